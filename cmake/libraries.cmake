@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image SDL2_ttf SDL2_mixer box2d libenet libcurl liblzma libcrypto)
+pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
+
+# A precompiled header serves only files that are compiled with the same flags, so all targets get the same
+# definitions, and none of the feature macros that the libraries suggest.
+set_property(TARGET PkgConfig::ENGINE_LIBRARIES PROPERTY INTERFACE_COMPILE_OPTIONS "")
+link_libraries(Threads::Threads fmt::fmt glm::glm)
+add_compile_definitions(_REENTRANT)

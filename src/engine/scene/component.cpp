@@ -1,0 +1,103 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+namespace {
+
+Routine CallAfter(float seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    action();
+}
+
+}  // namespace
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool value) {
+    if (enabledFlag == value) return;
+    enabledFlag = value;
+    if (sceneObject) World::Refresh(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (IsDestroyed() || !sceneObject->ActiveInHierarchy() || sceneObject->IsDormant()) {
+        Log::Error("{} cannot start a routine: its object {} is not active", TypeName(typeid(*this)),
+                   sceneObject->Name());
+        return {};
+    }
+    return RoutineRunner::Start(*this, std::move(routine));
+}
+
+RoutineHandle Component::RunAfter(float seconds, std::function<void()> action) {
+    return StartRoutine(CallAfter(seconds, std::move(action)));
+}
+
+void Component::StopAllRoutines() {
+    for (RoutineHandle& routine : std::exchange(life.routines, {})) routine.Stop();
+}
+
+void Component::ReportTrigger(ContactPhase phase, Collider& other) {
+    if (!life.awake || life.dying || (life.unhandledHooks & HookBit(Hook::Trigger, phase))) return;
+    try {
+        switch (phase) {
+            case ContactPhase::Enter: return OnTriggerEnter(other);
+            case ContactPhase::Stay: return OnTriggerStay(other);
+            case ContactPhase::Exit: return OnTriggerExit(other);
+        }
+    } catch (const std::exception& error) {
+        ReportHookFailure("OnTrigger", error);
+    }
+}
+
+void Component::ReportCollision(ContactPhase phase, const Collision& collision) {
+    if (!life.awake || life.dying || (life.unhandledHooks & HookBit(Hook::Collision, phase))) return;
+    try {
+        switch (phase) {
+            case ContactPhase::Enter: return OnCollisionEnter(collision);
+            case ContactPhase::Stay: return OnCollisionStay(collision);
+            case ContactPhase::Exit: return OnCollisionExit(collision);
+        }
+    } catch (const std::exception& error) {
+        ReportHookFailure("OnCollision", error);
+    }
+}
+
+void Component::WatchObject() {
+    life.watching = true;
+    sceneObject->watched = true;
+    sceneObject->ResolvePose();
+}
+
+void Component::CallHook(void (Component::*hook)(), const char* hookName) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        ReportHookFailure(hookName, error);
+    }
+}
+
+void Component::ReportHookFailure(const char* hookName, const std::exception& error) const {
+    Log::Caught(fmt::format("Exception in {}.{} on {}: {}", TypeName(typeid(*this)), hookName, sceneObject->Name(),
+                            error.what()));
+}
+
+void Component::FixedUpdate() { life.unhandledHooks |= HookBit(Hook::FixedUpdate); }
+void Component::Update() { life.unhandledHooks |= HookBit(Hook::Update); }
+void Component::LateUpdate() { life.unhandledHooks |= HookBit(Hook::LateUpdate); }
+void Component::OnTriggerEnter(Collider&) { life.unhandledHooks |= HookBit(Hook::Trigger, ContactPhase::Enter); }
+void Component::OnTriggerStay(Collider&) { life.unhandledHooks |= HookBit(Hook::Trigger, ContactPhase::Stay); }
+void Component::OnTriggerExit(Collider&) { life.unhandledHooks |= HookBit(Hook::Trigger, ContactPhase::Exit); }
+
+void Component::OnCollisionEnter(const Collision&) {
+    life.unhandledHooks |= HookBit(Hook::Collision, ContactPhase::Enter);
+}
+void Component::OnCollisionStay(const Collision&) {
+    life.unhandledHooks |= HookBit(Hook::Collision, ContactPhase::Stay);
+}
+void Component::OnCollisionExit(const Collision&) {
+    life.unhandledHooks |= HookBit(Hook::Collision, ContactPhase::Exit);
+}
+
+}  // namespace tarnwick

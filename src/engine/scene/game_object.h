@@ -1,0 +1,243 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace tarnwick {
+
+class Component;
+
+/// Whether a search also looks at inactive objects. The object it starts from always counts.
+enum class Search { ActiveOnly, IncludeInactive };
+
+/// What re-parenting leaves as it is.
+enum class Keep { WorldPose, LocalPose };
+
+/// What a watching component is told about its object.
+enum class ObjectChange {
+    /// The world pose is no longer what was last read. Told once, until the pose is read again.
+    Pose,
+    /// The object, or one above it, has another parent.
+    Parent,
+    Layer,
+};
+
+/// A node of the scene: a pose, ordered children, and the components that give it behaviour. Its parent or its scene
+/// owns it; everybody else holds a Ref.
+class GameObject final : public Object {
+public:
+    /// A new root object in the active scene.
+    static GameObject& Create(std::string name);
+    /// The first active object at a path such as "Hub/Portals/Farm". With a leading "/" the path starts at a root.
+    static Ref<GameObject> Find(std::string_view path);
+
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    /// From 0 to 31. A new child starts on its parent's.
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+    void SetLayerRecursively(int value);
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    /// Deactivating also ends the routines of every component at or below this object.
+    void SetActive(bool active);
+    /// True while a builder is still at work on it, and for good in a template's prototype. No hook runs meanwhile.
+    bool IsDormant() const { return dormant; }
+
+    /// Makes the root of this object survive scene changes.
+    void MakePersistent();
+    bool IsPersistent() const { return Root().persistent; }
+
+    // The tree
+
+    GameObject& AddChild(std::string childName, Vec2 position = {});
+    Ref<GameObject> Parent() const { return parent; }
+    GameObject& Root() const;
+    /// Null makes it a root. A parent at or below this object is refused with an error line and false.
+    bool SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    GameObject& Child(int index) const { return *children.at(index); }
+    /// A copy, so the tree may change while it is walked.
+    std::vector<Ref<GameObject>> Children() const;
+    /// The object at a path of names below this one, active or not.
+    Ref<GameObject> FindChild(std::string_view path) const;
+    bool IsAtOrBelow(const GameObject& ancestor) const;
+    int SiblingIndex() const;
+    /// Clamped, so a large index means last.
+    void SetSiblingIndex(int index);
+
+    // The pose. Rotations are degrees about z, anticlockwise, and read back in 0..360. A Vec2 leaves z as it is.
+    // A write that is not finite is refused with an error line.
+
+    Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalPosition(Vec2 position) { SetLocalPosition(WithZ(position, localPosition.z)); }
+    float LocalRotation() const { return localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(Vec2 scale) { SetLocalScale(WithZ(scale, localScale.z)); }
+    void SetLocalScale(float scale) { SetLocalScale(Vec2(scale, scale)); }
+
+    Vec3 Position() const { return WorldMatrix().origin; }
+    Vec2 Position2D() const { return XY(Position()); }
+    void SetPosition(Vec3 position);
+    void SetPosition(Vec2 position);
+    void Translate(Vec2 worldOffset) { SetPosition(Position2D() + worldOffset); }
+    float Rotation() const;
+    void SetRotation(float degrees);
+    void Rotate(float degrees) { SetLocalRotation(localRotation + degrees); }
+    /// The product of the scales from the root down; with Rotation() it is exact unless a parent stretches unevenly.
+    Vec3 WorldScale() const;
+    /// The axes turned by Rotation(), whatever the scale.
+    Vec2 Right() const { return Direction(Rotation()); }
+    Vec2 Up() const { return Direction(Rotation() + 90); }
+
+    const Affine& WorldMatrix() const;
+    Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Point(local); }
+    Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Point(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Point(world); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Point(world); }
+
+    /// Where to draw it: what the last physics step moved or turned is shown part of the way there.
+    Affine DrawnMatrix() const;
+    /// Shows the move just made as a jump. Moves of several units in one step are taken for jumps anyway.
+    void SkipInterpolation() { movedInStep = turnedInStep = kNever; }
+
+    // Components. T may be a base class or an interface.
+
+    /// On a live, active object the component wakes before this returns.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        return static_cast<T&>(Attach(std::unique_ptr<Component>(std::make_unique<T>(std::forward<Args>(args)...))));
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return static_cast<T*>(FindOwn(&Cast<T>));
+    }
+    /// Looks at this object, then depth first below it.
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
+        return static_cast<T*>(FindBelow(&Cast<T>, search));
+    }
+    /// Looks at this object, then upwards.
+    template <class T>
+    Ref<T> GetComponentInParent(Search search = Search::ActiveOnly) const {
+        return static_cast<T*>(FindAbove(&Cast<T>, search));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        return Typed<T>(Gather(this, Reach::Own, &Cast<T>, Search::IncludeInactive));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
+        return Typed<T>(Gather(this, Reach::Below, &Cast<T>, search));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInParent(Search search = Search::ActiveOnly) const {
+        return Typed<T>(Gather(this, Reach::Above, &Cast<T>, search));
+    }
+    /// Walks the whole world: not for every frame.
+    template <class T>
+    static std::vector<Ref<T>> FindAllOfType(Search search = Search::ActiveOnly) {
+        return Typed<T>(Gather(nullptr, Reach::World, &Cast<T>, search));
+    }
+    template <class T>
+    static Ref<T> FindFirstOfType(Search search = Search::ActiveOnly) {
+        const auto found = Gather(nullptr, Reach::World, &Cast<T>, search);
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
+    }
+    int ComponentCount() const { return static_cast<int>(components.size()); }
+    Component& ComponentAt(int index) const { return *components.at(index); }
+
+private:
+    friend class Component;
+    friend class World;
+
+    // Searches go through one untyped walk, so that each searched-for class compiles only a cast.
+    using Caster = void* (*)(Component&);
+    enum class Reach { Own, Below, Above, World };
+
+    template <class T>
+    static void* Cast(Component& component) {
+        return dynamic_cast<T*>(&component);
+    }
+    template <class T>
+    static std::vector<Ref<T>> Typed(const std::vector<void*>& found) {
+        std::vector<Ref<T>> typed(found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) typed[i] = static_cast<T*>(found[i]);
+        return typed;
+    }
+    void* FindOwn(Caster cast) const;
+    void* FindBelow(Caster cast, Search search) const;
+    void* FindAbove(Caster cast, Search search) const;
+    static std::vector<void*> Gather(const GameObject* start, Reach reach, Caster cast, Search search);
+    void GatherOwn(Caster cast, std::vector<void*>& found) const;
+    void GatherBelow(Caster cast, Search search, std::vector<void*>& found) const;
+
+    Component& Attach(std::unique_ptr<Component> component);
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    void TellWatchers(ObjectChange change) const;
+    void TellParentChanged();
+    bool AcceptsPose(bool finite) const;
+    void InvalidatePose();
+    void ResolvePose() const;
+    void SetWorldPose(Vec3 position, float degrees, Vec3 scale);
+    bool IsInterpolating() const;
+
+    static constexpr std::int64_t kNever = -1;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool underConstruction = false;
+    bool dormant = false;
+    bool persistent = false;
+    bool dying = false;
+    bool watched = false;
+
+    GameObject* parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+
+    Vec3 localPosition;
+    float localRotation = 0;
+    Vec3 localScale{1, 1, 1};
+
+    // Worked out on demand. Below a stale object every object is stale.
+    mutable bool poseStale = true;
+    mutable Affine worldMatrix;
+    mutable float worldRotation = 0;
+    mutable Vec3 worldScale{1, 1, 1};
+
+    std::int64_t movedInStep = kNever;
+    std::int64_t turnedInStep = kNever;
+    Vec3 positionBeforeStep;
+    float rotationBeforeStep = 0;
+};
+
+/// Destroys at the end of the frame in which `delay` seconds of game time have passed. Absent targets are ignored.
+void Destroy(Ref<GameObject> object, float delay = 0);
+void Destroy(Ref<Component> component, float delay = 0);
+/// Runs OnDisable and OnDestroy and makes every Ref absent, now. The memory stays until the frame ends, so a component
+/// may destroy itself and return.
+void DestroyImmediate(Ref<GameObject> object);
+void DestroyImmediate(Ref<Component> component);
+
+}  // namespace tarnwick
