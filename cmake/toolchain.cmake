@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wsuggest-override -Winvalid-pch -pipe)
 # Scores and weights depend on single-precision rounding, which a fused multiply-add would change.
 add_compile_options(-ffp-contract=off)
+# Vectors start at zero. That gives them a copy constructor, which is no reason to warn about copying one.
+add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
