@@ -236,7 +236,8 @@ void World::DestroyLater(Ref<Object> target, float delay) {
 void World::MarkDying(GameObject& object, std::vector<Ref<Component>>& components) {
     object.dying = true;
     for (const auto& component : object.components) {
-        if (!std::exchange(component->life.dying, true)) components.emplace_back(component.get());
+        component->life.dying = true;
+        components.emplace_back(component.get());
     }
     for (const auto& child : object.children) MarkDying(*child, components);
 }
@@ -247,7 +248,8 @@ void World::EndComponents(const std::vector<Ref<Component>>& components) {
         if (component) Refresh(*component);
     }
     for (const auto& component : components) {
-        if (component && component->life.awake) component->CallHook(&Component::OnDestroy, "OnDestroy");
+        if (component && std::exchange(component->life.awake, false))
+            component->CallHook(&Component::OnDestroy, "OnDestroy");
     }
 }
 
