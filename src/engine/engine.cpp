@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -38,11 +39,13 @@ void Engine::RunFrame() {
 
 void Engine::RunStep() {
     World::RunFixedUpdates();
+    Physics::Step();
     RoutineRunner::ResumeAfterStep();
 }
 
 void Engine::Shutdown() {
     World::Clear();
+    Physics::Reset();
     RoutineRunner::Clear();
     Scenes::Reset();
     Templates::Clear();

@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace tarnwick {
+namespace {
+
+ColliderProxy& ProxyOf(b2Fixture& fixture) { return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer); }
+
+/// One party of a report, held by Refs, since any listener may destroy anything.
+struct Party {
+    Collider& collider;
+    Ref<Rigidbody> body;
+
+    /// Calls `tell` for the components of the collider's object, and then for those of its body's.
+    void TellListeners(const auto& tell) const {
+        const GameObject& object = collider.SceneObject();
+        for (int i = 0; i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
+        if (!body || &body->SceneObject() == &object) return;
+        const GameObject& bodyObject = body->SceneObject();
+        for (int i = 0; i < bodyObject.ComponentCount(); ++i) tell(bodyObject.ComponentAt(i));
+    }
+};
+
+}  // namespace
+
+Touch* ColliderProxy::FindTouch(const ColliderProxy& other, bool trigger) const {
+    if (other.touches.size() < touches.size()) return other.FindTouch(*this, trigger);
+    for (Touch* touch : touches) {
+        if (touch->trigger == trigger && (touch->first == &other || touch->second == &other)) return touch;
+    }
+    return nullptr;
+}
+
+bool PhysicsWorld::Meet(const ColliderProxy& first, const ColliderProxy& second) const {
+    const GameObject& firstObject = first.collider.SceneObject();
+    const GameObject& secondObject = second.collider.SceneObject();
+    if (&firstObject == &secondObject || (first.body && first.body == second.body)) return false;
+    return LayersMeet(firstObject.Layer(), secondObject.Layer()) && !IsIgnored(first.collider, second.collider);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* first, b2Fixture* second) {
+    return Meet(ProxyOf(*first), ProxyOf(*second));
+}
+
+// A disc that slides along a row of boxes grazes the corner of the next one, and would be thrown up by it.
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    b2Fixture& first = *contact->GetFixtureA();
+    b2Fixture& second = *contact->GetFixtureB();
+    if (first.GetType() != b2Shape::e_polygon) return;
+
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const Vec2 point = FromBox2D(manifold.points[0]);
+    const Vec2 normal = FromBox2D(manifold.normal);
+    const auto isRounded = [](b2Fixture& fixture) {
+        return ProxyOf(fixture).figure.Shape(0).GetType() == b2Shape::e_circle;
+    };
+    if ((isRounded(second) && IsBuriedCorner(first, point, normal, ProxyOf(second))) ||
+        (isRounded(first) && second.GetType() == b2Shape::e_polygon &&
+         IsBuriedCorner(second, point, -normal, ProxyOf(first)))) {
+        contact->SetEnabled(false);
+    }
+}
+
+/// Whether `normal` leans off the polygon's nearest face towards a neighbour that carries that face on.
+bool PhysicsWorld::IsBuriedCorner(b2Fixture& polygon, Vec2 corner, Vec2 normal, const ColliderProxy& visitor) const {
+    constexpr float kProbeDepth = 0.04f;
+
+    const auto& shape = static_cast<const b2PolygonShape&>(*polygon.GetShape());
+    Vec2 face{0, 0};
+    for (int i = 0; i < shape.m_count; ++i) {
+        const Vec2 candidate = FromBox2D(polygon.GetBody()->GetWorldVector(shape.m_normals[i]));
+        if (Dot(candidate, normal) > Dot(face, normal)) face = candidate;
+    }
+    const Vec2 lean = normal - face * Dot(face, normal);
+    if (Length(lean) < 1e-3f) return false;
+
+    const Vec2 probe = corner + (Normalized(lean) - face) * kProbeDepth;
+    for (const ColliderProxy* neighbour : Near({ToBox2D(probe), ToBox2D(probe)}, {.triggers = false})) {
+        if (!Meet(visitor, *neighbour)) continue;
+        for (const b2Fixture* fixture : neighbour->fixtures) {
+            if (fixture != &polygon && fixture->TestPoint(ToBox2D(probe))) return true;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::FindCollisions() {
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        ColliderProxy& first = ProxyOf(*contact->GetFixtureA());
+        Touch& touch = See(first, ProxyOf(*contact->GetFixtureB()), false);
+
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        const Vec2 normal = FromBox2D(touch.first == &first ? manifold.normal : -manifold.normal);
+        for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+            touch.points.push_back({FromBox2D(manifold.points[i]), normal});
+        }
+    }
+}
+
+// Only colliders that changed look around. An overlap of two that did not change simply lasts.
+void PhysicsWorld::FindTriggerOverlaps() {
+    for (const auto& collider : std::exchange(collidersToSearch, {})) {
+        if (!collider || !collider->proxy || !collider->proxy->needsSearch) continue;
+        ColliderProxy& proxy = *collider->proxy;
+        proxy.needsSearch = false;
+        proxy.searchedInStep = step;
+
+        for (ColliderProxy* other : Near(proxy.figure.Bounds(), {.layers = matrix[collider->SceneObject().Layer()]})) {
+            if (other->searchedInStep == step || !(collider->IsTrigger() || other->collider.IsTrigger())) continue;
+            if (Meet(proxy, *other) && proxy.figure.Overlaps(other->figure)) See(proxy, *other, true);
+        }
+    }
+}
+
+Touch& PhysicsWorld::See(ColliderProxy& one, ColliderProxy& other, bool trigger) {
+    Touch* touch = one.FindTouch(other, trigger);
+    if (!touch) {
+        touch = touches.emplace_back(std::make_unique<Touch>()).get();
+        touch->first = one.serial < other.serial ? &one : &other;
+        touch->second = one.serial < other.serial ? &other : &one;
+        touch->trigger = trigger;
+        one.touches.push_back(touch);
+        other.touches.push_back(touch);
+        touchesAdded = true;
+    }
+    if (touch->lastSeen != step) touch->points.clear();
+    touch->lastSeen = step;
+    return *touch;
+}
+
+bool PhysicsWorld::Lasts(const Touch& touch) const {
+    if (touch.lastSeen == step) return true;
+    return touch.trigger && touch.first->searchedInStep != step && touch.second->searchedInStep != step;
+}
+
+void PhysicsWorld::ReportTouches() {
+    std::erase_if(touches, [](const auto& touch) { return touch->ended; });
+    if (std::exchange(touchesAdded, false)) {
+        std::stable_sort(touches.begin(), touches.end(), [](const auto& a, const auto& b) {
+            return std::pair(a->first->serial, a->second->serial) < std::pair(b->first->serial, b->second->serial);
+        });
+    }
+
+    // Exits go first: whoever steps from one collider of a thing onto another must end up as touching it.
+    for (const auto& touch : touches) {
+        if (!touch->ended && !Lasts(*touch)) Report(*touch, ContactPhase::Exit);
+    }
+    for (const auto& touch : touches) {
+        if (!touch->ended) Report(*touch, touch->entered ? ContactPhase::Stay : ContactPhase::Enter);
+    }
+}
+
+void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
+    const Party first{touch.first->collider, touch.first->body};
+    const Party second{touch.second->collider, touch.second->body};
+    const bool exit = phase == ContactPhase::Exit;
+    if (exit) {
+        std::erase(touch.first->touches, &touch);
+        std::erase(touch.second->touches, &touch);
+        touch.ended = true;
+        touch.points.clear();
+        if (!touch.entered) return;
+    }
+    touch.entered = true;
+
+    const auto tell = [&](const Party& own, const Party& other) {
+        Collision collision{own.collider, other.collider, touch.points};
+        if (&own == &first) {
+            for (ContactPoint& point : collision.points) point.normal = -point.normal;
+        }
+        own.TellListeners([&](Component& listener) {
+            if (touch.ended && !exit) return;  // an earlier listener ended it, and all have heard of that
+            if (touch.trigger) {
+                listener.ReportTrigger(phase, other.collider);
+            } else {
+                listener.ReportCollision(phase, collision);
+            }
+        });
+    };
+    tell(first, second);
+    tell(second, first);
+}
+
+}  // namespace tarnwick

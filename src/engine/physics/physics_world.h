@@ -1,0 +1,116 @@
+#pragma once
+
+// Private to the physics module.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/figure.h"
+#include "engine/physics/physics.h"
+
+namespace tarnwick {
+
+/// Two colliders in contact, the older one first.
+struct Touch {
+    ColliderProxy* first = nullptr;
+    ColliderProxy* second = nullptr;
+    bool trigger = false;
+    std::int64_t lastSeen = 0;  // a step number
+    bool entered = false;
+    bool ended = false;                // the two pointers are void from then on
+    std::vector<ContactPoint> points;  // as the second sees them
+};
+
+enum class Stale { No, Pose, All };
+
+/// What the world keeps of an enabled collider.
+struct ColliderProxy {
+    Collider& collider;
+    std::uint64_t serial;
+
+    Stale stale = Stale::No;
+    std::int64_t searchedInStep = -1;
+    bool needsSearch = false;
+
+    Ref<Rigidbody> body;
+    /// From the object's space to that of the figure, which is the body's, or without one the object's unscaled.
+    Affine toFigure;
+    Figure figure;
+    int treeNode = b2_nullNode;
+
+    b2Body* holder = nullptr;  // the body's, or a static one of its own
+    std::vector<b2Fixture*> fixtures;
+    std::vector<Touch*> touches;
+
+    ColliderProxy(Collider& collider, std::uint64_t serial) : collider(collider), serial(serial) {}
+    Touch* FindTouch(const ColliderProxy& other, bool trigger) const;
+};
+
+/// The box around a body's fixtures, in its own space.
+b2AABB SolidExtent(b2Body& body);
+
+/// Box2D's world holds the bodies and their solid colliders. Every collider, trigger or not, is also in a tree of our
+/// own, which serves queries and finds trigger overlaps: Box2D would report none between bodies that are not dynamic.
+/// Changes are only noted as they happen and carried out by Sync, so whatever stands still costs next to nothing.
+class PhysicsWorld : private b2ContactFilter, private b2ContactListener {
+public:
+    static PhysicsWorld& Get();
+    static void Reset();
+
+    PhysicsWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Invalidate(ColliderProxy& proxy, Stale stale);
+    void Invalidate(Rigidbody& body);
+    void Sync();
+
+    void Step();
+
+    /// The colliders that pass `filter` and may reach into `area`, oldest first.
+    std::vector<ColliderProxy*> Near(const b2AABB& area, const QueryFilter& filter) const;
+
+    bool LayersMeet(int first, int second) const { return (matrix.at(first) & MaskOf(second)) != 0; }
+    void SetLayersMeet(int first, int second, bool meet);
+    static bool IsIgnored(const Collider& first, const Collider& second);
+    void SetIgnored(Collider& first, Collider& second, bool ignore);
+
+private:
+    void InvalidateCollidersBelow(const GameObject& object);
+    void Refresh(ColliderProxy& proxy);
+    void BuildFixtures(ColliderProxy& proxy);
+    void DropFixtures(ColliderProxy& proxy);
+
+    static void PrepareForStep(Rigidbody& body);
+    void ApplyMotion();
+
+    bool Meet(const ColliderProxy& first, const ColliderProxy& second) const;
+    bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
+    bool IsBuriedCorner(b2Fixture& polygon, Vec2 corner, Vec2 normal, const ColliderProxy& visitor) const;
+
+    void FindCollisions();
+    void FindTriggerOverlaps();
+    Touch& See(ColliderProxy& one, ColliderProxy& other, bool trigger);
+    bool Lasts(const Touch& touch) const;
+    void ReportTouches();
+    static void Report(Touch& touch, ContactPhase phase);
+
+    b2World world;
+    b2DynamicTree tree;
+    std::array<LayerMask, kLayerCount> matrix{};
+    std::int64_t step = 0;
+
+    std::vector<Rigidbody*> bodies;
+    std::vector<Ref<Rigidbody>> staleBodies;
+    std::vector<Ref<Collider>> staleColliders;
+    std::vector<Ref<Collider>> collidersToSearch;
+    std::vector<std::unique_ptr<Touch>> touches;  // in the order of reporting
+    bool touchesAdded = false;
+};
+
+}  // namespace tarnwick

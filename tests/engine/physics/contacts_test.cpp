@@ -1,0 +1,178 @@
+#include "physics_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+struct Listener : Component {
+    std::vector<std::string> heard;
+    std::vector<ContactPoint> points;
+    std::function<void(Collider&)> onEnter;
+
+    std::vector<std::string> Take() { return std::exchange(heard, {}); }
+    void Note(const char* what, const Collider& other) { heard.push_back(what + other.SceneObject().Name()); }
+
+    void OnTriggerEnter(Collider& other) override {
+        Note("enter ", other);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay(Collider& other) override { Note("stay ", other); }
+    void OnTriggerExit(Collider& other) override { Note("exit ", other); }
+    void OnCollisionEnter(const Collision& collision) override { Note("hit ", collision.other); }
+    void OnCollisionStay(const Collision& collision) override {
+        Note("rest ", collision.other);
+        points = collision.points;
+    }
+    void OnCollisionExit(const Collision& collision) override { Note("leave ", collision.other); }
+};
+
+Listener& Listen(Component& where) { return where.SceneObject().AddComponent<Listener>(); }
+
+using Contacts = PhysicsTest;
+
+TEST_F(Contacts, TriggersReportWithoutAnyDynamicBodyInTheOrderOfMaking) {
+    auto& early = Solid("early", {9, 0});
+    auto& late = Trigger("late", {0.5f, 0});
+    auto& zone = Listen(Trigger("zone", {0, 0}));
+    auto& other = Listen(late);
+    RunSteps();
+    EXPECT_THAT(zone.Take(), ElementsAre("enter late"));
+    EXPECT_THAT(other.Take(), ElementsAre("enter zone"));
+
+    early.SceneObject().SetPosition(Vec2(-0.8f, 0));
+    RunSteps(2);
+    EXPECT_THAT(zone.Take(), ElementsAre("enter early", "stay late", "stay early", "stay late"));
+    EXPECT_TRUE(late.IsTouching(*zone.GetComponent<Collider>()));
+
+    late.SceneObject().SetPosition(Vec2(1.05f, 0));
+    RunSteps();
+    EXPECT_THAT(zone.Take(), ElementsAre("exit late", "stay early"));
+}
+
+TEST_F(Contacts, ReachTheBodysObjectButNeverLinkOneBodysOwnColliders) {
+    auto& root = Solid("root", {0, 0});
+    GiveBody(root, BodyType::Kinematic);
+    auto& sensor = AddBoxTrigger(root.SceneObject().AddChild("sensor", {0, 0.8f}), {1, 1});
+    auto& atRoot = Listen(root);
+    auto& atSensor = Listen(sensor);
+    Solid("ceiling", {0, 1.5f});
+    RunSteps();
+    EXPECT_THAT(atSensor.heard, ElementsAre("enter ceiling"));
+    EXPECT_THAT(atRoot.heard, ElementsAre("enter ceiling"));
+}
+
+TEST_F(Contacts, ComeAfterFixedUpdateAndBeforeWaitingRoutines) {
+    struct Ordered : Listener {
+        void FixedUpdate() override { heard.emplace_back("fixed"); }
+        Routine Await() {
+            co_await NextStep();
+            heard.emplace_back("routine");
+        }
+    };
+    Solid("rock", {0, 0});
+    auto& zone = Trigger("zone", {0, 0}).SceneObject().AddComponent<Ordered>();
+    zone.StartRoutine(zone.Await());
+    RunSteps();
+    EXPECT_THAT(zone.heard, ElementsAre("fixed", "enter rock", "routine"));
+}
+
+TEST_F(Contacts, EndWhenAColliderIsSwitchedOffOrDestroyedButNotByIdleWrites) {
+    auto& zone = Listen(Trigger("zone", {0, 0}));
+    auto& rock = Solid("rock", {0, 0});
+    RunSteps();
+    zone.Take();
+
+    rock.SetEnabled(true);
+    rock.SetTrigger(false);
+    rock.SetSize({1.1f, 1});
+    RunSteps();
+    EXPECT_THAT(zone.Take(), ElementsAre("stay rock"));
+
+    rock.SetEnabled(false);
+    RunSteps();
+    rock.SetEnabled(true);
+    RunSteps();
+    Destroy(rock.SceneObject());
+    RunSteps(3);
+    EXPECT_THAT(zone.Take(), ElementsAre("exit rock", "enter rock", "stay rock", "exit rock"));
+}
+
+TEST_F(Contacts, ListenersMayDestroyAndCreateWhileReportsGoOut) {
+    auto& zone = Listen(Trigger("zone", {0, 0}));
+    auto& first = Solid("first", {0, 0});
+    auto& second = Solid("second", {0, 0});
+    GiveBody(first, BodyType::Kinematic);
+    zone.onEnter = [&](Collider& other) {
+        if (other.SceneObject().Name() != "first") return;
+        DestroyImmediate(second.SceneObject());
+        DestroyImmediate(first.SceneObject());
+        Solid("third", {0, 0});
+        EXPECT_EQ(Physics::OverlapPoint({0, 0}).size(), 2u);
+    };
+    RunSteps(2);
+    EXPECT_THAT(zone.heard, ElementsAre("enter first", "exit first", "enter third"));
+}
+
+TEST_F(Contacts, ARestingBodyGoesOnReportingWithPointsAndNormals) {
+    auto& floor = Listen(Solid("floor", {0, -0.5f}, {10, 1}));
+    auto& body = GiveBody(Solid("crate", {0, 0.6f}));
+    auto& crate = Listen(body);
+    RunSteps(200);
+    EXPECT_EQ(crate.Take().front(), "hit floor");
+    RunSteps();
+    EXPECT_THAT(crate.Take(), ElementsAre("rest floor"));
+    ASSERT_EQ(crate.points.size(), 2u);
+    EXPECT_NEAR(crate.points[0].point.y, 0, 0.02f);
+    EXPECT_THAT(crate.points[0].normal, IsNear(Vec2(0, 1)));
+    EXPECT_THAT(floor.points.at(0).normal, IsNear(Vec2(0, -1)));
+
+    body.AddImpulse({0, 8});
+    RunSteps(3);
+    EXPECT_EQ(crate.heard.back(), "leave floor");
+}
+
+TEST_F(Contacts, LayersAndIgnoredPairsPartSolidsAndTriggersThatAlreadyTouch) {
+    const std::function<void(Collider&, Collider&)> ways[] = {
+        [](Collider& one, Collider& other) { Physics::IgnoreCollision(one, other); },
+        [](Collider&, Collider&) { Physics::SetLayersMeet(31, 17, false); },
+        [](Collider& one, Collider&) { one.SceneObject().SetLayer(30); },
+    };
+    Physics::SetLayersMeet(30, 17, false);
+    float x = 0;
+    for (const auto& part : ways) {
+        x += 20;
+        Physics::SetLayersMeet(31, 17, true);
+        auto& crate = Solid("crate", {x, 0.5f});
+        auto& floor = Solid("floor", {x, -0.5f});
+        auto& zone = Trigger("zone", {x, 0}, {1, 100});
+        crate.SceneObject().SetLayer(31);
+        floor.SceneObject().SetLayer(17);
+        zone.SceneObject().SetLayer(17);
+        GiveBody(crate);
+        RunSteps(20);
+        EXPECT_TRUE(crate.IsTouching(floor) && crate.IsTouching(zone));
+
+        part(crate, floor);
+        part(crate, zone);
+        crate.SetEnabled(false);
+        crate.SetEnabled(true);
+        RunSteps(30);
+        EXPECT_FALSE(crate.IsTouching(zone)) << x;
+        EXPECT_LT(crate.SceneObject().Position().y, -0.5f) << x;
+    }
+}
+
+TEST_F(Contacts, ARestingOverlapEndsAndReturnsWithTheIgnoredPair) {
+    auto& zone = Trigger("zone", {0, 0});
+    auto& rock = Solid("rock", {0, 0});
+    auto& listener = Listen(zone);
+    for (const bool ignore : {false, true, false}) {
+        Physics::IgnoreCollision(rock, zone, ignore);
+        RunSteps();
+    }
+    EXPECT_THAT(listener.heard, ElementsAre("enter rock", "exit rock", "enter rock"));
+}
+
+}  // namespace
+}  // namespace tarnwick

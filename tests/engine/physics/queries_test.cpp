@@ -1,0 +1,103 @@
+#include "physics_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using Queries = PhysicsTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Names(const std::vector<CastHit>& hits) {
+    std::string names;
+    for (const CastHit& hit : hits) names += hit.collider->SceneObject().Name() + " ";
+    return names;
+}
+
+TEST_F(Queries, CastsComeNearestFirstAndHeedTheirFilter) {
+    Solid("far", {9, 0}).SceneObject().SetLayer(20);
+    Trigger("zone", {6, 0});
+    Solid("near", {3, 0});
+    Solid("around", {0, 0});
+    Solid("aside", {5, 1});
+
+    const struct {
+        QueryFilter filter;
+        float length;
+        const char* names;
+    } cases[] = {
+        {{}, INFINITY, "around near zone far "},
+        {{}, 4, "around near "},
+        {{}, 0, "around "},
+        {{.triggers = false}, 20, "around near far "},
+        {{.startInside = false}, 20, "near zone far "},
+        {{.layers = MaskOf(20)}, 20, "far "},
+    };
+    for (const auto& [filter, length, names] : cases) {
+        EXPECT_EQ(Names(Physics::RaycastAll({0, 0}, {7, 0}, length, filter)), names);
+        EXPECT_EQ(Names(Physics::BoxCastAll({{0, 0}, {0.25f, 0.25f}}, {7, 0}, length, filter)), names);
+    }
+    EXPECT_EQ(Physics::Raycast({0, 0}, {1, 0}).distance, 0);
+}
+
+TEST_F(Queries, HitsSayWhereAndFromWhichSide) {
+    Solid("wall", {5, 0}, {1, 10});
+    const CastHit ray = Physics::Raycast({0, 1}, {2, 0}, 9);
+    EXPECT_FLOAT_EQ(ray.distance, 4.5f);
+    EXPECT_FLOAT_EQ(ray.fraction, 0.5f);
+    EXPECT_THAT(ray.point, IsNear(Vec2(4.5f, 1)));
+    EXPECT_THAT(ray.normal, IsNear(Vec2(-1, 0)));
+
+    const CastHit box = Physics::BoxCast({{0, 1}, {2, 2}, 45}, {1, 0}, 1000);
+    EXPECT_THAT(box.centroid, IsNear(Vec2(4.5f - std::sqrt(2.0f), 1)));
+    EXPECT_THAT(box.point, IsNear(Vec2(4.5f, 1)));
+    EXPECT_THAT(box.normal, IsNear(Vec2(-1, 0)));
+}
+
+TEST_F(Queries, SeeEveryWriteWithoutAStep) {
+    GameObject& parent = ObjectAt("parent", {0, 0});
+    parent.AddComponent<Rigidbody>(BodyType::Kinematic);
+    auto& box = parent.AddChild("child", {2, 0}).AddComponent<BoxCollider>(Vec2(1, 1), Vec2(1, 0));
+    const auto isAt = [&](Vec2 point) { return !Physics::OverlapPoint(point).empty(); };
+    EXPECT_TRUE(isAt({3, 0}));
+
+    parent.SetPosition(Vec2(0, 10));
+    EXPECT_TRUE(isAt({3, 10}) && !isAt({3, 0}));
+    parent.SetLocalScale(Vec2(-2, 1));
+    EXPECT_TRUE(isAt({-6.9f, 10}) && !isAt({-7.1f, 10}));
+    parent.SetRotation(90);
+    EXPECT_TRUE(isAt({0.4f, 3.1f}) && !isAt({0.6f, 3.1f}));
+    EXPECT_NEAR(Physics::Raycast({0, 0}, {0, 1}).distance, 3, 1e-4f);
+
+    box.SetEnabled(false);
+    EXPECT_FALSE(isAt({0, 4}));
+    EXPECT_EQ(box.Bounds(), Rect::FromCenter({0, 4}, {1, 2}));
+}
+
+TEST_F(Queries, ConcaveAndRoundOutlinesAreTrueToTheirShape) {
+    auto& cup = ObjectAt("cup", {0, 0})
+                    .AddComponent<PolygonCollider>(std::vector<Vec2>{
+                        {0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}, {1.5f, 0}, {0, 0}});
+    EXPECT_NEAR(Physics::Raycast({1.5f, 5}, {0, -1}).distance, 4, 1e-4f);
+    EXPECT_TRUE(cup.ContainsPoint({0.5f, 2.5f}) && cup.ContainsPoint({2.5f, 2.5f}) && cup.ContainsPoint({1.6f, 0.1f}));
+    EXPECT_THAT(Physics::OverlapCircle({1.5f, 2}, 0.45f), IsEmpty());
+    EXPECT_THAT(Physics::OverlapCircle({1.5f, 2}, 0.55f), ElementsAre(&cup));
+
+    auto& pill = Solid("pill", {10, 0}, {2, 4});
+    pill.SetCornerRadius(1);
+    EXPECT_TRUE(pill.ContainsPoint({10.95f, 0}) && pill.ContainsPoint({10, -1.95f}));
+    EXPECT_FALSE(pill.ContainsPoint({10.8f, 1.8f}));
+    EXPECT_EQ(pill.Bounds(), Rect::FromCenter({10, 0}, {2, 4}));
+}
+
+TEST_F(Queries, BoxesOverlapWithinTheirSkinsAndAColliderCanAskWhileOff) {
+    auto& close = Solid("close", {1.015f, 0});
+    Solid("clear", {-1.05f, 0});
+    auto& probe = Trigger("probe", {0, 0});
+    EXPECT_THAT(Physics::OverlapBox({{0, 0}, {1, 1}}), ElementsAre(&close, &probe));
+    EXPECT_THAT(Physics::OverlapCollider(probe), ElementsAre(&close));
+    probe.SetEnabled(false);
+    EXPECT_THAT(Physics::OverlapCollider(probe), ElementsAre(&close));
+}
+
+}  // namespace
+}  // namespace tarnwick
