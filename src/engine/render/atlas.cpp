@@ -1,0 +1,166 @@
+#include "engine/render/atlas.h"
+
+#include "engine/render/sprite_art.h"
+#include "engine/render/typeface.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kIdleFrames = 300;
+constexpr float kMaxSpriteSide = 4096;
+constexpr int kSmallestLevel = -3;
+constexpr int kLargestLevel = 4;
+
+Color Shifted(Color color, const ColorShift& shift) {
+    const float value = std::max({color.r, color.g, color.b});
+    const float chroma = value - std::min({color.r, color.g, color.b});
+    float hue = 0;
+    if (chroma > 0 && !shift.colorize) {
+        if (value == color.r) {
+            hue = (color.g - color.b) / chroma / 6;
+        } else if (value == color.g) {
+            hue = ((color.b - color.r) / chroma + 2) / 6;
+        } else {
+            hue = ((color.r - color.g) / chroma + 4) / 6;
+        }
+    }
+    const float saturation = value > 0 ? chroma / value : 0;
+    return Color::FromHsv(Repeat(hue + shift.hue, 1), Clamp01(saturation + shift.saturation),
+                          Clamp01((value + shift.value - 0.5f) * shift.contrast + 0.5f));
+}
+
+void Recolour(Bitmap& picture, const ColorShift& shift) {
+    const std::span<std::uint8_t> bytes = picture.Bytes();
+    for (std::size_t at = 0; at < bytes.size(); at += 4) {
+        const Color color = Shifted(Color::Hex(bytes[at] << 16 | bytes[at + 1] << 8 | bytes[at + 2]), shift);
+        bytes[at] = RoundToInt(color.r * 255);
+        bytes[at + 1] = RoundToInt(color.g * 255);
+        bytes[at + 2] = RoundToInt(color.b * 255);
+    }
+}
+
+AtlasRegion RegionOf(Sheet& sheet, Int2 corner, Int2 size) {
+    const Vec2 whole(sheet.Size());
+    return {&sheet, {Vec2(corner.x, corner.y + size.y) / whole, Vec2(corner.x + size.x, corner.y) / whole}, {}};
+}
+
+}  // namespace
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+    return std::hash<const void*>()(key.art) ^ std::size_t{key.character} << 16 ^ key.size * 31 ^ key.outline << 10;
+}
+
+void Atlas::BeginFrame(int screenHeight) {
+    ++frame;
+    pageSide = screenHeight > 900 ? 4096 : 2048;
+    DropIdleLooseSheets();
+    RepackIfGrown();
+}
+
+void Atlas::DropIdleLooseSheets() {
+    std::erase_if(looseSheets, [this](const std::shared_ptr<Sheet>& sheet) {
+        if (frame - sheet->lastUsedFrame < kIdleFrames) return false;
+        std::erase_if(regions, [&](const auto& entry) { return entry.second.sheet == sheet.get(); });
+        return true;
+    });
+}
+
+// A further page usually means that the old ones hold earlier scenes and zoom levels, and art spread over pages breaks
+// batches: so start afresh. If that was done only just now, the page is really needed.
+void Atlas::RepackIfGrown() {
+    if (pages.size() <= pagesAllowed) return;
+    if (frame - repackedInFrame < kIdleFrames) {
+        pagesAllowed = pages.size();
+        return;
+    }
+    std::erase_if(regions, [](const auto& entry) { return entry.second.sheet && entry.second.sheet->isAtlasPage; });
+    pages.clear();
+    pagesAllowed = 1;
+    repackedInFrame = frame;
+}
+
+AtlasRegion Atlas::SpriteRegion(const SpriteArt& art, float density, const ColorShift& shift) {
+    if (!art.file) return {};
+    // Sizes go in powers of two: filtering shrinks cleanly by up to a half, and a zoom rasterises little.
+    const Vec2 artSize = art.viewBox.Size();
+    const int fitting = FloorToInt(std::log2(kMaxSpriteSide / std::max(artSize.x, artSize.y)));
+    const int level = std::min(Clamp(CeilToInt(std::log2(density / 1.1f)), kSmallestLevel, kLargestLevel), fitting);
+
+    const auto [entry, isNew] = regions.try_emplace({.art = &art, .size = level, .shift = shift});
+    if (isNew) {
+        const Vec2 size = artSize * std::exp2(static_cast<float>(level));
+        Bitmap picture = art.Rasterise(CeilToInt(size.x), CeilToInt(size.y));
+        if (shift != ColorShift{}) Recolour(picture, shift);
+        entry->second = Add(picture);
+    }
+    if (entry->second.sheet) MarkUsed(*entry->second.sheet);
+    return entry->second;
+}
+
+AtlasRegion Atlas::GlyphRegion(char32_t character, float screenSize, float outline) {
+    // Glyphs are rasterised 1.4 to 2 times too large, which keeps them sharp wherever they fall between pixels.
+    const float halfOctaves = std::floor(2 * std::log2(Clamp(2 * screenSize, 12, 256)));
+    const int size = RoundToInt(std::exp2(halfOctaves / 2));
+    const int rim = outline > 0 ? Clamp(RoundToInt(outline * static_cast<float>(size)), 1, size) : 0;
+
+    const auto [entry, isNew] = regions.try_emplace({.character = character, .size = size, .outline = rim, .shift = {}});
+    if (isNew) {
+        const Typeface::Glyph glyph = typeface.Rasterise(character, size, rim);
+        const Vec2 extent(glyph.pixels.Width(), glyph.pixels.Height());
+        entry->second = Add(glyph.pixels);
+        entry->second.glyphRect = Rect::FromCorner(glyph.corner / Vec2(size, size), extent / Vec2(size, size));
+    }
+    return entry->second;
+}
+
+Sheet& Atlas::AnyPage() { return *(pages.empty() ? AddPage() : pages.back()).sheet; }
+
+std::shared_ptr<Sheet> Atlas::AddLooseSheet(const Bitmap& picture) {
+    auto sheet = std::make_shared<Sheet>(renderer, Int2(picture.Width(), picture.Height()), Sheet::Use::Pictures);
+    sheet->Upload(picture, {0, 0}, false);
+    MarkUsed(*sheet);
+    looseSheets.push_back(sheet);
+    return sheet;
+}
+
+AtlasRegion Atlas::Add(const Bitmap& picture) {
+    if (picture.Empty()) return {};
+    const Int2 size(picture.Width(), picture.Height());
+    const bool large = std::max(size.x, size.y) > pageSide / 2 || size.x * size.y > pageSide * pageSide / 16;
+    if (large) return RegionOf(*AddLooseSheet(picture), {0, 0}, size);
+
+    for (std::size_t index = 0;; ++index) {
+        Page& page = index < pages.size() ? pages[index] : AddPage();
+        if (const std::optional<Int2> corner = page.Reserve(size + 2)) {
+            page.sheet->Upload(picture, *corner + 1, true);
+            return RegionOf(*page.sheet, *corner + 1, size);
+        }
+    }
+}
+
+Atlas::Page& Atlas::AddPage() {
+    Page& page = pages.emplace_back();
+    page.sheet = std::make_unique<Sheet>(renderer, Int2(pageSide, pageSide), Sheet::Use::Pictures);
+    page.sheet->isAtlasPage = true;
+    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.Reserve({4, 4}), false);
+    return page;
+}
+
+std::optional<Int2> Atlas::Page::Reserve(Int2 size) {
+    const Int2 whole = sheet->Size();
+    const int shelfHeight = (size.y + 7) / 8 * 8;
+    auto shelf = std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& candidate) {
+        const bool snug = candidate.height >= size.y && candidate.height <= shelfHeight * 3 / 2;
+        return snug && candidate.next.x + size.x <= whole.x;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
+        if (top + shelfHeight > whole.y || size.x > whole.x) return std::nullopt;
+        shelf = shelves.insert(shelves.end(), {{0, top}, shelfHeight});
+    }
+    const Int2 corner = shelf->next;
+    shelf->next.x += size.x;
+    return corner;
+}
+
+}  // namespace tarnwick

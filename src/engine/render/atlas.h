@@ -1,0 +1,78 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/paint.h"
+#include "engine/render/sheet.h"
+
+namespace tarnwick {
+
+class Typeface;
+struct SpriteArt;
+
+struct AtlasRegion {
+    Sheet* sheet = nullptr;  // null when there is nothing to draw
+    Rect uv;                 // `min` is the picture's bottom left
+    Rect glyphRect;          // around the pen, for font size 1
+};
+
+/// Rasterises sprites and glyphs when they are first drawn, at about the size they have on screen, and packs them
+/// together so that a frame needs few draw calls. Regions are good until the next BeginFrame.
+class Atlas {
+public:
+    Atlas(SDL_Renderer& renderer, Typeface& typeface) : renderer(renderer), typeface(typeface) {}
+
+    /// Drops what is no longer drawn.
+    void BeginFrame(int screenHeight);
+
+    /// `density` is the screen pixels that one pixel of the art covers.
+    AtlasRegion SpriteRegion(const SpriteArt& art, float density, const ColorShift& shift);
+    /// `outline` is a share of the size.
+    AtlasRegion GlyphRegion(char32_t character, float screenSize, float outline);
+    Sheet& AnyPage();
+    /// A sheet for one picture, which lasts for as long as it is passed to MarkUsed now and then.
+    std::shared_ptr<Sheet> AddLooseSheet(const Bitmap& picture);
+    void MarkUsed(Sheet& sheet) const { sheet.lastUsedFrame = frame; }
+
+private:
+    struct Key {
+        const SpriteArt* art = nullptr;
+        char32_t character = 0;
+        int size = 0;
+        int outline = 0;
+        ColorShift shift;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Shelf {
+        Int2 next;
+        int height;
+    };
+    struct Page {
+        std::unique_ptr<Sheet> sheet;
+        std::vector<Shelf> shelves;
+
+        std::optional<Int2> Reserve(Int2 size);
+    };
+
+    AtlasRegion Add(const Bitmap& picture);
+    Page& AddPage();
+    void DropIdleLooseSheets();
+    void RepackIfGrown();
+
+    SDL_Renderer& renderer;
+    Typeface& typeface;
+    std::unordered_map<Key, AtlasRegion, KeyHash> regions;
+    std::vector<Page> pages;
+    std::vector<std::shared_ptr<Sheet>> looseSheets;
+    int pageSide = 2048;
+    std::size_t pagesAllowed = 1;
+    std::int64_t frame = 0;
+    std::int64_t repackedInFrame = 0;
+};
+
+}  // namespace tarnwick

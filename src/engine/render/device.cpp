@@ -1,0 +1,114 @@
+#include "engine/render/device.h"
+
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+
+void Unpremultiply(Bitmap& picture) {
+    const std::span<std::uint8_t> bytes = picture.Bytes();
+    for (std::size_t at = 0; at < bytes.size(); at += 4) {
+        const int alpha = bytes[at + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::uint8_t& channel : bytes.subspan(at, 3)) channel = std::min(channel * 255 / alpha, 255);
+    }
+}
+
+}  // namespace
+
+Device::Device(WindowHandle window, RendererHandle renderer)
+    : window(std::move(window)), renderer(std::move(renderer)), atlas(*this->renderer, typeface) {}
+
+void Device::BeginFrame(Int2 size) {
+    targetSize = size;
+    drawCalls = 0;
+    atlas.BeginFrame(size.y);
+}
+
+void Device::Present() {
+    Flush();
+    SDL_RenderPresent(renderer.get());
+}
+
+void Device::DrawInto(Sheet& target, const std::function<void()>& draw) {
+    Flush();
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer.get());
+    const Int2 outerSize = std::exchange(targetSize, target.Size());
+    SDL_SetRenderTarget(renderer.get(), target.Get());
+    draw();
+    Flush();
+    SDL_SetRenderTarget(renderer.get(), outerTarget);
+    targetSize = outerSize;
+}
+
+Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
+    Bitmap picture(size.x, size.y);
+    if (picture.Empty()) return picture;
+    Sheet target(*renderer, size, Sheet::Use::Target);
+    if (!target.Get()) return picture;
+    DrawInto(target, [&] {
+        draw();
+        Flush();
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(), size.x * 4);
+    });
+    Unpremultiply(picture);
+    return picture;
+}
+
+Sheet& Device::Scratch() {
+    Flush();
+    if (!scratch || scratch->Size() != targetSize) {
+        scratch = std::make_unique<Sheet>(*renderer, targetSize, Sheet::Use::Target);
+    }
+    return *scratch;
+}
+
+void Device::Clear(Color color) {
+    Flush();
+    SDL_SetRenderDrawColor(renderer.get(), ToByte(color.r * color.a), ToByte(color.g * color.a),
+                           ToByte(color.b * color.a), ToByte(color.a));
+    SDL_RenderClear(renderer.get());
+}
+
+void Device::SetClip(const Rect& pixels) {
+    Flush();
+    const int left = RoundToInt(pixels.min.x);
+    const int top = RoundToInt(pixels.max.y);
+    const SDL_Rect clip{left, targetSize.y - top, RoundToInt(pixels.max.x) - left, top - RoundToInt(pixels.min.y)};
+    SDL_RenderSetClipRect(renderer.get(), pixels.Size() == TargetSize() ? nullptr : &clip);
+}
+
+int Device::Begin(Sheet& sheet) {
+    if (batchSheet != &sheet) Flush();
+    batchSheet = &sheet;
+    return static_cast<int>(vertices.size());
+}
+
+Sheet& Device::PlainSheet() { return batchSheet && batchSheet->isAtlasPage ? *batchSheet : atlas.AnyPage(); }
+
+void Device::AddVertex(Vec2 position, Vec2 uv, Color color) {
+    vertices.push_back({{position.x, static_cast<float>(targetSize.y) - position.y},
+                        {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                        {uv.x, uv.y}});
+}
+
+void Device::AddTriangle(int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+}
+
+void Device::Flush() {
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer.get(), batchSheet->Get(), vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        ++drawCalls;
+    }
+    vertices.clear();
+    indices.clear();
+    batchSheet = nullptr;
+}
+
+}  // namespace tarnwick

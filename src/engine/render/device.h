@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/typeface.h"
+
+namespace tarnwick {
+
+/// The open window with everything that lives on its graphics device, and the batch of triangles on its way there.
+/// Positions are pixels from the bottom left of the current target.
+class Device {
+public:
+    using WindowHandle = std::unique_ptr<SDL_Window, FreeWith<SDL_DestroyWindow>>;
+    using RendererHandle = std::unique_ptr<SDL_Renderer, FreeWith<SDL_DestroyRenderer>>;
+
+    /// Null with no window.
+    static Device* Current();
+
+    Device(WindowHandle window, RendererHandle renderer);
+
+    void BeginFrame(Int2 size);
+    void Present();
+    /// Has `draw` paint into `target` instead of the current one.
+    void DrawInto(Sheet& target, const std::function<void()>& draw);
+    Bitmap Capture(Int2 size, const std::function<void()>& draw);
+    /// A spare target of the current target's size.
+    Sheet& Scratch();
+    Vec2 TargetSize() const { return Vec2(targetSize); }
+
+    void Clear(Color color);
+    void SetClip(const Rect& pixels);
+
+    /// Chooses the sheet for the vertices that follow, and answers the index of the first.
+    int Begin(Sheet& sheet);
+    /// A sheet that is white at `kPlainUv`; if possible, the one that the batch already uses.
+    Sheet& PlainSheet();
+    /// `color` is premultiplied.
+    void AddVertex(Vec2 position, Vec2 uv, Color color);
+    void AddTriangle(int a, int b, int c);
+
+    static constexpr Vec2 kPlainUv{0.0005f, 0.0005f};
+
+    WindowHandle window;
+    RendererHandle renderer;
+    Typeface typeface;
+    Atlas atlas;
+    int drawCalls = 0;
+
+private:
+    void Flush();
+
+    std::unique_ptr<Sheet> scratch;
+    Int2 targetSize;
+    Sheet* batchSheet = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace tarnwick
