@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/game_object.h"
+
+namespace tarnwick {
+
+/// How something changes the motion of a character that touches it. It lasts one physics step, so its source hands it
+/// over anew in each.
+struct PhysicsModifier {
+    enum class ModType {
+        /// Carries the character along at Direction times Magnitude.
+        BaseMotion,
+        /// Carries it round the point Direction, at Magnitude degrees a second.
+        Rotation,
+        Gravity,
+        /// Above 0 sticky, below 0 slippery.
+        GroundFriction,
+        WallFriction,
+        Friction,
+        JumpForce,
+        AirInertia,
+        AirInertiaLeft,
+        AirInertiaRight,
+        Blackhole,
+        /// With Mode 0 a level belt, with Mode 1 as Rotation.
+        Treadmill,
+        Wind,
+    };
+
+    ModType ModifierType = ModType::BaseMotion;
+    float Magnitude = 0;
+    Vec2 Direction{0, 0};
+    float Elapsed = 0;    // for the source's own use
+    bool Switch = false;  // likewise
+    int Mode = 0;
+    /// A character takes one modifier from each source.
+    Ref<GameObject> Source;
+
+    PhysicsModifier() = default;
+    PhysicsModifier(ModType type, float magnitude, Ref<GameObject> source)
+        : ModifierType(type), Magnitude(magnitude), Source(source) {}
+    PhysicsModifier(ModType type, float magnitude, Vec2 direction, Ref<GameObject> source)
+        : ModifierType(type), Magnitude(magnitude), Direction(direction), Source(source) {}
+
+    /// The BaseMotion of something that moves at `velocity`.
+    static PhysicsModifier Carrying(Vec2 velocity, Ref<GameObject> source) {
+        return {ModType::BaseMotion, Length(velocity), Normalized(velocity), source};
+    }
+
+    Vec2 Motion() const { return Direction * Magnitude; }
+};
+
+}  // namespace tarnwick
