@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "game/input/input_key.h"
+
+namespace tarnwick {
+
+class Controller;
+
+/// One action of one controller. A held action is sent again in every frame.
+class InputEvent {
+public:
+    using InputKey = tarnwick::InputKey;
+
+    /// Bit n - 1 stands for local player n.
+    int PlayerBitMask = 0;
+    InputKey Key = InputKey::NoKey;
+    /// From 0 to 1 in every direction.
+    float Valuef = 0;
+    bool Valueb = false;
+    /// The first event of a press, or a release.
+    bool Changed = false;
+    Ref<Controller> Sender;
+
+    InputEvent() = default;
+    InputEvent(int player, InputKey key, float valuef, bool valueb, bool changed)
+        : PlayerBitMask(player), Key(key), Valuef(valuef), Valueb(valueb), Changed(changed), consumed(false) {}
+    InputEvent(int player, InputKey key, bool valueb, bool changed)
+        : InputEvent(player, key, valueb ? 1.0f : 0.0f, valueb, changed) {}
+    InputEvent(int player, InputKey key, float valuef, bool changed)
+        : InputEvent(player, key, valuef, valuef != 0, changed) {}
+
+    /// True for the event with which `key` goes down.
+    bool IsPress(InputKey key) const { return Key == key && Valueb && Changed; }
+
+    /// Hides the event from the receivers after this one.
+    void Consume() { consumed = true; }
+    bool Consumed() const { return consumed; }
+
+    std::string ToString() const;
+
+private:
+    bool consumed = true;
+};
+
+}  // namespace tarnwick
