@@ -1,11 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/storage/stored_settings.h"
 
 namespace tarnwick {
 namespace {
@@ -29,12 +32,14 @@ void Engine::RunFrame() {
         Time::EndStep();
     }
 
+    Http::Poll();
     World::RunUpdates();
     RoutineRunner::ResumeAfterUpdate();
     World::RunLateUpdates();
 
     RoutineRunner::ResumeAtEndOfFrame();
     World::FinishFrame();
+    Audio::Update(Time::UnscaledDelta());
 }
 
 void Engine::RunStep() {
@@ -49,6 +54,10 @@ void Engine::Shutdown() {
     RoutineRunner::Clear();
     Scenes::Reset();
     Templates::Clear();
+    Http::Shutdown();
+    Audio::Shutdown();
+    StoredSettings::Save();
+    StoredSettings::Unload();
     Time::Restart(nullptr);
 }
 
