@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/ui.h"
 
 namespace tarnwick {
 namespace {
@@ -26,6 +27,7 @@ void Engine::RunFrame() {
     Time::BeginFrame();
     Scenes::AdvanceLoads();
     World::RunStarts();
+    Ui::DispatchInput();
 
     while (Time::BeginStep()) {
         RunStep();
@@ -36,6 +38,7 @@ void Engine::RunFrame() {
     World::RunUpdates();
     RoutineRunner::ResumeAfterUpdate();
     World::RunLateUpdates();
+    Ui::LayOutCanvases();
 
     RoutineRunner::ResumeAtEndOfFrame();
     World::FinishFrame();
@@ -50,6 +53,7 @@ void Engine::RunStep() {
 
 void Engine::Shutdown() {
     World::Clear();
+    Ui::Reset();
     Physics::Reset();
     RoutineRunner::Clear();
     Scenes::Reset();

@@ -57,6 +57,12 @@ void Type(std::string_view text) {
     }
 }
 
+void Compose(std::string_view text) {
+    SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
+    text.copy(event.edit.text, sizeof event.edit.text - 1);
+    Push(event);
+}
+
 void MoveMouse(Vec2 position) {
     mouse = {RoundToInt(position.x), RoundToInt(position.y)};
     Push({.motion = {.type = SDL_MOUSEMOTION, .x = mouse.x, .y = mouse.y}});

@@ -12,6 +12,8 @@ enum class FingerAction { Down, Move, Up };
 
 void Key(std::string_view name, bool down);
 void Type(std::string_view text);
+/// The unfinished text of an input method.
+void Compose(std::string_view text);
 
 void MoveMouse(Vec2 position);
 /// Where the mouse is. 0 is the left button, 1 the right.

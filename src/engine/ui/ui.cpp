@@ -1,0 +1,92 @@
+#include "engine/ui/ui.h"
+
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_parts.h"
+
+namespace tarnwick {
+namespace {
+
+void CollectHits(GameObject& object, const UiParts& parts, Vec2 world, std::vector<Ref<GameObject>>& hits) {
+    if (parts.group && !parts.group->takesPointer) return;
+    const bool inside = (parts.masks || parts.takesPointer) && parts.rect && object.WorldMatrix().Determinant() != 0 &&
+                        parts.rect->LocalRect().Contains(object.InverseTransformPoint(world));
+    if (parts.masks && !inside) return;
+
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        GameObject& child = object.Child(i);
+        if (!child.ActiveSelf()) continue;
+        const UiParts childParts(child);
+        if (!childParts.LeavesCanvas()) CollectHits(child, childParts, world, hits);
+    }
+    if (parts.takesPointer && inside) hits.emplace_back(object);
+}
+
+std::vector<Canvas*> CanvasesFromTheFront() {
+    using Rank = std::tuple<float, SortingLayer, int, float, std::size_t>;
+    std::vector<std::pair<Rank, Canvas*>> ranked;
+    for (Canvas* canvas : Canvas::All()) {
+        if (canvas->IsDestroyed() || !canvas->DrawsItself()) continue;
+        const Camera* camera = canvas->EventCamera();
+        const Rank rank{camera ? camera->depth : INFINITY, canvas->sortingLayer, canvas->sortingOrder,
+                        -canvas->SceneObject().Position().z, ranked.size()};
+        if (canvas->IsShownBy(camera)) ranked.emplace_back(rank, canvas);
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    std::vector<Canvas*> canvases;
+    for (const auto& entry : ranked) canvases.push_back(entry.second);
+    return canvases;
+}
+
+/// Settles the rectangles on the way, and lists parents before their children.
+void CollectLayouts(const GameObject& object, std::vector<Ref<Layout>>& layouts) {
+    const UiParts parts(object);
+    if (parts.rect) parts.rect->Settle();
+    if (parts.hasLayouts) {
+        for (const Ref<Layout>& layout : object.GetComponents<Layout>()) {
+            if (layout->IsEnabled()) layouts.push_back(layout);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (object.Child(i).ActiveSelf()) CollectLayouts(object.Child(i), layouts);
+    }
+}
+
+}  // namespace
+
+void Ui::HitTest(Vec2 screenPoint, std::vector<Ref<GameObject>>& hits) {
+    hits.clear();
+    for (Canvas* canvas : CanvasesFromTheFront()) {
+        GameObject& object = canvas->SceneObject();
+        if (!UiParts::GroupsAbove(object).takesPointer) continue;
+        CollectHits(object, UiParts(object), XY(canvas->ScreenToWorld(screenPoint)), hits);
+    }
+}
+
+Ref<GameObject> Ui::TopHit(Vec2 screenPoint) {
+    std::vector<Ref<GameObject>> hits;
+    HitTest(screenPoint, hits);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void Ui::LayOut(GameObject& object) {
+    std::vector<Ref<Layout>> layouts;
+    CollectLayouts(object, layouts);
+    for (const int axis : {0, 1}) {
+        for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) (*layout)->Measure(axis);
+        for (const Ref<Layout>& layout : layouts) layout->Arrange(axis);
+    }
+}
+
+void Ui::LayOutCanvases() {
+    for (Canvas* canvas : Canvas::All()) {
+        if (canvas->IsDestroyed() || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+        canvas->FitToScreen();
+        LayOut(canvas->SceneObject());
+    }
+}
+
+}  // namespace tarnwick

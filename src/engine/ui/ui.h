@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace tarnwick {
+
+/// The interface as a whole.
+class Ui {
+public:
+    /// Refills `hits` with the objects whose graphics take the pointer at a screen point, front-most first. It keeps
+    /// no state, so any number of cursors may ask.
+    static void HitTest(Vec2 screenPoint, std::vector<Ref<GameObject>>& hits);
+    /// The first of those, or absent.
+    static Ref<GameObject> TopHit(Vec2 screenPoint);
+    /// Whether a press there would reach an enabled pointer handler.
+    static bool IsOverControl(Vec2 screenPoint);
+
+    /// Runs the layouts on and below an object now, for code that needs the sizes before the frame ends.
+    static void LayOut(GameObject& object);
+
+private:
+    friend class Engine;
+    static void DispatchInput();
+    static void LayOutCanvases();
+    static void Reset();
+};
+
+}  // namespace tarnwick
