@@ -11,13 +11,6 @@ constexpr double kLongestFrame = 1.0 / 3;
 // Keeps a step that is due exactly at a frame's time from slipping to the next frame through rounding.
 constexpr double kTolerance = 1e-7;
 
-class SystemClock : public Clock {
-public:
-    double Now() const override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-};
-
 const SystemClock systemClock;
 
 struct Timeline {
@@ -36,6 +29,10 @@ struct Timeline {
 } timeline;
 
 }  // namespace
+
+double SystemClock::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 float Time::Delta() { return timeline.inStep ? kStep : timeline.delta; }
 

@@ -14,6 +14,11 @@ public:
     virtual std::chrono::system_clock::time_point Date() const { return std::chrono::system_clock::now(); }
 };
 
+class SystemClock : public Clock {
+public:
+    double Now() const override;
+};
+
 /// A clock that moves only when told to.
 class ManualClock : public Clock {
 public:
