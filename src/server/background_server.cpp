@@ -1,0 +1,52 @@
+#include "server/background_server.h"
+
+#include "engine/core/log.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::size_t kLargestBody = 8192;
+
+}  // namespace
+
+BackgroundServer::BackgroundServer(std::size_t threads) {
+    new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
+    // An idle connection would keep a thread to itself.
+    set_keep_alive_max_count(1);
+    set_payload_max_length(kLargestBody);
+    // The library's default would let a second service share the port unnoticed.
+    set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    // The limit above holds only for a body that states its length and is not unpacked.
+    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const bool hasBody = request.method != "GET" && request.method != "DELETE" && request.method != "HEAD";
+        if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
+            (!hasBody || request.has_header("Content-Length"))) {
+            return HandlerResponse::Unhandled;
+        }
+        response.status = 411;
+        return HandlerResponse::Handled;
+    });
+}
+
+BackgroundServer::~BackgroundServer() {
+    if (!listening.valid()) return;
+    // A stop does nothing until the listener has begun, so it is repeated.
+    do {
+        stop();
+    } while (listening.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+}
+
+int BackgroundServer::Bind(const std::string& address, int port) {
+    const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+    return bound;
+}
+
+void BackgroundServer::Start() {
+    listening = std::async(std::launch::async, [this] { listen_after_bind(); });
+}
+
+}  // namespace tarnwick

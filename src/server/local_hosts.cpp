@@ -1,0 +1,110 @@
+#include <netinet/in.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "sdk/game_server/room_access.h"
+#include "server/allocators.h"
+#include "server/background_server.h"
+#include "server/child_process.h"
+
+namespace tarnwick {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The UDP ports that an operator opens for hosts.
+constexpr int kFirstHostPort = 10000;
+constexpr int kLastHostPort = 10999;
+constexpr std::chrono::seconds kHealthLimit{30};
+
+bool IsFreeUdpPort(int port) {
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return free;
+}
+
+/// Hands ports out in turn, since a host that is still starting has not bound its own yet.
+int NextHostPort() {
+    constexpr int kCount = kLastHostPort - kFirstHostPort + 1;
+    static std::atomic<unsigned> turn = std::random_device()() % kCount;
+    for (int tries = 0; tries < kCount; ++tries) {
+        const int port = kFirstHostPort + static_cast<int>(turn++ % kCount);
+        if (IsFreeUdpPort(port)) return port;
+    }
+    throw std::runtime_error("no port is free");
+}
+
+class LocalHost : public RoomHost {
+public:
+    LocalHost(const LocalHostOptions& options, Annotations given) : annotations(std::move(given)) {
+        address = {"tarnwick-" + annotations.at(RoomAccess::kRoomAnnotation), options.publicHost, NextHostPort()};
+        folder = options.dataFolder / address.name;
+
+        std::map<std::string, std::string> variables{{"AGONES_SDK_HTTP_PORT", std::to_string(StartScheduler())}};
+        if (!options.bindAddress.empty()) variables[RoomAccess::kBindVariable] = options.bindAddress;
+        process.emplace(std::vector<std::string>{options.program, "--host", "--port", std::to_string(address.port),
+                                                 "--data-dir", folder},
+                        variables);
+    }
+
+    ~LocalHost() override {
+        process.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    bool HasEnded() override {
+        return shutDown || process->HasEnded() || SteadyClock::now() - lastHealth.load() > kHealthLimit;
+    }
+
+private:
+    int StartScheduler() {
+        const auto onPost = [this](const std::string& path, std::function<void()> action) {
+            scheduler.Post(path, [action](const httplib::Request&, httplib::Response& response) {
+                action();
+                response.set_content("{}", "application/json");
+            });
+        };
+        onPost("/ready", [this] { ready = true; });
+        onPost("/health", [this] { lastHealth = SteadyClock::now(); });
+        onPost("/shutdown", [this] { shutDown = true; });
+        scheduler.Get("/gameserver", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(Describe().dump(), "application/json");
+        });
+        const int port = scheduler.Bind("127.0.0.1", 0);
+        scheduler.Start();
+        return port;
+    }
+
+    /// The host was started for its room, so it is allocated the moment it is ready.
+    nlohmann::json Describe() const {
+        const bool allocated = ready;
+        return {{"object_meta",
+                 {{"name", address.name},
+                  {"labels", nlohmann::json::object()},
+                  {"annotations", allocated ? annotations : Annotations()}}},
+                {"status",
+                 {{"state", allocated ? "Allocated" : "Scheduled"},
+                  {"address", address.ip},
+                  {"ports", {{{"name", "default"}, {"port", address.port}}}}}}};
+    }
+
+    const Annotations annotations;
+    std::filesystem::path folder;
+    std::atomic<bool> ready = false;
+    std::atomic<bool> shutDown = false;
+    std::atomic<SteadyClock::time_point> lastHealth = SteadyClock::now();
+    BackgroundServer scheduler{2};
+    std::optional<ChildProcess> process;
+};
+
+}  // namespace
+
+HostAllocator LocalHosts(LocalHostOptions options) {
+    return [options](const Annotations& annotations) { return std::make_unique<LocalHost>(options, annotations); };
+}
+
+}  // namespace tarnwick

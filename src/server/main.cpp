@@ -1,0 +1,133 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/text/numbers.h"
+#include "server/allocators.h"
+#include "server/background_server.h"
+#include "server/room_service.h"
+#include "server/routes.h"
+#include "server/service_keys.h"
+
+namespace tarnwick {
+namespace {
+
+struct ServiceOptions {
+    std::string listenAddress = "127.0.0.1";
+    int listenPort = 8470;
+    std::string publicAddress;
+    std::filesystem::path dataFolder = Paths::Data() / "services";
+    std::size_t maxRooms = 16;
+    std::filesystem::path hostProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
+    ClusterOptions cluster;
+};
+
+void DeclareOptions(CLI::App& app, ServiceOptions& options) {
+    const auto readListen = [&options](const std::string& text) {
+        const auto colon = text.rfind(':');
+        const int port = colon == std::string::npos ? -1 : ParseInt(text.substr(colon + 1)).value_or(-1);
+        if (colon == 0 || port < 0 || port > 65535) throw CLI::ValidationError("--listen", "must be ADDRESS:PORT");
+        options.listenAddress = text.substr(0, colon);
+        options.listenPort = port;
+    };
+    app.add_option_function<std::string>("--listen", readListen, "ADDRESS:PORT, by default 127.0.0.1:8470");
+    app.add_option("--public-address", options.publicAddress,
+                   "This machine's name or address as players know it, or the URL of a reverse proxy on it");
+    app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json and words.txt");
+    app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
+    app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
+
+    auto* allocator = app.add_option("--allocator", options.cluster.url, "Ask this cluster allocator for hosts");
+    app.add_option("--allocator-namespace", options.cluster.nameSpace)->needs(allocator);
+    app.add_option("--allocator-cert", options.cluster.certificateFile)->needs(allocator)->check(CLI::ExistingFile);
+    app.add_option("--allocator-key", options.cluster.keyFile)->needs(allocator)->check(CLI::ExistingFile);
+    app.add_option("--allocator-ca", options.cluster.caFile)->needs(allocator)->check(CLI::ExistingFile);
+}
+
+struct Addresses {
+    /// For programs on this machine.
+    std::string localUrl;
+    std::string publicUrl;
+    std::string publicHost;
+};
+
+Addresses WorkOutAddresses(const ServiceOptions& options, int port) {
+    const bool everywhere = options.listenAddress == "0.0.0.0";
+    if (everywhere && options.publicAddress.empty()) {
+        Log::Warning("Without --public-address only this machine's players can use the service");
+    }
+    const auto url = [port](const std::string& host) { return fmt::format("http://{}:{}", host, port); };
+    const std::string localHost = everywhere ? "127.0.0.1" : options.listenAddress;
+    std::string given = options.publicAddress.empty() ? localHost : options.publicAddress;
+
+    const auto scheme = given.find("://");
+    if (scheme == std::string::npos) return {url(localHost), url(given), given};
+    while (given.ends_with('/')) given.pop_back();
+    const std::string rest = given.substr(std::min(scheme + 3, given.size()));
+    return {url(localHost), given, rest.substr(0, rest.find_first_of(":/"))};
+}
+
+HostAllocator ChooseAllocator(const ServiceOptions& options, const Addresses& addresses) {
+    if (!options.cluster.url.empty()) return ClusterHosts(options.cluster);
+    // Behind a reverse proxy the service listens on loopback, yet its hosts must be reached from outside.
+    const auto isLoopback = [](const std::string& host) { return host.starts_with("127.") || host == "localhost"; };
+    const bool loopbackOnly = isLoopback(options.listenAddress) && isLoopback(addresses.publicHost);
+    const std::string bindAddress = addresses.publicHost == "localhost" ? "127.0.0.1" : addresses.publicHost;
+    return LocalHosts({.program = options.hostProgram,
+                       .dataFolder = options.dataFolder / "hosts",
+                       .publicHost = addresses.publicHost,
+                       .bindAddress = loopbackOnly ? bindAddress : ""});
+}
+
+/// Must come before the first thread, so that only the main one sees these signals.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const ServiceOptions& options) {
+    const sigset_t stopSignals = BlockStopSignals();
+    const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
+    const SystemClock clock;
+    std::optional<RoomService> rooms;
+
+    // Every room that is being created holds a thread until its host is up.
+    BackgroundServer server(options.maxRooms + 16);
+    const Addresses addresses = WorkOutAddresses(options, server.Bind(options.listenAddress, options.listenPort));
+    const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
+    rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
+    AddRoomRoutes(server, *rooms, keys);
+    AddWordRoutes(server, options.dataFolder / "words.txt", keys);
+    server.Start();
+
+    const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);
+    fmt::print("Serving at {}\nGive players this file, for tarnwick --settings FILE: {}\n", addresses.publicUrl,
+               settings.string());
+    std::fflush(stdout);
+
+    const timespec sweepInterval{.tv_nsec = 200'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0) rooms->Sweep();
+    rooms->Close();
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    CLI::App app("The room service of Tarnwick", "tarnwick-services");
+    tarnwick::ServiceOptions options;
+    tarnwick::DeclareOptions(app, options);
+    try {
+        app.parse(argc, argv);
+        tarnwick::Serve(options);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tarnwick-services: {}\n", error.what());
+        return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
+    }
+}

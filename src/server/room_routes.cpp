@@ -1,0 +1,206 @@
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/crypto.h"
+#include "engine/storage/encoding.h"
+#include "engine/text/numbers.h"
+#include "server/room_service.h"
+#include "server/routes.h"
+#include "server/service_keys.h"
+
+namespace tarnwick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using httplib::Request;
+
+constexpr char kPasswordMask[] = "******";
+constexpr std::size_t kLongestText = 256;
+constexpr std::size_t kLargestPage = 100;
+
+Json ParseBody(const Request& request) {
+    // No request nests deeper than this, and a deep document would be a way to exhaust the stack.
+    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= 4; };
+    Json body = Json::parse(request.body, shallow, false);
+    if (!body.is_object()) throw Refusal(422, "the body is not a JSON object");
+    return body;
+}
+
+/// A missing or null member reads as empty.
+std::string Text(const Json& body, const std::string& name) {
+    const auto member = body.find(name);
+    if (member == body.end() || member->is_null()) return {};
+    if (!member->is_string() || member->get_ref<const std::string&>().size() > kLongestText) {
+        throw Refusal(422, name + " must be a short text");
+    }
+    return *member;
+}
+
+std::string PlayerId(const Json& body) {
+    std::string id = Text(body, "playerId");
+    if (id.empty()) throw Refusal(422, "playerId is missing");
+    return id;
+}
+
+RoomProperties Properties(const Json& body) {
+    const auto member = body.find("customProperties");
+    if (member == body.end() || !member->is_object()) throw Refusal(422, "customProperties is missing");
+    RoomProperties properties;
+    for (const auto& [key, value] : member->items()) {
+        if (!value.is_string()) throw Refusal(422, "every custom property must be a text");
+        properties[key] = value;
+    }
+    return properties;
+}
+
+RoomRequest ReadRoomRequest(const Json& body) {
+    const auto maxPlayers = body.find("maxPlayers");
+    if (maxPlayers == body.end() || !maxPlayers->is_number_unsigned() || *maxPlayers < 2 || *maxPlayers > 5) {
+        throw Refusal(422, "maxPlayers must be from 2 to 5");
+    }
+    return {.profileId = Text(body, "cloudProfileId"),
+            .regionId = Text(body, "gameRegionId"),
+            .nameSpace = Text(body, "nameSpace"),
+            .name = Text(body, "name"),
+            .visibility = Text(body, "visibility"),
+            .ownerId = PlayerId(body),
+            .maxPlayers = *maxPlayers,
+            .properties = Properties(body)};
+}
+
+std::size_t Number(const Request& request, const char* name, std::size_t absent) {
+    if (!request.has_param(name)) return absent;
+    const auto number = ParseUInt64(request.get_param_value(name));
+    if (!number) throw Refusal(422, std::string(name) + " must be a number");
+    return *number;
+}
+
+Json PropertiesJson(const RoomProperties& properties) {
+    Json object = Json::object();
+    for (const auto& [key, value] : properties) object[key] = value;
+    return object;
+}
+
+Json RoomJson(const RoomView& room) {
+    return {{"id", room.number},
+            {"roomUuid", room.uuid},
+            {"cloudProfileId", room.profileId},
+            {"ownerId", room.ownerId},
+            {"status", room.allocated ? "SERVER_ALLOCATED" : "CREATED"},
+            {"nameSpace", room.nameSpace},
+            {"name", room.name},
+            {"joinCode", room.hasPassword ? kPasswordMask : ""},
+            {"visibility", room.visibility},
+            {"maxPlayers", room.maxPlayers},
+            {"roomTTLInMinutes", 0},
+            {"customProperties", PropertiesJson(room.properties)}};
+}
+
+Json RoomAnswer(const RoomView& room) {
+    Json allocation{{"uuid", room.uuid},
+                    {"profileId", room.profileId},
+                    {"regionId", room.regionId},
+                    {"status", room.allocated ? "allocated" : "allocating"}};
+    if (room.host) {
+        allocation["ip"] = room.host->ip;
+        allocation["gameServerName"] = room.host->name;
+        allocation["gameServerPorts"] = {{{"port", room.host->port}, {"protocol", "UDP"}, {"name", "default"}}};
+    }
+    Json answer{{"allocationInfo", allocation}, {"players", room.players}, {"roomInfo", RoomJson(room)}};
+    if (!room.ticket.empty()) answer["ticket"] = room.ticket;
+    return answer;
+}
+
+/// One call, by somebody who has signed in.
+struct Call {
+    RoomService& rooms;
+    const Request& request;
+    std::string uuid;
+    Caller caller;
+
+    Json List() const {
+        const auto page = rooms.List(request.get_param_value("profileId"), Number(request, "start", 0),
+                                     std::min(Number(request, "count", kLargestPage), kLargestPage));
+        Json list = Json::array();
+        for (const RoomView& room : page.rooms) list.push_back(RoomJson(room));
+        return {{"rooms", list}, {"totalCount", page.totalCount}};
+    }
+
+    Json Create() const {
+        const Json body = ParseBody(request);
+        return RoomAnswer(rooms.Create(ReadRoomRequest(body), Text(body, "joinCode")));
+    }
+
+    Json Read() const { return RoomAnswer(rooms.Read(uuid, caller)); }
+
+    Json Join() const {
+        const Json body = ParseBody(request);
+        return RoomAnswer(rooms.Join(uuid, PlayerId(body), Text(body, "joinCode")));
+    }
+
+    Json Update() const {
+        const RoomView room = rooms.Update(uuid, Properties(ParseBody(request)), caller);
+        return {{"roomUUID", room.uuid}, {"customProperties", PropertiesJson(room.properties)}};
+    }
+
+    Json Leave() const {
+        RequireHost();
+        rooms.RemovePlayer(uuid, PlayerId(ParseBody(request)));
+        return Json::object();
+    }
+
+    Json End() const {
+        RequireHost();
+        rooms.End(uuid, "its host reported its end");
+        return Json::object();
+    }
+
+    void RequireHost() const {
+        if (caller != Caller::Host) throw Refusal(403, "only the room's host may do that");
+    }
+};
+
+/// A host's credential counts only in calls about its own room.
+Caller Authenticate(const Request& request, const std::string& uuid, RoomService& rooms, const ServiceKeys& keys) {
+    constexpr std::string_view kScheme = "Basic ";
+    const std::string header = request.get_header_value("Authorization");
+    if (header.starts_with(kScheme)) {
+        const std::string credential = header.substr(kScheme.size());
+        if (Crypto::SecretsEqual(credential, keys.PlayerCredential())) return Caller::Player;
+
+        const std::string login(AsText(FromBase64(credential).value_or(Bytes())));
+        if (login.starts_with(uuid + ":") && rooms.AdmitHost(uuid, login.substr(uuid.size() + 1))) return Caller::Host;
+    }
+    throw Refusal(401, "wrong credential");
+}
+
+}  // namespace
+
+void AddRoomRoutes(httplib::Server& server, RoomService& rooms, const ServiceKeys& keys) {
+    const auto handle = [&rooms, &keys](Json (Call::*operation)() const) {
+        return [&rooms, &keys, operation](const Request& request, httplib::Response& response) {
+            Json answer;
+            try {
+                const std::string uuid = request.matches.size() > 1 ? request.matches[1].str() : "";
+                answer = (Call{rooms, request, uuid, Authenticate(request, uuid, rooms, keys)}.*operation)();
+            } catch (const Refusal& refusal) {
+                response.status = refusal.status;
+                answer = {{"errCode", refusal.status}, {"errMsg", refusal.what()}};
+            }
+            response.set_content(answer.dump(), "application/json");
+        };
+    };
+
+    const std::string all = "/service/rooms";
+    const std::string one = all + "/([^/]{1,256})";
+    server.Get(all, handle(&Call::List));
+    server.Post(all, handle(&Call::Create));
+    server.Get(one, handle(&Call::Read));
+    server.Put(one, handle(&Call::Update));
+    server.Delete(one, handle(&Call::End));
+    server.Post(one + "/join", handle(&Call::Join));
+    server.Post(one + "/leave", handle(&Call::Leave));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tarnwick {
+
+/// The ids and secrets that one installation of the service shares with its players.
+struct ServiceKeys {
+    std::string profileId;
+    std::string regionId;
+    std::string appId;
+    std::string appKey;
+    std::string wordsAppId;
+    std::string wordsAppKey;
+
+    /// Reads them from the folder, or makes them on the first start. A damaged file throws, and is left as it is.
+    static ServiceKeys LoadOrCreate(const std::filesystem::path& folder);
+
+    /// What follows "Basic " in a player's Authorization header.
+    std::string PlayerCredential() const;
+
+    /// Writes the settings file that lets a player use the service at `address`, and returns its path.
+    std::filesystem::path WriteClientSettings(const std::filesystem::path& folder, const std::string& address) const;
+};
+
+}  // namespace tarnwick

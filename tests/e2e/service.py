@@ -1,0 +1,81 @@
+"""A running `tarnwick-services`, for scenarios."""
+
+import json
+import shutil
+import subprocess
+import tempfile
+import time
+import urllib.error
+import urllib.request
+from pathlib import Path
+
+from harness import BIN, isolated_environment
+
+_direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+
+def request(method, url, body=None, headers=None):
+    """The status and the JSON of an answer. A body that is not bytes is sent as JSON."""
+    data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
+    try:
+        answer = _direct.open(urllib.request.Request(url, data, headers or {}, method=method), timeout=60)
+    except urllib.error.HTTPError as error:
+        answer = error
+    with answer:
+        return answer.status, json.loads(answer.read() or "null")
+
+
+def eventually(condition, seconds=20):
+    """Whether the condition comes to hold within so much real time."""
+    end = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+class Service:
+    def __init__(self, *options, data_dir=None):
+        self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
+        self.data_dir = Path(data_dir or self.home / "data")
+        with open(self.home / "log", "wb") as log:
+            self.process = subprocess.Popen(
+                [BIN / "tarnwick-services", "--listen", "127.0.0.1:0", "--data-dir", self.data_dir, *map(str, options)],
+                stdout=subprocess.PIPE,
+                stderr=log,
+                env=isolated_environment(self.home),
+                text=True,
+            )
+        self.address = self.process.stdout.readline().split()[-1]
+        self.settings_file = Path(self.process.stdout.readline().split()[-1])
+        self.settings = json.loads(self.settings_file.read_text())
+
+    def close(self):
+        self.process.terminate()
+        self.process.communicate()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def log(self):
+        """Its own lines and those of its hosts."""
+        return (self.home / "log").read_text(errors="replace")
+
+    def hosts(self):
+        """The process ids of the hosts that it runs."""
+        parent = f"\nPPid:\t{self.process.pid}\n"
+        found = []
+        for status in Path("/proc").glob("[0-9]*/status"):
+            try:
+                if parent in status.read_text():
+                    found.append(int(status.parent.name))
+            except OSError:
+                pass  # it ended while we looked
+        return found
+
+    def call(self, method, path="", body=None, auth=None):
+        """A call below /service/rooms, by default as a player."""
+        headers = {"Authorization": "Basic " + (auth or self.settings["rooms"]["auth"])}
+        return request(method, f"{self.address}/service/rooms{path}", body, headers)
+
+    def rooms(self, query=""):
+        return self.call("GET", f"?status=SERVER_ALLOCATED&profileId={self.settings['rooms']['profileId']}{query}")[1]
