@@ -47,6 +47,11 @@ std::string FormatText(std::string_view pattern, const Args&... arguments) {
 
 inline std::string Translate(std::string_view term) { return LocalizationManager::GetTranslation(term); }
 
+/// For a text that may be a term, or may have been translated already.
+inline std::string TranslateIfTerm(std::string_view text) {
+    return LocalizationManager::HasTerm(text) ? Translate(text) : std::string(text);
+}
+
 /// Translates, then fills the placeholders.
 template <class... Args>
 std::string Translate(std::string_view term, const Args&... arguments) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <any>
+#include <map>
+
+#include "game/frame/component_base.h"
+#include "game/frame/ui_window_id.h"
+
+namespace tarnwick {
+
+class Template;
+class UIWindowBase;
+
+/// The window layer, reached as GameEntry::UI. The canvas group on its object applies to all windows.
+class UIComponent : public ComponentBase {
+public:
+    /// The groups are built below it.
+    Ref<GameObject> m_UIRoot;
+
+    void OnStart() override { CreateUIGroup(); }
+
+    /// `data` is the window's own record, such as a UICommonConfirmData. Throws when the window has no template.
+    void OpenWindow(UIWindowId uiWindowId, const std::any& data = {});
+    void CloseWindow(UIWindowId uiWindowId);
+    void CloseWindowGroup(UIGroupId groupId);
+    /// Whether it has ever been opened.
+    bool HasWindow(UIWindowId uiWindowId) const { return m_WindowDict.contains(uiWindowId); }
+    Ref<UIWindowBase> GetWindow(UIWindowId uiWindowId) const;
+    bool GetWindowVisible(UIWindowId uiWindowId) const;
+
+    void SetWindowCanvasGroupAlpha(UIWindowId uiWindowId, float alpha);
+    void SetAlpha(float value);
+    void SetRayCastEnable(bool value);
+    void SetCanvasGroupActive(bool isActive);
+
+private:
+    void CreateUIGroup();
+    GameObject& GetUIGroupTransform(UIGroupId groupId) const { return *m_UIGroupDict.at(groupId); }
+    static Template LoadUIPrefab(UIWindowId uiWindowId);
+    UIWindowBase& LoadUIWindow(UIWindowId uiWindowId);
+    void ResisterWindow(UIWindowBase& window);
+    void OpenWindowInterval(UIWindowId uiWindowId, const std::any& data);
+
+    std::map<UIGroupId, Ref<GameObject>> m_UIGroupDict;
+    std::map<UIWindowId, Ref<UIWindowBase>> m_WindowDict;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,37 @@
+#include "game/net/user_message_manager.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "game/net/message_component.h"
+#include "game/net/messaging_system.h"
+
+namespace tarnwick {
+
+Ref<UserMessageManager> UserMessageManager::Instance() {
+    if (!instance) Log::Error("UserMessageInstance is null!");
+    return instance;
+}
+
+void UserMessageManager::Awake() {
+    if (instance) return Destroy(SceneObject());
+    instance = this;
+    SceneObject().MakePersistent();
+}
+
+void UserMessageManager::CreateOverlay() {
+    if (UIMsg || instance != this || Scenes::ActiveName() == "Savefile Viewer") return;
+    UIMsg = Instantiate<MessagingSystem>(MessageHolderPrefab);
+    UIMsg->SceneObject().MakePersistent();
+}
+
+void UserMessageManager::UserMessage(std::string_view text, float duration, UserMsgPriority priority,
+                                     bool tieToCurrentScene) {
+    if (text.empty()) return Log::Error("Empty UserMessage detected!");
+    if (!HasStarted()) CreateOverlay();
+    if (!UIMsg || (priority != UserMsgPriority::lo && priority != UserMsgPriority::hi)) return;
+
+    const auto place = priority == UserMsgPriority::hi ? UIMsg->Center : UIMsg->RightCorner;
+    place->DisplayMessage(TranslateIfTerm(text), duration, tieToCurrentScene);
+}
+
+}  // namespace tarnwick

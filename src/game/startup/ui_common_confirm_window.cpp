@@ -1,0 +1,29 @@
+#include "game/startup/ui_common_confirm_window.h"
+
+#include "engine/text/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace tarnwick {
+
+void UICommonConfirmWindow::OnAwake() {
+    yesButton->onClick.Connect(*this, [this] { Answer(std::move(question.YesAction)); });
+    noButton->onClick.Connect(*this, [this] { Answer(std::move(question.NoAction)); });
+}
+
+void UICommonConfirmWindow::OnOpen(const std::any& data) {
+    question = RecordOf<UICommonConfirmData>(data);
+    titleText->text = TranslateIfTerm(question.Title);
+    contentText->text = TranslateIfTerm(question.Content);
+
+    const bool offersYes = static_cast<bool>(question.YesAction);
+    yesButton->SceneObject().SetActive(offersYes);
+    noButton->SceneObject().SetActive(!offersYes || (question.NoAction && !question.onlyShowYes));
+}
+
+void UICommonConfirmWindow::Answer(std::function<void()> action) {
+    Close();
+    if (action) action();
+}
+
+}  // namespace tarnwick
