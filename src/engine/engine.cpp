@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
@@ -21,10 +22,12 @@ bool quitRequested = false;
 void Engine::Startup(const Clock* clock) {
     quitRequested = false;
     Time::Restart(clock);
+    Network::Startup();
 }
 
 void Engine::RunFrame() {
     Time::BeginFrame();
+    Network::BeginFrame();
     Scenes::AdvanceLoads();
     World::RunStarts();
     Ui::DispatchInput();
@@ -42,6 +45,7 @@ void Engine::RunFrame() {
 
     RoutineRunner::ResumeAtEndOfFrame();
     World::FinishFrame();
+    Network::EndFrame();
     Audio::Update(Time::UnscaledDelta());
 }
 
@@ -54,6 +58,7 @@ void Engine::RunStep() {
 void Engine::Shutdown() {
     World::Clear();
     Ui::Reset();
+    Network::Shutdown();
     Physics::Reset();
     RoutineRunner::Clear();
     Scenes::Reset();

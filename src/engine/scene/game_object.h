@@ -42,6 +42,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
+    /// The template that it was instantiated from; empty for any other object.
+    const std::string& TemplateName() const { return templateName; }
+    void SetTemplateName(std::string value) { templateName = std::move(value); }
     /// The names from the root down, joined by "/".
     std::string Path() const;
     const std::string& Tag() const { return tag; }
@@ -202,6 +205,7 @@ private:
     static constexpr std::int64_t kNever = -1;
 
     std::string name;
+    std::string templateName;
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;

@@ -29,6 +29,7 @@ std::vector<Ref<GameObject>> RootsThatAre(bool persistent) {
 }  // namespace
 
 Signal<const std::string&> Scenes::sceneUnloaded;
+Signal<const std::string&> Scenes::sceneBuilt;
 Signal<const std::string&, const std::string&> Scenes::activeSceneChanged;
 Signal<const std::string&> Scenes::sceneLoaded;
 
@@ -82,7 +83,10 @@ void Scenes::Activate(const std::string& name) {
     if (!previous.empty()) sceneUnloaded.Emit(previous);
 
     state.activeName = name;
-    World::BuildScene(state.builders.at(name));
+    World::BuildScene([&] {
+        state.builders.at(name)();
+        sceneBuilt.Emit(name);
+    });
     activeSceneChanged.Emit(previous, name);
     sceneLoaded.Emit(name);
 }
@@ -90,6 +94,7 @@ void Scenes::Activate(const std::string& name) {
 void Scenes::Reset() {
     state = {};
     sceneUnloaded.Clear();
+    sceneBuilt.Clear();
     activeSceneChanged.Clear();
     sceneLoaded.Clear();
 }

@@ -52,6 +52,8 @@ public:
 
     // The notices of one change, in this order. The last two come after the new scene woke and before it starts.
     static Signal<const std::string&> sceneUnloaded;
+    /// The new scene is whole and has not woken yet.
+    static Signal<const std::string&> sceneBuilt;
     static Signal<const std::string& /*previous*/, const std::string& /*next*/> activeSceneChanged;
     static Signal<const std::string&> sceneLoaded;
 

@@ -68,6 +68,7 @@ void Templates::Clear() { registry = {}; }
 
 GameObject& Instantiate(const Template& source, Ref<GameObject> parent, const Template::Builder& prepare) {
     return World::Build(source.Name(), parent.Get(), [&](GameObject& root) {
+        root.SetTemplateName(source.Name());
         source.Build(root);
         root.SetName(root.Name() + "(Clone)");
         if (prepare) prepare(root);

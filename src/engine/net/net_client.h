@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/net/message_handlers.h"
+#include "engine/net/transport.h"
+
+namespace tarnwick {
+
+class Template;
+
+/// This machine's side of its connection to the host, on the host too.
+class NetClient {
+public:
+    struct Options {
+        std::string address;
+        int port = 0;
+        /// Shown to the host on arrival.
+        std::string ticket;
+        TransportConfig transport;
+    };
+
+    /// `connected` or `disconnected` tells how it went. False when the address is unusable or a session is running.
+    static bool Start(const Options& options);
+    /// Ends the session on this machine, with no notice: what the host spawned from templates is destroyed.
+    static void Stop();
+    /// From Start to Stop, also after the connection was lost.
+    static bool IsActive();
+    static bool IsConnected();
+    /// The id that the host gave this client; kNoConnection before that.
+    static ConnectionId Connection();
+    static int RoundTripMs();
+
+    static Signal<> connected;
+    /// The connection was lost or refused. The session's objects stay as they are until Stop.
+    static Signal<> disconnected;
+    /// What was wrong with the host's data. `disconnected` follows.
+    static Signal<const std::string&> faulted;
+
+    static MessageHandlers& Handlers();
+    /// On the host it is handled before this returns. Nothing is sent while not connected. A payload that is too long
+    /// throws std::length_error.
+    static void Send(MessageId id, ByteView payload);
+
+    /// Lets the host spawn a template that is not in Templates, for the rest of this session.
+    static void RegisterSpawnable(const Template& spawnable);
+
+    // For the layer itself.
+
+    static void StartOnHost();
+    static void SendUnreliable(MessageId id, ByteView payload);
+    /// While paused, what the host sends waits in order.
+    static void SetPaused(bool paused);
+    static void Queue(Frame frame);
+    static void HandleQueued();
+    static void Poll();
+    static void Flush();
+
+private:
+    class Session;
+    static std::shared_ptr<Session> session;
+};
+
+}  // namespace tarnwick
