@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/template.h"
+#include "game/frame/component_base.h"
+
+namespace tarnwick {
+
+class ResourceComponent : public ComponentBase {
+public:
+    /// The template registered under that path; empty when there is none.
+    Template LoadAsset(std::string_view assetName) const { return Templates::Find(assetName); }
+    /// Lets go of a loaded template. It stays registered, and what was made from it is not touched.
+    void UnloadAsset(Template& asset) const { asset = {}; }
+};
+
+}  // namespace tarnwick
