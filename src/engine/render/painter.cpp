@@ -225,12 +225,14 @@ void Painter::Stroke(std::span<const StrokePoint> points, bool closed) {
     path.clear();
     for (const StrokePoint& point : points) path.push_back(localToScreen.Point(point.position));
     const float scale = std::sqrt(std::abs(localToScreen.Determinant()));
+    float presence = 0;  // a line thinner than a pixel is drawn fainter instead
+    for (const StrokePoint& point : points) presence = std::max(presence, Clamp01(point.width * scale));
     const int count = static_cast<int>(path.size());
 
     const int first = device.Begin(device.PlainSheet());
     for (int i = 0; i < count; ++i) {
         const float width = points[i].width * scale;
-        const Color color = Premultiplied(points[i].color) * Clamp01(width);  // thinner than a pixel is fainter
+        const Color color = Premultiplied(points[i].color) * presence;
         const float solid = std::max(width - 1, 0.0f) / 2;
         const Vec2 side = Mitre(path, i, closed);
         device.AddVertex(path[i] - side * (solid + 1), Device::kPlainUv, colors::kClear);
