@@ -34,6 +34,21 @@ bool Meet(int first, int second) {
 
 }  // namespace
 
+int Named(std::string_view name) {
+    constexpr std::pair<std::string_view, int> kNames[] = {
+        {"Default", kDefault},
+        {"UI", kUI},
+        {"Player", kPlayer},
+        {"Particles", kParticles},
+        {"Splash Screens", kSplashScreens},
+        {"PlayerOnlyPhysics", kPlayerOnlyPhysics},
+    };
+    for (const auto& [known, layer] : kNames) {
+        if (known == name) return layer;
+    }
+    return -1;
+}
+
 void ApplyContactMatrix() {
     for (int first = 0; first < kLayerCount; ++first) {
         for (int second = first; second < kLayerCount; ++second) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/physics/layer_mask.h"
 
 namespace tarnwick {
@@ -45,6 +47,9 @@ inline constexpr int kPlayerOnlyPhysics = 26;
 
 /// Everything that may be solid ground.
 inline constexpr LayerMask kTerrain = MaskOf(kDefault, kPlaced, kFixed, kTeleporterBlocker, kTeleporterPassable);
+
+/// The layer that goes by a name, such as "UI"; -1 when none does.
+int Named(std::string_view name);
 
 /// Tells the physics which layers touch. Once, at start-up.
 void ApplyContactMatrix();
