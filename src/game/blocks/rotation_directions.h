@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+enum class RotationDirections { None, Clockwise, CounterClockwise };
+
+}  // namespace tarnwick

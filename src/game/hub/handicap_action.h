@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+enum class HandicapAction { ADD, REMOVE, RESET, NONE };
+
+}  // namespace tarnwick

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "game/browser/level_types.h"
+#include "game/frame/level_name.h"
+#include "game/net/net_enums.h"
+
+namespace tarnwick {
+
+/// The next level, as the host announces it to every machine.
+struct PlayedSnapshotInfo {
+    LevelName nextLevel{};
+    std::string snapshotName;
+    std::string snapshotCode;
+    LevelTypes snapshotType{};
+    std::string authorID;
+    SocialPlatform authorPlatform{};
+    std::string authorPlatformID;
+    std::string authorDisplayName;
+
+    static auto Fields(auto& m) {
+        return std::tie(m.nextLevel, m.snapshotName, m.snapshotCode, m.snapshotType, m.authorID, m.authorPlatform,
+                        m.authorPlatformID, m.authorDisplayName);
+    }
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/match/game_phase.h"
+
+namespace tarnwick {
+
+class Character;
+class Controller;
+class Cursor;
+class GamePlayer;
+class LobbyPlayer;
+
+/// Somebody who sits at this device. It ties a controller to the objects that act for its player, so that input
+/// reaches exactly those. PlayerManager owns it.
+class Player : public Object {
+public:
+    /// From 1; also its controller id in a session.
+    const int Number;
+    int TurnOrder = 0;
+    GamePhase FreeplayPhase{};
+    bool HotseatPlayer = false;
+    /// No longer in the player list.
+    bool Removed = false;
+    bool LoggedOut = false;
+    /// It has a lobby player.
+    bool Connected = false;
+
+    // Read these freely, but write them through their setters.
+    Ref<Controller> controller;
+    Ref<Character> character;
+    Ref<Cursor> cursor;
+    Ref<LobbyPlayer> assocLobbyPlayer;
+    Ref<GamePlayer> assocGamePlayer;
+
+    explicit Player(int number) : Number(number) {}
+
+    /// Takes the character and the cursor along, but not the lobby player.
+    void SetUseController(Ref<Controller> value);
+
+    // Without a controller these only store the object.
+    void SetPlayerCharacter(Ref<Character> value);
+    void SetPlayerCursor(Ref<Cursor> value);
+    void SetAssociatedLobbyPlayer(Ref<LobbyPlayer> value);
+    void SetAssociatedGamePlayer(Ref<GamePlayer> value);
+
+    /// Lets go of everything in the session; `full` also resets the controller and lets go of that.
+    void Reset(bool full);
+};
+
+}  // namespace tarnwick

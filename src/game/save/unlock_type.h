@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+enum class UnlockType { Character, Outfit, Level };
+
+}  // namespace tarnwick
