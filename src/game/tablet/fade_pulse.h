@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+/// Makes the renderer on its object breathe between two opacities.
+class FadePulse : public Component {
+public:
+    float Period = 1;  // seconds of game time
+    float Min = 0;
+    float Max = 1;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    float time = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+#include "game/frame/game_event.h"
+
+namespace tarnwick {
+
+class Image;
+class Text;
+
+/// Dims the screen while the game is paused.
+class PauseFade : public Component, public IGameEventListener {
+public:
+    Ref<Image> SolidImage;
+    Ref<Text> PauseText;
+    Color PauseColor{0.5f, 0.5f, 0.5f, 0.5f};
+    Color FadeColor = colors::kClear;
+    Color PauseTextColor{0.5f, 0.5f, 0.5f, 0.5f};
+    Color FadeTextColor = colors::kClear;
+
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    Routine Fade(bool fadingIn);
+    void Rest(bool paused);
+
+    /// How far the paused look is reached, so that a reversed fade goes on from there.
+    float fadeAmt = 0;
+    RoutineHandle fade;
+};
+
+}  // namespace tarnwick
