@@ -8,10 +8,12 @@ class UiRect;
 
 class TouchStick final : public TouchControl {
 public:
+    static constexpr Rect kLeftHalf{{0, 0}, {0.5f, 1}};
+
     /// A dynamic stick is unseen until a finger lands in its area, and appears under that finger.
     bool dynamic = true;
     /// In shares of the screen.
-    Rect area{{0, 0}, {0.5f, 1}};
+    Rect area = kLeftHalf;
     Ref<UiRect> knob;
     /// How far the knob moves at full deflection, in the canvas's units.
     float reach = 80;

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+struct Touch;
+
 /// The device's own controller. It reads the touch panel's stick and buttons, and takes a tap beside them as Accept.
 /// The mouse is one more finger, and a key presses the controls that are bound to it.
 class MobilePhoneController : public DeviceController {
@@ -29,7 +31,7 @@ public:
     /// The touch point in screen pixels: where a finger or the mouse last was while not over a control.
     Vec2 GetVector(bool absolute = false) override;
     /// The touch point is the mouse's, so no finger hides what lies under it.
-    bool PointsWithMouse() const;
+    bool PointsWithMouse() const { return pointsWithMouse; }
     void AddReceiver(Ref<InputReceiver> r) override;
 
     /// Whether a touch control, or a button or slider of the interface, lies at a screen position.
@@ -81,7 +83,7 @@ private:
 
     void FollowMouse();
     void TrackLongPress();
-    void TrackTap();
+    void TrackTap(const Touch& touch);
     void EndTap();
 
     KeyTable keys = KeyTable::BuiltInMain();
@@ -94,6 +96,8 @@ private:
     bool isPlacingClick = false;
 
     Vec2 lastV2;
+    Vec2 lastMousePos;
+    bool pointsWithMouse = true;
     float touchTimer = 0;
     float hoverTimer = 0;
     bool isHower = false;

@@ -1,0 +1,78 @@
+#include "app/application.h"
+
+#include <fmt/core.h>
+
+#include <thread>
+
+#include "content/content.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/input/event_pump.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "sdk/launch.h"
+
+namespace tarnwick {
+namespace {
+
+int FrameRateLimit() {
+    constexpr int kUsual = 60;
+    constexpr int kWithoutVSync = 240;
+    if (!Display::IsOpen()) return kUsual;
+    if (!Screen::VSync()) return kWithoutVSync;
+
+    // The monitor sets the pace, but a hidden window or a driver without vertical sync does not wait for it.
+    constexpr int kMargin = 5;
+    return std::max(Screen::CurrentResolution().refreshRate, kUsual) + kMargin;
+}
+
+}  // namespace
+
+Application::~Application() {
+    if (!started) return;
+    Engine::Shutdown();
+    EventPump::Close();
+    Display::Close();
+}
+
+bool Application::Start(const Setup& setup) {
+    const bool hasWindow = !LaunchOptions::Get().host;
+    if (hasWindow) {
+        if (const auto problem = Display::Open({.offscreen = setup.offscreen})) {
+            fmt::print(stderr, "tarnwick: {}\n", *problem);
+            return false;
+        }
+    }
+    EventPump::Open(hasWindow);
+    Engine::Startup(setup.clock);
+    started = true;
+    if (hasWindow && !setup.offscreen) Audio::OpenDevice();
+
+    RegisterContent();
+    Scenes::Load(kFirstScene);
+    return true;
+}
+
+void Application::Run() {
+    while (!Engine::QuitRequested()) {
+        RunFrame();
+        if (Display::IsOpen()) Display::DrawFrame();
+        Pace(FrameRateLimit());
+    }
+}
+
+void Application::RunFrame() {
+    EventPump::Pump();
+    if (Display::IsOpen()) Display::SyncSize();
+    Engine::RunFrame();
+}
+
+void Application::Pace(int framesPerSecond) {
+    // A late frame is not made up for by hurrying the next ones.
+    const auto frameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
+    frameEnd = std::max(frameEnd + frameTime, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(frameEnd);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/input/control_tip_data.h"
+#include "game/tablet/ui_graphic.h"
+
+namespace tarnwick {
+
+class Animator;
+class MultiControllerButton;
+class Text;
+
+/// The tip that names a control which a player has not found yet. Its owner tells it the phase and asks it to check.
+class ControlTipUI : public UIGraphic {
+public:
+    Ref<Text> TipText;
+    Ref<Text> TipTextShadow;
+    Ref<MultiControllerButton> multiControllerButton1;
+    Ref<MultiControllerButton> multiControllerButton2;
+    bool ShowDebugMessages = false;
+
+    GamePhase currentPhase = GamePhase::NONE;
+    /// Ends the tip on screen once it has had its least time.
+    bool phaseEnded = false;
+
+    /// Shows the tip of the current phase if one is due.
+    bool checkForTips();
+    void DisplayMessage(std::string text, ControlTipData::KnowledgeType type);
+    void HideMe() { Hide(false); }
+
+private:
+    void Start() override;
+    bool CheckFor(ControlTipData::KnowledgeType type, int& roundsToWait, std::string text);
+    Routine ShowTip(ControlTipData::KnowledgeType type);
+
+    Ref<Animator> animator;
+    Ref<ControlTipData> controlTipData;
+    bool isShowingTip = false;
+};
+
+}  // namespace tarnwick

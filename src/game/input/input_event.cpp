@@ -1,0 +1,13 @@
+#include "game/input/input_event.h"
+
+#include <fmt/core.h>
+
+#include "engine/text/numbers.h"
+
+namespace tarnwick {
+
+std::string InputEvent::ToString() const {
+    return fmt::format("(Player {}) {}: {} ({}) {}", PlayerBitMask, EnumName(Key), FloatToText(Valuef), BoolToText(Valueb), Changed ? "!" : "");
+}
+
+}  // namespace tarnwick

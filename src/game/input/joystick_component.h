@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/frame/component_base.h"
+
+namespace tarnwick {
+
+class TouchStick;
+
+/// Keeps the placeholder of the movement stick in step with the stick.
+class JoystickComponent : public ComponentBase {
+public:
+    void OnAwake() override;
+    void OnUpdate(float deltaTime, float realDeltaTime) override;
+
+    void ActivateLeftJoystick();
+    void DeactivateLeftJoystick();
+
+private:
+    void FindPlaceholder();
+
+    Ref<GameObject> fakeLeftJoystick;
+    Ref<TouchStick> m_LeftJoystick;
+};
+
+}  // namespace tarnwick

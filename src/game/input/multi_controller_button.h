@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/input/glyph_family.h"
+#include "game/input/input_key.h"
+
+namespace tarnwick {
+
+class CanvasGroup;
+class Controller;
+class Image;
+class Text;
+
+/// The picture of a button in a prompt. Left to itself it shows the touch panel's reset picture during a challenge and
+/// nothing otherwise; MultiControllerUIManager::UpdateButton fills it with its action's glyph.
+class MultiControllerButton : public Component {
+public:
+    InputKey inputKey = InputKey::Accept;
+    Ref<Image> buttonImage;
+    /// Optional.
+    Ref<Image> buttonBackgroundImage;
+    Ref<Text> buttonText;
+    Ref<CanvasGroup> canvasGroup;
+
+    bool forceControllerType = false;
+    GlyphFamily forcedControllerType = GlyphFamily::KeyboardAndMouse;
+    bool preferMouseButtons = false;
+    bool isJoinIndicator = false;
+
+    bool Hidden() const { return hidden; }
+    void SetHidden(bool value);
+    void MarkDirty() { lastUpdate.reset(); }
+    /// Keeps to that controller's family; with none it follows the cycle again.
+    void ForceController(Ref<Controller> controller);
+    void SetImageSprite(Sprite sprite);
+
+private:
+    friend class MultiControllerUIManager;
+
+    void Start() override;
+    void Update() override;
+    void EnablePictures(bool enabled);
+
+    bool hidden = false;
+    /// What the last refresh drew; nothing when a refresh is due.
+    std::optional<std::pair<InputKey, GlyphFamily>> lastUpdate;
+    Sprite ResetSprite;
+};
+
+}  // namespace tarnwick

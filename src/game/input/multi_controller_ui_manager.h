@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/input/glyph_family.h"
+#include "game/input/input_key.h"
+
+namespace tarnwick {
+
+class Controller;
+class MultiControllerButton;
+
+/// Knows which kinds of controller are present, cycles through them, and fills a prompt's button with its glyph.
+class MultiControllerUIManager : public Component {
+public:
+    using ControllerType = GlyphFamily;
+
+    static constexpr bool PlatformHasKeyboard = true;
+    static constexpr ControllerType DefaultPlatformController = ControllerType::KeyboardAndMouse;
+
+    /// The art file that holds the glyphs.
+    std::string glyphArt;
+    float switchDelaySeconds = 1;
+    /// As a share of `switchDelaySeconds`.
+    float fadeDuration = 0.1f;
+    bool showAltBinding = false;
+    /// Swaps the face buttons of the families that can be set up either way.
+    static inline bool useAltButtonLayout = false;
+
+    ControllerType currentControllerTypeRegular = ControllerType::KeyboardAndMouse;
+    ControllerType currentControllerTypeJoinIndicator = ControllerType::KeyboardAndMouse;
+
+    /// Absent, with an error line, when there is none.
+    static Ref<MultiControllerUIManager> Instance();
+    static ControllerType GetControllerType(const Controller& controller);
+
+    static bool IsControllerFree(const Controller& controller, ControllerType type);
+    static bool IsControllerConnected(const Controller& controller, ControllerType type, bool inUse);
+    static bool ControllerOfTypeFree(ControllerType type);
+    static bool ControllerOfTypeConnected(bool inUse, ControllerType type);
+    static bool AnyControllerConnected(bool inUseOnly);
+    static bool HaveFreeNonKeyboardControllers();
+    static bool KeyboardAlreadyAssigned();
+    /// In the hub, controllers that nobody uses yet count too.
+    static bool ShouldShowAllConnectedControllers();
+
+    /// The families of the cycle: those with a free controller for join indicators, else those that are connected.
+    std::vector<ControllerType> GetAllowedControllerTypes(bool isJoinIndicator) const;
+    ControllerType GetNextControllerType(ControllerType type, bool isJoinIndicator) const;
+
+    static bool ButtonNeedsUpdate(const MultiControllerButton& button, ControllerType type);
+    void UpdateButton(MultiControllerButton& button) const;
+
+private:
+    void Awake() override;
+    void Update() override;
+    float CycleAlpha() const;
+
+    float switchTimer = 0;
+    static inline Ref<MultiControllerUIManager> instance;
+};
+
+}  // namespace tarnwick
