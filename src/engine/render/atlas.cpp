@@ -80,7 +80,7 @@ void Atlas::RepackIfGrown() {
 }
 
 AtlasRegion Atlas::SpriteRegion(const SpriteArt& art, float density, const ColorShift& shift) {
-    if (!art.file) return {};
+    if (!art.Exists()) return {};
     // Sizes go in powers of two: filtering shrinks cleanly by up to a half, and a zoom rasterises little.
     const Vec2 artSize = art.viewBox.Size();
     const int fitting = FloorToInt(std::log2(kMaxSpriteSide / std::max(artSize.x, artSize.y)));
@@ -91,7 +91,7 @@ AtlasRegion Atlas::SpriteRegion(const SpriteArt& art, float density, const Color
         const Vec2 size = artSize * std::exp2(static_cast<float>(level));
         Bitmap picture = art.Rasterise(CeilToInt(size.x), CeilToInt(size.y));
         if (shift != ColorShift{}) Recolour(picture, shift);
-        entry->second = Add(picture);
+        entry->second = art.compose ? AddTrimmed(picture) : Add(picture);
     }
     if (entry->second.sheet) MarkUsed(*entry->second.sheet);
     return entry->second;
@@ -103,7 +103,8 @@ AtlasRegion Atlas::GlyphRegion(char32_t character, float screenSize, float outli
     const int size = RoundToInt(std::exp2(halfOctaves / 2));
     const int rim = outline > 0 ? Clamp(RoundToInt(outline * static_cast<float>(size)), 1, size) : 0;
 
-    const auto [entry, isNew] = regions.try_emplace({.character = character, .size = size, .outline = rim, .shift = {}});
+    const auto [entry, isNew] =
+        regions.try_emplace({.character = character, .size = size, .outline = rim, .shift = {}});
     if (isNew) {
         const Typeface::Glyph glyph = typeface.Rasterise(character, size, rim);
         const Vec2 extent(glyph.pixels.Width(), glyph.pixels.Height());
@@ -136,6 +137,32 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
             return RegionOf(*page.sheet, *corner + 1, size);
         }
     }
+}
+
+AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {
+    const Int2 size(picture.Width(), picture.Height());
+    const auto pixelsFrom = [&](int x, int row) { return picture.Bytes().subspan(4 * (row * size.x + x)); };
+    Int2 first = size;
+    Int2 end;
+    for (int row = 0; row < size.y; ++row) {
+        const auto pixels = pixelsFrom(0, row);
+        for (int x = 0; x < size.x; ++x) {
+            if (pixels[4 * x + 3] == 0) continue;
+            // One empty pixel stays on each side, for filtering to fade into.
+            first = {Clamp(x - 1, 0, first.x), Clamp(row - 1, 0, first.y)};
+            end = {Clamp(x + 2, end.x, size.x), Clamp(row + 2, end.y, size.y)};
+        }
+    }
+    if (end.x == 0) return {};
+
+    Bitmap trimmed(end.x - first.x, end.y - first.y);
+    const int rowBytes = 4 * trimmed.Width();
+    for (int row = first.y; row < end.y; ++row) {
+        std::copy_n(pixelsFrom(first.x, row).begin(), rowBytes, trimmed.Bytes().begin() + (row - first.y) * rowBytes);
+    }
+    AtlasRegion region = Add(trimmed);
+    region.kept = {Vec2(first.x, size.y - end.y) / Vec2(size), Vec2(end.x, size.y - first.y) / Vec2(size)};
+    return region;
 }
 
 Atlas::Page& Atlas::AddPage() {

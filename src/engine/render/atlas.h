@@ -12,9 +12,10 @@ class Typeface;
 struct SpriteArt;
 
 struct AtlasRegion {
-    Sheet* sheet = nullptr;  // null when there is nothing to draw
-    Rect uv;                 // `min` is the picture's bottom left
-    Rect glyphRect;          // around the pen, for font size 1
+    Sheet* sheet = nullptr;     // null when there is nothing to draw
+    Rect uv;                    // `min` is the picture's bottom left
+    Rect glyphRect;             // around the pen, for font size 1
+    Rect kept{{0, 0}, {1, 1}};  // the share of the picture that `uv` holds; the rest is empty
 };
 
 /// Rasterises sprites and glyphs when they are first drawn, at about the size they have on screen, and packs them
@@ -60,6 +61,7 @@ private:
     };
 
     AtlasRegion Add(const Bitmap& picture);
+    AtlasRegion AddTrimmed(const Bitmap& picture);
     Page& AddPage();
     void DropIdleLooseSheets();
     void RepackIfGrown();

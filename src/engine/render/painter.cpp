@@ -104,10 +104,17 @@ AtlasRegion Painter::RegionFor(Sprite sprite, const Rect& rect, Vec2 artPixel, c
 void Painter::AddFan(const AtlasRegion& region, const Rect& rect, const Rect& uv, std::span<const Vec2> fan,
                      const Paint& paint) {
     if (!region.sheet) return;
+    const bool trimmed = region.kept != kWhole && uv.Width() != 0 && uv.Height() != 0;
     const auto addLayer = [&](Color color) {
         const int first = device.Begin(*region.sheet);
-        for (const Vec2& share : fan) {
-            device.AddVertex(localToScreen.Point(PointIn(rect, share)), PointIn(region.uv, PointIn(uv, share)), color);
+        for (Vec2 share : fan) {
+            Vec2 inPicture = PointIn(uv, share);
+            if (trimmed) {
+                const Vec2 kept = region.kept.ClosestPoint(inPicture);
+                share = (kept - uv.min) / uv.Size();
+                inPicture = (kept - region.kept.min) / region.kept.Size();
+            }
+            device.AddVertex(localToScreen.Point(PointIn(rect, share)), PointIn(region.uv, inPicture), color);
         }
         for (int i = 2; i < static_cast<int>(fan.size()); ++i) device.AddTriangle(first, first + i - 1, first + i);
     };

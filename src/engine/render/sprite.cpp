@@ -105,17 +105,44 @@ const SpriteArt& OrNothing(const SpriteArt* art) {
     return art ? *art : nothing;
 }
 
+Bitmap RasteriseNode(pugi::xml_node node, const Rect& viewBox, Int2 size) {
+    const std::string svg = FlattenSvg(node, viewBox, size);
+    return ToBitmap(Surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
+}
+
+void Combine(std::span<std::uint8_t> picture, std::span<const std::uint8_t> layer, bool erases) {
+    for (std::size_t at = 0; at < std::min(picture.size(), layer.size()); at += 4) {
+        const int cover = layer[at + 3];
+        if (cover == 0) continue;
+        const int remains = picture[at + 3] * (255 - cover) / 255;
+        picture[at + 3] = erases ? remains : remains + cover;
+        if (erases) continue;
+        for (std::size_t i = at; i < at + 3; ++i)
+            picture[i] = (layer[i] * cover + picture[i] * remains) / (cover + remains);
+    }
+}
+
+Bitmap RasteriseLayers(const std::vector<Sprite::Layer>& layers, const Rect& viewBox, Int2 size) {
+    Bitmap picture(size.x, size.y);
+    for (const Sprite::Layer& layer : layers) {
+        pugi::xml_document document;
+        document.load_string(("<svg>" + layer.svg + "</svg>").c_str());
+        Combine(picture.Bytes(), RasteriseNode(document.child("svg"), viewBox, size).Bytes(), layer.erases);
+    }
+    return picture;
+}
+
 }  // namespace
 
 Bitmap SpriteArt::Rasterise(int width, int height) const {
+    if (compose) return RasteriseLayers(compose(), viewBox, {width, height});
     if (!file) return {};
     if (!file->document) file->document = file->Parse();
     const pugi::xml_node node = file->document->find_node([this](pugi::xml_node candidate) {
         const std::string_view tag = candidate.name();
         return symbol.empty() ? tag == "svg" : tag == "symbol" && symbol == candidate.attribute("id").value();
     });
-    const std::string svg = FlattenSvg(node, viewBox, {width, height});
-    return ToBitmap(Surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
+    return RasteriseNode(node, viewBox, {width, height});
 }
 
 Sprite::Sprite(std::string_view name) {
@@ -132,12 +159,19 @@ Sprite Sprite::FromSvg(std::string_view name, std::string_view svg) {
     return name;
 }
 
+Sprite Sprite::FromLayers(const std::string& name, const Rect& viewBox, float pixelsPerUnit,
+                          std::function<std::vector<Layer>()> compose) {
+    TheLibrary().sprites.try_emplace(name,
+                                     SpriteArt{name, nullptr, "", viewBox, pixelsPerUnit, {}, std::move(compose)});
+    return name;
+}
+
 std::vector<Sprite> Sprite::AllIn(std::string_view file) {
     const std::vector<std::string>& names = Load(file).spriteNames;
     return {names.begin(), names.end()};
 }
 
-bool Sprite::Exists(std::string_view name) { return OrNothing(Find(name)).file != nullptr; }
+bool Sprite::Exists(std::string_view name) { return OrNothing(Find(name)).Exists(); }
 
 const std::string& Sprite::Name() const { return OrNothing(art).name; }
 
@@ -147,7 +181,7 @@ float Sprite::PixelsPerUnit() const { return OrNothing(art).pixelsPerUnit; }
 
 Vec2 Sprite::Size() const { return PixelSize() / PixelsPerUnit(); }
 
-Vec2 Sprite::Pivot() const { return OrNothing(art).file ? -LocalRect().min / Size() : Vec2(0.5f, 0.5f); }
+Vec2 Sprite::Pivot() const { return OrNothing(art).Exists() ? -LocalRect().min / Size() : Vec2(0.5f, 0.5f); }
 
 Rect Sprite::LocalRect() const {
     const Rect& box = OrNothing(art).viewBox;

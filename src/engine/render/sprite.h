@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ public:
         float bottom = 0;
     };
 
+    /// SVG elements that are painted over the layers before them, or cut out of those.
+    struct Layer {
+        std::string svg;
+        bool erases = false;
+    };
+
     Sprite() = default;
     Sprite(std::string_view name);
     Sprite(const char* name) : Sprite(std::string_view(name)) {}
@@ -30,6 +37,10 @@ public:
 
     /// Art made by code. `name` must be new or stand for the same art as before.
     static Sprite FromSvg(std::string_view name, std::string_view svg);
+    /// Art that `compose` makes only when it is drawn. Its empty margins take no atlas space, so the view box may be
+    /// generous. A name that is known already gives the earlier sprite.
+    static Sprite FromLayers(const std::string& name, const Rect& viewBox, float pixelsPerUnit,
+                             std::function<std::vector<Layer>()> compose);
     /// The sprites of one file, in the file's order.
     static std::vector<Sprite> AllIn(std::string_view file);
     static bool Exists(std::string_view name);

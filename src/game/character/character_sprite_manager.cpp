@@ -1,0 +1,62 @@
+#include "game/character/character_sprite_manager.h"
+
+#include "engine/core/log.h"
+
+namespace tarnwick {
+namespace {
+
+std::shared_ptr<const CharacterSpriteManager> spriteManagerInUse;
+
+bool HasNoPictures(Animals animal) { return animal == Animals::NONE || animal == Animals::HOST_USE; }
+
+}  // namespace
+
+const CharacterSpriteManager* CharacterSpriteManager::GetInstance() {
+    if (!spriteManagerInUse) Log::Error("Character sprite manager instance is null.");
+    return spriteManagerInUse.get();
+}
+
+void CharacterSpriteManager::SetInstance(std::shared_ptr<const CharacterSpriteManager> manager) {
+    spriteManagerInUse = std::move(manager);
+}
+
+std::optional<CharacterSpriteLibrary> CharacterSpriteManager::GetCharacterSprites(Animals animal) const {
+    if (HasNoPictures(animal)) {
+        const Sprite blank = DefaultBlankSprite;
+        CharacterSpriteLibrary library{blank, blank, blank, blank, blank, blank, nullptr, nullptr};
+        if (animal == Animals::HOST_USE) {
+            library.CharacterSpriteOverride = CharacterSpriteOverrides.at(0);
+            library.SpectatorSpriteOverride = SpectatorSpriteOverrides.at(0);
+        }
+        return library;
+    }
+    const auto index = IndexOf(animal, "sprite library");
+    if (!index) return std::nullopt;
+    return CharacterSpriteLibrary{OKCursors.at(*index),
+                                  BadCursors.at(*index),
+                                  NotebookCursors.at(*index),
+                                  Portraits.at(*index),
+                                  LiveOutlines.at(*index),
+                                  DeadOutlines.at(*index),
+                                  CharacterSpriteOverrides.at(*index),
+                                  SpectatorSpriteOverrides.at(*index)};
+}
+
+Color CharacterSpriteManager::GetZombieColour(Animals animal) const {
+    return ZombieColors.at(HasNoPictures(animal) ? 0 : IndexOf(animal, "portrait").value_or(0));
+}
+
+Sprite CharacterSpriteManager::Picture(const std::vector<Sprite>& pictures, Animals animal) const {
+    if (HasNoPictures(animal)) return DefaultBlankSprite;
+    const auto index = IndexOf(animal, "portrait");
+    return index ? pictures.at(*index) : Sprite();
+}
+
+std::optional<std::size_t> CharacterSpriteManager::IndexOf(Animals animal, const char* wanted) const {
+    const auto index = static_cast<std::size_t>(animal) - 1;
+    if (index < OKCursors.size()) return index;
+    Log::Error("Error getting {} for character {}", wanted, EnumName(animal));
+    return std::nullopt;
+}
+
+}  // namespace tarnwick

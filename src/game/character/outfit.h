@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/character/animals.h"
+#include "game/frame/game_event.h"
+
+namespace tarnwick {
+
+class SpriteRenderer;
+
+/// One piece that an animal can wear. It draws nothing itself: the ArtMatcher above it does.
+class Outfit : public Component, public IGameEventListener {
+public:
+    enum class OutfitType { Accessory, Body, Head, Skin, FollowOutfit, Zombie };
+    /// The first four types are those that players choose.
+    static constexpr int NumOutfitTypes = 4;
+    /// The length of the array in which worn pieces travel: for each type the piece's index, or -1.
+    static constexpr int kOutfitArrayLength = 6;
+
+    // Each animal's bits in the statistic "OutfitsUnlocked".
+    enum class Brimble { Mohawk = 1, Suspenders = 2, FootballHelmet = 4, Arara = 8, Zombie = 16 };
+    enum class Quandor { TopHat = 1, Bowtie = 2, Zebra = 4, RaceDay = 8, Zombie = 16 };
+    enum class Sheep { PartyHat = 1, Sash = 2, Sunglasses = 4, BlackSheep = 8, Zombie = 16 };
+    enum class Raccoon { Crown = 1, Necktie = 2, Hoodie = 4, RedPanda = 8, Zombie = 16 };
+    enum class Chameleon { Goggles = 1, Cape = 2, Shirt = 4, Axolotl = 8, Zombie = 16 };
+    enum class Squirrel { Headphones = 1, RainBoots = 2, WingSuit = 4, Skunk = 8, Zombie = 16 };
+    enum class Bunny { Propeller = 1, Tutu = 2, Umbrella = 4, RegularBunny = 8, Zombie = 16 };
+    enum class Elephant { Zestrel_Body = 1, Zestrel_Head = 2, Oxpecker = 4, Mammoth = 8, Zombie = 16 };
+    enum class Monkey { Letterman = 1, ChefHat = 2, Backpack = 4, RobotMonkey = 8, Zombie = 16 };
+    enum class Snake { Scarf = 1, Cap = 2, Hoverboard = 4, Cobra = 8, Zombie = 16 };
+    enum class Hippo { Boots = 1, Floater = 2, Balloon = 4, Triceratops = 8, Zombie = 16 };
+    enum class Turtle { NinjaMask = 1, TrojanHelmet = 2, PirateSuit = 4, Armadillo = 8, Zombie = 16 };
+
+    std::string outfitString;
+    OutfitType outfitType = OutfitType::Accessory;
+    Animals AssociatedCharacter = Animals::NONE;
+    int OutfitMaskNumber = 0;  // its bit in that animal's enumeration
+    Ref<Outfit> followThisOutfit;
+    bool hidesAnimalBody = false;
+    bool specialCharacterSoundFx = false;
+    bool ZombieEyesForSkinX = false;  // the zombie look that goes over a skin
+
+    Sprite UISprite;
+    Vec2 UISpriteOffset;
+    float UISpriteScale = 1;
+
+    std::vector<Sprite> outputSprites;  // one for each frame of the body
+    int LayerNumber = 1;
+    bool BehindLayer = false;
+    bool SpecialLayering = false;
+    std::vector<bool> InvertFrontBack;  // for each frame, with SpecialLayering
+    float hueShift = 0;
+    float saturationShift = 0;
+    float valueShift = 0;
+    float contrastShift = 1;
+    bool colorize = false;
+
+    bool on = false;
+    bool Unlocked = false;
+    bool TempUnlocked = false;  // shown although this machine's player does not own it
+    Ref<SpriteRenderer> outputSpriteRenderer;
+
+    bool IsSelectable() const { return static_cast<int>(outfitType) < NumOutfitTypes; }
+    /// The piece that decides whether this one is worn and owned: the one it follows, else itself.
+    const Outfit& Deciding() const { return followThisOutfit ? *followThisOutfit : *this; }
+    /// What to add to the body's sorting order in that frame.
+    int OrderFromBody(int frame) const;
+    void ApplyHSVMaterialProperties(SpriteRenderer& renderer) const;
+
+    void handleEvent(GameEvent&) override { Unlocked = true; }
+
+private:
+    void Awake() override;
+};
+
+}  // namespace tarnwick
