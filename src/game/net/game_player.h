@@ -38,6 +38,7 @@ public:
     int TurnOrder = 0;
     int lives = 0;
 
+    bool IsWearingSkin() const { return characterOutfitsList.Count() > 3 && characterOutfitsList[3] != -1; }
     bool IsLocalPlayer() const { return IsOwnPlayer(); }
 };
 

@@ -56,6 +56,7 @@ public:
     bool Muted = false;
     bool Initialized = false;
 
+    bool IsWearingSkin() const { return characterOutfitsList.Count() > 3 && characterOutfitsList[3] != -1; }
     bool IsLocalPlayer() const { return IsOwnPlayer(); }
     void SetPlayerStatus(Status status) {
         if (HasAuthority()) CmdSetPlayerStatus(status);
