@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/input/input_content.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -8,6 +9,7 @@ void RegisterContent() {
     layers::ApplyContactMatrix();
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.
+    RegisterInputContent();
 }
 
 }  // namespace tarnwick

@@ -5,9 +5,14 @@
 
 namespace tarnwick {
 
+class UiRect;
+
 /// The area beside an open menu, where a tap leaves that menu.
 class ClickToBack : public Component, public PointerHandler {
 public:
+    /// Stays in the screen's corner, and answers even where the menu lies below it.
+    Ref<UiRect> cross;
+
     void OnPointerClick(const Pointer& pointer) override;
 
 private:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/placement.h"
+#include "game/input/input_key.h"
+
+namespace tarnwick {
+
+class GameObject;
+class MultiControllerButton;
+
+/// Registers the templates "TouchPannel" (one, in the first scene), "CheaterTemplate", "ControllerDisconnect" (one in
+/// each scene in which people play) and "ControlTip".
+void RegisterInputContent();
+
+void BuildTouchPanel(GameObject& root);
+
+/// The glyph of an action's button, for a prompt.
+MultiControllerButton& AddControllerGlyph(GameObject& parent, std::string name, InputKey action,
+                                          const Placement& placement);
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+#include "game/input/cheat_listener.h"
+
+#include "engine/core/collections.h"
+#include "game/frame/events/progress_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/input/input_event.h"
+
+namespace tarnwick {
+namespace {
+
+using enum InputKey;
+
+constexpr InputKey kCheatKeys[] = {Accept, Back,  Sprint, Inventory,  Up,         Down,
+                                   Left,   Right, Start,  Scoreboard, RotateLeft, RotateRight};
+
+void Announce(GameEvent&& event, std::string_view line) {
+    GameEventManager::SendEvent(event);
+    Log::Info(line);
+}
+
+}  // namespace
+
+bool CheatListener::CheatCode::TryCheat(InputKey key) {
+    if (Buttons.empty()) return false;
+    if (key != Buttons[pointer]) pointer = 0;
+    if (key == Buttons[pointer]) ++pointer;
+    if (pointer < Buttons.size()) return false;
+    pointer = 0;
+    Activated = true;
+    return true;
+}
+
+void CheatListener::ReceiveEvent(InputEvent& e) {
+    if (!e.Valueb || !e.Changed || !Contains(kCheatKeys, e.Key)) return;
+
+    if (KonamiCode.TryCheat(e.Key)) Announce(CheatKonamiEvent(), "Contra is too hard");
+    if (EasyUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockEvent(), " Easy EVERYTHING UNLOCKED");
+    if (HalfUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockHalfEvent(), "Half of Stuff Unlocked");
+    if (debugAllowed || GameSettings::GetInstance().DebugOutsideEditor) TryDebugCodes(e.Key);
+}
+
+void CheatListener::TryDebugCodes(InputKey key) {
+    if (UnlockCode.TryCheat(key)) Announce(CheatUnlockEvent(), "EVERYTHING UNLOCKED");
+    if (DebugModeEnabler.TryCheat(key)) GameState::ToggleDebugMode();
+    if (DebugNoSpecialUI.TryCheat(key)) GameState::ToggleDebugModeNoSpecialUI();
+    if (OneUnlocker.TryCheat(key)) Announce(OneUnlockMaker(), " Makes One UnlockAppear");
+    if (AddGamePlayedOnRandomUnlockedMap.TryCheat(key)) GameEventManager::SendEvent(CheatRandomGamePlayedEvent());
+}
+
+}  // namespace tarnwick

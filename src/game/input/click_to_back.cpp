@@ -1,0 +1,40 @@
+#include "game/input/click_to_back.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
+#include "game/frame/game_state.h"
+#include "game/input/mobile_phone_controller.h"
+
+namespace tarnwick {
+
+void ClickToBack::Update() {
+    // In every frame, since the window can change its shape.
+    const int shift = Screen::Height() * 1300 / Screen::Width();
+    UiRect::Of(SceneObject()).SetAnchoredPosition({shift, 0});
+    cross->SetAnchoredPosition({-100 - shift, -100});
+
+    if (Input::TouchCount() != 1) {
+        isClick = false;
+    } else if (const Touch& touch = Input::Touches().front(); touch.phase == TouchPhase::Began) {
+        isClick = !LiesOverMenu(touch.position);
+    } else if (touch.phase == TouchPhase::Moved) {
+        isClick = false;
+    }
+}
+
+bool ClickToBack::LiesOverMenu(Vec2 screenPoint) const {
+    if (cross->ContainsScreenPoint(screenPoint)) return false;
+    std::vector<Ref<GameObject>> hits;
+    Ui::HitTest(screenPoint, hits);
+    return std::ranges::any_of(hits, [this](const Ref<GameObject>& hit) { return hit != &SceneObject(); });
+}
+
+void ClickToBack::OnPointerClick(const Pointer& /*pointer*/) {
+    if (!std::exchange(isClick, false)) return;
+    if (const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController)
+        controller->GetBackButtonDown();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,59 @@
+#include "game/input/control_tip_data.h"
+
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+
+ControlTipData::ControlTipData() {
+    GameEventManager::ChangeListener<StartPhaseEvent, LobbyPlayerCreatedEvent, LobbyPlayerRemovedEvent>(*this, true);
+}
+
+void ControlTipData::ReceiveInput(int networkNumber, KnowledgeType knowledgeType) {
+    if (playerKnowledge* player = playerKnowledgeDictionary.Find(networkNumber)) {
+        ++(knowledgeType == KnowledgeType::SPRINT ? player->usedSprint : player->usedRotate);
+    }
+}
+
+bool ControlTipData::askForHint(KnowledgeType type, bool debugMessageOn) const {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const bool sprint = type == KnowledgeType::SPRINT;
+    const bool isTime = sprint ? runRounds > settings.RoundsTillSprintTip : buildRounds > settings.RoundsTillRotateTip;
+
+    bool isDue = false;
+    for (const auto& [number, player] : playerKnowledgeDictionary) {
+        if (sprint ? player.usedSprint >= settings.minSprints : player.usedRotate >= settings.minRotates) continue;
+        isDue |= isTime;
+        if (debugMessageOn)
+            Log::Info("{} doesn't know {}{}", player.playerName, sprint ? "Sprint" : "Rotate",
+                      isTime ? "" : " - but still not time");
+    }
+    if (!isDue && debugMessageOn) Log::Info("noHint");
+    return isDue;
+}
+
+void ControlTipData::handleEvent(GameEvent& e) {
+    if (const auto* start = e.As<StartPhaseEvent>()) {
+        CountPhase(start->Phase);
+    } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
+        playerKnowledgeDictionary.Remove(removed->PlayerNumber);
+    } else if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
+        const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>();
+        if (!player || !player->IsLocalPlayer() || playerKnowledgeDictionary.Contains(player->networkNumber)) return;
+        playerKnowledgeDictionary[player->networkNumber].playerName = player->playerName;
+        buildRounds = runRounds = 0;
+    }
+}
+
+void ControlTipData::CountPhase(GamePhase phase) {
+    const bool isRepeat = std::exchange(lastPhase, phase) == phase;
+    // A challenge goes from one run straight to the next.
+    if (phase == GamePhase::PLAY && (!isRepeat || GameSettings::GetInstance().gameMode == GameMode::CHALLENGE))
+        ++runRounds;
+    if (phase == GamePhase::PLACE && !isRepeat) ++buildRounds;
+}
+
+}  // namespace tarnwick

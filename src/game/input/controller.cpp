@@ -1,0 +1,262 @@
+#include "game/input/controller.h"
+
+#include <bit>
+
+#include "engine/core/collections.h"
+#include "engine/ui/input_field.h"
+#include "game/character/character.h"
+#include "game/character/emote_system.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/input/cheat_listener.h"
+#include "game/input/keyboard_input.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+
+namespace tarnwick {
+namespace {
+
+std::vector<Ref<InputReceiver>> globalReceivers;
+std::vector<Ref<Controller>> allControllers;
+
+const std::vector<Ref<Controller>>& StartedControllers() {
+    RemoveAbsent(allControllers);
+    return allControllers;
+}
+
+bool IsPlayerNumber(int player) { return player >= 1 && player <= Controller::kMaxPlayers; }
+
+int BitOf(int player) { return IsPlayerNumber(player) ? 1 << (player - 1) : 0; }
+
+int HighestPlayerIn(int mask) { return static_cast<int>(std::bit_width(static_cast<unsigned>(mask))); }
+
+int NetworkNumberOf(Ref<InputReceiver> receiver) {
+    if (const auto character = receiver.As<Character>()) return character->networkNumber;
+    if (const auto cursor = receiver.As<Cursor>()) return cursor->networkNumber;
+    return 0;
+}
+
+/// For a character or a cursor.
+template <class Avatar>
+void TakeOver(Controller& controller, Ref<Avatar> avatar) {
+    if (!avatar) return;
+    controller.AddReceiver(avatar);
+    avatar->SetLocalController(controller);
+}
+
+}  // namespace
+
+void Controller::Start() {
+    RemoveAbsent(globalReceivers);
+    for (const Ref<InputReceiver>& receiver : globalReceivers) AddReceiver(receiver);
+    AddUnique(allControllers, this);
+}
+
+void Controller::Update() {
+    TrackInactivity();
+    for (const InputEvent& e : std::exchange(deferredInputEvents, {})) Notify(e);
+    ReadDevice();
+}
+
+void Controller::TrackInactivity() {
+    if (playerMask == 0 || PossibleNetWorkNumber == 0) return;
+    TimeSinceLastInput += Time::UnscaledDelta();
+    const float threshold = GameSettings::GetInstance().AFKThreshold;
+    if (IsAFK ? TimeSinceLastInput >= threshold : TimeSinceLastInput <= threshold) return;
+
+    IsAFK = !IsAFK;
+    SendToHost(MsgAFKPlayer{.isAFK = IsAFK, .PlayerNetworkNumber = PossibleNetWorkNumber});
+}
+
+void Controller::Reset() {
+    ClearPlayers();
+    assumeUser = false;
+}
+
+void Controller::AddPlayer(int player) { playerMask |= BitOf(player); }
+
+void Controller::RemovePlayer(int player) {
+    if (!IsPlayerNumber(player)) return;
+    playerMask &= ~BitOf(player);
+    associatedChars[player - 1] = Animals::NONE;
+    if (playerMask == 0) PossibleNetWorkNumber = 0;
+}
+
+void Controller::ClearPlayers() {
+    playerMask = 0;
+    associatedChars = {};
+}
+
+bool Controller::ControlsPlayer(int player) const { return (playerMask & BitOf(player)) != 0; }
+
+int Controller::GetLastPlayerNumber() const { return HighestPlayerIn(playerMask); }
+
+int Controller::GetLastPlayerNumberAfter(int lastPlayerNumber) const {
+    return ControlsPlayer(lastPlayerNumber) ? HighestPlayerIn(playerMask & (BitOf(lastPlayerNumber) - 1)) : 0;
+}
+
+void Controller::AssociateCharacter(Animals character, int player) {
+    if (ControlsPlayer(player)) associatedChars[player - 1] = character;
+}
+
+Animals Controller::GetFirstAssociatedCharacter() const {
+    for (const Animals animal : associatedChars) {
+        if (animal != Animals::NONE) return animal;
+    }
+    return Animals::NONE;
+}
+
+void Controller::Connect(Ref<Player> player) {
+    GameEventManager::SendEvent(ControllerConnectionEvent(true, player));
+    connected = true;
+    if (player) AddPlayer(player->Number);
+}
+
+void Controller::Disconnect(Ref<Player> player) {
+    GameEventManager::SendEvent(ControllerConnectionEvent(false, player));
+    connected = false;
+    ClearPlayers();
+    ClearReceivers(true);
+    if (player) player->SetUseController(nullptr);
+}
+
+void Controller::AddReceiver(Ref<InputReceiver> r) {
+    if (!r || !AddUnique(receivers, r)) return;
+    if (const int number = NetworkNumberOf(r); number != 0) PossibleNetWorkNumber = number;
+}
+
+void Controller::RemoveReceiver(Ref<InputReceiver> r) { Remove(receivers, r); }
+
+void Controller::ClearReceivers(bool keepGlobal) {
+    if (GameSettings::GetInstance().DebugAidsEnabled()) RecordClearedReceivers();
+    std::erase_if(receivers, [&](const Ref<InputReceiver>& r) { return !keepGlobal || !Contains(globalReceivers, r); });
+}
+
+void Controller::RecordClearedReceivers() {
+    Log::Info("Recording cleared receivers...");
+    ClearedReceivers.clear();
+    for (const Ref<InputReceiver>& receiver : receivers) {
+        if (receiver.As<Component>()) {
+            ClearedReceivers.push_back(NameOf(receiver));
+        } else {
+            Log::Warning("Found null receiver while clearing receivers...");
+        }
+    }
+}
+
+void Controller::RestoreReceivers(Player& p, Controller& oldController) {
+    if (p.controller != this) Log::Error("RestoreReceivers: Player is not using this controller.");
+    AddReceiver(GetComponentInChildren<CheatListener>());
+    if (const Ref<LobbyPlayer> lobbyPlayer = p.assocLobbyPlayer) {
+        AddReceiver(lobbyPlayer);
+        TakeOver(*this, lobbyPlayer->characterInstance);
+        TakeOver(*this, lobbyPlayer->cursorInstance);
+        AddReceiver(lobbyPlayer->EmoteSystem);
+    }
+    if (const Ref<GamePlayer> gamePlayer = p.assocGamePlayer) {
+        TakeOver(*this, gamePlayer->CharacterInstance);
+        TakeOver(*this, gamePlayer->CursorInstance);
+    }
+    for (const Ref<InputReceiver>& receiver : oldController.GetAllReceivers()) AddUnique(receivers, receiver);
+    ReportUnrestoredReceivers();
+}
+
+void Controller::ReportUnrestoredReceivers() {
+    for (const std::string& name : std::exchange(ClearedReceivers, {})) {
+        if (std::ranges::find(receivers, name, NameOf) == receivers.end()) {
+            Log::Warning("Warning: Receiver not restored after controller reconnect: {}", name);
+        }
+    }
+}
+
+void Controller::Notify(InputEvent e) {
+    if (redirect) {
+        redirect->Notify(e);
+        return;
+    }
+    e.Sender = this;
+
+    // Borrowed for the delivery: that allocates nothing, and a delivery inside this one gets a list of its own.
+    static std::vector<Ref<InputReceiver>> spareList;
+    std::vector<Ref<InputReceiver>> snapshot = std::move(spareList);
+    snapshot = receivers;
+    for (const Ref<InputReceiver>& receiver : snapshot) {
+        if (e.Consumed()) break;
+        if (receiver) receiver->ReceiveEvent(e);
+    }
+    spareList = std::move(snapshot);
+
+    DropDestroyedReceivers();
+    if (playerMask != 0) TimeSinceLastInput = 0;
+}
+
+void Controller::DropDestroyedReceivers() {
+    for (int i = Count(receivers) - 1; i >= 0; --i) {
+        if (receivers[i]) continue;
+        receivers[i] = receivers.back();
+        receivers.pop_back();
+    }
+}
+
+std::string Controller::NameOf(Ref<InputReceiver> r) {
+    const auto component = r.As<Component>();
+    return component ? component->SceneObject().Name() : "";
+}
+
+void Controller::AddGlobalReceiver(Ref<InputReceiver> r) {
+    RemoveAbsent(globalReceivers);
+    if (!AddUnique(globalReceivers, r)) return;
+    for (const Ref<Controller>& controller : StartedControllers()) controller->AddReceiver(r);
+}
+
+void Controller::RemoveGlobalReceiver(Ref<InputReceiver> r) {
+    if (!Remove(globalReceivers, r)) return;
+    for (const Ref<Controller>& controller : StartedControllers()) controller->RemoveReceiver(r);
+}
+
+void Controller::ClearPlayersForAllControllers() {
+    for (const Ref<Controller>& controller : StartedControllers()) controller->ClearPlayers();
+}
+
+Ref<Controller> Controller::GetControllerAtPadIndex(int padIndex) {
+    for (const Ref<Controller>& controller : StartedControllers()) {
+        if (controller->PadIndex() == padIndex) return controller;
+    }
+    return nullptr;
+}
+
+void Controller::LockInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit,
+                                bool unlockOnEndEdit) {
+    SetLockedInputFieldInternal(inputField);
+    inputField->onEndEdit.Clear();
+    inputField->onEndEdit.Connect(*inputField, [inputField, onEndEdit, unlockOnEndEdit](const std::string& text) {
+        // An edit also ends because another field has taken the lock.
+        if (unlockOnEndEdit && lockedInputField == inputField) UnlockInputField();
+        if (onEndEdit) onEndEdit(text);
+    });
+}
+
+void Controller::UnlockInputField() { SetLockedInputFieldInternal(nullptr); }
+
+void Controller::SetLockedInputFieldInternal(Ref<InputField> field) {
+    const Ref<InputField> previous = std::exchange(lockedInputField, field);
+    if (previous && previous != field) previous->Deactivate();
+    if (field && !field->IsFocused()) field->Activate();
+    if (previous && !field) justUnlocked = true;
+}
+
+bool Controller::MayReadKeys() { return !InputFieldIsActive() && !std::exchange(justUnlocked, false); }
+
+bool Controller::InputFieldWasActiveRecently() {
+    constexpr int kRecentFrames = 3;
+    for (const Ref<Controller>& controller : StartedControllers()) {
+        if (const auto keyboard = controller.As<KeyboardInput>()) return keyboard->framesSinceUnlock < kRecentFrames;
+    }
+    return false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,98 @@
+#include "game/input/controller_disconnect.h"
+
+#include "engine/text/numbers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/input/multi_controller_button.h"
+#include "game/input/xbox_reconnect_prompt.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+
+namespace tarnwick {
+namespace {
+
+bool HasPrompt(int playerNumber) { return playerNumber >= 1 && playerNumber <= Controller::kMaxPlayers; }
+
+Ref<Player> FirstPlayerWithoutController() {
+    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+        if (!player->controller || !player->controller->Connected()) return player;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void XboxReconnectPrompt::SetShown(bool shown) {
+    Message->SetEnabled(shown);
+    Button->SetHidden(!shown);
+    Background->SetEnabled(shown);
+}
+
+void ControllerDisconnect::SetPromptForPlayer(int playerNumber, bool shown) {
+    if (HasPrompt(playerNumber)) showingPrompts[playerNumber - 1] = shown;
+}
+
+bool ControllerDisconnect::AnyPlayerUsingController(Ref<Controller> controller) {
+    return std::ranges::any_of(PlayerManager::GetInstance().Players(),
+                               [&](const Ref<Player>& player) { return player->controller == controller; });
+}
+
+bool ControllerDisconnect::AnyPlayerIsMissingController() { return FirstPlayerWithoutController() != nullptr; }
+
+void ControllerDisconnect::Start() {
+    Controller::AddGlobalReceiver(this);
+    GameEventManager::ChangeListener<ControllerConnectionEvent>(*this, true);
+    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+        if (player->controller && !player->controller->Connected()) SetPromptForPlayer(player->Number, true);
+    }
+    for (int slot = 0; slot < Controller::kMaxPlayers; ++slot) ConnectPrompts[slot]->SetShown(showingPrompts[slot]);
+}
+
+void ControllerDisconnect::handleEvent(GameEvent& e) {
+    const auto* connection = e.As<ControllerConnectionEvent>();
+    if (!connection) return;
+    const Ref<Player> player = connection->Player;
+    Log::Info("Controller connection event received: {} for {}", BoolToText(connection->Connected),
+              player ? std::to_string(player->Number) : "");
+    if (!player || !HasPrompt(player->Number)) return;
+
+    const int slot = player->Number - 1;
+    if (const Ref<Controller> lost = player->controller; lost && !connection->Connected) {
+        orphans[slot] = {lost->GetAllReceivers(), lost->GetAssociatedCharacters()};
+    }
+    SwitchPrompt(slot, !connection->Connected);
+}
+
+void ControllerDisconnect::SwitchPrompt(int slot, bool shown) {
+    Log::Info("{} controller prompt {}", shown ? "Showing" : "Hiding", slot);
+    ConnectPrompts[slot]->SetShown(shown);
+    showingPrompts[slot] = shown;
+}
+
+void ControllerDisconnect::assignControllerToFirstDisconnectedPlayer(Controller& controller) {
+    const Ref<Player> player = FirstPlayerWithoutController();
+    if (!player || !HasPrompt(player->Number)) return;
+    Log::Info("Player {} is missing a controller. Assigning one.", player->Number);
+    assignControllerToPlayer(controller, *player);
+}
+
+void ControllerDisconnect::assignControllerToPlayer(Controller& controller, Player& player) {
+    player.SetUseController(controller);
+    Log::Info("Assigning controller to player {}", player.Number);
+    for (const Ref<Cursor>& cursor : GameObject::FindAllOfType<Cursor>()) {
+        if (cursor->localNumber == player.Number) controller.AddReceiver(cursor);
+    }
+
+    const int slot = player.Number - 1;
+    const Orphans kept = std::exchange(orphans[slot], {});
+    for (const Ref<InputReceiver>& receiver : kept.receivers) controller.AddReceiver(receiver);
+    for (int i = 0; i < Controller::kMaxPlayers; ++i) {
+        if (kept.characters[i] != Animals::NONE) controller.AssociateCharacter(kept.characters[i], i + 1);
+    }
+    SwitchPrompt(slot, false);
+}
+
+}  // namespace tarnwick

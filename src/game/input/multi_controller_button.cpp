@@ -1,0 +1,43 @@
+#include "game/input/multi_controller_button.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/frame/game_settings.h"
+#include "game/input/multi_controller_ui_manager.h"
+#include "game/input/touch_pannel.h"
+
+namespace tarnwick {
+
+void MultiControllerButton::SetHidden(bool value) {
+    if (std::exchange(hidden, value) != value) MarkDirty();
+}
+
+void MultiControllerButton::ForceController(Ref<Controller> controller) {
+    forceControllerType = controller != nullptr;
+    if (controller) forcedControllerType = MultiControllerUIManager::GetControllerType(*controller);
+}
+
+void MultiControllerButton::SetImageSprite(Sprite sprite) {
+    if (sprite && !hidden) buttonImage->SetEnabled(true);
+    buttonImage->sprite = sprite;
+    if (buttonBackgroundImage) buttonBackgroundImage->sprite = sprite;
+}
+
+void MultiControllerButton::Start() {
+    if (TouchPannel::instance) ResetSprite = TouchPannel::instance->buttonImages.At("重置");
+    Update();
+}
+
+void MultiControllerButton::Update() {
+    const bool shown = !hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE;
+    if (shown) buttonImage->sprite = ResetSprite;
+    EnablePictures(shown);
+    buttonText->SetEnabled(false);
+}
+
+void MultiControllerButton::EnablePictures(bool enabled) {
+    buttonImage->SetEnabled(enabled);
+    if (buttonBackgroundImage) buttonBackgroundImage->SetEnabled(enabled);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,165 @@
+#include "game/input/touch_pannel.h"
+
+#include "engine/input/touch_stick.h"
+#include "engine/render/screen.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/text/numbers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/input/click_to_back.h"
+#include "game/input/resize_config_data.h"
+#include "game/input/zoom_camera.h"
+
+namespace tarnwick {
+
+void TouchPannel::Awake() { instance = this; }
+
+void TouchPannel::Start() {
+    SceneObject().MakePersistent();
+    IsDyanamicJoystick = StoredSettings::GetInt("IsDyanamicJoystick", 1) == 1;
+    ResetButton();
+}
+
+Ref<TouchControl> TouchPannel::GetButton(std::string_view name) const {
+    for (const Ref<TouchControl>& control : controls) {
+        if (control->SceneObject().Name() == name) return control;
+    }
+    return nullptr;
+}
+
+void TouchPannel::SetButtonOffset(std::string_view name, Vec2 offset, Vec2 max, Vec2 min) {
+    const Ref<TouchControl> control = GetButton(name);
+    if (!control) return;
+    control->image->Area().SetAnchors(min, max);
+    control->image->Area().SetAnchoredPosition(offset);
+}
+
+void TouchPannel::SetButtonSize(std::string_view name, float size) {
+    if (const Ref<TouchControl> control = GetButton(name)) control->image->Area().SetSize({size, size});
+}
+
+void TouchPannel::SetButtonVisible(bool visible, Names names) {
+    for (const std::string_view name : names) SetButtonVisible(visible, name);
+}
+
+void TouchPannel::SetButtonVisible(bool visible, std::string_view name) {
+    const Ref<TouchControl> control = GetButton(name);
+    if (!control) return;
+    if (control == leftJoystick) {
+        if (control->IsActive() == visible) return;
+        SetDynamicJoystick(IsDyanamicJoystick);
+        control->SetActive(visible);
+        control->SetVisible(visible && !IsDyanamicJoystick);
+    } else {
+        control->SetVisible(visible);
+        if (visible) control->SetActive(true);
+    }
+}
+
+void TouchPannel::SetButtonSprite(std::string_view name, std::string_view picture) {
+    const Ref<TouchControl> control = GetButton(name);
+    const Sprite* sprite = buttonImages.Find(std::string(picture));
+    if (control && sprite) control->image->sprite = *sprite;
+}
+
+void TouchPannel::SetButtonColor(Color color, Names names) {
+    for (const std::string_view name : names) {
+        if (const Ref<TouchControl> control = GetButton(name)) control->image->color = color;
+    }
+}
+
+Vec2 TouchPannel::DefaultJoystickPosition() const {
+    const int canvasHeight = Screen::Height() * 1920 / Screen::Width();
+    return {225, static_cast<float>(canvasHeight) / 2 - 205};
+}
+
+void TouchPannel::SetDynamicJoystick(bool isDynamic) {
+    leftJoystick->dynamic = isDynamic;
+    if (isDynamic) return;
+    leftJoystick->SetVisible(true);
+    leftJoystick->image->Area().SetAnchoredPosition(DefaultJoystickPosition());
+}
+
+void TouchPannel::SetSprintColor() { SetButtonSprite("Sprint", isSprint ? "加速黄" : "加速"); }
+
+void TouchPannel::UpdateBtnPosFromSave() {
+    // Without a stored layout the buttons stay where they are.
+    const std::optional<ResizeConfigData> layout = ResizeConfigData::Stored();
+    if (!layout) return;
+
+    const std::tuple<const char*, std::string_view, bool> movable[] = {
+        {"1002", "Jump", true},
+        {"1003", "Inventory", InventoryisDance},
+        {"1004", "Sprint", true},
+        {"1005", "Back", isBackButtonShow},
+    };
+    for (const auto& [key, control, inItsRole] : movable) {
+        const DragObjectConfigNode* node = layout->buttonConfigNodes.Find(key);
+        if (!node || !inItsRole) continue;
+        Place(control, node->anchorPosition, node->GetAnchorPoint());
+        SetButtonSize(control, node->size);
+    }
+}
+
+void TouchPannel::CameraSliderShow(bool isShow) { cameraSlider->SceneObject().SetActive(isShow); }
+
+void TouchPannel::OnCameraSliderValueChange() {
+    if (zoomCamera) zoomCamera->fovFloat = 1 - 0.4f * cameraSlider->Value();
+}
+
+void TouchPannel::ChatButtonDown() {
+    chatButtonHide = !chatButtonHide;
+    if (chatButtonPanel) chatButtonPanel->SetActive(chatButtonHide);
+}
+
+void TouchPannel::ScoreboardInGameButtonDown() {
+    isShowScoreBoard = !isShowScoreBoard;
+    Log::Error("{}isShowScoreBoard", BoolToText(isShowScoreBoard));
+}
+
+void TouchPannel::ClickToBackImageShow(bool isShow) {
+    GameObject& overlay = ClickToBackImage->SceneObject();
+    if (overlay.ActiveSelf() == isShow) return;
+    overlay.SetActive(isShow);
+    HideButton(isShow);
+    LastMenuTime = Time::Real();
+}
+
+void TouchPannel::HideButton(bool isHide) {
+    if (isHide) {
+        HideControls();
+    } else {
+        RestoreControls();
+    }
+}
+
+void TouchPannel::HideControls() {
+    if (cameraSlider->SceneObject().ActiveSelf()) {
+        CameraSliderShow(false);
+        isPauseHideSlider = true;
+    }
+    hiddenControls.clear();
+    for (const Ref<TouchControl>& control : controls) {
+        if (!control->IsVisible() && !(control == leftJoystick && control->IsActive())) continue;
+        control->SetVisible(false);
+        hiddenControls.push_back(control);
+    }
+    // An active dynamic stick would come back under the next finger.
+    leftJoystick->SetActive(false);
+    isHideLeftJoyStick = true;
+}
+
+void TouchPannel::RestoreControls() {
+    if (std::exchange(isPauseHideSlider, false)) CameraSliderShow(true);
+    for (const Ref<TouchControl>& control : std::exchange(hiddenControls, {})) {
+        if (control == leftJoystick) {
+            SetDynamicJoystick(IsDyanamicJoystick);
+        } else {
+            control->SetVisible(true);
+        }
+        control->SetActive(true);
+    }
+    isHideLeftJoyStick = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,218 @@
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/touch_stick.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/ui_common_window.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/lobby_manager.h"
+#include "game/startup/ui_extension.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSmallButton = 120;
+// From the top right corner.
+constexpr Vec2 kMenuPlace{-100, -100};
+constexpr Vec2 kBelowMenuPlace{-100, -300};
+
+GameMode CurrentMode() { return GameSettings::GetInstance().gameMode; }
+
+bool IsOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+
+void CloseHint() {
+    if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
+        GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+}
+
+void ShowInventoryHint() {
+    constexpr Color kHintBlue{0.22352941f, 0.4862745f, 0.8117647f};
+    if (!GameEntry::UI) return;
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow,
+                              UICommonWindowData{"请从左上角打开道具库选取道具", kHintBlue, false});
+}
+
+void ShowAccountSwitchNotice() {
+    UIExtension::OpenConfirmWindow(*GameEntry::UI, "切换账号需要重启游戏，请点\n击下方退出游戏按钮退出游戏重进～",
+                                   Engine::RequestQuit);
+}
+
+}  // namespace
+
+void TouchPannel::Update() {
+    if (std::exchange(isSwitchCount, false)) {
+        Log::Error("SwitchUser");
+        ShowAccountSwitchNotice();
+    }
+    if (isSetting) DodgePointer();
+    ShowChatWhenOnline();
+}
+
+void TouchPannel::ResetButton() {
+    hiddenControls.clear();
+    isCharacterVisible = false;
+    SetBackButton(true);
+    SetInventoryDance(true);
+    isPlay = isPlace = isSetting = false;
+    isChatButtonHide = true;
+    LastMenuTime = 0;
+
+    for (const Ref<TouchControl>& control : controls) control->SetVisible(false);
+    leftJoystick->SetActive(false);
+    leftJoystick->image->color = colors::kWhite;
+    UpdateBtnPosFromSave();
+    CameraSliderShow(false);
+    isPauseHideSlider = false;
+    isCameraFixed = false;
+}
+
+void TouchPannel::InLobby() {
+    ResetButton();
+    GameState::GetInstance().mobilePhoneController->isMouseAccept = true;
+    Place("Scoreboard", kMenuPlace, align::kTopRight);
+    SetButtonSprite("Scoreboard", "菜单");
+    SetButtonVisible(true, "Scoreboard");
+}
+
+void TouchPannel::InPLACE() {
+    const GameMode mode = CurrentMode();
+    if (isPlace || mode == GameMode::CHALLENGE) return;
+    isPlace = true;
+    isPlay = isSetting = isShowScoreBoard = isCameraFixed = false;
+
+    SetCharacterControlsVisible(false);
+    Place("Pause", kMenuPlace, align::kTopRight);
+    SetButtonVisible(true, "Pause");
+    CameraSliderShow(true);
+
+    if (mode == GameMode::FREEPLAY) {
+        SetButtonVisible(false, "Scoreboard");
+        MakeBackContinue();
+        SetButtonColor(colors::kWhite, {"Back"});
+    } else if (IsOnline()) {
+        SetButtonVisible(true, "ScoreboardInGame");
+    }
+    if (mode != GameMode::PARTY) {
+        SetButtonVisible(true, "Inventory");
+        SetButtonColor(colors::kWhite, {"Inventory"});
+        ShowInventoryHint();
+    }
+}
+
+void TouchPannel::InPLAY() {
+    if (isPlay) return;
+    isPlay = true;
+    isPlace = isShowScoreBoard = isCameraFixed = false;
+
+    SetCharacterControlsVisible(true);
+    Place("Pause", kMenuPlace, align::kTopRight);
+    SetButtonVisible(true, {"Pause", "Inventory"});
+    SetButtonVisible(false, "Scoreboard");
+    CameraSliderShow(false);
+    SetBackButton(false);
+    if (CurrentMode() == GameMode::FREEPLAY) SetButtonColor(colors::kWhite, {"Back"});
+}
+
+void TouchPannel::SetCharacterControlsVisible(bool visible) {
+    if (isCharacterVisible == visible) return;
+    isCharacterVisible = visible;
+
+    SetInventoryDance(visible);
+    if (visible) {
+        SetButtonSprite("Sprint", "加速");
+        UpdateBtnPosFromSave();
+    }
+    SetButtonVisible(visible, {"Left Joystick", "Jump", "Inventory", "Sprint"});
+    SetButtonColor(buttonColor, {"Jump", "Sprint"});
+    SetButtonColor(visible ? buttonColor : colors::kWhite, {"Inventory"});
+
+    // In free play "Back" switches between building and running, so it stays.
+    const bool backStays = CurrentMode() == GameMode::FREEPLAY && (isPlace || isPlay);
+    SetButtonVisible(visible || backStays, "Back");
+    SetButtonColor(backStays ? colors::kWhite : buttonColor, {"Back"});
+}
+
+void TouchPannel::SetAccept(bool isSet) {
+    isSetting = isSet;
+    const GameMode mode = CurrentMode();
+    SetButtonVisible(isSet, "Accept");
+
+    if (isSet) {
+        PlaceAcceptButtons(false);
+        SetButtonSprite("Accept", "确定");
+        SetButtonVisible(mode != GameMode::PARTY, "Inventory");
+        if (mode == GameMode::PARTY) return;
+        SetButtonVisible(false, "Back");
+        SetButtonSprite("Inventory", "删除");
+        SetButtonColor(colors::kWhite, {"Inventory"});
+    } else if (mode == GameMode::FREEPLAY) {
+        MakeBackContinue();
+        MakeInventoryStore();
+        SetButtonVisible(true, {"Inventory", "Back"});
+    } else if (mode == GameMode::CREATIVE) {
+        MakeInventoryStore();
+        SetButtonVisible(false, "Back");
+    } else {
+        SetButtonVisible(false, "Back");
+    }
+}
+
+void TouchPannel::SetBackButton(bool isBackButton) {
+    isBackButtonShow = isBackButton;
+    if (isBackButton) {
+        Place("Back", {1820, 100}, align::kBottomLeft);
+    } else {
+        Place("Back", kBelowMenuPlace, align::kTopRight);
+    }
+    SetButtonSprite("Back", isBackButton ? "取消" : "重置");
+    SetButtonVisible(true, "Back");
+}
+
+void TouchPannel::SetInventoryDance(bool isDance) {
+    InventoryisDance = isDance;
+    if (!isDance) {
+        MakeInventoryStore();
+        return;
+    }
+    Place("Inventory", {1550, 450}, align::kBottomLeft);
+    SetButtonSprite("Inventory", "跳舞");
+    SetButtonSize("Inventory", kSmallButton);
+    CloseHint();
+}
+
+void TouchPannel::MakeBackContinue() {
+    isBackButtonShow = false;
+    Place("Back", kBelowMenuPlace, align::kTopRight);
+    SetButtonSprite("Back", "继续");
+}
+
+void TouchPannel::MakeInventoryStore() {
+    Place("Inventory", {100, -100}, align::kTopLeft);
+    SetButtonSprite("Inventory", "仓库");
+    SetButtonSize("Inventory", kSmallButton);
+}
+
+void TouchPannel::PlaceAcceptButtons(bool aside) {
+    isOffset = aside;
+    const float shift = aside ? 600 : 0;
+    Place("Accept", {1100 + shift, 80}, align::kBottomLeft);
+    Place("Inventory", {900 + shift, 80}, align::kBottomLeft);
+}
+
+void TouchPannel::DodgePointer() {
+    const Vec2 share = Input::MousePosition() / Screen::Size();
+    const bool inTheWay = share.y < 0.2f && share.x > 0.4f && share.x < 0.7f &&
+                          !MobilePhoneController::IsOverTouchControl(Input::MousePosition());
+    if (inTheWay != isOffset) PlaceAcceptButtons(inTheWay);
+}
+
+void TouchPannel::ShowChatWhenOnline() {
+    const bool hide = !IsOnline();
+    if (std::exchange(isChatButtonHide, hide) != hide) SetButtonVisible(!hide, "Chat");
+}
+
+}  // namespace tarnwick
