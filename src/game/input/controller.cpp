@@ -4,7 +4,6 @@
 
 #include "engine/core/collections.h"
 #include "engine/ui/input_field.h"
-#include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/events/player_events.h"
@@ -35,7 +34,7 @@ int BitOf(int player) { return IsPlayerNumber(player) ? 1 << (player - 1) : 0; }
 int HighestPlayerIn(int mask) { return static_cast<int>(std::bit_width(static_cast<unsigned>(mask))); }
 
 int NetworkNumberOf(Ref<InputReceiver> receiver) {
-    if (const auto character = receiver.As<Character>()) return character->networkNumber;
+    // TODO(input): the number of a Character.
     if (const auto cursor = receiver.As<Cursor>()) return cursor->networkNumber;
     return 0;
 }
@@ -153,12 +152,10 @@ void Controller::RestoreReceivers(Player& p, Controller& oldController) {
     AddReceiver(GetComponentInChildren<CheatListener>());
     if (const Ref<LobbyPlayer> lobbyPlayer = p.assocLobbyPlayer) {
         AddReceiver(lobbyPlayer);
-        TakeOver(*this, lobbyPlayer->characterInstance);
         TakeOver(*this, lobbyPlayer->cursorInstance);
         AddReceiver(lobbyPlayer->EmoteSystem);
     }
     if (const Ref<GamePlayer> gamePlayer = p.assocGamePlayer) {
-        TakeOver(*this, gamePlayer->CharacterInstance);
         TakeOver(*this, gamePlayer->CursorInstance);
     }
     for (const Ref<InputReceiver>& receiver : oldController.GetAllReceivers()) AddUnique(receivers, receiver);

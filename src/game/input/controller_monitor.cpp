@@ -1,7 +1,5 @@
 #include "game/input/controller_monitor.h"
 
-#include "game/save/stat_tracker.h"
-
 namespace tarnwick {
 
 ControllerMonitor& ControllerMonitor::Instance() {
@@ -20,7 +18,7 @@ void ControllerMonitor::Awake() {
 void ControllerMonitor::ClearAllJoinedControllers() {
     if (!mainController) return;
     mainController.reset();
-    StatTracker::Instance().OnMainControllerRemoved();
+    // TODO(save): StatTracker::Instance().OnMainControllerRemoved();
 }
 
 }  // namespace tarnwick
