@@ -141,24 +141,26 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 
 AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {
     const Int2 size(picture.Width(), picture.Height());
-    const auto pixelsFrom = [&](int x, int row) { return picture.Bytes().subspan(4 * (row * size.x + x)); };
+    const auto pixelsFrom = [&](int x, int row) { return picture.Bytes().data() + 4 * (row * size.x + x); };
     Int2 first = size;
     Int2 end;
     for (int row = 0; row < size.y; ++row) {
-        const auto pixels = pixelsFrom(0, row);
-        for (int x = 0; x < size.x; ++x) {
-            if (pixels[4 * x + 3] == 0) continue;
-            // One empty pixel stays on each side, for filtering to fade into.
-            first = {Clamp(x - 1, 0, first.x), Clamp(row - 1, 0, first.y)};
-            end = {Clamp(x + 2, end.x, size.x), Clamp(row + 2, end.y, size.y)};
-        }
+        const std::uint8_t* alpha = pixelsFrom(0, row) + 3;
+        int left = 0;
+        int right = size.x - 1;
+        while (left <= right && alpha[4 * left] == 0) ++left;
+        while (left <= right && alpha[4 * right] == 0) --right;
+        if (left > right) continue;
+        // One empty pixel stays on each side, for filtering to fade into.
+        first = {Clamp(left - 1, 0, first.x), Clamp(row - 1, 0, first.y)};
+        end = {Clamp(right + 2, end.x, size.x), Clamp(row + 2, end.y, size.y)};
     }
     if (end.x == 0) return {};
 
     Bitmap trimmed(end.x - first.x, end.y - first.y);
     const int rowBytes = 4 * trimmed.Width();
     for (int row = first.y; row < end.y; ++row) {
-        std::copy_n(pixelsFrom(first.x, row).begin(), rowBytes, trimmed.Bytes().begin() + (row - first.y) * rowBytes);
+        std::copy_n(pixelsFrom(first.x, row), rowBytes, trimmed.Bytes().begin() + (row - first.y) * rowBytes);
     }
     AtlasRegion region = Add(trimmed);
     region.kept = {Vec2(first.x, size.y - end.y) / Vec2(size), Vec2(end.x, size.y - first.y) / Vec2(size)};

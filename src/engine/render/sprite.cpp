@@ -110,24 +110,33 @@ Bitmap RasteriseNode(pugi::xml_node node, const Rect& viewBox, Int2 size) {
     return ToBitmap(Surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
 }
 
-void Combine(std::span<std::uint8_t> picture, std::span<const std::uint8_t> layer, bool erases) {
-    for (std::size_t at = 0; at < std::min(picture.size(), layer.size()); at += 4) {
-        const int cover = layer[at + 3];
+// This runs in the frame that first shows the picture, so it walks plain pointers: checked spans make a debug build
+// stutter.
+void Combine(Bitmap& picture, const Bitmap& layer, bool erases) {
+    if (layer.Bytes().size() != picture.Bytes().size()) return;
+    std::uint8_t* under = picture.Bytes().data();
+    const std::uint8_t* over = layer.Bytes().data();
+    for (const std::uint8_t* end = over + layer.Bytes().size(); over < end; over += 4, under += 4) {
+        const int cover = over[3];
         if (cover == 0) continue;
-        const int remains = picture[at + 3] * (255 - cover) / 255;
-        picture[at + 3] = erases ? remains : remains + cover;
+        const int remains = under[3] * (255 - cover) / 255;
+        under[3] = erases ? remains : remains + cover;
         if (erases) continue;
-        for (std::size_t i = at; i < at + 3; ++i)
-            picture[i] = (layer[i] * cover + picture[i] * remains) / (cover + remains);
+        for (int i = 0; i < 3; ++i) under[i] = (over[i] * cover + under[i] * remains) / (cover + remains);
     }
 }
 
 Bitmap RasteriseLayers(const std::vector<Sprite::Layer>& layers, const Rect& viewBox, Int2 size) {
-    Bitmap picture(size.x, size.y);
+    Bitmap picture;
     for (const Sprite::Layer& layer : layers) {
         pugi::xml_document document;
         document.load_string(("<svg>" + layer.svg + "</svg>").c_str());
-        Combine(picture.Bytes(), RasteriseNode(document.child("svg"), viewBox, size).Bytes(), layer.erases);
+        Bitmap drawn = RasteriseNode(document.child("svg"), viewBox, size);
+        if (picture.Empty() && !layer.erases) {
+            picture = std::move(drawn);
+        } else {
+            Combine(picture, drawn, layer.erases);
+        }
     }
     return picture;
 }

@@ -27,6 +27,26 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenAge) {
     EXPECT_THAT(At(0, 0), LooksLike(kBlack));
 }
 
+TEST_F(DrawingTest, LayeredArtErasesAndStaysInPlaceWhenTrimmed) {
+    int composed = 0;
+    const Sprite art = Sprite::FromLayers("layered", {{-50, -50}, {50, 50}}, 10, [&composed] {
+        ++composed;
+        return std::vector<Sprite::Layer>{{R"(<rect x="10" y="-30" width="30" height="20" fill="#f00"/>)"},
+                                          {R"(<rect x="20" y="-50" width="10" height="99"/>)", true},
+                                          {R"(<rect x="10" y="-20" width="30" height="10" fill="#00f"/>)"}};
+    });
+    AddSprite(stage, art);
+    EXPECT_EQ(art.Size(), Vec2(10, 10));
+    EXPECT_EQ(composed, 0);
+
+    EXPECT_THAT(At(1.2f, 2.7f), LooksLike(kRed));
+    EXPECT_THAT(At(3.7f, 2.7f), LooksLike(kRed));
+    EXPECT_THAT(At(2.5f, 2.5f), LooksLike(kBlack));
+    EXPECT_THAT(At(2.5f, 1.2f), LooksLike(kBlue));
+    EXPECT_THAT(At(0.7f, 0.7f), LooksLike(kBlack));
+    EXPECT_EQ(composed, 1);
+}
+
 TEST_F(DrawingTest, NestedGroupsSortAsOne) {
     auto& outer = stage.AddChild("Outer").AddComponent<SortingGroup>();
     auto& inner = outer.SceneObject().AddChild("Inner").AddComponent<SortingGroup>();
@@ -154,15 +174,17 @@ TEST_F(DrawingTest, ClipsNestAndEndWithThePass) {
 }
 
 TEST_F(DrawingTest, ConcaveShapesAndLines) {
-    auto& cup = AddShape(stage, {{-4, -4}, {-4, 4}, {-2, 4}, {-2, -2}, {2, -2}, {2, 4}, {4, 4}, {4, -4}, {0, -4}}, kRed);
+    auto& cup =
+        AddShape(stage, {{-4, -4}, {-4, 4}, {-2, 4}, {-2, -2}, {2, -2}, {2, 4}, {4, 4}, {4, -4}, {0, -4}}, kRed);
     cup.outlineWidth = 0.6f;
     cup.outlineColor = kGreen;
     auto& line = stage.AddChild("Line", {50, 50}).AddComponent<LineRenderer>();
     line.positions = {{6, -4, 0}, {6, 4, 0}};
     line.startWidth = 2;
     line.endWidth = 0;
-    const std::pair<Vec2, Color> cases[] = {{{-3, 3}, kRed},  {{3, 3}, kRed},        {{0, -3}, kRed},     {{0, 1}, kBlack},
-                                            {{2, 1}, kGreen}, {{6.5f, -3}, kWhite}, {{6.5f, 3}, kBlack}};
+    const std::pair<Vec2, Color> cases[] = {{{-3, 3}, kRed},    {{3, 3}, kRed},   {{0, -3}, kRed},
+                                            {{0, 1}, kBlack},   {{2, 1}, kGreen}, {{6.5f, -3}, kWhite},
+                                            {{6.5f, 3}, kBlack}};
     for (const auto& [point, color] : cases) EXPECT_THAT(At(point.x, point.y), LooksLike(color)) << point.x;
 }
 
@@ -193,7 +215,8 @@ TEST_F(DrawingTest, GlyphsStandOnThePenAndRimsSurroundThem) {
 TEST_F(DrawingTest, EstimatedTextWidthIsCloseToTheRealOne) {
     const auto width = [] {
         float sum = 0;
-        for (const char32_t letter : std::u32string_view(U"Place your item, then Run! 120 开始")) sum += Font::Advance(letter);
+        for (const char32_t letter : std::u32string_view(U"Place your item, then Run! 120 开始"))
+            sum += Font::Advance(letter);
         return sum;
     };
     const float real = width();
