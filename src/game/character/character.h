@@ -1,0 +1,600 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator_id.h"
+#include "engine/net/net_component.h"
+#include "engine/scene/template.h"
+#include "game/character/anim_state.h"
+#include "game/character/animals.h"
+#include "game/character/character_controls.h"
+#include "game/character/character_motion.h"
+#include "game/character/character_tuning.h"
+#include "game/frame/game_event.h"
+#include "game/input/input_receiver.h"
+
+namespace tarnwick {
+
+class Animator;
+class ArtMatcher;
+class CharacterGapLifter;
+class CharacterOpacityController;
+class CharacterRaycaster;
+class CheckCollidingPlayer;
+class CollisionPiece;
+class CollisionTag;
+class Controller;
+class Cursor;
+class Fly;
+class GamePlayer;
+class GhostData;
+class HoldBToGiveUp;
+class LobbyPlayer;
+class NameTag;
+class Outfit;
+class ParticleSystem;
+class Player;
+class PositionSmoother;
+class Rigidbody;
+class Spectator;
+class SpriteRenderer;
+class Text;
+class UsableProp;
+enum class KickReasons;
+
+/// A player's animal. Every machine of a session holds a copy. The owner's copy moves it and decides its fate, changes
+/// its own state at once and tells the host, which passes that on; the other copies show what they are told.
+///
+/// Each section below names the file that holds its operations.
+class Character final : public NetComponent,
+                        public IGameEventListener,
+                        public InputReceiver,
+                        public CharacterTuning,
+                        public CharacterControls,
+                        public CharacterMotion {
+public:
+    using Animals = tarnwick::Animals;
+    using AnimState = tarnwick::AnimState;
+    using SecondaryAnimState = tarnwick::SecondaryAnimState;
+    using AnimParam = tarnwick::AnimParam;
+    enum class NonLocalColliderMode { Unpicked, PickedLocal, PickedNonLocal };
+    enum class ColliderStates { Standing, Crouching, Dead };
+
+    /// Corpses too.
+    static std::vector<Ref<Character>> AllCharacters;
+
+    Character();
+    ~Character() override;
+
+    // ---- What the host keeps the same on every copy, in the order in which it travels ----
+
+    Synced<int> networkNumber{*this};
+    Synced<int> localNumber{*this};
+    Synced<bool> picked{*this};
+    Synced<bool> FindPlayerOnSpawn{*this};
+    Synced<int> flipSpriteX{*this, 1};
+    Synced<AnimState> currentAnim{*this};
+    Synced<SecondaryAnimState> secondaryAnim{*this};
+    Synced<bool> isExtraCorpse{*this};
+    Synced<Animals> AnimalType{*this};
+    Synced<Color> playerColor{*this};
+    Synced<int> LastFlagID{*this, -1};  // the goal block touched last; -1 for the level's own goal
+    Synced<bool> WantsToRetry{*this};
+    Synced<bool> onGround{*this};
+    Synced<bool> dying{*this};
+    Synced<bool> dead{*this};  // for good, or as a ghost
+    Synced<bool> success{*this};
+
+    // ---- What the template supplies ----
+
+    // Tuning that CharacterControlClonerInput does not hand on.
+    Curve analogueModifier;  // the share of the acceleration, by how far the stick is pushed
+    float minHorizontalGapSpeed = 2;
+    float MinSmokeVelocity = 0;
+    float AirJumpGraceTime = 0.1f;
+    float DEATHFORCE = 0;
+    Vec2 deathLimpForce{3, 13};
+    float SuicideTime = 0.05f;
+    Ref<Character> CharacterControlClonerInput;
+
+    // The body.
+    Ref<CharacterRaycaster> Left, Right, Feet;
+    Ref<CharacterGapLifter> gapLifter;
+    Ref<CollisionPiece> Head, HazardHead;
+    Ref<CheckCollidingPlayer> FeetPhysicsCollider, LowerBodyCollider, UpperBodyCollider;
+    Ref<Collider> UpperBodyTrigger, LowerBodyTrigger, DeadCollider, LobbyCollider;
+    Ref<Collider> headCollider, hazardHeadcollider, coinGrabber;
+    Ref<Collider> playerPlayerCollider, playerPlayerColliderCrouch, playerPlayerColliderDead;
+    Vec3 feetPositionAlive{0, -0.3f, 0};
+    Vec3 feetPositionDead{0, -0.33f, 0};
+
+    // The looks.
+    Ref<SpriteRenderer> sprite;
+    Ref<Animator> animator;
+    Ref<CharacterOpacityController> opacityController;
+    std::vector<Template> AllArtmatchers;
+    Ref<Spectator> SpectatorImage;
+    Ref<NameTag> nameTag;
+    Ref<ParticleSystem> footIceParticleSystem, leftIceParticleSystem, rightIceParticleSystem, JetpackParticles;
+    Ref<SpriteRenderer> JetPackSR, InvincibilityBubbleSR;
+    Ref<Animator> InvincibilityAnimator;
+    Ref<GameObject> SlowedIcon, guideSelectTag, CoinCanvas, AFKWarningCanvas;
+    Ref<Text> CoinNumberText, AFKWarningText;
+    Template holdBEToGiveUpPrefab, zombieFliePrefab;
+
+    // Found or made on waking.
+    Ref<Rigidbody> chrRigidBody;
+    Ref<PositionSmoother> positionSmoother;
+    Ref<Animator> spectatorAnimator;
+    Ref<ArtMatcher> OutfitArt;
+    Ref<HoldBToGiveUp> holdBToGiveUpInstance;
+
+    // ---- Whose it is ----
+
+    int PlayerNumber = 0;
+    Ref<Player> LocalPlayer;
+    Ref<LobbyPlayer> AssociatedLobbyPlayer;
+    Ref<GamePlayer> AssociatedGamePlayer;
+    std::vector<Ref<Cursor>> HoveredCursors;
+
+    // ---- Its condition ----
+
+    bool Active = false;  // somebody plays it; until then it notices no hazard
+    bool Visible = true;
+    bool disabled = false;
+    bool frozen = true;
+    bool firstFrame = false;  // the next movement step is skipped
+    bool paused = false;
+    bool softPause = false;  // its player's menu is open, and the world runs on
+    bool scoreboard = false;
+    bool InMenu = false;
+    bool Ready = false;    // has voted in the hub
+    bool Sitting = false;  // on the couch
+    bool Waiting = false;  // held at the start line
+    bool suggestDance = false;
+    bool inBlackHole = false;
+    bool inCannon = false;
+    Vec2 pauseVel;
+    float invincibleTimer = 0;
+
+    bool succeeding = false;  // has touched the goal
+    float succeedTimer = 0;
+
+    bool LocallyDead = false;  // the owner has decided what follows the death
+    bool diedInPit = false;
+    bool deathFrozen = false;
+    std::string LastDeath;
+    Vec2 deathPauseVel;
+    Vec2 deathHazardPoint;  // the body is thrown away from it
+    float deathTimer = 0;
+    float deathSettleTimer = 0;
+    float boringDeathTimer = 0;
+
+    bool agonyStarted = false;
+    float agonyTimer = 0;
+    float agonyJumpDelayTimer = 0;
+    bool isGhost = false;  // a zombie is one too
+    bool isZombie = false;
+    bool zombieLocallyDead = false;
+    bool waitingToTurnUndead = false;
+    bool waitingForExtraCorpse = false;
+    Ref<Character> extraCorpse;
+    Ref<Character> soul;  // of a corpse
+    std::vector<Ref<Fly>> spawnedFlies;
+
+    bool lockSuicide = false;
+    bool wantsToRetryUsed = false;
+    bool holdingRespawns = false;
+    float suicideTimer = 0;
+    float forceAllowSuicideTimer = 0;  // -1 for good
+
+    int CoinsCollected = 0;
+    bool pickedUpJetpack = false;
+    bool jetpackTouched = false;  // the host has been asked for one
+    bool Jetpacking = false;
+    bool lastJetpackState = false;
+
+    bool bodyHidden = false;
+    bool CustomItemSoundFX = false;
+    bool ignoreAFK = false;
+
+    NonLocalColliderMode nonLocalColliderMode = NonLocalColliderMode::Unpicked;
+    bool playerCollisionMode = false;
+
+    // ---- character.cpp ----
+
+    bool Enabled() const { return !disabled; }
+    bool Invincible() const;
+    bool Invisible() const;
+    /// Also shows or hides the jetpack when the answer has changed.
+    bool HasJetpack();
+    bool CanJump() { return canJump || HasJetpack(); }
+    bool ForceAllowSuicide() const { return forceAllowSuicideTimer > 0 || forceAllowSuicideTimer == -1; }
+    float AnimatorSpeed() const;
+    /// Whether it bumps into other characters, under the current rules.
+    bool CollidesWithPlayers() const;
+    void SetInBlackHole(bool value);
+    void SetPlayerColor(Color color);
+    bool Reverb() const { return reverb; }
+    void SetReverb(bool value);
+    void SetFrozen(bool value) { frozen = value; }
+    void ForceJump();
+    static bool IsGoal(const GameObject& object, Ref<CollisionTag> collisionTag);
+    static AnimatorId AnimToString(AnimParam param);
+
+    // ---- character_body.cpp ----
+
+    void UpperBodyEnable(bool on);
+    void LowerBodyEnable(bool on);
+    /// Swaps the living body for the lying one, or back.
+    void DeadColliderSwitch(bool enabled, bool resetPosition);
+    void setRaycastsEnabled(bool on);
+    void SetPlayerPlayerColliders(bool on, ColliderStates state);
+    void SetNonLocalColliderMode(NonLocalColliderMode mode, bool collidesWithPlayers);
+    void SetLayerRecursively(int layer) { SceneObject().SetLayerRecursively(layer); }
+
+    /// With `groundScaleOffset`, `position` is a point on the ground.
+    void PositionCharacter(Vec3 position, bool groundScaleOffset = false);
+    void ClearVelocity();
+    void ResetPhysicsVariablesForCannon();
+    void ForceDeathVelocity(Vec2 velocity) { deathPauseVel = velocity; }
+    void EnableBoostEffect(float time) { boostEffectTimer = time; }
+    void forceCrouchCommand();
+
+    /// The characters played on this machine that overlap `collider`, which need not be on.
+    static std::vector<Ref<Character>> GetCharactersInCollider(const Collider& collider);
+    bool IsBeingStomped() const;
+    Ref<Character> StandingOnCharacter() const;
+    /// The lowest of the stack that this one is in, which may be itself.
+    Ref<Character> StandingOnCharacterNested();
+    /// Passes through these colliders, and senses nothing, until it is undone or the character is enabled.
+    void TemporaryIgnoreCollision(const std::vector<Ref<Collider>>& colliders);
+    void ClearTemporaryIgnoreCollisions();
+
+    // ---- character_modifiers.cpp ----
+
+    /// For this physics step. A second one of the same source, or one that clashes with an earlier one, is dropped.
+    void ApplyPhysicsModifier(const PhysicsModifier& modifier);
+    void RemovePhysicsModifier(PhysicsModifier modifier, bool removedFromDict);
+    void RemoveAllPhysicsModifers();
+    /// Takes the modifiers of what `other` stands on.
+    void ReproducePhysicsModifiers(const Character& other);
+    /// False while the cool-down of an earlier impulse runs.
+    bool AddImpulse(Vec2 force, float cooldown, bool resetAirJumps);
+
+    // ---- character_movement.cpp, with MovementStep ----
+
+    void fullUpdate();
+    /// A vertical speed after one step of gravity, with the motion of what carries the character.
+    float Fall(float vy);
+    void DuplicateCharacterMotion();
+    /// Clears what lasts one step.
+    void ResetVariables();
+    float GetBoostLateralSpeedLimit(float normalMaxSpeed) const;
+    float BoostVMaxX() const { return GetBoostLateralSpeedLimit(VMax.x); }
+    float BoostVMaxY() const;
+    /// How much of a cannon's boost is left, from 0 to 1.
+    float BoostStrength() const;
+
+    // ---- character_death.cpp ----
+
+    /// Only the owner's copy can be killed. `force` overrides invincibility.
+    void KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber, bool force = false);
+    void setupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
+    void SetLocalDeadCmdDeadAvoidRespawn();
+    bool IsDeadAndSettled() const;
+    bool IsDeadAndDiedInPit() const { return dead && diedInPit; }
+    static bool RunTimerHit();
+    void OnRunTimerHit();
+    void UpdateSuicidalState();
+    void UpdateHoldBIndicator();
+    void hideHoldBIndicator();
+    void setHoldBFillAmount(float fillAmount);
+
+    // ---- character_copy.cpp: the steps of copies that nobody here plays ----
+
+    void clientUpdate(bool doPhysics);
+    void replayUpdate();
+    void SetupReplay(std::shared_ptr<const GhostData> data);
+    void StartReplay();
+    void PauseReplay();
+    void ResumeReplay();
+    void StopReplay();
+    bool HasReplayData() const { return replayData != nullptr; }
+
+    // ---- character_life.cpp ----
+
+    void Enable(bool playSound = true);
+    void Disable(bool moveAway = true);
+    void Freeze(bool hide, bool freezeAnimator, bool disableColliders);
+    void Unfreeze();
+    void Pause(bool soft);
+    void Unpause(bool soft);
+    void OnGoalTouched(Collider& goal);
+    void SetSuccess(bool value);
+    void RemoveSuccess() { SetSuccess(false); }
+    void SetDying(bool value);
+    void SetDead(bool value);
+    void SetWantsToRetry(bool value);
+    void SetPickedImmediate(bool value);
+    void SetLobbyCollider(bool enable);
+    void StartInvincibleTimer(float time) { invincibleTimer = std::max(invincibleTimer, time); }
+    void ForceAllowSuicideFor(float time) { forceAllowSuicideTimer = time; }
+    void ForceAllowSuicidePermanently(bool on) { forceAllowSuicideTimer = on ? -1.0f : 0.0f; }
+
+    // ---- character_afterlife.cpp ----
+
+    /// Decides what follows a death that has settled: a respawn, a ghost, a zombie or nothing.
+    void SetLocalDeadCmdDead();
+    void OnHitLevelBottom();
+    void AddDeathTimerTimer(float time);
+    bool SkipDeath();
+    bool AttemptRespawn();
+    void SetupClientRespawn();
+    void Respawn();
+    void LoseLife();
+    void TriggerSoulExtraction();
+    void TriggerZombification();
+    void ComeBackAsGhost();
+    void ComeBackAsZombie();
+    void TryLinkExtraCorpse();
+
+    // ---- character_input.cpp ----
+
+    void ReceiveEvent(InputEvent& e) override;
+    void handleEvent(GameEvent& e) override;
+    void checkCameraToggle();
+    void LockInputTemporarily(float duration);
+    void SetUseableProp(Ref<UsableProp> prop);
+    Ref<UsableProp> GetUseableProp() const { return standingAtProp; }
+    void SetLocalController(Ref<Controller> controller);
+
+    // ---- character_upkeep.cpp ----
+
+    void UpdateGuideSelectTag();
+    void AnimateIceStreaks();
+    Routine UpdateNetworkTransform();
+    bool IsControllerAFK() const;
+    bool HasExceededAFKLimit() const;
+    float TimeSpentAFK() const { return afkTimer; }
+    void SetAFKWarningTime(float timeLeft, float showWarningTime);
+    void EnableAFKWarning(float timeLeft);
+    void DisableAFKWarning(bool initializing);
+    void ShowAFKWarning();
+    void HideAFKWarning(bool initializing);
+
+    // ---- character_effects.cpp: played here, and by the owner's copy passed on to the others ----
+
+    /// Plays the animal's own sound that ends in `suffix`; without a target, on the character.
+    void audioEvent(const std::string& suffix, Ref<GameObject> target = nullptr, bool ignoreGhostZombie = false);
+    void AudioEventExact(const std::string& audioEventName);
+    /// Ends the sounds of walking, sprinting, dancing and sliding.
+    void StopLoopSounds();
+    void SetAnimatorInt(AnimParam param, int value);
+    void SetAnimState(AnimState state) { SetAnimatorInt(AnimParam::STATE, static_cast<int>(state)); }
+    void SetAnimState(SecondaryAnimState state) { SetAnimatorInt(AnimParam::SECONDARYSTATE, static_cast<int>(state)); }
+    void setAnimatorIntLocal(AnimParam param, int value);
+    void SetAnimatorFloat(AnimParam param, float value);
+    void AnimatorTrigger(AnimParam param);
+    void SitDown() { SetAnimState(AnimState::SIT); }
+    void SetBubble(int animId, bool value, Color color);
+    void SpawnDustCloud();
+    void SpawnJumpCloud(bool multiJump);
+    void SpawnWallJumpCloud(bool onRight);
+    void SpawnDustCloudAt(Vec3 position);
+    void SpawnJumpCloudAt(Vec3 position, bool multiJump);
+    void SpawnWallJumpCloudAt(bool onRight, Vec3 position);
+    void SpawnHoneyStickers();
+    void SetupJetPackArt(bool enabled);
+    void SetJetpackEmitting(bool on);
+    void RefreshScale();
+
+    // ---- character_items.cpp ----
+
+    void TryPickUpJetpack(NetId netSurrogateId);
+    void SetJetpackPickedUp(bool pickedUp) { pickedUpJetpack = pickedUp; }
+
+    // ---- character_looks.cpp ----
+
+    void SetSprites(Animals animal);
+    void SetOutfitsFromArray(const std::vector<int>& outfits);
+    std::vector<int> GetOutfitsAsArray() const;
+    int GetOutfits() const;
+    /// With none given, all under the character.
+    void OnOutfitsUpdated(std::vector<Ref<Outfit>> allOutfits = {});
+    void TellEverybodyAboutOutfits();
+    void EnableZombieOutfit(bool enable);
+    void Tint();
+    /// Empty for an animal that has no sounds.
+    std::string CharacterSFXName() const;
+    std::string CharacterSFXNameNoCustom() const;
+    std::string LocalizedName() const;
+    std::string LocalizedNameWinMessage() const;
+    static std::string GetLocalizedAnimal(Animals animal, bool altSkin = false);
+    static std::string GetLocalizedAnimalWinMessage(Animals animal, bool altSkin = false);
+    static std::string GetLocalizedTermInSheet(Animals animal);
+
+private:
+    // character.cpp
+    int ExecutionOrder() const override { return kEarly / 2; }  // before its sensors forget the last step's contacts
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void ChangeListener(bool adding);
+    NonLocalColliderMode WantedColliderMode() const;
+
+    // character_death.cpp
+    bool CanBeKilled(bool force) const;
+    bool CanAskToRespawn() const;
+    bool MayGiveUpWhileDown() const;
+    void CountDeath(const std::string& cause);
+    void GiveUp();
+
+    // character_life.cpp
+    void OnTriggerEnter(Collider& other) override;
+    void OnAuthorityGained() override;
+
+    // character_upkeep.cpp
+    void Update() override;
+    void LateUpdate() override;
+
+    // character_network.cpp: what the calls below run on the host (Host...) and on the clients (On...).
+    void HostSetSuccess(bool value);
+    void HostSetPicked(bool value);
+    void HostSetLocalPlayerID(int number);
+    void HostGetLocalController(int number);
+    void HostKick(KickReasons reason);
+    void HostSpawnExtraCorpse();
+    void HostClearExtraCorpse();
+    void OnSucceeded();
+    void OnShowSprite(bool show) { Visible = show; }
+    void OnFreeze();
+    void OnPositioned(Vec3 position) { PositionCharacter(position); }
+    void OnSwitchFreeMode();
+    void OnAgonize();
+    void OnExtraCorpseSpawned() { waitingForExtraCorpse = true; }
+    void OnFindLocalPlayer(int number);
+    void OnGetLocalController(int number);
+    void OnSetReady(bool ready) { Ready = ready; }
+    void OnEnableAFKWarning(float timeLeft);
+    void OnDisableAFKWarning() { DisableAFKWarning(false); }
+    void OnAnimatorTrigger(AnimParam param);
+    void OnAudioEvent(const std::string& suffix);
+    void OnRemoteJetpackState(bool on) { lastJetpackState = on; }
+
+    // character_items.cpp, likewise.
+    void HostRequestGrabCoin(NetId id);
+    void HostFinishedWithCoin(NetId id);
+    void HostDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpawn);
+    void HostRequestBees(NetId id);
+    void HostRequestGrabJetpack(NetId id);
+    void OnGrantCoin(NetId id);
+    void OnFinishedWithCoin(NetId id);
+    void OnDroppedCoin(NetId id, Vec2 coinPosition, bool returnToCoinSpawn);
+    void OnGrantBees(NetId id);
+    void OnGrantJetpack(NetId id);
+    void OnJetPackTouched(bool value) { jetpackTouched = value; }
+
+    bool reverb = false;
+    bool JetPackArtEnabled = false;
+    Ref<UsableProp> standingAtProp;
+
+    bool feedColliderDeadPosition = false;  // the feet's rays follow the dead collider
+    Vec2 DeadColliderInitialPosition;
+    std::vector<Ref<Collider>> ignoredCollisions;
+
+    std::shared_ptr<const GhostData> replayData;
+    bool isReplaying = false;
+    bool replayPaused = false;
+    float replayStartTime = 0;  // real time
+    float replayPauseTime = 0;
+
+    float hideNameTimer = 0;
+    float nameBoxTimer = 0;
+    bool AFKWarningEnabled = false;
+    bool AFKWarningVisible = true;
+    float afkTimer = 0;
+    float maxAFKTime = 0;
+
+    static constexpr Receivers kOthers = Receivers::Others;
+
+public:
+    // ---- From the host to the copies ----
+
+    ClientCall<&Character::Enable> RpcEnable{*this, "RpcEnable", kOthers};
+    ClientCall<&Character::Disable> RpcDisable{*this, "RpcDisable", kOthers};
+    ClientCall<&Character::OnShowSprite> RpcShowprite{*this, "RpcShowprite", kOthers};
+    ClientCall<&Character::OnFreeze> RpcFreeze{*this, "RpcFreeze", kOthers};
+    ClientCall<&Character::SetOutfitsFromArray> RpcCommunicateOutfitsArray{*this, "RpcCommunicateOutfitsArray",
+                                                                           kOthers};
+    ClientCall<&Character::setupDeath> RpcSetupDeath{*this, "RpcSetupDeath", kOthers};
+    ClientCall<&Character::SetLobbyCollider> RpcSetLobbyCollider{*this, "RpcSetLobbyCollider", kOthers};
+    ClientCall<&Character::OnSwitchFreeMode> RpcSwitchFreeMode{*this, "RpcSwitchFreeMode", kOthers};
+    ClientCall<&Character::OnPositioned> RpcPositionCharacter{*this, "RpcPositionCharacter", kOthers};
+    ClientCall<&Character::OnEnableAFKWarning> RpcEnableAFKWarning{*this, "RpcEnableAFKWarning", kOthers};
+    ClientCall<&Character::OnDisableAFKWarning> RpcDisableAFKWarning{*this, "RpcDisableAFKWarning", kOthers};
+    ClientCall<&Character::ComeBackAsGhost> RpcComeBackAsGhost{*this, "RpcComeBackAsGhost"};
+    ClientCall<&Character::ComeBackAsZombie> RpcComeBackAsZombie{*this, "RpcComeBackAsZombie"};
+    ClientCall<&Character::Respawn> RpcRespawn{*this, "RpcRespawn"};
+    ClientCall<&Character::LoseLife> RpcLoseLife{*this, "RpcLoseLife"};
+    ClientCall<&Character::OnAgonize> RpcAgonize{*this, "RpcAgonize"};
+    ClientCall<&Character::OnRemoteJetpackState> RpcSetRemoteJetpackState{*this, "RpcSetRemoteJetpackState", kOthers};
+    ClientCall<&Character::OnAnimatorTrigger> RpcAnimatorTrigger{*this, "RpcAnimatorTrigger", kOthers};
+    ClientCall<&Character::SetBubble> RpcSetBubble{*this, "RpcSetBubble", kOthers};
+    ClientCall<&Character::OnAudioEvent> RpcAudioEvent{*this, "RpcAudioEvent", kOthers};
+    ClientCall<&Character::AudioEventExact> RpcAudioEventExact{*this, "RpcAudioEventExact", kOthers};
+    ClientCall<&Character::SetAnimatorFloat> RpcSetAnimatorFloat{*this, "RpcSetAnimatorFloat", kOthers};
+    ClientCall<&Character::SpawnDustCloudAt> RpcSpawnDustCloud{*this, "RpcSpawnDustCloud", kOthers};
+    ClientCall<&Character::SpawnJumpCloudAt> RpcSpawnJumpCloud{*this, "RpcSpawnJumpCloud", kOthers};
+    ClientCall<&Character::SpawnWallJumpCloudAt> RpcSpawnWallJumpCloud{*this, "RpcSpawnWallJumpCloud", kOthers};
+    ClientCall<&Character::SpawnHoneyStickers> RpcSpawnHoneyStickers{*this, "RpcSpawnHoneyStickers", kOthers};
+    ClientCall<&Character::SetAnimatorInt> RpcSetAnimatorInt{*this, "RpcSetAnimatorInt", kOthers};
+    ClientCall<&Character::OnGrantCoin> RpcGrantCoin{*this, "RpcGrantCoin"};
+    ClientCall<&Character::OnFinishedWithCoin> RpcFinishedWithCoin{*this, "RpcFinishedWithCoin", kOthers};
+    ClientCall<&Character::OnDroppedCoin> RpcDroppedCoin{*this, "RpcDroppedCoin"};
+    ClientCall<&Character::OnGrantBees> RpcGrantBees{*this, "RpcGrantBees"};
+    ClientCall<&Character::OnGrantJetpack> RpcGrantJetpack{*this, "RpcGrantJetpack"};
+    ClientCall<&Character::OnJetPackTouched> RpcSetJetPackTouched{*this, "RpcSetJetPackTouched"};
+    ClientCall<&Character::OnExtraCorpseSpawned> RpcOnExtraCorpseSpawned{*this, "RpcOnExtraCorpseSpawned"};
+    ClientCall<&Character::OnGetLocalController> RpcGetLocalController{*this, "RpcGetLocalController"};
+    ClientCall<&Character::OnFindLocalPlayer> RpcFindLocalPlayer{*this, "RpcFindLocalPlayer"};
+    ClientCall<&Character::OnSucceeded> RpcSendPlayerSuccessEvent{*this, "RpcSendPlayerSuccessEvent"};
+    ClientCall<&Character::setRaycastsEnabled> RpcSetRaycastsEnabled{*this, "RpcSetRaycastsEnabled"};
+    ClientCall<&Character::OnSetReady> RpcSetReady{*this, "RpcSetReady"};
+
+    // ---- From the owner to the host, which passes them on ----
+
+    Command<&Character::RpcEnable> CmdEnable{*this, "CmdEnable"};
+    Command<&Character::RpcDisable> CmdDisable{*this, "CmdDisable"};
+    Command<&Character::RpcShowprite> CmdShowSprite{*this, "CmdShowSprite"};
+    Command<&Character::RpcFreeze> CmdFreeze{*this, "CmdFreeze"};
+    Command<&Character::RpcCommunicateOutfitsArray> CmdCommunicateOutfitsArray{*this, "CmdCommunicateOutfitsArray"};
+    Command<&Character::RpcSetupDeath> CmdSetupDeath{*this, "CmdSetupDeath"};
+    Command<&Character::RpcSetLobbyCollider> CmdSetLobbyCollider{*this, "CmdSetLobbyCollider"};
+    Command<&Character::RpcSwitchFreeMode> CmdSwitchFreeMode{*this, "CmdSwitchFreeMode"};
+    Command<&Character::RpcPositionCharacter> CmdPositionCharacter{*this, "CmdPositionCharacter"};
+    Command<&Character::RpcEnableAFKWarning> CmdEnableAFKWarning{*this, "CmdEnableAFKWarning"};
+    Command<&Character::RpcDisableAFKWarning> CmdDisableAFKWarning{*this, "CmdDisableAFKWarning"};
+    Command<&Character::RpcComeBackAsGhost> CmdComeBackAsGhost{*this, "CmdComeBackAsGhost"};
+    Command<&Character::RpcComeBackAsZombie> CmdComeBackAsZombie{*this, "CmdComeBackAsZombie"};
+    Command<&Character::RpcRespawn> CmdRespawn{*this, "CmdRespawn"};
+    Command<&Character::RpcLoseLife> CmdLoseLife{*this, "CmdLoseLife"};
+    Command<&Character::RpcAgonize> CmdAgonize{*this, "CmdAgonize"};
+    Command<&Character::RpcSetRemoteJetpackState> CmdSetRemoteJetpackState{*this, "CmdSetRemoteJetpackState"};
+    Command<&Character::RpcAnimatorTrigger> CmdAnimatorTrigger{*this, "CmdAnimatorTrigger"};
+    Command<&Character::RpcSetBubble> CmdSetBubble{*this, "CmdSetBubble"};
+    Command<&Character::RpcAudioEvent> CmdAudioEvent{*this, "CmdAudioEvent"};
+    Command<&Character::RpcAudioEventExact> CmdAudioEventExact{*this, "CmdAudioEventExact"};
+    Command<&Character::RpcSetAnimatorFloat> CmdSetAnimatorFloat{*this, "CmdSetAnimatorFloat"};
+    Command<&Character::RpcSpawnDustCloud> CmdSpawnDustCloud{*this, "CmdSpawnDustCloud"};
+    Command<&Character::RpcSpawnJumpCloud> CmdSpawnJumpCloud{*this, "CmdSpawnJumpCloud"};
+    Command<&Character::RpcSpawnWallJumpCloud> CmdSpawnWallJumpCloud{*this, "CmdSpawnWallJumpCloud"};
+    Command<&Character::RpcSpawnHoneyStickers> CmdSpawnHoneyStickers{*this, "CmdSpawnHoneyStickers"};
+
+    // ---- From the owner to the host, which stores or decides ----
+
+    Command<&Character::dying> CmdSetDying{*this, "CmdSetDying"};
+    Command<&Character::dead> CmdSetDead{*this, "CmdSetDead"};
+    Command<&Character::HostSetSuccess> CmdSetSuccess{*this, "CmdSetSuccess"};
+    Command<&Character::playerColor> CmdSetPlayerColor{*this, "CmdSetPlayerColor"};
+    Command<&Character::flipSpriteX> CmdSetScaleX{*this, "CmdSetScaleX"};
+    Command<&Character::LastFlagID> CmdSetLastFlagID{*this, "CmdSetLastFlagID"};
+    Command<&Character::WantsToRetry> CmdSetWantsToRetry{*this, "CmdSetWantsToRetry"};
+    Command<&Character::setAnimatorIntLocal> CmdSetAnimatorInt{*this, "CmdSetAnimatorInt"};
+    Command<&Character::HostSetPicked> CmdSetPicked{*this, "CmdSetPicked"};
+    Command<&Character::HostSetLocalPlayerID> CmdSetLocalPlayerID{*this, "CmdSetLocalPlayerID"};
+    Command<&Character::HostGetLocalController> CmdGetLocalController{*this, "CmdGetLocalController"};
+    Command<&Character::HostKick> CmdIShouldBeKicked{*this, "CmdIShouldBeKicked"};
+    Command<&Character::HostSpawnExtraCorpse> CmdSpawnExtraCorpse{*this, "CmdSpawnExtraCorpse"};
+    Command<&Character::HostClearExtraCorpse> CmdClearExtraCorpse{*this, "CmdClearExtraCorpse"};
+    Command<&Character::HostRequestGrabCoin> CmdRequestGrabCoin{*this, "CmdRequestGrabCoin"};
+    Command<&Character::HostFinishedWithCoin> CmdFinishedWithCoin{*this, "CmdFinishedWithCoin"};
+    Command<&Character::HostDroppedCoin> CmdDroppedCoin{*this, "CmdDroppedCoin"};
+    Command<&Character::HostRequestBees> CmdRequestBees{*this, "CmdRequestBees"};
+    Command<&Character::HostRequestGrabJetpack> CmdRequestGrabJetpack{*this, "CmdRequestGrabJetpack"};
+};
+
+}  // namespace tarnwick

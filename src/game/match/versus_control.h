@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/match/game_control.h"
+
+namespace tarnwick {
+
+class RunTimer;
+
+/// Runs a party or creative match.
+// TODO(match): all of it.
+class VersusControl : public GameControl {
+public:
+    Ref<RunTimer> runTimer;
+};
+
+}  // namespace tarnwick
