@@ -34,9 +34,9 @@ public:
     /// Takes effect in the next frame.
     void RefreshButton(bool start);
 
-    void OnQQClick();
-    void OnCommunityClick();
-    void OnStudioClick();
+    static void OnQQClick();
+    static void OnCommunityClick();
+    static void OnStudioClick();
 
 private:
     void OnAwake() override;

@@ -1,0 +1,83 @@
+#include "content/screens/notices.h"
+
+#include "content/screens/kit.h"
+#include "engine/ui/localize.h"
+#include "game/net/connection_quality_indicator.h"
+#include "game/net/message_component.h"
+#include "game/net/messaging_system.h"
+#include "game/net/user_message_manager.h"
+#include "game/tablet/no_items_selected.h"
+#include "game/tablet/pause_fade.h"
+#include "sdk/toast_utils.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kToastTime = 2.5f;
+
+MessageComponent& AddNoticePlace(const kit::BannerParts& banner) {
+    GameObject& object = banner.background.SceneObject();
+    auto& place = object.AddComponent<MessageComponent>();
+    place.canvasGroup = object.AddComponent<CanvasGroup>();
+    place.mainText = banner.text;
+    return place;
+}
+
+void AddConnectionWarning(GameObject& overlay) {
+    Text& text = kit::Value(overlay, "Connection", 22, Placement::Corner(align::kBottomLeft, {18, 10}, {320, 32}));
+    kit::Outlined(text).alignment = align::kLeft;
+    auto& indicator = text.SceneObject().AddComponent<ConnectionQualityIndicator>();
+    indicator.QualityText = text;
+    indicator.SlowColour = kit::kYellow;
+    indicator.PoorColour = kit::kOrange;
+}
+
+void BuildNoticeOverlay(GameObject& root) {
+    AddScreenCanvas(root, kit::kNoticeOrder);
+    auto& overlay = root.AddComponent<MessagingSystem>();
+    // The corner itself belongs to the menu button.
+    overlay.RightCorner = AddNoticePlace(kit::Banner(root, "RightCorner", align::kTopRight, {-124, -24}, 22, 380));
+    overlay.Center = AddNoticePlace(kit::Banner(root, "Center", align::kCenter, {0, 0}, 30, 760));
+    AddConnectionWarning(root);
+}
+
+void BuildUserMessageManager(GameObject& root) {
+    auto& manager = root.AddComponent<UserMessageManager>();
+    manager.MessageHolderPrefab = Template("MessagingSystem", BuildNoticeOverlay);
+    ToastUtils::onToast.Connect(manager, [&manager](const std::string& text) {
+        manager.UserMessage(text, kToastTime, UserMessageManager::UserMsgPriority::hi, false);
+    });
+}
+
+/// Above the level, and below the book and its cursors.
+void BuildPauseFade(GameObject& root) {
+    Canvas& canvas = AddScreenCanvas(root, 100);
+    canvas.mode = Canvas::Mode::Camera;
+    canvas.sortingLayer = "Haze";
+    auto& fade = root.AddComponent<PauseFade>();
+    fade.SolidImage = AddImage(root, "Dimmer", {}, Placement::Fill(), colors::kClear);
+    fade.PauseText = kit::Outlined(kit::Label(root, "Windows/Paused", 40, Placement::Top(56, 8)));
+    fade.PauseText->SetAlpha(0);
+    fade.PauseColor = kit::kPlum.WithAlpha(0.55f);
+    fade.FadeColor = kit::kPlum.WithAlpha(0);
+    fade.PauseTextColor = kit::kCream;
+    fade.FadeTextColor = kit::kCream.WithAlpha(0);
+}
+
+void BuildNoItemsNotice(GameObject& root) {
+    AddScreenCanvas(root, kit::kWindowOrder - 1);
+    Localize::Set(kit::Banner(root, "Notice", align::kBottom, {0, 30}, 28, 820).text.SceneObject(), "Windows/NoItems");
+    auto& notice = root.AddComponent<NoItemsSelected>();
+    notice.canvasGroup = root.AddComponent<CanvasGroup>();
+    notice.canvasFadeTime = 0.25f;
+}
+
+}  // namespace
+
+void RegisterNotices() {
+    Templates::Register("UserMessageManager", BuildUserMessageManager);
+    Templates::Register("PauseFade", BuildPauseFade);
+    Templates::Register("NoItemsSelected", BuildNoItemsNotice);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "game/net/net_enums.h"
+
+namespace tarnwick {
+
+/// One player of a name popup.
+struct UserInfo {
+    std::string username;
+    std::string AccountID;
+    std::string AccountID_old;
+    SocialPlatform platform = SocialPlatform::Undefined;
+    std::string platformID;
+    bool shouldBeAnonymous = false;
+};
+
+}  // namespace tarnwick

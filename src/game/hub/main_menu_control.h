@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+// TODO(hub): the main menu's controller.
+class MainMenuControl : public Component {
+public:
+    void OnTabletButtonClick(bool /*isShow*/) {}
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,45 @@
+#include "game/net/chat_button_panel.h"
+
+#include "engine/input/input.h"
+#include "engine/input/touch_control.h"
+#include "engine/ui/text.h"
+#include "game/character/emote_system.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/chat_display.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+namespace {
+
+bool IsUnderPointer(GameObject& object) { return UiRect::Of(object).ContainsScreenPoint(Input::MousePosition()); }
+
+}  // namespace
+
+EmoteMeanings ChatButtonPanel::EmoteAt(int index) const {
+    const std::array lists{&emoteSystem->UpContentEnums, &emoteSystem->RightContentEnums,
+                           &emoteSystem->DownContentEnums, &emoteSystem->LeftContentEnums};
+    return lists.at(index / 4)->at(index % 4);
+}
+
+void ChatButtonPanel::OnEnable() {
+    if (!emoteSystem) return;
+    for (int i = 0; i < kButtonCount; ++i) ButtonTexts[i]->text = EmoteSystem::EmoteConverter(EmoteAt(i));
+}
+
+void ChatButtonPanel::OnClickButton(int index) {
+    if (!emoteSystem || emoteSystem->EmoteLimitRemaining <= 0) return;
+    --emoteSystem->EmoteLimitRemaining;
+    const EmoteMeanings emote = EmoteAt(index);
+    ChatDisplay::NewChatMessage(EmoteSystem::EmoteConverter(emote), emote, emoteSystem->LobbyPlayer->networkNumber);
+}
+
+void ChatButtonPanel::Update() {
+    // The chat button toggles the panel by itself.
+    const bool pressedOutside =
+        Input::GetMouseButtonDown(0) && !IsUnderPointer(SceneObject()) && !IsUnderPointer(ChatButton->SceneObject());
+    if (!pressedOutside && ChatButton->IsVisible()) return;
+    if (TouchPannel::instance->chatButtonHide) TouchPannel::instance->ChatButtonDown();
+    SceneObject().SetActive(false);
+}
+
+}  // namespace tarnwick

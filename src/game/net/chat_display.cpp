@@ -1,0 +1,193 @@
+#include "game/net/chat_display.h"
+
+#include <ctime>
+
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/input_field.h"
+#include "game/browser/user_reports.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "engine/text/localization.h"
+#include "game/input/controller.h"
+#include "game/net/chat_input_field.h"
+#include "game/net/chat_unit.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player_manager.h"
+#include "game/net/user_message_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kFadeInFactor = 10;
+constexpr float kUnshiftDistance = 40;
+constexpr float kAlphaAfterEscape = 0.2f;
+/// How long the box outlasts a held trigger that is never seen released.
+constexpr float kPeekTime = 1;
+
+/// As in "3:07:09 PM".
+std::string TimeOfDay() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Time::Date());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{}:{:02}:{:02} {}", (local.tm_hour + 11) % 12 + 1, local.tm_min, local.tm_sec,
+                       local.tm_hour < 12 ? "AM" : "PM");
+}
+
+ChatMessageDetails DetailsOf(const LobbyPlayer& player, Animals animal) {
+    return {animal, player.playerName, player.PlayerColor, "", EmoteMeanings::CHAT_Text, player.networkNumber};
+}
+
+Ref<LobbyPlayer> FirstLocalLobbyPlayer() {
+    if (!LobbyManager::instance) return nullptr;
+    for (const Ref<LobbyPlayer>& player : LobbyManager::instance->LobbySlots()) {
+        if (player && player->LocalPlayer) return player;
+    }
+    return nullptr;
+}
+
+ChatMessageDetails PadSender(Ref<Controller> pad) {
+    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+        if (player->controller != pad || !player->assocLobbyPlayer) continue;
+        const LobbyPlayer& lobbyPlayer = *player->assocLobbyPlayer;
+        return DetailsOf(lobbyPlayer, player->character ? lobbyPlayer.PickedAnimal.Get() : Animals::NONE);
+    }
+    return {};
+}
+
+}  // namespace
+
+void ChatDisplay::Awake() {
+    SceneObject().MakePersistent();
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent, ClearChatEvent>(*this, true);
+    holderXpos = ChatHolder->AnchoredPosition().x;
+    currentChatInputField = Instantiate<ChatInputField>(ChatInputFieldPrefab, ChatHolder->SceneObject());
+    currentChatInputField->Setup();
+    currentChatInputField->SceneObject().SetActive(false);
+}
+
+void ChatDisplay::NewChatMessage(const std::string& message, EmoteMeanings emoteType, int speakerNetworkNumber) {
+    if (emoteType != EmoteMeanings::CHAT_Text) return SendToHost(MsgChat{speakerNetworkNumber, emoteType, message, true});
+    UserMessageManager::Instance()->UserMessage(Translate("Network/Text Chat Disabled in options"));
+}
+
+void ChatDisplay::DisplayNewMessage(const ChatMessageDetails& details) {
+    if (!ChatHolder) return;
+    const GameSettings& settings = GameSettings::GetInstance();
+    GameObject& holder = ChatHolder->SceneObject();
+    auto& unit = Instantiate<ChatUnit>(ChatUnitPrefab, holder);
+    currentChatInputField->SceneObject().SetSiblingIndex(holder.ChildCount());
+    unit.SetChatUnitMessage(details);
+
+    currentMessages.emplace_back(unit);
+    if (std::ssize(currentMessages) > settings.maxVisibleMessages) {
+        DestroyImmediate(currentMessages.front()->SceneObject());
+        currentMessages.pop_front();
+    }
+    VisibilityTimer = settings.ChatMessagingFadeTime;
+    Audio::PostEvent("UI_Chat_Line");
+}
+
+ChatMessageDetails ChatDisplay::CurrentKeyboardSender() const {
+    const Ref<LobbyPlayer> sender = keyBoardLobbyPlayer ? keyBoardLobbyPlayer : FirstLocalLobbyPlayer();
+    if (!sender) return {};
+    const Ref<Controller> controller = sender->LocalPlayer ? sender->LocalPlayer->controller : nullptr;
+    return DetailsOf(*sender, controller ? controller->GetFirstAssociatedCharacter() : Animals::NONE);
+}
+
+void ChatDisplay::UnshiftPosition() {
+    ChatHolder->SetAnchors(align::kTopLeft, align::kTopLeft);
+    ChatHolder->SetPivot(align::kTopLeft);
+    ChatHolder->SetAnchoredPosition({holderXpos - kUnshiftDistance, ChatHolder->AnchoredPosition().y});
+}
+
+void ChatDisplay::LogChat(const std::string& playerName, const std::string& message) {
+    chatLog.push_back(fmt::format("{} <{}> {}\n", TimeOfDay(), playerName, message));
+    while (chatLog.size() > MaxChatLogItems) chatLog.pop_front();
+}
+
+std::string ChatDisplay::GetChatLogAsString() {
+    std::string text;
+    for (const std::string& entry : chatLog) text += entry;
+    return text;
+}
+
+void ChatDisplay::handleEvent(GameEvent& e) {
+    if (const auto* chat = MessageOf<MsgChat>(e)) OnChatReceived(*chat);
+    if (e.Is<ClearChatEvent>()) ClearChat();
+}
+
+void ChatDisplay::OnChatReceived(const MsgChat& chat) {
+    const Ref<LobbyPlayer> speaker = FindChatSpeaker(chat.NetworkPlayerNumber);
+    if (!speaker || speaker->Muted || chat.EmoteType == EmoteMeanings::CHAT_Text) return;
+
+    ChatMessageDetails details = DetailsOf(*speaker, speaker->PickedAnimal);
+    details.Message = chat.MessageText;
+    details.EmoteType = chat.EmoteType;
+    details.isChatMessage = chat.isChatMessage;
+    DisplayNewMessage(details);
+    LogChat(details.UserName, details.Message);
+}
+
+void ChatDisplay::ClearChat() {
+    for (const Ref<ChatUnit>& unit : std::exchange(currentMessages, {})) DestroyImmediate(unit->SceneObject());
+    CloseField();
+    ClearChatLog();
+    UserReports::ClearReportedUserLog();
+}
+
+void ChatDisplay::ReceiveEvent(InputEvent& e) {
+    if (!LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (e.IsPress(InputKey::Chat)) ToggleField(e.Sender);
+    if (e.Key != InputKey::LeftTrigger) return;
+    if (e.Valueb) {
+        VisibilityTimer = std::max(VisibilityTimer, kPeekTime);
+    } else if (VisibilityTimer <= kPeekTime) {
+        VisibilityTimer = 0;
+    }
+}
+
+void ChatDisplay::ToggleField(Ref<Controller> sender) {
+    if (ChatMode) return CloseField();
+    const bool types = sender && (sender->IsKeyboard() ||
+                                  sender->GetControllerType() == Controller::ControllerType::MOBILE_PHONE);
+    const ChatMessageDetails speaker = types ? CurrentKeyboardSender() : PadSender(sender);
+    ChatMode = true;
+    currentChatInputField->SetPortrait(speaker.Animal, speaker.UserNameColor);
+    currentChatInputField->ActivateInputField();
+}
+
+void ChatDisplay::CloseField() {
+    ChatMode = false;
+    currentChatInputField->CancelChatMessage();
+}
+
+void ChatDisplay::Update() {
+    Fade();
+    VisibilityTimer -= Time::UnscaledDelta();
+    if (ChatMode) ReadFieldKeys();
+}
+
+void ChatDisplay::Fade() {
+    const bool shown = ChatMode || (VisibilityTimer > 0 && !currentMessages.empty());
+    const float step = GameSettings::GetInstance().ChatMessagingFadeSpeed * Time::UnscaledDelta();
+    ChatCanvasGroup->alpha = MoveTowards(ChatCanvasGroup->alpha, shown ? 1 : 0, shown ? step * kFadeInFactor : step);
+}
+
+void ChatDisplay::ReadFieldKeys() {
+    if (Input::GetKeyUp(KeyCode::Return) || Input::GetKeyUp(KeyCode::KeypadEnter)) {
+        ChatMode = false;
+        currentChatInputField->SendTextChatMessage(CurrentKeyboardSender().NetworkNumber);
+    } else if (Input::GetKeyUp(KeyCode::Escape)) {
+        CloseField();
+        ChatCanvasGroup->alpha = kAlphaAfterEscape;
+    } else {
+        currentChatInputField->inputField->Activate();
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#include "game/net/chat_input_field.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/frame/game_settings.h"
+#include "game/input/controller.h"
+#include "game/net/chat_display.h"
+#include "game/net/chat_unit.h"
+
+namespace tarnwick {
+
+void ChatInputField::Setup() {
+    const auto fontSize = static_cast<float>(GameSettings::GetInstance().ChatMessageFontSize);
+    inputField->label->fontSize = fontSize;
+    inputField->placeholder->fontSize = fontSize;
+}
+
+void ChatInputField::SetPortrait(Animals animal, Color playerColor) {
+    ShowChatPortrait(*inputFieldPortrait, animal, playerColor);
+}
+
+void ChatInputField::ActivateInputField() {
+    SceneObject().SetActive(true);
+    Controller::LockInputField(inputField, {}, false);
+}
+
+void ChatInputField::DeactivateInputField() {
+    // While this one is hidden, the lock may be another field's.
+    if (SceneObject().ActiveSelf()) Controller::UnlockInputField();
+    SceneObject().SetActive(false);
+}
+
+void ChatInputField::SendTextChatMessage(int senderNetworkNumber) {
+    const std::string text = inputField->Value();
+    if (!text.empty()) ChatDisplay::NewChatMessage(text, EmoteMeanings::CHAT_Text, senderNetworkNumber);
+    CancelChatMessage();
+}
+
+void ChatInputField::CancelChatMessage() {
+    inputField->SetValue("");
+    DeactivateInputField();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "game/character/animals.h"
+#include "game/net/emote_meanings.h"
+#include "game/net/net_enums.h"
+
+namespace tarnwick {
+
+/// One line of the chat box.
+struct ChatMessageDetails {
+    Animals Animal = Animals::NONE;
+    int NetworkNumber = 0;  // 0 for nobody
+    /// Without one, the message takes the name's colour.
+    std::string UserName;
+    Color UserNameColor = colors::kWhite;
+    std::string Message;
+    Color MessageColor = colors::kWhite;
+    EmoteMeanings EmoteType = EmoteMeanings::CHAT_Text;
+    /// Spoken, and so shown with a portrait and a colon.
+    bool isChatMessage = true;
+    // For a speaker who is no longer in the session.
+    std::string AccountID;
+    std::string platformID;
+    SocialPlatform platform = SocialPlatform::Undefined;
+
+    ChatMessageDetails() = default;
+    ChatMessageDetails(Animals animal, std::string userName, Color nameColor, std::string message,
+                       EmoteMeanings emoteType, int networkNumber)
+        : ChatMessageDetails(animal, std::move(userName), nameColor, std::move(message), colors::kWhite, emoteType,
+                             networkNumber) {}
+    ChatMessageDetails(Animals animal, std::string userName, Color nameColor, std::string message, Color messageColor,
+                       EmoteMeanings emoteType, int networkNumber)
+        : Animal(animal),
+          NetworkNumber(networkNumber),
+          UserName(std::move(userName)),
+          UserNameColor(nameColor),
+          Message(std::move(message)),
+          MessageColor(messageColor),
+          EmoteType(emoteType) {}
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,59 @@
+#include "game/net/chat_unit.h"
+
+#include "engine/text/utf8.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+
+void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const auto fontSize = static_cast<float>(settings.ChatMessageFontSize);
+    const bool named = !details.UserName.empty();
+    const bool spoken = named && details.isChatMessage;
+
+    chatPortrait->SceneObject().SetActive(spoken);
+    if (spoken) ShowChatPortrait(*chatPortrait, details.Animal, details.UserNameColor);
+    chatPortrait->Area().SetSize(Vec2(2 * fontSize));
+
+    nameTag->SceneObject().SetActive(named);
+    if (named) ShowSpeaker(details);
+    colonText->SceneObject().SetActive(spoken);
+    colonText->color = details.UserNameColor;
+
+    chatText->text = Utf8::Truncate(details.Message, settings.maxCharactersPerMessage);
+    // A peer's line feeds would push the box down the whole screen.
+    if (spoken) std::replace(chatText->text.begin(), chatText->text.end(), '\n', ' ');
+    chatText->color = named ? details.MessageColor : details.UserNameColor;
+    chatText->fontSize = fontSize;
+}
+
+void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
+    if (const Ref<LobbyPlayer> speaker = FindChatSpeaker(details.NetworkNumber)) {
+        nameTag->Initialize(details.UserName, speaker->platformUniqueID, speaker->AccountID, speaker->platform, false,
+                            speaker);
+    } else {
+        nameTag->Initialize(details.UserName, details.platformID, details.AccountID, details.platform, false);
+    }
+    nameTag->SetColor(details.UserNameColor);
+}
+
+void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {
+    if (const auto* sprites = CharacterSpriteManager::GetInstance()) portrait.sprite = sprites->GetCharaterPortrait(animal);
+    portrait.color = animal == Animals::NONE ? playerColor : colors::kWhite;
+}
+
+Ref<LobbyPlayer> FindChatSpeaker(int networkNumber) {
+    if (!LobbyManager::instance || !IsNetworkNumber(networkNumber)) return nullptr;
+    for (const Ref<LobbyPlayer>& player : LobbyManager::instance->LobbySlots()) {
+        if (player && player->networkNumber == networkNumber) return player;
+    }
+    return nullptr;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,21 @@
+#include "game/net/connection_quality_indicator.h"
+
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+
+void ConnectionQualityIndicator::Update() {
+    const Ref<LobbyManager> session = LobbyManager::instance;
+    ShowQuality(session && session->IsInOnlineGame() ? session->GetConnectionQuality() : ConnectionQuality::GREAT);
+}
+
+void ConnectionQualityIndicator::ShowQuality(ConnectionQuality quality) {
+    QualityText->SetEnabled(quality < ConnectionQuality::GOOD);
+    if (!QualityText->IsEnabled()) return;
+    QualityText->text = "● " + Translate("Network/Poor Connection");
+    QualityText->color = quality == ConnectionQuality::POOR ? PoorColour : SlowColour;
+}
+
+}  // namespace tarnwick
