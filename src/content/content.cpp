@@ -1,6 +1,9 @@
 #include "content/content.h"
 
 #include "content/input/input_content.h"
+#include "content/screens/chat.h"
+#include "content/screens/notices.h"
+#include "content/screens/windows.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -10,6 +13,9 @@ void RegisterContent() {
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.
     RegisterInputContent();
+    RegisterWindows();
+    RegisterNotices();
+    RegisterChat();
 }
 
 }  // namespace tarnwick

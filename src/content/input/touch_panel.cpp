@@ -1,4 +1,5 @@
 #include "content/input/input_content.h"
+#include "content/screens/chat.h"
 #include "content/screens/kit.h"
 #include "engine/audio/audio.h"
 #include "engine/input/touch_button.h"
@@ -161,6 +162,7 @@ void BuildTouchPanel(GameObject& root) {
     AddStick(panel);
     AddButtons(panel);
     AddZoomSlider(panel);
+    panel.chatButtonPanel = AddEmotePanel(root, *panel.GetButton("Chat"));
 
     root.AddChild("MultiControllerUIManager").AddComponent<MultiControllerUIManager>().glyphArt = "input/glyphs";
 }

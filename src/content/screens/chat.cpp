@@ -80,7 +80,8 @@ GameObject& AddEmotePanel(GameObject& canvas, TouchControl& chatButton) {
     auto& panel = root.AddComponent<ChatButtonPanel>();
     panel.ChatButton = chatButton;
     for (int i = 0; i < ChatButtonPanel::kButtonCount; ++i) {
-        Button& button = kit::TextButton(root, "Emote" + std::to_string(i), "", kRowTones[i / 4], Placement::Sized(170, 52));
+        Button& button =
+            kit::TextButton(root, "Emote" + std::to_string(i), "", kRowTones[i / 4], Placement::Sized(170, 52));
         button.onClick.Connect(panel, [&panel, i] { panel.OnClickButton(i); });
         panel.ButtonTexts[i] = button.GetComponentInChildren<Text>(Search::IncludeInactive);
     }

@@ -35,8 +35,8 @@ void AddConnectionWarning(GameObject& overlay) {
 void BuildNoticeOverlay(GameObject& root) {
     AddScreenCanvas(root, kit::kNoticeOrder);
     auto& overlay = root.AddComponent<MessagingSystem>();
-    // The corner itself belongs to the menu button.
-    overlay.RightCorner = AddNoticePlace(kit::Banner(root, "RightCorner", align::kTopRight, {-124, -24}, 22, 380));
+    // The corner itself belongs to the touch buttons.
+    overlay.RightCorner = AddNoticePlace(kit::Banner(root, "RightCorner", align::kTopRight, {-124, -116}, 22, 380));
     overlay.Center = AddNoticePlace(kit::Banner(root, "Center", align::kCenter, {0, 0}, 30, 760));
     AddConnectionWarning(root);
 }

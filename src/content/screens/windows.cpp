@@ -72,7 +72,8 @@ struct LinkButton {
 void AddLinkButtons(GameObject& parent, std::initializer_list<LinkButton> links) {
     for (const auto& [name, link, open] : links) {
         if (!link.IsSet()) continue;
-        Button& button = kit::TextButton(parent, name, std::string("Login/") + name, Tone::Blue, Placement::Sized(180, 52));
+        Button& button =
+            kit::TextButton(parent, name, std::string("Login/") + name, Tone::Blue, Placement::Sized(180, 52));
         button.onClick.Connect(button, open);
     }
 }
@@ -92,7 +93,8 @@ void AddPrivacyWindow(GameObject& parent, Toggle& agreeBox) {
                            {"Registration", outside_links::kSiteRegistration, PrivacyWindow::OnClickHttpICP}});
     links.SetActive(links.ChildCount() > 0);
 
-    kit::TextButton(dialog.buttons, "Decline", "Login/Decline").onClick.Connect(window, &PrivacyWindow::OnClickNoButton);
+    kit::TextButton(dialog.buttons, "Decline", "Login/Decline")
+        .onClick.Connect(window, &PrivacyWindow::OnClickNoButton);
     kit::TextButton(dialog.buttons, "Agree", "Login/Agree", Tone::Teal).onClick.Connect(window, [&window] {
         window.toggle->SetOn(true);
         window.OnClickYesButton();

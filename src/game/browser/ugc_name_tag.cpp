@@ -72,7 +72,8 @@ void UGCNameTag::InitializeAsync(std::string username, std::string userPlatformI
 }
 
 void UGCNameTag::UpdateIcons() {
-    const bool marksNetworks = LobbyPlayer::LocalMachinePlatform == SocialPlatform::PSN && !playerNameUncensored.empty();
+    const bool marksNetworks =
+        LobbyPlayer::LocalMachinePlatform == SocialPlatform::PSN && !playerNameUncensored.empty();
     ShowIcon(TWKNetIcon, marksNetworks && platform != SocialPlatform::Undefined && platform != SocialPlatform::PSN);
     // No service verifies accounts for us.
     ShowIcon(PSNVerifiedIcon, false);

@@ -36,8 +36,8 @@ public:
     bool isAnonymous = false;
 
     /// With a lobby player, the tag follows that player's name.
-    void Initialize(std::string username, std::string userPlatformID, std::string accountID, SocialPlatform userPlatform,
-                    bool anonymous, Ref<LobbyPlayer> followed = nullptr);
+    void Initialize(std::string username, std::string userPlatformID, std::string accountID,
+                    SocialPlatform userPlatform, bool anonymous, Ref<LobbyPlayer> followed = nullptr);
     void Initialize(const FeaturedLevelData& level, bool anonymous);
     /// These two take a user without an account for anonymous.
     void InitializeAsync(const FeaturedLevelData& level);

@@ -1,14 +1,31 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "game/input/input_receiver.h"
+#include "game/net/emote_meanings.h"
 
 namespace tarnwick {
 
+class LobbyPlayer;
+
 /// A player's emote wheel.
-// TODO(character): the wheel, its lists and its limit.
+// TODO(character): the wheel, its lists, its limit and the texts of the emotes.
 class EmoteSystem : public Component, public InputReceiver {
 public:
+    using Emotes = std::array<EmoteMeanings, 4>;
+
+    Emotes UpContentEnums{};
+    Emotes RightContentEnums{};
+    Emotes DownContentEnums{};
+    Emotes LeftContentEnums{};
+    Ref<tarnwick::LobbyPlayer> LobbyPlayer;
+    int EmoteLimitRemaining = 4;
+
+    static std::string EmoteConverter(EmoteMeanings /*emote*/) { return "error: emote failed"; }
+
     void ReceiveEvent(InputEvent& /*e*/) override {}
 };
 

@@ -9,9 +9,24 @@ namespace {
 
 /// By ButtonLanguages.
 constexpr std::string_view kLanguageOfButton[] = {
-    "English", "Italian", "German", "Chinese (Simplified)", "French (France)", "Japanese", "Spanish (Spain)", "Russian",
-    "Portuguese (Brazil)", "Portuguese (Portugal)", "Chinese (Traditional)", "Korean", "polish", "Turkish", "Swedish",
-    "finnish", "thai", "vie",
+    "English",
+    "Italian",
+    "German",
+    "Chinese (Simplified)",
+    "French (France)",
+    "Japanese",
+    "Spanish (Spain)",
+    "Russian",
+    "Portuguese (Brazil)",
+    "Portuguese (Portugal)",
+    "Chinese (Traditional)",
+    "Korean",
+    "polish",
+    "Turkish",
+    "Swedish",
+    "finnish",
+    "thai",
+    "vie",
 };
 
 }  // namespace

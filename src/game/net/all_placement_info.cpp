@@ -19,9 +19,10 @@ std::optional<AllPlacementInfo> AllPlacementInfo::FromJson(std::string_view text
         AllPlacementInfo all;
         for (const auto& entry : document.at("placementList")) {
             const auto& pos = entry.at("pos");
-            all.placementList.push_back({entry.at("name").get<std::string>(),
-                                         entry.at("id").get<int>(),
-                                         {pos.at("x").get<float>(), pos.at("y").get<float>(), pos.at("z").get<float>()}});
+            all.placementList.push_back(
+                {entry.at("name").get<std::string>(),
+                 entry.at("id").get<int>(),
+                 {pos.at("x").get<float>(), pos.at("y").get<float>(), pos.at("z").get<float>()}});
         }
         return all;
     } catch (const nlohmann::json::exception&) {

@@ -4,13 +4,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "game/browser/user_reports.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_settings.h"
-#include "engine/text/localization.h"
 #include "game/input/controller.h"
 #include "game/net/chat_input_field.h"
 #include "game/net/chat_unit.h"
@@ -71,7 +71,8 @@ void ChatDisplay::Awake() {
 }
 
 void ChatDisplay::NewChatMessage(const std::string& message, EmoteMeanings emoteType, int speakerNetworkNumber) {
-    if (emoteType != EmoteMeanings::CHAT_Text) return SendToHost(MsgChat{speakerNetworkNumber, emoteType, message, true});
+    if (emoteType != EmoteMeanings::CHAT_Text)
+        return SendToHost(MsgChat{speakerNetworkNumber, emoteType, message, true});
     UserMessageManager::Instance()->UserMessage(Translate("Network/Text Chat Disabled in options"));
 }
 
@@ -153,8 +154,8 @@ void ChatDisplay::ReceiveEvent(InputEvent& e) {
 
 void ChatDisplay::ToggleField(Ref<Controller> sender) {
     if (ChatMode) return CloseField();
-    const bool types = sender && (sender->IsKeyboard() ||
-                                  sender->GetControllerType() == Controller::ControllerType::MOBILE_PHONE);
+    const bool types =
+        sender && (sender->IsKeyboard() || sender->GetControllerType() == Controller::ControllerType::MOBILE_PHONE);
     const ChatMessageDetails speaker = types ? CurrentKeyboardSender() : PadSender(sender);
     ChatMode = true;
     currentChatInputField->SetPortrait(speaker.Animal, speaker.UserNameColor);

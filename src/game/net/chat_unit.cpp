@@ -44,7 +44,8 @@ void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
 }
 
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {
-    if (const auto* sprites = CharacterSpriteManager::GetInstance()) portrait.sprite = sprites->GetCharaterPortrait(animal);
+    if (const auto* sprites = CharacterSpriteManager::GetInstance())
+        portrait.sprite = sprites->GetCharaterPortrait(animal);
     portrait.color = animal == Animals::NONE ? playerColor : colors::kWhite;
 }
 

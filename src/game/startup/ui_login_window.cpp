@@ -9,7 +9,7 @@
 #include "game/startup/player_icon_panel.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/procedure_sdk.h"
-#include "sdk/analytics.h"
+#include "sdk/analytics_sdk.h"
 #include "sdk/quib_auxs_sdk.h"
 #include "sdk/toast_utils.h"
 
@@ -36,7 +36,7 @@ void UILoginWindow::OnAwake() {
 }
 
 void UILoginWindow::OnOpen(const std::any& data) {
-    Log::Info("GA初始化" + BoolToText(Analytics::IsInitialized()));
+    Log::Info("GA初始化" + BoolToText(AnalyticsSdk::CurrentStage() == AnalyticsSdk::Stage::Started));
     openData = RecordOf<UILoginWindowData>(data);
     versionText->text = openData.versionString;
     isStartBtnShow = openData.isStartBtnShow;

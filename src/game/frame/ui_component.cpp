@@ -1,0 +1,92 @@
+#include "game/frame/ui_component.h"
+
+#include "engine/text/numbers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/gf_extension.h"
+#include "game/frame/resource_component.h"
+#include "game/frame/resource_path.h"
+#include "game/frame/ui_window_base.h"
+
+namespace tarnwick {
+
+void UIComponent::CreateUIGroup() {
+    m_UIGroupDict.clear();
+    GFExtension::ClearChildren(*m_UIRoot);
+    for (const auto& [id, name] : EnumMembers(UIGroupId{})) {
+        GameObject& group = AddRect(*m_UIRoot, std::string(name));
+        group.SetLayer(kUiLayer);
+        m_UIGroupDict[id] = group;
+    }
+}
+
+void UIComponent::OpenWindow(UIWindowId uiWindowId, const std::any& data) {
+    if (!HasWindow(uiWindowId)) {
+        UIWindowBase& window = LoadUIWindow(uiWindowId);
+        window.OnInit(data);
+        ResisterWindow(window);
+    }
+    OpenWindowInterval(uiWindowId, data);
+}
+
+Template UIComponent::LoadUIPrefab(UIWindowId uiWindowId) {
+    return GameEntry::Resource->LoadAsset(ResourcePath::GetUIPrefabPath(uiWindowId));
+}
+
+UIWindowBase& UIComponent::LoadUIWindow(UIWindowId uiWindowId) {
+    auto& window = Instantiate<UIWindowBase>(LoadUIPrefab(uiWindowId), m_UIRoot);
+    window.SceneObject().SetParent(GetUIGroupTransform(window.GroupId()), Keep::LocalPose);
+    window.Show();
+    return window;
+}
+
+void UIComponent::ResisterWindow(UIWindowBase& window) { m_WindowDict.try_emplace(window.WindowId(), window); }
+
+void UIComponent::OpenWindowInterval(UIWindowId uiWindowId, const std::any& data) {
+    const Ref<UIWindowBase> window = GetWindow(uiWindowId);
+    if (!window) return;
+    window->Show();
+    window->OnOpen(data);
+}
+
+void UIComponent::CloseWindow(UIWindowId uiWindowId) {
+    const Ref<UIWindowBase> window = GetWindow(uiWindowId);
+    if (!window) return;
+    window->OnClose();
+    window->Hide();
+}
+
+void UIComponent::CloseWindowGroup(UIGroupId groupId) {
+    for (const auto& [id, window] : m_WindowDict) {
+        if (window && window->GroupId() == groupId) CloseWindow(id);
+    }
+}
+
+Ref<UIWindowBase> UIComponent::GetWindow(UIWindowId uiWindowId) const {
+    return HasWindow(uiWindowId) ? m_WindowDict.at(uiWindowId) : nullptr;
+}
+
+bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const {
+    const Ref<UIWindowBase> window = GetWindow(uiWindowId);
+    return window && window->Visible();
+}
+
+void UIComponent::SetWindowCanvasGroupAlpha(UIWindowId uiWindowId, float alpha) {
+    const Ref<UIWindowBase> window = GetWindow(uiWindowId);
+    if (const auto group = window ? window->GetComponent<CanvasGroup>() : nullptr) group->alpha = alpha;
+}
+
+void UIComponent::SetAlpha(float value) {
+    Log::Info("设置UI透明度:{0}", FloatToText(value));
+    GetComponent<CanvasGroup>()->alpha = value;
+}
+
+void UIComponent::SetRayCastEnable(bool value) {
+    Log::Info("设置UI是否可以点击:{0}", BoolToText(value));
+    GetComponent<CanvasGroup>()->takesPointer = value;
+}
+
+void UIComponent::SetCanvasGroupActive(bool isActive) { GetComponent<CanvasGroup>()->SetEnabled(isActive); }
+
+}  // namespace tarnwick

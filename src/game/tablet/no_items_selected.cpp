@@ -1,0 +1,31 @@
+#include "game/tablet/no_items_selected.h"
+
+#include "engine/audio/audio.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void NoItemsSelected::Start() {
+    GameEventManager::ChangeListener<SpecialUIEvent>(*this, true);
+    Hide(true);
+}
+
+void NoItemsSelected::handleEvent(GameEvent& e) {
+    const auto* special = e.As<SpecialUIEvent>();
+    if (special && special->SpecialUIType == SpecialUIEvent::SpecialUI::NOITEMSELECTED && !Visible()) {
+        StartRoutine(ShowNotice());
+    }
+}
+
+Routine NoItemsSelected::ShowNotice() {
+    Show();
+    Audio::PostEvent("UI_Error");
+    for (float timer = 0; timer < showTime && GameSettings::GetInstance().AvailableBlocks() == 0;
+         timer += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+    Hide(false);
+}
+
+}  // namespace tarnwick
