@@ -1,0 +1,81 @@
+#include "content/cameras/game_camera.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "game/frame/layers.h"
+#include "game/input/camera_distance.h"
+#include "game/input/camera_flipper.h"
+#include "game/input/zoom_camera.h"
+
+namespace tarnwick {
+namespace {
+
+/// "Blend" chooses between two jolts, so that a row of explosions does not repeat itself.
+Animator& AddShaker(GameObject& rig) {
+    Animator& shaker = AddAnimator(rig);
+    shaker.Clip("NoShake")
+        .To("ShakeAcross", {when::Trigger("Shake"), when::Below("Blend", 0.5f)})
+        .To("ShakeDown", {when::Trigger("Shake")});
+    for (const auto& [name, angle] : {std::pair{"ShakeAcross", 20.0f}, std::pair{"ShakeDown", -70.0f}}) {
+        const auto jolt = [angle = angle](float turn, float size) { return Direction(angle + turn) * size; };
+        shaker.Clip(name, 0.34f)
+            .Position({{0, {0, 0}},
+                       {0.03f, jolt(0, 0.3f)},
+                       {0.09f, jolt(160, 0.24f)},
+                       {0.15f, jolt(-30, 0.16f)},
+                       {0.21f, jolt(200, 0.09f)},
+                       {0.27f, jolt(10, 0.04f)},
+                       {0.34f, {0, 0}}},
+                      Ease::InOut)
+            .Then("NoShake");
+    }
+    return shaker;
+}
+
+void TuneForPlay(ZoomCamera& zoom) {
+    zoom.LeftBuffer = zoom.RightBuffer = 0.12f;
+    zoom.TopBuffer = zoom.BottomBuffer = 0.12f;
+    zoom.unitBuffer = true;
+    zoom.UnitLeftBuffer = zoom.UnitRightBuffer = 5;
+    zoom.UnitTopBuffer = 4;
+    zoom.UnitBottomBuffer = 3;
+
+    zoom.MinFrameHeight = zoom.MinFrameHeightMoving = 18;
+    zoom.MinFrameHeightStill = 15;
+    zoom.MovingToMoveSpeed = 0.08f;
+    zoom.MovingToStillSpeed = 0.015f;
+
+    // A jump barely moves the view; a fall or a sprint takes it along.
+    zoom.smoothFollowCamOn = true;
+    zoom.MaxFollowSpeed = 60;
+    zoom.minApproachPercent = {0.04f, 0.02f, 0};
+    zoom.maxApproachPercent = {0.12f, 0.14f, 2.5f};
+    zoom.DistForMaxApproach = {8, 7, 0};
+}
+
+}  // namespace
+
+ZoomCamera& AddGameCamera(const Rect& bounds) {
+    const Template rig("Camera Rig", [bounds](GameObject& root) {
+        GameObject& eye = root.AddChild("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.SetLocalPosition(WithZ(bounds.Center(), -kCameraDistance));
+        auto& camera = eye.AddComponent<Camera>();
+        camera.cullingMask = ~MaskOf(layers::kUI);
+        eye.AddComponent<CameraFlipper>().flippedCamera = camera;
+
+        auto& zoom = eye.AddComponent<ZoomCamera>();
+        zoom.useCamera = camera;
+        zoom.CameraShaker = AddShaker(root);
+        TuneForPlay(zoom);
+        zoom.SetBounds(bounds);
+        Audio::SetListener(eye);
+    });
+    GameObject& root = Instantiate(rig);
+    root.SetName(rig.Name());
+    return *root.GetComponentInChildren<ZoomCamera>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+void RegisterMainMenuScene();
+
+}  // namespace tarnwick

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/frame/game_event.h"
+#include "game/match/game_phase.h"
+
+namespace tarnwick {
+
+class Animator;
+class Camera;
+class Character;
+class Cursor;
+class Level;
+
+/// The camera of the hub and of every level. Each physics step it works out the frame, the box that holds all its
+/// targets, and moves and zooms until that fills the view.
+class ZoomCamera : public Component, public IGameEventListener {
+public:
+    enum class DeadZoneMode { ACTUAL, FORCE_ON, FORCE_OFF };
+
+    /// The one that started last.
+    static inline Ref<ZoomCamera> CurrentZoomCamera;
+    /// Frame only this device's players. Change it with SetLocalOnly.
+    static inline bool localOnly = true;
+    /// Real seconds spent following all players, and local ones only.
+    static inline float GlobalCameraTime = 0;
+    static inline float LocalCameraTime = 0;
+
+    Ref<Camera> useCamera;
+    Ref<Animator> CameraShaker;
+    Ref<GameObject> defaultCenterStart;
+
+    /// Margins around the targets: as shares of their extent, and with `unitBuffer` also in units.
+    bool UseBuffer = true;
+    float TopBuffer = 0, BottomBuffer = 0, LeftBuffer = 0, RightBuffer = 0;
+    bool unitBuffer = false;
+    float UnitTopBuffer = 0, UnitBottomBuffer = 0, UnitLeftBuffer = 0, UnitRightBuffer = 0;
+
+    /// The least height of the frame. It creeps, by the two speeds a step, to the height for moving or still targets.
+    float MinFrameHeight = 0;
+    bool DontAdjustFrameHeight = false;
+    float MinFrameHeightMoving = 25, MinFrameHeightStill = 10;
+    float MovingToMoveSpeed = 0, MovingToStillSpeed = 0;
+
+    bool followTarget = true;
+    /// Covers a share of the remaining way each step, instead of moving at MaxFollowSpeed.
+    bool smoothFollowCamOn = false;
+    float MaxFollowSpeed = 0;
+    /// The share grows from the least to the most as the way nears DistForMaxApproach. Here z stands for the zoom.
+    Vec3 minApproachPercent, maxApproachPercent, DistForMaxApproach;
+
+    /// Keeps the middle of the view in the frame, so that cursors can move there without moving the camera.
+    bool UseDeadZone = false;
+    Rect DeadZone;
+
+    /// The frame leaves room for the book, whose width is given in screen heights.
+    bool InventoryAdjustMode = false;
+    float InventoryAspectRatio = 0.714f;
+
+    /// The player's own zoom, from 0.6 (close) to 1.
+    float fovFloat = 1;
+    bool manualControls = false;
+    bool manualZoom = false;
+    GamePhase currentPhase = GamePhase::NONE;
+
+    // Targets. Those of other devices' players count only while all players are shown.
+
+    void AddTarget(Character& character);
+    void AddTarget(Cursor& cursor);
+    void AddTarget(GameObject& point);
+    void AddTarget(Collider& box);
+    void RemoveTarget(Character& character);
+    void RemoveTarget(Cursor& cursor);
+    void RemoveTarget(GameObject& point);
+    void RemoveTarget(Collider& box);
+    bool HasTarget(Character& character) const;
+    bool HasTarget(Cursor& cursor) const;
+    bool HasTarget(GameObject& point) const;
+    bool HasTarget(Collider& box) const;
+    void ClearTargets();
+    void ClearTransformTargets() { targets.clear(); }
+    bool AnyPlayersTracked() const;
+
+    static bool LocalOnly() { return localOnly; }
+    /// A change is applied to the current camera and announced, or else kept for the next.
+    static void SetLocalOnly(bool value);
+    static bool ToggleLocalOnly();
+    void RecheckLocalOnly();
+    void ForceShowAllPlayer(bool showAll);
+    static void ResetTimers() { GlobalCameraTime = LocalCameraTime = 0; }
+
+    // Framing
+
+    /// Also keeps the result as the frame to follow. With `adjusted` it has the screen's shape and its least size.
+    Rect GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneMode);
+    void ForceFrameUpdate() { GetFrame(true, true, DeadZoneMode::ACTUAL); }
+    float GetFOV() const;
+    Rect GetCameraView() const;
+    bool CameraIsInBounds() const;
+    float DistanceToFrame() const;
+    void SetBounds(const Rect& bounds);
+    Rect GetBounds() const { return levelBounds; }
+    void SetFrameSizes(float minFrameHeight);
+    void UpdateFrameSizes();
+    void SetUnitBuffer(Ref<Level> level);
+
+    // Moving
+
+    void SnapToTarget();
+    /// Follows as fast as it may until it is within a unit of the frame. Only while following smoothly.
+    void ZipToTarget(float speed, float zoomSpeed);
+    void AllowFollow(bool allow) { followTarget = allow; }
+    void shakeCamera();
+
+    float Width = 0, Height = 0;  // of the camera's orthographic view, at the start
+
+    void handleEvent(GameEvent& e) override;
+
+private:
+    /// What the targets ask to have in view.
+    struct Extents {
+        Rect box;
+        Rect lookAhead;  // how far each edge moves for characters that look around
+        float zoom = 1;
+    };
+    struct DebugView {
+        Vec3 position;
+        float fieldOfView = 0;
+    };
+
+    int ExecutionOrder() const override { return kLate; }
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+    bool Shows(bool isLocal) const { return isLocal || !localOnly || forceAllPlayers; }
+    void Track(bool localPlayersOnly);
+
+    Rect Boundary() const { return Rect::FromCenter(levelBounds.Center(), levelBounds.Size() / fovFloat); }
+    std::optional<Extents> MeasureTargets() const;
+    Rect Margins(Vec2 bareSize) const;
+    void MakeRoomForBook(Rect& edges, float overhang) const;
+    Rect Fitted(const Rect& edges, bool adjusted) const;
+
+    void PlaceAt(Vec2 position);
+    bool TargetsMoved();
+    void AdjustFrameHeight();
+    void FollowSmoothly();
+    void FollowDirectly();
+    Routine Zip(float zoomSpeed);
+    void ReadZoomKeys();
+
+    void ReadDebugKeys();
+    void ReadDebugMoveKeys();
+    DebugView CurrentView() const;
+    Routine ManualCameraMove();
+
+    std::vector<Ref<GameObject>> targets;
+    std::vector<Ref<Collider>> boxes;
+    std::vector<Ref<Character>> characters;
+    std::vector<Ref<Cursor>> cursors;
+    bool forceAllPlayers = false;
+
+    Rect levelBounds;
+    Rect frame;
+    bool paused = false;
+    float fovSpeed = 1;
+    Vec2 distance;  // to the frame, at the last smooth step
+    Vec3 lastSumOfTargets;
+    float initialMinFrameHeightMoving = 0, initialMinFrameHeightStill = 0;
+    RoutineHandle zip;
+
+    float manualControlSpeed = 0.1f;
+    float manualMoveTime = 3;
+    DebugView lastManualView, ManualMoveA, ManualMoveB;
+    RoutineHandle manualMove;
+};
+
+}  // namespace tarnwick

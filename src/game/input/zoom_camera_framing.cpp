@@ -1,0 +1,262 @@
+#include "engine/core/collections.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "game/blocks/level.h"
+#include "game/character/character.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/user_message_manager.h"
+
+namespace tarnwick {
+namespace {
+
+/// Where characters wait while they are out of play.
+constexpr Vec2 kParkingSpot{-1000, -1000};
+
+bool CameraIsInHub() { return Scenes::ActiveName() == GameState::kHubScene; }
+
+void AnnounceTracking(bool localOnly) {
+    const Ref<UserMessageManager> notices = UserMessageManager::Instance();
+    if (!notices) return;
+    using enum UserMessageManager::UserMsgPriority;
+    const std::string whom = Translate(localOnly ? "Network/LocalPlayers" : "Network/AllPlayers");
+    notices->UserMessage(Translate("Network/CameraFollows") + " " + whom, 2, CameraIsInHub() ? hi : lo, true);
+}
+
+/// The middle of a span of `size` that stays between `low` and `high`, or is centred on them if it cannot.
+float CentreWithin(float centre, float size, float low, float high) {
+    return size > high - low ? (low + high) / 2 : Clamp(centre, low + size / 2, high - size / 2);
+}
+
+Rect WithEdgesMoved(const Rect& box, const Rect& moves) { return {box.min + moves.min, box.max + moves.max}; }
+
+}  // namespace
+
+void ZoomCamera::AddTarget(Character& character) {
+    AddUnique(characters, character);
+    if (Shows(character.HasAuthority())) AddTarget(character.SceneObject());
+    fovFloat = 1;
+    ForceFrameUpdate();
+}
+
+void ZoomCamera::AddTarget(Cursor& cursor) {
+    AddUnique(cursors, cursor);
+    if (cursor.BoundingBox && !CameraIsInHub() && Shows(cursor.HasAuthority())) AddTarget(*cursor.BoundingBox);
+}
+
+void ZoomCamera::AddTarget(GameObject& point) { AddUnique(targets, point); }
+
+void ZoomCamera::AddTarget(Collider& box) { AddUnique(boxes, box); }
+
+void ZoomCamera::RemoveTarget(Character& character) {
+    Remove(characters, character);
+    RemoveTarget(character.SceneObject());
+}
+
+void ZoomCamera::RemoveTarget(Cursor& cursor) {
+    Remove(cursors, cursor);
+    Remove(boxes, cursor.BoundingBox);
+}
+
+void ZoomCamera::RemoveTarget(GameObject& point) { Remove(targets, point); }
+
+void ZoomCamera::RemoveTarget(Collider& box) { Remove(boxes, box); }
+
+bool ZoomCamera::HasTarget(Character& character) const { return Contains(characters, &character); }
+
+bool ZoomCamera::HasTarget(Cursor& cursor) const { return Contains(cursors, &cursor); }
+
+bool ZoomCamera::HasTarget(GameObject& point) const { return Contains(targets, &point); }
+
+bool ZoomCamera::HasTarget(Collider& box) const { return Contains(boxes, &box); }
+
+void ZoomCamera::ClearTargets() {
+    targets.clear();
+    boxes.clear();
+    characters.clear();
+    cursors.clear();
+}
+
+bool ZoomCamera::AnyPlayersTracked() const {
+    for (const Ref<Character>& character : characters) {
+        if (character && HasTarget(character->SceneObject())) return true;
+    }
+    for (const Ref<Cursor>& cursor : cursors) {
+        if (cursor && cursor->BoundingBox && HasTarget(*cursor->BoundingBox)) return true;
+    }
+    return false;
+}
+
+void ZoomCamera::SetLocalOnly(bool value) {
+    if (value == localOnly) return;
+    localOnly = value;
+    if (!CurrentZoomCamera) return;
+    AnnounceTracking(value);
+    CurrentZoomCamera->Track(value);
+}
+
+bool ZoomCamera::ToggleLocalOnly() {
+    SetLocalOnly(!localOnly);
+    return localOnly;
+}
+
+void ZoomCamera::RecheckLocalOnly() {
+    Track(false);
+    if (localOnly && !forceAllPlayers) Track(true);
+}
+
+void ZoomCamera::ForceShowAllPlayer(bool showAll) {
+    forceAllPlayers = showAll;
+    Track(localOnly && !showAll);
+}
+
+void ZoomCamera::Track(bool localPlayersOnly) {
+    for (const Ref<Character>& character : characters) {
+        if (!character) continue;
+        if (!localPlayersOnly) {
+            AddTarget(character->SceneObject());
+        } else if (!character->HasAuthority()) {
+            RemoveTarget(character->SceneObject());
+        }
+    }
+    for (const Ref<Cursor>& cursor : cursors) {
+        if (!cursor || !cursor->BoundingBox) continue;
+        if (!localPlayersOnly) {
+            if (!CameraIsInHub()) AddTarget(*cursor->BoundingBox);
+        } else if (!cursor->HasAuthority()) {
+            RemoveTarget(*cursor->BoundingBox);
+        }
+    }
+}
+
+std::optional<ZoomCamera::Extents> ZoomCamera::MeasureTargets() const {
+    if (targets.empty() && boxes.empty()) return Extents{Boundary()};
+
+    std::optional<Extents> extents;
+    const auto include = [&](const Rect& box) {
+        if (!extents) extents = Extents{box};
+        extents->box.Encapsulate(box);
+    };
+    for (const Ref<GameObject>& target : targets) {
+        if (!target || target->Position2D() == kParkingSpot) continue;
+        include({target->Position2D(), target->Position2D()});
+        if (const Ref<Character> character = target->GetComponent<Character>()) {
+            const auto& look = character->moveViewCurrent;
+            extents->lookAhead.min -= Vec2(look.left, look.down);
+            extents->lookAhead.max += Vec2(look.right, look.up);
+        }
+    }
+    for (const Ref<Collider>& box : boxes) {
+        if (!box) continue;
+        include(box->Bounds());
+        if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) continue;
+        if (const Ref<Cursor> cursor = box->GetComponentInParent<Cursor>()) {
+            extents->zoom = std::max(extents->zoom, cursor->extraZoomCurrent);
+        }
+    }
+    return extents;
+}
+
+Rect ZoomCamera::Margins(Vec2 bareSize) const {
+    const Rect shares{-Vec2(LeftBuffer, BottomBuffer) * bareSize, Vec2(RightBuffer, TopBuffer) * bareSize};
+    const Rect units{{-UnitLeftBuffer, -UnitBottomBuffer}, {UnitRightBuffer, UnitTopBuffer}};
+    return unitBuffer ? WithEdgesMoved(shares, units) : shares;
+}
+
+void ZoomCamera::MakeRoomForBook(Rect& edges, float overhang) const {
+    const float besideBook = Screen::Aspect() - InventoryAspectRatio;
+    if (besideBook <= 0) return;
+    const float extra = edges.Width() * Screen::Aspect() / besideBook - (overhang + edges.Width());
+    if (Modifiers::GetInstance().CameraFlippedOnX()) {
+        edges.max.x += extra;
+    } else {
+        edges.min.x -= extra;
+    }
+}
+
+Rect ZoomCamera::Fitted(const Rect& edges, bool adjusted) const {
+    Vec2 size = edges.Size();
+    if (adjusted) {
+        const float height = std::max({size.x / Screen::Aspect(), size.y, MinFrameHeight});
+        size = {height * Screen::Aspect(), height};
+    }
+    const Rect boundary = Boundary();
+    Vec2 centre = edges.Center();
+    if (!InventoryAdjustMode) centre.x = CentreWithin(centre.x, size.x, boundary.min.x, boundary.max.x);
+    centre.y = CentreWithin(centre.y, size.y, boundary.min.y, boundary.max.y);
+    return Rect::FromCenter(centre, size);
+}
+
+Rect ZoomCamera::GetFrame(bool withBuffer, bool adjusted, DeadZoneMode deadZoneMode) {
+    const std::optional<Extents> extents = MeasureTargets();
+    if (!extents) return frame;  // every target is parked or destroyed: stay on what was framed last
+
+    Rect edges = extents->box;
+    float overhang = 0;
+    if (deadZoneMode == DeadZoneMode::FORCE_ON || (deadZoneMode == DeadZoneMode::ACTUAL && UseDeadZone)) {
+        overhang = std::max(edges.min.x - DeadZone.min.x, 0.0f);
+        edges.Encapsulate(DeadZone);
+    }
+    if (withBuffer) edges = WithEdgesMoved(edges, Margins(extents->box.Size()));
+    edges = WithEdgesMoved(edges, extents->lookAhead);
+    edges = Rect::FromCenter(edges.Center(), edges.Size() * extents->zoom);
+
+    const Rect boundary = Boundary();
+    edges = {boundary.ClosestPoint(edges.min), boundary.ClosestPoint(edges.max)};
+    if (InventoryAdjustMode) MakeRoomForBook(edges, overhang);
+    frame = Fitted(edges, adjusted);
+    return frame;
+}
+
+float ZoomCamera::GetFOV() const {
+    const float angle = 2 * std::atan(frame.Extents().y / SceneObject().Position().z) * fovFloat;
+    return std::isnan(angle) ? useCamera->fieldOfView : std::abs(angle) * kRadToDeg;
+}
+
+Rect ZoomCamera::GetCameraView() const {
+    if (!useCamera) return {};
+    const float height = 2 * std::abs(useCamera->HalfHeightAt(SceneObject().Position().z));
+    return Rect::FromCenter(SceneObject().Position2D(), {height * useCamera->Aspect(), height});
+}
+
+bool ZoomCamera::CameraIsInBounds() const {
+    const Rect view = GetCameraView();
+    return Boundary().Contains(view.min) && Boundary().Contains(view.max);
+}
+
+float ZoomCamera::DistanceToFrame() const { return Distance(frame.Center(), SceneObject().Position2D()); }
+
+void ZoomCamera::SetBounds(const Rect& bounds) {
+    levelBounds = bounds;
+    ForceFrameUpdate();
+}
+
+void ZoomCamera::SetFrameSizes(float minFrameHeight) {
+    MinFrameHeight = minFrameHeight * Modifiers::GetInstance().CharacterSizeZoomMultiplier();
+    UpdateFrameSizes();
+}
+
+void ZoomCamera::UpdateFrameSizes() {
+    const float multiplier = Modifiers::GetInstance().CharacterSizeZoomMultiplier();
+    MinFrameHeightMoving = initialMinFrameHeightMoving * multiplier;
+    MinFrameHeightStill = initialMinFrameHeightStill * multiplier;
+}
+
+void ZoomCamera::SetUnitBuffer(Ref<Level> level) {
+    if (!level) {
+        Log::Error("Level not set when setting camera UnitBuffer, preventing null exception");
+        return;
+    }
+    UnitTopBuffer = level->LevelUnitTopBuffer;
+    UnitBottomBuffer = level->LevelUnitBottomBuffer;
+    UnitLeftBuffer = level->LevelUnitLeftBuffer;
+    UnitRightBuffer = level->LevelUnitRightBuffer;
+}
+
+}  // namespace tarnwick
