@@ -2,6 +2,7 @@
 
 #include "content/input/input_content.h"
 #include "content/screens/chat.h"
+#include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
 #include "content/screens/windows.h"
 #include "game/frame/layers.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterWindows();
     RegisterNotices();
     RegisterChat();
+    RegisterMainMenuScene();
 }
 
 }  // namespace tarnwick

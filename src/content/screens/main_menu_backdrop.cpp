@@ -1,6 +1,7 @@
 #include "content/screens/main_menu_backdrop.h"
 
 #include "content/animals/animal_figures.h"
+#include "content/animals/animal_rig.h"
 #include "content/scenery/backdrop.h"
 #include "content/scenery/ground.h"
 #include "engine/animation/animator.h"
@@ -79,7 +80,8 @@ void AddMenuVillage(GameObject& root) {
     build("house", -2.9f, 0.65f);
     build("cottage", 4.6f, 0.7f);
     build("house", 5.7f, 0.7f);
-    GameObject& sails = AddSprite(build("mill", -7.2f, 0.9f), "scenery/village#sails", {0, 1.7f}, sorting::kSky).SceneObject();
+    GameObject& sails =
+        AddSprite(build("mill", -7.2f, 0.9f), "scenery/village#sails", {0, 1.7f}, sorting::kSky).SceneObject();
     Cycle(sails, 14).Rotation({{0, 0}, {14, -360}});
 }
 
@@ -143,7 +145,9 @@ void AddMenuCourse(GameObject& root) {
     }
 
     GameObject& pennant = AddProp(course, "pennant", {8.35f, kRightCliff + 2.1f});
-    Cycle(pennant, 1.6f).Rotation(ThereAndBack(-3, 2, 1.6f), Ease::InOut).ScaleX(ThereAndBack(0.9f, 1, 1.6f), Ease::InOut);
+    Cycle(pennant, 1.6f)
+        .Rotation(ThereAndBack(-3, 2, 1.6f), Ease::InOut)
+        .ScaleX(ThereAndBack(0.9f, 1, 1.6f), Ease::InOut);
     AddProp(course, "pole", {8.3f, kRightCliff});
 
     AddTurfGround(course, {{-kMenuHalfWidth, -9}, {-5, kLeftCliff}});

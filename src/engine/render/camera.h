@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -38,7 +37,6 @@ public:
     Color backgroundColor = Color::Hex(0x33263f);
     Vec2 projectionScale{1, 1};  // -1 mirrors the picture, and picking with it
     Effects effects;
-    std::function<void()> beforeDraw;
 
     /// The first enabled camera whose object has the tag "MainCamera".
     static Ref<Camera> Main();

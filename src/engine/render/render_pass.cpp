@@ -107,8 +107,7 @@ void Composite(Device& device, Sheet& picture, const Camera::Effects& effects) {
 
 }  // namespace
 
-void DrawPass(Device& device, Camera* camera) {
-    if (camera && camera->beforeDraw) Guarded("a camera's beforeDraw", camera->beforeDraw);
+void DrawPass(Device& device, const Camera* camera) {
     if (!camera || camera->effects == Camera::Effects{}) {
         DrawRenderers(device, camera);
     } else if (camera->effects.opacity > 0) {

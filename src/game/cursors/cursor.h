@@ -5,6 +5,7 @@
 
 namespace tarnwick {
 
+class BoxCollider;
 class Controller;
 
 /// One player's hand in every phase in which players point instead of run.
@@ -13,6 +14,8 @@ class Cursor : public NetComponent, public InputReceiver {
 public:
     Synced<int> networkNumber{*this};
     Synced<int> localNumber{*this};
+    Ref<BoxCollider> BoundingBox;
+    float extraZoomCurrent = 1;  // widens the camera's frame in free play
 
     void SetLocalController(Ref<Controller> /*controller*/) {}
     void ReceiveEvent(InputEvent& /*e*/) override {}
