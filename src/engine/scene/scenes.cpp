@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 
 namespace tarnwick {
@@ -15,6 +16,7 @@ constexpr float kHeldProgress = 0.9f;
 struct SceneState {
     std::map<std::string, Scenes::Builder, std::less<>> builders;
     std::deque<std::shared_ptr<SceneLoad>> loads;
+    double loadTime = 0;
     std::string activeName;
 } state;
 
@@ -83,6 +85,7 @@ void Scenes::Activate(const std::string& name) {
     if (!previous.empty()) sceneUnloaded.Emit(previous);
 
     state.activeName = name;
+    state.loadTime = Time::PreciseNow();
     World::BuildScene([&] {
         state.builders.at(name)();
         sceneBuilt.Emit(name);
@@ -90,6 +93,8 @@ void Scenes::Activate(const std::string& name) {
     activeSceneChanged.Emit(previous, name);
     sceneLoaded.Emit(name);
 }
+
+float Scenes::TimeSinceLoad() { return static_cast<float>(Time::PreciseNow() - state.loadTime); }
 
 void Scenes::Reset() {
     state = {};

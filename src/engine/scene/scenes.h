@@ -46,6 +46,8 @@ public:
     static std::shared_ptr<SceneLoad> LoadAsync(std::string name);
 
     static const std::string& ActiveName();
+    /// Seconds of game time since the active scene was built.
+    static float TimeSinceLoad();
     /// The roots of the active scene, in order.
     static std::vector<Ref<GameObject>> RootObjects();
     static std::vector<Ref<GameObject>> PersistentObjects();

@@ -5,9 +5,14 @@
 
 namespace tarnwick {
 
+class SaveFileData;
+
 // TODO(browser): the level browser's terminal.
 class UndergroundComputer : public Component {
 public:
+    /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
+    static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
+
     void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
 };
 

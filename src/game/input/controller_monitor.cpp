@@ -1,4 +1,5 @@
 #include "game/input/controller_monitor.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 
@@ -18,7 +19,7 @@ void ControllerMonitor::Awake() {
 void ControllerMonitor::ClearAllJoinedControllers() {
     if (!mainController) return;
     mainController.reset();
-    // TODO(save): StatTracker::Instance().OnMainControllerRemoved();
+    StatTracker::Instance().OnMainControllerRemoved();
 }
 
 }  // namespace tarnwick

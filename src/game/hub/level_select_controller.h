@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/net/net_component.h"
+
+namespace tarnwick {
+
+class Character;
+class InventoryBook;
+
+/// The hub's controller.
+// TODO(hub): everything else, and these bodies.
+class LevelSelectController : public NetComponent {
+public:
+    Ref<InventoryBook> GameRuleBook;
+
+    std::vector<Ref<Character>> EnumerateCharacters() const { return {}; }
+    void RefreshCharacterPosition() {}
+
+    void SetTreehouseGrowState(int /*newtreehouseState*/) {}
+    Command<&LevelSelectController::SetTreehouseGrowState> CmdSetTreehouseGrowState{*this, "CmdSetTreehouseGrowState"};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,95 @@
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/hub/snapshot_info.h"
+#include "game/save/save_file_data.h"
+
+namespace tarnwick {
+namespace {
+
+auto FindRecent(auto& entries, std::string_view code) {
+    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.code == code; });
+}
+
+auto FindFavorite(auto& entries, std::string_view name, std::string_view code) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const auto& entry) { return entry.name == name && entry.code == code; });
+}
+
+SaveFileData::PortalSnapshotEntry PortalEntryOf(const SnapshotInfo& info) {
+    return {info.snapshotName, info.code, info.levelType};
+}
+
+}  // namespace
+
+void SaveFileData::AddRecentSnapshotCode(RecentSnapshotEntry::SnapshotType type, std::string code, std::string name) {
+    const bool uploaded = type == RecentSnapshotEntry::SnapshotType::Uploaded;
+    Log::Info("Added recent snapshot code: {} - {} ({})", code, name, uploaded ? "Uploaded" : "Downloaded");
+    auto& entries = recentSnapshotEntries;
+    if (const auto known = FindRecent(entries, code); known != entries.end()) {
+        if (known == entries.begin() && known->type == type) return;
+        entries.erase(known);
+    }
+    entries.insert(entries.begin(), {type, std::move(code), std::move(name)});
+    if (std::ssize(entries) > maxCodeHistoryLength) entries.resize(maxCodeHistoryLength);
+}
+
+void SaveFileData::DeleteRecentSnapshotCode(std::string_view code) {
+    if (const auto known = FindRecent(recentSnapshotEntries, code); known != recentSnapshotEntries.end()) {
+        recentSnapshotEntries.erase(known);
+    } else {
+        Log::Warning("Could not remove recent snapshot code: Snapshot not found ({})", code);
+    }
+}
+
+void SaveFileData::AddFavoriteSnapshotCode(std::string name, std::string code) {
+    const auto known = FindFavorite(favoriteSnapshots, name, code);
+    if (known != favoriteSnapshots.end()) favoriteSnapshots.erase(known);
+    favoriteSnapshots.insert(favoriteSnapshots.begin(), {std::move(name), std::move(code)});
+}
+
+void SaveFileData::AddCodeToLocalFavorite(std::string_view name, std::string_view code) {
+    const auto local = FindFavorite(favoriteSnapshots, name, "");
+    if (local != favoriteSnapshots.end()) local->code = code;
+}
+
+void SaveFileData::RemoveFavoriteSnapshotCode(std::string_view name, std::string_view code) {
+    if (const auto known = FindFavorite(favoriteSnapshots, name, code); known != favoriteSnapshots.end()) {
+        favoriteSnapshots.erase(known);
+    } else {
+        Log::Warning("Could not remove favorite snapshot code: Snapshot not found ({} - {})", code, name);
+    }
+}
+
+bool SaveFileData::IsFavorite(std::string_view name, std::string_view code) const {
+    return FindFavorite(favoriteSnapshots, name, code) != favoriteSnapshots.end();
+}
+
+void SaveFileData::AssociateLocalSnapshotCode(const std::string& filename, std::string code) {
+    localSnapshotCodes[filename] = std::move(code);
+}
+
+void SaveFileData::RemoveLocalSnapshotCodeAssociation(const std::string& filename) {
+    if (localSnapshotCodes.erase(filename) == 0) {
+        Log::Warning("Could not remove local snapshot code association for {}", filename);
+    }
+}
+
+bool SaveFileData::IsLocalSnapshotWithCode(const std::string& filename, std::string_view code) const {
+    const auto found = localSnapshotCodes.find(filename);
+    return found != localSnapshotCodes.end() && found->second == code;
+}
+
+void SaveFileData::SetPortalInfo(std::span<const SnapshotInfo* const> snapshotInfos) {
+    portalSnapshotEntries.clear();
+    for (const SnapshotInfo* info : snapshotInfos) {
+        portalSnapshotEntries.push_back(info ? PortalEntryOf(*info) : PortalSnapshotEntry{});
+    }
+}
+
+void SaveFileData::SetPortalInfo(int portalIdx, const SnapshotInfo& snapshotInfo) {
+    if (std::ssize(portalSnapshotEntries) <= portalIdx) portalSnapshotEntries.resize(portalIdx + 1);
+    portalSnapshotEntries.at(portalIdx) = PortalEntryOf(snapshotInfo);
+}
+
+}  // namespace tarnwick

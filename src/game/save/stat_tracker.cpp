@@ -1,0 +1,235 @@
+#include "game/save/stat_tracker.h"
+
+#include "engine/core/log.h"
+#include "game/browser/underground_computer.h"
+#include "game/frame/events/progress_events.h"
+#include "game/frame/game_rule_preset.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/worker_thread_manager.h"
+#include "game/input/controller_monitor.h"
+#include "game/input/keyboard_input.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/save/achievement_checker.h"
+#include "game/save/save_layout.h"
+#include "game/startup/analytic_event.h"
+
+namespace tarnwick {
+namespace {
+
+using enum StatTracker::SaveFileStatus;
+
+std::string_view StatusName(StatTracker::SaveFileStatus status) {
+    constexpr std::array kNames{"NONE", "READY", "LOADING", "SAVING", "ERROR"};
+    return kNames.at(static_cast<std::size_t>(status));
+}
+
+/// Holds a flag up for its lifetime, and wakes whoever waits for it to fall.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(std::atomic<bool>& flag) : flag(flag) { flag = true; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    ~RaisedFlag() {
+        flag = false;
+        flag.notify_all();
+    }
+
+private:
+    std::atomic<bool>& flag;
+};
+
+/// The number of the first local player whose lobby player fits, or 0.
+int FindLocalNumber(auto&& fits) {
+    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+        if (player->assocLobbyPlayer && fits(*player->assocLobbyPlayer)) return player->Number;
+    }
+    return 0;
+}
+
+}  // namespace
+
+StatTracker& StatTracker::Instance() {
+    static StatTracker instance;
+    return instance;
+}
+
+SaveFileData& StatTracker::GetSaveFileDataForMainUser() {
+    if (mainUserSaveFileData) return *mainUserSaveFileData;
+    Log::Warning("GetSaveFileDataForMainUser ERROR: main user save file data is null. Creating new save file data.");
+    return CreateSaveFileDataForMainUser();
+}
+
+SaveFileData& StatTracker::CreateSaveFileDataForMainUser() { return SetSaveFileDataForMainUser(NewProfile()); }
+
+std::unique_ptr<SaveFileData> StatTracker::NewProfile() {
+    auto profile = std::make_unique<SaveFileData>();
+    profile->creationDate = SaveLayout::DateNow();
+    return profile;
+}
+
+SaveFileData& StatTracker::SetSaveFileDataForMainUser(std::unique_ptr<SaveFileData> saveFileData) {
+    mainUserSaveFileData = std::move(saveFileData);
+    mainUserSaveStatus = READY;
+    return *mainUserSaveFileData;
+}
+
+StatTracker::Slot* StatTracker::SlotOf(int playerLocalNumber) {
+    return playerLocalNumber >= 1 && playerLocalNumber <= kSlotCount ? &slots[playerLocalNumber - 1] : nullptr;
+}
+
+Ref<SaveFileData> StatTracker::GetSaveFileDataForLocalPlayer(int localPlayerNumber, bool fallback) {
+    const Slot* slot = SlotOf(localPlayerNumber);
+    return slot && (slot->holdsMainSave || fallback) ? &GetSaveFileDataForMainUser() : nullptr;
+}
+
+Ref<SaveFileData> StatTracker::GetSaveFileDataFromNetworkNumber(int playerNetworkNumber, bool fallback) {
+    const auto fits = [&](const LobbyPlayer& lobbyPlayer) {
+        return lobbyPlayer.networkNumber == playerNetworkNumber && lobbyPlayer.IsLocalPlayer();
+    };
+    return GetSaveFileDataForLocalPlayer(FindLocalNumber(fits), fallback);
+}
+
+Ref<SaveFileData> StatTracker::GetSaveFileDataForAnimal(Animals animal, bool fallback) {
+    const auto fits = [&](const LobbyPlayer& lobbyPlayer) { return lobbyPlayer.PickedAnimal == animal; };
+    return GetSaveFileDataForLocalPlayer(FindLocalNumber(fits), fallback);
+}
+
+std::vector<Ref<SaveFileData>> StatTracker::GetActiveUserSaveFileDatas() const {
+    if (!mainUserSaveFileData) return {};
+    return {mainUserSaveFileData.get()};
+}
+
+int StatTracker::GetLocalNumberForSaveFileData(const SaveFileData& saveFileData) const {
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (slots[i].holdsMainSave && &saveFileData == mainUserSaveFileData.get()) return i + 1;
+    }
+    return -1;
+}
+
+void StatTracker::LoadGameForMainUser() { LoadGameForUser(kMainUser, CreateSaveFileDataForMainUser()); }
+
+void StatTracker::LoadGameForUser(int playerLocalNumber, SaveFileData& saveFileData) {
+    if (playerLocalNumber != kMainUser) {
+        Log::Error("Tried to load save file for non-main user!");
+        return;
+    }
+    if (mainUserSaveStatus == LOADING || mainUserSaveStatus == SAVING) return;
+    mainUserSaveStatus = LOADING;
+    const RaisedFlag loading(loadInProgress);
+    file.Load(saveFileData);
+    FinishLoad(saveFileData);
+}
+
+void StatTracker::FinishLoad(SaveFileData& saveFileData) {
+    Log::Info("Save file loading finished. Checking achievements...");
+    AchievementChecker::Instance().CheckAllAchievements(saveFileData);
+    if (&saveFileData != mainUserSaveFileData.get()) {
+        Log::Error("Likely a problem loading the main user's save file. Status is: {}", StatusName(mainUserSaveStatus));
+        return;
+    }
+    saveFileData.ApplySettings();
+    UndergroundComputer::ClearMissingLocalSnapshotCodeEntries(saveFileData);
+    mainUserSaveStatus = READY;
+    GameRulePreset::LoadAllSavedRulesets(true);
+}
+
+void StatTracker::SaveGameForAllUsers() {
+    if (!mainUserSaveFileData) CreateSaveFileDataForMainUser();
+    if (mainUserSaveStatus != READY) return;
+    mainUserSaveStatus = SAVING;
+    SaveGameForUser(kMainUser, *mainUserSaveFileData);
+}
+
+void StatTracker::SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileData) {
+    GFLog::Info("保存游戏存档！playerLocalNumber:{0}", playerLocalNumber);
+    if (saveInProgress) return;
+    if (loadInProgress) {
+        SaveAfterLoad(playerLocalNumber, saveFileData);
+    } else {
+        doSaveForUser(playerLocalNumber, saveFileData);
+    }
+}
+
+void StatTracker::SaveGameForAnimal(Animals animal, SaveFileData& saveFileData) {
+    const int number = PlayerManager::GetInstance().GetPlayerLocalNumberForAnimal(animal);
+    if (SlotOf(number)) {
+        SaveGameForUser(number, saveFileData);
+    } else {
+        Log::Error("Could not save game for {} - no local player found with that animal.", EnumName(animal));
+    }
+}
+
+void StatTracker::SaveAfterLoad(int playerLocalNumber, Ref<SaveFileData> saveFileData) {
+    const auto waitForLoad = [this] {
+        saveInProgress = true;
+        Log::Info("There is a load attempt in progress. Waiting before trying to save.");
+        loadInProgress.wait(true);
+    };
+    WorkerThreadManager::Instance().AddFileOpJob(waitForLoad, [this, playerLocalNumber, saveFileData] {
+        Log::Info("Load done, saving file...");
+        doSaveForUser(playerLocalNumber, saveFileData);
+        saveInProgress = false;
+    });
+}
+
+void StatTracker::doSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData) {
+    GFLog::Debug("实际执行保存游戏存档！");
+    if (playerLocalNumber != kMainUser) {
+        Log::Error("Tried to save data for non-main user!");
+        return;
+    }
+    // A save that waited for a load may have been replaced by the next load.
+    if (saveFileData) file.Write(*saveFileData);
+    mainUserSaveStatus = READY;
+}
+
+void StatTracker::OnLocalPlayerAdded(int playerLocalNumber) {
+    Slot* slot = SlotOf(playerLocalNumber);
+    if (!slot) {
+        Log::Error("ERROR: Illegal player local number ({})", playerLocalNumber);
+    } else if (const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(playerLocalNumber)) {
+        slot->holdsMainSave = ControllerMonitor::Instance().IsMainController(player->controller);
+    } else {
+        Log::Error("StatTracker.OnLocalPlayerAdded: Could not find player with local number {}", playerLocalNumber);
+    }
+}
+
+void StatTracker::OnLocalPlayerRemoved(int playerLocalNumber) {
+    if (Slot* slot = SlotOf(playerLocalNumber)) slot->holdsMainSave = false;
+}
+
+// The main save stays: without it the next lookup would make a blank one, and the next save write that to the file.
+void StatTracker::OnMainControllerRemoved() { slots = {}; }
+
+void StatTracker::ClearKeybindings() {
+    if (!ControllerMonitor::Instance().IsMainControllerSet() || !mainUserSaveFileData) return;
+    mainUserSaveFileData->DefaultKeys = KeyboardInput::DefaultKeys;
+    mainUserSaveFileData->DefaultAltKeys = KeyboardInput::DefaultAltKeys;
+    mainUserSaveFileData->ApplySettings();
+}
+
+void StatTracker::ClearStatsAndUnlocks(int localPlayerNumber) {
+    const Ref<SaveFileData> save = localPlayerNumber == kMainUser
+                                       ? Ref<SaveFileData>(mainUserSaveFileData.get())
+                                       : GetSaveFileDataForLocalPlayer(localPlayerNumber, false);
+    if (!save) {
+        Log::Error("Could not find save file data for local player {}", localPlayerNumber);
+        return;
+    }
+    AnalyticEvent::ProgressResetEvent(save->Stat<StatFloat>("TotalMatchTime").value, save->IsCheater());
+    save->ResetStats();
+    GameEventManager::SendEvent(ResetDataEvent());
+}
+
+int StatTracker::TreehouseLevel() {
+    // The blank level hangs on no branch, so the levels after it count one lower.
+    constexpr int kBlank = static_cast<int>(LevelName::BLANKLEVEL);
+    const auto& unlocked = GetSaveFileDataForMainUser().Stat<StatBoolArray>("LevelsUnlocked");
+    for (int level = SaveFileData::numLevels - 1; level > 0; --level) {
+        if (level != kBlank && unlocked.At(level)) return level > kBlank ? level - 1 : level;
+    }
+    return 0;
+}
+
+}  // namespace tarnwick

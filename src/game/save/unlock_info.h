@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/character/animals.h"
+#include "game/frame/level_name.h"
+#include "game/save/unlock_type.h"
+
+namespace tarnwick {
+
+/// One thing that a player can unlock: an animal, an outfit of an animal, or a level.
+class UnLockInfo : public Component {
+public:
+    using UnlockType = tarnwick::UnlockType;
+
+    Sprite itemSprite;
+    UnlockType unlockType = UnlockType::Character;
+    Animals AssociatedCharacter = Animals::NONE;
+    LevelName AssociatedLevel = LevelName::FARM;
+    /// The outfit's bit in its animal's mask: 1, 2, 4 or 8, and 16 for the zombie.
+    int outfitPart = 0;
+
+    // Rewritten from each announcement of this unlock.
+    std::string DisplayName;
+    bool IsLocal = false;
+    int forPlayerLocalNumber = 0;
+
+    /// 0 unless the animal is one of the twelve.
+    int OutfitMaskNumber() const;
+
+    /// The title, in the current language.
+    std::string UpperString() const;
+    /// The caption below it.
+    std::string LowerString() const;
+    std::string GetTextStrings(int UpperOrLower) const { return UpperOrLower == 1 ? UpperString() : LowerString(); }
+    /// "For" and the player's name; empty without a name.
+    std::string GetSteamNameString() const;
+
+    void SendUnlockedAnalytic() const;
+};
+
+}  // namespace tarnwick

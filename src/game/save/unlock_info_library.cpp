@@ -1,0 +1,41 @@
+#include "game/save/unlock_info_library.h"
+
+namespace tarnwick {
+namespace {
+
+Ref<UnlockInfoLibrary> library;
+
+}  // namespace
+
+Ref<UnlockInfoLibrary> UnlockInfoLibrary::Instance() {
+    if (!library) Log::Error("UnlockInfoLibrary instance is null!");
+    return library;
+}
+
+void UnlockInfoLibrary::Awake() {
+    if (library) {
+        Destroy(SceneObject());
+        return;
+    }
+    library = this;
+    SceneObject().MakePersistent();
+}
+
+void UnlockInfoLibrary::Start() {
+    for (const auto& unlock : AllCharacterUnlocks) characterUnlocks[unlock->AssociatedCharacter] = unlock;
+    for (const auto& unlock : AllOutfitUnlocks) outfitUnlocks[unlock->AssociatedCharacter].push_back(unlock);
+    for (const auto& unlock : AllLevelUnlocks) {
+        if (unlock) levelUnlocks[unlock->AssociatedLevel] = unlock;
+    }
+}
+
+Ref<UnLockInfo> UnlockInfoLibrary::GetOutfitUnlock(Animals character, int outfitNumber) const {
+    const auto outfits = outfitUnlocks.find(character);
+    if (outfits == outfitUnlocks.end()) return nullptr;
+    for (const auto& unlock : outfits->second) {
+        if (unlock->OutfitMaskNumber() == outfitNumber) return unlock;
+    }
+    return nullptr;
+}
+
+}  // namespace tarnwick

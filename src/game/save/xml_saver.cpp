@@ -1,0 +1,154 @@
+#include "game/save/xml_saver.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/text/numbers.h"
+#include "game/frame/game_settings.h"
+#include "game/save/save_file_data.h"
+#include "game/save/save_layout.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick {
+namespace {
+
+using pugi::xml_node;
+using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
+
+void SetAttributes(xml_node element, Attributes attributes) {
+    for (const auto& [name, value] : attributes) element.append_attribute(name) = value.c_str();
+}
+
+void AppendValue(xml_node parent, const char* name, const std::string& text, Attributes attributes = {}) {
+    SetAttributes(XMLSaver::CreateSimpleNode(parent, name, text), attributes);
+}
+
+std::string StatText(const SaveFileData& save, const SaveLayout::Field& field, int index = 0) {
+    using enum StatBase::StatType;
+    switch (field.type) {
+        case Float: return FloatToText(save.Stat<StatFloat>(field.stat).value);
+        case Bool: return BoolToText(save.Stat<StatBool>(field.stat).value);
+        case CountArray: return std::to_string(save.Stat<StatCountArray>(field.stat).At(index));
+        case FloatArray: return FloatToText(save.Stat<StatFloatArray>(field.stat).At(index));
+        case BoolArray: return BoolToText(save.Stat<StatBoolArray>(field.stat).At(index));
+        default: return std::to_string(save.Stat<StatCount>(field.stat).count);
+    }
+}
+
+void SerializeGroup(xml_node parent, const SaveLayout::Group& group, const SaveFileData& save) {
+    xml_node element = parent.append_child(group.element);
+    for (const SaveLayout::Field& field : group.fields) {
+        const xml_node child = XMLSaver::CreateSimpleNode(element, field.element, field.entry ? "" : StatText(save, field));
+        for (int i = 0; i < field.index.count; ++i) {
+            AppendValue(child, field.entry, StatText(save, field, i), {{field.index.attribute, std::to_string(i)}});
+        }
+    }
+}
+
+void SerializeBindings(xml_node list, SaveFileData::KeyGrid grid) {
+    std::sort(grid.begin(), grid.end());
+    for (const auto& [action, key] : grid) {
+        AppendValue(list, "binding", std::to_string(key), {{"inputkey", EnumName(static_cast<InputKey>(action))}});
+    }
+}
+
+void SerializeSettings(xml_node settings, const SaveFileData& save) {
+    AppendValue(settings, "sound", FloatToText(save.SoundVolume));
+    AppendValue(settings, "music", FloatToText(save.MusicVolume));
+    AppendValue(settings, "vsync", save.VSync ? "1" : "0");
+    AppendValue(settings, "backgroundAudio", BoolToText(save.BackgroundAudio));
+    AppendValue(settings, "hideVersion", BoolToText(save.HideVersion));
+    AppendValue(settings, "AFKAutoKickTime", std::to_string(save.AFKAutoKickTime));
+    AppendValue(settings, "CrossPlatformToggle", BoolToText(save.CrossPlatformToggle));
+    if (save.language) AppendValue(settings, "language", *save.language);
+    xml_node keyboard = settings.append_child("keyboard");
+    SerializeBindings(keyboard.append_child("bindings"), save.DefaultKeys);
+    SerializeBindings(keyboard.append_child("altBindings"), save.DefaultAltKeys);
+}
+
+void SerializeStats(xml_node stats, const SaveFileData& save) {
+    for (const SaveLayout::Group& group : SaveLayout::StatGroups()) SerializeGroup(stats, group, save);
+    AppendValue(stats, "SkillMean", DoubleToText(save.SkillMean));
+    AppendValue(stats, "SkillStdDev", DoubleToText(save.SkillStdDev));
+}
+
+void SerializeSharing(xml_node root, const SaveFileData& save) {
+    xml_node list = root.append_child("snapshotCodeHistory");
+    for (const auto& [type, code, name] : save.recentSnapshotEntries) {
+        AppendValue(list, "code", "", {{"value", code}, {"type", std::to_string(static_cast<int>(type))}, {"name", name}});
+    }
+    list = root.append_child("favoriteSnapshots");
+    for (const auto& [name, code] : save.favoriteSnapshots) {
+        AppendValue(list, "favorite", "", {{"code", code}, {"name", name}});
+    }
+    list = root.append_child("snapshotSequenceNumbers");
+    for (const auto& [scene, number] : save.snapshotSequenceNumbers) {
+        AppendValue(list, "snapshotSequenceNumber", "", {{"sceneName", scene}, {"number", std::to_string(number)}});
+    }
+    list = root.append_child("localSnapshotCodes");
+    for (const auto& [filename, code] : save.localSnapshotCodes) {
+        AppendValue(list, "localSnapshotCode", "", {{"filename", filename}, {"code", code}});
+    }
+    list = root.append_child("portalSnapshotEntries");
+    for (const auto& portal : save.portalSnapshotEntries) {
+        AppendValue(list, "portalSnapshotEntry", "", {{"name", portal.name}, {"code", portal.code}});
+    }
+}
+
+std::string DescribeTree(xml_node node, std::size_t level) {
+    const std::string indent(2 * level, ' ');
+    if (node.type() == pugi::node_pcdata) return indent + node.value();
+    std::string text = indent + node.name();
+    for (const auto attribute : node.attributes()) text += fmt::format("  {}: {}", attribute.name(), attribute.value());
+    for (const xml_node child : node.children()) text += "\n" + DescribeTree(child, level + 1);
+    return text;
+}
+
+}  // namespace
+
+pugi::xml_document XMLSaver::xmlDoc;
+OrderedMap<std::string, std::string> XMLSaver::extraData;
+
+std::string XMLSaver::GetSaveText(const SaveFileData& saveFileData) {
+    Serialize(saveFileData);
+    return QuickSaver::GetXmlStringFromDoc(xmlDoc);
+}
+
+void XMLSaver::Serialize(const SaveFileData& saveFileData) {
+    xmlDoc.reset();
+    xml_node root = xmlDoc.append_child("TWKSave");
+    SetAttributes(root, {{"version", GameSettings::GetInstance().VersionNumber()},
+                         {"creationDate", saveFileData.creationDate},
+                         {"lastSaveDate", SaveLayout::DateNow()}});
+    SerializeSettings(root.append_child("settings"), saveFileData);
+    SerializeStats(root.append_child("stats"), saveFileData);
+    SerializeGroup(root, SaveLayout::Unlocks(), saveFileData);
+    const xml_node extra = root.append_child("extra");
+    for (const auto& [key, value] : extraData) AppendValue(extra, key.c_str(), value);
+    SerializeSharing(root, saveFileData);
+}
+
+xml_node XMLSaver::CreateSimpleNode(xml_node parent, const char* nodeName, const std::string& value) {
+    xml_node node = parent.append_child(nodeName);
+    if (!value.empty()) node.text() = value.c_str();
+    return node;
+}
+
+void XMLSaver::WriteExtraData(const std::string& key, std::string value) { extraData[key] = std::move(value); }
+
+std::string XMLSaver::ReadExtraData(const std::string& key) {
+    if (!xmlDoc.document_element()) return {};
+    if (const xml_node node = xmlDoc.child("TWKSave").child("Misc").child(key.c_str())) return node.text().get();
+    const std::string* stored = extraData.Find(key);
+    return stored ? *stored : "";
+}
+
+void XMLSaver::deserializeExtraData(xml_node node) {
+    for (const xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) WriteExtraData(child.name(), child.text().get());
+    }
+}
+
+void XMLSaver::printNodeChildren(xml_node node, int depth) { Log::Info(DescribeTree(node, std::max(depth, 0))); }
+
+}  // namespace tarnwick

@@ -1,0 +1,166 @@
+#include "engine/audio/audio.h"
+
+#include <thread>
+
+#include "engine/audio/event_table.h"
+#include "engine/core/paths.h"
+#include "engine/storage/file.h"
+#include "support/engine_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kTable = R"(
+    sound steps
+    sound hop
+    sound fox_hop
+    sound fox_hello
+    sound wind
+    sound rain
+    music calm
+    music wild
+    on *_Start        loop steps
+    on *_Stop         stop steps
+    on SFX_*_Jump     loop {1}_hop
+    on SFX_*_Jump     loop hop
+    on SFX_Owl_Jump   loop wind
+    on Hello          loop {Animal}_hello
+    on Tune when Mood=Wild music wild
+    on Tune           music calm
+    on Wind           ambience wind
+    on Rain           ambience rain
+)";
+
+class AudioEvents : public EngineTest {
+public:
+    AudioEvents() {
+        File::Write(dataFolder / "test.sounds", kTable);
+        Audio::LoadTable(dataFolder, dataFolder);
+    }
+
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+};
+
+TEST_F(AudioEvents, TheMostSpecificRuleWhoseSoundExistsWins) {
+    Audio::SetSwitch("Animal", "FOX", a);
+    const std::pair<const char*, const char*> cases[]{{"SFX_Fox_Jump", "fox_hop"},
+                                                      {"SFX_Hen_Jump", "hop"},
+                                                      {"SFX_Owl_Jump ", "wind"},
+                                                      {"SFX_../../fox_Jump", "hop"},
+                                                      {"Hello", "fox_hello"}};
+    for (const auto& [event, sound] : cases) {
+        Audio::PostEvent(event, a);
+        EXPECT_THAT(Audio::PlayingLoops(), ElementsAre(sound)) << event;
+        Audio::StopAll();
+    }
+    Audio::PostEvent("Hello", b);
+    EXPECT_THAT(Audio::EventsWithoutSound(), ElementsAre("Hello"));
+    EXPECT_EQ(Audio::TimesPosted("Hello"), 2);
+}
+
+TEST_F(AudioEvents, ALoopPlaysOncePerObjectAndEndsWithIt) {
+    Audio::PostEvent("Run_Start", a);
+    Audio::PostEvent("Run_Start", a);
+    Audio::PostEvent("Run_Start", b);
+    EXPECT_THAT(Audio::PlayingLoops(), ElementsAre("steps", "steps"));
+    Audio::PostEvent("Run_Stop", a);
+    RunFrames(30);
+    EXPECT_THAT(Audio::PlayingLoops(), ElementsAre("steps"));
+    DestroyImmediate(b);
+    RunFrames();
+    EXPECT_THAT(Audio::PlayingLoops(), IsEmpty());
+}
+
+TEST_F(AudioEvents, MusicAndAmbiencePlayOneAtATimeAndOnlyMusicOutlivesItsObject) {
+    Audio::PostEvent("Tune", a);
+    Audio::PostEvent("Wind", a);
+    Audio::PostEvent("Tune", b);
+    EXPECT_THAT(Audio::PlayingLoops(), ElementsAre("calm", "wind"));
+    Audio::SetState("Mood", "Wild");
+    Audio::PostEvent("Tune", b);
+    Audio::PostEvent("Rain", b);
+    EXPECT_THAT(Audio::PlayingLoops(), ElementsAre("wild", "rain"));
+    DestroyImmediate(b);
+    RunFrames();
+    EXPECT_THAT(Audio::PlayingLoops(), ElementsAre("wild"));
+}
+
+TEST_F(AudioEvents, WithNoDeviceEverythingGoesOnInSilence) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(Audio::OpenDevice());
+    Audio::PostEvent("Tune");
+    RunFrames(3);
+    EXPECT_THAT(Audio::PlayingLoops(), ElementsAre("calm"));
+    EXPECT_EQ(Logged("No sound device"), 1);
+    EXPECT_EQ(Logged("cannot be loaded"), 0);
+}
+
+TEST(EventTable, ReportsEveryMistakeWithItsLine) {
+    EventTable table;
+    table.Add("sound a\nsound a\non X play a\non X play a\non Y play a gian=2\non Z hum a\non W play b", "bad");
+    EXPECT_THAT(table.Problems(), ElementsAre(HasSubstr("bad.sounds:2"), HasSubstr(":4"), HasSubstr("gian=2"),
+                                              HasSubstr("hum"), HasSubstr("no sound called b")));
+}
+
+TEST(EventTable, TheShippedTableHasNoMistakes) {
+    EXPECT_THAT(EventTable::Load(Paths::Assets() / "sounds").Problems(), IsEmpty());
+}
+
+/// Plays the game's own sounds into a file, through the real mixer.
+class AudioOutput : public EngineTest {
+public:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "2", 1);
+        ASSERT_TRUE(Audio::OpenDevice());
+    }
+
+    /// The highest sample of the next half second, leaving out what had been mixed already.
+    int Listen() {
+        constexpr std::size_t kBytesUnderWay = 32768;
+        constexpr std::size_t kHalfSecond = 88200;
+        const std::size_t start = std::filesystem::file_size(output) + kBytesUnderWay;
+        while (std::filesystem::file_size(output) < start + kHalfSecond) std::this_thread::yield();
+        const Bytes bytes = File::ReadBytes(output);
+        int peak = 0;
+        for (std::size_t i = start; i < start + kHalfSecond; i += 2) {
+            peak = std::max(peak, std::abs(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8)));
+        }
+        return peak;
+    }
+
+    std::filesystem::path output = dataFolder / "output.raw";
+};
+
+TEST_F(AudioOutput, MusicIsHeardUnlessSuspendedTurnedDownOrStopped) {
+    Audio::PostEvent("MUS_Menu_Start");
+    Audio::PostEvent("UI_Click");
+    RunSeconds(1);
+    EXPECT_GT(Listen(), 2000);
+
+    Audio::Suspend();
+    EXPECT_EQ(Listen(), 0);
+    Audio::WakeUp();
+    Audio::SetParameter("SFX_volume", 0);
+    RunFrames();
+    EXPECT_GT(Listen(), 2000);
+
+    Audio::SetParameter("MUS_volume", 0);
+    RunFrames();
+    EXPECT_EQ(Listen(), 0);
+
+    Audio::SetParameter("MUS_volume", 100);
+    Audio::StopAll();
+    RunSeconds(1);
+    EXPECT_EQ(Listen(), 0);
+    EXPECT_EQ(Logged("cannot be loaded"), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
