@@ -16,7 +16,8 @@ void UndergroundComputer::ClearMissingLocalSnapshotCodeEntries(SaveFileData& sav
         for (const auto& file : files) gone->erase(QuickSaver::GetSnapshotNameWithoutSuffix(file.stem().string()));
     };
     WorkerThreadManager::Instance().AddFileOpJob(findGone, [gone, save = Ref<SaveFileData>(saveFileData)] {
-        if (save) std::erase_if(save->localSnapshotCodes, [&](const auto& entry) { return gone->contains(entry.first); });
+        if (save)
+            std::erase_if(save->localSnapshotCodes, [&](const auto& entry) { return gone->contains(entry.first); });
     });
 }
 

@@ -46,7 +46,9 @@ void AddStatsOf(const SaveLayout::Group& group, SaveFileData& save) {
     }
 }
 
-bool CountsForAchievements(const StatBase& stat) { return stat.dirty || !AchievementChecker::PlatformWantsFreshStats(); }
+bool CountsForAchievements(const StatBase& stat) {
+    return stat.dirty || !AchievementChecker::PlatformWantsFreshStats();
+}
 
 std::optional<KeyCode> FindBinding(const SaveFileData::KeyGrid& grid, InputKey action) {
     for (const auto& [rowAction, key] : grid) {
@@ -196,7 +198,9 @@ bool SaveFileData::CheckStatBoolArray(std::string_view name, int index) const {
 
 bool SaveFileData::IsCheater() const { return Stat<StatBool>("Cheater").value; }
 
-std::optional<KeyCode> SaveFileData::GetKeyBinding(InputKey eventKey) const { return FindBinding(DefaultKeys, eventKey); }
+std::optional<KeyCode> SaveFileData::GetKeyBinding(InputKey eventKey) const {
+    return FindBinding(DefaultKeys, eventKey);
+}
 
 std::optional<KeyCode> SaveFileData::GetAltKeyBinding(InputKey eventKey) const {
     return FindBinding(DefaultAltKeys, eventKey);
@@ -218,7 +222,8 @@ void SaveFileData::ApplySoundVolumes(float bgm, float sfx) {
 void SaveFileData::ApplySettings() const {
     ApplySoundVolumes(MusicVolume, SoundVolume);
     Screen::SetVSync(VSync);
-    GameSettings::GetInstance().CrossPlatformToggle = CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
+    GameSettings::GetInstance().CrossPlatformToggle =
+        CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
     if (language) LocalizationManager::SetCurrentLanguage(*language);
 
     for (const auto& controller : GameObject::FindAllOfType<MobilePhoneController>(Search::IncludeInactive)) {

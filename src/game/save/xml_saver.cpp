@@ -38,7 +38,8 @@ std::string StatText(const SaveFileData& save, const SaveLayout::Field& field, i
 void SerializeGroup(xml_node parent, const SaveLayout::Group& group, const SaveFileData& save) {
     xml_node element = parent.append_child(group.element);
     for (const SaveLayout::Field& field : group.fields) {
-        const xml_node child = XMLSaver::CreateSimpleNode(element, field.element, field.entry ? "" : StatText(save, field));
+        const xml_node child =
+            XMLSaver::CreateSimpleNode(element, field.element, field.entry ? "" : StatText(save, field));
         for (int i = 0; i < field.index.count; ++i) {
             AppendValue(child, field.entry, StatText(save, field, i), {{field.index.attribute, std::to_string(i)}});
         }
@@ -75,7 +76,8 @@ void SerializeStats(xml_node stats, const SaveFileData& save) {
 void SerializeSharing(xml_node root, const SaveFileData& save) {
     xml_node list = root.append_child("snapshotCodeHistory");
     for (const auto& [type, code, name] : save.recentSnapshotEntries) {
-        AppendValue(list, "code", "", {{"value", code}, {"type", std::to_string(static_cast<int>(type))}, {"name", name}});
+        AppendValue(list, "code", "",
+                    {{"value", code}, {"type", std::to_string(static_cast<int>(type))}, {"name", name}});
     }
     list = root.append_child("favoriteSnapshots");
     for (const auto& [name, code] : save.favoriteSnapshots) {

@@ -215,7 +215,8 @@ private:
         save.recentSnapshotEntries.clear();
         for (const xml_node node : list.children("code")) {
             const auto type = static_cast<SnapshotType>(ToInt(RequiredAttribute(node, "type")));
-            save.recentSnapshotEntries.push_back({type, RequiredAttribute(node, "value"), RequiredAttribute(node, "name")});
+            save.recentSnapshotEntries.push_back(
+                {type, RequiredAttribute(node, "value"), RequiredAttribute(node, "name")});
         }
     }
 
@@ -245,7 +246,8 @@ private:
         save.portalSnapshotEntries.clear();
         for (const xml_node node : list.children("portalSnapshotEntry")) {
             const LevelTypes type = ToEnum(node.attribute("levelType").as_string("Any"), EnumFromName<LevelTypes>);
-            save.portalSnapshotEntries.push_back({RequiredAttribute(node, "name"), RequiredAttribute(node, "code"), type});
+            save.portalSnapshotEntries.push_back(
+                {RequiredAttribute(node, "name"), RequiredAttribute(node, "code"), type});
         }
     }
 

@@ -15,7 +15,8 @@ public:
     static void GameQuitEvent(float /*runtime*/) {}
     static void CharacterUnlockedEvent(Animals /*animal*/, float /*totalPlaytime*/) {}
     static void LevelUnlockedEvent(LevelName /*level*/, float /*totalPlaytime*/) {}
-    static void OutfitUnlocked(Animals /*forCharacter*/, int /*outfit*/, int /*totalOutfits*/, float /*totalPlaytime*/) {}
+    static void OutfitUnlocked(Animals /*forCharacter*/, int /*outfit*/, int /*totalOutfits*/,
+                               float /*totalPlaytime*/) {}
     static void ProgressResetEvent(float /*totalPlaytime*/, bool /*hadCheated*/) {}
 };
 

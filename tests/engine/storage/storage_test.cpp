@@ -126,7 +126,8 @@ TEST_F(Storage, DamagedStoredSettingsReadAsEmpty) {
 }
 
 TEST(Base64, IsPaddedAndStrict) {
-    for (const auto& [plain, coded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xFF\xFE~", "Zm9v//5+"}}) {
+    for (const auto& [plain, coded] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo\xFF\xFE~", "Zm9v//5+"}}) {
         EXPECT_EQ(ToBase64(plain), coded);
         EXPECT_EQ(FromBase64(std::string(" ") + coded + "\r\n"), ToBytes(plain));
     }

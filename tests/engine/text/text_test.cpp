@@ -25,9 +25,9 @@ TEST(Numbers, AreWrittenAlikeInEveryLocale) {
     static DecimalComma comma;
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), &comma));
     const std::pair<float, const char*> cases[]{
-        {0.8f, "0.8"},         {100, "100"},         {1234567, "1234567"},   {1e7f, "1E+07"},
-        {2.5e7f, "2.5E+07"},   {0.0001f, "0.0001"},  {1e-5f, "1E-05"},       {1 / 3.0f, "0.3333333"},
-        {-0.0f, "0"},          {NAN, "NaN"},         {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}};
+        {0.8f, "0.8"},       {100, "100"},        {1234567, "1234567"},   {1e7f, "1E+07"},
+        {2.5e7f, "2.5E+07"}, {0.0001f, "0.0001"}, {1e-5f, "1E-05"},       {1 / 3.0f, "0.3333333"},
+        {-0.0f, "0"},        {NAN, "NaN"},        {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FloatToText(value), text);
         EXPECT_EQ(FloatToText(ParseFloat(text).value()), text);
@@ -42,7 +42,8 @@ TEST(Numbers, ParsingTakesTheWholeTextOrNothing) {
     EXPECT_EQ(ParseBool(" tRUE "), true);
     EXPECT_EQ(ParseBool("1"), std::nullopt);
     EXPECT_EQ(ParseFloat("0,5"), std::nullopt);
-    for (const char* bad : {"", "+", "+-1", "1.0", "12x", "1 2", "2147483648"}) EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "+", "+-1", "1.0", "12x", "1 2", "2147483648"})
+        EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
 }
 
 TEST(Strings, SplitAndReplaceKeepTheirEdges) {
