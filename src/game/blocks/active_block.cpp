@@ -1,0 +1,76 @@
+#include "game/blocks/active_block.h"
+
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+
+namespace tarnwick {
+
+void ActiveBlock::OnEnable() {
+    if (ActUpdateMode != ActMode::NEVER) actLoop = StartRoutine(ActLoop());
+}
+
+Routine ActiveBlock::ActLoop() {
+    const bool fixed = ActUpdateMode == ActMode::FIXED;
+    const Wait next = fixed ? NextStep() : NextFrame();
+    while (!markedForDestruction) {
+        if (isActive && !Paused()) Act(fixed ? Time::kStep : Time::Delta());
+        co_await next;
+    }
+}
+
+void ActiveBlock::SetActive(bool active) {
+    if (active && !isActive) Activate();
+    isActive = active;
+}
+
+void ActiveBlock::Disable() {
+    Placeable::Disable();
+    isActive = false;
+}
+
+void ActiveBlock::ResetForPhase() {
+    if (markedForDestruction) return;
+    Reset();
+    isActive = false;
+}
+
+void ActiveBlock::ToPlayMode() {
+    Placeable::ToPlayMode();
+    ResetForPhase();
+}
+
+void ActiveBlock::ToPlaceMode(bool enableSelection) {
+    Placeable::ToPlaceMode(enableSelection);
+    ResetForPhase();
+}
+
+void ActiveBlock::ToSuddenDeath() {
+    Placeable::ToSuddenDeath();
+    ResetForPhase();
+}
+
+void ActiveBlock::handleEvent(GameEvent& e) {
+    Placeable::handleEvent(e);
+    if (e.Is<LevelResetEvent>()) {
+        StartRoutine(CompleteReset());
+    } else if (const auto* board = e.As<ScoreboardEvent>()) {
+        scoreboard = board->Showing;
+    } else if (const auto* pause = e.As<PauseEvent>()) {
+        paused = pause->Paused;
+        paused ? Pause() : Unpause();
+    }
+}
+
+Routine ActiveBlock::CompleteReset() {
+    co_await EndOfFrame();
+    if (IsDestroyedInPlace()) co_return;
+    Reset();
+    SetActive(false);
+
+    co_await TimeToWaitForResetReactivation();
+    if (IsDestroyedInPlace()) co_return;
+    Enable();
+    SetActive(true);
+}
+
+}  // namespace tarnwick

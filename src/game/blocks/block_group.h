@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/blocks/weighted_block_list.h"
+
+namespace tarnwick {
+
+class PickableBlock;
+
+/// A pool of items to hand out, under the item filter as it was when the pool was last filtered.
+class BlockGroup : public Component {
+public:
+    /// Prototypes. Listing one twice does not make it likelier.
+    std::vector<Ref<Placeable>> RandomPool;
+    // The levels that the group suits.
+    float Challenge = 0;
+    float ChallengeRange = 0;
+    float Area = 0;
+    float AreaRange = 0;
+
+    int NumberUniqueBlocks = 0;
+    int NumberUniqueBlocksFiltered = 0;
+
+    /// Returns how many entries of the pool the filter allows.
+    int filterPool();
+    static int GetItemFilterWeight(Placeable& item, int count);
+
+    Ref<PickableBlock> GetRandomPickableBlockPrefab();
+    Ref<PickableBlock> GetRandomPickableBlockPrefabUnfiltered() const;
+    /// Fewer than half of its items are allowed.
+    bool LacksVariety();
+    bool HasBlocksAfterFiltering();
+
+private:
+    void EnsureFiltered();
+
+    std::optional<WeightedBlockList> weightedList;
+};
+
+}  // namespace tarnwick

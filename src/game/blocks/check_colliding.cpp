@@ -1,0 +1,175 @@
+#include "game/blocks/check_colliding.h"
+
+#include "engine/core/collections.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/blocks/collision_piece.h"
+#include "game/blocks/placeable.h"
+#include "game/character/character.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/layers.h"
+
+namespace tarnwick {
+namespace {
+
+Ref<Placeable> PieceOf(const GameObject& object) {
+    const auto piece = object.GetComponentInChildren<Placeable>();
+    return piece ? piece : object.GetComponentInParent<Placeable>();
+}
+
+}  // namespace
+
+void CheckColliding::Awake() {
+    ColliderModeControl::Awake();
+    FlippingPlacementLayer = SceneObject().Layer() == layers::kPlacement;
+    if (!HasAny(CollisionTag::Of(*this), Tag::Start)) ignoreTagMask |= Tag::StartProtection;
+    reInitializeTags();
+}
+
+void CheckColliding::Start() {
+    GameEventManager::ChangeListener<StartPhaseEvent, TurnOffCheckColliders>(*this, true);
+    attachedTo = GetComponentInParent<Placeable>();
+}
+
+void CheckColliding::OnDisable() {
+    CollidingObject = nullptr;
+    Colliding = false;
+}
+
+void CheckColliding::reInitializeTags() { tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask); }
+
+void CheckColliding::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
+    if (newPhase == currentPhase && !forceUpdate) return;
+    switch (newPhase) {
+        case ColliderModeEnum::PlacementPhase:
+            On = PlacementPhase;
+            if (FlippingPlacementLayer) SceneObject().SetLayer(layers::kPlacement);
+            break;
+        case ColliderModeEnum::PlacedPhase:
+            On = false;
+            if (FlippingPlacementLayer) SceneObject().SetLayer(layers::kPlaced);
+            break;
+        case ColliderModeEnum::RunPhase: On = dontTurnOffOnPlay; break;
+        case ColliderModeEnum::NoColliders:
+            Disable();
+            On = false;
+            break;
+    }
+    ColliderModeControl::SwitchToMode(newPhase, forceUpdate);
+    currentPhase = newPhase;
+}
+
+void CheckColliding::Enable() {
+    ColliderModeControl::Enable();
+    ForgetContacts();
+    Enabled = true;
+}
+
+void CheckColliding::Disable() {
+    ColliderModeControl::Disable();
+    ForgetContacts();
+    Enabled = false;
+}
+
+void CheckColliding::ForgetContacts() {
+    CollidingObject = nullptr;
+    CollidingCharacters.clear();
+}
+
+void CheckColliding::handleEvent(GameEvent& e) {
+    const auto* start = e.As<StartPhaseEvent>();
+    const bool turnOff = start ? start->Phase == GamePhase::PLACE : e.Is<TurnOffCheckColliders>();
+    // A piece in somebody's hand has yet to be judged, whatever the others have just placed.
+    const bool held = attachedTo && attachedTo->pickedUp;
+    if (turnOff && !dontTurnOffOnPlay && !held) On = false;
+}
+
+void CheckColliding::FixedUpdate() {
+    if (!On) return;
+    ForgetContacts();
+    CollidingLastFrame = std::exchange(Colliding, false);
+    InBounds = !CheckBounds;
+}
+
+void CheckColliding::OnCollisionStay(const Collision& collision) { Touch(collision.other); }
+
+void CheckColliding::Touch(Collider& other) {
+    if (!On) return;
+    if (CheckBounds == &other) InBounds = true;
+
+    GameObject& object = other.SceneObject();
+    if (IsOwn(object) || !TagsCount(object)) return;
+    if (IgnoreCollisionPieces && object.GetComponent<CollisionPiece>()) return;
+    const Ref<Placeable> piece = PieceOf(object);
+    if (piece && !PieceCounts(*piece)) return;
+
+    CollidingObject = piece ? piece->SceneObject() : object;
+    Colliding = true;
+    if (TrackAllCollidingCharacters) NoteCharacter();
+}
+
+bool CheckColliding::IsOwn(const GameObject& object) const {
+    return (attachedTo && object.IsAtOrBelow(attachedTo->SceneObject())) || SceneObject().IsAtOrBelow(object) ||
+           object.IsAtOrBelow(SceneObject());
+}
+
+bool CheckColliding::TagsCount(GameObject& object) const {
+    bool match = false;
+    if (const auto other = object.GetComponent<CheckColliding>()) {
+        if (TagComparer::DoTagMatch(tagComparer, other->tagComparer, match)) return false;
+    } else if (HasAny(CollisionTag::Of(object), ignoreTagMask) ||
+               TagComparer::DoTagMatch(tagComparer, object.Tag(), match)) {
+        return false;
+    }
+    return match || checkTagMask == Tag::None;
+}
+
+bool CheckColliding::PieceCounts(const Placeable& piece) const {
+    if (piece.pickedUp && ignorePickedUp) return false;
+    const bool sameStructure =
+        attachedTo && ((piece.Group && piece.Group == attachedTo->Group) || checkIsParent(*attachedTo, piece) ||
+                       checkIsParent(piece, *attachedTo));
+    // A rider that is carried along with its held parent still rests on it.
+    return !sameStructure || (Required && piece.pickedUp);
+}
+
+void CheckColliding::NoteCharacter() {
+    const auto character = CollidingObject->GetComponentInParent<Character>();
+    if (character && AddUnique(CollidingCharacters, character) && onCollidingCharactersUpdated) {
+        onCollidingCharactersUpdated();
+    }
+}
+
+bool CheckColliding::CheckCollidingObject(GameObject& object) const {
+    if (!TagsCount(object)) return false;
+    const Ref<Placeable> piece = PieceOf(object);
+    return !(piece && piece->pickedUp && ignorePickedUp);
+}
+
+bool CheckColliding::checkIsParent(const Placeable& parent, const Placeable& child) {
+    for (Ref<Placeable> above = child.ParentPiece; above; above = above->ParentPiece) {
+        if (above == &parent) return true;
+    }
+    return false;
+}
+
+void CheckColliding::SetIgnoreCollision(const CheckColliding& other, bool ignore) {
+    for (const auto& own : GetComponents<Collider>()) {
+        for (const auto& theirs : other.GetComponents<Collider>()) Physics::IgnoreCollision(*own, *theirs, ignore);
+    }
+}
+
+bool CheckColliding::ShouldIgnoreCollision(const CheckColliding& other) const {
+    return TagComparer::ShouldIgnoreCollision(tagComparer, other.tagComparer);
+}
+
+bool CheckColliding::ShouldIgnoreCollision(Tag tags) const {
+    return TagComparer::ShouldIgnoreCollision(tagComparer, tags);
+}
+
+bool CheckColliding::ShouldIgnoreCollision(std::string_view tagName) const {
+    return TagComparer::ShouldIgnoreCollision(tagComparer, tagName);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "game/blocks/collider_mode_control.h"
+#include "game/character/tag_comparer.h"
+#include "game/frame/game_event.h"
+
+namespace tarnwick {
+
+class Character;
+class Placeable;
+
+/// Records, for one physics step, what its colliders touch that is no part of its own piece or structure. Held pieces
+/// are judged by it, and pressure plates and detectors read it.
+class CheckColliding : public ColliderModeControl, public IGameEventListener {
+public:
+    /// The piece fits only where this touches something; without it, only where this touches nothing.
+    bool Required = false;
+    /// It must not touch what a required one touches.
+    bool AntiRequired = false;
+    /// It marks a place where other pieces attach to this one.
+    bool ReverseAttach = false;
+    /// The tags that count; with none, everything does.
+    Tag checkTagMask = Tag::None;
+    Tag ignoreTagMask = Tag::None;
+    bool ignorePickedUp = true;
+    bool IgnoreCollisionPieces = false;
+    bool dontTurnOffOnPlay = false;
+    bool TrackAllCollidingCharacters = false;
+    /// The area in which pieces may be placed.
+    Ref<Collider> CheckBounds;
+    /// Called when a character joins CollidingCharacters.
+    std::function<void()> onCollidingCharactersUpdated;
+
+    /// It records.
+    bool On = true;
+    /// Its colliders are on.
+    bool Enabled = false;
+    Ref<Placeable> attachedTo;
+
+    // This step's record.
+    bool Colliding = false;
+    bool CollidingLastFrame = false;
+    bool InBounds = false;
+    /// The last thing touched, or the object of the piece that it belongs to.
+    Ref<GameObject> CollidingObject;
+    std::vector<Ref<Character>> CollidingCharacters;
+
+    /// It is what its piece rests on something with.
+    bool IsSupportProbe() const { return Required && !ReverseAttach; }
+
+    void SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate = false) override;
+    void Enable() override;
+    void Disable() override;
+    void handleEvent(GameEvent& e) override;
+
+    /// After its own tags or either mask changed.
+    void reInitializeTags();
+    /// Whether touching the object would count, by its tags and by whether it is held.
+    bool CheckCollidingObject(GameObject& object) const;
+    /// Whether `child` rides on `parent`, however indirectly.
+    static bool checkIsParent(const Placeable& parent, const Placeable& child);
+    void SetIgnoreCollision(const CheckColliding& other, bool ignore);
+
+    bool ShouldIgnoreCollision(const CheckColliding& other) const;
+    bool ShouldIgnoreCollision(Tag tags) const;
+    bool ShouldIgnoreCollision(std::string_view tagName) const;
+
+private:
+    /// Its record is cleared after the pieces have read it.
+    int ExecutionOrder() const override { return kLate; }
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+    void OnTriggerStay(Collider& other) override { Touch(other); }
+    void OnCollisionStay(const Collision& collision) override;
+
+    void Touch(Collider& other);
+    bool IsOwn(const GameObject& object) const;
+    bool TagsCount(GameObject& object) const;
+    bool PieceCounts(const Placeable& piece) const;
+    void NoteCharacter();
+    void ForgetContacts();
+
+    TagComparer tagComparer;
+    bool FlippingPlacementLayer = false;
+};
+
+}  // namespace tarnwick

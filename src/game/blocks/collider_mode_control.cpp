@@ -1,0 +1,25 @@
+#include "game/blocks/collider_mode_control.h"
+
+#include "engine/physics/collider.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void ColliderModeControl::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
+    if (newPhase == currentPhase && !forceUpdate) return;
+    if (AlwaysOnInVersus && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) return Enable();
+
+    switch (newPhase) {
+        case ColliderModeEnum::PlacementPhase: Switch(PlacementPhase); break;
+        case ColliderModeEnum::PlacedPhase: Switch(PlacedPhase); break;
+        case ColliderModeEnum::RunPhase: Switch(RunPhase); break;
+        case ColliderModeEnum::NoColliders: Disable(); break;
+    }
+    currentPhase = newPhase;
+}
+
+void ColliderModeControl::SetColliders(bool on) {
+    for (const auto& collider : GetComponents<Collider>()) collider->SetEnabled(on);
+}
+
+}  // namespace tarnwick

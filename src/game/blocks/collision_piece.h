@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+/// A trigger on a character that notes solids and hazards. Its character clears the notes.
+class CollisionPiece : public Component {
+public:
+    bool Colliding = false;
+    bool CollidingWall = false;
+    bool CollidingHazard = false;
+
+private:
+    void OnTriggerStay(Collider& other) override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "game/blocks/multipiece_part.h"
+
+namespace tarnwick {
+
+/// An item of parts that are placed together, but stand and fall one by one. It goes when the last part has.
+class MultipieceBlock : public ActiveBlock {
+public:
+    /// In their order along the item.
+    std::vector<Ref<MultipiecePart>> Parts;
+    /// Cursors handle the parts one by one.
+    bool Separable = false;
+    /// Each run of parts on one support is drawn with two ends and a middle.
+    bool UseSpriteParts = true;
+    Sprite Left, Center, Right, Single;
+
+    /// One part that fits is enough.
+    bool CanPlace() override;
+    /// Every part must fit.
+    bool CanPlaceWithParts();
+    /// Parts that do not fit are destroyed.
+    void Place(int playerNumber, bool sendEvent, bool force) override;
+    using Placeable::Place;
+    void RemovePart(MultipiecePart& part);
+
+    float GetTotalMass() override;
+    std::vector<Ref<Placeable>> GetChildrenAndParts() const override;
+
+    // These are passed on to the parts.
+    void Enable() override;
+    void Disable() override;
+    void EnablePlacement(bool showGuides) override;
+    void EnablePlaced() override;
+    void PickUp() override;
+    void setPickedUp(bool value) override;
+    void DetachAllChildren(bool keepAttachments) override;
+    void DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetworkSignal) override;
+    void SetColor(Color color) override;
+    void Tint() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+    /// A copy, without the absent ones.
+    std::vector<Ref<MultipiecePart>> PresentParts() const;
+
+private:
+    void ChoosePartSprites(const std::vector<bool>& stands);
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,184 @@
+#include "game/blocks/placeable.h"
+
+#include "engine/core/collections.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/check_colliding.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/sort_order.h"
+#include "game/net/game_messages.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kIdsPerPlayer = 1'000'000;
+constexpr int kIdsPerPiece = 10;
+
+/// Identifiers also come from files and peers, so arithmetic on them wraps instead of overflowing.
+int WrappedId(std::int64_t id) { return static_cast<int>(id); }
+
+}  // namespace
+
+Placeable::Placeable() = default;
+Placeable::~Placeable() = default;
+
+Placeable& Placeable::InstantiateFromPrototype() const { return Instantiate<Placeable>(Template::Of(SceneObject())); }
+
+bool Placeable::IsAllowedByItemFilter() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const auto allowed = [&](const Ref<Placeable>& item) {
+        const BlockData* entry = settings.itemFilter.Find(item);
+        if (!entry && settings.DebugAidsEnabled()) Log::Info("{} Error: placeable not contained in item filter", Name);
+        return entry && entry->Frequency > 0;
+    };
+    return FilterOverride.empty() ? allowed(this) : std::all_of(FilterOverride.begin(), FilterOverride.end(), allowed);
+}
+
+void Placeable::Awake() {
+    if (Orientation != OrientMode::ROTATE) {
+        Orientation = OrientMode::ROTATE;
+        OrientationAlt = OrientMode::FLIPY;
+    }
+    AllPlaceables.emplace_back(this);
+    relativeAttachPosition = SceneObject().LocalPosition();
+    TakeIdentifier();
+    spriteSortOrder = std::make_unique<SortOrder>(SceneObject(), LimitToArtSprites);
+    CollectCheckColliders();
+    if (noneDefaultColors) {
+        for (const auto& sprite : ArtSprites) initialColors.push_back(sprite->color);
+    }
+    ChangeListener(true);
+}
+
+void Placeable::OnDestroy() {
+    ChangeListener(false);
+    Remove(AllPlaceables, this);
+}
+
+void Placeable::ChangeListener(bool adding) {
+    GameEventManager::ChangeListener<StartPhaseEvent, ScoreboardEvent, PauseEvent, EndPhaseEvent, LevelResetEvent>(
+        *this, adding);
+}
+
+void Placeable::CollectCheckColliders() {
+    for (const auto& control : AllColliderControls) {
+        const auto check = control->GetComponent<CheckColliding>();
+        if (!check) continue;
+        if (check->PlacementPhase) PlacementCollidersNew.push_back(check);
+        if (check->PlacementPhase && check->ReverseAttach) ReverseAttachments.push_back(check);
+        if (check->RunPhase) ActiveCollidersNew.push_back(check);
+    }
+}
+
+void Placeable::FixedUpdate() {
+    CanPlaceCheckThisFixedUpdate = false;
+    if (ParentPiece && KeepRelativeAttachPosition && !disabled) HoldAttachPosition();
+}
+
+void Placeable::HoldAttachPosition() {
+    GameObject& object = SceneObject();
+    if (ParentPiece->markedForDestruction || !object.Parent()) return;
+    const Vec3 drift = object.LocalPosition() - relativeAttachPosition;
+    if (Dot(drift, drift) > 0.001f) object.SetLocalPosition(relativeAttachPosition);
+}
+
+void Placeable::TakeIdentifier() {
+    if (ID == 0) ID = WrappedId(std::int64_t{idCount} + 2);
+    idCount = std::max(idCount, ID);
+}
+
+void Placeable::GenerateIDOnPick(int sequenceID, int playerNetworkNumber) {
+    ID = WrappedId(std::int64_t{sequenceID} * kIdsPerPiece + std::int64_t{playerNetworkNumber} * kIdsPerPlayer);
+    UpdateChildIDs();
+}
+
+void Placeable::UpdateChildIDs() {
+    std::int64_t next = ID / kIdsPerPiece * kIdsPerPiece;
+    for (const auto& part : GetComponentsInChildren<Placeable>()) {
+        if (part != this) part->ID = WrappedId(++next);
+    }
+}
+
+int Placeable::GetOriginalSequenceID() const { return ID < kIdsPerPlayer ? ID : ID % kIdsPerPlayer / kIdsPerPiece; }
+
+void Placeable::SetInitialSequenceID(int id) {
+    idCount = id;
+    Log::Info("Placeable: Initial sequence ID set to {}", id);
+}
+
+Ref<Placeable> Placeable::FindByID(int id) {
+    for (const auto& piece : AllPlaceables) {
+        if (piece && piece->ID == id) return piece;
+    }
+    return nullptr;
+}
+
+bool Placeable::InteractableInCurrentMode() const {
+    return !interactableInFreePlayOnly || GameSettings::GetInstance().gameMode == GameMode::FREEPLAY;
+}
+
+Vec3 Placeable::GetTransformedPlacementOffset() const {
+    const Vec3 scale = SceneObject().LocalScale();
+    const Vec2 offset = PlacementOffset * Vec2(Sign(scale.x), Sign(scale.y));
+    return WithZ(IgnoreOffsetInRotation ? offset : Rotated(offset, SceneObject().Rotation()));
+}
+
+void Placeable::ApplyTransformFromMessage(const MsgBookPiecePicked& message) {
+    if (!message.SetTransform) return;
+    SceneObject().SetPosition(message.PiecePosition);
+    SceneObject().SetLocalRotation(message.PieceRotation.Angle());
+    SceneObject().SetLocalScale(message.PieceScale);
+    SetRotationDirection(static_cast<RotationDirections>(message.PieceRotationDirection));
+}
+
+void Placeable::SnapRotation() { SceneObject().SetRotation(90 * Round(SceneObject().Rotation() / 90)); }
+
+bool Placeable::MovesRiders(const PhysicsModifier& modifier) {
+    using enum PhysicsModifier::ModType;
+    return modifier.ModifierType == BaseMotion || modifier.ModifierType == Rotation ||
+           modifier.ModifierType == Treadmill;
+}
+
+Placeable::ModifierList Placeable::GetPhysicsModifiers() {
+    if (!ParentPiece) return {};
+    ModifierList motion = ParentPiece->GetPhysicsModifiers();
+    std::erase_if(motion, std::not_fn(MovesRiders));
+    return motion;
+}
+
+bool Placeable::IsMobileBlock() {
+    const ModifierList own = GetPhysicsModifier();
+    return std::any_of(own.begin(), own.end(), MovesRiders);
+}
+
+float Placeable::GetTotalMass() {
+    float total = Mass;
+    for (const auto& child : ChildPieces) {
+        if (child) total += child->GetTotalMass();
+    }
+    return total;
+}
+
+float Placeable::LoadByRadius() const {
+    const float weightOfDistance = GameSettings::GetInstance().RadiusModifier;
+    float load = 0;
+    for (const auto& child : ChildPieces) {
+        if (!child) continue;
+        // A coin leaves its place when somebody takes it.
+        const Vec3 point = HasAny(child->placeableTag, PieceTag::Coin) ? WithZ(child->OriginalPosition)
+                           : child->centerOfMass                       ? child->centerOfMass->Position()
+                                                                       : child->SceneObject().Position();
+        const float distance = Distance(SceneObject().Position(), point);
+        load += child->Mass * (weightOfDistance * (distance * distance - 1) + 1);
+    }
+    return load;
+}
+
+float Placeable::calculateMassRatio() {
+    if (Mass == 0) return 1;
+    const float load = RadiusCalculatedMass ? LoadByRadius() : std::max(0.0f, GetTotalMass() - Mass);
+    return Clamp((load * massInfluenceRatio + Mass) / Mass, 1, MaximumMassSpeedRatio);
+}
+
+}  // namespace tarnwick
