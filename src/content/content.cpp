@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/input/input_content.h"
+#include "content/items/item_table.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.
     RegisterInputContent();
+    RegisterItems();
     RegisterWindows();
     RegisterNotices();
     RegisterChat();

@@ -14,10 +14,22 @@ Rect SpriteRenderer::WorldBounds() const { return (SceneObject().WorldMatrix() *
 
 void SpriteRenderer::Draw(Painter& painter) {
     if (!sprite) return;
-    if (flipX || flipY) painter.SetTransform(SceneObject().DrawnMatrix() * Flip());
+    const bool castsShadow = shadowOffset != Vec2(0, 0);
+    if (castsShadow || flipX || flipY) {
+        const Affine pose = SceneObject().DrawnMatrix() * Flip();
+        if (castsShadow) {
+            painter.SetTransform({pose.xAxis, pose.yAxis, pose.origin + WithZ(shadowOffset)});
+            DrawWith(painter, Paint(Color::Hex(0x33263f, 0.18f * color.a * materialColor.a)));
+        }
+        painter.SetTransform(pose);
+    }
     Paint paint(color * materialColor * (greyIsNeutral ? Color{2, 2, 2, 1} : colors::kWhite));
     paint.additive = additive;
     paint.shift = colorShift;
+    DrawWith(painter, paint);
+}
+
+void SpriteRenderer::DrawWith(Painter& painter, const Paint& paint) const {
     switch (drawMode) {
         case DrawMode::Simple: painter.DrawSprite(sprite, LocalRect(), paint); break;
         case DrawMode::Sliced: painter.DrawSliced(sprite, LocalRect(), 1 / sprite.PixelsPerUnit(), paint); break;

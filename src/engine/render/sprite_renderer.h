@@ -20,11 +20,13 @@ public:
     bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;
     Vec2 size{1, 1};  // when sliced or tiled
+    Vec2 shadowOffset;  // in the world, however the sprite is turned; zero casts no shadow
 
     Rect WorldBounds() const;
     void Draw(Painter& painter) override;
 
 private:
+    void DrawWith(Painter& painter, const Paint& paint) const;
     Rect LocalRect() const;
     Affine Flip() const;
 };

@@ -33,8 +33,12 @@ const std::string& Template::Name() const { return Get().name; }
 
 GameObject& Template::Prototype() const {
     if (!Get().prototype) {
-        recipe->prototype = World::BuildPrototype(recipe->name, recipe->builder);
-        registry.byPrototype[recipe->prototype] = *this;
+        World::BuildPrototype(recipe->name, [this](GameObject& root) {
+            // Known before it is built, so that two prototypes can refer to each other.
+            recipe->prototype = root;
+            registry.byPrototype[recipe->prototype] = *this;
+            recipe->builder(root);
+        });
     }
     return *recipe->prototype;
 }

@@ -104,9 +104,16 @@ void CheckColliding::Touch(Collider& other) {
     const Ref<Placeable> piece = PieceOf(object);
     if (piece && !PieceCounts(*piece)) return;
 
-    CollidingObject = piece ? piece->SceneObject() : object;
+    GameObject& touched = piece ? piece->SceneObject() : object;
+    // Only one object is recorded, and an attachment, which may be overlapped, must not hide one that may not.
+    if (CollidingObject && IsAttachment(touched) && !Required && !ReverseAttach) return;
+    CollidingObject = touched;
     Colliding = true;
     if (TrackAllCollidingCharacters) NoteCharacter();
+}
+
+bool CheckColliding::IsAttachment(const GameObject& object) {
+    return HasAny(CollisionTag::Of(object), Tag::Attachment | Tag::AttachedPiece);
 }
 
 bool CheckColliding::IsOwn(const GameObject& object) const {

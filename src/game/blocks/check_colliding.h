@@ -61,6 +61,8 @@ public:
     void reInitializeTags();
     /// Whether touching the object would count, by its tags and by whether it is held.
     bool CheckCollidingObject(GameObject& object) const;
+    /// Other pieces may be placed across such an object.
+    static bool IsAttachment(const GameObject& object);
     /// Whether `child` rides on `parent`, however indirectly.
     static bool checkIsParent(const Placeable& parent, const Placeable& child);
     void SetIgnoreCollision(const CheckColliding& other, bool ignore);
@@ -76,6 +78,8 @@ private:
     void Start() override;
     void FixedUpdate() override;
     void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override { Touch(other); }
+    void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
     void OnTriggerStay(Collider& other) override { Touch(other); }
     void OnCollisionStay(const Collision& collision) override;
 

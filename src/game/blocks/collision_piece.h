@@ -12,6 +12,7 @@ public:
     bool CollidingHazard = false;
 
 private:
+    void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
 };
 

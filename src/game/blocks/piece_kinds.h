@@ -27,6 +27,4 @@ enum class PieceCategory { PLATFORM, TRAP, MOVINGPLATFORM, ATTACHMENT, BOMB, SPE
 /// What a cursor's turn and mirror buttons do to a piece.
 enum class OrientMode { ROTATE, FLIPX, FLIPY, NONE, FLIPXANDY };
 
-enum class RotationDirections { None, Clockwise, CounterClockwise };
-
 }  // namespace tarnwick

@@ -7,7 +7,7 @@
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/sort_order.h"
-#include "game/net/game_messages.h"
+#include "game/net/messages.h"
 
 namespace tarnwick {
 namespace {
@@ -129,7 +129,7 @@ void Placeable::ApplyTransformFromMessage(const MsgBookPiecePicked& message) {
     SceneObject().SetPosition(message.PiecePosition);
     SceneObject().SetLocalRotation(message.PieceRotation.Angle());
     SceneObject().SetLocalScale(message.PieceScale);
-    SetRotationDirection(static_cast<RotationDirections>(message.PieceRotationDirection));
+    SetRotationDirection(message.PieceRotationDirection);
 }
 
 void Placeable::SnapRotation() { SceneObject().SetRotation(90 * Round(SceneObject().Rotation() / 90)); }

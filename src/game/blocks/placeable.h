@@ -10,6 +10,7 @@
 #include "game/blocks/collider_mode.h"
 #include "game/blocks/piece_kinds.h"
 #include "game/blocks/rarity.h"
+#include "game/blocks/rotation_directions.h"
 #include "game/character/physics_modifier.h"
 #include "game/frame/game_event.h"
 

@@ -8,7 +8,7 @@
 #include "game/frame/events/piece_events.h"
 #include "game/frame/game_state.h"
 #include "game/frame/sort_order.h"
-#include "game/net/game_messages.h"
+#include "game/net/messages.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 
@@ -30,7 +30,7 @@ void Placeable::Place(int playerNumber, bool sendEvent, bool) {
     SwitchColliderTo(ColliderModeEnum::PlacedPhase);
     if (sendEvent) GameEventManager::SendEvent(PiecePlacedEvent(playerNumber, this));
     if (!dontChangeArtLayers && !dontFollowParentLayer) {
-        spriteSortOrder->setSortOrder(GameState::GetInstance().NextSortOrder());
+        spriteSortOrder->setSortOrder(GameState::GetInstance().CurrentSortOrderNumber());
     }
     PlaceChildren(playerNumber);
 }
@@ -218,7 +218,10 @@ void Placeable::DestroySelfIn(bool destroyChildren, bool useSmoke, float seconds
 }
 
 void Placeable::SendDestroyedMessage() const {
-    //SEND
+    if (!LobbyManager::instance) return;
+    SendToHost(MsgPieceDestroyed{.BlockID = ID,
+                                 .SceneLoadNumber = LobbyManagerManager::Instance().SceneLoadCounter,
+                                 .MachineNetworkNumber = LobbyManager::instance->ALocalNetworkNumber()});
 }
 
 void Placeable::CreateSmokePoof() {

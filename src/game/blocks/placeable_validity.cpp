@@ -14,7 +14,7 @@ constexpr LayerMask kAttachmentLayers = MaskOf(layers::kPlaced, layers::kFixed);
 /// Only the attachments of other pieces may be overlapped.
 bool MayOverlap(const GameObject& piece, Ref<GameObject> touched) {
     return touched && !touched->IsAtOrBelow(piece) && !piece.IsAtOrBelow(*touched) &&
-           HasAny(CollisionTag::Of(*touched), Tag::Attachment | Tag::AttachedPiece);
+           CheckColliding::IsAttachment(*touched);
 }
 
 bool IsSatisfied(const CheckColliding& check, const GameObject& piece) {

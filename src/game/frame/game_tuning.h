@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,12 @@ struct GameTuning {
     std::string NetworkAddress = "localhost";
     int NetworkPort = 0;
     int RegionFilterIndex = -1;
+
+    /// The tint of something under so many cursors.
+    Color HighlightColor(int cursors) const {
+        const Color tints[] = {neutralColor, highlightColor, highlightColor2, highlightColor3, highlightColor4};
+        return tints[std::clamp(cursors, 0, 4)];
+    }
 
     void ReadTuning(TuningReader& tuning);
 };

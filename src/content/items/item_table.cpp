@@ -1,0 +1,80 @@
+#include "content/items/item_table.h"
+
+#include "content/items/pickable_builder.h"
+#include "content/items/platforms.h"
+#include "content/items/still_traps.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata.h"
+#include "game/snapshots/placeable_metadata_list.h"
+
+namespace tarnwick {
+namespace {
+
+struct Item {
+    const char* name;
+    void (*build)(GameObject& root);
+};
+
+// An item's place here is its block number, which files and peers carry: add to the end, and never remove.
+const std::vector<Item> kItems{
+    {"Crate", BuildCrate},
+    {"ShortPlank", BuildShortPlank},
+    {"LongPlank", BuildLongPlank},
+    {"Log", BuildLog},
+    {"StoneBlock", BuildStoneBlock},
+    {"BrickCorner", BuildBrickCorner},
+    {"BookStack", BuildBookStack},
+    {"GardenArch", BuildGardenArch},
+    {"SpikeBall", BuildSpikeBall},
+    {"BarbedWire", BuildBarbedWire},
+};
+
+// Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
+// that item's variants.
+const std::vector<Item> kVariants{};
+
+void Register(const Item& item, int blockNumber) {
+    const std::string pickableName = std::string(item.name) + " Pickable";
+    const Template piece = Templates::Register(item.name, [=](GameObject& root) {
+        item.build(root);
+        root.GetComponent<PlaceableMetadata>()->blockSerializeIndex = blockNumber;
+        // Last, because the pickable copies the finished art.
+        root.GetComponent<Placeable>()->PickableBlock =
+            Templates::Get(pickableName).Prototype().GetComponent<PickableBlock>();
+    });
+    Templates::Register(pickableName, [piece](GameObject& root) { BuildPickable(root, piece); });
+}
+
+std::vector<Template> TemplatesOf(const std::vector<Item>& items) {
+    std::vector<Template> templates;
+    for (const Item& item : items) templates.push_back(Templates::Get(item.name));
+    return templates;
+}
+
+}  // namespace
+
+void RegisterItems() {
+    int blockNumber = 0;
+    for (const Item& item : kItems) Register(item, blockNumber++);
+    for (const Item& variant : kVariants) Register(variant, -1);
+}
+
+PlaceableMetadataList& AddBlockTable() {
+    const Template table("PlaceableMetadataList", [](GameObject& root) {
+        auto& list = root.AddComponent<PlaceableMetadataList>();
+        list.allBlockTemplates = TemplatesOf(kItems);
+        list.extraBlocks = TemplatesOf(kVariants);
+    });
+    return Instantiate<PlaceableMetadataList>(table);
+}
+
+std::vector<Ref<Placeable>> AllItems() {
+    std::vector<Ref<Placeable>> items;
+    for (const Item& item : kItems) items.emplace_back(ItemNamed(item.name));
+    return items;
+}
+
+Placeable& ItemNamed(std::string_view name) { return *Templates::Get(name).Prototype().GetComponent<Placeable>(); }
+
+}  // namespace tarnwick

@@ -1,0 +1,16 @@
+#include "game/blocks/collider_over_start.h"
+
+#include "engine/physics/collider.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/match_events.h"
+
+namespace tarnwick {
+
+void ColliderOverStart::OnTriggerEnter(Collider& other) {
+    if (OverStartZone || !HasAny(CollisionTag::Of(other), Tag::Start)) return;
+    OverStartZone = true;
+    GameEventManager::SendEvent(HoldRespawnEvent(true));
+    Log::Info("Preventing respawns due to lava in the start zone");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Character;
+
+/// Plays a sound when a character, alive or not, enters a trap's kill zone.
+class HarzardKillSound : public Component {
+public:
+    std::string EventName;
+    bool UseCharacterGameObject = false;
+
+    void playSound(Character& character);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,222 @@
+#include "game/blocks/pickable_block.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata.h"
+#include "game/cursors/inventory_book.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/sort_order.h"
+#include "game/net/messages.h"
+#include "game/party/party_box.h"
+#include "game/tablet/tablet_block_list.h"
+
+namespace tarnwick {
+
+PickableBlock::PickableBlock() = default;
+PickableBlock::~PickableBlock() = default;
+
+PickableBlock& PickableBlock::InstantiateFromPrototype(Ref<GameObject> parent) const {
+    return Instantiate<PickableBlock>(Template::Of(SceneObject()), parent);
+}
+
+void PickableBlock::Awake() {
+    spriteSortOrder = std::make_unique<SortOrder>(SceneObject());
+    initialScale = SceneObject().LocalScale();
+    GameEventManager::ChangeListener<PauseEvent, NetworkMessageReceivedEvent, SetpieceColorChangeEvent>(*this, true);
+    if (animator) initialsAnimatorSpeed = animator->speed;
+    EnsureSerializeIndex();
+    for (const auto& sprite : ArtSprites) initialColors.push_back(sprite->color);
+}
+
+void PickableBlock::Start() {
+    if (!inventoryBook) inventoryBook = GetComponentInParent<InventoryBook>(Search::IncludeInactive);
+    if (FindPartyBox) MoveIntoPartyBox();
+    if (UseStartPosition && !inventoryBook) {
+        SceneObject().SetLocalPosition(StartPosition.Get());
+    } else {
+        StartPosition = SceneObject().LocalPosition();
+    }
+    ChangeArtLayer(spriteLayer);
+    crossOut->color = GameSettings::GetInstance().DiabledXoutColor;
+    Enable(Visible);
+}
+
+void PickableBlock::MoveIntoPartyBox() {
+    const auto box = GameObject::FindFirstOfType<PartyBox>(Search::IncludeInactive);
+    if (!box) return;
+    SceneObject().SetParent(box->SceneObject());
+    setInitialScale(GameSettings::GetInstance().partyBoxItemScale * PartyBoxScale);
+    SceneObject().SetLocalRotation(0);
+}
+
+void PickableBlock::EnsureSerializeIndex() {
+    if (blockSerializeIndex >= 0) return;
+    blockSerializeIndex = placeablePrefab->GetComponent<PlaceableMetadata>()->blockSerializeIndex;
+}
+
+bool PickableBlock::Available() const {
+    return (!InLobby && GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) ||
+           placeablePrefab->IsAllowedByItemFilter();
+}
+
+std::string PickableBlock::SFXEventName() const { return placeablePrefab->SFXEventName; }
+
+void PickableBlock::Enable(bool enable) {
+    Visible = enable;
+    for (const auto& collider : PickColliders) collider->SetEnabled(enable);
+    for (const auto& sprite : ArtSprites) sprite->SetEnabled(enable);
+    for (const auto& particles : particleSystems) particles->SceneObject().SetActive(enable);
+    crossOut->SetEnabled(enable && !InPartybox && !Available());
+    if (buttonText) buttonText->SetEnabled(enable);
+    if (twitchLogo) twitchLogo->SetEnabled(enable && isTwitchItem);
+    if (enable) Update();
+}
+
+void PickableBlock::Disable() {
+    Enable(false);
+    if (animator) animator->SetBool("Active", false);
+}
+
+void PickableBlock::EnableEverywhere(bool enable) {
+    Visible = enable;
+    RpcEnable(enable);
+}
+
+void PickableBlock::DeactivateForTwitchVotePanelDisplay() {
+    for (const auto& collider : PickColliders) {
+        collider->SetEnabled(false);
+        collider->SceneObject().SetActive(false);
+    }
+}
+
+void PickableBlock::OnAccept(Ref<PickCursor>) {
+    if (!ClickSoundEvent.empty()) Audio::PostEvent(ClickSoundEvent, SceneObject());
+    if (PlayUISelectSound && Available()) Audio::PostEvent("UI_Inventory_Select_" + SFXEventName(), SceneObject());
+}
+
+void PickableBlock::PlayHoverSound() {
+    if (!HoverSoundEvent.empty()) Audio::PostEvent(HoverSoundEvent, SceneObject());
+    if (PlayUIHoverSoundOn && Available()) Audio::PostEvent("UI_Inventory_ScrollOn_" + SFXEventName(), SceneObject());
+}
+
+void PickableBlock::setInitialScale(float scale) {
+    initialScale = Vec3(scale);
+    SceneObject().SetLocalScale(initialScale);
+}
+
+void PickableBlock::ChangeArtLayer(const std::string& layer) {
+    spriteLayer = layer;
+    for (const auto& sprite : GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        sprite->sortingLayer = layer;
+    }
+}
+
+void PickableBlock::SetTextCanvasOrder(int order) {
+    if (const auto canvas = GetComponentInChildren<Canvas>()) canvas->sortingOrder = order;
+}
+
+bool PickableBlock::ReactsToCursors() const { return !HoveredCursors.empty() && (InPartybox || InLobby || Available()); }
+
+void PickableBlock::Update() {
+    if (!Visible || paused) {
+        if (std::exchange(animating, false)) {
+            animator->SetBool("Keep Active", false);
+            animator->SetTrigger("ImmediateHold");
+        }
+        return;
+    }
+    if (inventoryBook) {
+        if (!inventoryBook->Visible) return;
+        deactivatedInBook = InLobby && !inventoryBook->ShowingOnHost;
+    }
+    RemoveAbsent(HoveredCursors);
+    GrowWhileHovered();
+    if (animator) AnimateWhileHovered();
+}
+
+void PickableBlock::GrowWhileHovered() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const bool hovered = ReactsToCursors();
+    hoverTimer = hovered ? hoverTimer + Time::Delta() : 0;
+    const Vec3 target = hovered ? initialScale * settings.hoverScaledAmount : initialScale;
+    const float step = settings.hoverScaledSpeed * Time::Delta() * initialScale.x;
+    SceneObject().SetLocalScale(MoveTowards(SceneObject().LocalScale(), target, step));
+}
+
+void PickableBlock::AnimateWhileHovered() {
+    const bool wanted =
+        !HoveredCursors.empty() && hoverTimer >= GameSettings::GetInstance().animationDelay && Available();
+    if (wanted && !animating) animator->SetTrigger("Active");
+    animator->SetBool("Keep Active", wanted && !playOnce);
+    animating = wanted;
+}
+
+void PickableBlock::LateUpdate() {
+    if (!Visible || paused) return;
+    const GameSettings& settings = GameSettings::GetInstance();
+    const Color tint = settings.HighlightColor(ReactsToCursors() ? Count(HoveredCursors) : 0);
+    float alpha = deactivatedInBook ? settings.CantChangeBecauseNotHostAlpha : 1;
+    if (!InPartybox && !Available()) {
+        alpha *= InLobby ? settings.DisabledObjectAlpha : settings.DisabledObjectInGameAlpha;
+    }
+    for (std::size_t i = 0; i < ArtSprites.size(); ++i) {
+        const Color color = noneDefaultColors ? initialColors[i] + tint + settings.neutralColor * -1 : tint;
+        ArtSprites[i]->color = color.WithAlpha(alpha);
+    }
+}
+
+int PickableBlock::DefaultFrequency() const {
+    return TabletBlockList::GetStepValueFromRarity(placeablePrefab->BaseRarity);
+}
+
+bool PickableBlock::EditsRules() const { return inventoryBook && inventoryBook->ShowingOnHost; }
+
+void PickableBlock::ActivateItem() { SetFrequency(DefaultFrequency(), EditsRules()); }
+void PickableBlock::DeactivateItem() { SetFrequency(0, EditsRules()); }
+
+void PickableBlock::SetFrequency(int frequency, bool sendNetworkMessage, bool force) {
+    GameSettings& settings = GameSettings::GetInstance();
+    frequency = Clamp(frequency, 0, BlockData::MaxFrequency);
+    if (force || frequency != settings.GetBlockFrequency(blockSerializeIndex)) {
+        settings.SetBlockFrequency(blockSerializeIndex, frequency);
+        if (sendNetworkMessage) SendToHost(MsgSetBlockFrequency{blockSerializeIndex, frequency});
+    }
+    // On a closed page the cross would float over the level.
+    crossOut->SetEnabled(Visible && frequency < 1);
+}
+
+void PickableBlock::FollowFrequencyMessages(const GameEvent& e) {
+    if (const auto* one = MessageOf<MsgSetBlockFrequency>(e)) {
+        if (one->blockIndex == blockSerializeIndex) SetFrequency(one->frequency);
+    } else if (const auto* all = MessageOf<MsgSetAllBlockFrequencies>(e)) {
+        SetFrequency(all->frequency == -1 ? DefaultFrequency() : all->frequency);
+    } else if (const auto* each = MessageOf<MsgSendAllBlockFrequencies>(e)) {
+        if (blockSerializeIndex >= 0 && blockSerializeIndex < Count(each->frequencies)) {
+            SetFrequency(each->frequencies[blockSerializeIndex]);
+        }
+    }
+}
+
+void PickableBlock::handleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) {
+        paused = pause->Paused;
+        if (animator) animator->speed = paused ? 0 : initialsAnimatorSpeed;
+    } else if (const auto* change = e.As<SetpieceColorChangeEvent>()) {
+        if (!canHaveCustomColorSet) return;
+        CustomColor = change->NewColor;
+        for (Color& color : initialColors) color = CustomColor.WithAlpha(color.a);
+    } else {
+        FollowFrequencyMessages(e);
+    }
+}
+
+}  // namespace tarnwick

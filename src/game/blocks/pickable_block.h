@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/net/net_component.h"
+#include "game/cursors/i_pickable.h"
+#include "game/frame/game_event.h"
+
+namespace tarnwick {
+
+class Animator;
+class ParticleSystem;
+class Placeable;
+class SpriteRenderer;
+class Text;
+
+/// The picture of an item that a player can pick, in the party box or the book. Picking it builds the real piece.
+/// Those in the box are spawned by the host; those in a book are local.
+class PickableBlock : public NetComponent, public IPickable, public IGameEventListener {
+public:
+    PickableBlock();
+    ~PickableBlock() override;
+
+    /// The prototype of its item.
+    Ref<Placeable> placeablePrefab;
+    int blockSerializeIndex = -1;
+    int DamageLevel = 0;
+    bool canHaveCustomColorSet = false;
+    Color CustomColor = colors::kClear;
+
+    std::vector<Ref<Collider>> PickColliders;
+    std::vector<Ref<SpriteRenderer>> ArtSprites;
+    std::vector<Ref<ParticleSystem>> particleSystems;
+    Ref<SpriteRenderer> crossOut;
+    Ref<SpriteRenderer> twitchLogo;
+    Ref<Text> buttonText;
+    /// Moves the picture while it is hovered.
+    Ref<Animator> animator;
+    bool playOnce = false;
+    /// The art keeps colours of its own, to which the tint is added.
+    bool noneDefaultColors = false;
+    /// The picture's extent at scale 1, around the origin.
+    Vec2 PictureSize{1, 1};
+    float PartyBoxScale = 1;
+
+    std::string HoverSoundEvent;
+    std::string ClickSoundEvent;
+    bool PlayUIHoverSoundOn = true;
+    bool PlayUISelectSound = true;
+
+    Synced<bool> Visible{*this, false};
+    /// It lies in the hub's book.
+    Synced<bool> InLobby{*this, false};
+    Synced<bool> InPartybox{*this, false};
+    Synced<std::string> spriteLayer{*this, "Default"};
+    Synced<Vec3> StartPosition{*this};
+    /// When it starts it moves into the party box.
+    Synced<bool> FindPartyBox{*this, false};
+    Synced<bool> UseStartPosition{*this, false};
+    Synced<bool> isTwitchItem{*this, false};
+
+    /// A fresh one from the template whose prototype this is.
+    PickableBlock& InstantiateFromPrototype(Ref<GameObject> parent = nullptr) const;
+
+    /// Whether the rules let it be picked.
+    bool Available() const;
+    void setInitialScale(float scale);
+    void ChangeArtLayer(const std::string& layer);
+    void EnsureSerializeIndex();
+    void DeactivateForTwitchVotePanelDisplay();
+
+    /// Changes the item's frequency in the rules.
+    void SetFrequency(int frequency, bool sendNetworkMessage = false, bool force = false);
+    void ActivateItem();
+    void DeactivateItem();
+
+    std::string Name() const override { return SceneObject().Name(); }
+    std::string SFXEventName() const override;
+    Ref<PickableBlock> ThisPickableBlock() override { return this; }
+    std::uint32_t netIdValue() const override { return NetID(); }
+    SortOrder& SpriteSortOrder() override { return *spriteSortOrder; }
+    void OnAccept(Ref<PickCursor> cursor) override;
+    void PlayHoverSound() override;
+    void Enable(bool enable = true) override;
+    void Disable() override;
+    void SetTextCanvasOrder(int order) override;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void EnableEverywhere(bool enable);
+    void MoveIntoPartyBox();
+    void GrowWhileHovered();
+    void AnimateWhileHovered();
+    bool ReactsToCursors() const;
+    bool EditsRules() const;
+    int DefaultFrequency() const;
+    void FollowFrequencyMessages(const GameEvent& e);
+
+    std::unique_ptr<SortOrder> spriteSortOrder;
+    std::vector<Color> initialColors;
+    Vec3 initialScale{1, 1, 1};
+    float initialsAnimatorSpeed = 1;
+    float hoverTimer = 0;
+    bool animating = false;
+
+public:
+    ClientCall<&PickableBlock::Enable> RpcEnable{*this, "RpcEnable", Receivers::Others};
+    Command<&PickableBlock::EnableEverywhere> CmdEnable{*this, "CmdEnable"};
+};
+
+}  // namespace tarnwick
