@@ -5,6 +5,7 @@
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
+#include "content/screens/startup_scenes.h"
 #include "content/screens/windows.h"
 #include "game/frame/layers.h"
 
@@ -14,6 +15,7 @@ void RegisterContent() {
     layers::ApplyContactMatrix();
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.
+    RegisterStartupScenes();
     RegisterInputContent();
     RegisterItems();
     RegisterWindows();

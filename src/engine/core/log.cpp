@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <vector>
+
+#include "engine/core/log_tap.h"
 
 namespace tarnwick {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
+    std::vector<const Log::Sink*> taps;
     int caughtCount = 0;
     std::string lastCaught;
 };
@@ -37,6 +41,7 @@ void Log::Write(Level level, std::string_view text) {
     const std::lock_guard lock(State().mutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (State().sink) State().sink(level, text);
+    for (const Sink* tap : State().taps) (*tap)(level, text);
 }
 
 void Log::Format(Level level, fmt::string_view format, fmt::format_args args) {
@@ -63,6 +68,16 @@ std::string Log::LastCaught() {
 void Log::SetSink(Sink sink) {
     const std::lock_guard lock(State().mutex);
     State().sink = std::move(sink);
+}
+
+LogTap::LogTap(Log::Sink sink) : sink(std::move(sink)) {
+    const std::lock_guard lock(State().mutex);
+    State().taps.push_back(&this->sink);
+}
+
+LogTap::~LogTap() {
+    const std::lock_guard lock(State().mutex);
+    std::erase(State().taps, &sink);
 }
 
 std::string TypeName(const std::type_info& type) {

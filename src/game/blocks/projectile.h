@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class ObjPool;
 class Placeable;
 
 /// Something that a launcher fired.
@@ -12,6 +13,9 @@ class Projectile : public Component {
 public:
     Ref<Placeable> LaunchedFrom;
     int placedByPlayerNumber = 0;
+    Ref<ObjPool> srcPool;
+
+    virtual void Reset() {}
 };
 
 }  // namespace tarnwick

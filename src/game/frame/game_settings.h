@@ -13,6 +13,7 @@
 namespace tarnwick {
 
 class AvailableRegion;
+class UnLockInfo;
 struct ServerConnectionData;
 
 /// The one settings object of the run: the designers' tuning (GameTuning), the current rules with their points
@@ -35,6 +36,8 @@ public:
     float RadiusModifier = 0.5f;
     bool newDiagonalMapping = true;
     bool SplashScreenOnce = false;
+    bool UseDebugUnlock = false;
+    Ref<UnLockInfo> DebugUnlock;
 
     // The session
     bool StartAsHost = true;

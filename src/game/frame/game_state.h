@@ -22,8 +22,8 @@ class LobbyPlayer;
 class MobilePhoneController;
 class OnScreenLog;
 class Pad;
+class UnLockInfo;
 struct PlayedSnapshotInfo;
-struct UnLockInfo;
 
 /// What outlasts every scene: the controllers, the chat box, and the facts that scenes leave for each other. It also
 /// knows the names, scenes and sounds of modes and levels.
@@ -57,7 +57,7 @@ public:
     std::shared_ptr<PlayedSnapshotInfo> currentSnapshotInfo;
     std::string lastLevelPlayed;
     /// What each player is to be granted after the match.
-    OrderedMap<Ref<LobbyPlayer>, const UnLockInfo*> nextUnlocks;
+    OrderedMap<Ref<LobbyPlayer>, Ref<UnLockInfo>> nextUnlocks;
     OrderedMap<Ref<LobbyPlayer>, bool> guaranteedUnlocks;
     bool UsingHotSeat = false;
     bool PreservePlayers = false;  // over the next scene change

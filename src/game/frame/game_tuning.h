@@ -9,6 +9,7 @@
 #include "game/character/animals.h"
 #include "game/frame/game_mode.h"
 #include "game/frame/option_types.h"
+#include "game/input/glyph_family.h"
 
 namespace tarnwick {
 
@@ -122,7 +123,7 @@ struct GameTuning {
     std::string FavStarFilled;  // sprite names
     std::string FavStarEmpty;
     bool forcedControllerVisual = false;
-    int forcedControllerType = 0;  // a MultiControllerUIManager::ControllerType
+    GlyphFamily forcedControllerType = GlyphFamily::KeyboardAndMouse;
 
     // Chat and emotes
     int maxCharactersPerMessage = 140;

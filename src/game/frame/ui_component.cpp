@@ -14,7 +14,7 @@ namespace tarnwick {
 void UIComponent::CreateUIGroup() {
     m_UIGroupDict.clear();
     GFExtension::ClearChildren(*m_UIRoot);
-    for (const auto& [id, name] : EnumMembers(UIGroupId{})) {
+    for (const auto& [id, name, description] : EnumMembers(UIGroupId{})) {
         GameObject& group = AddRect(*m_UIRoot, std::string(name));
         group.SetLayer(kUiLayer);
         m_UIGroupDict[id] = group;

@@ -5,6 +5,7 @@
 
 namespace tarnwick {
 
+class InventoryBook;
 class Level;
 class LivesDisplayController;
 
@@ -14,6 +15,8 @@ class GameControl : public NetComponent {
 public:
     using GamePhase = tarnwick::GamePhase;
 
+    GamePhase nextPhase = GamePhase::NONE;
+    Ref<InventoryBook> invBookInstance;
     Ref<Level> LevelLayout;
     Ref<LivesDisplayController> livesDisplayController;
 };

@@ -62,6 +62,7 @@ public:
         if (HasAuthority()) CmdSetPlayerStatus(status);
         playerStatus = status;
     }
+    void ReturnToLobbyFun() {}
     void ReceiveEvent(InputEvent&) override {}
 
 private:

@@ -14,6 +14,7 @@ public:
     void AddLobbyPlayer(LobbyPlayer&) {}
     void AddGamePlayer(GamePlayer&) {}
     void RemovePlayer(int /*networkNumber*/) {}
+    std::vector<NetId> GetAllGameNetIDs() const { return {}; }
     Ref<GamePlayer> GetGamePlayer(int /*networkNumber*/) const { return nullptr; }
 };
 

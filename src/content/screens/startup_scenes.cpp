@@ -1,0 +1,148 @@
+#include "content/screens/startup_scenes.h"
+
+#include "content/content.h"
+#include "content/effects/smoke.h"
+#include "content/items/block_table.h"
+#include "content/screens/kit.h"
+#include "content/screens/windows.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "game/frame/coroutine_component.h"
+#include "game/frame/fsm_component.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/load_scene.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/resource_component.h"
+#include "game/frame/start_game_state.h"
+#include "game/frame/test_component.h"
+#include "game/input/joystick_component.h"
+#include "game/startup/cloud_host_heart_beat_component.h"
+#include "game/startup/cloud_room_component.h"
+#include "game/startup/cloud_server_component.h"
+#include "game/startup/manager_center_component.h"
+#include "game/startup/web_request_component.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kSplashOrder = 300;
+constexpr Color kSplashMist = Color::Hex(0xcbb8d4);
+
+/// Draws a sprite of the splash at its own size, with its pivot at `position` from the parent's.
+GameObject& AddSplashArt(GameObject& parent, const std::string& name, Vec2 position) {
+    const Sprite art("screens/splash#" + name);
+    const Placement placement{.pivot = art.Pivot(), .position = position, .size = art.PixelSize()};
+    return AddImage(parent, name, art, placement).SceneObject();
+}
+
+/// A paper boat with a candle, on a mountain lake at night. Both scenes show it, so that nothing jumps between them:
+/// in the first the candle is lit and the boat rocks to rest.
+GameObject& AddSplash(bool lightCandle) {
+    GameObject& splash = GameObject::Create("Splash");
+    AddScreenCanvas(splash, kSplashOrder);
+    AddImage(splash, "Night", "screens/splash#night");
+
+    GameObject& emblem = AddRect(splash, "Emblem", Placement::Centered({0, 76}, {0, 0}));
+    AddSplashArt(emblem, "stars", {0, 0});
+    AddSplashArt(emblem, "lake", {0, 0});
+    GameObject& boat = AddSplashArt(emblem, "boat", {0, -84});
+    GameObject& flame = AddSplashArt(boat, "flame", {0, 0});
+    UiRect::Of(flame).SetAnchors(UiRect::Of(boat).Pivot(), UiRect::Of(boat).Pivot());
+    UiRect::Of(flame).SetAnchoredPosition({0, 116});
+    AddSplashArt(emblem, "wave", {0, -84});
+
+    if (lightCandle) {
+        AddAnimator(flame)
+            .Clip("Catch", 3)
+            .Scale({{0, 0}, {0.3f, 0}, {0.65f, 1.2f}, {1, 0.94f}, {1.5f, 1.06f}, {2, 0.96f}, {2.5f, 1.04f}, {3, 1}},
+                   Ease::InOut)
+            .Event(0.3f, [] { Audio::PostEvent("UI_Splash_Candle"); });
+        AddAnimator(boat).Clip("Rock", 3).Rotation({{0, -6}, {1.1f, 4}, {2.1f, -2.5f}, {3, 0}}, Ease::InOut);
+    }
+    return splash;
+}
+
+GameObject& AddSplashLine(GameObject& splash, const std::string& term, float fontSize) {
+    Text& line = kit::Label(splash, term, fontSize, Placement::Centered({0, -206}, {900, 70}));
+    line.color = kit::kCream;
+    return line.SceneObject();
+}
+
+GameObject& AsFootnote(Text& text) {
+    text.color = kSplashMist;
+    UiRect::Of(text.SceneObject()).SetPlacement(Placement::Bottom(36, 28, 40));
+    return text.SceneObject();
+}
+
+GameObject& AddVersionLine(GameObject& splash) {
+    Text& version = kit::Value(splash, "Version", kit::kSmallText);
+    version.text = Translate("Splash/Version", GameSettings::GetInstance().VersionNumberToShow());
+    return AsFootnote(version);
+}
+
+GameObject& AddNoticeLine(GameObject& splash) { return AddSplashLine(splash, "Splash/Notice", 34); }
+
+void BuildFirstScene() {
+    Instantiate(Templates::Get("TouchPannel"));
+
+    GameObject& splash = AddSplash(true);
+    AddVersionLine(splash);
+
+    auto& loader = splash.AddComponent<LoadScene>();
+    loader.slogon = AddSplashLine(splash, "Splash/Slogan", 44);
+    loader.notice = AddNoticeLine(splash);
+    loader.notice->SetActive(false);
+}
+
+void BuildInitScene() {
+    AddRunLongObjects();
+
+    GameObject& splash = AddSplash(false);
+    AddNoticeLine(splash);
+
+    auto& start = GameObject::Create("StartGameState").AddComponent<StartGameState>();
+    start.GameAnnouncement = AddVersionLine(splash);
+    Text& loading = kit::Label(splash, "Splash/Loading", kit::kBodyText, Placement::Centered({0, -262}, {600, 40}));
+    loading.color = kit::kYellow;
+    start.LoadText = loading.SceneObject();
+    start.LoadText->SetActive(false);
+}
+
+/// The components are started and updated in this order.
+void AddEntryObject() {
+    GameObject& entry = GameObject::Create("GameEntry");
+    entry.AddComponent<GameEntry>();
+    entry.AddComponent<ResourceComponent>();
+    AddWindowLayer(entry);
+    entry.AddComponent<WebRequestComponent>();
+    entry.AddComponent<CloudServerComponent>();
+    entry.AddComponent<CloudRoomComponent>();
+    entry.AddComponent<CloudHostHeartBeatComponent>();
+    entry.AddComponent<JoystickComponent>();
+    entry.AddComponent<FsmComponent>();
+    entry.AddComponent<ProcedureComponent>();
+    entry.AddComponent<ManagerCenterComponent>();
+    entry.AddComponent<CoroutineComponent>();
+    entry.AddComponent<TestComponent>();
+}
+
+}  // namespace
+
+void AddRunLongObjects() {
+    AddBlockTable();
+    AddSmokePool();
+    Instantiate(Templates::Get("UserMessageManager"));
+    AddEntryObject();
+}
+
+void RegisterStartupScenes() {
+    Scenes::Register(kFirstScene, BuildFirstScene);
+    Scenes::Register(GameState::kInitScene, BuildInitScene);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,117 @@
+#include "game/frame/mods_display_controller.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "game/cursors/inventory_book.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/hub/level_select_controller.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/tablet/value_tweeners.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr float kFadeTime = 0.5f;
+constexpr float kLongStay = 5;
+constexpr float kShortStay = 1;
+
+Ref<LevelSelectController> CurrentHub() {
+    return LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+}
+
+Ref<InventoryBook> CurrentRuleBook() {
+    if (const auto hub = CurrentHub()) return hub->GameRuleBook;
+    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    return match ? match->invBookInstance : nullptr;
+}
+
+bool MatchIsUnusual() {
+    return Modifiers::GetInstance().AppliedAndNonDefault() || GameSettings::GetInstance().HaveNonDefaultRules();
+}
+
+}  // namespace
+
+void ModsDisplayController::Awake() {
+    GameEventManager::ChangeListener<ModifiersChangedEvent, StartPhaseEvent>(*this, true);
+    modCanvas->SetEnabled(false);
+    modListText->text.clear();
+    rulesListText->text.clear();
+    rulesHeaderText->SetActive(false);
+}
+
+void ModsDisplayController::handleEvent(GameEvent& e) {
+    if (auto* start = e.As<StartPhaseEvent>(); start && start->Phase == GamePhase::START) OnStartPhaseEnded();
+    if (e.Is<ModifiersChangedEvent>()) DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
+}
+
+void ModsDisplayController::OnStartPhaseEnded() {
+    if (MatchIsUnusual()) {
+        DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
+    } else {
+        modCanvas->SetEnabled(false);
+    }
+}
+
+void ModsDisplayController::Update() {
+    if (!modCanvas->camera) modCanvas->camera = GetComponentInParent<Camera>();
+    anim.Step();
+
+    if (fadingStarted || !TabletShown()) return;
+    if (CurrentHub() ? Modifiers::GetInstance().IsNonDefault() : MatchIsUnusual())
+        DoFadeInOut(kFadeTime, kShortStay, kFadeTime);
+}
+
+bool ModsDisplayController::TabletShown() {
+    const auto book = CurrentRuleBook();
+    return book && book->Visible && book->ScreenMode && book->CurrentScreenpage == book->TabletPage;
+}
+
+void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {
+    const bool inHub = static_cast<bool>(CurrentHub());
+    modListText->text = Modifiers::GetInstance().GetCurrentModifierListString(inHub);
+    rulesListText->text = GameSettings::GetRulesListString(inHub);
+    rulesHeaderText->SetActive(!rulesListText->text.empty());
+    rulesListText->SceneObject().SetActive(!rulesListText->text.empty());
+
+    fadingStarted = true;
+    anim = FadeInOut(fadeInTime, stayTime, fadeOutTime);
+    anim.Step();
+}
+
+Routine ModsDisplayController::FadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {
+    modCanvas->SetEnabled(true);
+    UpdateContainerAnchors();
+    if (modCanvasGroup->alpha < 1) co_await Fade(0, 1, (1 - modCanvasGroup->alpha) * fadeInTime);
+
+    const float until = Time::Unscaled() + stayTime;
+    while (Time::Unscaled() < until || TabletShown()) co_await NextFrame();
+
+    fadingStarted = false;
+    co_await NextFrame();
+    co_await Fade(1, 0, fadeOutTime);
+    modCanvas->SetEnabled(false);
+}
+
+Routine ModsDisplayController::Fade(float from, float to, float seconds) {
+    const auto easing = to > from ? Easings::Functions::CubicEaseIn : Easings::Functions::CubicEaseOut;
+    const auto tween = Tween<CanvasGroupAlphaTweener>(modCanvasGroup, from, to, seconds, easing);
+    tween->useUnscaledDeltaTime = true;
+    return tween->PrimeAndAnimate();
+}
+
+void ModsDisplayController::UpdateContainerAnchors() {
+    Ui::LayOut(centeredContainer->SceneObject());
+    const Vec2 anchor = container->Height() > centeredContainer->Height() ? align::kCenter : align::kTop;
+    container->SetAnchors(anchor, anchor);
+    container->SetPivot(anchor);
+    container->SetAnchoredPosition({0, 0});
+}
+
+}  // namespace tarnwick

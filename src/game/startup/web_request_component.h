@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/frame/component_base.h"
+
+namespace tarnwick {
+
+// TODO(startup): what this component does.
+class WebRequestComponent : public ComponentBase {};
+
+}  // namespace tarnwick
