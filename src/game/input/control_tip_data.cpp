@@ -42,10 +42,14 @@ void ControlTipData::handleEvent(GameEvent& e) {
         playerKnowledgeDictionary.Remove(removed->PlayerNumber);
     } else if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
         const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>();
-        if (!player || !player->IsLocalPlayer() || playerKnowledgeDictionary.Contains(player->networkNumber)) return;
-        playerKnowledgeDictionary[player->networkNumber].playerName = player->playerName;
-        buildRounds = runRounds = 0;
+        if (player && player->IsLocalPlayer()) AddLocalPlayer(player->networkNumber, player->playerName);
     }
+}
+
+void ControlTipData::AddLocalPlayer(int networkNumber, std::string name) {
+    if (playerKnowledgeDictionary.Contains(networkNumber)) return;
+    playerKnowledgeDictionary[networkNumber].playerName = std::move(name);
+    buildRounds = runRounds = 0;
 }
 
 void ControlTipData::CountPhase(GamePhase phase) {

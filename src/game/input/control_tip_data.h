@@ -20,6 +20,8 @@ public:
 
     ControlTipData();
 
+    /// Starts the count of phases over, for everybody.
+    void AddLocalPlayer(int networkNumber, std::string name);
     void ReceiveInput(int networkNumber, KnowledgeType knowledgeType);
     /// True when a player has gone too many rounds without that control.
     bool askForHint(KnowledgeType type, bool debugMessageOn = false) const;

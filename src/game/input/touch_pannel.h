@@ -106,7 +106,6 @@ private:
     void Update() override;
 
     void Place(std::string_view name, Vec2 offset, Vec2 anchor) { SetButtonOffset(name, offset, anchor, anchor); }
-    void PlaceAcceptButtons(bool aside);
     void MakeBackContinue();
     void MakeInventoryStore();
     void HideControls();

@@ -19,6 +19,9 @@ constexpr float kSmallButton = 120;
 // From the top right corner.
 constexpr Vec2 kMenuPlace{-100, -100};
 constexpr Vec2 kBelowMenuPlace{-100, -300};
+// From the bottom left.
+constexpr Vec2 kAcceptPlace{1100, 80};
+constexpr Vec2 kDeletePlace{900, 80};
 
 GameMode CurrentMode() { return GameSettings::GetInstance().gameMode; }
 
@@ -142,11 +145,13 @@ void TouchPannel::SetAccept(bool isSet) {
     SetButtonVisible(isSet, "Accept");
 
     if (isSet) {
-        PlaceAcceptButtons(false);
+        isOffset = false;
+        Place("Accept", kAcceptPlace, align::kBottomLeft);
         SetButtonSprite("Accept", "确定");
         SetButtonVisible(mode != GameMode::PARTY, "Inventory");
         if (mode == GameMode::PARTY) return;
         SetButtonVisible(false, "Back");
+        Place("Inventory", kDeletePlace, align::kBottomLeft);
         SetButtonSprite("Inventory", "删除");
         SetButtonColor(colors::kWhite, {"Inventory"});
     } else if (mode == GameMode::FREEPLAY) {
@@ -196,18 +201,15 @@ void TouchPannel::MakeInventoryStore() {
     SetButtonSize("Inventory", kSmallButton);
 }
 
-void TouchPannel::PlaceAcceptButtons(bool aside) {
-    isOffset = aside;
-    const float shift = aside ? 600 : 0;
-    Place("Accept", {1100 + shift, 80}, align::kBottomLeft);
-    Place("Inventory", {900 + shift, 80}, align::kBottomLeft);
-}
-
 void TouchPannel::DodgePointer() {
     const Vec2 share = Input::MousePosition() / Screen::Size();
     const bool inTheWay = share.y < 0.2f && share.x > 0.4f && share.x < 0.7f &&
                           !MobilePhoneController::IsOverTouchControl(Input::MousePosition());
-    if (inTheWay != isOffset) PlaceAcceptButtons(inTheWay);
+    if (std::exchange(isOffset, inTheWay) == inTheWay) return;
+
+    const Vec2 shift{isOffset ? 600 : 0, 0};
+    Place("Accept", kAcceptPlace + shift, align::kBottomLeft);
+    Place("Inventory", kDeletePlace + shift, align::kBottomLeft);
 }
 
 void TouchPannel::ShowChatWhenOnline() {

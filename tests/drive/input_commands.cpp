@@ -1,0 +1,26 @@
+#include "drive/drive.h"
+#include "game/frame/game_settings.h"
+#include "game/input/touch_pannel.h"
+
+namespace tarnwick::drive {
+namespace {
+
+/// `panel play|place|hold|lobby|menu [MODE]` puts the touch panel into a situation, to look at it.
+const Command panel("panel", [](Arguments& args, Json&) {
+    TouchPannel& panel = *TouchPannel::instance;
+    const std::string situation = args.Word();
+    if (!args.Empty()) GameSettings::GetInstance().gameMode = EnumFromName<GameMode>(args.Word()).value();
+
+    panel.ClickToBackImageShow(false);
+    panel.InLobby();
+    if (situation == "play") panel.InPLAY();
+    if (situation == "place" || situation == "hold") panel.InPLACE();
+    if (situation == "menu") panel.ClickToBackImageShow(true);
+    if (situation == "hold") {
+        panel.SetAccept(true);
+        panel.SetButtonVisible(true, {"Rotate", "RotateAlt"});
+    }
+});
+
+}  // namespace
+}  // namespace tarnwick::drive

@@ -1,0 +1,117 @@
+#include "content/input/input_content.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/input/control_tip_ui.h"
+#include "game/input/controller_disconnect.h"
+#include "game/input/multi_controller_button.h"
+#include "game/input/multi_controller_ui_manager.h"
+#include "game/input/xbox_reconnect_prompt.h"
+#include "game/net/player_manager.h"
+#include "input_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using enum ControlTipData::KnowledgeType;
+
+std::string PromptsOf(const ControllerDisconnect& watcher) {
+    std::string shown;
+    for (const auto& prompt : watcher.ConnectPrompts) shown += prompt->Message->IsEnabled() ? '#' : '.';
+    return shown;
+}
+
+TEST_F(ControllerTest, ALostControllerShowsAPromptUntilAnotherTakesOver) {
+    const Template source = Templates::Get("ControllerDisconnect");
+    auto& watcher = Instantiate<ControllerDisconnect>(source);
+    Play();
+    std::vector<Ref<Player>> players;
+    for (int i = 0; i < 5; ++i) players.push_back(PlayerManager::GetInstance().AddPlayer(Spawn<DeviceController>()));
+
+    const Ref<Controller> lost = players[1]->controller;
+    lost->AddReceiver(recorder);
+    lost->AssociateCharacter(Animals::SHEEP, 2);
+    lost->Disconnect(players[1]);
+    players[4]->controller->Disconnect(players[4]);
+    EXPECT_EQ(PromptsOf(watcher), ".#..");
+
+    const auto& inNextScene = Instantiate<ControllerDisconnect>(source);
+    Play();
+    EXPECT_EQ(PromptsOf(inNextScene), ".#..");
+
+    auto& spare = Spawn<DeviceController>();
+    watcher.assignControllerToFirstDisconnectedPlayer(spare);
+    spare.Notify({0, InputKey::Jump, true, true});
+    EXPECT_EQ(recorder.Take(), "+Jump");
+    EXPECT_EQ(spare.GetAssociatedCharacters()[1], Animals::SHEEP);
+    EXPECT_EQ(PromptsOf(watcher), "....");
+}
+
+TEST_F(ControllerTest, ASprintTipComesAfterEnoughRunsAndGoesOnceItIsLearnt) {
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.gameMode = GameMode::PARTY;
+    settings.RoundsTillSprintTip = settings.minSprints = settings.roundsBetweenHints = 1;
+    settings.hintMinDisplayTime = 2;
+    settings.hintDisplayTime = 10;
+    ControlTipData& tips = *GameState::GetInstance().controlTips;
+    tips.AddLocalPlayer(3, "Ada");
+    auto& tip = Instantiate<ControlTipUI>(Templates::Get("ControlTip"));
+    tip.currentPhase = GamePhase::PLAY;
+    const float& alpha = tip.GetComponent<CanvasGroup>()->alpha;
+    RunSeconds(1);
+
+    const auto start = [](GamePhase phase) { GameEventManager::SendEvent(StartPhaseEvent(phase)); };
+    start(GamePhase::PLAY);
+    start(GamePhase::PLAY);
+    EXPECT_FALSE(tip.checkForTips());
+    start(GamePhase::PLACE);
+    start(GamePhase::PLAY);
+    EXPECT_TRUE(tip.checkForTips());
+    EXPECT_FALSE(tip.checkForTips());
+
+    tips.ReceiveInput(3, SPRINT);
+    RunSeconds(1.9);
+    EXPECT_EQ(alpha, 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(alpha, 0);
+}
+
+TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
+    using enum GlyphFamily;
+    const MultiControllerUIManager& manager = *MultiControllerUIManager::Instance();
+    MultiControllerButton& button = AddControllerGlyph(panel.SceneObject(), "Glyph", InputKey::Jump, {});
+    button.forceControllerType = true;
+    const auto glyph = [&](GlyphFamily family, InputKey action) {
+        button.forcedControllerType = family;
+        button.inputKey = action;
+        manager.UpdateButton(button);
+        const std::string& art = button.buttonImage->sprite.Name();
+        EXPECT_TRUE(Sprite::Exists(art)) << art;
+        return art.substr(art.find('#') + 1) + ":" + button.buttonText->text;
+    };
+    EXPECT_EQ(glyph(Xbox, InputKey::Back), "b:");
+    EXPECT_EQ(glyph(DualShock4, InputKey::Accept), "cross:");
+    EXPECT_EQ(glyph(Xbox, InputKey::Chat), "key:???");
+    EXPECT_EQ(glyph(KeyboardAndMouse, InputKey::Jump), "space-bar:");
+    EXPECT_EQ(glyph(KeyboardAndMouseAlt, InputKey::Inventory), "key:R");
+    EXPECT_EQ(glyph(KeyboardAndMouse, InputKey::OrthoUp2), "key:???");
+    for (int family = 0; family <= static_cast<int>(SingleJoyconR); ++family) {
+        for (int action = 0; action < kInputKeyCount; ++action) glyph(GlyphFamily{family}, InputKey{action});
+    }
+
+    EXPECT_EQ(manager.GetNextControllerType(Xbox, true), KeyboardAndMouse);
+    touch.AddPlayer(1);
+    EXPECT_EQ(manager.GetNextControllerType(Xbox, true), DualShock4);
+    EXPECT_EQ(manager.GetNextControllerType(DualShock4, true), Xbox);
+
+    Play();
+    EXPECT_FALSE(button.buttonImage->IsEnabled());
+    GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    Play();
+    EXPECT_TRUE(button.buttonImage->IsEnabled());
+    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置"));
+}
+
+}  // namespace
+}  // namespace tarnwick
