@@ -4,6 +4,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/ui/input_field.h"
+#include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/events/player_events.h"
@@ -34,7 +35,7 @@ int BitOf(int player) { return IsPlayerNumber(player) ? 1 << (player - 1) : 0; }
 int HighestPlayerIn(int mask) { return static_cast<int>(std::bit_width(static_cast<unsigned>(mask))); }
 
 int NetworkNumberOf(Ref<InputReceiver> receiver) {
-    // TODO(input): the number of a Character.
+    if (const auto character = receiver.As<Character>()) return character->networkNumber;
     if (const auto cursor = receiver.As<Cursor>()) return cursor->networkNumber;
     return 0;
 }
@@ -152,10 +153,12 @@ void Controller::RestoreReceivers(Player& p, Controller& oldController) {
     AddReceiver(GetComponentInChildren<CheatListener>());
     if (const Ref<LobbyPlayer> lobbyPlayer = p.assocLobbyPlayer) {
         AddReceiver(lobbyPlayer);
+        TakeOver(*this, lobbyPlayer->characterInstance);
         TakeOver(*this, lobbyPlayer->cursorInstance);
         AddReceiver(lobbyPlayer->EmoteSystem);
     }
     if (const Ref<GamePlayer> gamePlayer = p.assocGamePlayer) {
+        TakeOver(*this, gamePlayer->CharacterInstance);
         TakeOver(*this, gamePlayer->CursorInstance);
     }
     for (const Ref<InputReceiver>& receiver : oldController.GetAllReceivers()) AddUnique(receivers, receiver);

@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "game/input/click_to_back.h"
 #include "game/input/resize_config_data.h"
+#include "game/input/zoom_camera.h"
 
 namespace tarnwick {
 
@@ -103,7 +104,7 @@ void TouchPannel::UpdateBtnPosFromSave() {
 void TouchPannel::CameraSliderShow(bool isShow) { cameraSlider->SceneObject().SetActive(isShow); }
 
 void TouchPannel::OnCameraSliderValueChange() {
-    // TODO(input): set the camera's fovFloat to 1 - 0.4 times the slider's value.
+    if (zoomCamera) zoomCamera->fovFloat = 1 - 0.4f * cameraSlider->Value();
 }
 
 void TouchPannel::ChatButtonDown() {
