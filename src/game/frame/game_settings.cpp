@@ -5,6 +5,7 @@
 #include "game/frame/modifiers.h"
 #include "game/frame/tuning_reader.h"
 #include "game/net/lobby_manager.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 
@@ -81,7 +82,8 @@ void GameSettings::OnTreehouseStart() {
 void GameSettings::ResetModsToDefaults() { ModSource().WriteToModSettings(true); }
 
 void GameSettings::ApplySaveFileOverrides() {
-    // TODO(save): take both AFK kick times from the main player's save.
+    AFKAutoKickTime = StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime;
+    CurrentLobbyAFKAutoKickTime = AFKAutoKickTime;
 }
 
 bool GameSettings::DebugAidsEnabled() const {

@@ -1,0 +1,199 @@
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/events/progress_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_select_controller.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player_manager.h"
+#include "game/net/user_message_manager.h"
+#include "game/save/achievement_checker.h"
+#include "game/save/save_system_protector.h"
+#include "game/save/stat_tracker.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSaveGuardSeconds = 5;
+constexpr int kEveryOutfit = 0xFFFF;
+
+StatTracker& Tracker() { return StatTracker::Instance(); }
+SaveFileData& MainSave() { return Tracker().GetSaveFileDataForMainUser(); }
+void SaveMain() { Tracker().SaveGameForUser(StatTracker::kMainUser, MainSave()); }
+
+void StoreSkill(const MsgPlayerSkillUpdated& skill) {
+    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+        if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != skill.NetworkPlayerNumber) continue;
+        const Ref<SaveFileData> save = Tracker().GetSaveFileDataForLocalPlayer(player->Number, false);
+        if (!save) {
+            Log::Error("Could not find save file data for local player {}", player->Number);
+            continue;
+        }
+        save->SkillMean = skill.SkillMean;
+        save->SkillStdDev = skill.SkillStdDev;
+        Log::Info("Skill for player {} updated to: [{}, {}]", skill.NetworkPlayerNumber, skill.SkillMean,
+                  skill.SkillStdDev);
+    }
+}
+
+// Matches
+
+void CountPhase(GamePhase phase) {
+    const GameMode mode = GameSettings::GetInstance().gameMode;
+    if (mode != GameMode::CREATIVE && mode != GameMode::PARTY) return;
+    for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
+        if (phase == GamePhase::PLACE) {
+            save->IncrementStat("TotalRounds");
+            save->IncrementStat("TotalLevelRounds", static_cast<int>(GameState::GetInstance().SelectedLevel));
+        } else if (phase == GamePhase::SUDDENDEATH) {
+            save->IncrementStat("TotalSuddenDeaths");
+            AchievementChecker::Instance().Clutch_Performer_AchievementCheck(*save);
+        }
+    }
+}
+
+void CountGameOn(int level, SaveFileData& save) {
+    save.IncrementStat("GamesPlayed");
+    save.IncrementStat("GamesSinceLastLevelUnlocked");
+    save.IncrementStat("GamesSinceLastCharacterLevelUnlocked");
+    save.IncrementStat("LevelsPlayed", level);
+}
+
+void CountGameEnd(const GameEndEvent& end) {
+    SaveSystemProtector::Protect(kSaveGuardSeconds);
+    if (!end.GameCompleted) return;
+    const int level = static_cast<int>(end.LevelName);
+    for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
+        CountGameOn(level, *save);
+        if (end.GameMode == GameMode::CREATIVE) save->IncrementStat("CreativeModeGamesPlayed");
+        if (end.GameMode == GameMode::PARTY) save->IncrementStat("PartyModeGamesPlayed");
+        if (end.Online) save->IncrementStat("OnlineGamesPlayed");
+        save->IncrementStat("TotalMatchTime", Scenes::TimeSinceLoad());
+        save->IncrementStat("TotalLevelTime", level, Scenes::TimeSinceLoad());
+        AchievementChecker::Instance().CheckAllAchievements(*save);
+    }
+}
+
+// Pieces
+
+/// Counts "Pieces" + `deed` and the category's own statistic, as in "Traps" + `deed`. Bombs are not pieces.
+void CountPiece(SaveFileData& save, PieceCategory category, const std::string& deed) {
+    constexpr std::array kPlurals{"Platforms", "Traps", "MovingPlatforms", "Attachments", "Bombs", "Special", "Items"};
+    if (category != PieceCategory::BOMB) save.IncrementStat("Pieces" + deed);
+    save.IncrementStat(kPlurals.at(static_cast<std::size_t>(category)) + deed);
+}
+
+void CountPlaced(const PiecePlacedEvent& placed) {
+    if (placed.PlayerNumber == 0) return;
+    const Ref<SaveFileData> save = Tracker().GetSaveFileDataFromNetworkNumber(placed.PlayerNumber, true);
+    if (!save) return;
+    CountPiece(*save, placed.PlacedBlock->Category, "Placed");
+    if (placed.PlacedBlock->Category == PieceCategory::TRAP)
+        AchievementChecker::Instance().Trap_AchievementCheck(*save);
+}
+
+void CountDestroyed(const DestroyPieceEvent& destroyed) {
+    const Ref<SaveFileData> save = Tracker().GetSaveFileDataFromNetworkNumber(destroyed.PlayerNetworkNumber, true);
+    if (!save || destroyed.Piece->Category == PieceCategory::BOMB) return;
+    CountPiece(*save, destroyed.Piece->Category, "Destroyed");
+}
+
+// Cheats
+
+void GrowHubTree() {
+    if (!LobbyManager::instance) return;
+    const Ref<LevelSelectController> hub = LobbyManager::instance->CurrentLevelSelectController;
+    if (hub && hub->HasAuthority()) hub->CmdSetTreehouseGrowState(Tracker().TreehouseLevel());
+}
+
+void UnlockOutfitsAndSave() {
+    MainSave().Stat<StatCountArray>("OutfitsUnlocked").SetAll(kEveryOutfit);
+    SaveMain();
+}
+
+void UnlockEverything() {
+    MainSave().Stat<StatBoolArray>("CharactersUnlocked").SetAll(true);
+    MainSave().Stat<StatBoolArray>("LevelsUnlocked").SetAll(true);
+    MainSave().Stat<StatBool>("Cheater").Set(true);
+    GrowHubTree();
+    UnlockOutfitsAndSave();
+}
+
+void UnlockHalf() {
+    SaveFileData& save = MainSave();
+    for (int animal = 0; animal <= static_cast<int>(Animals::ROBOT); ++animal) {
+        save.Stat<StatBoolArray>("CharactersUnlocked").Set(animal, true);
+    }
+    for (int level = 0; level <= static_cast<int>(LevelName::PIER); ++level) {
+        save.Stat<StatBoolArray>("LevelsUnlocked").Set(level, true);
+        save.IncrementStat("LevelsPlayed", level);
+        save.IncrementStat("TotalLevelRounds", level);
+        save.IncrementStat("TotalRounds");
+        save.IncrementStat("GamesPlayed");
+    }
+    GrowHubTree();
+    UnlockOutfitsAndSave();
+}
+
+void AnnounceFakeGame(LevelName level, const SaveFileData& save) {
+    const auto notices = UserMessageManager::Instance();
+    if (!notices) return;
+    std::string text = "Fake playthrough of level: " + GameState::GetLevelSceneName(level);
+    for (const char* name : {"GamesSinceLastLevelUnlocked", "GamesSinceLastCharacterLevelUnlocked", "GamesPlayed"}) {
+        text += fmt::format("\n {} ={}", name, save.Stat<StatCount>(name).count);
+    }
+    notices->UserMessage(text, 3, UserMessageManager::UserMsgPriority::hi, false);
+}
+
+void FakeGameOnUnlockedLevel() {
+    SaveFileData& save = MainSave();
+    std::vector<int> unlocked;
+    for (int level = 0; level < SaveFileData::numLevels; ++level) {
+        if (save.Stat<StatBoolArray>("LevelsUnlocked").At(level)) unlocked.push_back(level);
+    }
+    if (unlocked.empty()) return;
+    const int level = Random::Pick(unlocked);
+    SaveSystemProtector::Protect(kSaveGuardSeconds);
+    CountGameOn(level, save);
+    AnnounceFakeGame(static_cast<LevelName>(level), save);
+    AchievementChecker::Instance().CheckAllAchievements(save);
+}
+
+}  // namespace
+
+StatTracker::StatTracker() {
+    GameEventManager::ChangeListener<StartPhaseEvent, GameEndEvent, PiecePlacedEvent, DestroyPieceEvent,
+                                     CheatUnlockEvent, CheatUnlockHalfEvent, CheatUnlockOutFitEvent,
+                                     CheatRandomGamePlayedEvent, NetworkMessageReceivedEvent, LocalPlayerAddedEvent,
+                                     LocalPlayerRemovedEvent, LanguageChangeEvent>(*this, true);
+}
+
+void StatTracker::handleEvent(GameEvent& e) {
+    if (const auto* skill = MessageOf<MsgPlayerSkillUpdated>(e)) StoreSkill(*skill);
+    if (const auto* start = e.As<StartPhaseEvent>()) CountPhase(start->Phase);
+    if (const auto* end = e.As<GameEndEvent>()) CountGameEnd(*end);
+    if (const auto* placed = e.As<PiecePlacedEvent>()) CountPlaced(*placed);
+    if (const auto* destroyed = e.As<DestroyPieceEvent>()) CountDestroyed(*destroyed);
+
+    if (e.Is<CheatUnlockEvent>()) UnlockEverything();
+    if (e.Is<CheatUnlockHalfEvent>()) UnlockHalf();
+    if (e.Is<CheatUnlockOutFitEvent>()) UnlockOutfitsAndSave();
+    if (e.Is<CheatRandomGamePlayedEvent>() && GameState::DebugMode) FakeGameOnUnlockedLevel();
+
+    if (const auto* added = e.As<LocalPlayerAddedEvent>()) OnLocalPlayerAdded(added->NewPlayer->Number);
+    if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) OnLocalPlayerRemoved(removed->RemovedPlayer->Number);
+    if (const auto* change = e.As<LanguageChangeEvent>()) {
+        MainSave().language = change->LanguageString;
+        SaveMain();
+    }
+}
+
+}  // namespace tarnwick
