@@ -1,0 +1,223 @@
+#include "content/levels/level_templates.h"
+
+#include "content/scenery/ground.h"
+#include "engine/animation/animator.h"
+#include "engine/core/paths.h"
+#include "engine/map/tiled_map.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "game/blocks/level.h"
+#include "game/character/collision_tag.h"
+#include "game/character/drown_component.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/layers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Color kLevelInk = Color::Hex(0x33263f);
+constexpr int kSpectatorSpots = 5;
+
+Rect AreaOf(const GameObject& root) { return Rect::FromCenter({0, 0}, MapObject::Of(root).size); }
+
+Collider& AddOutlineCollider(GameObject& root, Tag tags, int layer) {
+    const MapObject& shape = MapObject::Of(root);
+    root.SetLayer(layer);
+    SetCollisionTag(root, tags);
+    if (shape.points.empty()) return root.AddComponent<BoxCollider>(shape.size);
+    return root.AddComponent<PolygonCollider>(shape.points);
+}
+
+/// Inset, so that a piece may stand right next to it.
+void AddKeepClearZone(GameObject& root, const char* name, const Rect& area, Tag tags) {
+    GameObject& zone = root.AddChild(name, area.Center());
+    zone.SetLayer(layers::kFixed);
+    SetCollisionTag(zone, tags);
+    AddBoxTrigger(zone, area.Size() - 0.1f);
+}
+
+void AddSpectatorSpots(GameObject& root, Vec2 from, Vec2 to) {
+    GameObject& spots = root.AddChild("Spectators");
+    for (int i = 0; i < kSpectatorSpots; ++i) {
+        spots.AddChild("Spot", Lerp(from, to, static_cast<float>(i) / (kSpectatorSpots - 1)));
+    }
+}
+
+void BuildSolid(GameObject& root) {
+    AddGroundCollider(root, TagComparer::GetMaskFromTagString(MapObject::Of(root).Text("tags", "Solid")));
+}
+
+void BuildGround(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    GroundPalette palette;
+    if (map.Has("turf")) {
+        palette.turf = map.Colour("turf");
+        palette.turfLight = Lerp(palette.turf, colors::kWhite, 0.4f);
+        palette.tufts = map.Colour("tufts", colors::kClear);
+    }
+    if (map.Has("soil")) {
+        const Color soil = map.Colour("soil");
+        palette.soil = {soil, Lerp(soil, kLevelInk, 0.2f), Lerp(soil, kLevelInk, 0.42f)};
+        palette.pebbles = {Lerp(soil, colors::kWhite, 0.25f), Lerp(soil, colors::kWhite, 0.4f)};
+    }
+    BuildSolid(root);
+    AddTurfGround(root, AreaOf(root), palette);
+}
+
+void BuildStone(GameObject& root) {
+    BuildSolid(root);
+    SpriteRenderer& stone = AddSprite(root, "levels/common#stone");
+    stone.drawMode = SpriteRenderer::DrawMode::Tiled;
+    stone.size = MapObject::Of(root).size;
+    stone.color = MapObject::Of(root).Colour("tint");
+
+    SpriteRenderer& rim = AddSprite(root, "levels/common#rim");
+    rim.drawMode = SpriteRenderer::DrawMode::Sliced;
+    rim.size = stone.size + 0.5f;  // its picture has a quarter of a cell to spare on each side
+}
+
+void BuildThorns(GameObject& root) {
+    const Rect area = AreaOf(root);
+    root.SetLayer(layers::kFixed);
+    SetCollisionTag(root, Tag::Hazard | Tag::NoAttach);
+    // A little smaller than the picture: a near miss should be a miss.
+    AddBoxTrigger(root, {area.Width() - 0.3f, 0.4f}, {0, area.min.y + 0.25f});
+    for (float x = area.min.x + 0.5f; x < area.max.x; ++x) {
+        AddSprite(root, "levels/common#thorns", {x, area.min.y}, sorting::kDefault, -1);
+    }
+}
+
+void BuildStart(GameObject& root) {
+    const Rect area = AreaOf(root);
+    const Vec2 first{area.min.x + 0.6f, area.min.y};
+    const Vec2 last{area.max.x - 0.6f, area.min.y};
+    root.AddChild("Start Point", first);
+    root.AddChild("Start Point 2", last);
+    AddSpectatorSpots(root, first, last);
+
+    // Ordinary pieces overlook StartProtection, which only turns away other starts.
+    AddKeepClearZone(root, "Keep Clear", area, Tag::Start | Tag::NoPlace);
+    AddKeepClearZone(root, "Protection", area, Tag::StartProtection);
+
+    SpriteRenderer& arch = AddSprite(root, "levels/common#start", {0, area.min.y}, sorting::kBackground1);
+    arch.SceneObject().SetLocalScale(Vec2(MapObject::Of(root).Flag("facesLeft") ? -1 : 1, 1));
+}
+
+void BuildGoal(GameObject& root) {
+    SetCollisionTag(root, Tag::Goal);
+    root.AddComponent<Rigidbody>(BodyType::Kinematic);  // tells a character that this goal is no goal block
+    AddBoxTrigger(root, {0.9f, 2.8f}, {0, 1.45f});
+    AddKeepClearZone(root, "Keep Clear", {{-0.5f, 0}, {0.5f, 3}}, Tag::NoPlace);
+    AddSpectatorSpots(root, {-1.4f, 0}, {1.4f, 0});
+
+    GameObject& cloth = AddSprite(root, "levels/common#flag", {0.04f, 2.2f}, sorting::kBackground1).SceneObject();
+    AddSprite(root, "levels/common#pole", {0, 0}, sorting::kBackground1, 1);
+    AddAnimator(root).Clip("Wave", 1.6f).Loop().On(cloth)
+        .ScaleX({{0, 1}, {0.5f, 0.9f}, {1.1f, 1.03f}, {1.6f, 1}}, Ease::InOut)
+        .Rotation({{0, 0}, {0.6f, -2.5f}, {1.2f, 1.5f}, {1.6f, 0}}, Ease::InOut);
+}
+
+void BuildPit(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    AddZone(root, Tag::Deathpit, layers::kDefault);
+    if (map.Has("liquid")) {
+        root.AddComponent<DrownComponent>().isLava = map.Text("liquid") == "lava";
+        return;
+    }
+
+    // Darkness gathers above it, so that nobody takes it for a floor that is out of sight.
+    constexpr float kGloomHeight = 4;
+    const Rect area = AreaOf(root);
+    const auto addGloom = [&](float bottom, float top, float topAlpha) {
+        const std::vector<Vec2> band{{area.min.x, bottom}, {area.max.x, bottom}, {area.max.x, top}, {area.min.x, top}};
+        AddShape(root, band, kLevelInk, sorting::kForegroundBackground).topColor = kLevelInk.WithAlpha(topAlpha);
+    };
+    addGloom(area.max.y - 1, area.max.y + kGloomHeight, 0);
+    addGloom(area.min.y - 50, area.max.y - 1, 1);
+}
+
+Ref<GameObject> FirstOfClass(const MapObject& map, std::string_view className) {
+    const auto objects = map.ObjectsOfClass(className);
+    return objects.empty() ? nullptr : objects.front();
+}
+
+Ref<Collider> AreaOfClass(const MapObject& map, std::string_view className) {
+    const auto object = FirstOfClass(map, className);
+    return object ? object->GetComponent<Collider>() : nullptr;
+}
+
+void LinkMarkers(Level& level, const MapObject& map) {
+    if (const auto start = FirstOfClass(map, "Start")) {
+        level.StartPoint = start->FindChild("Start Point");
+        level.StartPoint2 = start->FindChild("Start Point 2");
+        level.SpectatorStartParent = start->FindChild("Spectators");
+        level.SpectatorStart = level.SpectatorStartParent->Children();
+    }
+    if (const auto goal = FirstOfClass(map, "Goal")) {
+        level.Goal = goal;
+        level.SpectatorGoalParent = goal->FindChild("Spectators");
+        level.SpectatorGoal = level.SpectatorGoalParent->Children();
+    }
+    level.CursorSpawnPoint = FirstOfClass(map, "CursorSpawn");
+    level.UnlockSpawnLocations = map.ObjectsOfClass("UnlockSpot");
+    level.LargeCharacterSpawns = map.ObjectsOfClass("LargeSpawn");
+}
+
+// TODO(levels): CreateGameControl, Graphpaper, DoomsdayEventController and SaveGameOnDisable.
+void BuildLevel(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    auto& level = root.AddComponent<Level>();
+    level.thisLevelis = EnumFromName<LevelName>(map.Text("level", "PROTOTYPE1")).value();
+    LinkMarkers(level, map);
+    level.CursorSpawnRadius = map.Number("cursorSpawnRadius", 2);
+
+    level.CameraBounds = AreaOfClass(map, "CameraBounds");
+    level.CursorBounds = AreaOfClass(map, "CursorBounds");
+    level.ThumbnailBounds = AreaOfClass(map, "ThumbnailBounds");
+    if (!level.CameraBounds) return;  // a prototype, which has no map
+
+    const Rect buildable = (level.CursorBounds ? level.CursorBounds : level.CameraBounds)->Bounds();
+    level.TotalArea = map.Number("area", buildable.Width() * buildable.Height());
+    level.MinDensity = map.Number("minDensity", 0.02f);
+    level.MaxDensity = map.Number("maxDensity", 0.2f);
+    level.MinimumCharacterPosition = map.Number("bottom", level.CameraBounds->Bounds().min.y - 2);
+    level.LevelUnitLeftBuffer = level.LevelUnitRightBuffer = map.Number("sideBuffer", 5);
+    level.LevelUnitTopBuffer = map.Number("topBuffer", 4);
+    level.LevelUnitBottomBuffer = map.Number("bottomBuffer", 3);
+}
+
+}  // namespace
+
+Collider& AddGroundCollider(GameObject& root, Tag tags) { return AddOutlineCollider(root, tags, layers::kFixed); }
+
+Collider& AddZone(GameObject& root, Tag tags, int layer) {
+    Collider& zone = AddOutlineCollider(root, tags, layer);
+    zone.SetTrigger(true);
+    return zone;
+}
+
+void RegisterLevelTemplates() {
+    Templates::Register("Level", BuildLevel);
+    Templates::Register("Ground", BuildGround);
+    Templates::Register("Stone", BuildStone);
+    Templates::Register("Solid", BuildSolid);
+    Templates::Register("Thorns", BuildThorns);
+    Templates::Register("Start", BuildStart);
+    Templates::Register("Goal", BuildGoal);
+    Templates::Register("Pit", BuildPit);
+    Templates::Register("NoPlace", [](GameObject& root) { AddKeepClearZone(root, "Keep Clear", AreaOf(root), Tag::NoPlace); });
+    Templates::Register("CursorBounds", [](GameObject& root) { AddZone(root, Tag::CameraBoundary, layers::kPlacementBounds); });
+    for (const char* name : {"CameraBounds", "ThumbnailBounds"}) {
+        Templates::Register(name, [](GameObject& root) { AddZone(root, Tag::CameraBoundary, layers::kIntangible); });
+    }
+    for (const char* marker : {"CursorSpawn", "UnlockSpot", "LargeSpawn"}) Templates::Register(marker, [](GameObject&) {});
+}
+
+Level& BuildLevelFromMap(std::string_view name) {
+    return *LoadTiledMap(Paths::Assets() / "levels" / (std::string(name) + ".tmj")).GetComponent<Level>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,22 @@
+#include "game/blocks/background_library.h"
+
+namespace tarnwick {
+
+BackgroundLibrary& BackgroundLibrary::Instance() {
+    if (!instance) instance = GameObject::Create("BackgroundLibrary").AddComponent<BackgroundLibrary>();
+    return *instance;
+}
+
+void BackgroundLibrary::Awake() {
+    if (!instance) instance = this;
+    if (instance != this) Destroy(SceneObject());
+}
+
+Template BackgroundLibrary::GetBackground(BackgroundType type) const {
+    for (const Template& candidate : Backgrounds) {
+        if (candidate.Prototype().GetComponent<CustomBackground>()->background == type) return candidate;
+    }
+    return {};
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,177 @@
+#include "game/blocks/level.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/collections.h"
+#include "engine/physics/collider.h"
+#include "game/blocks/background_library.h"
+#include "game/blocks/goal_block.h"
+#include "game/character/character.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/layers.h"
+#include "game/frame/modifiers.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kBlankLevelCameraMargin = 5;
+constexpr float kSpawnProtectionTime = 0.3f;
+
+const char* HubMusicState(GameMode mode) {
+    switch (mode) {
+        case GameMode::CHALLENGE: return "Lobby_Challenge_Mode";
+        case GameMode::PARTY: return "Lobby_Party_Mode";
+        case GameMode::FREEPLAY: return "Lobby_Free_Play";
+        default: return "Lobby_Normal";
+    }
+}
+
+}  // namespace
+
+void Level::Awake() {
+    if (!CursorBounds) CursorBounds = CameraBounds;
+    GameEventManager::ChangeListener<PiecePlacedEvent, NetworkMessageReceivedEvent, SetCustomBackgroundEvent,
+                                     SetCustomMusicEvent, SetCustomAmbienceEvent>(*this, true);
+}
+
+void Level::Start() {
+    if (!CursorSpawnPoint) CursorSpawnPoint = StartPoint ? StartPoint : SceneObject();
+    if (DefaultCustombackground != BackgroundType::None && !currentCustomBackground) {
+        SetBackground(DefaultCustombackground);
+    }
+    for (const auto& bounds : {CameraBounds, ThumbnailBounds}) {
+        // Held pieces must still notice an area that doubles as theirs.
+        if (bounds) bounds->SceneObject().SetLayer(bounds == CursorBounds ? layers::kPlacementBounds : layers::kIntangible);
+    }
+}
+
+float Level::ComputedTotalArea() const {
+    return BlankLevelBoundsAllowed() ? GetBlankLevelBounds().Width() * GetBlankLevelBounds().Height() : TotalArea;
+}
+
+Rect Level::GetBlankLevelBounds() const {
+    return {{Left->Position().x, Bottom->Position().y}, {Right->Position().x, Top->Position().y}};
+}
+
+bool Level::IsPlayedWithinMarkers() const {
+    return thisLevelis == LevelName::BLANKLEVEL && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY;
+}
+
+Rect Level::GetCameraBounds() const {
+    return IsPlayedWithinMarkers() ? GetBlankLevelBounds().Expanded(Vec2(kBlankLevelCameraMargin)) : CameraBounds->Bounds();
+}
+
+Rect Level::GetThumbnailBounds() const {
+    return thisLevelis == LevelName::BLANKLEVEL ? GetBlankLevelBounds() : ThumbnailBounds->Bounds();
+}
+
+Rect Level::GetCursorBounds() const {
+    const Rect area = IsPlayedWithinMarkers() ? GetBlankLevelBounds() : CursorBounds->Bounds();
+    return area.Expanded(Vec2(ExtraCursorBounds / 2));
+}
+
+void Level::EnablePlacementBounds(bool enable) { CursorBounds->SetEnabled(enable); }
+
+Vec3 Level::GetSpawnFeetOffset() {
+    const Modifiers& rules = Modifiers::GetInstance();
+    return {0, 0.43f + 0.3f * (rules.CharacterScale() - rules.CharacterScales.front()), 0};
+}
+
+Vec3 Level::GetSpawnPosition(float desiredPosition) const {
+    const Vec3 start = StartPoint->Position();
+    return (StartPoint2 ? Lerp(start, StartPoint2->Position(), desiredPosition) : start) + GetSpawnFeetOffset();
+}
+
+Vec3 Level::GetLargeCharacterSpawnPosition(int position, int totalPlayerCount) const {
+    const int spots = Count(LargeCharacterSpawns);
+    if (spots + 1 >= totalPlayerCount && position >= 0 && position < spots && LargeCharacterSpawns[position]) {
+        return LargeCharacterSpawns[position]->Position();
+    }
+
+    Log::Info("Large Spawnpoints not setup for this level, using default fallback system");
+    if (position < 2) return GetSpawnPosition(static_cast<float>(position));
+    const Vec3 ontoShoulders{0.1f, 0.66f * Modifiers::GetInstance().CharacterScale(), 0};
+    return GetSpawnPosition(static_cast<float>(position - 2)) + ontoShoulders;
+}
+
+void Level::SpawnCharacter(Character& character, float desiredPosition) const {
+    SpawnCharacter(character, GetSpawnPosition(desiredPosition));
+}
+
+void Level::SpawnCharacter(Character& character, Vec3 worldPosition) const {
+    character.StartInvincibleTimer(kSpawnProtectionTime);
+    character.PositionCharacter(worldPosition);
+}
+
+void Level::AddZoomedOutCameraTarget(ZoomCamera& camera, GameObject& target) {
+    camera.AddTarget(target);
+    AddUnique(ZoomedOutCameraTargets, target);
+}
+
+void Level::AddStartAndGoalsToCameraTargets(ZoomCamera& camera) {
+    AddZoomedOutCameraTarget(camera, *StartPoint);
+    if (Goal) AddZoomedOutCameraTarget(camera, *Goal);
+    for (const auto& block : goalBlocks) {
+        if (block) AddZoomedOutCameraTarget(camera, block->SceneObject());
+    }
+}
+
+void Level::RemoveStartAndGoalsFromCameraTargets(ZoomCamera& camera) {
+    for (const Marker& target : std::exchange(ZoomedOutCameraTargets, {})) {
+        if (target) camera.RemoveTarget(*target);
+    }
+}
+
+Ref<GoalBlock> Level::GetGoalBlockByID(int id) const {
+    for (const auto& block : goalBlocks) {
+        if (block && block->ID == id) return block;
+    }
+    return nullptr;
+}
+
+void Level::SetBackground(BackgroundType newBackground) {
+    if (currentCustomBackground) {
+        if (currentCustomBackground->background == newBackground) return;
+        Destroy(currentCustomBackground->SceneObject());
+        currentCustomBackground = nullptr;
+    }
+    if (const Template background = BackgroundLibrary::Instance().GetBackground(newBackground)) {
+        currentCustomBackground = Instantiate<CustomBackground>(background);
+    }
+}
+
+void Level::SetMusic(LevelName newMusicFromLevel) {
+    currentCustomMusic = newMusicFromLevel;
+    if (newMusicFromLevel == LevelName::BLANKLEVEL) {
+        Audio::SetState("Menus", HubMusicState(GameSettings::GetInstance().gameMode));
+    }
+    Audio::PostEvent(GameState::GetLevelMusString(newMusicFromLevel), SceneObject());
+}
+
+void Level::SetAmbience(LevelName newAmbienceFromLevel) {
+    currentCustomAmbience = newAmbienceFromLevel;
+    Audio::PostEvent(GameState::GetLevelAmbienceString(newAmbienceFromLevel), SceneObject());
+}
+
+void Level::handleEvent(GameEvent& e) {
+    if (const auto* placed = e.As<PiecePlacedEvent>()) {
+        if (const auto goal = placed->PlacedBlock.As<GoalBlock>()) AddUnique(goalBlocks, goal);
+    }
+    if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
+        if (const auto goal = GetGoalBlockByID(destroyed->BlockID)) Remove(goalBlocks, goal);
+    }
+
+    if (const auto* wish = e.As<SetCustomBackgroundEvent>()) SendToHost(MsgSetCustomBackground{wish->NewBackground});
+    if (const auto* wish = e.As<SetCustomMusicEvent>()) SendToHost(MsgSetCustomMusic{wish->NewLevelMusic});
+    if (const auto* wish = e.As<SetCustomAmbienceEvent>()) SendToHost(MsgSetCustomAmbience{wish->NewLevelAmbience});
+
+    if (const auto* choice = MessageOf<MsgSetCustomBackground>(e)) SetBackground(choice->newBackground);
+    if (const auto* choice = MessageOf<MsgSetCustomMusic>(e)) SetMusic(choice->newLevelMusic);
+    if (const auto* choice = MessageOf<MsgSetCustomAmbience>(e)) SetAmbience(choice->newLevelAmbiance);
+}
+
+}  // namespace tarnwick

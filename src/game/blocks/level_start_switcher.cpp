@@ -1,0 +1,50 @@
+#include "game/blocks/level_start_switcher.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/collections.h"
+#include "game/blocks/level.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void LevelStartIndicator::Light(bool on) {
+    startZoneText_Box->SetActive(on);
+    lightAnimator->SetBool("On", on);
+}
+
+void LevelStartInfo::ApplyToLevel(Level& level) const {
+    level.StartPoint = StartPoint;
+    level.StartPoint2 = StartPoint2;
+    level.SpectatorStart = SpectatorStart;
+    level.SpectatorStartParent = SpectatorStartParent;
+    level.CursorSpawnPoint = CursorSpawnPoint;
+    Indicator->Show();
+}
+
+void LevelStartSwitcher::Start() {
+    GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
+    currentLevel = GetComponent<Level>();
+    if (!levelStarts.empty()) levelStarts.front()->ApplyToLevel(*currentLevel);
+}
+
+void LevelStartSwitcher::handleEvent(GameEvent& e) {
+    const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
+    const bool challengeBegins = phase == GamePhase::START && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE;
+    if (phase == GamePhase::PLACE || phase == GamePhase::SUDDENDEATH || challengeBegins) OnSequenceChange();
+}
+
+void LevelStartSwitcher::OnSequenceChange() {
+    Log::Warning("MULTIPLE STARTS: Changing to Start Position {}", phaseCounter + 1);
+    for (int i = 0; i < Count(levelStarts); ++i) {
+        if (i == phaseCounter) {
+            levelStarts[i]->ApplyToLevel(*currentLevel);
+        } else {
+            levelStarts[i]->Hide();
+        }
+    }
+    ++phaseCounter;
+    if (!levelStarts.empty()) phaseCounter %= Count(levelStarts);
+}
+
+}  // namespace tarnwick

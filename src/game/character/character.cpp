@@ -1,0 +1,162 @@
+#include "game/character/character.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/net/position_smoother.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/character/character_raycaster.h"
+#include "game/character/check_colliding_player.h"
+#include "game/character/collision_tag.h"
+#include "game/character/hold_b_to_give_up.h"
+#include "game/character/spectator.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+
+std::vector<Ref<Character>> Character::AllCharacters;
+
+Character::Character() = default;
+
+Character::~Character() = default;
+
+void Character::Awake() {
+    AllCharacters.emplace_back(this);
+    chrRigidBody = GetComponent<Rigidbody>();
+    positionSmoother = GetComponent<PositionSmoother>();
+    if (SpectatorImage) spectatorAnimator = SpectatorImage->GetComponent<Animator>();
+
+    DeadColliderInitialPosition = XY(DeadCollider->SceneObject().LocalPosition());
+    DeadColliderSwitch(false, false);
+    SetPlayerPlayerColliders(false, ColliderStates::Standing);
+
+    holdBToGiveUpInstance = Instantiate<HoldBToGiveUp>(holdBEToGiveUpPrefab, SceneObject());
+    holdBToGiveUpInstance->InstantHide();
+    UpdateHoldBIndicator();
+    DisableAFKWarning(true);
+}
+
+void Character::Start() {
+    holdingRespawns = false;
+    ChangeListener(true);
+
+    SetSprites(AnimalType);
+    SetupJetPackArt(false);
+    if (AssociatedGamePlayer) SetOutfitsFromArray(AssociatedGamePlayer->characterOutfitsList.Items());
+    Audio::SetSwitch("Character", EnumName(AnimalType.Get()), SceneObject());
+    StopLoopSounds();
+
+    if (HasAuthority() && FindPlayerOnSpawn) {
+        Log::Info("{} Finding player {}", SceneObject().Name(), localNumber.Get());
+        CmdSetLocalPlayerID(localNumber);
+    }
+    setRaycastsEnabled(picked);
+    if (CharacterControlClonerInput) static_cast<CharacterTuning&>(*this) = *CharacterControlClonerInput;
+}
+
+void Character::OnDestroy() {
+    std::erase(AllCharacters, this);
+    ChangeListener(false);
+    Audio::StopAll(SceneObject());
+}
+
+void Character::ChangeListener(bool adding) {
+    GameEventManager::ChangeListener<StartPhaseEvent, ScoreboardEvent, PauseEvent, PlayerInGameRuleEvent,
+                                     SoftPauseEvent, NetworkMessageReceivedEvent, HoldRespawnEvent>(*this, adding);
+}
+
+void Character::FixedUpdate() {
+    chrRigidBody->lockPosition = frozen;
+    if (feedColliderDeadPosition) {
+        const Vec3 below = feetPositionDead * SceneObject().LocalScale().x;
+        Feet->SceneObject().SetPosition(DeadCollider->SceneObject().Position() + below);
+    }
+
+    ColliderStates posture = dead || dying ? ColliderStates::Dead : ColliderStates::Standing;
+    if (secondaryAnim == SecondaryAnimState::CROUCH) posture = ColliderStates::Crouching;
+    SetPlayerPlayerColliders(CollidesWithPlayers() && !frozen && !Sitting, posture);
+
+    for (const auto& fan : {Left, Right, Feet}) fan->RaycastUpdate();
+    if (nonLocalColliderMode == NonLocalColliderMode::PickedLocal) {
+        fullUpdate();
+    } else if (HasReplayData()) {
+        replayUpdate();
+    } else {
+        clientUpdate(true);
+    }
+
+    if (HasAuthority() && WantsToRetry && !disabled && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+        KillCharacter("Retry", true, 0, true);
+        SetLocalDeadCmdDead();
+    }
+    pushedByDoorThisFrame = false;
+}
+
+Character::NonLocalColliderMode Character::WantedColliderMode() const {
+    if (!AssociatedGamePlayer && !AssociatedLobbyPlayer) return NonLocalColliderMode::Unpicked;
+    const bool local = AssociatedGamePlayer ? AssociatedGamePlayer->IsLocalPlayer() : AssociatedLobbyPlayer->IsLocalPlayer();
+    return local ? NonLocalColliderMode::PickedLocal : NonLocalColliderMode::PickedNonLocal;
+}
+
+bool Character::Invincible() const {
+    return (isGhost && !isZombie) || invincibleTimer > 0 || (dancing && Modifiers::GetInstance().DanceInvincibility());
+}
+
+bool Character::Invisible() const {
+    const Modifiers& rules = Modifiers::GetInstance();
+    if (!picked) return false;
+    if (currentAnim == AnimState::IDLE) return rules.InvisibleWhenStationary();
+    if (currentAnim == AnimState::DIE || currentAnim == AnimState::WIN) {
+        return rules.InvisibleWhenStationary() && rules.InvisibleWhenMoving();
+    }
+    return rules.InvisibleWhenMoving();
+}
+
+bool Character::HasJetpack() {
+    const bool has = Modifiers::GetInstance().JetpackMode() || pickedUpJetpack;
+    if (std::exchange(JetPackArtEnabled, has) != has) SetupJetPackArt(has);
+    return has;
+}
+
+float Character::AnimatorSpeed() const { return isZombie ? Modifiers::GetInstance().zombieAnimatorSpeed : 1; }
+
+bool Character::CollidesWithPlayers() const {
+    return Modifiers::GetInstance().PlayerPlayerCollisions() && AnimalType != Animals::HOST_USE;
+}
+
+void Character::SetInBlackHole(bool value) {
+    inBlackHole = value;
+    if (value) FeetPhysicsCollider->Disable();
+}
+
+void Character::SetPlayerColor(Color color) {
+    playerColor = color;
+    if (HasAuthority() && !IsServer()) CmdSetPlayerColor(color);
+}
+
+void Character::SetReverb(bool value) {
+    if (std::exchange(reverb, value) == value) return;
+    Audio::PostEvent(value ? "In_Enclosed_Area" : "Out_Enclosed_Area", SceneObject());
+}
+
+void Character::ForceJump() { jump = jumpDown = forceNextJump = canJump = true; }
+
+bool Character::IsGoal(const GameObject& object, Ref<CollisionTag> collisionTag) {
+    return collisionTag ? collisionTag->ContainsAnyTag(Tag::Goal) : object.Tag() == "Goal";
+}
+
+AnimatorId Character::AnimToString(AnimParam param) {
+    static constexpr AnimatorId kIds[] = {"State",        "SecondaryState",   "Flip",
+                                          "DeathTrigger", "VerticalDirFloat", "DeathTriggerForce"};
+    const auto index = static_cast<std::size_t>(param);  // it may come from a peer
+    return index < std::size(kIds) ? kIds[index] : AnimatorId();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,157 @@
+#include "engine/core/collections.h"
+#include "engine/net/position_smoother.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/blocks/level.h"
+#include "game/character/character.h"
+#include "game/character/character_raycaster.h"
+#include "game/character/check_colliding_player.h"
+#include "game/frame/layers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kForcedCrouchTime = 0.75f;
+
+void SwitchBodyPart(CheckCollidingPlayer& part, Collider& trigger, bool on) {
+    if (on) {
+        part.Enable();
+    } else {
+        part.Disable();
+    }
+    trigger.SetEnabled(on);
+}
+
+Ref<Character> OtherPlayedCharacterIn(const Collider& sensor, const Character& asking) {
+    for (const auto& character : Character::GetCharactersInCollider(sensor)) {
+        if (character != &asking && character->nonLocalColliderMode != Character::NonLocalColliderMode::Unpicked) {
+            return character;
+        }
+    }
+    return nullptr;
+}
+
+void SetPassingThrough(const Character& character, const std::vector<Ref<Collider>>& others, bool passing) {
+    for (const auto& fan : {character.Left, character.Right, character.Feet}) fan->SetEnabled(!passing);
+    for (const auto& own : character.GetComponentsInChildren<Collider>(Search::IncludeInactive)) {
+        for (const auto& other : others) {
+            if (other) Physics::IgnoreCollision(*own, *other, passing);
+        }
+    }
+}
+
+}  // namespace
+
+void Character::UpperBodyEnable(bool on) { SwitchBodyPart(*UpperBodyCollider, *UpperBodyTrigger, on); }
+
+void Character::LowerBodyEnable(bool on) { SwitchBodyPart(*LowerBodyCollider, *LowerBodyTrigger, on); }
+
+void Character::DeadColliderSwitch(bool enabled, bool resetPosition) {
+    UpperBodyEnable(!enabled);
+    LowerBodyEnable(!enabled);
+    feedColliderDeadPosition = enabled;
+    if (enabled) {
+        FeetPhysicsCollider->Disable();
+    } else {
+        FeetPhysicsCollider->Enable();
+        Feet->SceneObject().SetLocalPosition(feetPositionAlive);
+    }
+    DeadCollider->SetEnabled(enabled);
+    if (enabled && resetPosition) DeadCollider->SceneObject().SetLocalPosition(WithZ(DeadColliderInitialPosition));
+}
+
+void Character::setRaycastsEnabled(bool on) {
+    for (const auto& fan : {Left, Right, Feet}) fan->raycastEnabled = on;
+}
+
+void Character::SetPlayerPlayerColliders(bool on, ColliderStates state) {
+    // The crouching collider is also the lower half of the standing one, whose top cannot grow into somebody's feet.
+    const bool standing = on && state == ColliderStates::Standing;
+    GameObject& top = playerPlayerCollider->SceneObject();
+    top.SetActive(standing && (top.ActiveSelf() || !IsBeingStomped()));
+    playerPlayerColliderCrouch->SceneObject().SetActive(on && state != ColliderStates::Dead);
+    playerPlayerColliderDead->SceneObject().SetActive(on && state == ColliderStates::Dead);
+
+    SetNonLocalColliderMode(WantedColliderMode(), CollidesWithPlayers());
+}
+
+void Character::SetNonLocalColliderMode(NonLocalColliderMode mode, bool collidesWithPlayers) {
+    const bool local = mode == NonLocalColliderMode::PickedLocal && !Sitting;
+    const int layer = local ? layers::kPlayer : layers::kNonLocalPlayer;
+    if (mode == nonLocalColliderMode && collidesWithPlayers == playerCollisionMode && layer == SceneObject().Layer()) {
+        return;
+    }
+    nonLocalColliderMode = mode;
+    playerCollisionMode = collidesWithPlayers;
+
+    SetLayerRecursively(layer);
+    if (local) {
+        headCollider->SceneObject().SetLayer(layers::kPlayerNoTrigger);
+        hazardHeadcollider->SceneObject().SetLayer(layers::kPlayerNoTrigger);
+        coinGrabber->SceneObject().SetLayer(layers::kItemTrigger);
+    }
+    if (mode == NonLocalColliderMode::Unpicked || !collidesWithPlayers) return;
+    for (const auto& collider : {playerPlayerCollider, playerPlayerColliderCrouch, playerPlayerColliderDead}) {
+        collider->SceneObject().SetLayer(layers::kPlayerOnlyPhysics);
+    }
+}
+
+void Character::PositionCharacter(Vec3 position, bool groundScaleOffset) {
+    if (groundScaleOffset) position += Level::GetSpawnFeetOffset();
+    previousPosition = position;
+    positionSmoother->Teleport(position);
+    SceneObject().SetRotation(0);
+    if (HasAuthority()) CmdPositionCharacter(position);
+}
+
+void Character::ClearVelocity() { chrRigidBody->SetVelocity({0, 0}); }
+
+void Character::ResetPhysicsVariablesForCannon() {
+    ClearVelocity();
+    canJump = onWall = loGravity = sprint = false;
+    onGround = false;
+    jumping = forcedJump = true;
+    AirJumps = 0;
+    PreJumpGraceTimer = gravityTransitionTime = timeSinceJump = wallStickTimer = 0;
+    left = right = leftResponseTime = rightResponseTime = 0;
+    previousVX = previousVY = previousPreviousVX = previousPreviousVY = 0;
+}
+
+void Character::forceCrouchCommand() {
+    forceCrouchTimer = kForcedCrouchTime;
+    UpperBodyEnable(false);
+    SetAnimState(SecondaryAnimState::CROUCH);
+}
+
+std::vector<Ref<Character>> Character::GetCharactersInCollider(const Collider& collider) {
+    const QueryFilter bodies{MaskOf(layers::kPlayer, layers::kPlayerOnlyPhysics), false};
+    std::vector<Ref<Character>> characters;
+    for (const auto& found : Physics::OverlapCollider(collider, bodies)) {
+        if (const auto character = found->GetComponentInParent<Character>()) AddUnique(characters, character);
+    }
+    return characters;
+}
+
+bool Character::IsBeingStomped() const { return OtherPlayedCharacterIn(*headCollider, *this) != nullptr; }
+
+Ref<Character> Character::StandingOnCharacter() const {
+    return OtherPlayedCharacterIn(*FeetPhysicsCollider->mainColliders.at(0), *this);
+}
+
+Ref<Character> Character::StandingOnCharacterNested() {
+    std::vector<Ref<Character>> stack{this};
+    while (const auto below = stack.back()->StandingOnCharacter()) {
+        if (!AddUnique(stack, below)) break;
+    }
+    return stack.back();
+}
+
+void Character::TemporaryIgnoreCollision(const std::vector<Ref<Collider>>& colliders) {
+    SetPassingThrough(*this, colliders, true);
+    for (const auto& collider : colliders) AddUnique(ignoredCollisions, collider);
+}
+
+void Character::ClearTemporaryIgnoreCollisions() { SetPassingThrough(*this, std::exchange(ignoredCollisions, {}), false); }
+
+}  // namespace tarnwick

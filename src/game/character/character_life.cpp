@@ -1,0 +1,248 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/blocks/collision_piece.h"
+#include "game/blocks/goal_block.h"
+#include "game/blocks/level.h"
+#include "game/character/character.h"
+#include "game/character/character_raycaster.h"
+#include "game/character/check_colliding_player.h"
+#include "game/character/collision_tag.h"
+#include "game/character/hold_b_to_give_up.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+/// Where a character waits while it is out of play. The camera disregards whatever stands exactly here.
+constexpr Vec3 kOffStage{-1000, -1000, 0};
+
+void SwitchSensors(Character& c, bool on) {
+    on ? c.FeetPhysicsCollider->Enable() : c.FeetPhysicsCollider->Disable();
+    for (const auto& fan : {c.Feet, c.Left, c.Right}) fan->SetEnabled(on);
+    c.headCollider->SetEnabled(on);
+    c.hazardHeadcollider->SetEnabled(on);
+}
+
+void SwitchBody(Character& c, bool on) {
+    SwitchSensors(c, on);
+    c.UpperBodyEnable(on);
+    c.LowerBodyEnable(on);
+}
+
+void ForgetLastRun(Character& c) {
+    c.canJump = c.jumping = c.forcedJump = c.justLanded = c.onWall = c.dancing = c.suggestDance = false;
+    c.scoreboard = c.frozen = c.disabled = c.inBlackHole = c.inCannon = c.Ready = c.Sitting = false;
+    c.succeeding = c.deathFrozen = c.diedInPit = c.LocallyDead = c.wantsToRetryUsed = c.agonyStarted = false;
+    c.isGhost = c.isZombie = c.zombieLocallyDead = c.waitingToTurnUndead = c.lastJetpackState = false;
+    c.deathTimer = c.deathSettleTimer = c.boringDeathTimer = c.agonyTimer = 0;
+    c.PreJumpGraceTimer = c.boostEffectTimer = 0;
+    c.CoinsCollected = 0;
+    c.LastDeath.clear();
+    c.HoveredCursors.clear();
+
+    c.ResetInput();
+    c.up = c.down = c.left = c.right = 0;
+    if (c.suicide) c.backDownOnEnable = true;
+    c.suicide = c.dance = false;
+}
+
+void RestoreBody(Character& c) {
+    c.DeadColliderSwitch(false, false);
+    if (c.forceCrouch()) c.UpperBodyEnable(false);
+    SwitchSensors(c, true);
+    for (const auto& fan : {c.Feet, c.Left, c.Right}) fan->ClearContacts();
+    for (const auto& head : {c.Head, c.HazardHead}) head->Colliding = head->CollidingWall = head->CollidingHazard = false;
+    auto& corpseSensor = *c.DeadCollider->GetComponent<CheckCollidingPlayer>();
+    corpseSensor.Hazard = false;
+    corpseSensor.HazardType.clear();
+
+    c.ClearTemporaryIgnoreCollisions();
+    c.ClearVelocity();
+    c.RemoveAllPhysicsModifers();
+    c.pauseVel = c.characterInheritedMotion = c.lastInheritedMotion = {0, 0};
+    c.SceneObject().SetRotation(0);
+    c.RefreshScale();
+}
+
+void HoldStill(Character& c) {
+    c.pauseVel = c.chrRigidBody->Velocity();
+    c.ClearVelocity();
+    c.firstFrame = true;
+}
+
+}  // namespace
+
+void Character::Enable(bool playSound) {
+    const bool inCharge = HasAuthority() && !isExtraCorpse;
+    ForgetLastRun(*this);
+    firstFrame = Visible = true;
+    afkTimer = 0;
+    HideAFKWarning(false);
+    if (inCharge) {
+        onGround = false;
+        SetDying(false);
+        SetDead(false);
+        SetSuccess(false);
+        SetWantsToRetry(false);
+        SetAnimState(AnimState::IDLE);
+    } else {
+        SetAnimState(currentAnim.Get());
+        if (!forceCrouch()) SetAnimState(secondaryAnim.Get());
+    }
+    RestoreBody(*this);
+
+    // TODO(character): destroy a zombie's flies.
+    SetJetpackEmitting(false);
+    EnableZombieOutfit(false);
+    animator->speed = AnimatorSpeed();
+    holdBToGiveUpInstance->InstantHide();
+
+    SetReverb(false);
+    if (playSound && !CharacterSFXName().empty()) {
+        for (const char* suffix : {"_GameStart_Drop", "_Dance_Stop"}) OnAudioEvent(suffix);
+    }
+    if (!inCharge) return;
+    CmdEnable(playSound);
+    if (extraCorpse) CmdClearExtraCorpse();
+}
+
+void Character::Disable(bool moveAway) {
+    disabled = true;
+    Visible = jetpackTouched = pickedUpJetpack = false;
+    ClearVelocity();
+    SwitchBody(*this, false);
+    SetLobbyCollider(false);
+    if (moveAway) SceneObject().SetPosition(kOffStage);
+    // TODO(character): hide the coin counter and the slowed icon, and destroy the arrows that stick in the body.
+    RemoveAllPhysicsModifers();
+    SetJetpackEmitting(false);
+    StopLoopSounds();
+
+    if (!HasAuthority()) return;
+    CmdDisable(moveAway);
+    if (!isExtraCorpse && extraCorpse) CmdClearExtraCorpse();
+}
+
+void Character::Freeze(bool hide, bool freezeAnimator, bool disableColliders) {
+    if (disabled) return;
+    frozen = true;
+    walking = sprinting = false;
+    if (freezeAnimator) animator->speed = 0;
+    HoldStill(*this);
+    StopLoopSounds();
+    if (hide) Visible = false;
+    if (disableColliders) SwitchBody(*this, false);
+    // TODO(character): hide the touch panel's character controls.
+
+    if (!HasAuthority()) return;
+    CmdFreeze();
+    if (hide) CmdShowSprite(false);
+}
+
+void Character::OnFreeze() { HoldStill(*this); }
+
+void Character::Unfreeze() {
+    if (disabled) return;
+    frozen = false;
+    Visible = true;
+    animator->speed = AnimatorSpeed();
+    chrRigidBody->SetVelocity(pauseVel);
+    if (HasAuthority()) CmdShowSprite(true);
+
+    if (!dead || isGhost) {
+        SwitchBody(*this, true);
+    } else if (agonyStarted) {
+        Feet->SetEnabled(true);
+    }
+    if (dying) DeadColliderSwitch(true, false);
+    // TODO(character): show the touch panel's character controls.
+}
+
+void Character::Pause(bool soft) {
+    if (soft) {
+        softPause = true;
+        ResetInput();
+    } else if (!disabled) {
+        animator->speed = 0;
+        HoldStill(*this);
+    }
+}
+
+void Character::Unpause(bool soft) {
+    if (soft) {
+        softPause = false;
+        ResetInput();
+    } else if (!disabled && !paused && !scoreboard) {
+        animator->speed = AnimatorSpeed();
+        chrRigidBody->SetVelocity(pauseVel * 0.9f);
+    }
+}
+
+void Character::OnTriggerEnter(Collider& other) {
+    if (!IsGoal(other.SceneObject(), other.GetComponent<CollisionTag>())) return;
+    if ((isGhost && !isZombie) || succeeding) return;
+    if (!isExtraCorpse) {
+        OnGoalTouched(other);
+    } else if (soul && !soul->succeeding) {
+        soul->OnGoalTouched(other);
+    }
+}
+
+void Character::OnGoalTouched(Collider& goal) {
+    if (suicide) return;
+    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    if (match && match->LevelLayout) {
+        const Vec3 here = SceneObject().Position();
+        if (Distance(here, match->LevelLayout->StartPoint->Position()) < Distance(here, goal.SceneObject().Position())) return;
+    }
+
+    if (const auto body = goal.AttachedBody()) {
+        const auto block = body->GetComponent<GoalBlock>();
+        LastFlagID = block ? block->ID : -1;
+    }
+    audioEvent("_CatchFlag");
+    if (HasAuthority()) {
+        SendToHost(MsgCharacterSuccess{networkNumber});
+        CmdSetLastFlagID(LastFlagID);
+    }
+    succeeding = true;
+}
+
+void Character::SetSuccess(bool value) {
+    success = value;
+    if (HasAuthority()) CmdSetSuccess(value);
+}
+
+void Character::SetDying(bool value) {
+    dying = value;
+    if (HasAuthority()) CmdSetDying(value);
+}
+
+void Character::SetDead(bool value) {
+    dead = value;
+    if (HasAuthority()) CmdSetDead(value);
+}
+
+void Character::SetWantsToRetry(bool value) {
+    WantsToRetry = value;
+    if (HasAuthority()) CmdSetWantsToRetry(value);
+}
+
+void Character::SetPickedImmediate(bool value) {
+    picked = value;
+    StopLoopSounds();
+}
+
+void Character::SetLobbyCollider(bool enable) {
+    LobbyCollider->SetEnabled(enable);
+    if (HasAuthority()) CmdSetLobbyCollider(enable);
+}
+
+// TODO(character): after a second, send the colour again and switch the hub's collider on.
+void Character::OnAuthorityGained() {}
+
+}  // namespace tarnwick

@@ -1,0 +1,216 @@
+#include <array>
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
+#include "game/character/animal_figure.h"
+#include "game/character/art_matcher.h"
+#include "game/character/character.h"
+#include "game/character/character_opacity_controller.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/character/hold_b_to_give_up.h"
+#include "game/character/name_tag.h"
+#include "game/character/spectator.h"
+#include "game/frame/game_settings.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+namespace {
+
+using OutfitType = Outfit::OutfitType;
+
+/// What an animal is called in localization terms and in sound events, as itself and in its skin.
+struct AnimalNames {
+    const char* term = "";
+    const char* skinTerm = "";
+    const char* sound = term;
+    const char* skinSound = sound;
+};
+
+AnimalNames NamesOf(Animals animal) {
+    static constexpr std::array<AnimalNames, 12> kNames{{
+        {"Brimble", "Macaw"},
+        {"Quandor", "Zebra"},
+        {"Sheep", "Ram"},
+        {"Raccoon", "RedPanda"},
+        {"Chameleon", "Axolotl"},
+        {"Squirrel", "Skunk"},
+        {"Bunny", "RealBunny", "Robot", "RegularBunny"},
+        {"Elephant", "Mammoth"},
+        {"Monkey", "RobotMonkey", "Monkey", "RobotMonkey"},
+        {"Snake", "Cobra"},
+        {"Hippo", "Triceratops"},
+        {"Turtle", "Armadillo"},
+    }};
+    const std::size_t index = static_cast<std::size_t>(animal) - 1;
+    return index < kNames.size() ? kNames[index] : AnimalNames{};
+}
+
+std::string TranslatedAnimal(const char* category, Animals animal, bool altSkin) {
+    const AnimalNames names = NamesOf(animal);
+    const std::string name = altSkin ? names.skinTerm : names.term;
+    return name.empty() ? name : Translate(category + name);
+}
+
+bool WearsSkin(const Character& character) {
+    if (character.AssociatedGamePlayer) return character.AssociatedGamePlayer->IsWearingSkin();
+    return character.AssociatedLobbyPlayer && character.AssociatedLobbyPlayer->IsWearingSkin();
+}
+
+std::vector<Ref<Outfit>> OutfitsOf(const Character& character) {
+    return character.OutfitArt ? character.OutfitArt->outfits : std::vector<Ref<Outfit>>();
+}
+
+bool AnyWornSkin(const std::vector<Ref<Outfit>>& outfits) {
+    return std::any_of(outfits.begin(), outfits.end(),
+                       [](const Ref<Outfit>& outfit) { return outfit->on && outfit->outfitType == OutfitType::Skin; });
+}
+
+/// A drawer that suits the animal already is kept, and with it what is worn.
+void FitOutfitDrawer(Character& character, Animals animal) {
+    if (character.OutfitArt) {
+        if (character.OutfitArt->CharacterSprite == animal) return;
+        for (const Ref<Outfit>& outfit : character.OutfitArt->outfits) {
+            if (outfit->outputSpriteRenderer) DestroyImmediate(outfit->outputSpriteRenderer->SceneObject());
+        }
+        DestroyImmediate(character.OutfitArt->SceneObject());
+    }
+    for (const Template& drawer : character.AllArtmatchers) {
+        if (drawer.Prototype().GetComponent<ArtMatcher>()->CharacterSprite != animal) continue;
+        character.OutfitArt = Instantiate<ArtMatcher>(drawer, character.SceneObject());
+        character.OutfitArt->AttachArtMatcher(character);
+        return;
+    }
+}
+
+Color BodyTint(const Character& character) {
+    if (character.isZombie) return CharacterSpriteManager::GetInstance()->GetZombieColour(character.AnimalType);
+    const GameSettings& settings = GameSettings::GetInstance();
+    const std::size_t cursors = character.HoveredCursors.size();
+    if (character.picked) return cursors > 0 ? settings.CharacterNegativeColor : settings.neutralColor;
+    return cursors == 1 ? settings.CharacterHighlightColor : settings.neutralColor;
+}
+
+}  // namespace
+
+void Character::SetSprites(Animals animal) {
+    AnimalType = animal;
+    const CharacterSpriteManager* sprites = CharacterSpriteManager::GetInstance();
+    const auto library = sprites ? sprites->GetCharacterSprites(animal) : std::nullopt;
+    if (!library) return;
+
+    sprite->GetComponent<AnimalFigure>()->animationSet = library->CharacterSpriteOverride;
+    if (SpectatorImage) SpectatorImage->GetComponent<AnimalFigure>()->animationSet = library->SpectatorSpriteOverride;
+
+    sprite->sortingOrder = 10 * static_cast<int>(animal);
+    JetPackSR->sortingOrder = sprite->sortingOrder - 5;
+    JetpackParticles->sortingOrder = sprite->sortingOrder;
+    nameTag->MatchLayerOrder(*sprite);
+
+    FitOutfitDrawer(*this, animal);
+}
+
+void Character::SetOutfitsFromArray(const std::vector<int>& outfits) {
+    const std::vector<Ref<Outfit>> pieces = OutfitsOf(*this);
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        Outfit& piece = *pieces[index];
+        if (!piece.IsSelectable()) continue;
+        const auto type = static_cast<std::size_t>(piece.outfitType);
+        piece.on = type < outfits.size() && outfits[type] == index;
+        if (piece.on && !piece.Unlocked) piece.TempUnlocked = true;
+    }
+    OnOutfitsUpdated(pieces);
+    if (HasAuthority()) TellEverybodyAboutOutfits();
+}
+
+std::vector<int> Character::GetOutfitsAsArray() const {
+    std::vector<int> worn(Outfit::kOutfitArrayLength, -1);
+    const std::vector<Ref<Outfit>> pieces = OutfitsOf(*this);
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        const Outfit& piece = *pieces[index];
+        if (piece.on && !piece.followThisOutfit) worn[static_cast<std::size_t>(piece.outfitType)] = index;
+    }
+    return worn;
+}
+
+int Character::GetOutfits() const {
+    int bits = 0;
+    for (const Ref<Outfit>& outfit : OutfitsOf(*this)) {
+        if (outfit->on) bits |= outfit->OutfitMaskNumber;
+    }
+    return bits;
+}
+
+void Character::OnOutfitsUpdated(std::vector<Ref<Outfit>> allOutfits) {
+    if (allOutfits.empty()) allOutfits = OutfitsOf(*this);
+    bodyHidden = false;
+    CustomItemSoundFX = false;
+    for (const Ref<Outfit>& outfit : allOutfits) {
+        bodyHidden |= outfit->on && outfit->hidesAnimalBody;
+        CustomItemSoundFX |= outfit->on && outfit->specialCharacterSoundFx;
+    }
+    // TODO(hub): tell the join indicator whether a skin is worn.
+}
+
+void Character::TellEverybodyAboutOutfits() { CmdCommunicateOutfitsArray(GetOutfitsAsArray()); }
+
+void Character::EnableZombieOutfit(bool enable) {
+    if (!OutfitArt) return;
+    const std::vector<Ref<Outfit>>& outfits = OutfitArt->outfits;
+    const auto isZombieLook = [](const Ref<Outfit>& outfit, bool forSkin) {
+        return outfit->outfitType == OutfitType::Zombie && outfit->ZombieEyesForSkinX == forSkin;
+    };
+    const bool overSkin = AnyWornSkin(outfits) && std::any_of(outfits.begin(), outfits.end(), [&](const auto& outfit) {
+                              return isZombieLook(outfit, true);
+                          });
+    for (const Ref<Outfit>& outfit : outfits) {
+        if (!isZombieLook(outfit, overSkin)) continue;
+        outfit->TempUnlocked = true;
+        outfit->on = enable;
+    }
+    if (HasAuthority()) TellEverybodyAboutOutfits();
+}
+
+void Character::Tint() {
+    const float opacity = opacityController->currentOpacity;
+    sprite->color = BodyTint(*this).WithAlpha(opacity);
+    if (HasJetpack()) JetPackSR->color.a = opacity;
+    nameTag->maxOpacity = opacity;
+    holdBToGiveUpInstance->maxOpacity = opacity;
+
+    AnimalFigure& figure = *sprite->GetComponent<AnimalFigure>();
+    figure.scarfColor = picked ? playerColor : AnimalFigure::kPlainScarf;
+    figure.ghostly = isGhost && !isZombie;
+    figure.bodyReplaced = bodyHidden && Visible;
+    if (SpectatorImage) SpectatorImage->GetComponent<AnimalFigure>()->scarfColor = figure.scarfColor;
+}
+
+std::string Character::CharacterSFXName() const {
+    return AnimalType == Animals::SNAKE && CustomItemSoundFX ? "HoverboardSnake" : CharacterSFXNameNoCustom();
+}
+
+std::string Character::CharacterSFXNameNoCustom() const {
+    const AnimalNames names = NamesOf(AnimalType);
+    return WearsSkin(*this) ? names.skinSound : names.sound;
+}
+
+std::string Character::LocalizedName() const { return GetLocalizedAnimal(AnimalType, WearsSkin(*this)); }
+
+std::string Character::LocalizedNameWinMessage() const {
+    return GetLocalizedAnimalWinMessage(AnimalType, WearsSkin(*this));
+}
+
+std::string Character::GetLocalizedAnimal(Animals animal, bool altSkin) {
+    return TranslatedAnimal("CharacterNames/", animal, altSkin);
+}
+
+std::string Character::GetLocalizedAnimalWinMessage(Animals animal, bool altSkin) {
+    return TranslatedAnimal("CharacterNames/WinMessage/", animal, altSkin);
+}
+
+std::string Character::GetLocalizedTermInSheet(Animals animal) {
+    return std::string("CharacterNames/") + NamesOf(animal).term;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,109 @@
+#include "game/blocks/collision_piece.h"
+#include "game/character/character.h"
+#include "game/character/movement_step.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+namespace {
+
+float GravityFactor(Character& c, float vy) {
+    if (c.HasJetpack() ? c.succeeding : c.dying) return c.loGravityModDead;
+    if (c.onGround && !c.jumping) {
+        if (c.physicsModifiers.empty()) return c.GravityModOnGround;
+        return vy < 0 ? 0 : 1;
+    }
+    const bool walkedOffALedge = !c.onGround && !c.jumping && !c.onWall && c.CanJump();
+    const float released = InverseLerp(0, c.JumpCapTransitionTime.Evaluate(c.timeSinceJump), c.gravityTransitionTime);
+    return Lerp(c.loGravityMod, c.GravityCurve.Evaluate(walkedOffALedge ? 0 : vy), released);
+}
+
+float SlideSpeed(const Character& c) {
+    float speed = c.SlideTerminalVelocity;
+    if (c.up > 0 && c.down == 0) speed = Lerp(speed, c.SlowSlideTerminalVelocity, c.up);
+    if (c.down > 0 && c.up == 0) speed = Lerp(speed, c.FastSlideTerminalVelocity, c.down);
+    return speed * (1 - Clamp(c.wallFrictionModifier, -1, 1));
+}
+
+}  // namespace
+
+void Character::fullUpdate() {
+    if (paused || scoreboard || disabled) return;
+    if (frozen) {
+        if (!ForceAllowSuicide()) return;
+        if (forceAllowSuicideTimer > 0) CountDown(forceAllowSuicideTimer);
+        UpdateSuicidalState();
+        return;
+    }
+    if (std::exchange(firstFrame, false)) return;
+
+    MovementStep(*this).Run();
+    ResetVariables();
+}
+
+float Character::Fall(float vy) {
+    if (Sitting || Ready) return 0;
+    const float transition = JumpCapTransitionTime.Evaluate(timeSinceJump);
+    gravityTransitionTime = loGravity ? 0 : MoveTowards(gravityTransitionTime, transition, Time::kStep);
+
+    const bool thrusting = HasJetpack() && jumping && !dying && !succeeding;
+    const float gravity = thrusting ? 0 : Modifiers::GetInstance().Gravity();
+    vy -= Time::kStep * GravityFactor(*this, vy) * gravity * (gravityModifier + 1);
+
+    if (!onWall) {
+        vy = std::max(vy, -FallTerminalVelocity);
+    } else if (const float slide = -SlideSpeed(*this); vy < slide) {
+        vy = MoveTowards(vy, slide, WallFrictionForce * Time::kStep);
+    }
+    return vy + baseVerticalMotion + (CollidesWithPlayers() ? characterInheritedMotion.y : 0);
+}
+
+void Character::DuplicateCharacterMotion() {
+    characterInheritedMotion = {0, 0};
+    const Character& bottom = *StandingOnCharacterNested();
+    if (&bottom == this || bottom.crouchingDown) return;
+    if (bottom.nonLocalColliderMode == NonLocalColliderMode::PickedNonLocal) {
+        ReproducePhysicsModifiers(bottom);
+    } else {
+        characterInheritedMotion = bottom.lastInheritedMotion;
+    }
+}
+
+void Character::ResetVariables() {
+    ResetInput();
+    wallJumpThisFrame = false;
+    for (const auto& sensor : {Head, HazardHead}) {
+        sensor->Colliding = sensor->CollidingWall = sensor->CollidingHazard = false;
+    }
+    CountDown(impulseAdded);
+
+    if (nonLocalColliderMode == NonLocalColliderMode::PickedNonLocal) {
+        lastInheritedMotion = XY(SceneObject().Position() - previousPosition) / Time::kStep;
+        previousPosition = SceneObject().Position();
+    } else {
+        lastInheritedMotion = {baseHorizontalMotion, baseVerticalMotion};
+    }
+    RemoveAllPhysicsModifers();
+
+    if (Jetpacking == lastJetpackState || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (HasAuthority()) {
+        CmdSetRemoteJetpackState(Jetpacking);
+    } else {
+        SetJetpackEmitting(lastJetpackState);
+    }
+    lastJetpackState = Jetpacking;
+}
+
+float Character::BoostStrength() const {
+    const GameSettings& settings = GameSettings::GetInstance();
+    return settings.boostEffectCurve.Evaluate(boostEffectTimer / settings.boostEffectDuration);
+}
+
+float Character::GetBoostLateralSpeedLimit(float normalMaxSpeed) const {
+    return Lerp(normalMaxSpeed, boostVMax.x, BoostStrength());
+}
+
+float Character::BoostVMaxY() const { return Lerp(VMax.y, boostVMax.y, BoostStrength()); }
+
+}  // namespace tarnwick

@@ -1,0 +1,98 @@
+#include "game/character/check_colliding_player.h"
+
+#include "engine/physics/collider.h"
+#include "game/blocks/bee_swarm.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/projectile.h"
+#include "game/character/character.h"
+#include "game/character/collision_tag.h"
+#include "game/character/drown_component.h"
+#include "game/character/inherit_motion.h"
+
+namespace tarnwick {
+
+void CheckCollidingPlayer::Awake() { tagComparer.Initialize(CollisionTag::Of(*this), checkTagMask, ignoreTagMask); }
+
+void CheckCollidingPlayer::Enable() {
+    for (const auto& collider : mainColliders) collider->SetEnabled(true);
+    Enabled = true;
+}
+
+void CheckCollidingPlayer::Disable() {
+    for (const auto& collider : mainColliders) collider->SetEnabled(false);
+    DisableClaw();
+    Enabled = false;
+}
+
+void CheckCollidingPlayer::EnableClaw() {
+    if (claw && Enabled) claw->SetEnabled(true);
+}
+
+void CheckCollidingPlayer::DisableClaw() {
+    if (claw) claw->SetEnabled(false);
+}
+
+void CheckCollidingPlayer::OnTriggerEnter(Collider& other) { Touch(other.SceneObject()); }
+
+void CheckCollidingPlayer::OnTriggerStay(Collider& other) { Touch(other.SceneObject()); }
+
+void CheckCollidingPlayer::OnCollisionEnter(const Collision& collision) { Touch(collision.other.SceneObject()); }
+
+void CheckCollidingPlayer::OnCollisionStay(const Collision& collision) { Touch(collision.other.SceneObject()); }
+
+void CheckCollidingPlayer::Touch(const GameObject& touched) {
+    if (AssociatedCharacter && !AssociatedCharacter->Active) return;
+    const Tag tags = CollisionTag::Of(touched);
+    bool isHazard = false;
+    if (TagComparer::DoTagMatch(tagComparer, tags, isHazard)) return;
+
+    // A pit touched in this step stays one, or a harmless contact reported after it would save an invincible character.
+    if (isHazard || !Hazard) DeathPit = false;
+    if (isHazard) {
+        NoteHazard(touched);
+    } else if (HasAny(tags, Tag::Deathpit)) {
+        NotePit(touched);
+    }
+    PassPhysicsModifier(touched);
+}
+
+void CheckCollidingPlayer::NoteHazard(const GameObject& hazard) {
+    Colliding = Hazard = true;
+    HazardPoint = hazard.Position();
+    HazardType = "World";
+    HazardPlacedByPlayer = 0;
+
+    if (const auto piece = hazard.GetComponentInParent<Placeable>()) {
+        HazardType = piece->KillType;
+        HazardPlacedByPlayer = piece->placedByPlayerNumber;
+    } else if (const auto projectile = hazard.GetComponent<Projectile>()) {
+        if (projectile->LaunchedFrom) HazardType = projectile->LaunchedFrom->KillType;
+        HazardPlacedByPlayer = projectile->placedByPlayerNumber;
+    } else if (const auto swarm = hazard.GetComponentInParent<BeeSwarm>()) {
+        HazardType = swarm->KillType;
+        HazardPlacedByPlayer = swarm->placedByPlayerNumber;
+    }
+}
+
+void CheckCollidingPlayer::NotePit(const GameObject& pit) {
+    DeathPit = Hazard = true;
+    HazardPoint = SceneObject().Position();
+    HazardPlacedByPlayer = 0;
+
+    const auto liquid = pit.GetComponent<DrownComponent>();
+    HazardType = !liquid ? "Falling" : liquid->isLava ? "Drowning_In_Lava" : "Drowning";
+}
+
+void CheckCollidingPlayer::PassPhysicsModifier(const GameObject& touched) {
+    if (!AssociatedCharacter || HasAny(CollisionTag::Of(touched), Tag::NoPhysicModifier)) return;
+    const auto passOn = [&](const auto& source) {
+        if (!source) return;
+        for (const PhysicsModifier& modifier : source->GetPhysicsModifiers()) {
+            AssociatedCharacter->ApplyPhysicsModifier(modifier);
+        }
+    };
+    passOn(touched.GetComponentInParent<Placeable>());
+    passOn(touched.GetComponentInParent<InheritMotion>());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,26 @@
+#include "game/character/outfit.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/frame/events/progress_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+
+namespace tarnwick {
+
+void Outfit::Awake() {
+    const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    Unlocked = (save.GetStat<StatCountArray>("OutfitsUnlocked")->At(AssociatedCharacter) & OutfitMaskNumber) != 0;
+    GameEventManager::ChangeListener<CheatUnlockEvent, CheatUnlockOutFitEvent>(*this, true);
+}
+
+int Outfit::OrderFromBody(int frame) const {
+    const bool inverted = SpecialLayering && InvertFrontBack.at(frame);
+    return BehindLayer != inverted ? -LayerNumber : LayerNumber;
+}
+
+void Outfit::ApplyHSVMaterialProperties(SpriteRenderer& renderer) const {
+    renderer.colorShift = {hueShift, saturationShift, valueShift, contrastShift, colorize};
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,92 @@
+#include "support/character_fixture.h"
+
+#include "content/animals/character_template.h"
+#include "content/content.h"
+#include "content/levels/playground.h"
+#include "engine/net/net_host.h"
+#include "engine/net/net_identity.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "game/blocks/level.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/layers.h"
+#include "game/frame/modifiers.h"
+#include "game/input/input_event.h"
+#include "game/match/game_control.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+namespace {
+
+/// A component that never wakes, and so needs nothing of the session around it.
+template <class T>
+T& AddStandIn() {
+    GameObject& object = GameObject::Create("Stand-in");
+    object.SetActive(false);
+    object.MakePersistent();
+    return object.AddComponent<T>();
+}
+
+}  // namespace
+
+CharacterTest::CharacterTest() {
+    RegisterContent();
+    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    NetHost::Start({});
+}
+
+Modifiers& CharacterTest::Rules() {
+    Modifiers::GetInstance().modsApplied = true;
+    return Modifiers::GetInstance();
+}
+
+GameObject& CharacterTest::AddBlock(const Rect& area, Tag tags) {
+    GameObject& block = GameObject::Create("Block");
+    block.SetPosition(area.Center());
+    block.SetLayer(layers::kFixed);
+    SetCollisionTag(block, tags);
+    block.AddComponent<BoxCollider>(area.Size()).SetTrigger(!HasAny(tags, Tag::Solid | Tag::SolidNotWall));
+    return block;
+}
+
+void CharacterTest::EnterPlayground() {
+    Scenes::Load(kPlaygroundScene);
+    RunSteps(2);
+    LobbyManager::instance = AddStandIn<LobbyManager>();
+    LobbyManager::instance->CurrentGameController = AddStandIn<GameControl>();
+    LobbyManager::instance->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
+}
+
+Character& CharacterTest::AddPlayer(Vec2 feet) {
+    ++players;
+    auto& player = AddStandIn<GamePlayer>();
+    player.networkNumber = players;
+    NetIdentity& identity = NetIdentity::Of(player.SceneObject());
+    identity.Bind(static_cast<NetId>(1000 + players));
+    identity.isOwnPlayer = true;
+
+    auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
+    character.AssociatedGamePlayer = player;
+    character.AnimalType = players == 1 ? Animals::RACCOON : Animals::SHEEP;
+    character.networkNumber = players;
+    character.picked = true;
+    NetHost::Spawn(character.SceneObject(), kOwnConnection);
+    character.SetPlayerColor(GameSettings::GetInstance().PlayerColors.at(players - 1));
+    character.Enable();
+    character.PositionCharacter(WithZ(feet), true);
+    RunSteps(15);
+    return character;
+}
+
+void CharacterTest::Press(Character& character, InputKey key, bool down) {
+    InputEvent event(1, key, down, true);
+    character.ReceiveEvent(event);
+}
+
+Vec2 CharacterTest::FeetOf(const Character& character) {
+    return character.SceneObject().Position2D() - Vec2(0, kRestHeight * Modifiers::GetInstance().CharacterRelativeScale());
+}
+
+}  // namespace tarnwick
