@@ -31,7 +31,7 @@ TEST_F(Deaths, ATrapFreezesThrowsAndSettlesItsVictimAndScoresForItsPlacer) {
     saw.KillType = "LinearSaw";
     saw.placedByPlayerNumber = 3;
     std::vector<int> scorers;
-    NetHost::Handlers().Register(MsgPointAwarded::kId, [&](const NetMessage&, NetReader& reader) {
+    NetHost::Handlers().Set(MsgPointAwarded::kId, c, [&](const NetMessage&, NetReader& reader) {
         scorers.push_back(reader.Read<MsgPointAwarded>().PlayerNumber);
     });
 
