@@ -1,6 +1,10 @@
 #include "content/content.h"
 
+#include "content/animals/character_template.h"
+#include "content/animals/wardrobe.h"
 #include "content/input/input_content.h"
+#include "content/levels/level_templates.h"
+#include "content/levels/playground.h"
 #include "content/items/item_table.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
@@ -17,6 +21,10 @@ void RegisterContent() {
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.
     RegisterStartupScenes();
     RegisterInputContent();
+    RegisterAnimals();
+    RegisterCharacter();
+    RegisterLevelTemplates();
+    RegisterPlayground();
     RegisterItems();
     RegisterWindows();
     RegisterNotices();

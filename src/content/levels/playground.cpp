@@ -1,8 +1,10 @@
 #include "content/levels/playground.h"
 
+#include "content/cameras/game_camera.h"
 #include "content/levels/level_templates.h"
 #include "content/scenery/backdrop.h"
 #include "engine/scene/scenes.h"
+#include "game/blocks/level.h"
 
 namespace tarnwick {
 namespace {
@@ -37,7 +39,7 @@ void AddMeadowAtEvening() {
 void RegisterPlayground() {
     Scenes::Register(kPlaygroundScene, [] {
         AddMeadowAtEvening();
-        BuildLevelFromMap(kPlaygroundScene);
+        AddGameCamera(BuildLevelFromMap(kPlaygroundScene).GetCameraBounds());
     });
 }
 
