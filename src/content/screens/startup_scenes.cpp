@@ -2,7 +2,7 @@
 
 #include "content/content.h"
 #include "content/effects/smoke.h"
-#include "content/items/block_table.h"
+#include "content/items/item_table.h"
 #include "content/screens/kit.h"
 #include "content/screens/windows.h"
 #include "engine/animation/animator.h"
