@@ -2,10 +2,12 @@
 
 #include "content/animals/character_template.h"
 #include "content/animals/wardrobe.h"
+#include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
+#include "content/items/item_table.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/playground.h"
-#include "content/items/item_table.h"
+#include "content/net/session_templates.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
@@ -29,6 +31,8 @@ void RegisterContent() {
     RegisterWindows();
     RegisterNotices();
     RegisterChat();
+    RegisterSessionTemplates();
+    RegisterHubScene();
     RegisterMainMenuScene();
 }
 

@@ -6,6 +6,9 @@
 
 namespace tarnwick {
 
+class Camera;
+class countDownStart;
+class ZoomCamera;
 class Character;
 class InventoryBook;
 
@@ -20,6 +23,11 @@ public:
 
     void SetTreehouseGrowState(int /*newtreehouseState*/) {}
     Command<&LevelSelectController::SetTreehouseGrowState> CmdSetTreehouseGrowState{*this, "CmdSetTreehouseGrowState"};
+
+    Ref<ZoomCamera> MainCamera;
+    Ref<Camera> UICamera;
+    Ref<countDownStart> CountDownStart;
+    void BackToMainMenu(const std::string& /*abortReason*/) {}
 };
 
 }  // namespace tarnwick

@@ -6,6 +6,8 @@
 namespace tarnwick {
 
 class InventoryBook;
+class Camera;
+class ZoomCamera;
 class Level;
 class LivesDisplayController;
 
@@ -19,6 +21,11 @@ public:
     Ref<InventoryBook> invBookInstance;
     Ref<Level> LevelLayout;
     Ref<LivesDisplayController> livesDisplayController;
+
+    Ref<ZoomCamera> MainCamera;
+    Ref<Camera> UICamera;
+    void DeclareSessionDead() {}
+    void BackToMainMenu(const std::string& /*abortReason*/) {}
 };
 
 }  // namespace tarnwick

@@ -95,6 +95,7 @@ private:
     std::vector<int> removedNetworkNumbers;
     bool abortGameRequested = false;
     Reason abortReason = "";
+    RoutineHandle fadeToMainMenu;
     Ref<LobbyPlayer> lastRoomOwner;
 };
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnwick {
+
+void RegisterHubScene();
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+#include "content/net/session_templates.h"
+
+#include "game/frame/game_state.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/network_player_tracker.h"
+
+namespace tarnwick {
+namespace {
+
+void BuildLobbyPlayer(GameObject& root) { root.AddComponent<LobbyPlayer>(); }
+
+void BuildGamePlayer(GameObject& root) { root.AddComponent<GamePlayer>(); }
+
+// The root must wake with its scene, so whatever is networked goes on a child.
+void BuildLobbyManager(GameObject& root) {
+    auto& lobby = root.AddComponent<LobbyManager>();
+    lobby.lobbyScene = GameState::kHubScene;
+    lobby.lobbyPlayerTemplate = Templates::Get("LobbyPlayer");
+    lobby.gamePlayerTemplate = Templates::Get("GamePlayer");
+    lobby.PlayerTracker = root.AddChild("PlayerTracker").AddComponent<NetworkPlayerTracker>();
+}
+
+}  // namespace
+
+void RegisterSessionTemplates() {
+    Templates::Register("LobbyPlayer", BuildLobbyPlayer);
+    Templates::Register("GamePlayer", BuildGamePlayer);
+    Templates::Register("LobbyManager", BuildLobbyManager);
+}
+
+}  // namespace tarnwick

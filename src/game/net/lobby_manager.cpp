@@ -1,0 +1,237 @@
+#include "game/net/lobby_manager.h"
+
+#include "engine/core/collections.h"
+#include "engine/net/net_host.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_select_controller.h"
+#include "game/match/game_control.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/message_relay.h"
+#include "game/net/messages.h"
+#include "game/net/player_manager.h"
+#include "game/startup/data_manager.h"
+#include "sdk/launch.h"
+
+namespace tarnwick {
+namespace {
+
+bool HasPickedAnimal(const LobbyPlayer& player) {
+    const auto gamePlayer = player.LocalPlayer ? player.LocalPlayer->assocGamePlayer : nullptr;
+    return player.PickedAnimal != Animals::NONE || (gamePlayer && gamePlayer->PickedAnimal != Animals::NONE);
+}
+
+}  // namespace
+
+void LobbyManager::Awake() {
+    slotCount = kLobbySlots;
+    Lobby::Awake();
+    if (Lobby::Current() == this) instance = this;
+}
+
+void LobbyManager::Start() {
+    Log::Info("LobbyManager start");
+    LobbyManagerManager::Instance().ClearAbortReason();
+    StartRoutine(ListenFromNextFrame());
+}
+
+Routine LobbyManager::ListenFromNextFrame() {
+    co_await NextFrame();
+    GameEventManager::ChangeListener<NetworkClientCleanedUpEvent, NetworkMessageReceivedEvent, LocalPlayerAddedEvent,
+                                     LocalPlayerRemovedEvent>(*this, true);
+    for (const auto& player : PlayerManager::GetInstance().Players()) AddUnique(localPlayerBacklog, player);
+}
+
+void LobbyManager::Update() {
+    if (readyToAddPlayers) {
+        for (const auto& player : std::exchange(localPlayerBacklog, {})) AddLocalPlayer(*player);
+    }
+    if (IsHost && !LobbyManagerManager::Instance().IsStopping()) DisconnectBrokenClients();
+}
+
+void LobbyManager::OnDestroy() {
+    Log::Info(instance == this ? "LobbyManager being destroyed" : "Destroyed duplicate LobbyManager instance");
+    Lobby::OnDestroy();
+}
+
+void LobbyManager::handleEvent(GameEvent& e) {
+    if (const auto* added = e.As<LocalPlayerAddedEvent>()) {
+        if (readyToAddPlayers) return AddLocalPlayer(*added->NewPlayer);
+        AddUnique(localPlayerBacklog, added->NewPlayer);
+    } else if (const auto* removed = e.As<LocalPlayerRemovedEvent>()) {
+        Log::Info("LocalPlayerRemovedEvent called in LobbyManager");
+        Remove(localPlayerBacklog, removed->RemovedPlayer);
+    } else if (const auto* cleanedUp = e.As<NetworkClientCleanedUpEvent>()) {
+        DestroyPlayersOf(cleanedUp->ConnectionToClient);
+    } else if (const auto* vote = MessageOf<MsgVoteToKick>(e)) {
+        OnVoteToKick(*vote);
+    } else if (const auto* kick = MessageOf<MsgClientKicked>(e)) {
+        kickPlayer(kick->NetworkPlayerNumber, kick->kickReason);
+    } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
+        GameEventManager::SendEvent(GamePlayerRemovedEvent(left->PlayerNetworkNumber));
+    } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
+        Log::Error("切换模式{}", EnumName(change->toMode));
+        GameSettings::GetInstance().gameMode = change->toMode;
+    }
+}
+
+// Starting
+
+void LobbyManager::SetServerListenIPAndPort() {
+    networkAddress = "127.0.0.1";
+    networkPort = LaunchOptions::Get().port;
+}
+
+void LobbyManager::SetClientConnectIPAndPort(const std::string& ip, int port) {
+    Log::Info("设置客户端链接的ip={},port={}", ip, port);
+    networkAddress = ip;
+    networkPort = port;
+    GameSettings::GetInstance().NetworkAddress = ip;
+    GameSettings::GetInstance().NetworkPort = port;
+}
+
+void LobbyManager::SetConnectConfig() { transportConfig = {.packetSize = 1312, .maxConnectionAttempts = 15}; }
+
+bool LobbyManager::StartP2PHost() {
+    SetConnectConfig();
+    Log::Info("Starting Host");
+    listen = !DataManager::Instance().IsLocalMode();
+    Log::Info("StartHost() => networkAddress:{},networkPort:{}", networkAddress, networkPort);
+    // Starting wakes the hub's objects, which already ask about the session and send messages.
+    IsHost = true;
+    isInOnlineGame = listen;
+    RegisterNetMessageHandlers(*this);
+    const bool started = StartHost();
+    IsHost = NetHost::IsActive();
+    isInOnlineGame = NetHost::IsListening();
+    return started;
+}
+
+bool LobbyManager::StartP2PClient() {
+    SetConnectConfig();
+    Log::Info("StartClient() => networkAddress:{},networkPort:{}", networkAddress, networkPort);
+    RegisterNetMessageHandlers(*this);
+    isInOnlineGame = StartClient();
+    if (!isInOnlineGame) LobbyManagerManager::Instance().AbortGameInProgress(std::nullopt);
+    return isInOnlineGame;
+}
+
+void LobbyManager::OnLobbyClientEnter() {
+    Log::Info("Lobby client entered");
+    readyToAddPlayers = true;
+}
+
+void LobbyManager::AddLocalPlayer(Player& player) {
+    if (player.Connected) return;
+    if (AddPlayer(player.Number)) {
+        Log::Info("Lobby Player added for local player {}", player.Number);
+    } else {
+        Log::Warning("Problem adding lobby player for local player {}", player.Number);
+    }
+}
+
+// Scenes
+
+void LobbyManager::ReloadScene(GameMode mode) {
+    if (!IsHost) return;
+    reloadingScene = true;
+    ChangeGameModeOnClient(mode);
+    ServerChangeScene(GameState::GetLevelSceneName(GameState::GetInstance().SelectedLevel));
+}
+
+void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
+    Log::Error("模式{}", EnumName(mode));
+    SendToHost(MsgSwitchToMode{mode});
+}
+
+void LobbyManager::OnLobbyClientSceneChanged() {
+    Log::Info("currenscene name = {} networked scene name = {}", Scenes::ActiveName(), networkSceneName);
+    if (Scenes::ActiveName() == GameState::kHubScene) return;
+
+    auto localPlayers = GetLobbyPlayers();
+    std::erase_if(localPlayers, [&](const auto& player) { return isInOnlineGame && !player->IsLocalPlayer(); });
+    if (std::any_of(localPlayers.begin(), localPlayers.end(), [](const auto& p) { return HasPickedAnimal(*p); })) return;
+    for (const auto& player : localPlayers) {
+        Log::Info("申请离开房间");
+        player->CmdIShouldNotBeHere();
+    }
+}
+
+// Lookups
+
+std::array<Ref<LobbyPlayer>, kLobbySlots> LobbyManager::LobbySlots() const {
+    std::array<Ref<LobbyPlayer>, kLobbySlots> players;
+    for (int slot = 0; slot < kLobbySlots; ++slot) players[slot] = MemberAt(slot).As<LobbyPlayer>();
+    return players;
+}
+
+std::vector<Ref<LobbyPlayer>> LobbyManager::GetLobbyPlayers() const {
+    std::vector<Ref<LobbyPlayer>> players;
+    for (const auto& player : LobbySlots()) {
+        if (player) players.push_back(player);
+    }
+    return players;
+}
+
+Ref<LobbyPlayer> LobbyManager::GetLobbyPlayer(int networkNumber) const {
+    return IsNetworkNumber(networkNumber) ? MemberAt(networkNumber - 1).As<LobbyPlayer>() : nullptr;
+}
+
+Ref<LobbyPlayer> LobbyManager::GetLobbyPlayerByAccountID(const std::string& accountID) const {
+    for (const auto& player : GetLobbyPlayers()) {
+        // A player without an account matches nothing.
+        if (!accountID.empty() && player->AccountID == accountID) return player;
+    }
+    return nullptr;
+}
+
+int LobbyManager::ALocalNetworkNumber() const {
+    for (const auto& player : GetLobbyPlayers()) {
+        if (player->IsLocalPlayer()) return player->networkNumber;
+    }
+    return 0;
+}
+
+bool LobbyManager::IsLocalNetworkNumber(int networkNumber) const {
+    const Ref<LobbyPlayer> player = GetLobbyPlayer(networkNumber);
+    return player && player->IsLocalPlayer();
+}
+
+bool LobbyManager::HasPlayersLockedForLoad() const {
+    const auto players = GetLobbyPlayers();
+    return std::any_of(players.begin(), players.end(), [](const auto& player) { return player->LockedForLoad.Get(); });
+}
+
+bool LobbyManager::IsOnlineHomeOwnerOrOfflineHost() const {
+    return isInOnlineGame ? LobbyManagerManager::LocalPlayerIsHomeOwner() : IsHost;
+}
+
+bool LobbyManager::IsRoomOwnerOrHost(ConnectionId connection) const {
+    return connection == kOwnConnection || OwnsPlayer(connection, LobbyManagerManager::GetRoomOwnerIndex().second + 1);
+}
+
+bool LobbyManager::OwnsPlayer(ConnectionId connection, int networkNumber) const {
+    const Ref<LobbyPlayer> player = GetLobbyPlayer(networkNumber);
+    return player && connection != kNoConnection && player->OwnerConnection() == connection;
+}
+
+Ref<ZoomCamera> LobbyManager::GetCurrentZoomCamera() const {
+    if (CurrentLevelSelectController) return CurrentLevelSelectController->MainCamera;
+    if (CurrentGameController) return CurrentGameController->MainCamera;
+    Log::Warning("Could not find current zoom camera.");
+    return nullptr;
+}
+
+Ref<Camera> LobbyManager::GetCurrentUICamera() const {
+    if (CurrentLevelSelectController) return CurrentLevelSelectController->UICamera;
+    if (CurrentGameController) return CurrentGameController->UICamera;
+    Log::Warning("Could not find current UI camera.");
+    return nullptr;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,172 @@
+// What the host does as connections and their players come and go.
+
+#include <numeric>
+
+#include "engine/core/collections.h"
+#include "engine/net/net_client.h"
+#include "engine/net/net_host.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/hub/level_select_controller.h"
+#include "game/match/count_down_start.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/startup/room_manager.h"
+
+namespace tarnwick {
+namespace {
+
+// Seconds that a new connection has to add a player, and that any may then be without one.
+constexpr float brokenClientTimeoutBuffer = 3;
+constexpr float brokenClientTimeout = 0.25f;
+
+void AnnounceDeparture(const GamePlayer& player) {
+    SendToAll(MsgNetworkClientDisconnected{player.networkNumber});
+    GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.WasKicked));
+}
+
+Ref<GamePlayer> GamePlayerOf(const Lobby::PlayerRecord& record) {
+    return record.gamePlayer ? record.gamePlayer->GetComponent<GamePlayer>() : nullptr;
+}
+
+std::vector<int> ClientPings() {
+    std::vector<int> pings;
+    for (const ConnectionId connection : NetHost::Connections()) {
+        if (connection != kOwnConnection) pings.push_back(NetHost::RoundTripMs(connection));
+    }
+    return pings;
+}
+
+}  // namespace
+
+void LobbyManager::OnLobbyStartHost() { Log::Info("OnLobbyStartHost"); }
+
+void LobbyManager::OnServerConnect(ConnectionId) { Log::Info("Server Connect"); }
+
+void LobbyManager::OnServerError(ConnectionId connection, const std::string& fault) {
+    Log::Warning("Server error {} for connection {}", fault, connection);
+}
+
+void LobbyManager::OnLobbyServerCreateLobbyPlayer(ConnectionId connection, LobbyMember& member) {
+    // A newcomer must not inherit the room along with the slot of an owner who has only just left.
+    LobbyManagerManager::UpdateRoomOwnerIndex();
+
+    auto& player = dynamic_cast<LobbyPlayer&>(member);
+    player.networkNumber = member.Slot() + 1;
+    player.PlayerColor = GameSettings::GetInstance().PlayerColors.at(member.Slot());
+    PlayerTracker->AddLobbyPlayer(player);
+    GameEventManager::SendEvent(NetworkPlayerConnectEvent(connection, player.networkNumber));
+}
+
+void LobbyManager::OnLobbyServerPlayerAdded(LobbyMember&) {
+    Log::Info("Server added player");
+    LobbyManagerManager::UpdateRoomOwnerIndex();
+}
+
+bool LobbyManager::OnLobbyServerSceneLoadedForPlayer(LobbyMember& member, GameObject& gamePlayerObject) {
+    auto& lobbyPlayer = dynamic_cast<LobbyPlayer&>(member);
+    lobbyPlayer.LockedForLoad = false;
+    Log::Info("Scene loaded for player {}", lobbyPlayer.networkNumber);
+    if (lobbyPlayer.playerStatus < LobbyPlayer::Status::CHARACTER) {
+        lobbyPlayer.RemoveFromSession();
+        return false;
+    }
+
+    GamePlayer& gamePlayer = *gamePlayerObject.GetComponent<GamePlayer>();
+    gamePlayer.networkNumber = lobbyPlayer.networkNumber;
+    gamePlayer.localNumber = lobbyPlayer.localNumber;
+    gamePlayer.PickedAnimal = lobbyPlayer.PickedAnimal;
+    gamePlayer.characterOutfitsList.Assign(lobbyPlayer.characterOutfitsList.Items());
+    PlayerTracker->AddGamePlayer(gamePlayer);
+    return true;
+}
+
+void LobbyManager::OnLobbyServerPlayerRemoved(const PlayerRecord& record) {
+    if (CurrentLevelSelectController && CurrentLevelSelectController->CountDownStart) {
+        CurrentLevelSelectController->CountDownStart->RpcStopTimer();
+    }
+    Log::Info("Player removed");
+    if (const auto gamePlayer = GamePlayerOf(record)) {
+        AnnounceDeparture(*gamePlayer);
+        RemovePlayerFromKickTracker(gamePlayer->networkNumber);
+    } else if (const auto lobbyPlayer = record.member.As<LobbyPlayer>()) {
+        RemoveLobbyPlayer(*lobbyPlayer);
+    }
+}
+
+void LobbyManager::OnServerDisconnect(ConnectionId connection) {
+    const auto records = PlayersOf(connection);
+    int hubNumber = -1;
+    for (const PlayerRecord& record : records) {
+        const auto lobbyPlayer = record.member.As<LobbyPlayer>();
+        if (const auto gamePlayer = GamePlayerOf(record)) {
+            PlayerTracker->RemovePlayer(gamePlayer->networkNumber);
+            LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(lobbyPlayer);
+            AnnounceDeparture(*gamePlayer);
+            RemovePlayerFromKickTracker(gamePlayer->networkNumber);
+        } else if (lobbyPlayer) {
+            hubNumber = lobbyPlayer->networkNumber;
+            RemoveLobbyPlayer(*lobbyPlayer);
+        }
+    }
+    connectionAges.erase(connection);
+
+    Log::Info("Lobby server disconnect {}", connection);
+    if (const auto first = records.empty() ? nullptr : records.front().member.As<LobbyPlayer>()) {
+        RoomManager::Instance().LeaveRoom(first->platformUniqueID);
+    }
+    Log::Info("玩家断线:{}:{}", connection, hubNumber);
+}
+
+void LobbyManager::RemoveLobbyPlayer(LobbyPlayer& player) {
+    LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+    GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.WasKicked));
+    RemovePlayerFromKickTracker(player.networkNumber);
+}
+
+void LobbyManager::DisconnectBrokenClients() {
+    for (const ConnectionId connection : NetHost::Connections()) {
+        if (connection == kOwnConnection) continue;
+        const auto [entry, isNew] = connectionAges.try_emplace(connection);
+        ConnectionAge& age = entry->second;
+        if (!isNew) age.lifetime += Time::UnscaledDelta();
+        if (age.lifetime < brokenClientTimeoutBuffer) continue;
+
+        if (!PlayersOf(connection).empty()) {
+            age.withoutPlayer.reset();
+            continue;
+        }
+        age.withoutPlayer = age.withoutPlayer ? *age.withoutPlayer + Time::UnscaledDelta() : 0;
+        if (*age.withoutPlayer < brokenClientTimeout) continue;
+        Log::Warning("[Net] Client with connectionId {} had no valid player controller for {}s -- disconnecting.",
+                     connection, brokenClientTimeout);
+        NetHost::Disconnect(connection);
+    }
+}
+
+int LobbyManager::CountClients() const { return Count(ClientPings()); }
+
+int LobbyManager::NumActiveConnections() const { return Count(NetHost::Connections()); }
+
+int LobbyManager::CurrentPing() const {
+    if (!IsHost) return NetClient::RoundTripMs();
+    const auto pings = ClientPings();
+    return pings.empty() ? 0 : *std::min_element(pings.begin(), pings.end());
+}
+
+int LobbyManager::AverageClientPing() const {
+    const auto pings = ClientPings();
+    return pings.empty() ? 0 : std::accumulate(pings.begin(), pings.end(), 0) / Count(pings);
+}
+
+ConnectionQuality LobbyManager::GradePing(int milliseconds) {
+    if (milliseconds > PingPoor) return ConnectionQuality::POOR;
+    if (milliseconds > PingSlow) return ConnectionQuality::SLOW;
+    return milliseconds > PingGood ? ConnectionQuality::GOOD : ConnectionQuality::GREAT;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,162 @@
+// Losing the host, rejoining its room, and tearing the session down.
+
+#include "engine/net/net_client.h"
+#include "game/character/character.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/script_localization.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player_manager.h"
+#include "game/net/user_message_manager.h"
+#include "game/startup/cloud_server_component.h"
+#include "game/startup/room_manager.h"
+#include "game/startup/ui_extension.h"
+#include "game/tablet/tablet_main_menu_home.h"
+
+namespace tarnwick {
+namespace {
+
+// A room counts its host, so with more than this it has no seat left.
+constexpr int kMaxPlayersBeforeJoining = 4;
+
+// The steps of a rejoin are free functions: the lobby manager that starts it is gone before it ends.
+
+void LeaveSession() {
+    const std::string reason = ScriptLocalization::Network::Disconnected();
+    const bool hosts = LobbyManager::instance && LobbyManager::instance->IsHost;
+    if (!GameSettings::GetInstance().StartLocal && !hosts) LobbyManagerManager::Instance().AbortGameInProgress(reason);
+    LobbyManagerManager::AbortGameInProgressGracefully(reason);
+}
+
+void EndReconnect() {
+    if (LobbyManager::instance) LobbyManager::instance->isReconect = false;
+}
+
+void Tell(std::string text, std::function<void()> onYes) {
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow,
+                              UICommonConfirmData{"提示", std::move(text), std::move(onYes), {}, true});
+}
+
+void FailRejoin(std::string text) {
+    UIExtension::CloseWaiting(*GameEntry::UI);
+    Tell(std::move(text), [] {
+        EndReconnect();
+        LeaveSession();
+    });
+    GFLog::Error("加入房间失败！");
+}
+
+void FinishRejoin(const RoomData& room) {
+    GFLog::Info("加入房间成功！roomData:{}", room.RoomUuid);
+    UIExtension::CloseWaiting(*GameEntry::UI);
+    if (const auto notices = UserMessageManager::Instance()) {
+        notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::lo, false);
+    }
+    EndReconnect();
+    GFLog::Info("断线重连流程:1");
+    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
+        GFLog::Info("断线重连流程加载树屋(大厅)");
+        home->GoToLobbyScene();
+    }
+}
+
+void RejoinFromMainMenu(const std::string& roomUuid, const std::string& password) {
+    // The subscription keeps its own owner alive, and ends with it.
+    const auto subscription = std::make_shared<Object>();
+    LobbyManagerManager::Instance().EnterMainMenulOver.Connect(*subscription, [=] {
+        LobbyManagerManager::Instance().EnterMainMenulOver.Disconnect(*subscription);
+        RoomManager::Instance().JoinRoom(roomUuid, password, FinishRejoin, FailRejoin);
+    });
+    LeaveSession();
+}
+
+template <class T>
+void DetachAllBelow(GameObject& parent) {
+    for (const auto& held : parent.GetComponentsInChildren<T>(Search::IncludeInactive)) {
+        held->SceneObject().SetParent(nullptr);
+    }
+}
+
+}  // namespace
+
+void LobbyManager::OnClientDisconnect() {
+    Log::Info("[LobbyManager] Client disconnected");
+    const bool wasClient = !std::exchange(IsHost, false) && !GameSettings::GetInstance().StartLocal;
+    const bool wasKicked = std::exchange(isKicked, false);
+    isClientDisconnected = true;
+    GameEntry::UI->SetAlpha(1);
+    GameEntry::UI->SetRayCastEnable(true);
+    if (!wasClient) return;
+
+    const RoomManager& rooms = RoomManager::Instance();
+    if (wasKicked) return Tell("你已被踢出房间", [] {});
+    if (rooms.IsJoining) return Tell("加入房间失败，房间已满或已销毁", LeaveSession);
+
+    isReconect = true;
+    const auto rejoin = [lobby = instance, roomUuid = rooms.CurRoomData ? rooms.CurRoomData->RoomUuid : ""] {
+        if (lobby) lobby->Rejoin(roomUuid);
+    };
+    UIExtension::OpenConfirmWindow(*GameEntry::UI, "游戏已断开连接,请检查网络并重试.", rejoin, LeaveSession);
+}
+
+void LobbyManager::OnClientError(const std::string& fault) {
+    Log::Error("Client error {}", fault);
+    LobbyManagerManager::AbortGameInProgressGracefully(std::nullopt);
+}
+
+void LobbyManager::OnLobbyClientAddPlayerFailed() {
+    Log::Info("Failed to add player, leaving lobby");
+    for (int number = 1; number <= 4; ++number) {
+        if (const auto removed = PlayerManager::GetInstance().RemovePlayer(number)) removed->Reset(true);
+    }
+    LobbyManagerManager::AbortGameInProgressGracefully(ScriptLocalization::Network::matchfull());
+}
+
+void LobbyManager::Rejoin(const std::string& roomUuid) {
+    UIExtension::OpenWaiting(*GameEntry::UI);
+    if (!LobbyManagerManager::Instance().IsInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
+
+    RoomManager& rooms = RoomManager::Instance();
+    const std::string password = rooms.CurRoomData ? rooms.CurRoomData->RoomPassword : "";
+    const auto onAnswer = [=](const RoomData& room, const auto& /*response*/) {
+        if (room.RoomCurrentPlayers > kMaxPlayersBeforeJoining) return FailRejoin("房间已满人，即将返回主界面。");
+        if (room.RoomState == RoomState::Gameing) return FailRejoin("游戏中不支持加入，重连失败，即将返回主界面");
+        RejoinFromMainMenu(roomUuid, password);
+    };
+    rooms.QueryRoom(roomUuid, onAnswer, [](const std::string&) { FailRejoin("房间不存在，重连失败，即将返回主界面"); });
+}
+
+void LobbyManager::Disconnect() {
+    lobbyScene.clear();
+    if (NetClient::IsActive()) {
+        Log::Info("Disconnecting all local players from game");
+        auto players = GetLobbyPlayers();
+        std::reverse(players.begin(), players.end());
+        for (const auto& player : players) {
+            if (!player->IsOwnPlayer()) continue;
+            player->RemoveFromSession();
+            player->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
+        }
+    }
+
+    DetachAllBelow<Character>(GameState::GetInstance().SceneObject());
+    DetachAllBelow<Cursor>(GameState::GetInstance().SceneObject());
+    for (const auto& player : PlayerManager::GetInstance().Players()) {
+        player->SetPlayerCharacter(nullptr);
+        player->SetPlayerCursor(nullptr);
+    }
+
+    StopSession();
+    Log::Info("Client stopped, returning to main menu");
+    isInOnlineGame = false;
+    isClientDisconnected = false;
+}
+
+void LobbyManager::ShutdownServer() { GameEntry::CloudServer->ShutDown(); }
+
+}  // namespace tarnwick

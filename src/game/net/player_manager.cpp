@@ -1,0 +1,84 @@
+#include "game/net/player_manager.h"
+
+#include "engine/core/collections.h"
+#include "game/browser/rich_presence_manager.h"
+#include "game/character/character.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/input/controller_disconnect.h"
+#include "game/input/controller_monitor.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+
+PlayerManager& PlayerManager::GetInstance() {
+    static PlayerManager instance;
+    return instance;
+}
+
+PlayerManager::PlayerManager() {
+    maxPlayers = GameSettings::GetInstance().MaxPlayers;
+    playerList.resize(maxPlayers);
+}
+
+Ref<Player> PlayerManager::AddPlayer(Ref<Controller> controller) {
+    const int slot = IndexOf(playerList, nullptr);
+    if (slot < 0) return nullptr;
+    Player& player = *everyPlayer.emplace_back(std::make_unique<Player>(slot + 1));
+    playerList[slot] = player;
+    player.SetUseController(controller);
+    GameEventManager::SendEvent(LocalPlayerAddedEvent(player));
+    return player;
+}
+
+Ref<Player> PlayerManager::GetPlayer(int number) const { return CheckNumber(number) ? playerList[number - 1] : nullptr; }
+
+Ref<Player> PlayerManager::RemovePlayer(int number) {
+    const Ref<Player> removed = CheckNumber(number) ? Vacate(number) : nullptr;
+    if (removed) ControllerDisconnect::SetPromptForPlayer(number, false);
+    return removed;
+}
+
+void PlayerManager::ClearAllPlayers() {
+    Log::Info("Clearing all players");
+    for (int number = 1; number <= maxPlayers; ++number) Vacate(number);
+    ControllerMonitor::Instance().ClearAllJoinedControllers();
+    ControllerDisconnect::ClearAllPrompts();
+}
+
+void PlayerManager::ClearFirstLogin(bool sendEvent) {
+    Log::Info("Clearing first logged in player");
+    FirstUserLoggedIn = false;
+    if (sendEvent) GameEventManager::SendEvent(DrivingPlayerRemovedEvent(""));
+}
+
+int PlayerManager::GetPlayerLocalNumberForAnimal(Animals animal) const {
+    for (const auto& player : Players()) {
+        const auto character = player->assocLobbyPlayer ? player->assocLobbyPlayer->characterInstance : nullptr;
+        if (character && character->AnimalType == animal) return player->Number;
+    }
+    return -1;
+}
+
+std::vector<Ref<Player>> PlayerManager::Players() const {
+    auto present = playerList;
+    RemoveAbsent(present);
+    return present;
+}
+
+bool PlayerManager::CheckNumber(int number) const {
+    if (number >= 1 && number <= maxPlayers) return true;
+    Log::Warning("Chosen player {} is out of range", number);
+    return false;
+}
+
+Ref<Player> PlayerManager::Vacate(int number) {
+    const Ref<Player> player = std::exchange(playerList[number - 1], nullptr);
+    if (!player) return nullptr;
+    RichPresenceManager::Instance().SetDefaultPresenceString(player);
+    player->Removed = true;
+    GameEventManager::SendEvent(LocalPlayerRemovedEvent(player));
+    return player;
+}
+
+}  // namespace tarnwick
