@@ -157,6 +157,8 @@ void LobbyManager::Disconnect() {
     isClientDisconnected = false;
 }
 
-void LobbyManager::ShutdownServer() { GameEntry::CloudServer->ShutDown(); }
+void LobbyManager::ShutdownServer() {
+    // TODO(startup): GameEntry::CloudServer->ShutDown(), once the component has it.
+}
 
 }  // namespace tarnwick
