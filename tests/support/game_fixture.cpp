@@ -13,7 +13,7 @@
 namespace tarnwick {
 
 GameTest::GameTest() {
-    LocalizationManager::SetCurrentLanguage(LocalizationManager::English);
+    LocalizationManager::SetCurrentLanguage(LocalizationManager::kEnglish);
     RegisterContent();
 }
 
