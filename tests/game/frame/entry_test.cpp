@@ -1,0 +1,156 @@
+#include "content/content.h"
+#include "content/screens/startup_scenes.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/coroutine_component.h"
+#include "game/frame/fsm_component.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/logger.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/scene_manager_wrapper.h"
+#include "game/frame/start_game_state.h"
+#include "game/frame/ui_component.h"
+#include "game/frame/worker_thread_manager.h"
+#include "game/startup/procedure_launch.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+std::string trace;
+
+template <char Name>
+struct TracedComponent : ComponentBase {
+    void OnStart() override { trace += {Name, '!'}; }
+    void OnUpdate(float, float) override { trace += Name; }
+};
+
+using EntryTest = GameTest;
+
+TEST_F(EntryTest, StartsAndUpdatesTheFirstComponentOfEachClassInTheOrderTheyRegistered) {
+    Scenes::Register("Trial", [this] {
+        Spawn<TracedComponent<'b'>>();
+        Spawn<TracedComponent<'a'>>();
+        Spawn<TracedComponent<'b'>>();
+        AddRunLongObjects();
+    });
+    EnterScene("Trial");
+    EXPECT_EQ(trace, "b!a!ba");
+    EXPECT_TRUE(GameEntry::Procedure->CurrentStateIsTarget<ProcedureLaunch>());
+
+    trace.clear();
+    Spawn<TracedComponent<'c'>>();
+    RunFrames();
+    EXPECT_EQ(trace, "bac") << "a latecomer is updated, but never started";
+}
+
+TEST_F(EntryTest, AMissingComponentStopsTheStartButNotTheUpdates) {
+    Spawn<TracedComponent<'a'>>();
+    Spawn<GameEntry>();
+    ExpectCaught();
+    RunFrames(2);
+    EXPECT_EQ(trace, "aa");
+    EXPECT_EQ(Logged("组件初始化完成！"), 0);
+}
+
+TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
+    EnterScene(kFirstScene);
+    RunSeconds(2.9);
+    EXPECT_EQ(Scenes::ActiveName(), kFirstScene);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Init"; }, 0.3));
+    ASSERT_TRUE(RunUntil(SceneManagerWrapper::IsInMainMenu, 5));
+
+    EXPECT_TRUE(WorkerThreadManager::Instance().IsInitialized());
+    EXPECT_TRUE(GameEntry::UI);
+    EXPECT_FALSE(GameObject::FindFirstOfType<StartGameState>());
+    EXPECT_EQ(Logged("<color=#00FF00FF>[GFLog]: 组件初始化完成！</color>"), 1);
+}
+
+TEST_F(EntryTest, InitHoldsTheMenuBackWhileSomethingIsAwaited) {
+    EnterScene(kFirstScene);
+    Ref<StartGameState> start;
+    Scenes::sceneLoaded.Connect(WorkerThreadManager::Instance(), [&](const std::string& name) {
+        if (name != "Init") return;
+        start = GameObject::FindFirstOfType<StartGameState>();
+        start->waitingFor = 1;
+    });
+    RunSeconds(8);
+    ASSERT_EQ(Scenes::ActiveName(), "Init");
+    start->waitingFor = 0;
+    EXPECT_TRUE(RunUntil(SceneManagerWrapper::IsInMainMenu, 0.2));
+}
+
+TEST_F(EntryTest, AGentleLoadWaitsGameTimeAndEmptiesTheOldSceneFirst) {
+    BootToEmptyScene();
+    const Ref<GameObject> old = GameObject::Create("Old");
+    Scenes::Register("Quarry", [] {});
+    Time::SetScale(0);
+    GameEntry::Coroutine->StartRoutine(SceneManagerWrapper::DoGentleSceneLoad("Quarry"));
+    RunSeconds(2);
+    EXPECT_TRUE(old);
+    EXPECT_EQ(Logged("加载游戏场景"), 1);
+
+    Time::SetScale(1);
+    ASSERT_TRUE(RunUntil([&] { return !old; }, 0.6));
+    EXPECT_EQ(Scenes::ActiveName(), "Empty");
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Quarry"; }, 1));
+}
+
+TEST_F(EntryTest, TheLogsFilterAndFormat) {
+    GFLog::MinLogLevel = LogLevel::Warning;
+    GFLog::Info("quiet");
+    GFLog::Warning("{} is {{fine}}", 1);
+    GFLog::Error("a lone {text}");
+    Logger::Log("", "Mute");
+    Logger::Log("hello", "Tag");
+
+    EXPECT_EQ(Logged("quiet") + Logged("Mute") + Logged("<color"), 0);
+    EXPECT_EQ(Logged("[GFLog]: 1 is {fine}"), 1);
+    EXPECT_EQ(Logged("[GFLog]: a lone {text}"), 1);
+    EXPECT_EQ(Logged("] [Tag] hello"), 1);
+}
+
+struct Lamp {};
+
+template <char Name>
+struct LampState : IFsmState<Lamp> {
+    Lamp* Owner() const override { return nullptr; }
+    void OnInit(Fsm<Lamp>&) override { trace += '?'; }
+    void OnEnter(Fsm<Lamp>& fsm) override { trace += {fsm.CurrentState() == this ? '+' : '?', Name}; }
+    void OnUpdate(Fsm<Lamp>&) override { trace += Name; }
+    void OnLeave(Fsm<Lamp>&) override { trace += {'-', Name}; }
+};
+using Lit = LampState<'l'>;
+using Dark = LampState<'d'>;
+
+TEST(FsmTest, LeavesBeforeItEntersAndOnlyForAnotherKnownState) {
+    struct Flickering : LampState<'f'> {};
+    Lamp lamp;
+    Fsm<Lamp> fsm(lamp, {std::make_shared<Lit>(), std::make_shared<Dark>(), std::make_shared<Flickering>()}, "Light");
+    fsm.Update(0, 0);
+    fsm.ChangeState<Dark>();
+    fsm.Start<Lit>();
+    fsm.ChangeState<Lit>();
+    fsm.ChangeState<Dark>();
+    EXPECT_THROW(fsm.ChangeState<LampState<'f'>>(), std::out_of_range);
+    EXPECT_THROW(fsm.Start<Lit>(), std::logic_error);
+    fsm.Update(0, 0);
+    fsm.ShutDown();
+    fsm.Update(0, 0);
+    EXPECT_EQ(trace, "+l-l+dd");
+}
+
+TEST_F(EntryTest, TheFsmComponentUpdatesOneMachineOfANameUntilItIsDestroyed) {
+    BootToEmptyScene();
+    Lamp lamp;
+    GameEntry::Fsm->CreateFsm("Light", {std::make_shared<Lit>()}, lamp)->Start<Lit>();
+    const auto namesake = GameEntry::Fsm->CreateFsm("Light", {std::make_shared<Dark>()}, lamp);
+    namesake->Start<Dark>();
+    RunFrames(2);
+    GameEntry::Fsm->DestroyFsm<Lamp>("Light");
+    RunFrames();
+    EXPECT_EQ(trace, "+l+dll");
+}
+
+}  // namespace
+}  // namespace tarnwick

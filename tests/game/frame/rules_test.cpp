@@ -1,0 +1,240 @@
+#include "content/screens/mods_display.h"
+#include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/frame/mods_display_controller.h"
+#include "game/frame/tuning_reader.h"
+#include "support/game_fixture.h"
+#include "support/idle_session.h"
+#include "support/sample_blocks.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::HasSubstr;
+
+struct RulesTest : GameTest {
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& modifiers = Modifiers::GetInstance();
+
+    GameRulePreset::Ptr AddPreset(int maxScore, bool apply) {
+        auto preset = GameRulePreset::GetRulesetFromCurrentRules();
+        preset->MaxScore = maxScore;
+        settings.AddRulePreset(preset, apply);
+        return preset;
+    }
+};
+
+TEST_F(RulesTest, TheShippedSettingsArePlayable) {
+    EXPECT_EQ(settings.MaxScore(), 5 * settings.PointTypeValue(pointBlockType::win));
+    EXPECT_TRUE(settings.AnyWinnerPointsEnabled());
+    EXPECT_EQ(Count(settings.PlayerColors), settings.MaxPlayers);
+    EXPECT_EQ(settings.versionNumber, GameState::GetLocalizationVersionNumber());
+    EXPECT_LT(settings.blackholePull, 0);
+    for (int animal = 1; animal < static_cast<int>(Animals::HOST_USE); ++animal) {
+        EXPECT_EQ(settings.characterColors.at(animal - 1).type, static_cast<Animals>(animal));
+    }
+    for (const Curve* curve : {&settings.blackholeRange, &settings.teleporterTimeCurve, &settings.boostEffectCurve,
+                               &settings.boostEffectLeftRightCurve, &settings.MaxFollowSpeedBasedOnZoomModifier,
+                               &settings.SmoothManualCameraMove, &modifiers.jetpackVelocityModifier,
+                               &modifiers.JetPackDeathSpiralDecay, &modifiers.JetPackWinSpiralDecay}) {
+        EXPECT_GT(curve->Evaluate(0.5f), 0);
+    }
+    for (const auto& preset : settings.RulePresets) {
+        EXPECT_TRUE(settings.ToPreset(settings.GetRulesetIndex(*preset))->IsCurrentlyApplied(true, true, true, true))
+            << preset->Name << " lies outside the bounds";
+        EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedName())) << preset->Name;
+        EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedDescription())) << preset->Name;
+    }
+}
+
+TEST_F(RulesTest, ASlipInATuningFileIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"MaxPlayer": 4})", "Trial.MaxPlayer:"},
+        {R"({"MaxPlayers": "four"})", "Trial.MaxPlayers:"},
+        {R"({"neutralColor": "grey"})", "Trial.neutralColor:"},
+        {R"({"characterColors": [{}, {"type": "YETI"}]})", "Trial.characterColors[1].type:"},
+        {"{", "Trial:"},
+    };
+    for (const auto& [json, place] : cases) {
+        const auto read = [text = json] {
+            TuningReader::ReadText("Trial", text, [](TuningReader& reader) { GameTuning().ReadTuning(reader); });
+        };
+        EXPECT_THAT(read, testing::ThrowsMessage<std::runtime_error>(HasSubstr(place)));
+    }
+}
+
+TEST_F(RulesTest, LimitsAreClampedAndMissingPointTypesWarn) {
+    settings.SetMaxScore(0);
+    EXPECT_EQ(settings.MaxScore(), settings.minMaxScore);
+    AddPreset(99999, true);
+    EXPECT_EQ(settings.MaxScore(), settings.maxMaxScore);
+
+    settings.SetPointTypeValue(pointBlockType::suicide, 70);
+    EXPECT_EQ(settings.PointTypeValue(pointBlockType::suicide), settings.minPointValue);
+    EXPECT_EQ(Logged("Cannot change value of point type: suicide. Type does not exist"), 1);
+    EXPECT_EQ(Logged("Cannot get value of point type: suicide."), 1);
+}
+
+TEST_F(RulesTest, SteppingThroughPresetsWrapsAlsoFromModifiedRules) {
+    const int last = Count(settings.rulePresetList) - 1;
+    settings.ToPrevPreset();
+    EXPECT_EQ(settings.rulesetInd, last);
+    EXPECT_EQ(settings.ToNextPreset(), settings.DefaultRuleset);
+    EXPECT_THROW(settings.ToPreset(last + 1), std::out_of_range);
+    EXPECT_EQ(settings.rulesetInd, 0);
+
+    settings.OnRulesDirty();
+    EXPECT_EQ(settings.NextPreset(), settings.DefaultRuleset);
+    EXPECT_EQ(settings.PrevPreset(), settings.rulePresetList[last - 1]);
+}
+
+TEST_F(RulesTest, RemovingAPresetKeepsTheCurrentRules) {
+    const auto other = AddPreset(100, false);
+    const auto current = AddPreset(400, true);
+    settings.RemoveRulePreset(other);
+    EXPECT_EQ(settings.GetCurrentRuleset(), current);
+
+    settings.RemoveRulePreset(current);
+    EXPECT_TRUE(settings.HasDirtyRuleset());
+    EXPECT_EQ(settings.MaxScore(), 400);
+
+    settings.RemoveRulePreset(settings.RulePresets.back());
+    settings.ApplyTemporaryRuleset(*settings.DefaultRuleset, true, true, true, true);
+    EXPECT_EQ(settings.rulePresetList, settings.RulePresets);
+    EXPECT_EQ(settings.MaxScore(), 400);
+}
+
+TEST_F(RulesTest, TheItemFilterFollowsRaritiesAndOverridesOnceThereIsABlockTable) {
+    EXPECT_EQ(settings.GetBlockFrequency(0), 0);
+    EXPECT_EQ(Logged("Could not build item filter"), 1);
+
+    const Template rare = SampleBlock("Rare", Rarity::Rare);
+    UseBlocks({SampleBlock("Twin", Rarity::Common, {rare}), rare, SampleBlock("Common", Rarity::Common),
+               SampleBlock("Never", Rarity::NeverPick)});
+    const auto frequencies = [&] {
+        return std::vector{settings.GetBlockFrequency(0), settings.GetBlockFrequency(1), settings.GetBlockFrequency(2),
+                           settings.GetBlockFrequency(3)};
+    };
+    EXPECT_EQ(frequencies(), std::vector({2, 2, 7, 0}));
+    EXPECT_EQ(settings.AvailableBlocks(), 2);
+
+    settings.SetBlockFrequency(3, 9);
+    EXPECT_FALSE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    settings.SetAllDefaults();
+    EXPECT_EQ(frequencies(), std::vector({2, 2, 7, 0}));
+    EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+}
+
+TEST_F(RulesTest, TheRulesSummaryListsWhatDiffersAndMattersInTheMode) {
+    const auto line = [](const char* term, const std::string& value) {
+        return Translate(term) + Translate("Modifiers/ColonSpace") + value;
+    };
+    EXPECT_EQ(GameSettings::GetRulesListString(), "");
+
+    settings.gameLimitType = GameLimitType::TIME;
+    settings.SetMaxTime(119);
+    settings.partyBoxMode = PartyBoxMode::AutoRandom;
+    settings.CreativePiecesPerRound = 3;
+    const std::string general = line("RuleBook/Length Limit", "1 minute") + "\n";
+    const std::string party = line("RuleBook/Presets/PartyBoxMode", Translate("RuleBook/Presets/AutoPick"));
+    const std::string creative = line("RuleBook/PiecePerRound", "3");
+    EXPECT_EQ(GameSettings::GetRulesListString(), general + party + "\n" + creative);
+
+    PretendMatch(GamePhase::PLAY);
+    const std::pair<GameMode, std::string> cases[] = {
+        {GameMode::PARTY, general + party}, {GameMode::CREATIVE, general + creative}, {GameMode::CHALLENGE, ""}};
+    for (const auto& [mode, summary] : cases) {
+        settings.gameMode = mode;
+        EXPECT_EQ(GameSettings::GetRulesListString(), summary);
+        EXPECT_EQ(settings.HaveNonDefaultRules(), !summary.empty());
+    }
+}
+
+TEST_F(RulesTest, ModifiersAreNeutralUntilApplied) {
+    ModSource{.GravityMode = 1,
+              .JumpSpeedMode = 2,
+              .WallSlidesDisabled = true,
+              .MultiJumpMode = 3,
+              .CharacterSizeMode = 5,
+              .CameraFlipMode = 1}
+        .WriteToModSettings(true);
+    EXPECT_EQ(modifiers.Gravity(), 64.8f);
+    EXPECT_EQ(modifiers.MaxAirJumps(), 0);
+    EXPECT_EQ(modifiers.CharacterRelativeScale(), 1);
+    EXPECT_EQ(modifiers.WallJumpHorizontalPush(), 1);
+    EXPECT_FALSE(modifiers.WallSlidesDisabled() || modifiers.CameraFlippedOnX());
+    EXPECT_EQ(modifiers.GetCurrentModifierListString(false), Translate("Modifiers/None"));
+
+    settings.OnGameStart();
+    EXPECT_EQ(modifiers.MaxAirJumps(), 2147483647);
+    EXPECT_EQ(modifiers.CharacterScaleAudioStateString(), "Huge");
+    EXPECT_FLOAT_EQ(modifiers.WallJumpHorizontalPush(), 1.7f * (30 / 19.0f) / (30 / 64.8f));
+    EXPECT_TRUE(modifiers.WallSlidesDisabled() && modifiers.CameraFlippedOnSingleAxis());
+    EXPECT_FALSE(modifiers.WallJumpsDisabled());
+    EXPECT_THAT(modifiers.GetCurrentModifierListString(false), testing::StartsWith(Translate("Modifiers/Gravity")));
+}
+
+TEST_F(RulesTest, AModeFromAPeerCannotLeaveItsTable) {
+    modifiers.modsApplied = true;
+    modifiers.GravityMode = -7;
+    modifiers.CharacterSizeMode = modifiers.DoomsdayLavaMode = modifiers.PostDeathBehaviorMode =
+        modifiers.RateOfFireMode = 1 << 30;
+    EXPECT_EQ(modifiers.Gravity(), 64.8f);
+    EXPECT_EQ(modifiers.CharacterScale(), 5);
+    EXPECT_EQ(modifiers.DoomsdayLavaDelay(), 300);
+    EXPECT_EQ(modifiers.PostDeathBehavior(), Modifiers::PostDeathBehaviors::Zombie);
+    EXPECT_THAT(modifiers.GetCurrentModifierListString(false), HasSubstr(Translate("Modifiers/Zombie")));
+
+    PretendMatch(GamePhase::PLAY);
+    EXPECT_NO_THROW(modifiers.OnModifiersDynamicChange());
+}
+
+TEST_F(RulesTest, GameSpeedCountsInAPreviewingHubAndDuringPlayOnly) {
+    modifiers.modsApplied = true;
+    modifiers.GameSpeedMode = 4;
+    EXPECT_EQ(modifiers.GameSpeed(), 1);
+    PretendMatch(GamePhase::PLACE);
+    EXPECT_EQ(modifiers.GameSpeed(), 1);
+    PretendMatch(GamePhase::PLAY);
+    EXPECT_EQ(modifiers.GameSpeed(), 2);
+
+    PretendHub();
+    settings.OnRulesDirty();
+    for (const bool preview : {false, true}) {
+        modifiers.modsPreview = preview;
+        settings.OnTreehouseStart();
+        EXPECT_EQ(Time::Scale(), preview ? 2 : 1);
+    }
+
+    ModSource{.Frictionless = true}.WriteToModSettings(false);
+    EXPECT_TRUE(modifiers.modsPreview && modifiers.Frictionless());
+}
+
+TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
+    PretendMatch(GamePhase::START);
+    auto& panel = AddModsDisplay(GameObject::Create("Camera"));
+    settings.OnGameStart();
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    EXPECT_FALSE(panel.modCanvas->IsEnabled());
+
+    modifiers.jetpackMode = true;
+    Time::SetScale(0);
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    RunSeconds(5.3);
+    EXPECT_TRUE(panel.modCanvas->IsEnabled());
+    EXPECT_EQ(panel.modCanvasGroup->alpha, 1);
+    EXPECT_EQ(panel.modListText->text, Translate("Modifiers/JetPacksExclamation"));
+    EXPECT_FALSE(panel.rulesHeaderText->ActiveSelf());
+    RunSeconds(0.9);
+    EXPECT_FALSE(panel.modCanvas->IsEnabled());
+}
+
+}  // namespace
+}  // namespace tarnwick

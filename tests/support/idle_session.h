@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/hub/level_select_controller.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+
+/// A lobby manager that the rules can ask where the session is, and that never wakes to host anything.
+inline LobbyManager& IdleLobby() {
+    if (!LobbyManager::instance) {
+        GameObject& object = GameObject::Create("Lobby");
+        object.MakePersistent();
+        object.SetActive(false);
+        LobbyManager::instance = object.AddComponent<LobbyManager>();
+    }
+    return *LobbyManager::instance;
+}
+
+inline void PretendHub() {
+    IdleLobby().CurrentGameController = nullptr;
+    IdleLobby().CurrentLevelSelectController =
+        IdleLobby().SceneObject().AddChild("Hub").AddComponent<LevelSelectController>();
+}
+
+/// A match controller that carries routines and plays no match.
+class IdleMatch : public GameControl {
+    void Awake() override {}
+    void OnEnable() override {}
+    void Start() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
+    void OnDestroy() override {}
+};
+
+inline GameControl& PretendMatch(GamePhase phase) {
+    auto& match = GameObject::Create("Match").AddComponent<IdleMatch>();
+    match.nextPhase = phase;
+    IdleLobby().CurrentLevelSelectController = nullptr;
+    IdleLobby().CurrentGameController = match;
+    return match;
+}
+
+}  // namespace tarnwick
