@@ -1,0 +1,191 @@
+#include "content/items/item_table.h"
+#include "content/items/piece_builder.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/blocks/check_colliding.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/blocks/pickable_block.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+#include "support/piece_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using PlacementTest = PieceTest;
+
+bool SolidAt(Vec2 point) { return !Physics::OverlapPoint(point, {.triggers = false}).empty(); }
+
+TEST_F(PlacementTest, FlushNeighboursFitAndOverlappingOrOutOfBoundsOnesDoNot) {
+    Put("BrickCorner", {5, 5});
+    Put("SpikeBall", {-3, 3});
+    const std::pair<Vec2, bool> cases[] = {
+        {{-2, 0}, true}, {{-2, -1}, false}, {{1, -1}, true},  {{5, 5}, true},  {{4, 5}, false},
+        {{6, 4}, false}, {{7, 4}, true},    {{-3, 3}, false}, {{-3, 4}, true}, {{25, 0}, false},
+    };
+    Placeable& crate = Hold("Crate", {0, 10});
+    const GameSettings& settings = GameSettings::GetInstance();
+    for (const auto& [position, fits] : cases) {
+        MoveTo(crate, position);
+        EXPECT_EQ(crate.CanPlace(), fits) << position.x << ", " << position.y;
+        crate.Tint();
+        EXPECT_EQ(crate.ArtSprites[0]->color, fits ? settings.neutralColor : settings.negativeColor);
+    }
+}
+
+TEST_F(PlacementTest, APieceInAnotherHandIsNoObstacleAndStaysUnderJudgement) {
+    Put("Crate", {3, 3});
+    Placeable& held = Hold("Crate", {5, 5});
+    EXPECT_TRUE(Hold("Crate", {5, 5}).CanPlace());
+
+    GameEventManager::SendEvent(TurnOffCheckColliders());
+    MoveTo(held, {3, 3});
+    EXPECT_FALSE(held.CanPlace());
+}
+
+TEST_F(PlacementTest, AnAttachmentMayBeOverlappedButHidesNothingElse) {
+    Put("Crate", {4, 5});
+    SetCollisionTag(Put("Crate", {5, 5}).SceneObject(), Tag::Attachment);
+    Placeable& plank = Hold("ShortPlank", {5.5f, 5});
+    EXPECT_TRUE(plank.CanPlace());
+    MoveTo(plank, {4.5f, 5});
+    EXPECT_FALSE(plank.CanPlace());
+}
+
+TEST_F(PlacementTest, EveryItemLiesOnTheGridHoweverItIsTurnedAndHasItsPickable) {
+    for (const auto& item : AllItems()) {
+        ASSERT_EQ(item->PickableBlock->placeablePrefab, item) << item->Name;
+        EXPECT_LE(item->GetComponentsInChildren<Placeable>().size(), 10u) << item->Name;
+        for (const auto& collider : item->GetComponentsInChildren<Collider>()) {
+            EXPECT_TRUE(collider->GetComponent<CollisionTag>()) << collider->SceneObject().Path();
+        }
+    }
+    for (const char* name : {"ShortPlank", "StoneBlock", "GardenArch", "BookStack"}) {
+        for (const float rotation : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            Placeable& piece = Hold(name, {}, rotation);
+            piece.SceneObject().SetLocalScale(Vec2(-1, 1));
+            piece.SceneObject().SetPosition(piece.GetTransformedPlacementOffset());
+            const Vec2 corner = piece.SceneObject().FindChild("Solid")->GetComponent<Collider>()->Bounds().min + 0.5f;
+            EXPECT_NEAR(corner.x, Round(corner.x), 0.02f) << name << " at " << rotation;
+            EXPECT_NEAR(corner.y, Round(corner.y), 0.02f) << name << " at " << rotation;
+        }
+    }
+}
+
+TEST_F(PlacementTest, IdentifiersEncodeThePickerAndFollowTheHighestSeen) {
+    Placeable::SetInitialSequenceID(344);
+    auto& wire = static_cast<MultipieceBlock&>(ItemNamed("BarbedWire").InstantiateFromPrototype());
+    wire.GenerateIDOnPick(wire.ID, 2);
+    EXPECT_EQ(wire.ID, 2'003'460);
+    EXPECT_EQ(wire.Parts[2]->ID, 2'003'463);
+    EXPECT_EQ(wire.Parts[2]->GetOriginalSequenceID(), 346);
+
+    Instantiate(Templates::Get("Crate"), nullptr, [](GameObject& root) { root.GetComponent<Placeable>()->ID = 5000; });
+    EXPECT_EQ(Hold("Crate", {}).ID, 5002);
+}
+
+TEST_F(PlacementTest, PlacingSnapsHalfTurnsToEvenAndEnablingDropsAnySize) {
+    for (const auto& [held, placed] : {std::pair{44, 0}, {46, 90}, {45, 0}, {135, 180}, {225, 180}}) {
+        Placeable& crate = Hold("Crate", {5, 5}, static_cast<float>(held));
+        crate.Place(1);
+        EXPECT_EQ(crate.OriginalRotation, placed) << held;
+        crate.SceneObject().SetLocalScale(Vec3(-2, 0, 0));
+        crate.Enable();
+        EXPECT_EQ(crate.SceneObject().LocalScale(), Vec3(-1, 1, 1));
+    }
+}
+
+TEST_F(PlacementTest, APieceIsSolidOnlyInPlayAndADestroyedOneStaysOff) {
+    Placeable& crate = Put("Crate", {5, 5});
+    Placeable& doomed = Put("Crate", {7, 5});
+    EXPECT_FALSE(SolidAt({5, 5}));
+
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
+    doomed.DestroySelf(false, true, false);
+    doomed.DestroySelf(false, true, false);
+    RunSteps(2);
+    EXPECT_TRUE(SolidAt({5, 5}));
+    EXPECT_FALSE(SolidAt({7, 5}));
+    EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Destroyed"), 1);
+
+    StartPhase(GamePhase::PLACE);
+    EXPECT_TRUE(crate.ArtSprites[0]->IsEnabled());
+    EXPECT_FALSE(doomed.ArtSprites[0]->IsEnabled());
+    EXPECT_TRUE(Hold("Crate", {7, 5}).CanPlace());
+}
+
+std::vector<std::string> SpritesOf(const MultipieceBlock& block) {
+    std::vector<std::string> names;
+    for (const auto& part : block.Parts) {
+        const std::string& name = part->PartSprite->sprite.Name();
+        names.push_back(name.substr(name.rfind('_') + 1));
+    }
+    return names;
+}
+
+TEST_F(PlacementTest, PartsStandWhereTheyFindSupportAndAreDrawnInRuns) {
+    const auto wireAt = [&](Vec2 position) -> MultipieceBlock& {
+        return static_cast<MultipieceBlock&>(Put("BarbedWire", position));
+    };
+    EXPECT_FALSE(Hold("BarbedWire", {5, 10}).CanPlace());
+    EXPECT_THAT(SpritesOf(wireAt({-5, 0})), ElementsAre("left", "center", "right"));
+
+    Put("ShortPlank", {4.5f, 2});
+    Put("Crate", {6, 2});
+    EXPECT_THAT(SpritesOf(wireAt({5, 3})), ElementsAre("left", "right", "single"));
+
+    Put("GardenArch", {5, 6.5f}, 180);
+    MultipieceBlock& broken = wireAt({5, 8});
+    EXPECT_THAT(SpritesOf(broken), ElementsAre("left", "right"));
+    EXPECT_EQ(Logged("Part Part2 can't be placed"), 1);
+
+    for (const auto& part : broken.Parts) part->DestroySelf(false, false, false);
+    RunFrames();
+    EXPECT_TRUE(broken.markedForDestruction);
+}
+
+/// Counts what it is asked to do.
+struct Actor : ActiveBlock {
+    int acts = 0, activations = 0, resets = 0;
+    void Act(float) override { ++acts; }
+    void Activate() override { ++activations; }
+    void Reset() override { ++resets; }
+};
+
+const Template kActor("Actor", [](GameObject& root) { AddSolidPiece<Actor>(root, "Actor", Cells(1, 1), {}); });
+
+TEST_F(PlacementTest, AnActingPieceActsEachStepOfARunUnlessPaused) {
+    auto& actor = static_cast<Actor&>(Put(Hold(kActor, {5, 5})));
+    StartPhase(GamePhase::PLAY);
+    actor.SetActive(true);
+    EXPECT_EQ(std::tuple(actor.acts, actor.activations, actor.resets), std::tuple(0, 1, 1));
+
+    RunSteps(3);
+    GameEventManager::SendEvent(PauseEvent(true, 1));
+    RunSteps(3);
+    GameEventManager::SendEvent(PauseEvent(false, 1));
+    RunSteps(1);
+    StartPhase(GamePhase::PLACE);
+    EXPECT_EQ(actor.acts, 4);
+}
+
+TEST_F(PlacementTest, ALevelResetRestartsActingPiecesButNotDestroyedOnes) {
+    auto& actor = static_cast<Actor&>(Put(Hold(kActor, {5, 5})));
+    auto& destroyed = static_cast<Actor&>(Put(Hold(kActor, {7, 5})));
+    StartPhase(GamePhase::PLAY);
+    destroyed.DestroySelf(false, false, false);
+
+    GameEventManager::SendEvent(LevelResetEvent());
+    RunSteps(1);
+    EXPECT_FALSE(actor.Active());
+    RunSteps(1);
+    EXPECT_EQ(std::pair(actor.activations, actor.resets), std::pair(2, 2));
+    EXPECT_FALSE(destroyed.Active() || SolidAt({7, 5}));
+}
+
+}  // namespace
+}  // namespace tarnwick
