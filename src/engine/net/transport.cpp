@@ -45,6 +45,15 @@ void Tune(ENetPeer& peer) {
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
+// ENet stops reading at a datagram that is too long, which anybody can send.
+bool NextEvent(ENetHost& host, ENetEvent& event) {
+    constexpr int kMaxErrorsInARow = 1024;
+    for (int errors = 0; errors < kMaxErrorsInARow; ++errors) {
+        if (const int result = enet_host_service(&host, &event, 0); result >= 0) return result > 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Transport> Transport::Listen(const std::string& address, int port, const TransportConfig& config) {
@@ -64,7 +73,7 @@ std::unique_ptr<Transport> Transport::Connect(const std::string& address, int po
     if (!peer) {
         return nullptr;
     }
-    // ENet paces the attempts itself, never faster than this on average.
+    // ENet repeats the attempt by itself at growing intervals, so the limit is given to it as a time.
     const enet_uint32 patienceMs = kAttemptMs * static_cast<enet_uint32>(config.maxConnectionAttempts);
     enet_peer_timeout(peer, 0, patienceMs, patienceMs);
     transport->Remember(*peer);
@@ -83,7 +92,7 @@ Transport::~Transport() {
 
 std::optional<Transport::Event> Transport::Poll() {
     ENetEvent event;
-    while (enet_host_service(&host, &event, 0) > 0) {
+    while (NextEvent(host, event)) {
         const auto known = IdOf(*event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(*event.peer);

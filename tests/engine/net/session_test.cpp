@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include <random>
+#include <thread>
 
 #include "engine/net/session_fixture.h"
 #include "engine/physics/rigidbody.h"
@@ -254,6 +258,29 @@ TEST_F(SessionTest, MalformedDataCostsOnlyItsSenderTheConnection) {
 
     bystander->Settle();
     EXPECT_THAT(NetHost::Connections(), ElementsAre(kOwnConnection, bystander->connection));
+}
+
+TEST_F(SessionTest, StrayDatagramsDoNotHoldUpAPlayersCommand) {
+    Host();
+    const auto peer = ScriptedPeer::Join(*this);
+    Lamp& lamp = SpawnLamp(peer->connection);
+    peer->Settle();
+
+    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in host{AF_INET, htons(NetHost::Port()), {htonl(INADDR_LOOPBACK)}, {}};
+    std::mt19937 random(3);
+    for (int i = 0; i < 20; ++i) {
+        Bytes noise(i % 2 ? 5000 : random() % 100);
+        std::generate(noise.begin(), noise.end(), std::ref(random));
+        sendto(stranger, noise.data(), noise.size(), 0, reinterpret_cast<const sockaddr*>(&host), sizeof host);
+    }
+    close(stranger);
+
+    peer->Call("Lamp:Cmd:CmdSetLevel", lamp.NetID(), 9);
+    const auto frameBefore = Time::FrameCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(RunUntil([&] { return lamp.level == 9; }));
+    EXPECT_EQ(Time::FrameCount() - frameBefore, 1);
 }
 
 class SmootherTest : public SessionTest {

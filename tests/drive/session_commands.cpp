@@ -1,0 +1,121 @@
+// Brings up sessions without the menus or the room service, and shows their state. tests/e2e/session.py wraps these.
+
+#include "drive/drive.h"
+#include "engine/net/net_client.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player_manager.h"
+#include "game/startup/data_manager.h"
+
+namespace tarnwick::drive {
+namespace {
+
+class MessageCounter : public Object, public IGameEventListener {
+public:
+    std::map<std::string, int> countById;
+
+    void handleEvent(GameEvent& e) override {
+        ++countById[std::to_string(e.As<NetworkMessageReceivedEvent>()->Message.id)];
+    }
+};
+
+std::unique_ptr<MessageCounter> messageCounter;
+
+void RunUntilScene(const std::string& scene) {
+    constexpr int kPatienceFrames = 30 * 60;
+    for (int frame = 0; Scenes::ActiveName() != scene; ++frame) {
+        if (frame == kPatienceFrames) throw std::runtime_error("the game does not reach " + scene);
+        RunFrames(1);
+    }
+}
+
+LobbyManager& EnterHub(OnlineModeEnum mode) {
+    RunUntilScene(GameState::kMainMenuScene);
+    RunFrames(2);
+    DataManager::Instance().OnlineMode = mode;
+    GameSettings::GetInstance().StartLocal = mode == OnlineModeEnum::LOCAL;
+    PlayerManager& players = PlayerManager::GetInstance();
+    if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
+    messageCounter = std::make_unique<MessageCounter>();
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*messageCounter, true);
+
+    Scenes::Load(GameState::kHubScene);
+    RunUntilScene(GameState::kHubScene);
+    return *LobbyManager::instance;
+}
+
+Json Describe(const LobbyPlayer& player) {
+    return {{"number", player.networkNumber.Get()},
+            {"own", player.IsOwnPlayer()},
+            {"name", player.playerName.Get()},
+            {"colour", player.PlayerColor->ToHex()},
+            {"animal", EnumName(player.PickedAnimal.Get())},
+            {"status", static_cast<int>(player.playerStatus.Get())},
+            {"outfits", player.characterOutfitsList.Items()}};
+}
+
+const Setup bareLevel([] { Scenes::Register("BareLevel", [] {}); });
+
+const Command local("session-local", [](Arguments&, Json&) {
+    LobbyManager& lobby = EnterHub(OnlineModeEnum::LOCAL);
+    if (!NetClient::IsActive()) lobby.StartP2PHost();
+});
+
+const Command host("session-host", [](Arguments& args, Json&) {
+    LobbyManager& lobby = EnterHub(OnlineModeEnum::ONLINE);
+    lobby.listenAddress = "127.0.0.1";
+    lobby.networkPort = args.Int();
+    if (!lobby.StartP2PHost()) throw std::runtime_error("cannot listen on that port");
+});
+
+const Command join("session-join", [](Arguments& args, Json&) {
+    LobbyManager& lobby = EnterHub(OnlineModeEnum::ONLINE);
+    lobby.SetClientConnectIPAndPort("127.0.0.1", args.Int());
+    if (!lobby.StartP2PClient()) throw std::runtime_error("cannot connect");
+});
+
+const Command state("session", [](Arguments&, Json& answer) {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    answer["active"] = NetClient::IsActive();
+    answer["owner"] = LobbyManagerManager::GetRoomOwnerIndex().second + 1;
+    answer["messages"] = messageCounter ? Json(messageCounter->countById) : Json::object();
+    answer["players"] = Json::array();
+    answer["game_players"] = Json::array();
+    if (!lobby) return;
+    for (const auto& player : lobby->GetLobbyPlayers()) answer["players"].push_back(Describe(*player));
+    for (const auto& player : GameObject::FindAllOfType<GamePlayer>()) {
+        answer["game_players"].push_back(player->networkNumber.Get());
+    }
+});
+
+// On the host: NUMBER ANIMAL [OUTFIT...], as if that player had picked it in the hub.
+const Command animal("session-animal", [](Arguments& args, Json&) {
+    LobbyPlayer& player = *LobbyManager::instance->GetLobbyPlayer(args.Int());
+    player.PickedAnimal = static_cast<Animals>(args.Int());
+    player.playerStatus = LobbyPlayer::Status::CHARACTER;
+    player.characterOutfitsList.Clear();
+    while (!args.Empty()) player.characterOutfitsList.Add(args.Int());
+});
+
+// On the host.
+const Command scene("session-scene",
+                    [](Arguments& args, Json&) { LobbyManager::instance->ServerChangeScene(args.Word()); });
+
+const Command status("session-status", [](Arguments& args, Json&) {
+    LobbyManagerManager::GetLocalPlayer()->SetPlayerStatus(static_cast<LobbyPlayer::Status>(args.Int()));
+});
+
+const Command vote("session-vote", [](Arguments& args, Json&) {
+    SendToHost(MsgVoteToKick{args.Int(), LobbyManager::instance->ALocalNetworkNumber(), true});
+});
+
+}  // namespace
+}  // namespace tarnwick::drive

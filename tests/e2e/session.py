@@ -1,0 +1,89 @@
+"""A host and its clients, each a process of its own, brought into one session without the menus or the room service.
+
+    session = Session(self, clients=2)      # in a Scenario; all are in the hub, seated as players 1, 2 and 3
+    session.give_animals()
+    session.change_scene("Farm")
+    session.clients[0].send("key", "Space", "down")
+    session.run(0.5)
+
+Step the devices together, through the session: one that stands still for ten real seconds loses its connection.
+"""
+
+import time
+
+from harness import FRAME_RATE, free_port
+
+HUB = "RudiZerazEzadi"
+
+
+def state(device):
+    """`players` (number, own, name, colour, animal, status, outfits), `game_players`, `owner`, `messages` by id."""
+    return device.send("session")
+
+
+def seated(device):
+    return [player["number"] for player in state(device)["players"]]
+
+
+class Session:
+    def __init__(self, scenario, clients=2):
+        self.scenario = scenario
+        self.port = free_port()
+        self.host = scenario.device("--name", "Host")
+        self.clients = []
+        self.host.send("session-host", self.port)
+        self.wait_until(lambda: seated(self.host), "the host's own player")
+        for _ in range(clients):
+            self.join()
+
+    @property
+    def devices(self):
+        return [self.host, *self.clients]
+
+    def join(self):
+        """Another client, once everybody has seen it take its seat."""
+        count = len(seated(self.host)) + 1
+        client = self.scenario.device("--name", f"Guest{count}", seed=count)
+        client.send("session-join", self.port)
+        self.clients.append(client)
+        self.wait_for_all(lambda device: len(seated(device)) == count, "the newcomer's seat")
+        self.step(10)
+        return client
+
+    def kill(self, client):
+        """Ends its process with no goodbye."""
+        self.clients.remove(client)
+        client.process.kill()
+
+    def give_animals(self):
+        for number in seated(self.host):
+            self.host.send("session-animal", number, number)
+        self.wait_for_all(
+            lambda device: all(player["animal"] != "NONE" for player in state(device)["players"]), "the animals"
+        )
+
+    def change_scene(self, scene):
+        self.host.send("session-scene", scene)
+        self.wait_for_all(lambda device: device.scene == scene, f"the scene {scene}")
+
+    def step(self, frames=1):
+        for _ in range(frames):
+            for device in self.devices:
+                device.step()
+
+    def run(self, seconds):
+        self.step(round(seconds * FRAME_RATE))
+
+    def wait_until(self, condition, what="the condition", seconds=30, real_time=False):
+        """Runs all devices until `condition()` gives something true. Time-outs of the network need `real_time`."""
+        stride = 3
+        for _ in range(round(seconds * FRAME_RATE / stride)):
+            self.step(stride)
+            if result := condition():
+                return result
+            if real_time:
+                time.sleep(stride / FRAME_RATE)
+        self.host.fail(f"waited {seconds} s for {what}")
+
+    def wait_for_all(self, condition, what, **how):
+        self.wait_until(lambda: all(condition(device) for device in self.devices), what, **how)
