@@ -64,7 +64,7 @@ void BackdropLayer::Sun(Vec2 center, float radius, Color color) {
 }
 
 void BackdropLayer::Hills(const Ridge& ridge, Color crest, Color foot, float depth) {
-    const int steps = CeilToInt(2 * halfWidth / ridge.wavelength * 40);
+    const int steps = CeilToInt(2 * halfWidth / ridge.wavelength * 64);
     std::vector<Vec2> line;
     for (int step = 0; step <= steps; ++step) {
         const float x = Lerp(-halfWidth, halfWidth, static_cast<float>(step) / static_cast<float>(steps));

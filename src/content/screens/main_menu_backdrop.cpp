@@ -114,7 +114,7 @@ void AddMenuLake(GameObject& root) {
 /// Wooded banks that rise to either side and leave the lake open in the middle.
 void AddMenuBanks(GameObject& root) {
     BackdropLayer banks(root, "Banks", 0.62f, kMenuHalfWidth);
-    const Ridge ridge{-5.4f, 3.2f, 25, -1.5f};
+    const Ridge ridge{-4.1f, 3.6f, 32, 36.1f};
     banks.Hills(ridge, Color::Hex(0x7fab90), Color::Hex(0x3f5a68), 0.5f);
     const std::vector<Sprite> trees{"scenery/nature#pine", "scenery/nature#poplar", "scenery/nature#tree"};
     banks.Plant(ridge, trees, Color::Hex(0x6a9a88), 1.05f, 1.5f, {-kMenuHalfWidth, -4.5f});
