@@ -64,7 +64,13 @@ Device* Device::Current() { return device.get(); }
 std::optional<std::string> Display::Open(const Options& options) {
     Close();
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("Cannot open a window: ") + SDL_GetError();
+    // With nowhere to look for its socket, the Wayland library would write a line of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fmt::format("Cannot open a window: there is no display ({})", SDL_GetError());
+    }
     if (const std::optional<std::string> failure = CreateDevice(options)) {
         device.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

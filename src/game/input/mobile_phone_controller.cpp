@@ -108,7 +108,8 @@ void MobilePhoneController::ReadPresses() {
             return row.control == name && IsKeyHeld(row.action);
         });
         const bool byWheel = WheelPresses(action);
-        const bool byClick = action == InputKey::Accept && isPlacingClick;
+        // For one frame only: a held "Accept" counts as pressed anew in each, and would lift the piece again.
+        const bool byClick = action == InputKey::Accept && isPlacingClick && Input::GetMouseButtonDown(0);
 
         Presses& state = PressesOf(action);
         state.finger = TouchButton::StateOf(control);

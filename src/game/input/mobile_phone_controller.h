@@ -92,7 +92,7 @@ private:
     std::array<Presses, kInputKeyCount> presses;
     ButtonState escape;
     bool mouseActive = false;
-    /// The mouse button went down beside a held piece, and presses "Accept" until it comes up.
+    /// The mouse button went down beside a held piece, and has not come up yet.
     bool isPlacingClick = false;
 
     Vec2 lastV2;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/content.h"
 #include "engine/input/touch_control.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
@@ -12,6 +11,7 @@
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
 #include "support/engine_input_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tarnwick {
 
@@ -37,10 +37,8 @@ public:
     }
 };
 
-class ControllerTest : public WithInput<> {
+class ControllerTest : public WithInput<GameTest> {
 public:
-    ControllerTest() { RegisterContent(); }
-
     /// What the recorder hears over the next frames.
     std::string Heard(int frames = 1) {
         Play(frames);
