@@ -1,30 +1,21 @@
 #pragma once
 
-#include "content/content.h"
-#include "content/screens/windows.h"
 #include "engine/render/screen.h"
-#include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/resource_component.h"
 #include "game/frame/ui_component.h"
 #include "support/engine_input_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tarnwick {
 
-/// The game's content with a window layer and notices, in English, and a mouse to use them with.
-class ScreensTest : public WithInput<> {
+/// The booted game in an empty scene, and a mouse.
+class ScreensTest : public WithInput<GameTest> {
 public:
     ScreensTest() {
-        LocalizationManager::SetCurrentLanguage(LocalizationManager::kEnglish);
-        RegisterContent();
-        GameEntry::Resource = Spawn<ResourceComponent>();
-        AddWindowLayer(GameEntry::Resource->SceneObject());
-        GameEntry::UI = GameEntry::Resource->GetComponentInChildren<UIComponent>();
-        GameEntry::UI->OnStart();
-        Instantiate(Templates::Get("UserMessageManager"));
-        Play();
+        BootToEmptyScene();
+        Play(2);
     }
 
     static bool Shows(std::string_view path) { return static_cast<bool>(GameObject::Find(path)); }
