@@ -4,6 +4,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
 #include "game/net/user_message_manager.h"
 #include "game/startup/procedure_sdk.h"
@@ -18,13 +19,18 @@ namespace {
 
 using enum UIWindowId;
 
-struct Windows : ScreensTest {
+struct Windows : WithScreens<GameTest> {
+    UIComponent& Boot() {
+        BootToEmptyScene();
+        Play(2);
+        return *GameEntry::UI;
+    }
     std::function<void()> Note(char letter) {
         return [this, letter] { noted += letter; };
     }
     static float AlphaOf(std::string_view path) { return GameObject::Find(path)->GetComponent<CanvasGroup>()->alpha; }
 
-    UIComponent& ui = *GameEntry::UI;
+    UIComponent& ui = Boot();
     std::string noted;
 };
 
