@@ -98,6 +98,7 @@ UGCNameTag& AddNameTag(GameObject& parent, float fontSize, float maxWidth) {
     tag.PSNVerifiedIcon = kit::Icon(root, "check", Placement::Sized(fontSize, fontSize), kit::kBlue);
     tag.usernameText = kit::Value(root, "Name", fontSize, Placement::Sized(maxWidth, fontSize * 1.2f));
     tag.usernameText->wrap = false;
+    tag.usernameText->alignment = align::kLeft;
     AddSizeToFit(tag.usernameText->SceneObject(), true, false).maxSize.x = maxWidth;
     tag.UpdateIcons();
     return tag;

@@ -58,7 +58,7 @@ void BuildWaitingWindow(GameObject& root) {
 
 void BuildAdviceWindow(GameObject& root) {
     auto& window = AddWindow<UICommonWindow>(root);
-    const kit::BannerParts banner = kit::Banner(root, "Advice", align::kTop, {0, -90}, 28, 820);
+    const kit::BannerParts banner = kit::Banner(root, "Advice", align::kTop, {0, -64}, 25, 720);
     window.m_TipsBg = banner.background;
     window.m_TipsText = banner.text;
 }

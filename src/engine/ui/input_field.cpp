@@ -120,6 +120,7 @@ void InputField::ApplyKey(const TextEdit& edit) {
         case KeyCode::Escape:
             SetValue(textBeforeEdit);
             Deactivate();
+            onCancel.Emit();
             break;
         default: break;
     }

@@ -30,6 +30,8 @@ public:
     Signal<const std::string&> onEndEdit;
     /// After `onEndEdit`, when Return ended it.
     Signal<> onSubmit;
+    /// After `onEndEdit`, when Escape ended it.
+    Signal<> onCancel;
 
     /// The field that has the keyboard, if any.
     static Ref<InputField> Focused();

@@ -56,6 +56,7 @@ TextLayout TextLayout::Of(std::string_view text, bool markup) {
         Glyph& glyph = layout.glyphs.emplace_back();
         glyph.character = Utf8::Next(text, position);
         if (glyph.character == U'\t') glyph.character = U' ';
+        if (glyph.character == U'✗') glyph.character = U'×';  // neither typeface has it
         glyph.advance = glyph.character < U' ' ? 0 : Font::Advance(glyph.character);
         if (!openColors.empty()) glyph.color = openColors.back();
     }

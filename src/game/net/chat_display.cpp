@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "engine/audio/audio.h"
-#include "engine/input/input.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -67,6 +66,8 @@ void ChatDisplay::Awake() {
     holderXpos = ChatHolder->AnchoredPosition().x;
     currentChatInputField = Instantiate<ChatInputField>(ChatInputFieldPrefab, ChatHolder->SceneObject());
     currentChatInputField->Setup();
+    currentChatInputField->inputField->onSubmit.Connect(*this, &ChatDisplay::OnFieldSubmitted);
+    currentChatInputField->inputField->onCancel.Connect(*this, &ChatDisplay::OnFieldCancelled);
     currentChatInputField->SceneObject().SetActive(false);
 }
 
@@ -170,7 +171,7 @@ void ChatDisplay::CloseField() {
 void ChatDisplay::Update() {
     Fade();
     VisibilityTimer -= Time::UnscaledDelta();
-    if (ChatMode) ReadFieldKeys();
+    if (ChatMode) currentChatInputField->inputField->Activate();
 }
 
 void ChatDisplay::Fade() {
@@ -179,16 +180,14 @@ void ChatDisplay::Fade() {
     ChatCanvasGroup->alpha = MoveTowards(ChatCanvasGroup->alpha, shown ? 1 : 0, shown ? step * kFadeInFactor : step);
 }
 
-void ChatDisplay::ReadFieldKeys() {
-    if (Input::GetKeyUp(KeyCode::Return) || Input::GetKeyUp(KeyCode::KeypadEnter)) {
-        ChatMode = false;
-        currentChatInputField->SendTextChatMessage(CurrentKeyboardSender().NetworkNumber);
-    } else if (Input::GetKeyUp(KeyCode::Escape)) {
-        CloseField();
-        ChatCanvasGroup->alpha = kAlphaAfterEscape;
-    } else {
-        currentChatInputField->inputField->Activate();
-    }
+void ChatDisplay::OnFieldSubmitted() {
+    ChatMode = false;
+    currentChatInputField->SendTextChatMessage(CurrentKeyboardSender().NetworkNumber);
+}
+
+void ChatDisplay::OnFieldCancelled() {
+    CloseField();
+    ChatCanvasGroup->alpha = kAlphaAfterEscape;
 }
 
 }  // namespace tarnwick

@@ -52,7 +52,8 @@ private:
     void Awake() override;
     void Update() override;
     void Fade();
-    void ReadFieldKeys();
+    void OnFieldSubmitted();
+    void OnFieldCancelled();
     void ToggleField(Ref<Controller> sender);
     void CloseField();
     void OnChatReceived(const MsgChat& chat);

@@ -44,9 +44,9 @@ void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
 }
 
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {
-    if (const auto* sprites = CharacterSpriteManager::GetInstance())
-        portrait.sprite = sprites->GetCharaterPortrait(animal);
-    portrait.color = animal == Animals::NONE ? playerColor : colors::kWhite;
+    const bool hasAnimal = animal != Animals::NONE;
+    portrait.sprite = hasAnimal ? CharacterSpriteManager::GetInstance()->GetCharaterPortrait(animal) : "ui/icons#person";
+    portrait.color = hasAnimal ? colors::kWhite : playerColor;
 }
 
 Ref<LobbyPlayer> FindChatSpeaker(int networkNumber) {

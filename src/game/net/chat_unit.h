@@ -24,7 +24,7 @@ private:
     void ShowSpeaker(const ChatMessageDetails& details);
 };
 
-/// Somebody without an animal gets a blank portrait in their own colour.
+/// Somebody without an animal gets a plain figure in their own colour.
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor);
 /// The lobby player of a network number, if there is a session and they are in it.
 Ref<LobbyPlayer> FindChatSpeaker(int networkNumber);

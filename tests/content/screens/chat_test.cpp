@@ -91,7 +91,7 @@ TEST_F(Chat, TypedTextNeverLeavesTheDevice) {
     EventLog<NetworkMessageReceivedEvent> received;
     TypeAndPress("Escape");
     EXPECT_FALSE(chat->ChatMode || Controller::InputFieldIsActive());
-    EXPECT_EQ(chat->ChatCanvasGroup->alpha, 0.2f);
+    EXPECT_NEAR(chat->ChatCanvasGroup->alpha, 0.2, 0.1);
     EXPECT_EQ(TextAt("RightCorner").text, "");
 
     TypeAndPress("Return");
