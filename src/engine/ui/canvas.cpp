@@ -105,14 +105,13 @@ void Canvas::FitToScreen() {
     if (XY(object.LocalScale()) != scale && IsFinite(scale)) object.SetLocalScale(scale);
 }
 
-Affine Canvas::LocalToPixels() const {
-    return Affine::FromPose(WithZ(Screen::Size() / 2.0f), 0, Vec2(ScaleFactor()));
-}
+Affine Canvas::LocalToPixels() const { return Affine::FromPose(WithZ(Screen::Size() / 2.0f), 0, Vec2(ScaleFactor())); }
 
 // A screen canvas maps through its own pose and not through the camera, which may have moved since it was fitted.
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
     const Canvas& root = *RootOf(SceneObject());
-    if (root.mode != Mode::World) return root.LocalToPixels().Point(root.SceneObject().InverseTransformPoint(XY(world)));
+    if (root.mode != Mode::World)
+        return root.LocalToPixels().Point(root.SceneObject().InverseTransformPoint(XY(world)));
     const Camera* viewer = EventCamera();
     return XY(viewer ? viewer->WorldToScreenPoint(world) : world);
 }

@@ -106,7 +106,9 @@ void InputField::ApplyKey(const TextEdit& edit) {
     const bool selecting = caret != selectionAnchor;
     const bool collapses = selecting && !edit.shift;
     switch (edit.key) {
-        case KeyCode::Backspace: Replace(std::max(0, selecting ? SelectionBegin() : caret - 1), SelectionEnd(), ""); break;
+        case KeyCode::Backspace:
+            Replace(std::max(0, selecting ? SelectionBegin() : caret - 1), SelectionEnd(), "");
+            break;
         case KeyCode::Delete: Replace(SelectionBegin(), selecting ? SelectionEnd() : caret + 1, ""); break;
         case KeyCode::LeftArrow: MoveCaret(collapses ? SelectionBegin() : caret - 1, edit.shift); break;
         case KeyCode::RightArrow: MoveCaret(collapses ? SelectionEnd() : caret + 1, edit.shift); break;

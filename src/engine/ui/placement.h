@@ -40,7 +40,9 @@ struct Placement {
     /// Its centre lies at `position` from the parent's centre.
     static Placement Centered(Vec2 position, Vec2 size) { return At(align::kCenter, position, size); }
     /// Its centre lies at `position` from that point of the parent.
-    static Placement At(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, anchor, align::kCenter, position, size}; }
+    static Placement At(Vec2 anchor, Vec2 position, Vec2 size) {
+        return {anchor, anchor, align::kCenter, position, size};
+    }
     /// Its own `corner` lies at `offset` from the same corner of the parent.
     static Placement Corner(Vec2 corner, Vec2 offset, Vec2 size) { return {corner, corner, corner, offset, size}; }
     /// For a child that a layout will move.

@@ -151,7 +151,8 @@ void Ui::DispatchInput() {
     }
 
     DispatchMouse();
-    for (auto press = presses.begin(); press != presses.end();) press = Continue(*press) ? press + 1 : presses.erase(press);
+    for (auto press = presses.begin(); press != presses.end();)
+        press = Continue(*press) ? press + 1 : presses.erase(press);
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) Begin(touch);
     }

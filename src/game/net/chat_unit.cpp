@@ -45,7 +45,8 @@ void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
 
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {
     const bool hasAnimal = animal != Animals::NONE;
-    portrait.sprite = hasAnimal ? CharacterSpriteManager::GetInstance()->GetCharaterPortrait(animal) : "ui/icons#person";
+    portrait.sprite =
+        hasAnimal ? CharacterSpriteManager::GetInstance()->GetCharaterPortrait(animal) : "ui/icons#person";
     portrait.color = hasAnimal ? colors::kWhite : playerColor;
 }
 

@@ -49,7 +49,8 @@ TEST_F(UiDrawing, FilledImagesShowTheirShare) {
         image.fill = fill;
         const Bitmap shot = Shot();
         std::string lit;
-        for (const Int2 at : {Int2(10, 90), {90, 90}, {90, 10}, {10, 10}}) lit += shot.Pixel(at.x, at.y).r > 0 ? '#' : '.';
+        for (const Int2 at : {Int2(10, 90), {90, 90}, {90, 10}, {10, 10}})
+            lit += shot.Pixel(at.x, at.y).r > 0 ? '#' : '.';
         EXPECT_EQ(lit, corners);
     }
 }

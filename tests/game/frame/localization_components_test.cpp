@@ -24,7 +24,8 @@ struct LanguageRecorder : Component, IGameEventListener {
 TEST_F(LocalizationComponents, ALanguageButtonResizesTextsAndAnnouncesOnlyARealChange) {
     auto& text = Spawn<Text>();
     Localize::Set(text.SceneObject(), "Windows/OK");
-    text.SceneObject().AddComponent<LocalizationFontSizeSwitcher>().SetDict({{"English", 30}, {"Chinese (Simplified)", 20}});
+    text.SceneObject().AddComponent<LocalizationFontSizeSwitcher>().SetDict(
+        {{"English", 30}, {"Chinese (Simplified)", 20}});
     auto& recorder = Spawn<LanguageRecorder>();
     GameEventManager::ChangeListener<LanguageChangeEvent>(recorder, true);
 

@@ -16,7 +16,9 @@ struct Tweeners : EngineTest {
         }
     }
     std::shared_ptr<Tweener> Fade(float from, float to, float duration, char name) {
-        return Tween<CanvasGroupAlphaTweener>(group, from, to, duration, Linear)->SetOnFinish([this, name] { finished += name; });
+        return Tween<CanvasGroupAlphaTweener>(group, from, to, duration, Linear)->SetOnFinish([this, name] {
+            finished += name;
+        });
     }
 
     CanvasGroup& group = Spawn<CanvasGroup>();
