@@ -40,8 +40,8 @@ GameObject& AddSplashArt(GameObject& parent, const std::string& name, Vec2 posit
     return AddImage(parent, name, art, placement).SceneObject();
 }
 
-/// A paper boat with a candle, on a mountain lake at night. Both scenes show it, so that nothing jumps between them:
-/// in the first the candle is lit and the boat rocks to rest.
+/// A paper boat with a candle, on a mountain lake at night. Both scenes show it, and its loops fit the three seconds of
+/// the first, so that nothing jumps between them.
 GameObject& AddSplash(bool lightCandle) {
     GameObject& splash = GameObject::Create("Splash");
     AddScreenCanvas(splash, kSplashOrder);
@@ -51,18 +51,17 @@ GameObject& AddSplash(bool lightCandle) {
     AddSplashArt(emblem, "stars", {0, 0});
     AddSplashArt(emblem, "lake", {0, 0});
     GameObject& boat = AddSplashArt(emblem, "boat", {0, -84});
-    GameObject& flame = AddSplashArt(boat, "flame", {0, 0});
-    UiRect::Of(flame).SetAnchors(UiRect::Of(boat).Pivot(), UiRect::Of(boat).Pivot());
-    UiRect::Of(flame).SetAnchoredPosition({0, 116});
+    GameObject& wick = AddRect(boat, "Wick", Placement::At(UiRect::Of(boat).Pivot(), {0, 116}, {0, 0}));
+    GameObject& flame = AddSplashArt(wick, "flame", {0, 0});
     AddSplashArt(emblem, "wave", {0, -84});
 
+    const AnimationClip::Keys flicker{{0, 1}, {0.3f, 1.08f}, {0.7f, 0.95f}, {1.1f, 1.05f}, {1.5f, 1}};
+    AddAnimator(boat).Clip("Rock", 3).Loop().Rotation({{0, 0}, {0.75f, 4}, {2.25f, -4}, {3, 0}}, Ease::InOut);
+    AddAnimator(flame).Clip("Flicker", 1.5f).Loop().Scale(flicker, Ease::InOut);
     if (lightCandle) {
-        AddAnimator(flame)
-            .Clip("Catch", 3)
-            .Scale({{0, 0}, {0.3f, 0}, {0.65f, 1.2f}, {1, 0.94f}, {1.5f, 1.06f}, {2, 0.96f}, {2.5f, 1.04f}, {3, 1}},
-                   Ease::InOut)
-            .Event(0.3f, [] { Audio::PostEvent("UI_Splash_Candle"); });
-        AddAnimator(boat).Clip("Rock", 3).Rotation({{0, -6}, {1.1f, 4}, {2.1f, -2.5f}, {3, 0}}, Ease::InOut);
+        AddAnimator(wick).Clip("Catch", 0.7f).Scale({{0, 0}, {0.3f, 0}, {0.7f, 1}}, Ease::Back).Event(0.3f, [] {
+            Audio::PostEvent("UI_Splash_Candle");
+        });
     }
     return splash;
 }

@@ -96,7 +96,7 @@ void GameState::SetUp() {
 
 void GameState::ListPieces() {
     const auto table = PlaceableMetadataList::Instance();
-    if (!table) return;
+    if (!table || !pieceCount.empty()) return;
 
     for (const auto* blocks : {&table->allBlockTemplates, &table->extraBlocks}) {
         for (const Template& block : *blocks) {
@@ -182,6 +182,8 @@ int GameState::GetPieceCount(const std::string& name) const {
 }
 
 void GameState::SetPieceCount(const std::string& name, int value) {
+    // The game state is usually made in the first scene, before there is a block table.
+    ListPieces();
     if (const auto found = pieceCount.find(name); found != pieceCount.end()) found->second = value;
 }
 

@@ -13,12 +13,12 @@ namespace {
 using GameStateTest = WithInput<GameTest>;
 
 TEST_F(GameStateTest, SortOrdersWrapAndCountsBelongToKnownPieces) {
-    UseBlocks({SampleBlock("Plank")}, {SampleBlock("Variant"), SampleBlock("Plank")});
     GameState& state = GameState::GetInstance();
-    EXPECT_EQ(Logged("ERROR! Plank is already in GameState.pieceCount"), 1);
+    UseBlocks({SampleBlock("Plank")}, {SampleBlock("Variant"), SampleBlock("Plank")});
     for (const char* name : {"Variant", "Variant", "Stranger"}) state.IncrementPieceCount(name);
     EXPECT_EQ(state.GetPieceCount("Variant"), 2);
     EXPECT_EQ(state.GetPieceCount("Stranger"), 0);
+    EXPECT_EQ(Logged("ERROR! Plank is already in GameState.pieceCount"), 1);
 
     for (const auto& [stored, next] :
          {std::pair{12800, 12900}, {12900, 0}, {13000, 100}, {-29999, -29899}, {-30000, 100}}) {
