@@ -1,12 +1,10 @@
 #include "support/character_fixture.h"
 
 #include "content/animals/character_template.h"
-#include "content/content.h"
 #include "content/levels/playground.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_identity.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/scenes.h"
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/game_settings.h"
@@ -32,7 +30,7 @@ T& AddStandIn() {
 }  // namespace
 
 CharacterTest::CharacterTest() {
-    RegisterContent();
+    BootToEmptyScene();
     GameSettings::GetInstance().gameMode = GameMode::PARTY;
     NetHost::Start({});
 }
@@ -52,8 +50,7 @@ GameObject& CharacterTest::AddBlock(const Rect& area, Tag tags) {
 }
 
 void CharacterTest::EnterPlayground() {
-    Scenes::Load(kPlaygroundScene);
-    RunSteps(2);
+    EnterScene(kPlaygroundScene);
     LobbyManager::instance = AddStandIn<LobbyManager>();
     LobbyManager::instance->CurrentGameController = AddStandIn<GameControl>();
     LobbyManager::instance->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();

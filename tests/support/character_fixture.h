@@ -3,14 +3,14 @@
 #include "game/character/character.h"
 #include "game/character/tag_comparer.h"
 #include "game/input/input_key.h"
-#include "support/engine_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tarnwick {
 
 class Modifiers;
 
 /// A local session with no hub and no match flow, in which characters are played from the test.
-class CharacterTest : public EngineTest {
+class CharacterTest : public GameTest {
 public:
     /// How far above the floor the origin of a character of the normal size rests.
     static constexpr float kRestHeight = 0.44f;

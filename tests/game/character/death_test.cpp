@@ -17,7 +17,7 @@ namespace {
 class Deaths : public CharacterTest {
 public:
     static int Counted(const char* statistic) {
-        return StatTracker::Instance().GetSaveFileDataForMainUser()->Stat<StatCount>(statistic).count;
+        return StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatCount>(statistic).count;
     }
 };
 

@@ -148,7 +148,7 @@ TEST_F(Movement, SlidesDownAWallAndJumpsOffIt) {
     EXPECT_EQ(c.currentAnim, AnimState::SLIDE);
     EXPECT_FLOAT_EQ(c.Velocity().y, -5);
 
-    const auto& slid = StatTracker::Instance().GetSaveFileDataForMainUser()->Stat<StatFloat>("DistanceSlid");
+    const auto& slid = StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatFloat>("DistanceSlid");
     const float slidBefore = slid.value;
     RunSteps(50);
     EXPECT_NEAR(slid.value - slidBefore, 5, 0.01f);
