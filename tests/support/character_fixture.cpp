@@ -68,6 +68,7 @@ Character& CharacterTest::AddPlayer(Vec2 feet) {
     character.AssociatedGamePlayer = player;
     character.AnimalType = players == 1 ? Animals::RACCOON : Animals::SHEEP;
     character.networkNumber = players;
+    character.localNumber = players;
     character.picked = true;
     NetHost::Spawn(character.SceneObject(), kOwnConnection);
     character.SetPlayerColor(GameSettings::GetInstance().PlayerColors.at(players - 1));

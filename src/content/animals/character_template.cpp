@@ -43,10 +43,10 @@ void Tune(Character& c) {
     c.MinSmokeVelocity = 12;
 
     c.JumpGraceTime = c.PreJumpGraceTime = 0.1f;
-    c.JumpCapTransitionTime = Curve::Constant(0.1f);
+    c.JumpCapTransitionTime = Curve::Constant(0.06f);
     c.VelocityPeak = 2;
     c.forcedJumpPeakVelocity = 10;
-    c.GravityCurve = Curve::Constant(1.5f);
+    c.GravityCurve = {{2, 1.5f}, {10, 2.4f}};  // an early release cuts the rise short, so a real tap stays low
     c.loGravityMod = 0.8f;
     c.loGravityModDead = 0.7f;
     c.GravityModOnGround = 0;
@@ -57,10 +57,10 @@ void Tune(Character& c) {
     c.FastSlideTerminalVelocity = 12;
     c.WallFrictionForce = 220;  // above the strongest gravity, or a slide would never slow down
     c.WallStickTime = 0.12f;
-    c.WallJumpInertiaModifier = -0.3f;
+    c.WallJumpInertiaModifier = -0.2f;
     c.WallSlidePressure = 0.5f;
     c.minHorizontalWallStickSpeed = 2;
-    c.crouchStandupDelay = 0.04f;
+    c.crouchStandupDelay = 0;  // with a delay, a character under a low roof would bob up and down
 
     c.DEATHFORCE = 9;
     c.freezeDeath = 0.2f;

@@ -86,7 +86,7 @@ void BuildThorns(GameObject& root) {
     // A little smaller than the picture: a near miss should be a miss.
     AddBoxTrigger(root, {area.Width() - 0.3f, 0.4f}, {0, area.min.y + 0.25f});
     for (float x = area.min.x + 0.5f; x < area.max.x; ++x) {
-        AddSprite(root, "levels/common#thorns", {x, area.min.y}, sorting::kDefault, -1);
+        AddSprite(root, "levels/common#thorns", {x, area.min.y}, sorting::kDefault, 1);
     }
 }
 

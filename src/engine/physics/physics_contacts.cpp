@@ -64,27 +64,29 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     }
 }
 
-/// Whether `normal` leans off the polygon's nearest face towards a neighbour that carries that face on.
+/// Whether `normal` leans off a face of the polygon towards a neighbour that carries that face on.
 bool PhysicsWorld::IsBuriedCorner(b2Fixture& polygon, Vec2 corner, Vec2 normal, const ColliderProxy& visitor) const {
     constexpr float kProbeDepth = 0.04f;
 
-    const auto& shape = static_cast<const b2PolygonShape&>(*polygon.GetShape());
-    Vec2 face{0, 0};
-    for (int i = 0; i < shape.m_count; ++i) {
-        const Vec2 candidate = FromBox2D(polygon.GetBody()->GetWorldVector(shape.m_normals[i]));
-        if (Dot(candidate, normal) > Dot(face, normal)) face = candidate;
-    }
-    const Vec2 lean = normal - face * Dot(face, normal);
-    if (Length(lean) < 1e-3f) return false;
-
-    const Vec2 probe = corner + (Normalized(lean) - face) * kProbeDepth;
-    for (const ColliderProxy* neighbour : Near({ToBox2D(probe), ToBox2D(probe)}, {.triggers = false})) {
-        if (!Meet(visitor, *neighbour)) continue;
-        for (const b2Fixture* fixture : neighbour->fixtures) {
-            if (fixture != &polygon && fixture->TestPoint(ToBox2D(probe))) return true;
+    const auto isInNeighbour = [&](b2Vec2 point) {
+        for (const ColliderProxy* neighbour : Near({point, point}, {.triggers = false})) {
+            for (const b2Fixture* fixture : neighbour->fixtures) {
+                if (fixture != &polygon && fixture->TestPoint(point) && Meet(visitor, *neighbour)) return true;
+            }
         }
+        return false;
+    };
+
+    const auto& shape = static_cast<const b2PolygonShape&>(*polygon.GetShape());
+    bool buried = false;
+    for (int i = 0; i < shape.m_count; ++i) {
+        const Vec2 face = FromBox2D(polygon.GetBody()->GetWorldVector(shape.m_normals[i]));
+        if (Dot(face, normal) < 0.5f) continue;
+        const Vec2 lean = normal - face * Dot(face, normal);
+        if (Length(lean) < 1e-3f) return false;
+        buried = buried || isInNeighbour(ToBox2D(corner + (Normalized(lean) - face) * kProbeDepth));
     }
-    return false;
+    return buried;
 }
 
 void PhysicsWorld::FindCollisions() {

@@ -40,7 +40,7 @@ TEST_F(Deaths, ATrapFreezesThrowsAndSettlesItsVictimAndScoresForItsPlacer) {
     const Vec2 hitAt = FeetOf(c);
     RunSteps(5);
     EXPECT_LT(Distance(FeetOf(c), hitAt), 0.01f);
-    EXPECT_TRUE(RunUntil([&] { return FeetOf(c).y > 0.1f; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return FeetOf(c).x < hitAt.x - 0.2f; }, 1));
     EXPECT_TRUE(RunUntil([&] { return c.dead.Get(); }, 2));
     EXPECT_NEAR(FeetOf(c).y, 0, 0.03f);
     EXPECT_EQ(c.currentAnim, AnimState::DIE);

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/check_colliding_player.h"
 #include "game/frame/modifiers.h"
@@ -65,7 +66,7 @@ TEST_F(Movement, JumpsReachTheSameAtEveryFrameRate) {
     for (const double rate : {30, 60, 144}) {
         SCOPED_TRACE(rate);
         EXPECT_NEAR(MeasureJump(c, 1, 1 / rate).y, 3.25f, 0.1f);
-        EXPECT_NEAR(MeasureJump(c, 0.05, 1 / rate).y, 2.1f, 0.3f);
+        EXPECT_NEAR(MeasureJump(c, 0.06, 1 / rate).y, 2, 0.3f);
 
         Press(c, Right);
         RunSteps(20);
@@ -159,7 +160,7 @@ TEST_F(Movement, SlidesDownAWallAndJumpsOffIt) {
     Press(c, Jump);
     RunSteps(2);
     EXPECT_FLOAT_EQ(c.Velocity().x, -6);
-    EXPECT_GT(c.Velocity().y, 15);
+    EXPECT_GT(c.Velocity().y, 14);
     EXPECT_FALSE(c.onWall);
 }
 
@@ -279,7 +280,7 @@ TEST_F(Movement, NeverCatchesOnSeamsAtAnySizeOrSpeed) {
 
 TEST_F(Movement, RestsWithoutJitterAtEverySize) {
     AddFloor(-10, 0);
-    AddFloor(0, 10);
+    const auto floor = AddFloor(0, 10).GetComponent<Collider>();
     AddBlock({{5, 0}, {6, 10}});
     Character& c = AddPlayer();
     for (int size = 0; size < kSizes; ++size) {
@@ -296,6 +297,7 @@ TEST_F(Movement, RestsWithoutJitterAtEverySize) {
                 RunSteps();
                 ASSERT_LT(Distance(FeetOf(c), rest), 0.001f);
                 ASSERT_TRUE(c.onGround && !c.crouchingDown);
+                ASSERT_TRUE(c.LowerBodyCollider->mainColliders[0]->IsTouching(*floor)) << "springs and buttons need this";
             }
         }
     }

@@ -20,6 +20,8 @@ using namespace sdl_events;
 
 enum class Device { Keys, Touch, Pad };
 
+void PrintTo(Device device, std::ostream* out) { *out << std::array{"Keys", "Touch", "Pad"}[static_cast<int>(device)]; }
+
 struct Binding {
     const char* key;
     const char* control;
@@ -43,7 +45,7 @@ public:
         if (GetParam() == Device::Pad) {
             AttachPad(0);
             Play(2);
-            controller = Controller::GetControllerAtPadIndex(0);
+            controller = GameState::GetInstance().Controllers.back();
         }
         controller->AddPlayer(1);
         controller->AddReceiver(c);
@@ -121,7 +123,10 @@ public:
         bool held = false;
         const bool arrived = PlayUntil([&] {
             const bool wanted = held ? c->jumping || c->jumpDown : c->onWall || (c->onGround && ObstacleAhead());
-            if (std::exchange(held, wanted) != wanted) Hold(kJump, wanted);
+            if (std::exchange(held, wanted) != wanted) {
+                Hold(kJump, wanted);
+                Play(2);  // no finger is faster
+            }
             return done();
         });
         if (held) Hold(kJump, false);
@@ -133,7 +138,7 @@ public:
 };
 
 TEST_P(Playground, EveryMoveCanBeMade) {
-    EXPECT_NEAR(JumpHeight(3), 2.1f, 0.3f);
+    EXPECT_NEAR(JumpHeight(4), 2, 0.3f);
     EXPECT_NEAR(JumpHeight(40), 3.25f, 0.1f);
 
     Steer({0, -1});
@@ -170,7 +175,8 @@ TEST_P(Playground, AFallCostsALifeAndTheNextRunReachesTheGoal) {
     EXPECT_EQ(c->LastDeath, "Won") << "at " << FeetOf(*c).x;
 }
 
-INSTANTIATE_TEST_SUITE_P(By, Playground, testing::Values(Device::Keys, Device::Touch, Device::Pad));
+INSTANTIATE_TEST_SUITE_P(By, Playground, testing::Values(Device::Keys, Device::Touch, Device::Pad),
+ testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tarnwick
