@@ -39,9 +39,9 @@ void BuildControllerDisconnect(GameObject& root) {
     AddScreenCanvas(root, kPromptOrder);
     auto& watcher = root.AddComponent<ControllerDisconnect>();
     for (int slot = 0; slot < Controller::kMaxPlayers; ++slot) {
-        const Vec2 position{(static_cast<float>(slot) - 1.5f) * 290, -150};
+        const Vec2 position{(static_cast<float>(slot) - 1.5f) * 256, -150};
         Image& card =
-            kit::Card(root, fmt::format("Prompt {}", slot + 1), Placement::At(align::kTop, position, {276, 76}));
+            kit::Card(root, fmt::format("Prompt {}", slot + 1), Placement::At(align::kTop, position, {244, 76}));
         GameObject& object = card.SceneObject();
 
         auto& prompt = object.AddComponent<XboxReconnectPrompt>();

@@ -90,10 +90,11 @@ void TouchPannel::InPLACE() {
     SetCharacterControlsVisible(false);
     Place("Pause", kMenuPlace, align::kTopRight);
     SetButtonVisible(true, "Pause");
+    // The hub's menu button lies in the same place.
+    SetButtonVisible(false, "Scoreboard");
     CameraSliderShow(true);
 
     if (mode == GameMode::FREEPLAY) {
-        SetButtonVisible(false, "Scoreboard");
         MakeBackContinue();
         SetButtonColor(colors::kWhite, {"Back"});
     } else if (IsOnline()) {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "game/save/save_file_data.h"
 #include "input_fixture.h"
 
 namespace tarnwick {
@@ -70,6 +71,17 @@ TEST_F(TouchTest, ReboundKeysReplaceTheOldOnes) {
     EXPECT_EQ(Heard(), "");
     Key("Up", true);
     Key("X", true);
+    EXPECT_EQ(Heard(), "+Jump +Suicide +Accept +Back");
+}
+
+TEST_F(TouchTest, TheKeysOfASaveWorkOnceItIsApplied) {
+    SaveFileData save;
+    save.SetKeyBinding(InputKey::Jump, KeyCode::F);
+    save.ApplySettings();
+    Key("Return", true);
+    EXPECT_EQ(Heard(), "");
+    Key("F", true);
+    Key("Backspace", true);
     EXPECT_EQ(Heard(), "+Jump +Suicide +Accept +Back");
 }
 

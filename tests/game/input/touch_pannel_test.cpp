@@ -26,21 +26,24 @@ public:
 
 TEST(TouchLayout, IsWrittenInItsStoredFormat) {
     const std::string ids = R"("limitIds":[1001,1002,1003,1004,1005],)";
-    EXPECT_EQ(ResizeConfigData::Default().ToJson(),
-              R"({"buttonConfigNodes":{)"
-              R"("1002":{"anchorType":3,"anchorPosition":{"x":-270.0,"y":250.0},"size":200.0,"sizeMin":150.0,)"
-              R"("sizeMax":200.0,"sizeStep":5.0,"spriteIndex":1,"id":1002,"name":"\u8df3\u8dc3"},)"
-              R"("1003":{"anchorType":3,"anchorPosition":{"x":-370.0,"y":450.0},"size":120.0,"sizeMin":100.0,)"
-              R"("sizeMax":150.0,"sizeStep":5.0,"spriteIndex":2,"id":1003,"name":"\u8df3\u821e"},)"
-              R"("1004":{"anchorType":3,"anchorPosition":{"x":-170.0,"y":450.0},"size":120.0,"sizeMin":100.0,)"
-              R"("sizeMax":150.0,"sizeStep":5.0,"spriteIndex":3,"id":1004,"name":"\u52a0\u901f"},)"
-              R"("1005":{"anchorType":3,"anchorPosition":{"x":-100.0,"y":100.0},"size":120.0,"sizeMin":100.0,)"
-              R"("sizeMax":150.0,"sizeStep":5.0,"spriteIndex":4,"id":1005,"name":"\u53d6\u6d88"}},)"
-              R"("limitAreaConfigNodes":[{)" + ids +
-              R"("limitX":{"Item1":0.0,"Item2":1.0},"limitY":{"Item1":0.6000000238418579,"Item2":1.0},)"
-              R"("id":2001,"name":"\u5de6\u4e0a\u89d2"},{)" + ids +
-              R"("limitX":{"Item1":0.0,"Item2":0.30000001192092896},"limitY":{"Item1":0.0,"Item2":0.6000000238418579},)"
-              R"("id":2003,"name":"\u5de6\u4e0b\u89d2"}]})");
+    EXPECT_EQ(
+        ResizeConfigData::Default().ToJson(),
+        R"({"buttonConfigNodes":{)"
+        R"("1002":{"anchorType":3,"anchorPosition":{"x":-270.0,"y":250.0},"size":200.0,"sizeMin":150.0,)"
+        R"("sizeMax":200.0,"sizeStep":5.0,"spriteIndex":1,"id":1002,"name":"\u8df3\u8dc3"},)"
+        R"("1003":{"anchorType":3,"anchorPosition":{"x":-370.0,"y":450.0},"size":120.0,"sizeMin":100.0,)"
+        R"("sizeMax":150.0,"sizeStep":5.0,"spriteIndex":2,"id":1003,"name":"\u8df3\u821e"},)"
+        R"("1004":{"anchorType":3,"anchorPosition":{"x":-170.0,"y":450.0},"size":120.0,"sizeMin":100.0,)"
+        R"("sizeMax":150.0,"sizeStep":5.0,"spriteIndex":3,"id":1004,"name":"\u52a0\u901f"},)"
+        R"("1005":{"anchorType":3,"anchorPosition":{"x":-100.0,"y":100.0},"size":120.0,"sizeMin":100.0,)"
+        R"("sizeMax":150.0,"sizeStep":5.0,"spriteIndex":4,"id":1005,"name":"\u53d6\u6d88"}},)"
+        R"("limitAreaConfigNodes":[{)" +
+            ids +
+            R"("limitX":{"Item1":0.0,"Item2":1.0},"limitY":{"Item1":0.6000000238418579,"Item2":1.0},)"
+            R"("id":2001,"name":"\u5de6\u4e0a\u89d2"},{)" +
+            ids +
+            R"("limitX":{"Item1":0.0,"Item2":0.30000001192092896},"limitY":{"Item1":0.0,"Item2":0.6000000238418579},)"
+            R"("id":2003,"name":"\u5de6\u4e0b\u89d2"}]})");
     EXPECT_EQ(ResizeConfigData::FromJson(ResizeConfigData::Default().ToJson()), ResizeConfigData::Default());
 }
 
@@ -64,10 +67,13 @@ TEST_F(TouchPanelTest, ABrokenLayoutIsReportedAndNothingOfItApplied) {
     ResizeConfigData layout = ResizeConfigData::Default();
     layout.buttonConfigNodes["1002"].anchorPosition = {-900, 90};
     const std::string good = layout.ToJson();
-    const auto with = [&](std::string_view from, std::string_view to) { return std::string(good).replace(good.rfind(from), from.size(), to); };
+    const auto with = [&](std::string_view from, std::string_view to) {
+        return std::string(good).replace(good.rfind(from), from.size(), to);
+    };
 
     int reports = 0;
-    for (const std::string& text : {std::string(), std::string("[]"), good.substr(0, 300), with("120.0", "\"big\""), with("120.0", "1e300")}) {
+    for (const std::string& text :
+         {std::string(), std::string("[]"), good.substr(0, 300), with("120.0", "\"big\""), with("120.0", "1e300")}) {
         StoredSettings::SetString("GameInputSetting_17", text);
         panel.UpdateBtnPosFromSave();
         EXPECT_EQ(Logged("touch layout"), ++reports) << text;
@@ -84,14 +90,14 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
     } rounds[] = {
         {GameMode::PARTY, "Pause", "Accept Pause", "Pause"},
         {GameMode::CREATIVE, "Inventory仓库 Pause", "Inventory删除 Accept Pause", "Inventory仓库 Pause"},
-        {GameMode::FREEPLAY, "Inventory仓库 Back继续 Pause", "Inventory删除 Accept Pause", "Inventory仓库 Back继续 Pause"},
+        {GameMode::FREEPLAY, "Inventory仓库 Back继续 Pause", "Inventory删除 Accept Pause",
+         "Inventory仓库 Back继续 Pause"},
     };
     for (const auto& round : rounds) {
         GameSettings::GetInstance().gameMode = round.mode;
         panel.InLobby();
         EXPECT_EQ(Shown(), "Scoreboard");
-        panel.InPLAY();
-        EXPECT_EQ(Shown(), "Left Joystick Jump Sprint Inventory跳舞 Back重置 Pause");
+        panel.SetCharacterControlsVisible(true);
         panel.InPLACE();
         EXPECT_EQ(Shown(), round.placing);
         panel.SetAccept(true);
@@ -99,6 +105,8 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
         EXPECT_EQ(Shown(), round.holding);
         panel.SetAccept(false);
         EXPECT_EQ(Shown(), round.placed);
+        panel.InPLAY();
+        EXPECT_EQ(Shown(), "Left Joystick Jump Sprint Inventory跳舞 Back重置 Pause");
     }
 
     GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
