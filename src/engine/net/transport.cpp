@@ -45,11 +45,17 @@ void Tune(ENetPeer& peer) {
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
-// ENet stops reading at a datagram that is too long, which anybody can send.
+bool HasUnreadDatagram(const ENetHost& host) {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    return enet_socket_wait(host.socket, &condition, 0) == 0 && (condition & ENET_SOCKET_WAIT_RECEIVE);
+}
+
+// ENet stops reading at a datagram that is empty or too long, which anybody can send.
 bool NextEvent(ENetHost& host, ENetEvent& event) {
-    constexpr int kMaxErrorsInARow = 1024;
-    for (int errors = 0; errors < kMaxErrorsInARow; ++errors) {
-        if (const int result = enet_host_service(&host, &event, 0); result >= 0) return result > 0;
+    constexpr int kMaxRestarts = 1024;
+    for (int restarts = 0; restarts < kMaxRestarts; ++restarts) {
+        if (enet_host_service(&host, &event, 0) > 0) return true;
+        if (!HasUnreadDatagram(host)) break;
     }
     return false;
 }

@@ -270,7 +270,7 @@ TEST_F(SessionTest, StrayDatagramsDoNotHoldUpAPlayersCommand) {
     const sockaddr_in host{AF_INET, htons(NetHost::Port()), {htonl(INADDR_LOOPBACK)}, {}};
     std::mt19937 random(3);
     for (int i = 0; i < 20; ++i) {
-        Bytes noise(i % 2 ? 5000 : random() % 100);
+        Bytes noise(std::array{0, 5000, 3, 80}[i % 4]);
         std::generate(noise.begin(), noise.end(), std::ref(random));
         sendto(stranger, noise.data(), noise.size(), 0, reinterpret_cast<const sockaddr*>(&host), sizeof host);
     }
