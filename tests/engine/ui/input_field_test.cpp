@@ -13,6 +13,8 @@ struct UiField : UiTest {
         field.onEndEdit.Connect(field, [this](const std::string& text) { ended.push_back(text); });
         Click({100, 25});
     }
+    ~UiField() override { field.onEndEdit.Clear(); }
+
     void Type(std::string_view text) {
         sdl_events::Type(text);
         Play();
