@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "content/effects/smoke.h"
 #include "content/items/item_table.h"
+#include "content/save/unlock_library.h"
 #include "content/screens/kit.h"
 #include "content/screens/windows.h"
 #include "engine/animation/animator.h"
@@ -135,6 +136,7 @@ void AddEntryObject() {
 void AddRunLongObjects() {
     AddBlockTable();
     AddSmokePool();
+    AddUnlockLibrary();
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();
 }

@@ -1,0 +1,61 @@
+#include "content/save/unlock_library.h"
+
+#include "content/animals/animal_designs.h"
+#include "content/animals/animal_figures.h"
+#include "content/animals/wardrobe.h"
+#include "game/character/art_matcher.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/save/unlock_info_library.h"
+
+namespace tarnwick {
+namespace {
+
+/// The hub picks from these by position.
+constexpr std::array kUnlockOrder{Animals::SQUIRREL, Animals::CHAMELEON, Animals::ROBOT, Animals::ELEPHANT,
+                                  Animals::MONKEY,   Animals::SNAKE,     Animals::HIPPO, Animals::TURTLE};
+
+UnLockInfo& AddRecord(GameObject& root, std::string name, UnlockType type, Sprite picture) {
+    auto& record = root.AddChild(std::move(name)).AddComponent<UnLockInfo>();
+    record.unlockType = type;
+    record.itemSprite = picture;
+    return record;
+}
+
+/// The wardrobe's picture of that outfit, or else the animal's portrait.
+Sprite PictureOf(Animals animal, int outfitBit) {
+    const Template drawer = OutfitDrawers().at(static_cast<std::size_t>(animal) - 1);
+    for (const auto& outfit : drawer.Prototype().GetComponent<ArtMatcher>()->outfits) {
+        if (outfit->OutfitMaskNumber == outfitBit && outfit->UISprite) return outfit->UISprite;
+    }
+    return AnimalSprites()->GetCharaterPortrait(animal);
+}
+
+UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
+    const UnlockType type = outfit == 0 ? UnlockType::Character : UnlockType::Outfit;
+    const std::string name = fmt::format("{} {}", EnumName(animal), outfit);
+    auto& record = AddRecord(root, name, type, PictureOf(animal, outfit));
+    record.AssociatedCharacter = animal;
+    record.outfitPart = outfit;
+    return record;
+}
+
+void BuildUnlockLibrary(GameObject& root) {
+    auto& library = root.AddComponent<UnlockInfoLibrary>();
+    for (const Animals animal : kUnlockOrder) library.AllCharacterUnlocks.push_back(AddAnimalRecord(root, animal, 0));
+    for (const AnimalDesign& design : kAnimalDesigns) {
+        for (const int outfit : {1, 2, 4, 8})
+            library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
+    }
+    for (int number = 0; number < LevelCount; ++number) {
+        const auto level = static_cast<LevelName>(number);
+        auto& record = AddRecord(root, EnumName(level), UnlockType::Level, "save/level_map");
+        record.AssociatedLevel = level;
+        library.AllLevelUnlocks.push_back(record);
+    }
+}
+
+}  // namespace
+
+void AddUnlockLibrary() { Instantiate(Template("UnlockInfoLibrary", BuildUnlockLibrary)); }
+
+}  // namespace tarnwick
