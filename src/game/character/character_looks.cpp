@@ -12,8 +12,11 @@
 #include "game/character/name_tag.h"
 #include "game/character/spectator.h"
 #include "game/frame/game_settings.h"
+#include "game/hub/level_select_controller.h"
 #include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/player_join_indicator.h"
 
 namespace tarnwick {
 namespace {
@@ -84,6 +87,19 @@ void FitOutfitDrawer(Character& character, Animals animal) {
     }
 }
 
+void NameAnimalInHub(const Character& character, bool wearsSkin) {
+    if (!LobbyManager::instance || !LobbyManager::instance->CurrentLevelSelectController) return;
+    const auto& indicators = LobbyManager::instance->CurrentLevelSelectController->PlayerJoinIndicators;
+    const Ref<LobbyPlayer> player = character.AssociatedLobbyPlayer;
+    const int number = player ? player->networkNumber : character.networkNumber;
+    if (number < 1 || number > std::ssize(indicators)) {
+        Log::Error("Invalid network number");
+        return;
+    }
+    playerJoinIndicator& indicator = *indicators[number - 1];
+    if (indicator.altSkin != wearsSkin) indicator.setAnimalName(character.AnimalType, wearsSkin);
+}
+
 Color BodyTint(const Character& character) {
     if (character.isZombie) return CharacterSpriteManager::GetInstance()->GetZombieColour(character.AnimalType);
     const GameSettings& settings = GameSettings::GetInstance();
@@ -150,7 +166,7 @@ void Character::OnOutfitsUpdated(std::vector<Ref<Outfit>> allOutfits) {
         bodyHidden |= outfit->on && outfit->hidesAnimalBody;
         CustomItemSoundFX |= outfit->on && outfit->specialCharacterSoundFx;
     }
-    // TODO(hub): tell the join indicator whether a skin is worn.
+    if (picked) NameAnimalInHub(*this, AnyWornSkin(allOutfits));
 }
 
 void Character::TellEverybodyAboutOutfits() { CmdCommunicateOutfitsArray(GetOutfitsAsArray()); }

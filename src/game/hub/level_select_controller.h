@@ -11,12 +11,14 @@ class countDownStart;
 class ZoomCamera;
 class Character;
 class InventoryBook;
+class playerJoinIndicator;
 
 /// The hub's controller.
 // TODO(hub): everything else, and these bodies.
 class LevelSelectController : public NetComponent {
 public:
     Ref<InventoryBook> GameRuleBook;
+    std::vector<Ref<playerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
 
     std::vector<Ref<Character>> EnumerateCharacters() const { return {}; }
     void RefreshCharacterPosition() {}
