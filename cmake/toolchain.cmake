@@ -16,6 +16,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
   # Lets ccache see which precompiled header a file uses.
   add_compile_options(-fpch-preprocess)
+else()
+  # Every file would instantiate the standard library's templates again.
+  add_compile_options(-fpch-instantiate-templates)
+  # With these, ccache can hand one checkout's precompiled header to another.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(TARNWICK_SANITIZE)
