@@ -20,7 +20,7 @@ else()
   # Every file would instantiate the standard library's templates again.
   add_compile_options(-fpch-instantiate-templates)
   # With these, ccache can hand one checkout's precompiled header to another.
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
 endif()
 
 if(TARNWICK_SANITIZE)

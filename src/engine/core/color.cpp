@@ -26,8 +26,7 @@ Color Color::FromHsv(float hue, float saturation, float value) {
 }
 
 std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b), ToByte(a));
 }
 
 Color Lerp(Color from, Color to, float t) {

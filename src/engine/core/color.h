@@ -21,6 +21,10 @@ struct Color {
     /// Hue, saturation and value all run from 0 to 1.
     static Color FromHsv(float hue, float saturation, float value);
 
+    static constexpr std::uint8_t ToByte(float channel) {
+        return channel > 0 ? static_cast<std::uint8_t>((channel < 1 ? channel : 1) * 255 + 0.5f) : 0;
+    }
+
     /// RRGGBBAA in upper case.
     std::string ToHex() const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

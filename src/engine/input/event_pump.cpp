@@ -81,7 +81,7 @@ bool OnTouch(std::int64_t id, Vec2 position, TouchPhase phase) {
         if (phase == TouchPhase::Ended || (touch->hasStrayed && position != touch->position)) touch->phase = phase;
         touch->position = position;
     } else if (phase == TouchPhase::Began) {
-        touch = &state.touches.emplace_back(id, position, phase, id == kMouseFinger, position);
+        touch = &state.touches.emplace_back(Touch{id, position, phase, id == kMouseFinger, position});
     }
 
     const bool isMouse = id == kMouseFinger;

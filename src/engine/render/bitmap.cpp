@@ -52,7 +52,6 @@ std::vector<std::uint8_t> Encode(const Bitmap& bitmap, auto save) {
     return {encoded.begin(), encoded.begin() + SDL_RWtell(stream.get())};
 }
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255)); }
 
 }  // namespace
 
@@ -68,7 +67,7 @@ Bitmap ToBitmap(const Surface& surface) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width(std::max(width, 0)), height(std::max(height, 0)), rgba(std::size_t{4} * this->width * this->height) {
     if (fill == colors::kClear) return;
-    const std::uint8_t pixel[] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    const std::uint8_t pixel[] = {Color::ToByte(fill.r), Color::ToByte(fill.g), Color::ToByte(fill.b), Color::ToByte(fill.a)};
     for (std::size_t at = 0; at < rgba.size(); at += 4) std::memcpy(&rgba[at], pixel, 4);
 }
 

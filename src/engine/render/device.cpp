@@ -5,7 +5,6 @@
 namespace tarnwick {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
 void Unpremultiply(Bitmap& picture) {
     const std::span<std::uint8_t> bytes = picture.Bytes();
@@ -67,8 +66,8 @@ Sheet& Device::Scratch() {
 
 void Device::Clear(Color color) {
     Flush();
-    SDL_SetRenderDrawColor(renderer.get(), ToByte(color.r * color.a), ToByte(color.g * color.a),
-                           ToByte(color.b * color.a), ToByte(color.a));
+    SDL_SetRenderDrawColor(renderer.get(), Color::ToByte(color.r * color.a), Color::ToByte(color.g * color.a),
+                           Color::ToByte(color.b * color.a), Color::ToByte(color.a));
     SDL_RenderClear(renderer.get());
 }
 
@@ -90,7 +89,7 @@ Sheet& Device::PlainSheet() { return batchSheet && batchSheet->isAtlasPage ? *ba
 
 void Device::AddVertex(Vec2 position, Vec2 uv, Color color) {
     vertices.push_back({{position.x, static_cast<float>(targetSize.y) - position.y},
-                        {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                        {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)},
                         {uv.x, uv.y}});
 }
 

@@ -46,7 +46,9 @@ Handlers Nearest(Handlers handlers) {
 }
 
 void Tell(const Ref<PointerHandler>& handler, const std::function<void(PointerHandler&)>& call) {
-    if (IsListening(handler)) Guarded(TypeName(typeid(*handler.Get())), [&] { call(*handler); });
+    if (!IsListening(handler)) return;
+    PointerHandler& listener = *handler;
+    Guarded(TypeName(typeid(listener)), [&] { call(listener); });
 }
 
 void Tell(const Handlers& handlers, PointerCall call, const Pointer& pointer) {
