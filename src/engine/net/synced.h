@@ -156,6 +156,8 @@ template <class T>
 struct fmt::formatter<tarnwick::Synced<T>> {
     constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
     auto format(const tarnwick::Synced<T>& synced, fmt::format_context& context) const {
-        return fmt::format_to(context.out(), "{}", synced.Get());
+        // Not fmt::format_to, which Debian's library exports under a name that Clang does not look for.
+        const std::string text = fmt::format("{}", synced.Get());
+        return std::copy(text.begin(), text.end(), context.out());
     }
 };
