@@ -1,24 +1,234 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/color.h"
 #include "engine/net/net_component.h"
+#include "engine/render/sprite.h"
+#include "game/character/animals.h"
+#include "game/frame/game_event.h"
 #include "game/input/input_receiver.h"
+#include "game/match/game_phase.h"
 
 namespace tarnwick {
 
 class BoxCollider;
+class Camera;
 class Controller;
+class CursorArtMatcher;
+class GamePlayer;
+class IPickable;
+class LobbyPlayer;
+class MultiControllerButton;
+class NameTag;
+class Placeable;
+class Player;
+class SpriteRenderer;
+struct CharacterSpriteLibrary;
 
-/// One player's hand in every phase in which players point instead of run.
-// TODO(cursors): movement, looks, input, idle time, commands and the other synchronised values.
-class Cursor : public NetComponent, public InputReceiver {
+/// One player's hand in every phase in which players point instead of run. It has no motion of its own: it sits where
+/// the device's touch controller points.
+///
+/// The owner changes the state at once, and every other machine repeats the change through the host.
+class Cursor : public NetComponent, public InputReceiver, public IGameEventListener {
 public:
+    // Whose it is. Creators set these before they spawn it.
+
     Synced<int> networkNumber{*this};
     Synced<int> localNumber{*this};
-    Ref<BoxCollider> BoundingBox;
-    float extraZoomCurrent = 1;  // widens the camera's frame in free play
+    Synced<bool> FindPlayerOnSpawn{*this};
+    Synced<bool> FindControllerOnSpawn{*this};
+    /// The player has left the placement cursor for the book.
+    Synced<bool> WaitingForInventory{*this};
+    Synced<bool> disabled{*this};
+    Synced<bool> paused{*this};
+    Synced<bool> scoreboard{*this};
+    /// Shown, but deaf to input.
+    Synced<bool> frozen{*this};
+    Synced<Color> cursorColor{*this, colors::kWhite};
+    Synced<Animals> cursorAnimal{*this};
 
-    void SetLocalController(Ref<Controller> /*controller*/) {}
-    void ReceiveEvent(InputEvent& /*e*/) override {}
+    Ref<Player> LocalPlayer;
+    Ref<LobbyPlayer> AssociatedLobbyPlayer;
+    Ref<GamePlayer> AssociatedGamePlayer;
+
+    /// Shows that controller's buttons in the hints. It does not make the cursor a receiver.
+    void SetLocalController(Ref<Controller> usedController) { InitControllerButtons(usedController); }
+
+    // Its state
+
+    virtual void Enable();
+    virtual void Disable(bool sound = true, bool showNotebookSprite = false);
+    virtual void Hide();
+    virtual void Freeze();
+    virtual void Unfreeze();
+    // The events set `paused` and `scoreboard`; these two do not.
+    virtual void Pause();
+    virtual void Unpause();
+    void handleEvent(GameEvent& e) override;
+
+    bool Enabled() const { return !disabled; }
+    bool Paused() const { return paused; }
+    bool Frozen() const { return frozen; }
+    bool IsControllerAFK() const;
+    float TimeSpentAFK() const { return afkTimer; }
+
+    // Where it is (cursor_pointing.cpp)
+
+    /// Its middle lies under the touch point.
+    Ref<BoxCollider> BoundingBox;
+    Vec2 PieceOffset;
+    Ref<Camera> UseCamera;
+    bool UseScreenPosition = true;
+    Ref<Controller> ScreenPositionController;
+    Rect boundary;
+    Ref<Collider> boundingCollider;
+    float extraZoomSpeed = 2;
+    /// Widens the camera's frame in free play.
+    float extraZoomCurrent = 1;
+
+    void SetBounds(Ref<Collider> collider);
+    void SetBounds(const Rect& bounds) { boundary = bounds; }
+    void SetCursorColliderBounds(Ref<Collider> collider) { boundingCollider = collider; }
+    void ClampToBoundary() { ClampToBoundary(boundary); }
+    /// Bounds without a size hold nothing.
+    virtual void ClampToBoundary(const Rect& bounds);
+
+    // What it points at
+
+    Ref<Placeable> hoveredPiece;
+    Ref<IPickable> hoveredPick;
+    Ref<IPickable> lastHoveredPick;
+
+    virtual bool hoverState() const;
+    virtual bool hoverStatePick() const;
+    bool isHovering() const { return hoverState() || hoverStatePick(); }
+
+    // Its look
+
+    Ref<SpriteRenderer> cursorSpriteRenderer;
+    Ref<NameTag> nameTag;
+    std::vector<Ref<MultiControllerButton>> multiControllerButtons;
+    Sprite ok, bad, notebook;
+
+    Color CursorColor() const { return cursorColor; }
+    Animals CursorAnimal() const { return cursorAnimal; }
+    virtual void SetColor(Color color);
+    void SetSprites(Animals animal);
+    virtual void UpdateLayerOrder(Animals animal);
+
+    // Input (cursor_input.cpp)
+
+    /// The rotation that is being served came from the mouse wheel.
+    bool lastRotateWasMouseWheel = false;
+
+    void ReceiveEvent(InputEvent& e) override;
+    void ResetInput();
+    bool Held() const { return accept.held; }
+    bool Sprinting() const { return sprint; }
+    bool ScrollingMouseWheel() const;
+
+    /// Runs after a physics step has passed since the press, so it sees the contacts that the player saw.
+    virtual void OnAccept() {}
+    virtual void OnStart() {}
+    virtual void OnBack() {}
+    virtual void OnInventory() {}
+    // These two run inside a physics step, at most every third one.
+    virtual void OnRotateLeft() {}
+    virtual void OnRotateRight() {}
+
+protected:
+    struct ButtonInput {
+        bool held = false;
+        /// Since the edges were last cleared.
+        bool wentDown = false;
+
+        void Record(const InputEvent& e);
+    };
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    virtual void ChangeListener(bool adding);
+    virtual void UseSprites(const CharacterSpriteLibrary& spriteLib);
+    virtual void InitControllerButtons(Ref<Controller> usedController);
+    /// From the touch point to where the cursor's box is put.
+    virtual Vec2 OffsetFromTouchPoint() const { return {}; }
+
+    /// It was spawned, and this machine drives it. The book's cursors are never spawned.
+    bool IsOwner() const { return NetID() != 0 && HasAuthority(); }
+    bool CanAct() const { return !paused && !disabled && !frozen; }
+    bool PointsWithMouse() const;
+    /// `LocalPlayer`, or else the player of `localNumber`.
+    Ref<Player> FindLocalPlayer() const;
+    /// The player is the hidden one of a dedicated host.
+    bool ServesHostPlaceholder() const;
+    void PlaySound(std::string_view event) const;
+    void DropWaitingAccept();
+
+    Ref<Placeable> potentialHoeverPiece(const Collider& collider) const;
+    void checkHoveredPieceAdd(Ref<Placeable> piece);
+    void LeaveHoveredPiece();
+
+    ButtonInput accept, start, back, inventory, rotateLeft, rotateRight;
+    bool sprint = false;
+    /// The next late step acts on no input.
+    bool firstFrame = false;
+    /// The next late step only clears the input.
+    bool waitForEnableToBeDone = false;
+    bool waitingForFixedUpdate = false;
+    GamePhase currentGamePhase = GamePhase::NONE;
+    Ref<CursorArtMatcher> cursorArtMatcher;
+
+private:
+    void BindLocalPlayer(int number);
+    void BindLocalController(int number);
+    void SetLocalPlayerID(int number);
+    void UpdateNameTag();
+    void TrackIdleTime();
+
+    bool IsSteeredHere() const;
+    void ResolvePointer();
+    bool MoveToTouchPoint();
+    void ActOnPresses();
+    void RequestRotation(bool left);
+    void CheckCameraToggle();
+
+    bool StillShowingOnClient = false;
+    float afkTimer = 0;
+
+    bool escDown = false;
+    bool zoomToggle = false;
+    bool FixedUpdateHappened = false;
+    bool requestRotateLeft = false;
+    bool requestRotateRight = false;
+    int lastRotation = 3;
+    float cameraChangeTimeout = 0;
+
+public:
+    ClientCall<&Cursor::Hide> RpcHide{*this, "RpcHide", Receivers::Others};
+    Command<&Cursor::RpcHide> CmdHide{*this, "CmdHide"};
+    ClientCall<&Cursor::Disable> RpcDisable{*this, "RpcDisable", Receivers::Others};
+    Command<&Cursor::RpcDisable> CmdDisable{*this, "CmdDisable"};
+    ClientCall<&Cursor::Enable> RpcEnable{*this, "RpcEnable", Receivers::Others};
+    Command<&Cursor::RpcEnable> CmdEnable{*this, "CmdEnable"};
+    ClientCall<&Cursor::Freeze> RpcFreeze{*this, "RpcFreeze", Receivers::Others};
+    Command<&Cursor::RpcFreeze> CmdFreeze{*this, "CmdFreeze"};
+    ClientCall<&Cursor::Unfreeze> RpcUnfreeze{*this, "RpcUnfreeze", Receivers::Others};
+    Command<&Cursor::RpcUnfreeze> CmdUnfreeze{*this, "CmdUnfreeze"};
+    ClientCall<&Cursor::Pause> RpcPause{*this, "RpcPause", Receivers::Others};
+    Command<&Cursor::RpcPause> CmdPause{*this, "CmdPause"};
+    ClientCall<&Cursor::Unpause> RpcUnpause{*this, "RpcUnpause", Receivers::Others};
+    Command<&Cursor::RpcUnpause> CmdUnpause{*this, "CmdUnpause"};
+    ClientCall<&Cursor::SetSprites> RpcSetSprites{*this, "RpcSetSprites", Receivers::Others};
+    Command<&Cursor::RpcSetSprites> CmdSetSprites{*this, "CmdSetSprites"};
+    ClientCall<&Cursor::BindLocalPlayer> RpcFindLocalPlayer{*this, "RpcFindLocalPlayer"};
+    Command<&Cursor::SetLocalPlayerID> CmdSetLocalPlayerID{*this, "CmdSetLocalPlayerID"};
+    ClientCall<&Cursor::BindLocalController> RpcGetLocalController{*this, "RpcGetLocalController"};
+    Command<&Cursor::RpcGetLocalController> CmdGetLocalController{*this, "CmdGetLocalController"};
+    Command<&Cursor::WaitingForInventory> CmdSetWaitingForInventory{*this, "CmdSetWaitingForInventory"};
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/cursors/cursor.h"
+
+namespace tarnwick {
+
+class Character;
+class HoldBToGiveUp;
+
+/// A player's cursor in the hub before the player has a character. Accept asks for the character under it, and holding
+/// Back takes the player out of the game.
+class LobbyCursor : public Cursor {
+public:
+    Ref<Collider> SelectionBox;
+    /// Grows as the camera zooms out.
+    Ref<GameObject> sizeScaler;
+    /// Its scale for each degree of the camera's field of view.
+    float sizeScaleMod = 1;
+    Ref<HoldBToGiveUp> holdBIndicatorInstance;
+
+    /// The character that this player got.
+    Ref<Character> Picked;
+    /// The hovered character.
+    Ref<Character> over;
+    /// The match is loading, and the cursor ignores events.
+    bool InGame = false;
+
+    // The host's answers to a pick.
+    void OnCharacterPickConfirmed(Ref<Character> requestedCharacter);
+    void OnCharacterPickDenied();
+    /// A puff at `place`, a frame from now.
+    void MakeMagicSmoke(Ref<GameObject> place, float uniformScale, bool useCursorColor);
+
+    void Enable() override;
+    void Disable(bool sound = true, bool showNotebookSprite = false) override;
+    void handleEvent(GameEvent& e) override;
+    bool hoverState() const override;
+    void ReceiveEvent(InputEvent& e) override;
+    void OnAccept() override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override { Hover(other); }
+    void OnTriggerStay(Collider& other) override { Hover(other); }
+    void OnTriggerExit(Collider& other) override;
+    void ChangeListener(bool adding) override;
+    void InitControllerButtons(Ref<Controller> usedController) override;
+
+    void Hover(Collider& other);
+    void LeaveHoveredCharacter();
+    bool MayPickHoveredCharacter() const;
+    void TrackHoldToLeave();
+    void Leave();
+    Routine PuffNextFrame(Ref<GameObject> place, float uniformScale, bool useCursorColor);
+    void DoDisappearEffect();
+    void ReturnToLobby();
+
+    float leaveTimer = 0;
+    bool backJustPressed = false;
+
+public:
+    ClientCall<&LobbyCursor::DoDisappearEffect> RpcDoDisappearEffect{*this, "RpcDoDisappearEffect", Receivers::Others};
+    Command<&LobbyCursor::RpcDoDisappearEffect> CmdDoDisappearEffect{*this, "CmdDoDisappearEffect"};
+    /// Online, the host obeys only the room's owner.
+    Command<&LobbyCursor::ReturnToLobby> CmdReturnToLobby{*this, "CmdReturnToLobby"};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/cursors/pick_cursor.h"
+
+namespace tarnwick {
+
+/// Picks an item from the party box, through the host. Only a pick or the timer closes it.
+class PartyPickCursor : public PickCursor {
+public:
+    /// Its owner has started it.
+    Synced<bool> SpawnedOnClient{*this, false, DirtyBit{8}};
+
+    void Enable() override;
+    void handleEvent(GameEvent& e) override;
+
+    void OnAccept() override;
+    void OnBack() override {}
+    void OnInventory() override {}
+    void OnRotateLeft() override {}
+    void OnRotateRight() override {}
+
+private:
+    void Start() override;
+    void TakeItem(IPickable& item) override;
+    void SendPick(NetId item);
+
+public:
+    Command<&PartyPickCursor::SpawnedOnClient> CmdSetSpawned{*this, "CmdSetSpawned"};
+};
+
+}  // namespace tarnwick

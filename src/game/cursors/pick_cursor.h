@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/cursors/cursor.h"
+#include "game/cursors/pick_lock.h"
+
+namespace tarnwick {
+
+class InventoryBook;
+class Tablet;
+
+/// The cursor that presses the buttons of the book and the menus, and picks items. While its book shows the tablet, it
+/// hands presses, turns and scrolling on to that.
+class PickCursor : public Cursor {
+public:
+    Ref<Collider> SelectionCollider;
+    /// The book that owns it, if any.
+    Ref<InventoryBook> InventoryBookMenu;
+    /// Its tip.
+    Ref<GameObject> cursorPoint;
+    /// It is open for a pick.
+    bool Picking = false;
+    /// It serves its player's pause menu.
+    bool PauseMode = false;
+    bool ignoreDirectPauseEvents = false;
+
+    /// The item that it took from the party box.
+    Synced<Ref<GameObject>> pickedPiece{*this};
+    Synced<Animals> PlayerAnimal{*this};
+    Synced<int> onLayer{*this};
+
+    /// What `pickedPiece` carries.
+    Ref<IPickable> Pick() const;
+    /// With `isServer`, the caller has moved the objects to the layer already.
+    void SetLayer(int layer, bool isServer);
+    void ClearHoverPick();
+
+    void Enable() override;
+    void Disable(bool sound = true, bool showNotebookSprite = false) override;
+    void handleEvent(GameEvent& e) override;
+
+    void ReceiveEvent(InputEvent& e) override;
+    void OnAccept() override;
+    void OnStart() override;
+    void OnBack() override;
+    /// Leaves the book.
+    void OnInventory() override;
+    void OnRotateLeft() override;
+    void OnRotateRight() override;
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override { checkHoveredPickAdd(other); }
+    void OnTriggerStay(Collider& other) override { checkHoveredPickAdd(other); }
+    void ChangeListener(bool adding) override;
+
+    /// An item was pressed.
+    virtual void dealWithPickable();
+    Routine tryPickPiece();
+    /// What a pick does, once it is this cursor's turn.
+    virtual void TakeItem(IPickable& item);
+    /// Freezes it and disables it with sound.
+    void Close();
+    /// Absent unless its book shows the tablet.
+    Ref<Tablet> ShownTablet() const;
+
+private:
+    void checkHoveredPickAdd(Collider& other);
+    bool MayHover(IPickable& pickable) const;
+    void TurnPage(bool forward);
+    void LeavePauseMenu();
+    void FollowOwnPause(bool pausing);
+    void Puff();
+
+    static inline PickLock placementLock;
+
+public:
+    Command<&PickCursor::pickedPiece> CmdPickPiece{*this, "CmdPickPiece"};
+};
+
+}  // namespace tarnwick

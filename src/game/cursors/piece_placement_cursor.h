@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/physics/layer_mask.h"
+#include "game/cursors/cursor.h"
+
+namespace tarnwick {
+
+class Canvas;
+class CursorControlHints;
+class HoldBToGiveUp;
+class Text;
+struct MsgBookPiecePicked;
+struct MsgPiecePickedUp;
+struct MsgPiecePlaced;
+struct MsgSetPartyPieceID;
+struct PickBlockEvent;
+struct PlayerInventoryEvent;
+
+/// The cursor with which a player puts items into the level. It holds at most one piece and keeps it on the grid; with
+/// empty hands it lifts or copies those that lie there.
+///
+/// The owner only asks. Every machine picks, lifts and places when the host's echo arrives, and so in the same order.
+class PiecePlacementCursor : public Cursor {
+public:
+    Ref<CursorControlHints> cursorControlHints;
+    /// On while the hands are empty.
+    Ref<Collider> SelectionCollider;
+    Ref<HoldBToGiveUp> holdBIndicatorInstance;
+    Ref<Canvas> controlsCanvas;
+    Ref<Canvas> placementsLeftCanvas;
+    Ref<Text> placementsLeftText;
+    /// Seconds over which the hold indicator would fill.
+    float SwitchTime = 0.5f;
+    LayerMask selectionLayerMask;
+    Vec2 selectionBoxSize{0.2f, 0.2f};
+    Vec3 selectionOffset;
+
+    /// What it holds. Write it through SetPiece.
+    Ref<Placeable> Piece;
+    /// This player's placing is done for the phase.
+    bool Placed = false;
+    /// After a fresh piece is placed, the player holds another of its kind.
+    bool KeepPiece = false;
+    /// A request to place or lift is out, and its echo has not come back.
+    bool WaitingForPlaceMessageResponse = false;
+    /// A routine of this cursor is placing a piece or putting one back.
+    bool placementPhysicsLock = false;
+    /// Where the held piece belongs, if it is not constrained.
+    Vec3 gridPosition;
+    /// From the cursor to the held piece's grid point.
+    Synced<Vec3> heldPositionOffset{*this};
+
+    /// With no piece, empties the hands.
+    virtual void SetPiece(Ref<Placeable> piece, bool destroyPrevious = false, bool pickup = true);
+    /// Asks every machine to throw the held piece away.
+    void ClearCurrentPiece();
+    void PerformLeftRotation(bool sprintPressed);
+    void PerformRightRotation(bool sprintPressed);
+    /// In free play, hands the player over to running.
+    void switchToPlay();
+    virtual void UIUpdate();
+
+    // The steps of the protocol (piece_placement_protocol.cpp)
+
+    void PickupPiece(Placeable& piece);
+    void PlacePieceDeferred(const MsgPiecePlaced& placeMsg, Ref<Placeable> piece, bool pieceWasPickedUp);
+
+    void Enable() override;
+    void Disable(bool sound = true, bool showNotebookSprite = false) override;
+    /// Sends nothing: the match calls it on every machine.
+    void Hide() override;
+    void Pause() override;
+    void Unpause() override;
+    void handleEvent(GameEvent& e) override;
+    /// It is never held back: a piece beyond the level's bounds just does not fit.
+    void ClampToBoundary(const Rect& /*bounds*/) override {}
+    using Cursor::ClampToBoundary;
+
+    void ReceiveEvent(InputEvent& e) override;
+    void OnAccept() override;
+    void OnBack() override;
+    void OnInventory() override;
+    void OnRotateLeft() override;
+    void OnRotateRight() override;
+    void OnSprintDown();
+    void OnSprintUp();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void ChangeListener(bool adding) override;
+    void UseSprites(const CharacterSpriteLibrary& spriteLib) override;
+    void InitControllerButtons(Ref<Controller> usedController) override;
+    Vec2 OffsetFromTouchPoint() const override;
+
+private:
+    void HoverPieceUnderCursor();
+    void FollowCameraFlip();
+    void TrackHoldToSwitch();
+    void OnPlayerInventory(const PlayerInventoryEvent& e);
+    void ShowPieceSprites(bool show);
+    void RestoreTouchButtons();
+    void ShowPlacementsLeft(int count);
+    void AnnounceSwitchToPlay();
+
+    bool IsPieceHeldStill() const;
+    Vec3 OffsetOf(const Placeable& piece) const;
+    Vec3 SnappedPosition();
+    void SetHeldPositionOffset(Vec3 offset);
+    void NoteTurn();
+    void RepeatRotation(bool clockwise, bool sprintPressed);
+    bool CanCopyHoveredPiece() const;
+    void ClearPiece();
+
+    void HandleMessages(const GameEvent& e);
+    void OnPick(const PickBlockEvent& pick);
+    void OnBookPiecePicked(const MsgBookPiecePicked& message);
+    void OnPartyPieceID(const MsgSetPartyPieceID& message);
+    void RequestPlacement(bool putBack);
+    void OnPiecePlaced(const MsgPiecePlaced& message);
+    Routine WaitForPlacement(MsgPiecePlaced placeMsg, Ref<Placeable> piece, bool pieceWasPickedUp);
+    void FinishPlacement(Placeable& piece, bool pieceWasPickedUp);
+    void LiftOnLongPress();
+    void OnPiecePickedUp(const MsgPiecePickedUp& message);
+    Routine waitForPieceReset();
+    void SpawnNetSurrogate(int spawnForBlockID);
+
+    std::vector<Ref<SpriteRenderer>> pieceSpriteRenderers;
+    bool SelectionColliderLastState = true;
+    bool tryingToCancel = false;
+    float switchTimer = 0;
+    bool backJustPressed = false;
+    Ref<Placeable> acceptDownHoveredPiece;
+    Vec3 acceptDownPositionOffset;
+    Ref<Placeable> sprintDownHoveredPiece;
+
+public:
+    ClientCall<&PiecePlacementCursor::RepeatRotation> RpcRotatePiece{*this, "RpcRotatePiece", Receivers::Others};
+    Command<&PiecePlacementCursor::RpcRotatePiece> CmdRotatePiece{*this, "CmdRotatePiece"};
+    ClientCall<&PiecePlacementCursor::AnnounceSwitchToPlay> RpcSwitchFreeMode{*this, "RpcSwitchFreeMode",
+                                                                              Receivers::Others};
+    Command<&PiecePlacementCursor::RpcSwitchFreeMode> CmdSwitchFreeMode{*this, "CmdSwitchFreeMode"};
+    ClientCall<&PiecePlacementCursor::ClearPiece> RpcClearPiece{*this, "RpcClearPiece"};
+    Command<&PiecePlacementCursor::RpcClearPiece> CmdClearPiece{*this, "CmdClearPiece"};
+    Command<&PiecePlacementCursor::heldPositionOffset> CmdSetHeldPositionOffset{*this, "CmdSetHeldPositionOffset"};
+    Command<&PiecePlacementCursor::SpawnNetSurrogate> CmdSpawnNetSurrogate{*this, "CmdSpawnNetSurrogate"};
+    /// Shows nothing for 0.
+    ClientCall<&PiecePlacementCursor::ShowPlacementsLeft> RpcSetPlacementsLeftText{*this, "RpcSetPlacementsLeftText"};
+};
+
+}  // namespace tarnwick
