@@ -1,0 +1,90 @@
+#include "game/blocks/graphpaper.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+namespace {
+
+void ForEachColored(const ColoredThings& group, const auto& action) {
+    for (const auto& sprite : group.spriteRenderers) {
+        if (sprite) action(*sprite);
+    }
+    for (const auto& text : group.texts) {
+        if (text) action(*text);
+    }
+}
+
+}  // namespace
+
+void ColoredThings::InitilizeColoredThing() {
+    if (!holder) return;
+    spriteRenderers = holder->GetComponentsInChildren<SpriteRenderer>();
+    texts = holder->GetComponentsInChildren<Text>();
+    UpdateColorArray();
+}
+
+void ColoredThings::UpdateColorArray() const {
+    ForEachColored(*this, [this](auto& thing) {
+        const auto pick = thing.template GetComponent<ColorPicked>();
+        thing.color = pick && pick->colorPicked == ColorPick::B ? colorB : colorA;
+    });
+}
+
+void ColoredThings::UpdateArrayAlpha(float alpha) const {
+    ForEachColored(*this, [alpha](auto& thing) { thing.color.a = alpha; });
+}
+
+void Graphpaper::Awake() {
+    for (ColoredThings& group : coloredThings) group.InitilizeColoredThing();
+}
+
+void Graphpaper::Start() {
+    GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
+    quickDisableGrid();
+}
+
+void Graphpaper::Update() {
+    if (!updateColorEveryFrame) return;
+    for (const ColoredThings& group : coloredThings) group.UpdateColorArray();
+}
+
+void Graphpaper::handleEvent(GameEvent& e) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    if (settings.gameMode == GameMode::PARTY && settings.partyBoxMode == PartyBoxMode::Disabled) return;
+
+    const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
+    if (phase == GamePhase::PLAY) disableGrid();
+    if (phase == GamePhase::PLACE) enableGrid();
+}
+
+void Graphpaper::FadeGrid(bool in) {
+    if (isEnabled == in || !SceneObject().ActiveInHierarchy()) return;
+    isEnabled = in;
+    fade.Stop();
+    fade = StartRoutine(fadeAlpha(in ? 0 : maxAlpha, in ? maxAlpha : 0, fadeTime));
+}
+
+void Graphpaper::quickDisableGrid() {
+    isEnabled = false;
+    fade.Stop();
+    ShowAlpha(0);
+}
+
+Routine Graphpaper::fadeAlpha(float from, float to, float time) {
+    for (float timer = 0; timer < time; timer += Time::Delta()) {
+        ShowAlpha(Lerp(from, to, timer / time));
+        co_await NextFrame();
+    }
+    ShowAlpha(to);
+}
+
+void Graphpaper::ShowAlpha(float alpha) const {
+    for (const ColoredThings& group : coloredThings) group.UpdateArrayAlpha(alpha);
+    if (CanvasGroup) CanvasGroup->alpha = alpha;
+}
+
+}  // namespace tarnwick
