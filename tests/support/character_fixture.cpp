@@ -60,6 +60,7 @@ Character& CharacterTest::AddPlayer(Vec2 feet) {
     ++players;
     auto& player = AddStandIn<GamePlayer>();
     player.networkNumber = players;
+    player.Initialized = true;
     NetIdentity& identity = NetIdentity::Of(player.SceneObject());
     identity.Bind(static_cast<NetId>(1000 + players));
     identity.isOwnPlayer = true;
@@ -84,7 +85,8 @@ void CharacterTest::Press(Character& character, InputKey key, bool down) {
 }
 
 Vec2 CharacterTest::FeetOf(const Character& character) {
-    return character.SceneObject().Position2D() - Vec2(0, kRestHeight * Modifiers::GetInstance().CharacterRelativeScale());
+    return character.SceneObject().Position2D() -
+           Vec2(0, kRestHeight * Modifiers::GetInstance().CharacterRelativeScale());
 }
 
 }  // namespace tarnwick

@@ -5,13 +5,18 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
+#include "game/net/network_surrogate.h"
 
 namespace tarnwick {
 namespace {
 
-void BuildLobbyPlayer(GameObject& root) { root.AddComponent<LobbyPlayer>(); }
+void BuildLobbyPlayer(GameObject& root) {
+    root.AddComponent<LobbyPlayer>().EmoteSystePrefab = Templates::Find("EmoteSystem");
+}
 
 void BuildGamePlayer(GameObject& root) { root.AddComponent<GamePlayer>(); }
+
+void BuildNetworkSurrogate(GameObject& root) { root.AddComponent<NetworkSurrogate>(); }
 
 // The root must wake with its scene, so whatever is networked goes on a child.
 void BuildLobbyManager(GameObject& root) {
@@ -27,6 +32,7 @@ void BuildLobbyManager(GameObject& root) {
 void RegisterSessionTemplates() {
     Templates::Register("LobbyPlayer", BuildLobbyPlayer);
     Templates::Register("GamePlayer", BuildGamePlayer);
+    Templates::Register("NetworkSurrogate", BuildNetworkSurrogate);
     Templates::Register("LobbyManager", BuildLobbyManager);
 }
 

@@ -5,11 +5,15 @@
 
 namespace tarnwick {
 
+class CustomLevelPortal;
 class SaveFileData;
 
 // TODO(browser): the level browser's terminal.
 class UndergroundComputer : public Component {
 public:
+    /// The hub's custom portals, slot A first.
+    std::vector<Ref<CustomLevelPortal>> slotPortals;
+
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
 

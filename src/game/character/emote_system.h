@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+class GamePlayer;
+class Image;
 class LobbyPlayer;
 
 /// A player's emote wheel.
@@ -22,6 +24,8 @@ public:
     Emotes DownContentEnums{};
     Emotes LeftContentEnums{};
     Ref<tarnwick::LobbyPlayer> LobbyPlayer;
+    Ref<tarnwick::GamePlayer> GamePlayer;
+    Ref<Image> characterPortrait;
     int EmoteLimitRemaining = 4;
 
     static std::string EmoteConverter(EmoteMeanings /*emote*/) { return "error: emote failed"; }

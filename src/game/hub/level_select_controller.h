@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/net/net_component.h"
+#include "game/character/animals.h"
 
 namespace tarnwick {
 
@@ -10,18 +11,31 @@ class Camera;
 class countDownStart;
 class ZoomCamera;
 class Character;
+class Cursor;
 class InventoryBook;
+class LobbyPlayer;
 class playerJoinIndicator;
 
 /// The hub's controller.
 // TODO(hub): everything else, and these bodies.
 class LevelSelectController : public NetComponent {
 public:
+    static inline Ref<LevelSelectController> lastInstance;
+
     Ref<InventoryBook> GameRuleBook;
     std::vector<Ref<playerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
 
     std::vector<Ref<Character>> EnumerateCharacters() const { return {}; }
     void RefreshCharacterPosition() {}
+
+    bool IsCharacterTaken(Animals /*animal*/) const { return false; }
+    void HideCursor(Ref<Cursor> /*cursor*/, bool /*sound*/) {}
+    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> /*lobbyPlayer*/) {}
+    void ResetCharacter(Ref<GameObject> /*characterObject*/, Ref<GameObject> /*lobbyPlayerObject*/) {}
+    void OnLobbyPlayerObjectDestroyed(LobbyPlayer& /*lobbyPlayer*/) {}
+    void OnPlayerPickedCharacter(int /*playerNumber*/, Animals /*animal*/, Color /*color*/, bool /*hotseat*/) {}
+    ClientCall<&LevelSelectController::OnPlayerPickedCharacter> RpcPlayerPickedCharacter{*this,
+                                                                                         "RpcPlayerPickedCharacter"};
 
     void SetTreehouseGrowState(int /*newtreehouseState*/) {}
     Command<&LevelSelectController::SetTreehouseGrowState> CmdSetTreehouseGrowState{*this, "CmdSetTreehouseGrowState"};

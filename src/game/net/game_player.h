@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/net/net_component.h"
@@ -11,10 +12,11 @@ namespace tarnwick {
 class Character;
 class Controller;
 class Cursor;
+class PartyPickCursor;
 class Player;
 
-/// One player in a level.
-// TODO(net): start-up, commands and client calls.
+/// One player in a level. The host fills it from the lobby player; it ties that player to a character and cursors on
+/// every machine, and carries the reports on which the host's start of the match waits.
 class GamePlayer : public NetComponent {
 public:
     Synced<NetId> characterNetID{*this};
@@ -26,20 +28,88 @@ public:
     SyncedList<int> characterOutfitsList{*this, "characterOutfitsList"};
     Synced<Color> PlayerColor{*this, colors::kClear};
     Synced<GamePhase> InPhase{*this};
-    Synced<int> Handicap{*this, 1};
+    Synced<int> Handicap{*this, 1};  // percent
     Synced<bool> InitializedByLocalPlayer{*this};
 
     Ref<Cursor> CursorInstance;
+    Ref<tarnwick::PartyPickCursor> PartyPickCursor;
     Ref<Character> CharacterInstance;
-    Ref<Player> LocalPlayer;
-    Ref<Controller> Control;
-    bool WasKicked = false;
     bool Initialized = false;
+    bool WasKicked = false;
     int TurnOrder = 0;
     int lives = 0;
 
+    // On the player's own device only.
+    Ref<Player> LocalPlayer;
+    Ref<Controller> Control;
+
+    // On the host only: what the player's device has reported.
+    bool SceneInitDone = false;
+    bool SetupStartDone = false;
+    GamePhase currentFreePlayPhase{};
+
+    /// False, with an error line, until it is initialised.
+    bool IsLocalPlayer() const;
     bool IsWearingSkin() const { return characterOutfitsList.Count() > 3 && characterOutfitsList[3] != -1; }
-    bool IsLocalPlayer() const { return IsOwnPlayer(); }
+    bool ReadyForInit() const { return InitializedByLocalPlayer || IsOwnPlayer(); }
+    void SetInPhase(GamePhase phase) { CmdSetInPhase(phase); }
+    /// At once when the start-up is done.
+    void RunAfterInitialized(std::function<void()> action);
+    /// On the player's own device: signs them out, and has every machine raise GamePlayerRemovedEvent.
+    void RemovePlayer();
+
+private:
+    void Start() override;
+
+    Routine InitPlayer();
+    Routine WaitUntilInitialized(std::function<void()> action);
+    bool BindLocalPlayer();
+    void AnnounceLocalPlayer();
+    void FindGameObjects();
+    void BindCursor(Cursor& cursor);
+    void BindCharacter(Character& character);
+
+    // Host... runs on the host for a command, On... on every client for a client call.
+    void HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);
+    void HostRemoveCursor();
+    void HostAssignCharacter(Ref<GameObject> characterObject, int number, int playerLocalNumber);
+    void HostSetPlayerName(const std::string& name);
+    void HostSetSceneInitDone(bool done);
+    void HostSetupStartDone();
+    void HostSetInitialized() { InitializedByLocalPlayer = true; }
+    void HostSetFreePlayPhase(GamePhase phase) { currentFreePlayPhase = phase; }
+    void HostRetryButton();
+    void HostLobbyButton();
+    void HostPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
+                                 const std::string& metadataJson);
+    void OnAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);
+    void OnRemoveCursor(int number);
+    void OnAssignCharacter(Ref<GameObject> characterObject, int number, int playerLocalNumber);
+    void OnRemovePlayer();
+    void OnKillPlayer(const std::string& cause);
+
+public:
+    ClientCall<&GamePlayer::OnAssignCursor> RpcAssignCursor{*this, "RpcAssignCursor"};
+    ClientCall<&GamePlayer::OnRemoveCursor> RpcRemoveCursor{*this, "RpcRemoveCursor"};
+    ClientCall<&GamePlayer::OnAssignCharacter> RpcAssignCharacter{*this, "RpcAssignCharacter"};
+    ClientCall<&GamePlayer::OnRemovePlayer> RpcRemovePlayer{*this, "RpcRemovePlayer"};
+    ClientCall<&GamePlayer::OnKillPlayer> RpcKillPlayer{*this, "RpcKillPlayer"};
+
+    Command<&GamePlayer::InPhase> CmdSetInPhase{*this, "CmdSetInPhase"};
+    Command<&GamePlayer::localNumber> CmdSetPlayerNumber{*this, "CmdSetPlayerNumber"};
+    Command<&GamePlayer::HostAssignCursor> CmdAssignCursor{*this, "CmdAssignCursor"};
+    Command<&GamePlayer::HostRemoveCursor> CmdRemoveCursor{*this, "CmdRemoveCursor"};
+    Command<&GamePlayer::HostAssignCharacter> CmdAssignCharacter{*this, "CmdAssignCharacter"};
+    Command<&GamePlayer::HostSetPlayerName> CmdSetPlayerName{*this, "CmdSetPlayerName"};
+    Command<&GamePlayer::Handicap> CmdSetPlayerHandicap{*this, "CmdSetPlayerHandicap"};
+    Command<&GamePlayer::HostSetSceneInitDone> CmdSetSceneInitDone{*this, "CmdSetSceneInitDone"};
+    Command<&GamePlayer::HostSetupStartDone> CmdSetupStartDone{*this, "CmdSetupStartDone"};
+    Command<&GamePlayer::HostSetInitialized> CmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
+    Command<&GamePlayer::HostSetFreePlayPhase> CmdSetCurrentFreePlayPhase{*this, "CmdSetCurrentFreePlayPhase"};
+    Command<&GamePlayer::RpcRemovePlayer> CmdRemovePlayer{*this, "CmdRemovePlayer"};
+    Command<&GamePlayer::HostRetryButton> CmdRetryButton{*this, "CmdRetryButton"};
+    Command<&GamePlayer::HostLobbyButton> CmdLobbyButton{*this, "CmdLobbyButton"};
+    Command<&GamePlayer::HostPassLeaderboardData> CmdPassLeaderboardData{*this, "CmdPassLeaderboardData"};
 };
 
 }  // namespace tarnwick

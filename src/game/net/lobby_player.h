@@ -1,34 +1,44 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/net/lobby_member.h"
+#include "engine/scene/template.h"
+#include "game/browser/level_types.h"
 #include "game/character/animals.h"
+#include "game/frame/game_event.h"
+#include "game/frame/level_name.h"
 #include "game/input/input_receiver.h"
 #include "game/net/net_enums.h"
 
 namespace tarnwick {
 
 class Character;
+class Controller;
 class Cursor;
 class EmoteSystem;
 class Player;
 
-/// One player's slot in the session, in the hub and in every level.
-// TODO(net): start-up, picking a character, the hub's commands, notices and clean-up.
-class LobbyPlayer : public LobbyMember, public InputReceiver {
+/// One player's slot in the session, in the hub and in every level: who they are, which animal they hold, and the way
+/// by which their device asks the host for changes to the hub.
+///
+/// Each section below names the file that holds its operations.
+class LobbyPlayer : public LobbyMember, public InputReceiver, public IGameEventListener {
 public:
     enum class Status { INACTIVE, CURSOR, CHARACTER, READY, COUCH };
     using SocialPlatform = tarnwick::SocialPlatform;
     static constexpr SocialPlatform LocalMachinePlatform = SocialPlatform::Android;
 
-    Synced<bool> LockedForLoad{*this};
+    // ---- What the host keeps the same on every copy, in the order in which it travels ----
+
+    Synced<bool> LockedForLoad{*this};  // a level vote is under way
     Synced<NetId> characterNetID{*this};
     Synced<NetId> cursorNetID{*this};
     Synced<std::uint16_t> playerNodeID{*this};
     Synced<bool> IsHost{*this};
-    /// The slot of the room's owner; only the host's LobbyManagerManager writes it.
-    Synced<int> hostIndex{*this};
+    Synced<int> hostIndex{*this};  // the slot of the room's owner
     Synced<std::string> AccountID{*this};
     Synced<std::string> platformUniqueID{*this};
     Synced<SocialPlatform> platform{*this};
@@ -40,37 +50,205 @@ public:
     Synced<Color> PlayerColor{*this, colors::kClear};
     SyncedList<int> characterOutfitsList{*this, "characterOutfitsList"};
     Synced<std::uint64_t> SteamID{*this};
-    Synced<tarnwick::ConnectionQuality> ConnectionQuality{*this};
-    Synced<int> handicap{*this, 100};
+    Synced<tarnwick::ConnectionQuality> ConnectionQuality{*this};  // never written: see MsgConnectionQuality
+    Synced<int> handicap{*this, 100};                              // percent
     Synced<std::string> playerName{*this};
-    Synced<bool> MainUser{*this};
+    Synced<bool> MainUser{*this};  // the first player of its device
     Synced<double> SkillMean{*this};
     Synced<double> SkillStdDev{*this};
     Synced<bool> InitializedByLocalPlayer{*this};
 
+    // ---- What each machine keeps for itself ----
+
+    Template EmoteSystePrefab;
     Ref<Character> characterInstance;
     Ref<Cursor> cursorInstance;
-    Ref<Player> LocalPlayer;
-    Ref<tarnwick::EmoteSystem> EmoteSystem;
+    NetId netid = 0;
+    bool Initialized = false;
+    bool VotedToKick = false;  // by this device's player
     bool WasKicked = false;
     bool Muted = false;
-    bool Initialized = false;
+    bool isSendClient = false;  // waits for RpcPlaceables
 
+    // On the player's own device only.
+    Ref<Player> LocalPlayer;
+    Ref<tarnwick::EmoteSystem> EmoteSystem;
+    Ref<Character> requestedCharacterInstance;
+    bool characterUnpickRequested = false;
+
+    // ---- lobby_player.cpp: start-up, notices and clean-up ----
+
+    bool IsLocalPlayer() const;
+    bool ReadyForInit() const { return InitializedByLocalPlayer || IsOwnPlayer(); }
     bool IsWearingSkin() const { return characterOutfitsList.Count() > 3 && characterOutfitsList[3] != -1; }
-    bool IsLocalPlayer() const { return IsOwnPlayer(); }
-    void SetPlayerStatus(Status status) {
-        if (HasAuthority()) CmdSetPlayerStatus(status);
-        playerStatus = status;
-    }
-    void ReturnToLobbyFun() {}
-    void ReceiveEvent(InputEvent&) override {}
+    void SetPlayerStatus(Status status);
+    /// At once when the start-up is done.
+    void RunAfterInitialized(std::function<void()> action);
+    void handleEvent(GameEvent& e) override;
+
+    // ---- lobby_player_picking.cpp: the character and the cursor ----
+
+    void FindLobbyObjects();
+    /// The copy with authority tells the others.
+    void SetCharacterInstance(Ref<Character> character);
+    void SetCursorInstance(Ref<Cursor> cursor);
+    /// False when nothing was asked. The lobby cursor is told the answer.
+    bool RequestPickCharacter(Ref<Character> character);
+    void DoCharacterPickedEvent(Animals animal, NetId cursorObjectId, bool clearOutfit);
+    void UnpickCharacter();
+    void OnCharUnpickedConfirmed() { characterUnpickRequested = false; }
+    void SwitchToCursorImmediate();
+    void ReceiveEvent(InputEvent& e) override;
+
+    // ---- lobby_player_room.cpp: changes to the hub and the room ----
+
+    /// Answers the value that was sent, from 10 to 100.
+    int SetPlayerHandicap(int newHandicap);
+    void SetHostIndex(int index) { CmdHostIndex(index); }
+    void ReturnToLobbyFun();
+    /// Has the host put a level into a custom portal. The level may be of any size.
+    void CmdPortal(int portalIdx, LevelName targetLevel, const std::string& code, const std::string& snapshotName,
+                   const std::string& xml, LevelTypes levelType);
+    /// On the host: takes a player who has left off the room's list, and shares the list.
+    void ServerSendRemovePlayerInfo(int departedNetworkNumber);
 
 private:
-    void OnIShouldNotBeHere() {}
+    // Host... runs on the host for a command, On... on every client for a client call.
+
+    // lobby_player.cpp
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    Routine InitPlayer();
+    Routine WaitUntilInitialized(std::function<void()> action);
+    bool ClaimLocalPlayer();
+    void AnnouncePlayerInfo();
+    void CreateEmotePanel();
+    void ReleaseLocalPlayer();
+    Routine ReportConnectionQuality();
+    void ShowNotice(const std::string& userName, const std::string& message, Color color) const;
+    void ShowLeaveNotice() const;
+    void HostSetPlayerInfo(const std::string& newPlayerName, double skillMean, double skillStdDev, bool isHost,
+                           const std::string& accountID, SocialPlatform socialPlatform);
+    void HostSetAccountID(const std::string& id);
+    void HostSetPlatformUniqueID(const std::string& id);
+    void HostSetInitialized() { InitializedByLocalPlayer = true; }
+    void HostSendJoinMessage(int number);
+    void OnShowJoinMessage(const std::string& name);
+
+    // lobby_player_picking.cpp
+    /// Absent unless the player sits at this device.
+    Ref<Controller> LocalController() const;
+    void BindCharacter(Ref<Character> character);
+    void BindCursor(Ref<Cursor> cursor);
+    void AdoptCursor(Cursor& cursor);
+    bool MayPick(Animals animal) const;
+    Routine WaitForCursor(NetId id);
+    void HostSetCursorInstance(NetId id);
+    void HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);
+    void HostRemoveCursor();
+    void HostRequestPickCharacter(NetId characterId, Animals animal);
+    void HostAssignCharacter(NetId characterId, int number, int playerLocalNumber, bool restoreAssignment);
+    void HostPlayerPickedCharacter(Animals animal, bool clearOutfit);
+    void HostSendCharUnpicked(Animals animal);
+    void HostRemoveCharacter();
+    void OnSetCursorInstance(NetId id);
+    void OnSetCharacterInstance(NetId id);
+    void OnAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);
+    void OnRemoveCursor(int number);
+    void OnAssignCharacter(NetId characterId, int number, int playerLocalNumber);
+    void OnRemoveCharacter();
+    void OnSwitchToCharacter(bool restoreAssignment);
+    void OnClearInstances();
+    void OnRequestPickResponse(int number, bool granted);
+
+    // lobby_player_room.cpp
+    static bool SenderOwnsTheRoom(const char* command);
+    void ShareRoomInfo();
+    std::string TakePortalTransfer();
+    void HostSetOutfits(const std::vector<int>& outfits);
+    void HostIShouldNotBeHere();
+    void HostGetPlaceables();
+    void HostSetGameModel(bool locked);
+    void HostAddPlayerInfo(const std::string& json);
+    void HostSetCustomMap(int index, LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                          const std::string& authorAccountID, const std::string& authorDisplayName,
+                          SocialPlatform authorPlatform, const std::string& authorPlatformID);
+    void HostSetPopulated(int index, bool populated);
+    void HostSetUpPortalTransfer(int length);
+    void HostTakePortalChunk(const Bytes& chunk);
+    void HostPortal(int portalIdx, LevelName targetLevel, const std::string& code, const std::string& snapshotName,
+                    const std::string& xml, LevelTypes levelType);
+    void HostSetHostIndex(int index);
+    void OnPlaceables(const std::string& json);
+    void OnUpdateRoomInfo(const std::string& json);
+
+    bool realIsLocalPlayer = false;
+    /// On the host: the nickname under which the player entered the room's list.
+    std::string listedNickname;
+    /// On the host: the compressed level that is arriving ahead of its portal command.
+    Bytes portalTransfer;
+    std::size_t portalTransferLength = 0;
+
+    Command<&LobbyPlayer::HostPortal> CmdPortalOnTheWire{*this, "CmdPortal"};
+    Command<&LobbyPlayer::HostSetUpPortalTransfer> CmdSetUpPortalTransfer{*this, "CmdSetUpPortalTransfer"};
+    Command<&LobbyPlayer::HostTakePortalChunk> CmdSendPortalChunk{*this, "CmdSendPortalChunk"};
 
 public:
+    // ---- From the host to the copies ----
+
+    ClientCall<&LobbyPlayer::OnSetCursorInstance> RpcSetCursorInstance{*this, "RpcSetCursorInstance"};
+    ClientCall<&LobbyPlayer::OnSetCharacterInstance> RpcSetCharacterInstance{*this, "RpcSetCharacterInstance",
+                                                                             Receivers::Others};
+    ClientCall<&LobbyPlayer::OnAssignCursor> RpcAssignCursor{*this, "RpcAssignCursor"};
+    ClientCall<&LobbyPlayer::OnRemoveCursor> RpcRemoveCursor{*this, "RpcRemoveCursor"};
+    ClientCall<&LobbyPlayer::OnAssignCharacter> RpcAssignCharacter{*this, "RpcAssignCharacter"};
+    ClientCall<&LobbyPlayer::OnRemoveCharacter> RpcRemoveCharacter{*this, "RpcRemoveCharacter"};
+    ClientCall<&LobbyPlayer::OnSwitchToCharacter> RpcSwitchToCharacter{*this, "RpcSwitchToCharacter"};
+    ClientCall<&LobbyPlayer::SwitchToCursorImmediate> RpcSwitchToCursor{*this, "RpcSwitchToCursor"};
+    ClientCall<&LobbyPlayer::OnClearInstances> RpcClearInstances{*this, "RpcClearInstances"};
+    ClientCall<&LobbyPlayer::OnShowJoinMessage> RpcShowJoinMessage{*this, "RpcShowJoinMessage"};
+    ClientCall<&LobbyPlayer::OnRequestPickResponse> RpcRequestPickResponse{*this, "RpcRequestPickResponse"};
+    ClientCall<&LobbyPlayer::OnPlaceables> RpcPlaceables{*this, "RpcPlaceables"};
+    ClientCall<&LobbyPlayer::OnUpdateRoomInfo> RpcUpdateRoomInfo{*this, "RpcUpdateRoomInfo"};
+
+    // ---- From the player's device to the host ----
+
+    Command<&LobbyPlayer::MainUser> CmdSetMainUser{*this, "CmdSetMainUser"};
+    Command<&LobbyPlayer::SteamID> CmdSetSteamID{*this, "CmdSetSteamID"};
+    Command<&LobbyPlayer::playerNodeID> CmdSetNodeID{*this, "CmdSetNodeID"};
+    Command<&LobbyPlayer::localNumber> CmdSetPlayerNumber{*this, "CmdSetPlayerNumber"};
+    Command<&LobbyPlayer::HostSetPlayerInfo> CmdSetPlayerInfo{*this, "CmdSetPlayerInfo"};
+    Command<&LobbyPlayer::handicap> CmdSetPlayerHandicap{*this, "CmdSetPlayerHandicap"};
+    Command<&LobbyPlayer::HostSetCursorInstance> CmdSetCursorInstance{*this, "CmdSetCursorInstance"};
+    Command<&LobbyPlayer::RpcSetCharacterInstance> CmdSetCharacterInstance{*this, "CmdSetCharacterInstance"};
+    Command<&LobbyPlayer::HostAssignCursor> CmdAssignCursor{*this, "CmdAssignCursor"};
+    Command<&LobbyPlayer::HostRemoveCursor> CmdRemoveCursor{*this, "CmdRemoveCursor"};
+    Command<&LobbyPlayer::HostAssignCharacter> CmdAssignCharacter{*this, "CmdAssignCharacter"};
+    Command<&LobbyPlayer::HostRemoveCharacter> CmdRemoveCharacter{*this, "CmdRemoveCharacter"};
+    Command<&LobbyPlayer::RpcSwitchToCursor> CmdSwitchToCursor{*this, "CmdSwitchToCursor"};
+    Command<&LobbyPlayer::HostSendCharUnpicked> CmdSendCharUnpicked{*this, "CmdSendCharUnpicked"};
+    Command<&LobbyPlayer::HostSendJoinMessage> CmdSendJoinMessage{*this, "CmdSendJoinMessage"};
+    Command<&LobbyPlayer::HostPlayerPickedCharacter> CmdPlayerPickedCharacter{*this, "CmdPlayerPickedCharacter"};
+    Command<&LobbyPlayer::HostRequestPickCharacter> CmdRequestPickCharacter{*this, "CmdRequestPickCharacter"};
+    Command<&LobbyPlayer::HostSetOutfits> CmdSetOutfitsFromArray{*this, "CmdSetOutfitsFromArray"};
     Command<&LobbyPlayer::playerStatus> CmdSetPlayerStatus{*this, "CmdSetPlayerStatus"};
-    Command<&LobbyPlayer::OnIShouldNotBeHere> CmdIShouldNotBeHere{*this, "CmdIShouldNotBeHere"};
+    Command<&LobbyPlayer::HostSetInitialized> CmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
+    Command<&LobbyPlayer::HostSetAccountID> CmdSetAccountID{*this, "CmdSetAccountID"};
+    Command<&LobbyPlayer::HostSetPlatformUniqueID> CmdSetPlatformUniqueID{*this, "CmdSetPlatformUniqueID"};
+    Command<&LobbyPlayer::hasVerifiedSocialAccount> CmdSetHasVerifiedSocialAccount{*this,
+                                                                                   "CmdSetHasVerifiedSocialAccount"};
+    Command<&LobbyPlayer::HostIShouldNotBeHere> CmdIShouldNotBeHere{*this, "CmdIShouldNotBeHere"};
+    Command<&LobbyPlayer::HostGetPlaceables> CmdGetPlaceables{*this, "CmdGetPlaceables"};
+    /// Takes RoomPlayerInfo::ToJson.
+    Command<&LobbyPlayer::HostAddPlayerInfo> CmdSendAddPlayerInfo{*this, "CmdSendAddPlayerInfo"};
+
+    // Only for the room's owner and the host, as is CmdPortal.
+    Command<&LobbyPlayer::HostSetGameModel> CmdSetGameModel{*this, "CmdSetGameModel"};
+    Command<&LobbyPlayer::HostSetCustomMap> CmdSetCustomMap{*this, "CmdSetCustomMap"};
+    Command<&LobbyPlayer::HostSetPopulated> CmdSetPopulated{*this, "CmdSetPopulated"};
+    // Only for the host.
+    Command<&LobbyPlayer::HostSetHostIndex> CmdHostIndex{*this, "CmdHostIndex"};
 };
 
 }  // namespace tarnwick

@@ -1,17 +1,77 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/net/net_component.h"
 #include "game/character/animals.h"
+#include "game/frame/game_event.h"
 
 namespace tarnwick {
 
-/// The prompt above one player's slot in the hub.
-// TODO(net): everything else, and showing and relaying the name.
-class playerJoinIndicator : public NetComponent {
-public:
-    bool altSkin = false;
+class MultiControllerButton;
+class Text;
 
-    void setAnimalName(Animals /*animal*/, bool wearsSkin) { altSkin = wearsSkin; }
+/// The prompt of one player slot in the hub: press to join, choose an animal, pick a level, ready. Any machine may show
+/// a prompt; what the host shows, all show. The class's name is part of the protocol.
+class playerJoinIndicator : public NetComponent, public IGameEventListener {
+public:
+    enum class IndicatorState { PRESSA, CHOOSECHARACTER, PICKLEVEL, READY };
+
+    Ref<Text> Press, PickLevel, ChooseCharacter, AnimalName, Ready, AnimalNameShadow, Joining, NewPress;
+    Ref<MultiControllerButton> multiControllerButton;
+
+    Synced<Color> color{*this, colors::kWhite};
+    Synced<Animals> animal{*this};
+    Synced<IndicatorState> state{*this};
+    bool altSkin = false;
+    /// The slot's network number.
+    int number = 0;
+
+    void PressEnabled();
+    /// Never takes a ready slot back, nor with `isInit` one that has its animal.
+    void ChooseCharacterEnabled(bool isInit = false);
+    void PickLevelEnabled();
+    void ReadyEnabled();
+    void setTintColor(Color tint);
+    void setAnimalName(Animals newAnimal, bool wearsSkin);
+    /// On this device alone.
+    void localJoining();
+    void DisableAll() { ShowOnly({}); }
+
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void ShowOnly(std::initializer_list<Ref<Text>> texts);
+    /// Opens or closes the advice to pick an animal, on the device whose first player has this slot.
+    void ShowAdvice(bool show) const;
+
+    void HostPressEnabled();
+    void HostChooseCharacterEnabled();
+    void HostPickLevelEnabled();
+    void HostReadyEnabled();
+    void HostSetAnimalName(Animals newAnimal, bool wearsSkin);
+    void HostSetTintColor(Color tint);
+    void OnChooseCharacterEnabled() { ChooseCharacterEnabled(false); }
+
+    using Self = playerJoinIndicator;
+    static constexpr Receivers kOthers = Receivers::Others;
+
+    ClientCall<&Self::PressEnabled> RpcPressEnabled{*this, "RpcPressEnabled", kOthers};
+    ClientCall<&Self::OnChooseCharacterEnabled> RpcChooseCharacterEnabled{*this, "RpcChooseCharacterEnabled", kOthers};
+    ClientCall<&Self::PickLevelEnabled> RpcPickLevelEnabled{*this, "RpcPickLevelEnabled", kOthers};
+    ClientCall<&Self::ReadyEnabled> RpcReadyEnabled{*this, "RpcReadyEnabled", kOthers};
+    ClientCall<&Self::setAnimalName> RpcsetAnimalName{*this, "RpcsetAnimalName", kOthers};
+    ClientCall<&Self::setTintColor> RpcsetTintColor{*this, "RpcsetTintColor", kOthers};
+
+    Command<&Self::HostPressEnabled> CmdPressEnabled{*this, "CmdPressEnabled"};
+    Command<&Self::HostChooseCharacterEnabled> CmdChooseCharacterEnabled{*this, "CmdChooseCharacterEnabled"};
+    Command<&Self::HostPickLevelEnabled> CmdPickLevelEnabled{*this, "CmdPickLevelEnabled"};
+    Command<&Self::HostReadyEnabled> CmdReadyEnabled{*this, "CmdReadyEnabled"};
+    Command<&Self::HostSetAnimalName> CmdsetAnimalName{*this, "CmdsetAnimalName"};
+    Command<&Self::HostSetTintColor> CmdsetTintColor{*this, "CmdsetTintColor"};
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tarnwick {
 
 enum class OnlineModeEnum { LOCAL = 1, ONLINE = 2 };
@@ -8,6 +10,7 @@ enum class OnlineModeEnum { LOCAL = 1, ONLINE = 2 };
 class DataManager {
 public:
     OnlineModeEnum OnlineMode{};
+    std::string SelfPlayerId;
 
     static DataManager& Instance() {
         static DataManager instance;

@@ -1,0 +1,234 @@
+#include "game/net/game_player.h"
+
+#include "engine/net/net_client.h"
+#include "engine/net/net_host.h"
+#include "engine/net/net_objects.h"
+#include "engine/ui/image.h"
+#include "game/character/character.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/character/emote_system.h"
+#include "game/cursors/party_pick_cursor.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/hub/treehouse_button.h"
+#include "game/match/challenge_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/peer_limits.h"
+#include "game/net/player_manager.h"
+#include "game/party/challenge_scoreboard.h"
+
+namespace tarnwick {
+namespace {
+
+template <class T>
+Ref<T> ComponentOf(Ref<GameObject> object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+bool IsLocalGame() { return LobbyManager::instance && !LobbyManager::instance->isInOnlineGame; }
+
+}  // namespace
+
+bool GamePlayer::IsLocalPlayer() const {
+    if (!Initialized) Log::Error("GamePlayer.IsLocalPlayer: GamePlayer was not initialized");
+    return Initialized && (IsOwnPlayer() || IsLocalGame());
+}
+
+// Start-up
+
+void GamePlayer::Start() {
+    SceneObject().MakePersistent();
+    StartRoutine(InitPlayer());
+}
+
+Routine GamePlayer::InitPlayer() {
+    int framesWaited = 0;
+    for (; !IsServer() && !ReadyForInit(); ++framesWaited) co_await NextFrame();
+    if (!IsServer()) Log::Info("Game player {} was ready after {} frames", networkNumber, framesWaited);
+
+    if (!IsOwnPlayer() && !IsLocalGame()) {
+        FindGameObjects();
+    } else if (BindLocalPlayer()) {
+        co_await NextFrame();
+        co_await NextFrame();
+        AnnounceLocalPlayer();
+    } else {
+        Log::Error("Could not find local player for networked game player.");
+    }
+    // Also after a failure, or the host's start of the match would wait for ever.
+    Initialized = true;
+}
+
+bool GamePlayer::BindLocalPlayer() {
+    for (const auto& player : PlayerManager::GetInstance().Players()) {
+        if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != networkNumber) continue;
+        localNumber = player->Number;
+        CmdSetPlayerNumber(player->Number);
+        LocalPlayer = player;
+        player->SetAssociatedGamePlayer(this);
+        Log::Info("Game player associated with local player {}", localNumber);
+        return true;
+    }
+    localNumber = 0;
+    return false;
+}
+
+void GamePlayer::AnnounceLocalPlayer() {
+    const Ref<LobbyPlayer> lobbyPlayer = LocalPlayer->assocLobbyPlayer;
+    if (!lobbyPlayer || !NetClient::IsActive()) return;
+
+    CmdSetPlayerName(lobbyPlayer->playerName);
+    CmdSetPlayerHandicap(lobbyPlayer->handicap);
+    if (const auto emotes = lobbyPlayer->EmoteSystem) {
+        emotes->GamePlayer = this;
+        if (emotes->characterPortrait) {
+            emotes->characterPortrait->sprite =
+                CharacterSpriteManager::GetInstance()->GetCharaterPortrait(lobbyPlayer->PickedAnimal);
+        }
+    }
+    Control = LocalPlayer->controller;
+    CmdSetInitializedByLocalPlayer();
+}
+
+void GamePlayer::FindGameObjects() {
+    if (const auto character = NetObjects::Find<Character>(characterNetID)) {
+        CharacterInstance = character;
+        character->AssociatedGamePlayer = this;
+    }
+    if (const auto cursor = NetObjects::Find<Cursor>(cursorNetID)) {
+        CursorInstance = cursor;
+        cursor->AssociatedGamePlayer = this;
+    }
+}
+
+void GamePlayer::RunAfterInitialized(std::function<void()> action) {
+    StartRoutine(WaitUntilInitialized(std::move(action)));
+}
+
+Routine GamePlayer::WaitUntilInitialized(std::function<void()> action) {
+    while (!Initialized) co_await NextFrame();
+    action();
+}
+
+void GamePlayer::HostSetPlayerName(const std::string& name) {
+    if (peer_limits::IsLabel(name)) playerName = name;
+    PlayerColor = GameSettings::GetInstance().PlayerColors.at(networkNumber - 1);
+}
+
+void GamePlayer::HostSetSceneInitDone(bool done) {
+    SceneInitDone = done;
+    Log::Info("Scene Init {}done for net player {}", done ? "" : "not ", networkNumber);
+}
+
+void GamePlayer::HostSetupStartDone() {
+    SetupStartDone = true;
+    Log::Info("Setup Start done for net player {}", networkNumber);
+}
+
+// The character and the cursors. Only the player's own device has a controller to give them.
+
+void GamePlayer::BindCursor(Cursor& cursor) {
+    if (const auto pickCursor = Ref<Cursor>(cursor).As<tarnwick::PartyPickCursor>()) {
+        PartyPickCursor = pickCursor;
+        return;
+    }
+    CursorInstance = cursor;
+    if (Control) cursor.SetLocalController(Control);
+}
+
+void GamePlayer::BindCharacter(Character& character) {
+    CharacterInstance = character;
+    if (Control) character.SetLocalController(Control);
+}
+
+void GamePlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber) {
+    const auto cursor = ComponentOf<Cursor>(cursorObject);
+    if (!cursor) return;
+    cursor->networkNumber = number;
+    if (!cursor.As<tarnwick::PartyPickCursor>()) {
+        NetHost::SetOwner(*cursorObject, OwnerConnection());
+        cursorNetID = cursor->NetID();
+        cursor->CmdSetLocalPlayerID(playerLocalNumber);
+    }
+    BindCursor(*cursor);
+    RpcAssignCursor(cursorObject, number, playerLocalNumber);
+}
+
+void GamePlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
+    const auto cursor = ComponentOf<Cursor>(cursorObject);
+    if (number != networkNumber || !cursor) return;
+    cursor->AssociatedGamePlayer = this;
+    BindCursor(*cursor);
+}
+
+void GamePlayer::HostRemoveCursor() {
+    if (!CursorInstance) return;
+    CursorInstance->networkNumber = 0;
+    CursorInstance->CmdSetLocalPlayerID(0);
+    NetHost::SetOwner(CursorInstance->SceneObject(), kNoConnection);
+    RpcRemoveCursor(networkNumber);
+    CursorInstance = nullptr;
+}
+
+void GamePlayer::OnRemoveCursor(int number) {
+    if (number != networkNumber) return;
+    CursorInstance = nullptr;
+    if (LocalPlayer) LocalPlayer->SetPlayerCursor(nullptr);
+}
+
+void GamePlayer::HostAssignCharacter(Ref<GameObject> characterObject, int number, int playerLocalNumber) {
+    const auto character = ComponentOf<Character>(characterObject);
+    if (!character) return;
+    character->networkNumber = number;
+    BindCharacter(*character);
+    NetHost::SetOwner(*characterObject, OwnerConnection());
+    characterNetID = character->NetID();
+    character->CmdSetLocalPlayerID(playerLocalNumber);
+    character->CmdSetPicked(true);
+    RpcAssignCharacter(characterObject, number, playerLocalNumber);
+}
+
+void GamePlayer::OnAssignCharacter(Ref<GameObject> characterObject, int number, int /*playerLocalNumber*/) {
+    const auto character = ComponentOf<Character>(characterObject);
+    if (number != networkNumber || !character) return;
+    character->AssociatedGamePlayer = this;
+    character->SetPlayerColor(PlayerColor);
+    BindCharacter(*character);
+}
+
+void GamePlayer::OnKillPlayer(const std::string& cause) {
+    if (CharacterInstance) CharacterInstance->KillCharacter(cause, false, 0);
+}
+
+// Leaving
+
+void GamePlayer::RemovePlayer() {
+    if (!HasAuthority()) return;
+    if (LocalPlayer) LocalPlayer->LoggedOut = true;
+    CmdRemovePlayer();
+}
+
+void GamePlayer::OnRemovePlayer() { GameEventManager::SendEvent(GamePlayerRemovedEvent(networkNumber)); }
+
+// The challenge's scoreboard
+
+void GamePlayer::HostRetryButton() {
+    if (const auto scoreboard = GameObject::FindFirstOfType<ChallengeScoreboard>()) scoreboard->Hide(false, true);
+    Log::Error("CmdRetryButton");
+}
+
+void GamePlayer::HostLobbyButton() {
+    Log::Error("CmdLobbyButton");
+    const auto button = GameObject::FindFirstOfType<TreehouseButton>();
+    if (button && !button->returningToLobby) button->returnToLobby();
+}
+
+void GamePlayer::HostPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
+                                         const std::string& metadataJson) {
+    if (const auto challenge = GameObject::FindFirstOfType<ChallengeControl>()) {
+        challenge->RpcPassLeaderboardData(noCoinsListJson, allCoinsListJson, metadataJson);
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,263 @@
+#include "game/net/lobby_player.h"
+
+#include "engine/net/net_client.h"
+#include "game/character/character.h"
+#include "game/character/emote_system.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/script_localization.h"
+#include "game/hub/level_select_controller.h"
+#include "game/input/controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/chat_button_panel.h"
+#include "game/net/chat_display.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/peer_limits.h"
+#include "game/net/player_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/room_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kQualityReportSeconds = 1;
+
+/// Empty outside a room.
+std::string RoomNickname(int networkNumber) {
+    const auto& room = RoomManager::Instance().CurRoomData;
+    return room ? room->GetNetIDNickname(networkNumber) : "";
+}
+
+bool SessionIsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+
+}  // namespace
+
+bool LobbyPlayer::IsLocalPlayer() const {
+    if (!Initialized) return IsOwnPlayer();
+    return realIsLocalPlayer || (LobbyManager::instance && !SessionIsOnline());
+}
+
+void LobbyPlayer::SetPlayerStatus(Status status) {
+    if (HasAuthority()) CmdSetPlayerStatus(status);
+    playerStatus = status;
+}
+
+void LobbyPlayer::handleEvent(GameEvent& e) {
+    if (const auto* voting = MessageOf<MsgLobbyVoting>(e)) LockedForLoad = voting->VoteStarted;
+}
+
+void LobbyPlayer::Update() {
+    netid = NetID();
+    if (playerName->empty()) playerName = RoomNickname(networkNumber);
+}
+
+// Start-up
+
+void LobbyPlayer::Start() {
+    netid = NetID();
+    if (IsOwnPlayer()) SceneObject().SetName(SceneObject().Name() + "_Owner");
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+    StartRoutine(InitPlayer());
+}
+
+Routine LobbyPlayer::InitPlayer() {
+    int framesWaited = 0;
+    for (; !IsServer() && !ReadyForInit(); ++framesWaited) co_await NextFrame();
+    if (!IsServer()) Log::Info("Lobby player {} was ready after {} frames", networkNumber, framesWaited);
+    SceneObject().SetPosition(Vec3{0, 0, 0});
+
+    if (!IsOwnPlayer()) {
+        Initialized = true;
+        FindLobbyObjects();
+        GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject()));
+        co_return;
+    }
+
+    realIsLocalPlayer = true;
+    if (!ClaimLocalPlayer()) {
+        Log::Warning("No unconnected players for lobby player");
+        co_return;
+    }
+    co_await NextFrame();
+    if (!NetClient::IsActive()) co_return;
+
+    AnnouncePlayerInfo();
+    LocalPlayer->SetAssociatedLobbyPlayer(this);
+    CreateEmotePanel();
+    if (LocalPlayer->controller && LocalPlayer->controller->IsKeyboard() && GameState::ChatSystem) {
+        GameState::ChatSystem->keyBoardLobbyPlayer = this;
+    }
+    if (const auto& match = GameSettings::GetInstance().matchInfo) {
+        playerNodeID = match->nodeId;
+        CmdSetNodeID(match->nodeId);
+    }
+    CmdSetMainUser(MainUser);
+    if (MainUser) CmdSendJoinMessage(networkNumber);
+    StartRoutine(ReportConnectionQuality());
+
+    Initialized = true;
+    CmdSetInitializedByLocalPlayer();
+    GameEventManager::SendEvent(LobbyPlayerCreatedEvent(SceneObject()));
+}
+
+// The player is marked at once, or two lobby players that start in one frame would both take it.
+bool LobbyPlayer::ClaimLocalPlayer() {
+    for (const auto& player : PlayerManager::GetInstance().Players()) {
+        if (player->Connected || player->Number > GameSettings::GetInstance().MaxPlayers) continue;
+        player->Connected = true;
+        LocalPlayer = player;
+        localNumber = player->Number;
+        CmdSetPlayerNumber(player->Number);
+        platformUniqueID = DataManager::Instance().SelfPlayerId;
+        CmdSetPlatformUniqueID(platformUniqueID);
+        return true;
+    }
+    return false;
+}
+
+void LobbyPlayer::AnnouncePlayerInfo() {
+    const int number = LocalPlayer->Number;
+    MainUser = number == 1;
+    playerName = RoomNickname(networkNumber) + (MainUser ? "" : fmt::format(" {}", number));
+
+    const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(number, false);
+    const double mean = save ? save->SkillMean : SaveFileData::kDefaultSkillMean;
+    const double deviation = save ? save->SkillStdDev : SaveFileData::kDefaultSkillStdDev;
+    CmdSetPlayerInfo(playerName, mean, deviation, IsServer(), "", LocalMachinePlatform);
+}
+
+void LobbyPlayer::CreateEmotePanel() {
+    if (!EmoteSystePrefab) return;
+    EmoteSystem = Instantiate<tarnwick::EmoteSystem>(EmoteSystePrefab);
+    EmoteSystem->LobbyPlayer = this;
+    EmoteSystem->SceneObject().MakePersistent();
+    if (LocalPlayer->controller) LocalPlayer->controller->AddReceiver(EmoteSystem);
+
+    const Ref<GameObject> buttons = TouchPannel::instance ? TouchPannel::instance->chatButtonPanel : nullptr;
+    if (SessionIsOnline() && buttons) buttons->GetComponent<ChatButtonPanel>()->emoteSystem = EmoteSystem;
+}
+
+void LobbyPlayer::RunAfterInitialized(std::function<void()> action) {
+    StartRoutine(WaitUntilInitialized(std::move(action)));
+}
+
+Routine LobbyPlayer::WaitUntilInitialized(std::function<void()> action) {
+    while (!Initialized) co_await NextFrame();
+    action();
+}
+
+void LobbyPlayer::HostSetPlayerInfo(const std::string& newPlayerName, double skillMean, double skillStdDev, bool isHost,
+                                    const std::string& accountID, SocialPlatform socialPlatform) {
+    // A newcomer's copy of the room may still name whoever had the slot before.
+    if (listedNickname.empty() && peer_limits::IsLabel(newPlayerName)) playerName = newPlayerName;
+    SkillMean = skillMean;
+    SkillStdDev = skillStdDev;
+    IsHost = isHost;
+    platform = socialPlatform;
+    if (!accountID.empty()) HostSetAccountID(accountID);
+}
+
+void LobbyPlayer::HostSetAccountID(const std::string& id) {
+    if (peer_limits::IsLabel(id)) AccountID = id;
+}
+
+void LobbyPlayer::HostSetPlatformUniqueID(const std::string& id) {
+    if (peer_limits::IsLabel(id)) platformUniqueID = id;
+}
+
+// Notices
+
+void LobbyPlayer::HostSendJoinMessage(int number) {
+    const std::string name = RoomNickname(number);
+    Log::Info("CmdSendJoinMessage:{}", name);
+    RpcShowJoinMessage(name);
+}
+
+void LobbyPlayer::OnShowJoinMessage(const std::string& name) {
+    RunAfterInitialized([this, name] {
+        if (IsLocalPlayer()) return;
+        Log::Info("[Net] {} joined the lobby", playerName);
+        ShowNotice(name, ScriptLocalization::Network::SomeoneJoined_lobby(), GameSettings::GetInstance().SystemColor);
+    });
+}
+
+void LobbyPlayer::ShowLeaveNotice() const {
+    if (LocalPlayer || !MainUser || LobbyManagerManager::LastSceneLoaded == GameState::kMainMenuScene) return;
+    Log::Info("[Net] {} left the lobby", playerName);
+
+    const GameSettings& settings = GameSettings::GetInstance();
+    const bool isInvisible =
+        PickedAnimal == Animals::HOST_USE || (characterInstance && characterInstance->AnimalType == Animals::HOST_USE);
+    if (settings.StartLocal || IsHost || isInvisible) return;
+    if (WasKicked) {
+        ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), settings.SystemAlertColor);
+    } else {
+        ShowNotice(playerName, ScriptLocalization::Network::Someone_left_lobby(), settings.SystemColor);
+    }
+}
+
+void LobbyPlayer::ShowNotice(const std::string& userName, const std::string& message, Color color) const {
+    if (!GameState::ChatSystem) return;
+    ChatMessageDetails line(Animals::NONE, userName, color, message, color, EmoteMeanings::CHAT_Text, networkNumber);
+    line.isChatMessage = false;
+    line.AccountID = AccountID;
+    line.platformID = platformUniqueID;
+    line.platform = platform;
+    GameState::ChatSystem->DisplayNewMessage(line);
+}
+
+Routine LobbyPlayer::ReportConnectionQuality() {
+    while (true) {
+        if (NetClient::IsConnected() && LobbyManager::instance) {
+            SendToHost(MsgConnectionQuality{networkNumber, LobbyManager::instance->GetConnectionQuality()});
+        }
+        co_await Seconds(kQualityReportSeconds);
+    }
+}
+
+// Clean-up
+
+void LobbyPlayer::OnDestroy() {
+    Log::Warning("LobbyPlayer.OnDestroy for player {}", networkNumber);
+    // At quit, everything that would be told is going too.
+    if (GameState::wasDestroyed) return;
+
+    ShowLeaveNotice();
+    if (EmoteSystem) Destroy(EmoteSystem->SceneObject());
+    if (LevelSelectController::lastInstance) LevelSelectController::lastInstance->OnLobbyPlayerObjectDestroyed(*this);
+    LobbyManagerManager::Instance().OnLobbyPlayerObjectDestroyed(*this);
+    if (LocalPlayer) ReleaseLocalPlayer();
+
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby || !lobby->PlayerTracker) return;
+    lobby->PlayerTracker->RemoveLobbyPlayer(networkNumber);
+    if (!IsServer()) return;
+    lobby->PlayerTracker->RemovePlayer(networkNumber);
+    if (const auto hostPlayer = lobby->GetLobbyPlayer(1); hostPlayer && hostPlayer != this) {
+        hostPlayer->ServerSendRemovePlayerInfo(networkNumber);
+    }
+}
+
+void LobbyPlayer::ReleaseLocalPlayer() {
+    Log::Info("Removing local player and controller associated with lobby player");
+    const int number = LocalPlayer->Number;
+    PlayerManager& players = PlayerManager::GetInstance();
+    const Ref<Player> holder = players.GetPlayer(number);
+    if (holder && holder != LocalPlayer) return;  // the number is a newcomer's by now
+
+    const Ref<Controller> controller = LocalPlayer->controller;
+    if (holder) players.RemovePlayer(number);
+    if (!controller) return;
+    controller->RemovePlayer(number);
+    controller->AssociateCharacter(Animals::NONE, number);
+    if (controller->IsKeyboard() && GameState::ChatSystem) GameState::ChatSystem->keyBoardLobbyPlayer = nullptr;
+}
+
+}  // namespace tarnwick

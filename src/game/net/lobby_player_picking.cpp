@@ -1,0 +1,321 @@
+// A lobby player's hub cursor, and picking an animal and giving it up. The host decides who gets which.
+
+#include "engine/audio/audio.h"
+#include "engine/net/net_host.h"
+#include "engine/net/net_objects.h"
+#include "engine/ui/image.h"
+#include "game/character/character.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/character/emote_system.h"
+#include "game/cursors/lobby_cursor.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/gf_log.h"
+#include "game/hub/level_select_controller.h"
+#include "game/input/controller.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kCursorPatienceSeconds = 20;
+
+Ref<ZoomCamera> SessionCamera() {
+    return LobbyManager::instance ? LobbyManager::instance->GetCurrentZoomCamera() : nullptr;
+}
+
+}  // namespace
+
+// Binding
+
+Ref<Controller> LobbyPlayer::LocalController() const {
+    return IsLocalPlayer() && LocalPlayer ? LocalPlayer->controller : nullptr;
+}
+
+void LobbyPlayer::BindCharacter(Ref<Character> character) {
+    characterInstance = character;
+    if (const auto controller = LocalController(); character && controller) character->SetLocalController(controller);
+}
+
+void LobbyPlayer::BindCursor(Ref<Cursor> cursor) {
+    cursorInstance = cursor;
+    if (const auto controller = LocalController(); cursor && controller) cursor->SetLocalController(controller);
+}
+
+// As a child, the cursor outlives the hub with its player.
+void LobbyPlayer::AdoptCursor(Cursor& cursor) {
+    cursor.AssociatedLobbyPlayer = this;
+    cursor.SceneObject().SetParent(SceneObject());
+    BindCursor(cursor);
+}
+
+void LobbyPlayer::FindLobbyObjects() {
+    if (const auto character = NetObjects::Find<Character>(characterNetID)) {
+        character->AssociatedLobbyPlayer = this;
+        BindCharacter(character);
+    }
+    if (const auto cursor = NetObjects::Find<Cursor>(cursorNetID)) AdoptCursor(*cursor);
+}
+
+void LobbyPlayer::SetCharacterInstance(Ref<Character> character) {
+    characterInstance = character;
+    if (HasAuthority()) CmdSetCharacterInstance(character ? character->NetID() : 0);
+}
+
+void LobbyPlayer::OnSetCharacterInstance(NetId id) { BindCharacter(NetObjects::Find<Character>(id)); }
+
+void LobbyPlayer::OnClearInstances() {
+    characterInstance = nullptr;
+    cursorInstance = nullptr;
+}
+
+// The cursor
+
+void LobbyPlayer::SetCursorInstance(Ref<Cursor> cursor) {
+    cursorInstance = cursor;
+    if (HasAuthority()) CmdSetCursorInstance(cursor ? cursor->NetID() : 0);
+}
+
+void LobbyPlayer::HostSetCursorInstance(NetId id) {
+    if (HasAuthority()) RpcSetCursorInstance(id);
+}
+
+void LobbyPlayer::OnSetCursorInstance(NetId id) {
+    RunAfterInitialized([this, id] {
+        if (id == 0) {
+            cursorInstance = nullptr;
+        } else {
+            StartRoutine(WaitForCursor(id));
+        }
+    });
+}
+
+Routine LobbyPlayer::WaitForCursor(NetId id) {
+    for (float timeLeft = kCursorPatienceSeconds; timeLeft >= 0; timeLeft -= Time::UnscaledDelta()) {
+        if (const auto object = NetObjects::Find(id)) {
+            BindCursor(object->GetComponent<Cursor>());
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    Log::Error("RpcSetCursorInstance: Could not find local object with id {}", id);
+}
+
+void LobbyPlayer::HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber) {
+    const Ref<Cursor> cursor = cursorObject ? cursorObject->GetComponent<Cursor>() : nullptr;
+    if (!cursor) return;
+    cursor->networkNumber = number;
+    SetCursorInstance(cursor);
+    NetHost::SetOwner(*cursorObject, OwnerConnection());
+    cursorNetID = cursor->NetID();
+    cursor->CmdSetLocalPlayerID(playerLocalNumber);
+    RpcAssignCursor(cursorObject, number, playerLocalNumber);
+}
+
+void LobbyPlayer::OnAssignCursor(Ref<GameObject> cursorObject, int number, int /*playerLocalNumber*/) {
+    RunAfterInitialized([this, cursorObject, number] {
+        if (number != networkNumber) return;
+        const Ref<Cursor> cursor = cursorObject ? cursorObject->GetComponent<Cursor>() : nullptr;
+        if (!cursor) return Log::Warning("Warning: cursorObj is null");
+        SetCursorInstance(cursor);
+        AdoptCursor(*cursor);
+    });
+}
+
+void LobbyPlayer::HostRemoveCursor() {
+    if (!cursorInstance) return;
+    cursorInstance->networkNumber = 0;
+    cursorInstance->CmdSetLocalPlayerID(0);
+    NetHost::SetOwner(cursorInstance->SceneObject(), kNoConnection);
+    RpcRemoveCursor(networkNumber);
+    SetCursorInstance(nullptr);
+}
+
+void LobbyPlayer::OnRemoveCursor(int number) {
+    if (number != networkNumber) return;
+    SetCursorInstance(nullptr);
+    if (LocalPlayer) LocalPlayer->SetPlayerCursor(nullptr);
+}
+
+void LobbyPlayer::SwitchToCursorImmediate() {
+    if (const auto camera = SessionCamera(); camera && cursorInstance) camera->AddTarget(*cursorInstance);
+}
+
+// Picking
+
+bool LobbyPlayer::MayPick(Animals animal) const {
+    if (animal != Animals::HOST_USE) return true;
+    return IsServer() && IsOwnPlayer() && LobbyManager::instance && LobbyManager::instance->isInOnlineGame;
+}
+
+bool LobbyPlayer::RequestPickCharacter(Ref<Character> character) {
+    if (!character) return false;
+    if (!MayPick(character->AnimalType)) {
+        Log::Info("客户端不能选择主机专属角色");
+        return false;
+    }
+    if (requestedCharacterInstance || characterUnpickRequested) return false;
+    requestedCharacterInstance = character;
+    GFLog::Debug("发送选择角色请求！");
+    CmdRequestPickCharacter(character->NetID(), character->AnimalType);
+    return true;
+}
+
+void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
+    const auto character = NetObjects::Find<Character>(characterId);
+    const auto hub = LevelSelectController::lastInstance;
+    const bool granted = character && character->AnimalType == animal && !character->picked && MayPick(animal) &&
+                         !(hub && hub->IsCharacterTaken(animal));
+    if (granted) {
+        GFLog::Info("服务端分配角色！{}", EnumName(animal));
+        CmdAssignCharacter(characterId, networkNumber, localNumber, false);
+    }
+    RpcRequestPickResponse(networkNumber, granted);
+}
+
+void LobbyPlayer::HostAssignCharacter(NetId characterId, int number, int playerLocalNumber, bool restoreAssignment) {
+    if (const auto character = NetObjects::Find<Character>(characterId)) {
+        if (!MayPick(character->AnimalType)) return Log::Info("客户端不能选择主机专属角色");
+        characterNetID = characterId;
+        character->networkNumber = number;
+        BindCharacter(character);
+        character->picked = true;
+        NetHost::SetOwner(character->SceneObject(), OwnerConnection());
+        character->CmdSetLocalPlayerID(playerLocalNumber);
+        RpcAssignCharacter(characterId, number, playerLocalNumber);
+    } else if (NetObjects::Find(characterId)) {
+        Log::Error("Trying to assign null character");
+    }
+
+    if (!characterInstance) return;
+    if (cursorInstance) cursorInstance->CmdDisable(true, false);
+    RpcSwitchToCharacter(restoreAssignment);
+}
+
+void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerLocalNumber*/) {
+    if (number != networkNumber) return;
+    if (const auto character = NetObjects::Find<Character>(characterId)) {
+        character->AssociatedLobbyPlayer = this;
+        BindCharacter(character);
+        character->SetOutfitsFromArray(characterOutfitsList.Items());
+        PickedAnimal = character->AnimalType;
+        if (EmoteSystem && EmoteSystem->characterPortrait) {
+            EmoteSystem->characterPortrait->sprite =
+                CharacterSpriteManager::GetInstance()->GetCharaterPortrait(PickedAnimal);
+        }
+    } else {
+        Log::Info("Can't find object with netID {}", characterId);
+    }
+    if (const auto camera = SessionCamera(); camera && characterInstance) camera->AddTarget(*characterInstance);
+}
+
+void LobbyPlayer::OnSwitchToCharacter(bool restoreAssignment) {
+    if (!characterInstance) return;
+    if (characterInstance->Sitting) {
+        characterInstance->Unfreeze();
+        characterInstance->SitDown();
+    } else {
+        characterInstance->Enable();
+        if (!restoreAssignment) characterInstance->ForceJump();
+    }
+    if (const auto camera = SessionCamera()) {
+        camera->AddTarget(*characterInstance);
+        if (cursorInstance) camera->RemoveTarget(*cursorInstance);
+    }
+}
+
+void LobbyPlayer::OnRequestPickResponse(int number, bool granted) {
+    if (!IsLocalPlayer() || number != networkNumber) return;
+    const Ref<Character> character = std::exchange(requestedCharacterInstance, nullptr);
+    if (!character) return Log::Error("Server response to pick request but no character requested.");
+
+    const auto lobbyCursor = cursorInstance.As<LobbyCursor>();
+    if (!granted) {
+        if (lobbyCursor) lobbyCursor->OnCharacterPickDenied();
+        return;
+    }
+    if (lobbyCursor) lobbyCursor->OnCharacterPickConfirmed(*character);
+    if (LocalPlayer) LocalPlayer->SetPlayerCharacter(character);
+    SetPlayerStatus(Status::CHARACTER);
+    DoCharacterPickedEvent(character->AnimalType, cursorNetID, true);
+}
+
+void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*/, bool clearOutfit) {
+    Log::Info("选择了角色：{}", EnumName(animal));
+    CmdPlayerPickedCharacter(animal, clearOutfit);
+    if (const auto hub = LevelSelectController::lastInstance) {
+        if (LocalPlayer) hub->ShowHotseatMessageForPlayer(*this);
+        if (cursorInstance) hub->HideCursor(*cursorInstance, false);
+    }
+    PickedAnimal = animal;
+    if (const auto controller = LocalController()) controller->AssociateCharacter(animal, localNumber);
+}
+
+void LobbyPlayer::HostPlayerPickedCharacter(Animals animal, bool clearOutfit) {
+    if (const auto hub = LevelSelectController::lastInstance) {
+        hub->RpcPlayerPickedCharacter(networkNumber - 1, animal, PlayerColor, playerStatus == Status::COUCH);
+    }
+    if (clearOutfit) characterOutfitsList.Clear();
+}
+
+// Giving up
+
+void LobbyPlayer::ReceiveEvent(InputEvent& e) {
+    if (!e.IsPress(InputKey::Suicide) || !cursorInstance || characterUnpickRequested || LockedForLoad) return;
+    const bool runsCharacter = playerStatus == Status::CHARACTER || playerStatus == Status::READY;
+    if (runsCharacter && characterInstance && !characterInstance->InMenu) UnpickCharacter();
+}
+
+void LobbyPlayer::UnpickCharacter() {
+    const auto lobbyCursor = cursorInstance.As<LobbyCursor>();
+    const Ref<Character> picked = lobbyCursor ? lobbyCursor->Picked : nullptr;
+    if (!picked) return;
+
+    characterUnpickRequested = true;
+    picked->SetPlayerColor(colors::kWhite);
+    if (LocalPlayer) {
+        if (LocalPlayer->character) LocalPlayer->character->Disable(false);
+        LocalPlayer->SetPlayerCharacter(nullptr);
+    }
+    SetPlayerStatus(Status::CURSOR);
+    SwitchToCursorImmediate();
+    lobbyCursor->Enable();
+    Audio::PostEvent("UI_Lobby_Cursor_Creation_Poof", SceneObject());
+
+    CmdSendCharUnpicked(picked->AnimalType);
+    CmdSwitchToCursor();
+    CmdRemoveCharacter();
+    lobbyCursor->Picked = nullptr;
+}
+
+void LobbyPlayer::HostSendCharUnpicked(Animals /*animal*/) {
+    const auto hub = LevelSelectController::lastInstance;
+    if (hub && characterInstance) hub->ResetCharacter(characterInstance->SceneObject(), SceneObject());
+}
+
+void LobbyPlayer::HostRemoveCharacter() {
+    if (!characterInstance) return;
+    characterInstance->networkNumber = 0;
+    characterInstance->CmdSetLocalPlayerID(0);
+    characterOutfitsList.Clear();
+    PickedAnimal = Animals::NONE;
+    characterNetID = 0;
+    NetHost::SetOwner(characterInstance->SceneObject(), kNoConnection);
+    characterInstance->CmdSetPicked(false);
+    RpcRemoveCharacter();
+}
+
+void LobbyPlayer::OnRemoveCharacter() {
+    const Ref<Character> character = std::exchange(characterInstance, nullptr);
+    if (!character) return;
+    if (const auto camera = SessionCamera()) {
+        camera->RemoveTarget(*character);
+        if (cursorInstance) camera->RemoveTarget(*cursorInstance);
+    }
+    character->AssociatedGamePlayer = nullptr;
+    character->AssociatedLobbyPlayer = nullptr;
+}
+
+}  // namespace tarnwick

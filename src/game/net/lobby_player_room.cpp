@@ -1,0 +1,208 @@
+// What a player's device asks the host to change in the hub and the room.
+
+#include "engine/core/collections.h"
+#include "engine/storage/lzma.h"
+#include "engine/text/strings.h"
+#include "game/blocks/active_block.h"
+#include "game/browser/underground_computer.h"
+#include "game/cursors/lobby_cursor.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/hub/snapshot_info.h"
+#include "game/net/all_placement_info.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/peer_limits.h"
+#include "game/net/shared_room_info.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "game/startup/room_manager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kMinHandicap = 10;
+constexpr int kMaxHandicap = 100;
+
+constexpr std::size_t kPortalChunkBytes = 31743;
+constexpr std::size_t kMaxPortalLevelBytes = std::size_t{20} << 20;  // packed or not
+
+Ref<CustomLevelPortal> PortalInSlot(int index) {
+    const auto computer = GameObject::FindFirstOfType<UndergroundComputer>(Search::IncludeInactive);
+    return computer && index >= 0 && index < Count(computer->slotPortals) ? computer->slotPortals[index] : nullptr;
+}
+
+bool DropFromRoomList(RoomData& room, int networkNumber) {
+    const auto hasNumber = [&](const RoomPlayerInfo& entry) { return entry.netId == networkNumber; };
+    return std::erase_if(room.AllPlayerInfo.allPlayer, hasNumber) > 0;
+}
+
+}  // namespace
+
+// The player's own affairs
+
+int LobbyPlayer::SetPlayerHandicap(int newHandicap) {
+    const int clamped = std::clamp(newHandicap, kMinHandicap, kMaxHandicap);
+    CmdSetPlayerHandicap(clamped);
+    return clamped;
+}
+
+void LobbyPlayer::HostSetOutfits(const std::vector<int>& outfits) {
+    if (outfits.size() <= peer_limits::kMaxOutfits) characterOutfitsList.Assign(outfits);
+}
+
+void LobbyPlayer::ReturnToLobbyFun() {
+    if (const auto lobbyCursor = cursorInstance.As<LobbyCursor>()) lobbyCursor->CmdReturnToLobby();
+}
+
+void LobbyPlayer::HostIShouldNotBeHere() {
+    Log::Warning("Received \"I should not be here\" message from player {}", networkNumber);
+    LobbyManager::instance->IssueKickMessage(networkNumber, KickReasons::NONE);
+}
+
+// The room's list of players
+
+void LobbyPlayer::HostAddPlayerInfo(const std::string& json) {
+    auto entry = peer_limits::IsLabel(json) ? RoomPlayerInfo::FromJson(json) : std::nullopt;
+    if (!entry) return Log::Warning("[Net] Dropped unreadable information about player {}.", networkNumber);
+    auto& room = RoomManager::Instance().CurRoomData;
+    if (!room) return;
+
+    entry->netId = networkNumber;
+    DropFromRoomList(*room, networkNumber);
+    room->AllPlayerInfo.allPlayer.push_back(*entry);
+    listedNickname = entry->nickname;
+    playerName = entry->nickname;
+    ShareRoomInfo();
+}
+
+void LobbyPlayer::ServerSendRemovePlayerInfo(int departedNetworkNumber) {
+    auto& room = RoomManager::Instance().CurRoomData;
+    if (room && DropFromRoomList(*room, departedNetworkNumber)) ShareRoomInfo();
+}
+
+void LobbyPlayer::ShareRoomInfo() { RpcUpdateRoomInfo(SharedRoomInfo::Write(*RoomManager::Instance().CurRoomData)); }
+
+void LobbyPlayer::OnUpdateRoomInfo(const std::string& json) {
+    // The host's own record may be newer than this call.
+    if (IsServer()) return;
+    auto& current = RoomManager::Instance().CurRoomData;
+    RoomData room = current.value_or(RoomData{});
+    if (!SharedRoomInfo::ReadInto(room, json))
+        return Log::Warning("[Net] Dropped unreadable information about the room.");
+    current = std::move(room);
+}
+
+// The owner's commands
+
+bool LobbyPlayer::SenderOwnsTheRoom(const char* command) {
+    if (LobbyManager::instance && LobbyManager::instance->IsRoomOwnerOrHost(CommandSender())) return true;
+    Log::Warning("[Net] Dropped {} from connection {}, which does not own the room.", command, CommandSender());
+    return false;
+}
+
+void LobbyPlayer::HostSetHostIndex(int index) {
+    if (CommandSender() != kOwnConnection) {
+        return Log::Warning("[Net] Dropped CmdHostIndex from connection {}, which is not the host.", CommandSender());
+    }
+    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) player->hostIndex = index;
+}
+
+void LobbyPlayer::HostSetGameModel(bool locked) {
+    if (SenderOwnsTheRoom("CmdSetGameModel")) SendToAll(MsgSetGameModeLock{locked});
+}
+
+void LobbyPlayer::HostSetCustomMap(int index, LevelName targetLevel, const std::string& snapshotName,
+                                   const std::string& code, const std::string& authorAccountID,
+                                   const std::string& authorDisplayName, SocialPlatform authorPlatform,
+                                   const std::string& authorPlatformID) {
+    const auto portal = PortalInSlot(index);
+    if (!SenderOwnsTheRoom("CmdSetCustomMap") || !portal) return;
+    portal->CmdSetAppearance(targetLevel, snapshotName, code, authorAccountID, authorDisplayName, authorPlatform,
+                             authorPlatformID);
+}
+
+void LobbyPlayer::HostSetPopulated(int index, bool populated) {
+    const auto portal = PortalInSlot(index);
+    if (SenderOwnsTheRoom("CmdSetPopulated") && portal) portal->populated = populated;
+}
+
+// A level too long for one string goes ahead of the command, compressed and in chunks.
+void LobbyPlayer::CmdPortal(int portalIdx, LevelName targetLevel, const std::string& code,
+                            const std::string& snapshotName, const std::string& xml, LevelTypes levelType) {
+    if (IsServer() || xml.size() <= NetWriter::kMaxStringBytes) {
+        return CmdPortalOnTheWire(portalIdx, targetLevel, code, snapshotName, xml, levelType);
+    }
+    if (xml.size() > kMaxPortalLevelBytes)
+        return Log::Error("[Net] The level \"{}\" is too large to send.", snapshotName);
+
+    const Bytes packed = Lzma::Compress(AsBytes(xml));
+    CmdSetUpPortalTransfer(Count(packed));
+    for (std::size_t sent = 0; sent < packed.size(); sent += kPortalChunkBytes) {
+        const ByteView chunk = ByteView(packed).subspan(sent, std::min(kPortalChunkBytes, packed.size() - sent));
+        CmdSendPortalChunk(Bytes(chunk.begin(), chunk.end()));
+    }
+    CmdPortalOnTheWire(portalIdx, targetLevel, code, snapshotName, "", levelType);
+}
+
+void LobbyPlayer::HostSetUpPortalTransfer(int length) {
+    portalTransfer = {};
+    const bool fits = length > 0 && static_cast<std::size_t>(length) <= kMaxPortalLevelBytes;
+    portalTransferLength = fits && SenderOwnsTheRoom("CmdSetUpPortalTransfer") ? length : 0;
+}
+
+void LobbyPlayer::HostTakePortalChunk(const Bytes& chunk) {
+    if (portalTransfer.size() + chunk.size() > portalTransferLength) return;
+    portalTransfer.insert(portalTransfer.end(), chunk.begin(), chunk.end());
+}
+
+/// Empty unless a whole, sound level has arrived.
+std::string LobbyPlayer::TakePortalTransfer() {
+    const Bytes packed = std::exchange(portalTransfer, {});
+    if (std::exchange(portalTransferLength, 0) != packed.size() || packed.empty()) return "";
+    try {
+        return std::string(AsText(Lzma::Decompress(packed, kMaxPortalLevelBytes)));
+    } catch (const LzmaError&) {
+        return "";
+    }
+}
+
+void LobbyPlayer::HostPortal(int portalIdx, LevelName targetLevel, const std::string& code,
+                             const std::string& snapshotName, const std::string& xml, LevelTypes levelType) {
+    const bool wentAhead = portalTransferLength > 0;
+    const SnapshotInfo level{targetLevel, code, snapshotName, wentAhead ? TakePortalTransfer() : xml, levelType, {}};
+    const auto portal = PortalInSlot(portalIdx);
+    if (!SenderOwnsTheRoom("CmdPortal") || !portal) return;
+    if (wentAhead && level.xml.empty())
+        return Log::Warning("[Net] The level for portal {} arrived damaged.", portalIdx);
+
+    portal->SetSnapshotInfo(targetLevel, code, snapshotName, level.xml, levelType);
+    StatTracker::Instance().GetSaveFileDataForMainUser().SetPortalInfo(portalIdx, level);
+}
+
+// The list of pieces
+
+void LobbyPlayer::HostGetPlaceables() {
+    AllPlacementInfo all;
+    for (const auto& piece : Placeable::AllPlaceables) {
+        if (piece)
+            all.placementList.push_back({piece->SceneObject().Name(), piece->ID, piece->SceneObject().Position()});
+    }
+    const std::string json = all.ToJson();
+    if (json.size() > NetWriter::kMaxStringBytes) return Log::Warning("[Net] The level has too many pieces to list.");
+    RpcPlaceables(json);
+}
+
+void LobbyPlayer::OnPlaceables(const std::string& json) {
+    if (!std::exchange(isSendClient, false)) return;
+    const AllPlacementInfo all = AllPlacementInfo::FromJson(json).value_or(AllPlacementInfo{});
+    for (const PlacementInfo& entry : all.placementList) {
+        const Template source =
+            PlaceableMetadataList::Instance()->GetTemplateFormName(ReplaceAll(entry.name, "(Clone)", ""));
+        if (!source) continue;
+        if (const auto block = Instantiate(source, entry.pos).GetComponent<ActiveBlock>()) block->SetActive(true);
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,55 @@
+#include "game/net/shared_room_info.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/startup/room_data.h"
+
+namespace tarnwick::SharedRoomInfo {
+namespace {
+
+using RoomJson = nlohmann::ordered_json;
+
+void ForEachPlainField(auto& room, const auto& visit) {
+    visit("RoomUuid", room.RoomUuid);
+    visit("RoomNumber", room.RoomNumber);
+    visit("RoomMode", room.RoomMode);
+    visit("RoomState", room.RoomState);
+    visit("RoomMaxPlayers", room.RoomMaxPlayers);
+    visit("RoomCurrentPlayers", room.RoomCurrentPlayers);
+    visit("RoomTag", room.RoomTag);
+    visit("RoomOwner", room.RoomOwner);
+    visit("RoomWinScore", room.RoomWinScore);
+    visit("RoomGameNum", room.RoomGameNum);
+    visit("HaveModifier", room.HaveModifier);
+}
+
+}  // namespace
+
+std::string Write(const RoomData& room) {
+    RoomJson document;
+    ForEachPlainField(room, [&](const char* key, const auto& field) { document[key] = field; });
+    RoomJson& players = document["AllPlayerInfo"]["allPlayer"] = RoomJson::array();
+    for (const RoomPlayerInfo& player : room.AllPlayerInfo.allPlayer)
+        players.push_back(RoomJson::parse(player.ToJson()));
+    return document.dump(-1, ' ', false, RoomJson::error_handler_t::replace);
+}
+
+bool ReadInto(RoomData& room, std::string_view json) {
+    RoomData updated = room;
+    updated.AllPlayerInfo.allPlayer.clear();
+    try {
+        const RoomJson document = RoomJson::parse(json);
+        ForEachPlainField(updated, [&](const char* key, auto& field) { document.at(key).get_to(field); });
+        for (const RoomJson& entry : document.at("AllPlayerInfo").at("allPlayer")) {
+            const auto player = RoomPlayerInfo::FromJson(entry.dump());
+            if (!player) return false;
+            updated.AllPlayerInfo.allPlayer.push_back(*player);
+        }
+    } catch (const RoomJson::exception&) {
+        return false;
+    }
+    room = std::move(updated);
+    return true;
+}
+
+}  // namespace tarnwick::SharedRoomInfo
