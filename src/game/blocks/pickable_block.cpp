@@ -53,7 +53,7 @@ void PickableBlock::Start() {
 void PickableBlock::MoveIntoPartyBox() {
     const auto box = GameObject::FindFirstOfType<PartyBox>(Search::IncludeInactive);
     if (!box) return;
-    SceneObject().SetParent(box->SceneObject());
+    SceneObject().SetParent(box->carton);
     setInitialScale(GameSettings::GetInstance().partyBoxItemScale * PartyBoxScale);
     SceneObject().SetLocalRotation(0);
 }

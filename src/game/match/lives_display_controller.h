@@ -1,15 +1,34 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "game/character/animals.h"
 
 namespace tarnwick {
 
-/// Shows each player's lives.
-// TODO(match): all of it.
+class Controller;
+class LivesDisplayBox;
+
+/// Hands out the lives of a party match and shows how many each player has left.
 class LivesDisplayController : public Component {
 public:
-    void SetCanRespawn(int /*networkNumber*/, bool /*canRespawn*/) {}
-    void SetRespawnButtonFill(int /*networkNumber*/, float /*fill*/) {}
+    /// Indexed by network number less 1.
+    std::vector<Ref<LivesDisplayBox>> livesDisplayBoxes;
+
+    void Initialize();
+    void OnStartNewMatch();
+    void OnStartNewRound();
+
+    void SetPlayerLives(int networkNumber, int numLives);
+    void SetPlayerAnimal(int networkNumber, Animals animal);
+    void SetCanRespawn(int networkNumber, bool canRespawn);
+    void SetRespawnButtonFill(int networkNumber, float fillAmount);
+    void SetLocalController(int networkNumber, Ref<Controller> controller);
+
+private:
+    LivesDisplayBox& BoxOf(int networkNumber) const;
+    void RefillLives();
 };
 
 }  // namespace tarnwick

@@ -1,14 +1,48 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/core/color.h"
+#include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {
 
-/// Limits how long a round may be run.
-// TODO(match): all of it.
-class RunTimer : public Component {
+class Text;
+
+/// The time limit of a run, in real time. Its clock shows towards the end, and it tells the match once when time is up.
+class RunTimer : public UIGraphic {
 public:
+    Ref<Text> clockText;
+    // When the clock appears, and when it reads 0.
+    Color StartColor = colors::kWhite;
+    Color EndColor = colors::kWhite;
+
     bool clockTripped = false;
+
+    /// A time of 0 is ignored.
+    void OnStartRun(float time, bool showClockThroughout);
+    void OnEndRun();
+    void PauseRun();
+    void UnpauseRun();
+    /// 0 when no run is timed. A pause is credited when it ends.
+    float TimeLeft() const;
+    bool Paused() const { return paused; }
+    bool Tripped() const { return clockTripped; }
+
+    void Show() override;
+    void Hide(bool forceQuickHide = false) override;
+
+private:
+    void Start() override { Hide(true); }
+    void Update() override;
+    void UpdateClock(float left);
+
+    double roundStartTime = 0;
+    double pauseStartTime = 0;
+    double pauseTime = 0;
+    float maxTime = 0;
+    bool runStarted = false;
+    bool paused = false;
+    bool clockShown = false;
+    bool alwaysShowClock = false;
 };
 
 }  // namespace tarnwick

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string>
+#include <vector>
+
+#include "game/browser/user_info.h"
+#include "game/party/base_scoreboard.h"
 
 namespace tarnwick {
 
-/// The board of times that follows each attempt at a challenge.
-// TODO(party): its base class, and all of it.
-class ChallengeScoreboard : public Component {
+/// The board that follows a challenge run.
+// TODO(party): the run's results, the leaderboard, its name popup and the buttons.
+class ChallengeScoreboard : public BaseScoreboard {
 public:
-    void Hide(bool /*afterTally*/, bool /*allLocal*/) {}
+    /// "Ann (2), Bo": neighbours with the same id are written once.
+    static std::string JoinPlayerNames(const std::vector<std::string>& ids, const std::vector<std::string>& names);
+
+    void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
 };
 
 }  // namespace tarnwick

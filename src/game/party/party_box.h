@@ -1,11 +1,144 @@
 #pragma once
 
-#include "engine/net/net_component.h"
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "game/blocks/weighted_block_list.h"
+#include "game/character/animals.h"
+#include "game/frame/game_event.h"
+#include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {
 
-/// The box from which each player picks an item in a party round.
-// TODO(party): choosing, showing and picking.
-class PartyBox : public NetComponent {};
+class Animator;
+class Camera;
+class PartyPickCursor;
+class PickableBlock;
+class Player;
+class SpriteRenderer;
+struct MsgPartyBoxOpen;
+struct MsgPiecePicked;
+
+/// The box from which each player picks an item in a party round. Every peer has its own under its interface camera;
+/// the host fills it, spawns the items and cursors, and counts the picks.
+class PartyBox : public UIGraphic, public IGameEventListener {
+public:
+    enum class BlockSelectionMode { Random, ForceStartMostlyPlatforms, ForcePlatforms };
+    struct LidArt {
+        Sprite left;
+        Sprite right;
+    };
+
+    /// True on the host only.
+    bool HasAuthority = false;
+    Ref<Camera> UICamera;
+    /// The size of the area in which the cursors move, around the box's origin.
+    Vec2 BoundingBox{0, 0};
+    bool partybox_debug = false;
+
+    // What it holds (party_box_items.cpp; host only)
+
+    // Prototypes. A kind that is absent counts as switched off.
+    std::vector<Ref<Placeable>> BombPrefab;
+    Ref<Placeable> CoinPrefab;
+    Ref<Placeable> gluePrefab;
+
+    /// What comes and goes, with the items in it; the box's own object stays in place.
+    Ref<GameObject> carton;
+    Vec3 PlacementOffset{0, 0, 0};
+    float PlacementRadius = 0;
+    float RadiusRange = 0;
+
+    BlockSelectionMode blockSelectionMode = BlockSelectionMode::Random;
+    // From 0 to 1; they steer the mode Random.
+    float Difficulty = 0;
+    float Density = 0;
+    /// Prototypes that viewers voted into the next box.
+    std::vector<Ref<PickableBlock>> twitchSelectedItems;
+    std::vector<Ref<PickableBlock>> pieces;
+    WeightedBlockList currentBlockWeights;
+
+    void ComputeEffectiveBlockWeights();
+    /// A prototype, possibly of a glued variant; absent when everything is switched off.
+    Ref<PickableBlock> SelectRandomPiece() const;
+    /// Shorter than asked where the rules have bombs or coins switched off.
+    std::vector<Ref<Placeable>> GenerateAdditionalPieces(int forcedBombs, int forcedCoins) const;
+    void ChoosePieces(int amount, const std::vector<Ref<Placeable>>& forceBlocks);
+    void ClearPieces();
+
+    // Showing and picking
+
+    Template CursorPrefab;
+    float CursorRadius = 0.7f;
+    Ref<Animator> boxAnimator;
+    Ref<SpriteRenderer> boxTopL, BoxTopR;
+    LidArt regularParty, extraBox, chineseSimplified, chineseTraditional;
+    Ref<GameObject> boxFlapL, boxFlapR;
+
+    std::vector<Ref<PartyPickCursor>> cursors;
+
+    void SetPlayerCount(int players);
+    /// Spawns the player's pick cursor; absent for a number without a game player.
+    Ref<PartyPickCursor> AddPlayer(int playerNumber, Animals animal);
+    void ShowBox(bool isExtraBox);
+    void Hide(bool forceQuickHide) override;
+    /// Open, or closed a moment ago.
+    bool IsStillActive() const { return Visible() || hideCounter > 0; }
+    /// Only the host counts picks.
+    int remainingPickingCursor() const { return static_cast<int>(stillPicking.size()); }
+    void ToPlayMode() { Hide(false); }
+    void ToPlaceMode();
+    void Pause() {}
+    void Unpause() {}
+
+    void OnPiecePicked(const MsgPiecePicked& message);
+    void OnBoxOpen(const MsgPartyBoxOpen& message);
+    void handleEvent(GameEvent& e) override;
+
+    // Called by the clips.
+
+    void shake();
+    void openFlaps();
+    void closeFlaps();
+    void boxFlapFront();
+    void boxFlapBack();
+    void CenterCursors();
+    void FinishHide();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void TakeBaseWeights();
+    void RegisterPickables() const;
+    void SkewByDifficulty();
+    void SkewByDensity();
+    void AddPiece(const PickableBlock& prototype, const char* origin);
+    void LayOutAndSpawn();
+
+    const LidArt& LidFor(bool isExtraBox) const;
+    void SortFlaps(const char* layer, int lidOrder);
+    void CountOff(int networkNumber);
+    void RemoveCursorOf(int networkNumber);
+    void ReconnectCursorsOf(Ref<Player> player);
+    void AddVotedItem(int blockNumber);
+    void Trace(const std::string& line) const;
+
+    WeightedBlockList baseBlockWeights;
+    WeightedBlockList bombPrefabWeights;
+    WeightedBlockList coinPrefabWeights;
+    /// For each item that has glued variants: the item, then those.
+    std::map<Ref<Placeable>, std::vector<Ref<Placeable>>> filteredVariantList;
+
+    std::vector<Ref<SpriteRenderer>> boxFlapSprites;
+    /// Network numbers, so that nobody counts twice, and one whose cursor has gone with its connection counts once.
+    std::vector<int> stillPicking;
+    bool CursorsFound = false;
+    float hideCounter = 0;
+};
 
 }  // namespace tarnwick

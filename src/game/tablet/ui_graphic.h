@@ -22,6 +22,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    /// For a widget whose animator does the showing: switches nothing.
+    void SetVisible(bool value) { visible = value; }
 
 private:
     void SetPiecesEnabled(bool enabled);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Character;
+class Controller;
+class Player;
+
+/// The hub's couch, on which players who share a controller sit. It is gone in an online game.
+class HotSeat : public Component {
+public:
+    struct Seat {
+        Vec3 position;
+        bool occupied = false;
+        Ref<Character> character;
+    };
+
+    std::vector<Ref<GameObject>> SeatPositions;
+    /// Shows how to sit down while somebody stands at the couch.
+    Ref<GameObject> GuideClickTag;
+    std::vector<Ref<Character>> charactersAtCouch;
+
+    void SitPlayer(Player& player);
+    void UnsitPlayer(Player& player);
+    bool IsSeatAvailable() const;
+    int GetSeatsTaken() const;
+    bool PlayerSitting(Player& player) const;
+    bool CharacterAtCouch(Ref<Character> character) const;
+
+    int PlayersWithController(Ref<Controller> controller) const;
+    std::vector<Ref<Player>> GetAllPlayersWithController(Ref<Controller> controller) const;
+    /// Of those who sat down with it, the last who still has it.
+    Ref<Player> GetLastPlayerWithController(Ref<Controller> controller) const;
+
+private:
+    using Slots = std::array<Ref<Player>, 4>;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void SetHidden(bool value);
+    void HideGuide();
+
+    std::vector<Seat> seats;
+    std::map<Ref<Controller>, Slots> playerControlMap;
+    bool hidden = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,83 @@
+#include "game/match/hotseat_message.h"
+
+#include "engine/core/collections.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/character/character.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/input/controller.h"
+#include "game/input/multi_controller_ui_manager.h"
+#include "game/net/player.h"
+
+namespace tarnwick {
+namespace {
+
+struct SharingLayout {
+    int firstPortrait;
+    int firstPlus;
+};
+
+/// By the number of previous players less 1.
+constexpr SharingLayout kSharingLayouts[] = {{1, 1}, {4, 3}, {0, 0}};
+
+}  // namespace
+
+void HotseatMessage::ShowMessage(const Player& addedPlayer, const std::vector<Ref<Player>>& previousPlayers, float time,
+                                 bool canChooseAnother) {
+    if (previousPlayers.empty()) return;
+    Hide(true);
+
+    const int previous = std::min(Count(previousPlayers), Count(kSharingLayouts));
+    const SharingLayout& layout = kSharingLayouts[previous - 1];
+    for (int i = 0; i < previous; ++i) {
+        ShowPortrait(layout.firstPortrait + i, *previousPlayers[i]);
+        Pluses.at(layout.firstPlus + i)->SetEnabled(true);
+    }
+    ShowPortrait(layout.firstPortrait + previous, addedPlayer);
+    SetControllerImage(addedPlayer.controller);
+
+    SharingText->SetEnabled(true);
+    InstructionText->SetEnabled(canChooseAnother);
+    PickLevelText->SetEnabled(!canChooseAnother);
+    background->SetEnabled(true);
+    SetVisible(true);
+    showTimer = 0;
+    showTime = time;
+}
+
+void HotseatMessage::ShowPortrait(int slot, const Player& player) {
+    const Animals animal = player.character ? player.character->AnimalType.Get() : Animals::NONE;
+    Image& portrait = *CharacterPortraits.at(slot);
+    portrait.sprite = CharacterSpriteManager::GetInstance()->GetCharaterPortrait(animal);
+    portrait.SetEnabled(true);
+}
+
+void HotseatMessage::SetControllerImage(Ref<Controller> controller) {
+    HideControllerImage();
+    const auto own = controller ? controllerImages.find(MultiControllerUIManager::GetControllerType(*controller))
+                                : controllerImages.end();
+    GameObject& picture = own != controllerImages.end() ? *own->second : *GenericControllerImage;
+    picture.SetActive(true);
+    for (const auto& image : picture.GetComponentsInChildren<Image>()) image->SetEnabled(true);
+}
+
+void HotseatMessage::HideControllerImage() {
+    for (const auto& entry : controllerImages) entry.second->SetActive(false);
+    GenericControllerImage->SetActive(false);
+}
+
+void HotseatMessage::Hide(bool) {
+    UIGraphic::Hide(true);
+    HideControllerImage();
+}
+
+void HotseatMessage::Update() {
+    UIGraphic::Update();
+    if (showTime <= 0) return;
+    showTimer += Time::UnscaledDelta();
+    if (showTimer < showTime + fadeTime) return;
+    Hide(false);
+    showTime = 0;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "game/input/glyph_family.h"
+#include "game/tablet/ui_graphic.h"
+
+namespace tarnwick {
+
+class Controller;
+class Image;
+class Player;
+class Text;
+
+/// Tells the players on the couch who shares a controller now, and what to do next.
+class HotseatMessage : public UIGraphic {
+public:
+    /// Four in a row with three signs between them, then three with two. Two players take the middle of the four.
+    std::vector<Ref<Image>> CharacterPortraits;
+    std::vector<Ref<Image>> Pluses;
+    std::map<GlyphFamily, Ref<GameObject>> controllerImages;
+    Ref<GameObject> GenericControllerImage;
+    Ref<Text> SharingText, InstructionText, PickLevelText;
+    Ref<Image> background;
+    /// Seconds that it stays beyond its time.
+    float fadeTime = 0;
+
+    /// Does nothing without previous players.
+    void ShowMessage(const Player& addedPlayer, const std::vector<Ref<Player>>& previousPlayers, float time,
+                     bool canChooseAnother);
+    void SetControllerImage(Ref<Controller> controller);
+    void HideControllerImage();
+    void Show() override {}
+    void Hide(bool forceQuickHide) override;
+
+private:
+    void Start() override { Hide(true); }
+    void Update() override;
+    void ShowPortrait(int slot, const Player& player);
+
+    float showTime = 0;
+    float showTimer = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+#include "game/match/placement_ending_message.h"
+
+#include "engine/audio/audio.h"
+#include "engine/ui/text.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kLastSoundedSeconds = 5;
+
+}  // namespace
+
+void PlacementEndingMessage::Start() { GameEventManager::ChangeListener<PauseEvent, ScoreboardEvent>(*this, true); }
+
+void PlacementEndingMessage::handleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) paused = pause->Paused;
+    if (const auto* board = e.As<ScoreboardEvent>()) scoreboard = board->Showing;
+}
+
+void PlacementEndingMessage::Show(float timeLeft, bool showText) {
+    Show();
+    time = timeLeft;
+    TimeText->text = std::to_string(CeilToInt(time));
+    MessageText->SetEnabled(showText);
+    // It would stand beside the count with a number of its own.
+    TimeTextTop->SetEnabled(false);
+}
+
+void PlacementEndingMessage::ShowTopTimeText(int timeInt) {
+    TimeTextTop->SetEnabled(true);
+    TimeTextTop->text = std::to_string(timeInt);
+}
+
+void PlacementEndingMessage::Hide(bool forceQuickHide) {
+    UIGraphic::Hide(forceQuickHide);
+    TimeText->SetEnabled(false);
+    TimeTextTop->SetEnabled(false);
+}
+
+void PlacementEndingMessage::Update() {
+    UIGraphic::Update();
+    if (time <= 0 || paused || scoreboard) return;
+    time = std::max(time - Time::UnscaledDelta(), 0.0f);
+    const int seconds = CeilToInt(time);
+    TimeText->text = std::to_string(seconds);
+    if (!Visible() || std::exchange(lastInt, seconds) == seconds || seconds > kLastSoundedSeconds) return;
+    Audio::PostEvent(fmt::format("UI_Placement_Countdown_{:02}", seconds), SceneObject());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/frame/game_event.h"
+#include "game/tablet/ui_graphic.h"
+
+namespace tarnwick {
+
+class Canvas;
+class Text;
+
+/// The seconds that are left for placing. It counts on while hidden, but not during a pause or under the scoreboard.
+class PlacementEndingMessage : public UIGraphic, public IGameEventListener {
+public:
+    Ref<Canvas> MessageCanvas;
+    Ref<Text> MessageText;
+    Ref<Text> TimeText;
+    Ref<Text> TimeTextTop;
+
+    using UIGraphic::Show;
+    void Show(float timeLeft, bool showText);
+    void ShowTopTimeText(int timeInt);
+    void Hide(bool forceQuickHide) override;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    float time = 0;
+    int lastInt = 0;
+    bool paused = false;
+    bool scoreboard = false;
+};
+
+}  // namespace tarnwick

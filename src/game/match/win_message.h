@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/character/animals.h"
+#include "game/tablet/ui_graphic.h"
+
+namespace tarnwick {
+
+class Text;
+
+/// The banner that names the winner of a match.
+class WinMessage : public UIGraphic {
+public:
+    Ref<Text> youreTheText;       // line 1
+    Ref<Text> characterNameText;  // the animal
+    Ref<Text> vantorText;         // line 2
+    // Some languages put line 2 before the animal.
+    Vec2 StandardPositionVantor{0, 0}, OtherPositonVantor{0, 0};
+    Vec2 StandardPositionAnimal{0, 0}, OtherPositionAnimal{0, 0};
+
+    /// `youretheName` stands in place of line 1 unless it is empty.
+    void SetWinnerNameSprite(const std::string& characterName, Animals animal, bool isWearingSkin,
+                             const std::string& youretheName);
+    void SetWordPositions(Vec2 line2Position, Vec2 namePosition);
+
+    // The terms that agree with the animal's gender in the language with that code.
+    static std::string Line1Term(std::string_view code, Animals animal, bool isWearingSkin);
+    static std::string Line2Term(std::string_view code, Animals animal);
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,36 @@
+#include "game/party/checkbox.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace tarnwick {
+
+void Checkbox::Awake() {
+    GetComponent<SpriteRenderer>()->sprite = Random::Pick(Boxes);
+    check->sprite = Random::Pick(Checks);
+    check->SetEnabled(false);
+}
+
+void Checkbox::SetChecked(bool value) {
+    // A new tick is shown by its clip.
+    check->SetEnabled(value && (checkd || !checkAnim));
+    if (checkAnim && value) {
+        if (!checkd) Audio::PostEvent("UI_InGame_PointAwarded", SceneObject());
+        checkAnim->SetTrigger("Check");
+    }
+    checkd = value;
+}
+
+void Checkbox::Show() {
+    GetComponent<SpriteRenderer>()->SetEnabled(true);
+    check->SetEnabled(checkd);
+}
+
+void Checkbox::Hide() {
+    GetComponent<SpriteRenderer>()->SetEnabled(false);
+    check->SetEnabled(false);
+}
+
+}  // namespace tarnwick

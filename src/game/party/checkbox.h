@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Animator;
+class SpriteRenderer;
+
+/// A box of the plain board; the sprite on its object is the box itself.
+class Checkbox : public Component {
+public:
+    // It takes one of each by chance.
+    std::vector<Sprite> Boxes;
+    std::vector<Sprite> Checks;
+    Ref<SpriteRenderer> check;
+    Ref<Animator> checkAnim;  // optional
+
+    bool Checked() const { return checkd; }
+    void SetChecked(bool value);
+    void Show();
+    void Hide();
+
+private:
+    void Awake() override;
+
+    bool checkd = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,228 @@
+#include "game/party/graph_score_board.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/character/character.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/ui_component.h"
+#include "game/input/touch_pannel.h"
+#include "game/match/score_keeper.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/party/score_line.h"
+#include "game/party/score_piece.h"
+#include "game/save/achievement_checker.h"
+
+namespace tarnwick {
+namespace {
+
+/// Closer grid lines are numbered in fives.
+constexpr float kNarrowestNumberedStep = 28;
+
+bool BoardIsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+
+bool ReachedGoal(const PointBlock& block) {
+    using enum pointBlockType;
+    return block.type == win || block.type == winDead || block.type == soloWin;
+}
+
+bool IsDrawnOneByOne(pointBlockType type) {
+    return type == pointBlockType::trap || type == pointBlockType::suicide || type == pointBlockType::comeback;
+}
+
+}  // namespace
+
+void GraphScoreBoard::Start() {
+    BaseScoreboard::Start();
+    SetupGridLines();
+    ExtendScoreboard(false);
+    for (const auto& entry : scorePieceTemplates) PreinstantiateScorePiece(entry.first, maxCachedScorePieces);
+}
+
+void GraphScoreBoard::SetupGridLines() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const int winValue = std::max(settings.DefaultRuleset->PointTypeValue(pointBlockType::win), 1);
+    const int steps = std::max(settings.MaxScore() / winValue, 1);
+    const float step = TargetGoalDistanc / static_cast<float>(steps);
+    SizeFactor = step / static_cast<float>(winValue);
+
+    for (int i = 0; i <= steps; ++i) {
+        const bool solid = i == 0 || i == steps;
+        GameObject& line = Instantiate(solid ? SolidLinePrefab : DashedLinePrefab, GridHolder);
+        // The goal stands a little early, so that a winning line is seen to cross it.
+        const float pullBack = i == steps ? step / static_cast<float>(4 * steps) : 0;
+        UiRect& rect = UiRect::Of(line);
+        rect.SetAnchoredPosition({step * static_cast<float>(i) - pullBack, rect.AnchoredPosition().y});
+        if (!solid && (step >= kNarrowestNumberedStep || i % 5 == 0)) {
+            line.GetComponentInChildren<Text>()->text = std::to_string(i);
+        }
+    }
+}
+
+void GraphScoreBoard::SetPlayerCount(int numberPlayers) {
+    if (BoardIsOnline()) --numberPlayers;
+    if (numberPlayers < 1 || numberPlayers > Count(ScorePositions)) {
+        Log::Error("GraphScoreBoard.SetPlayerCount: invalid number of players: {}", numberPlayers);
+    }
+    const int lineCount = Clamp(numberPlayers, 0, Count(ScorePositions));
+    for (int i = 0; i < lineCount; ++i) {
+        auto& line = Instantiate<ScoreLine>(scoreLinePrefab, mainParent);
+        UiRect::Of(line.SceneObject()).SetAnchoredPosition(ScorePositions[i]);
+        line.scoreBoardParent = this;
+        playerScoreLines.emplace_back(line);
+    }
+    if (lineCount > 0) sheet->SetHeight(sheet->Height() - (ScorePositions[lineCount - 1].y - ScorePositions.back().y));
+}
+
+void GraphScoreBoard::SetPlayerCharacter(int order, Animals character, bool altSkin, Ref<LobbyPlayer> lobbyPl,
+                                         int handicap) {
+    const bool online = BoardIsOnline();
+    if (online) --order;
+    if (order < 0 || order >= Count(playerScoreLines)) return;
+
+    ScoreLine& line = *playerScoreLines[order];
+    line.Animal = character;
+    line.animalImage->sprite = CharacterSpriteManager::GetInstance()->GetCharaterAliveIcon(character);
+    line.SetHandicap(handicap);
+    if (online) {
+        line.UsePlayerName(*lobbyPl);
+    } else {
+        line.UseAnimalName(Character::GetLocalizedAnimal(character, altSkin));
+    }
+
+    const int number = lobbyPl->networkNumber;
+    if (scorelineRelation.Contains(number)) {
+        Log::Info("Player number {} already exists in scoreboard", number);
+    } else {
+        scorelineRelation[number] = line;
+    }
+}
+
+void GraphScoreBoard::ShowCustomLevelText(const std::string& text) {
+    CustomLevelText->SetEnabled(true);
+    CustomLevelText->text = text;
+}
+
+void GraphScoreBoard::HideCustomLevelText() { CustomLevelText->SetEnabled(false); }
+
+void GraphScoreBoard::MarkPlayerDisconnected(Animals animal) {
+    for (const auto& line : playerScoreLines) {
+        if (line->Animal == animal) line->SetDisconnected(true);
+    }
+}
+
+void GraphScoreBoard::ExtendScoreboard(bool extend) { PaperExtendor->SetBool("Out", extend); }
+
+void GraphScoreBoard::ShowScoreLineTextbacking(bool show) {
+    for (const auto& line : playerScoreLines) line->ShowtextBacking(show);
+}
+
+void GraphScoreBoard::Show(float time, bool GameShowing) {
+    Log::Error("ShowScoreBoard");
+    Show(GameShowing);
+    scoreTimer = time;
+    timed = time > 0;
+    ShowScoreLineTextbacking(GameShowing);
+    if (GameEntry::UI) GameEntry::UI->SetWindowCanvasGroupAlpha(UIWindowId::UICommonWindow, 0);
+}
+
+void GraphScoreBoard::Update() {
+    const bool askedToClose = TouchPannel::instance && TouchPannel::instance->isShowScoreBoard;
+    if (!(timed || askedToClose) || !actuallyVisible || DrawingScore) return;
+    scoreTimer -= Time::UnscaledDelta();
+    if (scoreTimer <= 0) Hide(GameShowingScore, true);
+}
+
+void GraphScoreBoard::displayNewScore(std::vector<PointBlock> pointBlockList) {
+    for (const auto& entry : scorelineRelation) entry.second->SetWinFailText(false);
+    Log::Error("displayNewScore");
+    StartRoutine(Distribute(std::move(pointBlockList)));
+}
+
+Routine GraphScoreBoard::Distribute(std::vector<PointBlock> blocks) {
+    DrawingScore = true;
+    std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.type < b.type; });
+    do {
+        co_await NextFrame();
+    } while (!actuallyVisible);
+
+    const bool isWin = std::any_of(blocks.begin(), blocks.end(), ReachedGoal);
+    const auto coins = std::count_if(blocks.begin(), blocks.end(),
+                                     [](const PointBlock& block) { return block.type == pointBlockType::coin; });
+    int coinsDrawn = 0;
+    pointBlockType currentType = pointBlockType::win;
+    for (const PointBlock& block : blocks) {
+        float wait = 0;
+        if (block.type != currentType) {
+            wait = drawTypeTime;
+        } else if (IsDrawnOneByOne(block.type)) {
+            wait = drawIndividualBlockTime;
+        } else if (block.type == pointBlockType::coin) {
+            wait = CoinWait(coinsDrawn++, static_cast<int>(coins));
+        }
+        if (wait > 0 && !Skip) co_await Seconds(wait);
+        Draw(block, isWin);
+        currentType = block.type;
+    }
+    MarkComebacks();
+    co_await Seconds(drawTypeTime);
+
+    for (const auto& line : playerScoreLines) line->clearLastNewScorePiece();
+    Skip = false;
+    DrawingScore = false;
+    AchievementChecker& achievements = AchievementChecker::Instance();
+    for (const auto& save : achievements.GetActiveUserSaveFileDatas()) achievements.Point_AchievementChecks(*save);
+}
+
+float GraphScoreBoard::CoinWait(int coinsDrawn, int totalCoinPoints) const {
+    const bool heap = totalCoinPoints > 100;
+    const float fastest = drawIndividualBlockTime / 10 * (heap ? 0.5f : 1);
+    return Lerp(drawIndividualBlockTime, fastest, static_cast<float>(coinsDrawn) / (heap ? 10.0f : 5.0f));
+}
+
+void GraphScoreBoard::Draw(const PointBlock& block, bool isWin) {
+    const auto* line = scorelineRelation.Find(block.playerNumber);
+    if (!line) {
+        Log::Info("PointBlock Error, player number: {}", block.playerNumber);
+    } else if (!(*line)->Disconnected) {
+        (*line)->AddScorePointBlock(block, isWin);
+    }
+}
+
+void GraphScoreBoard::MarkComebacks() {
+    for (const auto& [number, line] : scorelineRelation) {
+        if (!line->Disconnected && ScoreKeeper::Instance().IsPlayerInLoseStreak(number)) {
+            line->ActivateComeback();
+        } else {
+            line->DeActivateComeback();
+        }
+    }
+}
+
+Template GraphScoreBoard::getPointBlockPiece(const PointBlock& block) const {
+    const Template* piece = scorePieceTemplates.Find(block.type);
+    return piece ? *piece : Template();
+}
+
+void GraphScoreBoard::PreinstantiateScorePiece(pointBlockType type, int amount) {
+    for (int i = 0; i < amount; ++i) {
+        auto& piece = Instantiate<ScorePiece>(scorePieceTemplates.At(type), scorePiecePool);
+        piece.SceneObject().SetActive(false);
+        preinstantiatedScorePieces[type].emplace_back(piece);
+    }
+}
+
+Ref<ScorePiece> GraphScoreBoard::GetPreinstantiatedPointBlock(const PointBlock& block) {
+    if (!getPointBlockPiece(block)) return nullptr;
+    auto& pool = preinstantiatedScorePieces[block.type];
+    if (pool.empty()) PreinstantiateScorePiece(block.type, maxCachedScorePieces);
+    const Ref<ScorePiece> piece = pool.back();
+    pool.pop_back();
+    piece->SceneObject().SetActive(true);
+    return piece;
+}
+
+}  // namespace tarnwick

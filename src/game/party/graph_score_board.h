@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/collections.h"
+#include "engine/scene/template.h"
+#include "game/character/animals.h"
+#include "game/match/point_block.h"
+#include "game/party/base_scoreboard.h"
+
+namespace tarnwick {
+
+class LobbyPlayer;
+class ScoreLine;
+class ScorePiece;
+class Text;
+class UiRect;
+
+/// The board of a party match: a line for each player, which grows towards the goal by a piece for each point.
+class GraphScoreBoard : public BaseScoreboard {
+public:
+    static constexpr int maxCachedScorePieces = 30;
+
+    /// A type of point without a template is not drawn.
+    OrderedMap<pointBlockType, Template> scorePieceTemplates;
+    Ref<GameObject> scorePiecePool;
+    Template scoreLinePrefab;
+    Ref<GameObject> mainParent;
+    /// Where the lines lie in `mainParent`. There are never more lines than these.
+    std::vector<Vec2> ScorePositions;
+    /// As built it has room for every line; it is cut down to those that there are.
+    Ref<UiRect> sheet;
+    Ref<Text> CustomLevelText;
+
+    Template SolidLinePrefab;
+    Template DashedLinePrefab;
+    Ref<GameObject> GridHolder;
+    // Lengths from the start of a line.
+    float TargetGoalDistanc = 0;
+    float ExtendPaperDistance = 0;
+    Ref<Animator> PaperExtendor;
+
+    // Seconds of game time before a new type of point, and between the pieces of some types.
+    float drawTypeTime = 0.5f;
+    float drawIndividualBlockTime = 0.5f;
+
+    std::vector<Ref<ScoreLine>> playerScoreLines;
+
+    /// Online, the count and the orders include the host's placeholder, which comes first and gets no line.
+    void SetPlayerCount(int numberPlayers);
+    void SetPlayerCharacter(int order, Animals character, bool altSkin, Ref<LobbyPlayer> lobbyPl, int handicap);
+    void ShowCustomLevelText(const std::string& text);
+    void HideCustomLevelText();
+    void MarkPlayerDisconnected(Animals animal);
+
+    /// The drawing starts once the board is in view.
+    void displayNewScore(std::vector<PointBlock> pointBlockList);
+    using BaseScoreboard::Show;
+    /// With a time above 0 it hides itself that long after the drawing.
+    void Show(float time, bool GameShowing);
+    void ExtendScoreboard(bool extend);
+    void ShowScoreLineTextbacking(bool show);
+
+    Template getPointBlockPiece(const PointBlock& block) const;
+    void PreinstantiateScorePiece(pointBlockType type, int amount);
+    /// Takes it out of the pool for good.
+    Ref<ScorePiece> GetPreinstantiatedPointBlock(const PointBlock& block);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    void SetupGridLines();
+    Routine Distribute(std::vector<PointBlock> blocks);
+    float CoinWait(int coinsDrawn, int totalCoinPoints) const;
+    void Draw(const PointBlock& block, bool isWin);
+    void MarkComebacks();
+
+    std::map<pointBlockType, std::vector<Ref<ScorePiece>>> preinstantiatedScorePieces;
+    /// By network number.
+    OrderedMap<int, Ref<ScoreLine>> scorelineRelation;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,94 @@
+#include "game/party/score_line.h"
+
+#include "engine/text/utf8.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/frame/game_settings.h"
+#include "game/net/lobby_player.h"
+#include "game/party/graph_score_board.h"
+#include "game/party/score_piece.h"
+
+namespace tarnwick {
+
+void ScoreLine::Awake() {
+    DeActivateComeback();
+    SetDisconnected(false);
+}
+
+void ScoreLine::AddScorePointBlock(const PointBlock& pb, bool isWin) {
+    GraphScoreBoard& board = *scoreBoardParent;
+    const Ref<ScorePiece> piece = board.GetPreinstantiatedPointBlock(pb);
+    if (!piece) return;
+    piece->SceneObject().SetParent(SceneObject(), Keep::LocalPose);
+    UiRect::Of(piece->SceneObject()).SetAnchoredPosition(XY(NextAttachPosition));
+    if (NextAttachPosition.x + piece->width * board.SizeFactor > board.ExtendPaperDistance) board.ExtendScoreboard(true);
+
+    const float sizeFactor = board.SizeFactor * static_cast<float>(handicap) / 100;
+    piece->setImageWidth(sizeFactor);
+    NextAttachPosition.x += piece->width * sizeFactor;
+    piece->animate();
+    SetWinFailText(isWin);
+
+    // The new piece lies where the last one's label is.
+    if (lastNewScorepiece) lastNewScorepiece->text->SetEnabled(false);
+    if (board.Skip) piece->text->SetEnabled(false);
+    lastNewScorepiece = piece;
+    scorePieces.push_back(piece);
+}
+
+void ScoreLine::SetWinFailText(bool isWin) {
+    Localize::Set(winOrFailText->SceneObject(), isWin ? "成功" : "失败");
+    winOrFailText->color = isWin ? winColor : failColor;
+}
+
+void ScoreLine::ActivateComeback() {
+    if (!GameSettings::GetInstance().PointTypeEnabled(pointBlockType::comeback)) return;
+    comeBack->SetEnabled(true);
+    SetWinFailText(false);
+}
+
+void ScoreLine::DeActivateComeback() { comeBack->SetEnabled(false); }
+
+void ScoreLine::SetHandicap(int newHandicap) {
+    handicap = newHandicap;
+    handicapText->text = handicap < 100 ? fmt::format("{}% ", handicap - 100) : "";
+}
+
+void ScoreLine::UseAnimalName(const std::string& name) {
+    animalName->SetEnabled(true);
+    animalName->text = name;
+    nameTag->SceneObject().SetActive(false);
+}
+
+void ScoreLine::UsePlayerName(LobbyPlayer& lobbyPl) {
+    nameTag->SceneObject().SetActive(true);
+    nameTag->Initialize(lobbyPl.playerName, lobbyPl.platformUniqueID, lobbyPl.AccountID, lobbyPl.platform, false);
+    animalName->SetEnabled(false);
+    animalImage->color = ConnectedIconColor();
+}
+
+Color ScoreLine::ConnectedIconColor() const {
+    const bool longName = static_cast<int>(utf8::Length(nameTag->playerNameUncensored)) > LongNameThreshold;
+    return longName ? LongNameImageConnectedColor : ImageConnectedColor;
+}
+
+void ScoreLine::SetDisconnected(bool disconnect) {
+    Disconnected = disconnect;
+    disconnected->SetEnabled(disconnect);
+    handicapText->SetEnabled(!disconnect);
+    animalImage->color = disconnect ? ImageDisconnectedColor : ConnectedIconColor();
+    if (disconnect) DeActivateComeback();
+
+    const float alpha = disconnect ? 0.5f : 1;
+    animalName->SetAlpha(alpha);
+    nameTag->SetColor(animalName->color);
+    for (const auto& piece : scorePieces) piece->pieceImage->SetAlpha(alpha);
+}
+
+void ScoreLine::ShowtextBacking(bool show) {
+    if (Textbacking) Textbacking->SetEnabled(show);
+}
+
+}  // namespace tarnwick

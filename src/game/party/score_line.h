@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+#include "game/character/animals.h"
+
+namespace tarnwick {
+
+class GraphScoreBoard;
+class Image;
+class LobbyPlayer;
+class ScorePiece;
+class Text;
+class UGCNameTag;
+struct PointBlock;
+
+/// One player's row of the round's board. Its origin is where the first piece starts.
+class ScoreLine : public Component {
+public:
+    Ref<GraphScoreBoard> scoreBoardParent;
+    Ref<Image> animalImage;
+    Ref<Text> animalName;
+    Ref<UGCNameTag> nameTag;
+    Ref<Text> comeBack;
+    Ref<Text> disconnected;
+    Ref<Text> handicapText;
+    Ref<Text> winOrFailText;
+    Ref<Image> Textbacking;  // optional
+
+    Color ImageConnectedColor = colors::kWhite;
+    Color LongNameImageConnectedColor = colors::kWhite;
+    Color ImageDisconnectedColor = colors::kWhite;
+    int LongNameThreshold = 10;  // characters
+    Color winColor = colors::kWhite;
+    Color failColor = colors::kWhite;
+
+    Animals Animal = Animals::NONE;
+    bool Disconnected = false;
+    Vec3 NextAttachPosition{0, 0, 0};
+    std::vector<Ref<ScorePiece>> scorePieces;
+
+    void AddScorePointBlock(const PointBlock& pb, bool isWin);
+    void clearLastNewScorePiece() { lastNewScorepiece = nullptr; }
+    void SetWinFailText(bool isWin);
+    void ActivateComeback();
+    void DeActivateComeback();
+    void SetDisconnected(bool disconnect);
+    /// In percent of a point's full value.
+    void SetHandicap(int newHandicap);
+    void UseAnimalName(const std::string& name);
+    void UsePlayerName(LobbyPlayer& lobbyPl);
+    void ShowtextBacking(bool show);
+
+private:
+    void Awake() override;
+    Color ConnectedIconColor() const;
+
+    Ref<ScorePiece> lastNewScorepiece;
+    int handicap = 100;
+};
+
+}  // namespace tarnwick

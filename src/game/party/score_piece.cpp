@@ -1,0 +1,27 @@
+#include "game/party/score_piece.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void ScorePiece::Awake() {
+    width = static_cast<float>(GameSettings::GetInstance().PointTypeValue(pointBlockType));
+    text->color = pieceImage->color;
+}
+
+void ScorePiece::setImageWidth(float sizeFactor) {
+    const float length = std::abs(width) * sizeFactor;
+    pieceImage->Area().SetWidth(length);
+    text->Area().SetAnchoredPosition({length + textPadding, text->Area().AnchoredPosition().y});
+}
+
+void ScorePiece::animate() {
+    animator->SetTrigger("TurnOn");
+    Audio::PostEvent(SFXEventName, SceneObject());
+}
+
+}  // namespace tarnwick

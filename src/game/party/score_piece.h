@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/match/point_block_type.h"
+
+namespace tarnwick {
+
+class Animator;
+class Image;
+class Text;
+
+/// One awarded point on a line of the board, with a label behind its end.
+class ScorePiece : public Component {
+public:
+    Ref<Image> pieceImage;
+    Ref<Text> text;
+    Ref<Animator> animator;
+    tarnwick::pointBlockType pointBlockType{};
+    std::string SFXEventName;
+    float textPadding = 5;
+    /// What its type was worth when the piece was made.
+    float width = 0;
+
+    void setImageWidth(float sizeFactor);
+    void animate();
+
+private:
+    void Awake() override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,81 @@
+#include "game/party/scoreboard.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/collections.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/party/player_score.h"
+
+namespace tarnwick {
+
+void Scoreboard::Awake() {
+    anim = GetComponent<Animator>();
+    anim->SetBool("OnScreen", false);
+}
+
+void Scoreboard::Start() {
+    if (showing) return;
+    EnableSprites(false);
+    for (const auto& row : Scores) row->Hide();
+}
+
+void Scoreboard::EnableSprites(bool enabled) {
+    for (const auto& sprite : GetComponentsInChildren<SpriteRenderer>()) sprite->SetEnabled(enabled);
+}
+
+Ref<PlayerScore> Scoreboard::Row(int player) const {
+    return player >= 0 && player < Count(Scores) ? Scores[player] : nullptr;
+}
+
+void Scoreboard::SetPlayerCount(int players) {
+    if (players < 1 || players > Count(ScorePositions)) {
+        Log::Error("ScoreBoard.SetPlayerCount: invalid number of players: {}", players);
+        return;
+    }
+    Scores.clear();
+    for (int i = 0; i < players; ++i) {
+        Scores.emplace_back(Instantiate<PlayerScore>(PlayerScorePrefab, SceneObject()));
+        Scores.back()->SceneObject().SetLocalPosition(ScorePositions[i]);
+    }
+}
+
+void Scoreboard::SetPlayerCharacter(int player, Animals character) {
+    const auto row = Row(player);
+    if (!row) return;
+    const int index = static_cast<int>(character) - 1;
+    row->Icon->sprite = IconSprites.at(index);
+    row->Name->sprite = NameSprites.at(index);
+}
+
+void Scoreboard::SetMaxScore(int score) {
+    for (const auto& row : Scores) row->SetMaxScore(score);
+}
+
+void Scoreboard::IncrementPlayerScore(int player, int amount) {
+    if (const auto row = Row(player)) row->IncrementScore(amount);
+}
+
+void Scoreboard::SetPlayerScore(int player, int score) {
+    if (const auto row = Row(player)) row->SetScore(score);
+}
+
+int Scoreboard::GetPlayerScore(int player) const {
+    const auto row = Row(player);
+    return row ? row->GetScore() : 0;
+}
+
+void Scoreboard::Show() {
+    if (std::exchange(showing, true)) return;
+    EnableSprites(true);
+    for (const auto& row : Scores) row->Show();
+    anim->SetBool("OnScreen", true);
+    Audio::PostEvent("UI_InGame_ResultSheet_Open", SceneObject());
+}
+
+void Scoreboard::Hide() {
+    if (!std::exchange(showing, false)) return;
+    anim->SetBool("OnScreen", false);
+    Audio::PostEvent("UI_InGame_ResultSheet_Close", SceneObject());
+}
+
+}  // namespace tarnwick

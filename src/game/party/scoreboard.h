@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/character/animals.h"
+
+namespace tarnwick {
+
+class Animator;
+class PlayerScore;
+
+/// A plain board that shows each score as a row of ticked boxes. Players count from 0; one without a row is ignored.
+class Scoreboard : public Component {
+public:
+    Template PlayerScorePrefab;
+    /// In its own space.
+    std::vector<Vec2> ScorePositions;
+    // Indexed by the animal's number less 1.
+    std::vector<Sprite> NameSprites;
+    std::vector<Sprite> IconSprites;
+
+    std::vector<Ref<PlayerScore>> Scores;
+
+    void SetPlayerCount(int players);
+    void SetPlayerCharacter(int player, Animals character);
+    void SetMaxScore(int score);
+    void IncrementPlayerScore(int player, int amount);
+    void SetPlayerScore(int player, int score);
+    int GetPlayerScore(int player) const;
+    void Show();
+    void Hide();
+
+private:
+    void Awake() override;
+    void Start() override;
+    Ref<PlayerScore> Row(int player) const;
+    void EnableSprites(bool enabled);
+
+    Ref<Animator> anim;
+    bool showing = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/tablet/ui_graphic.h"
+
+namespace tarnwick {
+
+class Animator;
+class Canvas;
+class Text;
+
+/// A note over the board that says why a round gave no points. Set the flags, then show it.
+class ScorecardPopupMessage : public UIGraphic {
+public:
+    Ref<Canvas> Message;
+    Ref<Text> NoWinners, AllWinners, NoPoints, ExceptCoin, Exceptions;
+    Ref<Animator> animator;
+
+    bool AllWin = false;
+    bool NoWin = false;
+    /// Other than for coins.
+    bool PointsAwarded = false;
+    bool coinPoints = false;
+    bool racePoints = false;
+    bool MatchHasWinnerPoints = true;
+
+    void Show() override;
+    void Hide(bool forceQuickHide) override;
+
+private:
+    void Awake() override;
+    Ref<Text> Headline() const;
+};
+
+}  // namespace tarnwick
