@@ -17,6 +17,8 @@ public:
     void Hide() { Visible = false; }
     void InstantHide() { Visible = false; }
     void SetFillAmount(float) {}
+    void SetPulse(bool) {}
+    void SetLocalController(Ref<class Controller>) {}
     void SetText(const std::string&) {}
 };
 

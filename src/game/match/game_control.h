@@ -24,6 +24,8 @@ public:
 
     Ref<ZoomCamera> MainCamera;
     Ref<Camera> UICamera;
+    static Ref<GameControl> Current() { return GameObject::FindFirstOfType<GameControl>(); }
+    std::vector<Ref<class GamePlayer>> Players() const { return {}; }
     void DeclareSessionDead() {}
     void BackToMainMenu(const std::string& /*abortReason*/) {}
 };

@@ -17,6 +17,7 @@ public:
 
     /// False when the rules have that kind of point switched off. Unless `addImmediate`, it goes by way of the host.
     bool AwardPoint(const PointBlock& pointBlock, bool addImmediate);
+    bool IsPlayerInLoseStreak(int /*playerNumber*/) const { return false; }
 };
 
 }  // namespace tarnwick

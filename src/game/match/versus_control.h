@@ -11,6 +11,7 @@ class RunTimer;
 class VersusControl : public GameControl {
 public:
     Ref<RunTimer> runTimer;
+    void OnRunTimerLimitReached() {}
 };
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "game/party/score_line.h"
 #include "game/party/score_piece.h"
 #include "game/save/achievement_checker.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 namespace {
@@ -174,7 +175,8 @@ Routine GraphScoreBoard::Distribute(std::vector<PointBlock> blocks) {
     Skip = false;
     DrawingScore = false;
     AchievementChecker& achievements = AchievementChecker::Instance();
-    for (const auto& save : achievements.GetActiveUserSaveFileDatas()) achievements.Point_AchievementChecks(*save);
+    for (const auto& save : StatTracker::Instance().GetActiveUserSaveFileDatas())
+        achievements.Point_AchievementChecks(*save);
 }
 
 float GraphScoreBoard::CoinWait(int coinsDrawn, int totalCoinPoints) const {

@@ -46,7 +46,8 @@ void PartyBox::Awake() {
 
 void PartyBox::Start() {
     GameEventManager::ChangeListener<StartPhaseEvent, ScoreboardEvent, PickBlockEvent, NetworkMessageReceivedEvent,
-                                     GamePlayerRemovedEvent, TwitchItemVoteEvent, ControllerConnectionEvent>(*this, true);
+                                     GamePlayerRemovedEvent, TwitchItemVoteEvent, ControllerConnectionEvent>(*this,
+                                                                                                             true);
 }
 
 void PartyBox::Update() {
@@ -102,7 +103,7 @@ const PartyBox::LidArt& PartyBox::LidFor(bool isExtraBox) const {
 void PartyBox::ShowBox(bool isExtraBox) {
     const LidArt& lid = LidFor(isExtraBox);
     boxTopL->sprite = lid.left;
-    boxTopR->sprite = lid.right;
+    BoxTopR->sprite = lid.right;
     boxAnimator->SetBool("BoxOpen", true);
     if (!std::exchange(CursorsFound, true)) cursors = GameObject::FindAllOfType<PartyPickCursor>();
     SetVisible(true);
@@ -217,7 +218,7 @@ void PartyBox::boxFlapBack() { SortFlaps(sorting::kBackground2, 4); }
 void PartyBox::SortFlaps(const char* layer, int lidOrder) {
     for (const auto& sprite : boxFlapSprites) sprite->sortingLayer = layer;
     boxTopL->sortingOrder = lidOrder;
-    boxTopR->sortingOrder = lidOrder;
+    BoxTopR->sortingOrder = lidOrder;
 }
 
 void PartyBox::CenterCursors() {

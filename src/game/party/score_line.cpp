@@ -23,7 +23,8 @@ void ScoreLine::AddScorePointBlock(const PointBlock& pb, bool isWin) {
     if (!piece) return;
     piece->SceneObject().SetParent(SceneObject(), Keep::LocalPose);
     UiRect::Of(piece->SceneObject()).SetAnchoredPosition(XY(NextAttachPosition));
-    if (NextAttachPosition.x + piece->width * board.SizeFactor > board.ExtendPaperDistance) board.ExtendScoreboard(true);
+    if (NextAttachPosition.x + piece->width * board.SizeFactor > board.ExtendPaperDistance)
+        board.ExtendScoreboard(true);
 
     const float sizeFactor = board.SizeFactor * static_cast<float>(handicap) / 100;
     piece->setImageWidth(sizeFactor);
@@ -70,7 +71,7 @@ void ScoreLine::UsePlayerName(LobbyPlayer& lobbyPl) {
 }
 
 Color ScoreLine::ConnectedIconColor() const {
-    const bool longName = static_cast<int>(utf8::Length(nameTag->playerNameUncensored)) > LongNameThreshold;
+    const bool longName = static_cast<int>(Utf8::Length(nameTag->playerNameUncensored)) > LongNameThreshold;
     return longName ? LongNameImageConnectedColor : ImageConnectedColor;
 }
 
