@@ -57,6 +57,7 @@ std::unique_ptr<ScriptedPeer> HostedTest::JoinDevice(int players) {
     auto device = ScriptedPeer::Join(*this);
     for (int number = 1; number <= players; ++number) device->Send(protocol::kAddPlayer, number);
     device->Settle();
+    if (players > 0) RunFrames(kStartUpFrames);
     return device;
 }
 

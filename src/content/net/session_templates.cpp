@@ -4,6 +4,8 @@
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/lobby_point_counter.h"
+#include "game/net/lobby_skill_tracker.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/network_surrogate.h"
 
@@ -25,6 +27,8 @@ void BuildLobbyManager(GameObject& root) {
     lobby.lobbyPlayerTemplate = Templates::Get("LobbyPlayer");
     lobby.gamePlayerTemplate = Templates::Get("GamePlayer");
     lobby.PlayerTracker = root.AddChild("PlayerTracker").AddComponent<NetworkPlayerTracker>();
+    root.AddChild("SkillTracker").AddComponent<LobbySkillTracker>();
+    root.AddComponent<LobbyPointCounter>();
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ enum class Receivers {
 /// The id of a call or list on the wire: a hash of "Class:Kind:name".
 std::uint32_t NetMemberId(const std::type_info& declaringClass, std::string_view kind, std::string_view name);
 
+/// For a call whose id on the wire is not the hash of its name.
+struct FixedCallId {
+    std::uint32_t value = 0;
+};
+
 /// What commands and client calls have in common, whatever their arguments.
 class NetCall {
 public:
@@ -48,6 +53,8 @@ protected:
     void Send(ByteView arguments) const;
 
     NetComponent& owner;
+    /// 0 until it is first needed.
+    mutable std::uint32_t id = 0;
 
 private:
     friend class NetComponent;
@@ -59,7 +66,6 @@ private:
     Kind kind;
     Receivers receivers;
     const Receiver& receiver;
-    mutable std::uint32_t id = 0;
 };
 
 namespace detail {
@@ -90,6 +96,9 @@ public:
 
     BoundCall(NetComponent& owner, const char* name, Receivers receivers = Receivers::All)
         : NetCall(owner, name, kKind, receivers, receiver) {}
+    BoundCall(NetComponent& owner, const char* name, FixedCallId fixedId) : BoundCall(owner, name) {
+        id = fixedId.value;
+    }
     // A member's constructor is compiled in every file that includes its class, its destructor only where the class is
     // made or destroyed. Naming the decoder from here keeps it out of all the others, and lets arguments be incomplete.
     ~BoundCall() { static_cast<void>(receiverIsSet); }

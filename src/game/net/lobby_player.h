@@ -189,6 +189,7 @@ private:
     /// On the host: the compressed level that is arriving ahead of its portal command.
     Bytes portalTransfer;
     std::size_t portalTransferLength = 0;
+    bool portalLevelWentAhead = false;
 
     Command<&LobbyPlayer::HostPortal> CmdPortalOnTheWire{*this, "CmdPortal"};
     Command<&LobbyPlayer::HostSetUpPortalTransfer> CmdSetUpPortalTransfer{*this, "CmdSetUpPortalTransfer"};
@@ -234,7 +235,7 @@ public:
     Command<&LobbyPlayer::HostSetOutfits> CmdSetOutfitsFromArray{*this, "CmdSetOutfitsFromArray"};
     Command<&LobbyPlayer::playerStatus> CmdSetPlayerStatus{*this, "CmdSetPlayerStatus"};
     Command<&LobbyPlayer::HostSetInitialized> CmdSetInitializedByLocalPlayer{*this, "CmdSetInitializedByLocalPlayer"};
-    Command<&LobbyPlayer::HostSetAccountID> CmdSetAccountID{*this, "CmdSetAccountID"};
+    Command<&LobbyPlayer::HostSetAccountID> CmdSetAccountID{*this, "CmdSetAccountID", FixedCallId{0x58650DF2}};
     Command<&LobbyPlayer::HostSetPlatformUniqueID> CmdSetPlatformUniqueID{*this, "CmdSetPlatformUniqueID"};
     Command<&LobbyPlayer::hasVerifiedSocialAccount> CmdSetHasVerifiedSocialAccount{*this,
                                                                                    "CmdSetHasVerifiedSocialAccount"};

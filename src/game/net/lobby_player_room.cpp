@@ -148,6 +148,7 @@ void LobbyPlayer::CmdPortal(int portalIdx, LevelName targetLevel, const std::str
 
 void LobbyPlayer::HostSetUpPortalTransfer(int length) {
     portalTransfer = {};
+    portalLevelWentAhead = true;
     const bool fits = length > 0 && static_cast<std::size_t>(length) <= kMaxPortalLevelBytes;
     portalTransferLength = fits && SenderOwnsTheRoom("CmdSetUpPortalTransfer") ? length : 0;
 }
@@ -170,7 +171,7 @@ std::string LobbyPlayer::TakePortalTransfer() {
 
 void LobbyPlayer::HostPortal(int portalIdx, LevelName targetLevel, const std::string& code,
                              const std::string& snapshotName, const std::string& xml, LevelTypes levelType) {
-    const bool wentAhead = portalTransferLength > 0;
+    const bool wentAhead = std::exchange(portalLevelWentAhead, false);
     const SnapshotInfo level{targetLevel, code, snapshotName, wentAhead ? TakePortalTransfer() : xml, levelType, {}};
     const auto portal = PortalInSlot(portalIdx);
     if (!SenderOwnsTheRoom("CmdPortal") || !portal) return;

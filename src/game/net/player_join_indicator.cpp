@@ -12,10 +12,7 @@
 
 namespace tarnwick {
 
-void playerJoinIndicator::Awake() {
-    // Only the display: a hub that is loading must not reset what the host has said already.
-    ShowOnly({NewPress});
-}
+void playerJoinIndicator::Awake() { ShowOnly({NewPress}); }
 
 void playerJoinIndicator::Start() {
     switch (state) {

@@ -102,6 +102,8 @@ public:
         HostOnline();
         owner = JoinDevice();
         guest = JoinDevice();
+        owner->Take();
+        guest->Take();
     }
 
     /// Whether it reaches the room's owner and the guest, unchanged and once.

@@ -1,0 +1,36 @@
+#include "content/net/join_indicator.h"
+
+#include "content/input/input_content.h"
+#include "content/screens/kit.h"
+#include "game/input/multi_controller_button.h"
+#include "game/net/player_join_indicator.h"
+
+namespace tarnwick {
+
+playerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, const Placement& placement) {
+    GameObject& root = AddRect(parent, fmt::format("JoinIndicator{}", networkNumber), placement);
+    auto& indicator = root.AddComponent<playerJoinIndicator>();
+    indicator.number = networkNumber;
+
+    const auto line = [](float y, float height) { return Placement::Centered({0, y}, {kJoinIndicatorSize.x, height}); };
+    const auto prompt = [&](const char* term) -> Text& {
+        return kit::Outlined(kit::Label(root, term, kit::kBodyText, line(-20, 32)));
+    };
+    indicator.Press = prompt("JoinIndicator/Press");
+    indicator.NewPress = prompt("JoinIndicator/Press To Join");
+    indicator.Joining = prompt("JoinIndicator/Joining");
+    indicator.ChooseCharacter = prompt("JoinIndicator/Choose Character");
+    indicator.PickLevel = prompt("JoinIndicator/Pick Level");
+    indicator.Ready = prompt("JoinIndicator/Ready");
+
+    Text& shadow = kit::Value(root, "AnimalNameShadow", kit::kTitleText, line(12, 40));
+    indicator.AnimalNameShadow = kit::Outlined(shadow, kit::kPlum);
+    indicator.AnimalName = kit::Outlined(kit::Value(root, "AnimalName", kit::kTitleText, line(15, 40)));
+
+    auto& glyph = AddControllerGlyph(root, "Glyph", InputKey::Accept, Placement::Centered({0, 16}, {40, 40}));
+    glyph.isJoinIndicator = true;
+    indicator.multiControllerButton = glyph;
+    return indicator;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,154 @@
+#include "game/net/lobby_point_counter.h"
+
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_state.h"
+#include "game/input/controller_monitor.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kLobbyMinuteSeconds = 60;
+// Those before these are open in every save.
+constexpr std::size_t kFirstEarnedLevel = 3;
+constexpr std::size_t kFirstEarnedCharacter = 5;
+/// The last slot never counts as having played.
+constexpr int kSlotsThatRememberPlaying = 4;
+
+int CountUnlockedFrom(const SaveFileData& save, std::string_view statName, std::size_t first) {
+    const auto& unlocked = save.Stat<StatBoolArray>(statName).values;
+    return static_cast<int>(std::count(unlocked.begin() + std::min(first, unlocked.size()), unlocked.end(), true));
+}
+
+}  // namespace
+
+int LobbyPointCounter::Score() const {
+    return Setup + Kicks + Connection + PlaySpeed + EarlyQuit + GamePoints + Ping + AFK + PreviousScore;
+}
+
+std::string LobbyPointCounter::DetailedScoreDebug() const {
+    return fmt::format("S{} K{} C{} P{} Q{} C{} PNG{} AFK{} P{}", Setup, Kicks, Connection, PlaySpeed, EarlyQuit,
+                       GamePoints, Ping, AFK, PreviousScore);
+}
+
+void LobbyPointCounter::Start() {
+    GameEventManager::ChangeListener<NetworkPlayerConnectEvent, NetworkPlayerDisconnectEvent, GameStartEvent,
+                                     GameEndEvent, NetworkMessageReceivedEvent, RoundCompleteEvent>(*this, true);
+    Reset();
+}
+
+void LobbyPointCounter::Reset() {
+    const int lastScore = GameState::GetInstance().LastLobbyScore;
+    PreviousScore = lastScore < 0 && lastScore > MaxPreviousNegative ? lastScore : 0;
+    lobbyMinute = 0;
+    lastPingCheck = 0;
+    playerPlayedGame = {};
+    Setup = Kicks = Connection = PlaySpeed = EarlyQuit = GamePoints = Ping = AFK = 0;
+    if (ControllerMonitor::Instance().IsMainControllerSet()) CountUnlocks();
+    UpdateLobbyInfo();
+}
+
+void LobbyPointCounter::CountUnlocks() {
+    const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    Setup += PerLevelUnlock * CountUnlockedFrom(save, "LevelsUnlocked", kFirstEarnedLevel);
+    Setup += PerCharacterUnlock * CountUnlockedFrom(save, "CharactersUnlocked", kFirstEarnedCharacter);
+}
+
+void LobbyPointCounter::UpdateLobbyInfo() const {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (lobby) GameState::GetInstance().LastLobbyScore = lobby->isInOnlineGame && lobby->IsHost ? Score() : 0;
+}
+
+void LobbyPointCounter::Update() {
+    if (!inLobby) return;
+    lastPlayerJoin += Time::UnscaledDelta();
+    lobbyMinute += Time::UnscaledDelta();
+    if (lobbyMinute >= kLobbyMinuteSeconds) {
+        lobbyMinute -= kLobbyMinuteSeconds;
+        PlaySpeed += PerMinute;
+        UpdateLobbyInfo();
+    }
+    lastPingCheck += Time::UnscaledDelta();
+    if (LobbyManager::instance && lastPingCheck >= PingCheckInterval) CheckPing();
+}
+
+void LobbyPointCounter::CheckPing() {
+    const int average = LobbyManager::instance->AverageClientPing();
+    int perClient = PoorAveragePing;
+    if (average < LobbyManager::PingSlow) perClient = SlowAveragePing;
+    if (average < LobbyManager::PingGood) perClient = GreatAveragePing;
+    Ping = perClient * LobbyManager::instance->CountClients();
+    lastPingCheck = 0;
+}
+
+void LobbyPointCounter::handleEvent(GameEvent& e) {
+    if (const auto* joined = e.As<NetworkPlayerConnectEvent>()) {
+        OnPlayerJoined(joined->NetworkNumber);
+    } else if (const auto* left = e.As<NetworkPlayerDisconnectEvent>()) {
+        OnPlayerLeft(left->NetworkNumber, left->Kicked);
+    } else if (e.As<GameStartEvent>()) {
+        OnGameStarted();
+    } else if (const auto* ended = e.As<GameEndEvent>()) {
+        OnGameEnded(ended->GameCompleted);
+    } else if (const auto* round = e.As<RoundCompleteEvent>()) {
+        if (round->PointsAwarded) GamePoints += PointsRoundWithWinner;
+    } else if (const auto* report = MessageOf<MsgAFKPlayer>(e)) {
+        if (report->PlayerNetworkNumber == 0) {
+            return Log::Info("AFK message coming from a player 0, this is invalid. IsAFK = {}",
+                             report->isAFK ? "True" : "False");
+        }
+        SetCurrentAFK(report->PlayerNetworkNumber, report->isAFK);
+    } else {
+        return;
+    }
+    UpdateLobbyInfo();
+}
+
+void LobbyPointCounter::OnPlayerJoined(int networkNumber) {
+    if (!IsNetworkNumber(networkNumber)) return;
+    Connection += PlayerJoins;
+    playerJoinedGame[networkNumber - 1] = true;
+    SetCurrentAFK(networkNumber, false);
+    lastPlayerJoin = 0;
+}
+
+void LobbyPointCounter::OnPlayerLeft(int networkNumber, bool kicked) {
+    if (!IsNetworkNumber(networkNumber)) return;
+    const bool hadPlayed = std::exchange(playerPlayedGame[networkNumber - 1], false);
+    if (kicked) {
+        Kicks += inLobby ? PlayerKickedFromLobby : PlayerKickedFromGame;
+    } else if (!inLobby) {
+        Connection += PlayerDisconectsDuringGame;
+    } else {
+        Connection += hadPlayed ? PlayerDisconnectsAfterGame : PlayerDisconnects;
+    }
+    playerJoinedGame[networkNumber - 1] = false;
+    SetCurrentAFK(networkNumber, false);
+}
+
+void LobbyPointCounter::OnGameStarted() {
+    PlaySpeed += lastPlayerJoin <= QuickStartTime ? QuickGameStart : SlowGameStart;
+    for (int slot = 0; slot < kSlotsThatRememberPlaying; ++slot) playerPlayedGame[slot] |= playerJoinedGame[slot];
+    inLobby = false;
+}
+
+void LobbyPointCounter::OnGameEnded(bool completed) {
+    if (completed) {
+        GamePoints += PointsGameComplete;
+    } else {
+        EarlyQuit += MatchEndedByHost;
+    }
+    inLobby = true;
+}
+
+void LobbyPointCounter::SetCurrentAFK(int networkNumber, bool idle) {
+    if (!IsNetworkNumber(networkNumber)) return;
+    playerAFK[networkNumber - 1] = idle;
+    AFK = AFKPenalty * static_cast<int>(std::count(playerAFK.begin(), playerAFK.end(), true));
+}
+
+}  // namespace tarnwick

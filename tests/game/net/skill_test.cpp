@@ -1,0 +1,73 @@
+#include "game/frame/events/match_events.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_skill_tracker.h"
+#include "game/net/network_player_tracker.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(SkillCalculator, NewcomersGetTheRatingsOfThePublishedEquations) {
+    const struct {
+        std::vector<int> ranks;
+        std::vector<Rating> expected;
+    } cases[] = {
+        {{1, 2}, {{29.396, 7.171}, {20.604, 7.171}}},
+        {{1, 1}, {{25, 6.458}, {25, 6.458}}},
+        {{3, 1, 2}, {{18.325, 6.656}, {31.675, 6.656}, {25, 6.208}}},
+        {{1, 1, 1}, {{25, 5.699}, {25, 5.695}, {25, 5.699}}},
+        {{1, 2, 3, 4}, {{33.207, 6.348}, {27.401, 5.787}, {22.599, 5.787}, {16.793, 6.348}}},
+    };
+    for (const auto& match : cases) {
+        SCOPED_TRACE(testing::PrintToString(match.ranks));
+        std::vector<SkillCalculator::Result> results;
+        for (const int rank : match.ranks) results.push_back({{}, rank});
+        const auto ratings = SkillCalculator{}.NewRatings(results);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            EXPECT_NEAR(ratings[i].Mean, match.expected[i].Mean, 0.001);
+            EXPECT_NEAR(ratings[i].StandardDeviation, match.expected[i].StandardDeviation, 0.001);
+        }
+    }
+}
+
+TEST(SkillCalculator, ADrawPullsUnequalPlayersTogetherAndNonsenseIsRefused) {
+    const Rating strong{50, 12.5};
+    const auto ratings = SkillCalculator{}.NewRatings({{{}, 1}, {strong, 1}});
+    EXPECT_NEAR(ratings[0].Mean, 31.662, 0.001);
+    EXPECT_NEAR(ratings[1].Mean, 35.011, 0.001);
+    EXPECT_NEAR(SkillCalculator{}.NewRatings({{strong, 1}, {{}, 1}})[1].Mean, ratings[0].Mean, 1e-9);
+
+    EXPECT_NEAR(SkillCalculator{}.NewRatings({{{200, 1}, 1}, {{1, 1}, 2}})[0].Mean, 200, 1e-6) << "a foregone win";
+    EXPECT_THROW(SkillCalculator{}.NewRatings({{{std::nan(""), 1}, 1}, {{}, 2}}), std::domain_error);
+    EXPECT_THROW(SkillCalculator{}.NewRatings({{{}, 1}}), std::domain_error);
+}
+
+using SkillTrackerTest = HostedTest;
+
+TEST_F(SkillTrackerTest, EachScoreCountsForItsOwnPlayerWhateverTheTurnOrder) {
+    HostLocally(4);
+    EnterLevel();
+    const auto player = [&](int number) { return lobby->PlayerTracker->GetGamePlayer(number); };
+    EventLog<NetworkMessageReceivedEvent> received;
+
+    GameEventManager::SendEvent(GameResultsEvent({{player(1), 9}}));
+    GameEventManager::SendEvent(GameResultsEvent({{player(4), 5}, {player(1), 3}, {player(2), 5}}));
+    RunFrames();
+
+    std::map<int, double> means;
+    for (const auto& e : received.events) {
+        if (const auto* update = MessageOf<MsgPlayerSkillUpdated>(e))
+            means[update->NetworkPlayerNumber] = update->SkillMean;
+    }
+    const auto expected = SkillCalculator{}.NewRatings({{{}, 3}, {{}, 1}, {{}, 1}});
+    EXPECT_EQ(means, (std::map<int, double>{{1, expected[0].Mean}, {2, expected[1].Mean}, {4, expected[2].Mean}}));
+
+    const auto& ratings = GameObject::FindFirstOfType<LobbySkillTracker>()->ratings;
+    EXPECT_EQ(ratings[0]->Mean, means[1]);
+    lobby->GetLobbyPlayer(3)->RemoveFromSession();
+    RunFrames(3);
+    EXPECT_FALSE(ratings[2]);
+}
+
+}  // namespace
+}  // namespace tarnwick
