@@ -64,6 +64,8 @@ void Character::Start() {
 void Character::OnDestroy() {
     std::erase(AllCharacters, this);
     ChangeListener(false);
+    DestroyFlies();
+    if (IsServer()) HostClearExtraCorpse();
     Audio::StopAll(SceneObject());
 }
 

@@ -30,6 +30,7 @@ class Cursor;
 class Fly;
 class GamePlayer;
 class GhostData;
+class GhostRecorder;
 class HoldBToGiveUp;
 class LobbyPlayer;
 class NameTag;
@@ -98,6 +99,7 @@ public:
     Vec2 deathLimpForce{3, 13};
     float SuicideTime = 0.05f;
     Ref<Character> CharacterControlClonerInput;
+    Ref<GhostRecorder> ReplayRecorder;
 
     // The body.
     Ref<CharacterRaycaster> Left, Right, Feet;
@@ -340,6 +342,8 @@ public:
     void ComeBackAsGhost();
     void ComeBackAsZombie();
     void TryLinkExtraCorpse();
+    void CreateFlies();
+    void DestroyFlies();
 
     // ---- character_input.cpp ----
 
@@ -389,6 +393,8 @@ public:
     void SpawnHoneyStickers();
     void SetupJetPackArt(bool enabled);
     void SetJetpackEmitting(bool on);
+    /// Without the sound.
+    void ShowJetpackFlame(bool burning);
     void RefreshScale();
 
     // ---- character_items.cpp ----
@@ -399,6 +405,7 @@ public:
     // ---- character_looks.cpp ----
 
     void SetSprites(Animals animal);
+    void SetDrawingOrder(int order);
     void SetOutfitsFromArray(const std::vector<int>& outfits);
     std::vector<int> GetOutfitsAsArray() const;
     int GetOutfits() const;
@@ -436,10 +443,24 @@ private:
     // character_life.cpp
     void OnTriggerEnter(Collider& other) override;
     void OnAuthorityGained() override;
+    void SettleIntoAuthority();
+    void ShowTouchControls(bool shown);
+    void DropExtraCorpse();
+
+    // character_afterlife.cpp
+    bool RespawnIfAllowed();
+    void RiseAgain(const char* sound);
+    void MakeCorpseOf(const Character& owner);
+
+    // character_input.cpp
+    Routine TellOutfitsOnceAllHaveJoined();
 
     // character_upkeep.cpp
     void Update() override;
     void LateUpdate() override;
+    void UpdateNameText();
+    void FadeNameTag();
+    void UpdateIdleTime();
 
     // character_network.cpp: what the calls below run on the host (Host...) and on the clients (On...).
     void HostSetSuccess(bool value);
@@ -477,6 +498,10 @@ private:
     void OnGrantBees(NetId id);
     void OnGrantJetpack(NetId id);
     void OnJetPackTouched(bool value) { jetpackTouched = value; }
+    bool Reserve(NetId item);
+
+    /// On the host: items granted to this character that have not heard of it yet.
+    std::vector<NetId> grantsOnTheirWay;
 
     bool reverb = false;
     bool JetPackArtEnabled = false;

@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
@@ -12,16 +11,6 @@
 namespace tarnwick {
 namespace {
 
-void ReplayJetpack(Character& c, bool burning) {
-    if (!burning) {
-        c.JetpackParticles->Stop();
-        return;
-    }
-    const bool unseen = c.AnimalType == Animals::NONE || c.AnimalType == Animals::HOST_USE;
-    c.JetpackParticles->SceneObject().SetLocalScale(unseen ? 0.0f : 1.0f);
-    c.JetpackParticles->Play();
-}
-
 void ReplayEvent(Character& c, GhostData::GhostEvent event, const GhostData::Value& value) {
     using Event = GhostData::GhostEvent;
     switch (event) {
@@ -31,7 +20,7 @@ void ReplayEvent(Character& c, GhostData::GhostEvent event, const GhostData::Val
         case Event::SecondaryAnim: c.secondaryAnim = static_cast<SecondaryAnimState>(std::get<int>(value)); break;
         case Event::Flipped: c.flipSpriteX = std::get<int>(value); break;
         case Event::Zombie: c.isZombie = std::get<bool>(value); break;
-        case Event::Jetpack: ReplayJetpack(c, std::get<bool>(value)); break;
+        case Event::Jetpack: c.ShowJetpackFlame(std::get<bool>(value)); break;
         case Event::Stopwatch: c.SlowedIcon->SetActive(std::get<bool>(value)); break;
         case Event::Coin:
             c.CoinCanvas->SetActive(std::get<int>(value) > 0);

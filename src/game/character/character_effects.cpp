@@ -3,6 +3,11 @@
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
 #include "game/frame/modifiers.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/honey_piece.h"
+#include "game/frame/game_settings.h"
 
 namespace tarnwick {
 namespace {
@@ -79,8 +84,10 @@ void Character::SpawnWallJumpCloud(bool onRight) {
 
 void Character::SpawnDustCloudAt(Vec3 position) { SpawnCloud(SmokeType::LAND, position); }
 
-// TODO(character): a dead body's cloud starts where the body lies.
 void Character::SpawnJumpCloudAt(Vec3 position, bool multiJump) {
+    if (currentAnim == AnimState::DIE) {
+        position.y += sprite->SceneObject().LocalPosition().y + DeadCollider->SceneObject().LocalPosition().y;
+    }
     SpawnCloud(multiJump ? SmokeType::MULTIJUMP : SmokeType::JUMP, position);
 }
 
@@ -94,10 +101,45 @@ void Character::RefreshScale() {
     Audio::PostEvent("RULES_Set_Char_Size_" + rules.CharacterScaleAudioStateString(), SceneObject());
 }
 
-// TODO(character): the bubble, honey and the jetpack's looks.
-void Character::SetBubble(int, bool, Color) {}
-void Character::SpawnHoneyStickers() {}
-void Character::SetupJetPackArt(bool) {}
-void Character::SetJetpackEmitting(bool) {}
+void Character::SetBubble(int animId, bool value, Color color) {
+    if (InvincibilityAnimator->GetBool(AnimatorId(animId)) == value) return;
+    InvincibilityAnimator->SetBool(AnimatorId(animId), value);
+    InvincibilityBubbleSR->color = color.WithAlpha(InvincibilityBubbleSR->color.a);
+    if (HasAuthority()) CmdSetBubble(animId, value, color);
+}
+
+void Character::SpawnHoneyStickers() {
+    for (const PhysicsModifier& modifier : physicsModifiers) {
+        const auto honey = modifier.Source ? modifier.Source->GetComponent<HoneyPiece>() : nullptr;
+        if (honey) honey->triggerStickness(SceneObject());
+    }
+    if (HasAuthority()) CmdSpawnHoneyStickers();
+}
+
+void Character::SetupJetPackArt(bool enabled) {
+    if (!enabled) {
+        JetPackSR->SetEnabled(false);
+        return;
+    }
+    GameSettings::animalColors paint;
+    for (const auto& row : GameSettings::GetInstance().characterColors) {
+        if (row.type == AnimalType) paint = row;
+    }
+    JetPackSR->colorShift = {.hue = paint.JetpackHue, .saturation = paint.JetpackSat, .value = paint.JetpackVal, .colorize = true};
+}
+
+void Character::SetJetpackEmitting(bool on) {
+    on = on && !disabled;
+    if (std::exchange(Jetpacking, on) != on) {
+        Audio::PostEvent(on ? "SFX_Char_Jetpack_Start" : "SFX_Char_Jetpack_Stop", SceneObject());
+    }
+    ShowJetpackFlame(on);
+    if (on) Audio::SetParameter("Jetpack_Vertical_Speed", previousVY, SceneObject());
+}
+
+void Character::ShowJetpackFlame(bool burning) {
+    const bool unseen = AnimalType == Animals::NONE || AnimalType == Animals::HOST_USE;
+    burning && !unseen ? JetpackParticles->Play() : JetpackParticles->Stop();
+}
 
 }  // namespace tarnwick

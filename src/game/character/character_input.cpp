@@ -1,5 +1,18 @@
 #include "game/character/character.h"
 #include "game/frame/modifiers.h"
+#include "game/character/character_opacity_controller.h"
+#include "game/character/hold_b_to_give_up.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/hub/usable_prop.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/game_control.h"
+#include "game/match/lives_display_controller.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 
@@ -8,6 +21,8 @@ namespace {
 
 /// A second press sooner than this after the first is taken for a bounce.
 constexpr float kJumpDebounce = 0.1f;
+/// Two keys that go down within this time count as pressed together.
+constexpr float kChordTime = 0.1f;
 
 void Steer(float value, float& held, float& input, float& responseTime) {
     if (value > 0.1f && input < 0.1f) responseTime = 0;
@@ -17,6 +32,18 @@ void Steer(float value, float& held, float& input, float& responseTime) {
 void Press(const InputEvent& e, bool& held, bool& wentDown, bool& wentUp) {
     held = e.Valueb;
     if (e.Changed) (e.Valueb ? wentDown : wentUp) = true;
+}
+
+void EnterOrLeaveMenu(Character& c, bool entered) {
+    if (std::exchange(c.InMenu, entered) == entered) return;
+    entered ? c.Freeze(false, false, false) : c.Unfreeze();
+}
+
+bool IsAnybodyStillJoining() {
+    if (!LobbyManager::instance) return false;
+    const auto players = LobbyManager::instance->GetLobbyPlayers();
+    return std::any_of(players.begin(), players.end(),
+                       [](const auto& player) { return player->playerStatus == LobbyPlayer::Status::INACTIVE; });
 }
 
 }  // namespace
@@ -60,15 +87,71 @@ void Character::ReceiveEvent(InputEvent& e) {
         case InputKey::Down2: down2 = e.Valuef; break;
         case InputKey::Left2: left2 = e.Valuef; break;
         case InputKey::Right2: right2 = e.Valuef; break;
-        default: break;  // TODO(character): the two rotate keys, and Accept at a prop.
+        case InputKey::RotateLeft:
+        case InputKey::RotateRight:
+            (e.Key == InputKey::RotateLeft ? rotateLeft : rotateRight) = e.Valueb;
+            if (!e.IsPress(e.Key)) break;
+            (e.Key == InputKey::RotateLeft ? rotateLeftDown : rotateRightDown) = true;
+            checkCameraToggle();
+            cameraChangeTimeout = kChordTime;
+            break;
+        case InputKey::Accept:
+            if (e.IsPress(e.Key) && standingAtProp && !InMenu) standingAtProp->Use(AssociatedLobbyPlayer, e.Key);
+            break;
+        default: break;
     }
 }
 
-// TODO(character): game events, the camera toggle, the input lock, props and the controller's button pictures.
-void Character::handleEvent(GameEvent&) {}
-void Character::checkCameraToggle() {}
-void Character::LockInputTemporarily(float) {}
-void Character::SetUseableProp(Ref<UsableProp> prop) { standingAtProp = prop; }
-void Character::SetLocalController(Ref<Controller>) {}
+void Character::checkCameraToggle() {
+    if (disabled || frozen || !LobbyManager::instance || LobbyManager::instance->AllLocal) return;
+    const bool together = (rotateLeftDown && rotateRightDown) || (rotateLeft && rotateRight && cameraChangeTimeout > 0);
+    if (together && ZoomCamera::CurrentZoomCamera) ZoomCamera::ToggleLocalOnly();
+}
+
+void Character::LockInputTemporarily(float duration) {
+    tempLockInput = duration > 0;
+    if (tempLockInput) RunAfter(duration, [this] { tempLockInput = false; });
+}
+
+void Character::SetUseableProp(Ref<UsableProp> prop) {
+    if (standingAtProp) std::erase(standingAtProp->hoverCharacters, this);
+    standingAtProp = prop;
+}
+
+void Character::SetLocalController(Ref<Controller> controller) {
+    holdBToGiveUpInstance->SetLocalController(controller);
+    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    if (match && match->livesDisplayController && AssociatedGamePlayer) {
+        match->livesDisplayController->SetLocalController(AssociatedGamePlayer->networkNumber, controller);
+    }
+}
+
+void Character::handleEvent(GameEvent& e) {
+    if (const auto* start = e.As<StartPhaseEvent>()) {
+        if (start->Phase == GamePhase::PLAY) opacityController->OnStartPlayPhase();
+        if (start->Phase != GamePhase::END) return;
+        HideAFKWarning(false);
+        ignoreAFK = true;
+    } else if (const auto* board = e.As<ScoreboardEvent>()) {
+        scoreboard = board->Showing;
+    } else if (const auto* pause = e.As<PauseEvent>()) {
+        paused = pause->Paused;
+        paused ? Pause(false) : Unpause(false);
+    } else if (const auto* menu = e.As<SoftPauseEvent>()) {
+        if (menu->PlayerNumber == networkNumber) menu->SoftPaused ? Pause(true) : Unpause(true);
+    } else if (const auto* rules = e.As<PlayerInGameRuleEvent>()) {
+        if (rules->PlayerNumber == networkNumber) EnterOrLeaveMenu(*this, rules->Entered);
+    } else if (const auto* hold = e.As<HoldRespawnEvent>()) {
+        holdingRespawns = hold->Hold;
+        UpdateHoldBIndicator();
+    } else if (MessageOf<MsgNetworkClientConnected>(e) && HasAuthority() && IsActiveAndEnabled()) {
+        StartRoutine(TellOutfitsOnceAllHaveJoined());
+    }
+}
+
+Routine Character::TellOutfitsOnceAllHaveJoined() {
+    while (IsAnybodyStillJoining()) co_await NextFrame();
+    if (HasAuthority()) TellEverybodyAboutOutfits();
+}
 
 }  // namespace tarnwick

@@ -2,6 +2,9 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/collision_piece.h"
 #include "game/blocks/goal_block.h"
 #include "game/blocks/level.h"
@@ -10,6 +13,9 @@
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
 #include "game/character/hold_b_to_give_up.h"
+#include "game/frame/game_state.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -78,6 +84,7 @@ void HoldStill(Character& c) {
 
 void Character::Enable(bool playSound) {
     const bool inCharge = HasAuthority() && !isExtraCorpse;
+    DropExtraCorpse();
     ForgetLastRun(*this);
     firstFrame = Visible = true;
     afkTimer = 0;
@@ -95,7 +102,7 @@ void Character::Enable(bool playSound) {
     }
     RestoreBody(*this);
 
-    // TODO(character): destroy a zombie's flies.
+    DestroyFlies();
     SetJetpackEmitting(false);
     EnableZombieOutfit(false);
     animator->speed = AnimatorSpeed();
@@ -107,7 +114,6 @@ void Character::Enable(bool playSound) {
     }
     if (!inCharge) return;
     CmdEnable(playSound);
-    if (extraCorpse) CmdClearExtraCorpse();
 }
 
 void Character::Disable(bool moveAway) {
@@ -117,14 +123,29 @@ void Character::Disable(bool moveAway) {
     SwitchBody(*this, false);
     SetLobbyCollider(false);
     if (moveAway) SceneObject().SetPosition(kOffStage);
-    // TODO(character): hide the coin counter and the slowed icon, and destroy the arrows that stick in the body.
+    CoinCanvas->SetActive(false);
+    CoinNumberText->text = "0";
+    SlowedIcon->SetActive(false);
+    for (const auto& arrow : GetComponentsInChildren<ArrowHitDebris>()) Destroy(arrow->SceneObject());
     RemoveAllPhysicsModifers();
     SetJetpackEmitting(false);
     StopLoopSounds();
 
-    if (!HasAuthority()) return;
-    CmdDisable(moveAway);
-    if (!isExtraCorpse && extraCorpse) CmdClearExtraCorpse();
+    if (HasAuthority()) CmdDisable(moveAway);
+    DropExtraCorpse();
+}
+
+/// Also one that has been asked for and has not arrived yet.
+void Character::DropExtraCorpse() {
+    const bool hasOne = extraCorpse || waitingForExtraCorpse || (waitingToTurnUndead && !isZombie);
+    if (hasOne && HasAuthority()) CmdClearExtraCorpse();
+}
+
+/// What befalls another device's character must not take this player's controls away.
+void Character::ShowTouchControls(bool shown) {
+    if (TouchPannel::instance && WantedColliderMode() == NonLocalColliderMode::PickedLocal && !isExtraCorpse) {
+        TouchPannel::instance->SetCharacterControlsVisible(shown);
+    }
 }
 
 void Character::Freeze(bool hide, bool freezeAnimator, bool disableColliders) {
@@ -136,7 +157,7 @@ void Character::Freeze(bool hide, bool freezeAnimator, bool disableColliders) {
     StopLoopSounds();
     if (hide) Visible = false;
     if (disableColliders) SwitchBody(*this, false);
-    // TODO(character): hide the touch panel's character controls.
+    ShowTouchControls(false);
 
     if (!HasAuthority()) return;
     CmdFreeze();
@@ -159,7 +180,7 @@ void Character::Unfreeze() {
         Feet->SetEnabled(true);
     }
     if (dying) DeadColliderSwitch(true, false);
-    // TODO(character): show the touch panel's character controls.
+    ShowTouchControls(true);
 }
 
 void Character::Pause(bool soft) {
@@ -242,7 +263,15 @@ void Character::SetLobbyCollider(bool enable) {
     if (HasAuthority()) CmdSetLobbyCollider(enable);
 }
 
-// TODO(character): after a second, send the colour again and switch the hub's collider on.
-void Character::OnAuthorityGained() {}
+void Character::OnAuthorityGained() {
+    if (SceneObject().ActiveInHierarchy()) RunAfter(1, [this] { SettleIntoAuthority(); });
+}
+
+void Character::SettleIntoAuthority() {
+    SetPlayerColor(playerColor);
+    if (disabled || Scenes::ActiveName() != GameState::kHubScene) return;
+    SetLobbyCollider(true);
+    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->RecheckLocalOnly();
+}
 
 }  // namespace tarnwick

@@ -119,12 +119,14 @@ void Character::SetSprites(Animals animal) {
     sprite->GetComponent<AnimalFigure>()->animationSet = library->CharacterSpriteOverride;
     if (SpectatorImage) SpectatorImage->GetComponent<AnimalFigure>()->animationSet = library->SpectatorSpriteOverride;
 
-    sprite->sortingOrder = 10 * static_cast<int>(animal);
-    JetPackSR->sortingOrder = sprite->sortingOrder - 5;
-    JetpackParticles->sortingOrder = sprite->sortingOrder;
-    nameTag->MatchLayerOrder(*sprite);
-
+    SetDrawingOrder(10 * static_cast<int>(animal));
     FitOutfitDrawer(*this, animal);
+}
+
+void Character::SetDrawingOrder(int order) {
+    sprite->sortingOrder = JetpackParticles->sortingOrder = order;
+    JetPackSR->sortingOrder = order - 5;
+    nameTag->MatchLayerOrder(*sprite);
 }
 
 void Character::SetOutfitsFromArray(const std::vector<int>& outfits) {

@@ -1,5 +1,7 @@
 #include "game/character/character.h"
 #include "game/frame/events/character_events.h"
+#include "game/input/controller.h"
+#include "game/net/lobby_manager.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
 
@@ -24,24 +26,40 @@ void Character::HostSetLocalPlayerID(int number) {
     RpcFindLocalPlayer(number);
 }
 
-// TODO(character): local characters are drawn above the others.
 void Character::OnFindLocalPlayer(int number) {
     if (!HasAuthority()) return;
     LocalPlayer = number == 0 ? nullptr : PlayerManager::GetInstance().GetPlayer(number);
     if (LocalPlayer) LocalPlayer->SetPlayerCharacter(this);
+
+    // Those played on this device are drawn above all others.
+    const int rank = static_cast<int>(AnimalType.Get()) + (number < 1 ? 0 : AnimalCount);
+    SetDrawingOrder(10 * rank);
 }
 
 void Character::OnSwitchFreeMode() {
     GameEventManager::SendEvent(FreePlayPlayerSwitchEvent(networkNumber, GamePhase::PLACE));
 }
 
-// TODO(character): all below.
-void Character::HostGetLocalController(int) {}
-void Character::OnGetLocalController(int) {}
-void Character::HostKick(KickReasons) {}
-void Character::HostSpawnExtraCorpse() {}
-void Character::HostClearExtraCorpse() {}
-void Character::OnAgonize() {}
-void Character::OnEnableAFKWarning(float) {}
+void Character::HostGetLocalController(int number) {
+    Log::Info("Finding local controller {}", number);
+    RpcGetLocalController(number);
+}
+
+void Character::OnGetLocalController(int number) {
+    if (!HasAuthority()) return;
+    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::GetInstance().GetPlayer(number);
+    if (!player || !player->controller) return;
+    Log::Info("{} Assigned controller: {}", SceneObject().Name(), player->controller->SceneObject().Name());
+    player->controller->AddReceiver(this);
+    SetLocalController(player->controller);
+}
+
+void Character::HostKick(KickReasons reason) {
+    if (LobbyManager::instance) LobbyManager::instance->IssueKickMessage(networkNumber, reason);
+}
+
+void Character::OnEnableAFKWarning(float timeLeft) {
+    if (LobbyManager::instance) EnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
+}
 
 }  // namespace tarnwick

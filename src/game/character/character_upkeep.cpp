@@ -1,31 +1,192 @@
+#include "engine/net/position_smoother.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/blocks/ice.h"
 #include "game/character/character.h"
+#include "game/character/name_tag.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/hub/level_select_controller.h"
+#include "game/input/controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
 
 namespace tarnwick {
+namespace {
 
-// TODO(character): the guide tag, name tag, touch controls, bubble, ice streaks and idle warning.
-void Character::Update() {
-    lastJumpDownTimer += Time::Delta();
-    if (AssociatedGamePlayer) Active = true;
+bool IsOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+
+void OfferTouchControls(const Character& c) {
+    const bool own = LobbyManager::instance && c.networkNumber == LobbyManager::instance->ALocalNetworkNumber();
+    if (!own || !TouchPannel::instance || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
+    TouchPannel::instance->SetCharacterControlsVisible(true);
+    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) TouchPannel::instance->SetButtonSprite("Back", "重置");
 }
 
-// TODO(character): the jetpack's sprite.
+}  // namespace
+
+void Character::Update() {
+    lastJumpDownTimer += Time::Delta();
+    if (cameraChangeTimeout > 0) cameraChangeTimeout -= Time::UnscaledDelta();
+    UpdateGuideSelectTag();
+    if (AssociatedGamePlayer) Active = true;
+    OfferTouchControls(*this);
+    UpdateNameText();
+    FadeNameTag();
+    if (HasAuthority()) {
+        SetBubble(AnimatorId("BubbleOn").hash, dancing && Modifiers::GetInstance().DanceInvincibility(), playerColor);
+    }
+    UpdateIdleTime();
+}
+
 void Character::LateUpdate() {
-    if (sprite) sprite->SetEnabled(Visible && !bodyHidden);
+    sprite->SetEnabled(Visible && !bodyHidden);
+    if (HasJetpack()) JetPackSR->SetEnabled(Visible);
     if (waitingForExtraCorpse) TryLinkExtraCorpse();
     Tint();
 }
 
-// TODO(character): all below.
-void Character::UpdateGuideSelectTag() {}
-void Character::AnimateIceStreaks() {}
-Routine Character::UpdateNetworkTransform() { co_return; }
-bool Character::IsControllerAFK() const { return false; }
-bool Character::HasExceededAFKLimit() const { return false; }
-void Character::SetAFKWarningTime(float, float) {}
-void Character::EnableAFKWarning(float) {}
-void Character::DisableAFKWarning(bool) {}
-void Character::ShowAFKWarning() {}
-void Character::HideAFKWarning(bool) {}
+void Character::UpdateGuideSelectTag() {
+    const bool free = Visible && !Active && !picked && networkNumber == 0 && !AssociatedGamePlayer;
+    const auto hub = LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+    guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
+}
+
+void Character::UpdateNameText() {
+    if (!AssociatedGamePlayer && !AssociatedLobbyPlayer) {
+        if (!nameTag->Currentname().empty()) nameTag->setNameBoxText("", *this);
+    } else if (nameTag->Currentname().empty()) {
+        nameTag->setNameBoxText(AssociatedGamePlayer ? AssociatedGamePlayer->playerName : AssociatedLobbyPlayer->playerName, *this);
+    }
+    const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::instance;
+    nameTag->UpdateIcons(mustLookUp ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
+}
+
+void Character::FadeNameTag() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    float& alpha = nameTag->currentAlpha;
+    const auto fade = [&](float to, float haste = 1) {
+        alpha = MoveTowards(alpha, to, haste * settings.SteamNameHideSpeed * Time::UnscaledDelta());
+    };
+
+    if (hideNameTimer > 0) {
+        fade(0, 3);
+        hideNameTimer -= Time::Delta();
+    } else if (nameTag->Currentname().empty() || !IsOnline() || !Visible || isExtraCorpse) {
+        alpha = 0;
+    } else if (leftTrigger) {
+        // The emote wheel takes its place, and a keyboard's stays open after the key is released.
+        if (LocalPlayer && LocalPlayer->controller && LocalPlayer->controller->IsKeyboard()) {
+            hideNameTimer = 2 * settings.emoteUIDisplayTime;
+        }
+        fade(0, 3);
+    } else if (settings.OnlinePlayerNames != OnlinePlayerNames::Auto) {
+        fade(settings.OnlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
+    } else if (std::abs(previousVX) > 0.1f) {
+        fade(0);
+        if (alpha < 0.4f) nameBoxTimer = settings.NameBoxTime;
+    } else {
+        nameBoxTimer -= Time::UnscaledDelta();
+        if (nameBoxTimer < 0) fade(1);
+    }
+}
+
+void Character::AnimateIceStreaks() {
+    float carried = 0;
+    bool onIce = false;
+    for (const PhysicsModifier& modifier : physicsModifiers) {
+        if (modifier.ModifierType == PhysicsModifier::ModType::BaseMotion) carried += modifier.Motion().x;
+        if (modifier.ModifierType == PhysicsModifier::ModType::Friction && modifier.Source) {
+            onIce |= modifier.Source->GetComponent<Ice>() != nullptr;
+        }
+    }
+    const bool skidding = onIce && onGround && std::abs(previousVX - carried) > 1;
+    const bool sliding = onIce && onWall && !skidding;
+    footIceParticleSystem->emissionEnabled = skidding;
+    leftIceParticleSystem->emissionEnabled = sliding && facing == 1;
+    rightIceParticleSystem->emissionEnabled = sliding && facing == -1;
+}
+
+Routine Character::UpdateNetworkTransform() {
+    while (true) {
+        co_await Seconds(2);
+        if (HasAuthority() && Enabled()) positionSmoother->MarkDirty();
+    }
+}
+
+// ---- The warning before an idle player is removed ----
+
+bool Character::IsControllerAFK() const {
+    const Ref<Player> player = AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr;
+    return player && player->controller && player->controller->TimeSinceLastInput > 1;
+}
+
+bool Character::HasExceededAFKLimit() const {
+    const auto limit = static_cast<float>(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime);
+    return AFKWarningEnabled && maxAFKTime == limit && maxAFKTime > 0 && afkTimer > maxAFKTime;
+}
+
+void Character::UpdateIdleTime() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const auto limit = static_cast<float>(settings.CurrentLobbyAFKAutoKickTime);
+    if (std::exchange(maxAFKTime, limit) != limit) afkTimer = 0;
+    if (!IsOnline() || maxAFKTime <= 0) {
+        afkTimer = 0;
+        HideAFKWarning(false);
+        return;
+    }
+    if (settings.gameMode != GameMode::CREATIVE && settings.gameMode != GameMode::PARTY) return;
+
+    if (AssociatedGamePlayer && AssociatedGamePlayer->LocalPlayer && !ignoreAFK) {
+        if (!IsControllerAFK() || dying || dead || success || Waiting) {
+            DisableAFKWarning(false);
+            return;
+        }
+    } else if (!AFKWarningEnabled) {
+        return;
+    }
+    afkTimer += Time::UnscaledDelta();
+    EnableAFKWarning(maxAFKTime - afkTimer);
+}
+
+void Character::EnableAFKWarning(float timeLeft) {
+    SetAFKWarningTime(timeLeft, static_cast<float>(GameSettings::GetInstance().AFKWarningTime));
+}
+
+void Character::SetAFKWarningTime(float timeLeft, float showWarningTime) {
+    if (timeLeft > 0 && !std::exchange(AFKWarningEnabled, true)) {
+        afkTimer = static_cast<float>(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime) - timeLeft;
+        if (HasAuthority() && LobbyManager::instance) {
+            CmdEnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
+        }
+    }
+    if (timeLeft > 0 && timeLeft < showWarningTime && !ignoreAFK) {
+        AFKWarningText->text = Translate("Network/AFK Warning") + " " + std::to_string(static_cast<int>(std::ceil(timeLeft)));
+        ShowAFKWarning();
+    } else {
+        HideAFKWarning(false);
+    }
+}
+
+void Character::DisableAFKWarning(bool initializing) {
+    if (!initializing && !AFKWarningEnabled) return;
+    HideAFKWarning(initializing);
+    AFKWarningEnabled = false;
+    afkTimer = 0;
+    if (!initializing && HasAuthority()) CmdDisableAFKWarning();
+}
+
+void Character::ShowAFKWarning() {
+    if (!std::exchange(AFKWarningVisible, true)) AFKWarningCanvas->SetActive(true);
+}
+
+void Character::HideAFKWarning(bool initializing) {
+    if (std::exchange(AFKWarningVisible, false) || initializing) AFKWarningCanvas->SetActive(false);
+}
 
 }  // namespace tarnwick

@@ -1,36 +1,96 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/frame/game_event.h"
 #include "game/input/input_receiver.h"
 #include "game/net/emote_meanings.h"
 
 namespace tarnwick {
 
+class Animator;
+class Camera;
+class CanvasGroup;
 class GamePlayer;
 class Image;
 class LobbyPlayer;
+class Text;
+class UiRect;
 
-/// A player's emote wheel.
-// TODO(character): the wheel, its lists, its limit and the texts of the emotes.
-class EmoteSystem : public Component, public InputReceiver {
+/// A local player's emote wheel in online play: four categories, then four messages of the chosen one. It follows the
+/// player's character or cursor. The template is "EmoteSystem".
+class EmoteSystem : public Component, public InputReceiver, public IGameEventListener {
 public:
+    enum class EmoteContext { CONTEXT_RUN, CONTEXT_BUILD, CONTEXT_LOBBY };
+    enum class emoteState { Nothing, SelectingCategory, SelectingMessage, EmoteSent };
+    enum emoteDirections { UP, RIGHT, DOWN, LEFT };
+    /// By direction.
     using Emotes = std::array<EmoteMeanings, 4>;
 
-    Emotes UpContentEnums{};
-    Emotes RightContentEnums{};
-    Emotes DownContentEnums{};
-    Emotes LeftContentEnums{};
+    /// What the wheel offers in one context.
+    struct Catalogue {
+        Emotes titles{};
+        std::array<Emotes, 4> messages{};
+    };
+
+    static constexpr int kEmoteLimit = 4;
+
+    std::array<Catalogue, 3> catalogues;  // by context
+    std::array<Ref<Text>, 4> labels;      // by direction
+    /// Says whose wheel it is while there is nothing to follow.
+    Ref<Image> characterPortrait;
+    Ref<UiRect> centerHolder;
+    Ref<CanvasGroup> EmoteCanvasGroup;
+    Ref<Animator> animator;
+
     Ref<tarnwick::LobbyPlayer> LobbyPlayer;
     Ref<tarnwick::GamePlayer> GamePlayer;
-    Ref<Image> characterPortrait;
-    int EmoteLimitRemaining = 4;
+    Ref<Camera> SceneCamera, UICamera;
+    int EmoteLimitRemaining = kEmoteLimit;
 
-    static std::string EmoteConverter(EmoteMeanings /*emote*/) { return "error: emote failed"; }
+    // Those of the current context.
+    Emotes contentTitleEnum{};
+    Emotes UpContentEnums{}, RightContentEnums{}, DownContentEnums{}, LeftContentEnums{};
 
-    void ReceiveEvent(InputEvent& /*e*/) override {}
+    emoteState State() const { return state; }
+    void SetEmoteContext(EmoteContext context);
+    void HideEmoteUI();
+
+    static std::string EmoteConverter(EmoteMeanings emote);
+    static std::array<std::string, 4> EmoteArrayConvert(const Emotes& emotes);
+    /// From `minLength` up to, but without, `maxLength` random symbols, and a "!".
+    static std::string GetExplitive(int minLength, int maxLength);
+
+    void ReceiveEvent(InputEvent& e) override;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    Routine Refill();
+
+    void OnPadTrigger(float value);
+    void Open();
+    void ShowForAWhile();
+    void ChooseCategory(emoteDirections direction);
+    void ChooseMessage(emoteDirections direction, bool fromPad);
+    void SetLabels(const Emotes& emotes);
+
+    bool Place();
+    /// In screen pixels; nothing when the player has no character or cursor in play.
+    std::optional<Vec2> FollowedPoint() const;
+    Vec2 ParkingPoint() const;
+
+    emoteState state = emoteState::Nothing;
+    Emotes possibleContent{};
+    std::array<std::string, 4> shownTexts;  // without the keys' numbers
+    float TargetVisibility = 0;
+    float KeyBoardVisibilityTimer = 0;
+    bool TriggerNeedsReleasing = false;
+    bool lockEmotePosition = false;
 };
 
 }  // namespace tarnwick

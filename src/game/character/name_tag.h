@@ -6,17 +6,44 @@
 
 namespace tarnwick {
 
+class Canvas;
+class CanvasGroup;
 class Character;
+class Cursor;
+class GamePlayer;
+class Image;
+class LobbyPlayer;
 class SpriteRenderer;
+class Text;
 
-/// A player's name above a character or a cursor.
-// TODO(character): all of it.
+/// A player's name above a character or a cursor, which fade it through `currentAlpha`.
 class NameTag : public Component {
 public:
-    float maxOpacity = 1;
+    Ref<Text> nameBox;
+    Ref<CanvasGroup> nameCanvasGroup;
+    Ref<Canvas> canvas;
+    Ref<Image> TWKNetIcon, PSNVerifiedIcon;
 
-    void setNameBoxText(const std::string&, const Character&) {}
-    void MatchLayerOrder(const SpriteRenderer&) {}
+    float currentAlpha = 1;
+    float maxOpacity = 1;
+    /// While there is one, the tag keeps to its name.
+    Ref<GamePlayer> player;
+
+    const std::string& Currentname() const;
+    /// `name` is shown only when there is no game player's.
+    void setNameBoxText(const std::string& name, const Character& character);
+    void setNameBoxText(const std::string& name, const Cursor& cursor);
+    void MatchLayerOrder(const SpriteRenderer& renderer);
+
+    void UpdateIcons(Ref<LobbyPlayer> lobbyPlayer) { UpdateIcons(lobbyPlayer, TWKNetIcon, PSNVerifiedIcon, true); }
+    static void UpdateIcons(Ref<LobbyPlayer> lobbyPlayer, Ref<Image> platformIcon, Ref<Image> verifiedIcon,
+                            bool usePlayerColor);
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    int ExecutionOrder() const override { return kLate; }
+    void ShowName(const std::string& name, Ref<LobbyPlayer> lobbyPlayer, Ref<GamePlayer> gamePlayer);
 };
 
 }  // namespace tarnwick

@@ -4,7 +4,13 @@
 
 namespace tarnwick {
 
-// TODO(character): the debug keys that set the time scale.
-class TimeController : public Component {};
+/// In debug mode, the number row sets the time scale, and 1 stops and restarts time.
+class TimeController : public Component {
+private:
+    void Update() override;
+
+    float lastTimeScale = 1;
+    bool timeStopped = false;
+};
 
 }  // namespace tarnwick

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tarnwick {
+
+/// Registers the template "EmoteSystem".
+void RegisterEmoteWheel();
+
+}  // namespace tarnwick

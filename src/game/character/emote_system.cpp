@@ -1,0 +1,232 @@
+#include "game/character/emote_system.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/character/character.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/game_settings.h"
+#include "game/input/controller.h"
+#include "game/input/input_event.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/chat_button_panel.h"
+#include "game/net/chat_display.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
+#include "game/net/user_message_manager.h"
+#include "game/cursors/party_pick_cursor.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kTriggerRest = 0.1f;
+
+std::optional<EmoteSystem::emoteDirections> WheelDirectionOf(InputKey key) {
+    switch (key) {
+        case InputKey::OrthoUp2: return EmoteSystem::UP;
+        case InputKey::OrthoRight2: return EmoteSystem::RIGHT;
+        case InputKey::OrthoDown2: return EmoteSystem::DOWN;
+        case InputKey::OrthoLeft2: return EmoteSystem::LEFT;
+        default: return std::nullopt;
+    }
+}
+
+bool IsPointing(Ref<Cursor> cursor) { return cursor && cursor->Enabled() && !cursor->frozen; }
+
+bool IsRunning(const Character& c) { return c.Enabled() && !c.dying && !c.dead && !c.frozen && !c.success; }
+
+Vec2 ScreenPointOf(const Component& target, const Camera& camera) {
+    return XY(camera.WorldToScreenPoint(target.SceneObject().DrawnMatrix().origin));
+}
+
+}  // namespace
+
+void EmoteSystem::Start() {
+    if (const auto lobby = LobbyManager::instance) {
+        if (const auto zoom = lobby->GetCurrentZoomCamera()) SceneCamera = zoom->useCamera;
+        UICamera = lobby->GetCurrentUICamera();
+    }
+    GameEventManager::ChangeListener<GameStartEvent, StartPhaseEvent>(*this, true);
+    SetEmoteContext(EmoteContext::CONTEXT_LOBBY);
+    HideEmoteUI();
+    StartRoutine(Refill());
+}
+
+Routine EmoteSystem::Refill() {
+    while (true) {
+        EmoteLimitRemaining = std::min(EmoteLimitRemaining + 1, kEmoteLimit);
+        co_await Seconds(60.0f / static_cast<float>(GameSettings::GetInstance().MaxEmotesPerMinute));
+    }
+}
+
+void EmoteSystem::SetEmoteContext(EmoteContext context) {
+    const Catalogue& catalogue = catalogues.at(static_cast<std::size_t>(context));
+    contentTitleEnum = catalogue.titles;
+    UpContentEnums = catalogue.messages[UP];
+    RightContentEnums = catalogue.messages[RIGHT];
+    DownContentEnums = catalogue.messages[DOWN];
+    LeftContentEnums = catalogue.messages[LEFT];
+    if (TouchPannel::instance) TouchPannel::instance->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
+}
+
+void EmoteSystem::handleEvent(GameEvent& e) {
+    const auto* start = e.As<StartPhaseEvent>();
+    if (!start || start->Phase == GamePhase::PLACE) {
+        SetEmoteContext(EmoteContext::CONTEXT_BUILD);
+    } else if (start->Phase == GamePhase::PLAY || start->Phase == GamePhase::SUDDENDEATH) {
+        SetEmoteContext(EmoteContext::CONTEXT_RUN);
+    }
+}
+
+void EmoteSystem::HideEmoteUI() {
+    state = emoteState::Nothing;
+    EmoteCanvasGroup->alpha = TargetVisibility = KeyBoardVisibilityTimer = 0;
+    lockEmotePosition = false;
+}
+
+void EmoteSystem::ReceiveEvent(InputEvent& e) {
+    if (!LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame() || !LobbyPlayer) return;
+    const bool fromPad = !e.Sender || !e.Sender->IsKeyboard();
+    if (e.Key == InputKey::LeftTrigger) {
+        if (fromPad) {
+            OnPadTrigger(e.Valuef);
+        } else if (e.IsPress(e.Key)) {
+            Open();
+            ShowForAWhile();
+        }
+        return;
+    }
+
+    const auto direction = WheelDirectionOf(e.Key);
+    if (!direction || !e.IsPress(e.Key)) return;
+    if (!fromPad && state == emoteState::Nothing) Open();
+    if (!fromPad && state != emoteState::EmoteSent) ShowForAWhile();
+    if (state == emoteState::SelectingCategory) {
+        ChooseCategory(*direction);
+    } else if (state == emoteState::SelectingMessage) {
+        ChooseMessage(*direction, fromPad);
+    }
+}
+
+void EmoteSystem::OnPadTrigger(float value) {
+    if (value <= kTriggerRest) {
+        TriggerNeedsReleasing = false;
+        state = emoteState::Nothing;
+    } else if (!TriggerNeedsReleasing) {
+        if (state == emoteState::Nothing) Open();
+        TargetVisibility = value;
+    }
+}
+
+void EmoteSystem::Open() {
+    state = emoteState::SelectingCategory;
+    animator->SetTrigger("Reset");
+    SetLabels(contentTitleEnum);
+}
+
+void EmoteSystem::ShowForAWhile() {
+    TargetVisibility = 1;
+    KeyBoardVisibilityTimer = GameSettings::GetInstance().emoteUIDisplayTime;
+}
+
+void EmoteSystem::ChooseCategory(emoteDirections direction) {
+    state = emoteState::SelectingMessage;
+    possibleContent = std::array{UpContentEnums, RightContentEnums, DownContentEnums, LeftContentEnums}[direction];
+    SetLabels(possibleContent);
+    animator->SetInteger("Direction", direction);
+    animator->SetTrigger("Select");
+}
+
+void EmoteSystem::ChooseMessage(emoteDirections direction, bool fromPad) {
+    if (EmoteLimitRemaining < 1) {
+        if (const auto notices = UserMessageManager::Instance()) {
+            notices->UserMessage("Network/EmoteLimitReached", 1.5f, UserMessageManager::UserMsgPriority::lo, false);
+        }
+        return;
+    }
+    --EmoteLimitRemaining;
+    state = emoteState::EmoteSent;
+    TriggerNeedsReleasing = fromPad;
+    animator->SetInteger("Direction", direction);
+    animator->SetTrigger("Confirm");
+    ChatDisplay::NewChatMessage(shownTexts[direction], possibleContent[direction], LobbyPlayer->networkNumber);
+}
+
+void EmoteSystem::SetLabels(const Emotes& emotes) {
+    const Ref<Player> player = LobbyPlayer->LocalPlayer;
+    const bool numbered = player && player->controller && player->controller->IsKeyboard();
+    shownTexts = EmoteArrayConvert(emotes);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->text = numbered ? std::to_string(i + 1) + "." + shownTexts[i] : shownTexts[i];
+    }
+}
+
+void EmoteSystem::Update() {
+    if (!LobbyPlayer) {
+        Destroy(SceneObject());
+        return;
+    }
+    float& alpha = EmoteCanvasGroup->alpha;
+    alpha = MoveTowards(alpha, TargetVisibility, GameSettings::GetInstance().emoteUIFadeSpeed * Time::UnscaledDelta());
+    if (TriggerNeedsReleasing || state == emoteState::EmoteSent) return;
+    if (state == emoteState::Nothing) {
+        TargetVisibility = 0;
+        if (alpha < 0.01f) HideEmoteUI();
+        return;
+    }
+
+    if (!Place() || KeyBoardVisibilityTimer <= 0) return;
+    KeyBoardVisibilityTimer -= Time::UnscaledDelta();
+    if (KeyBoardVisibilityTimer <= 0) state = emoteState::Nothing;
+}
+
+bool EmoteSystem::Place() {
+    if (!SceneCamera) {
+        Log::Info("Scene EmoteSystem Camera is Null");
+        if (!UICamera) {
+            Log::Info("UI EmoteSystem Camera is Null, no camera's available. Emote System hidden");
+            return false;
+        }
+    }
+    const std::optional<Vec2> followed = lockEmotePosition ? std::nullopt : FollowedPoint();
+    lockEmotePosition = !followed;
+    characterPortrait->SetEnabled(lockEmotePosition && characterPortrait->sprite);
+
+    // No label may leave the screen.
+    const Vec2 reach = centerHolder->WorldRect().Size() / 2.0f;
+    const Vec2 wanted = followed.value_or(ParkingPoint());
+    centerHolder->SceneObject().SetPosition(glm::max(reach, glm::min(wanted, Screen::Size() - reach)));
+    return true;
+}
+
+std::optional<Vec2> EmoteSystem::FollowedPoint() const {
+    const Camera& scene = *(SceneCamera ? SceneCamera : UICamera);
+    if (GamePlayer && GamePlayer->CharacterInstance) {
+        const bool builds = GameSettings::GetInstance().gameMode != GameMode::CHALLENGE;
+        if (IsPointing(GamePlayer->PartyPickCursor)) {
+            return ScreenPointOf(*GamePlayer->PartyPickCursor, UICamera ? *UICamera : scene);
+        }
+        if (builds && IsPointing(GamePlayer->CursorInstance)) return ScreenPointOf(*GamePlayer->CursorInstance, scene);
+        if (IsRunning(*GamePlayer->CharacterInstance)) return ScreenPointOf(*GamePlayer->CharacterInstance, scene);
+        return std::nullopt;
+    }
+    const Ref<Character> character = LobbyPlayer->characterInstance;
+    if (character && character->Enabled() && !character->InMenu) return ScreenPointOf(*character, scene);
+    const Ref<Cursor> cursor = LobbyPlayer->cursorInstance;
+    if (cursor && cursor->Enabled()) return ScreenPointOf(*cursor, scene);
+    return std::nullopt;
+}
+
+Vec2 EmoteSystem::ParkingPoint() const {
+    const int number = GamePlayer ? GamePlayer->networkNumber : LobbyPlayer->networkNumber;
+    return Screen::Size() * Vec2(Lerp(0.2f, 0.8f, InverseLerp(1, 4, static_cast<float>(number))), 0.25f);
+}
+
+}  // namespace tarnwick

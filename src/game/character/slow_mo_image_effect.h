@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+/// Bends and pales the picture of the camera on its object while the game runs in slow motion.
+class SlowMoImageEffect : public Component {
+public:
+    // Both as at half speed.
+    float FisheyeStrength = 0.12f;
+    float Saturation = 0.75f;
+
+private:
+    void Update() override;
+};
+
+}  // namespace tarnwick
