@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/animals/character_template.h"
+#include "content/animals/emote_wheel.h"
 #include "content/animals/wardrobe.h"
 #include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterInputContent();
     RegisterAnimals();
     RegisterCharacter();
+    RegisterEmoteWheel();
     RegisterLevelTemplates();
     RegisterPlayground();
     RegisterItems();

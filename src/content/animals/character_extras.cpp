@@ -46,7 +46,8 @@ void AddJetpack(Character& character) {
     flame.startSpeed = {2, 4};
     flame.startSize = {0.25f, 0.4f};
     flame.sizeOverLifetime = {{0, 0.7f}, {0.25f, 1}, {1, 0.3f}};
-    flame.colorOverLifetime = {{0, kit::kCream}, {0.2f, kit::kYellow}, {0.5f, kit::kOrange}, {1, kit::kMuted.WithAlpha(0)}};
+    flame.colorOverLifetime = {
+        {0, kit::kCream}, {0.2f, kit::kYellow}, {0.5f, kit::kOrange}, {1, kit::kMuted.WithAlpha(0)}};
     character.JetpackParticles = flame;
 }
 
@@ -59,13 +60,23 @@ void AddBubble(Character& character, GameObject& space) {
     };
     character.InvincibilityBubbleSR = bubble;
     character.InvincibilityAnimator = AddAnimator(object)
-        .Clip("Off").To("Inflate", {when::On("BubbleOn")})
-        .Clip("Inflate", 0.2f).Scale({{0, 0.3f}, {0.2f, 1}}, Ease::Back).Alpha(bubble, {{0, 0}, {0.1f, 1}})
-        .OnEnter(sound("SFX_Char_Bubble_On")).Then("On")
-        .Clip("On", 0.9f).Loop().Squash({{0, 1}, {0.22f, 1.04f}, {0.68f, 0.96f}, {0.9f, 1}}, Ease::InOut)
-        .Alpha(bubble, {{0, 1}}).To("Burst", {when::Off("BubbleOn")})
-        .Clip("Burst", 0.12f).Scale({{0, 1}, {0.12f, 1.25f}}).Alpha(bubble, {{0, 1}, {0.12f, 0}})
-        .OnEnter(sound("SFX_Char_Bubble_Off")).Then("Off");
+                                          .Clip("Off")
+                                          .To("Inflate", {when::On("BubbleOn")})
+                                          .Clip("Inflate", 0.2f)
+                                          .Scale({{0, 0.3f}, {0.2f, 1}}, Ease::Back)
+                                          .Alpha(bubble, {{0, 0}, {0.1f, 1}})
+                                          .OnEnter(sound("SFX_Char_Bubble_On"))
+                                          .Then("On")
+                                          .Clip("On", 0.9f)
+                                          .Loop()
+                                          .Squash({{0, 1}, {0.22f, 1.04f}, {0.68f, 0.96f}, {0.9f, 1}}, Ease::InOut)
+                                          .Alpha(bubble, {{0, 1}})
+                                          .To("Burst", {when::Off("BubbleOn")})
+                                          .Clip("Burst", 0.12f)
+                                          .Scale({{0, 1}, {0.12f, 1.25f}})
+                                          .Alpha(bubble, {{0, 1}, {0.12f, 0}})
+                                          .OnEnter(sound("SFX_Char_Bubble_Off"))
+                                          .Then("Off");
 }
 
 ParticleSystem& AddIceStreak(GameObject& space, const char* name, Vec2 position, float direction) {
@@ -111,7 +122,8 @@ void AddSigns(Character& character, GameObject& space) {
 
     character.guideSelectTag = space.AddChild("Guide Tag", {0, kHeadroom});
     character.guideSelectTag->SetActive(false);
-    GameObject& arrow = AddSprite(*character.guideSelectTag, "character/extras#guide", {0, 0}, sorting::kUI1).SceneObject();
+    GameObject& arrow =
+        AddSprite(*character.guideSelectTag, "character/extras#guide", {0, 0}, sorting::kUI1).SceneObject();
     AddAnimator(arrow).Clip("Bob", 0.9f).Loop().Y({{0, 0}, {0.45f, 0.3f}, {0.9f, 0}}, Ease::InOut);
 }
 
@@ -124,8 +136,9 @@ void AddCharacterExtras(Character& character) {
     AddBubble(character, space);
     AddSigns(character, space);
     character.footIceParticleSystem = AddIceStreak(space, "Ice Underfoot", {0, 0.05f}, 90);
-    character.leftIceParticleSystem = AddIceStreak(space, "Ice Left", {-0.33f, 0.5f}, 40);
-    character.rightIceParticleSystem = AddIceStreak(space, "Ice Right", {0.33f, 0.5f}, 140);
+    // Named for the side to which they spray, which is away from the wall.
+    character.leftIceParticleSystem = AddIceStreak(space, "Ice Left", {0.33f, 0.5f}, 140);
+    character.rightIceParticleSystem = AddIceStreak(space, "Ice Right", {-0.33f, 0.5f}, 40);
     character.zombieFliePrefab = Templates::Find("Fly");
     character.ReplayRecorder = root.AddComponent<GhostRecorder>();
 

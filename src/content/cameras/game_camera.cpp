@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "game/character/slow_mo_image_effect.h"
 #include "game/frame/layers.h"
 #include "game/input/camera_distance.h"
 #include "game/input/camera_flipper.h"
@@ -66,6 +67,7 @@ ZoomCamera& AddGameCamera(const Rect& bounds) {
         camera.cullingMask = ~MaskOf(layers::kUI);
         eye.AddComponent<CameraFlipper>().flippedCamera = camera;
 
+        eye.AddComponent<SlowMoImageEffect>();
         auto& zoom = eye.AddComponent<ZoomCamera>();
         zoom.useCamera = camera;
         zoom.CameraShaker = AddShaker(root);

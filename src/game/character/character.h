@@ -358,6 +358,7 @@ public:
     // ---- character_upkeep.cpp ----
 
     void UpdateGuideSelectTag();
+    /// Within the physics step, while the modifiers are there to be read.
     void AnimateIceStreaks();
     Routine UpdateNetworkTransform();
     bool IsControllerAFK() const;
@@ -484,6 +485,7 @@ private:
     void OnDisableAFKWarning() { DisableAFKWarning(false); }
     void OnAnimatorTrigger(AnimParam param);
     void OnAudioEvent(const std::string& suffix);
+    void OnHoneyStickers() { honeyStickersDue = true; }
     void OnRemoteJetpackState(bool on) { lastJetpackState = on; }
 
     // character_items.cpp, likewise.
@@ -505,6 +507,7 @@ private:
 
     bool reverb = false;
     bool JetPackArtEnabled = false;
+    bool honeyStickersDue = false;  // a copy knows what it touches only within its step
     Ref<UsableProp> standingAtProp;
 
     bool feedColliderDeadPosition = false;  // the feet's rays follow the dead collider
@@ -555,7 +558,7 @@ public:
     ClientCall<&Character::SpawnDustCloudAt> RpcSpawnDustCloud{*this, "RpcSpawnDustCloud", kOthers};
     ClientCall<&Character::SpawnJumpCloudAt> RpcSpawnJumpCloud{*this, "RpcSpawnJumpCloud", kOthers};
     ClientCall<&Character::SpawnWallJumpCloudAt> RpcSpawnWallJumpCloud{*this, "RpcSpawnWallJumpCloud", kOthers};
-    ClientCall<&Character::SpawnHoneyStickers> RpcSpawnHoneyStickers{*this, "RpcSpawnHoneyStickers", kOthers};
+    ClientCall<&Character::OnHoneyStickers> RpcSpawnHoneyStickers{*this, "RpcSpawnHoneyStickers", kOthers};
     ClientCall<&Character::SetAnimatorInt> RpcSetAnimatorInt{*this, "RpcSetAnimatorInt", kOthers};
     ClientCall<&Character::OnGrantCoin> RpcGrantCoin{*this, "RpcGrantCoin"};
     ClientCall<&Character::OnFinishedWithCoin> RpcFinishedWithCoin{*this, "RpcFinishedWithCoin", kOthers};

@@ -49,7 +49,7 @@ void Character::clientUpdate(bool doPhysics) {
         }
         onGround = Feet->Colliding && !inBlackHole;
     }
-    AnimateIceStreaks();
+    if (std::exchange(honeyStickersDue, false)) SpawnHoneyStickers();
     CountDown(agonyTimer);
     ResetVariables();
 }

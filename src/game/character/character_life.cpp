@@ -61,7 +61,8 @@ void RestoreBody(Character& c) {
     if (c.forceCrouch()) c.UpperBodyEnable(false);
     SwitchSensors(c, true);
     for (const auto& fan : {c.Feet, c.Left, c.Right}) fan->ClearContacts();
-    for (const auto& head : {c.Head, c.HazardHead}) head->Colliding = head->CollidingWall = head->CollidingHazard = false;
+    for (const auto& head : {c.Head, c.HazardHead})
+        head->Colliding = head->CollidingWall = head->CollidingHazard = false;
     auto& corpseSensor = *c.DeadCollider->GetComponent<CheckCollidingPlayer>();
     corpseSensor.Hazard = false;
     corpseSensor.HazardType.clear();
@@ -78,6 +79,7 @@ void HoldStill(Character& c) {
     c.pauseVel = c.chrRigidBody->Velocity();
     c.ClearVelocity();
     c.firstFrame = true;
+    c.AnimateIceStreaks();
 }
 
 }  // namespace
@@ -128,6 +130,7 @@ void Character::Disable(bool moveAway) {
     SlowedIcon->SetActive(false);
     for (const auto& arrow : GetComponentsInChildren<ArrowHitDebris>()) Destroy(arrow->SceneObject());
     RemoveAllPhysicsModifers();
+    AnimateIceStreaks();
     SetJetpackEmitting(false);
     StopLoopSounds();
 
@@ -218,7 +221,8 @@ void Character::OnGoalTouched(Collider& goal) {
     const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
     if (match && match->LevelLayout) {
         const Vec3 here = SceneObject().Position();
-        if (Distance(here, match->LevelLayout->StartPoint->Position()) < Distance(here, goal.SceneObject().Position())) return;
+        if (Distance(here, match->LevelLayout->StartPoint->Position()) < Distance(here, goal.SceneObject().Position()))
+            return;
     }
 
     if (const auto body = goal.AttachedBody()) {

@@ -71,6 +71,7 @@ void Character::DuplicateCharacterMotion() {
 }
 
 void Character::ResetVariables() {
+    AnimateIceStreaks();
     ResetInput();
     wallJumpThisFrame = false;
     for (const auto& sensor : {Head, HazardHead}) {

@@ -25,7 +25,8 @@ void OfferTouchControls(const Character& c) {
     const bool own = LobbyManager::instance && c.networkNumber == LobbyManager::instance->ALocalNetworkNumber();
     if (!own || !TouchPannel::instance || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
     TouchPannel::instance->SetCharacterControlsVisible(true);
-    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) TouchPannel::instance->SetButtonSprite("Back", "重置");
+    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY)
+        TouchPannel::instance->SetButtonSprite("Back", "重置");
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void Character::UpdateNameText() {
     if (!AssociatedGamePlayer && !AssociatedLobbyPlayer) {
         if (!nameTag->Currentname().empty()) nameTag->setNameBoxText("", *this);
     } else if (nameTag->Currentname().empty()) {
-        nameTag->setNameBoxText(AssociatedGamePlayer ? AssociatedGamePlayer->playerName : AssociatedLobbyPlayer->playerName, *this);
+        nameTag->setNameBoxText(
+            AssociatedGamePlayer ? AssociatedGamePlayer->playerName : AssociatedLobbyPlayer->playerName, *this);
     }
     const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::instance;
     nameTag->UpdateIcons(mustLookUp ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
@@ -105,6 +107,7 @@ void Character::AnimateIceStreaks() {
             onIce |= modifier.Source->GetComponent<Ice>() != nullptr;
         }
     }
+    if (frozen || paused) onIce = false;
     const bool skidding = onIce && onGround && std::abs(previousVX - carried) > 1;
     const bool sliding = onIce && onWall && !skidding;
     footIceParticleSystem->emissionEnabled = skidding;
@@ -166,7 +169,8 @@ void Character::SetAFKWarningTime(float timeLeft, float showWarningTime) {
         }
     }
     if (timeLeft > 0 && timeLeft < showWarningTime && !ignoreAFK) {
-        AFKWarningText->text = Translate("Network/AFK Warning") + " " + std::to_string(static_cast<int>(std::ceil(timeLeft)));
+        AFKWarningText->text =
+            Translate("Network/AFK Warning") + " " + std::to_string(static_cast<int>(std::ceil(timeLeft)));
         ShowAFKWarning();
     } else {
         HideAFKWarning(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
+#include "game/cursors/party_pick_cursor.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/input/controller.h"
@@ -21,7 +22,6 @@
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/user_message_manager.h"
-#include "game/cursors/party_pick_cursor.h"
 
 namespace tarnwick {
 namespace {
@@ -201,8 +201,10 @@ bool EmoteSystem::Place() {
 
     // No label may leave the screen.
     const Vec2 reach = centerHolder->WorldRect().Size() / 2.0f;
-    const Vec2 wanted = followed.value_or(ParkingPoint());
-    centerHolder->SceneObject().SetPosition(glm::max(reach, glm::min(wanted, Screen::Size() - reach)));
+    Vec2 point = followed.value_or(ParkingPoint());
+    for (const int axis : {0, 1})
+        point[axis] = std::max(reach[axis], std::min(point[axis], Screen::Size()[axis] - reach[axis]));
+    centerHolder->SceneObject().SetPosition(point);
     return true;
 }
 

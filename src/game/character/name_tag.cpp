@@ -20,7 +20,9 @@ void NameTag::Awake() {
 void NameTag::LateUpdate() {
     currentAlpha = std::min(currentAlpha, maxOpacity);
     nameCanvasGroup->alpha = currentAlpha;
-    if (player) nameBox->text = player->playerName;
+    if (!player) return;
+    nameBox->text = player->playerName;
+    nameBox->color = player->PlayerColor;
 }
 
 const std::string& NameTag::Currentname() const { return nameBox->text; }
@@ -57,7 +59,8 @@ void NameTag::UpdateIcons(Ref<LobbyPlayer> lobbyPlayer, Ref<Image> platformIcon,
         platformIcon->SetEnabled(foreign);
         if (foreign && usePlayerColor) platformIcon->color = lobbyPlayer->PlayerColor;
     }
-    if (verifiedIcon) verifiedIcon->SetEnabled(platform == SocialPlatform::PSN && lobbyPlayer->hasVerifiedSocialAccount);
+    if (verifiedIcon)
+        verifiedIcon->SetEnabled(platform == SocialPlatform::PSN && lobbyPlayer->hasVerifiedSocialAccount);
 }
 
 }  // namespace tarnwick

@@ -28,6 +28,7 @@ public:
     std::vector<Ref<Character>> EnumerateCharacters() const { return {}; }
     void RefreshCharacterPosition() {}
 
+    bool SelfJoinedPlayersNoSelect() const { return false; }
     bool IsCharacterTaken(Animals /*animal*/) const { return false; }
     void HideCursor(Ref<Cursor> /*cursor*/, bool /*sound*/) {}
     void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> /*lobbyPlayer*/) {}

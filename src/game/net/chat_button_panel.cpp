@@ -21,7 +21,7 @@ EmoteMeanings ChatButtonPanel::EmoteAt(int index) const {
     return lists.at(index / 4)->at(index % 4);
 }
 
-void ChatButtonPanel::OnEnable() {
+void ChatButtonPanel::Relabel() {
     if (!emoteSystem) return;
     for (int i = 0; i < kButtonCount; ++i) ButtonTexts[i]->text = EmoteSystem::EmoteConverter(EmoteAt(i));
 }

@@ -22,9 +22,10 @@ public:
     Ref<TouchControl> ChatButton;
 
     void OnClickButton(int index);
+    void Relabel();
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { Relabel(); }
     void Update() override;
     EmoteMeanings EmoteAt(int index) const;
 };
