@@ -1,0 +1,79 @@
+// Puts characters into a session's level with no match around them, and shows their state.
+
+#include "content/animals/character_template.h"
+#include "drive/drive.h"
+#include "engine/animation/animator.h"
+#include "engine/net/net_host.h"
+#include "game/blocks/level.h"
+#include "game/character/character.h"
+#include "game/character/name_tag.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+
+namespace tarnwick::drive {
+namespace {
+
+Character& OwnCharacter() { return *PlayerManager::GetInstance().GetPlayer(1)->character; }
+
+Json DescribeCharacter(const Character& c) {
+    return {{"number", c.networkNumber.Get()},
+            {"corpse", c.isExtraCorpse.Get()},
+            {"played", c.AssociatedGamePlayer && c.AssociatedGamePlayer->Initialized},
+            {"position", ToJson(XY(c.SceneObject().DrawnMatrix().origin))},
+            {"clip", c.animator->StateName()},
+            {"facing", c.animator->SceneObject().LocalScale().x},
+            {"dying", c.dying.Get()},
+            {"dead", c.dead.Get()},
+            {"ghost", c.isGhost && !c.isZombie},
+            {"zombie", c.isZombie},
+            {"success", c.success.Get()},
+            {"cause", c.LastDeath},
+            {"name", c.nameTag->currentAlpha > 0.5f ? c.nameTag->Currentname() : ""}};
+}
+
+// On the host.
+const Command spawnCharacters("character-spawn", [](Arguments&, Json&) {
+    for (const auto& player : GameObject::FindAllOfType<GamePlayer>()) {
+        auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
+        character.AnimalType = player->PickedAnimal.Get();
+        character.Disable(true);
+        NetHost::Spawn(character.SceneObject(), player->OwnerConnection());
+        player->CmdAssignCharacter(character.SceneObject(), player->networkNumber, player->localNumber);
+    }
+});
+
+// X Y: this device's character starts a run from that point on the ground.
+const Command startCharacter("character-start", [](Arguments& args, Json&) {
+    const float x = args.Float();
+    OwnCharacter().Enable();
+    OwnCharacter().PositionCharacter({x, args.Float(), 0}, true);
+    for (const auto& character : Character::AllCharacters) ZoomCamera::CurrentZoomCamera->AddTarget(*character);
+});
+
+// POST-DEATH-MODE: a party game by that rule, with names shown and idle players left alone.
+const Command characterRules("character-rules", [](Arguments& args, Json&) {
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.gameMode = GameMode::PARTY;
+    settings.OnlinePlayerNames = OnlinePlayerNames::AlwaysOn;
+    settings.CurrentLobbyAFKAutoKickTime = 0;
+    Modifiers::GetInstance().modsApplied = true;
+    Modifiers::GetInstance().PostDeathBehaviorMode = args.Int();
+});
+
+const Command idleLimit("character-idle-limit", [](Arguments& args, Json&) {
+    GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = args.Int();
+});
+
+const Command characters("characters", [](Arguments&, Json& answer) {
+    answer["characters"] = Json::array();
+    for (const auto& character : Character::AllCharacters)
+        answer["characters"].push_back(DescribeCharacter(*character));
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
