@@ -4,7 +4,14 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this component does.
-class CloudHostHeartBeatComponent : public ComponentBase {};
+/// Hands a dedicated host's server back about 15 s after its last player has left.
+class CloudHostHeartBeatComponent : public ComponentBase {
+public:
+    void HostServerCheckHeartBeat();
+    static void ShutdownSelf();
+
+private:
+    static Routine Watch();
+};
 
 }  // namespace tarnwick

@@ -1,10 +1,31 @@
 #pragma once
 
+#include <functional>
+
 #include "game/frame/component_base.h"
+#include "game/startup/cloud_room_records.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this component does.
-class CloudRoomComponent : public ComponentBase {};
+/// The client of the room service. Exactly one callback of each call runs later, unless it is empty.
+class CloudRoomComponent : public ComponentBase {
+public:
+    template <class Response>
+    using OnAnswer = std::function<void(const Response&)>;
+    /// With a text for the player, translated.
+    using OnFail = std::function<void(const std::string&)>;
+
+    /// A first query for a page beyond the last room is repeated for an earlier one.
+    void QueryRoomList(QueryRoomListRequest request, OnAnswer<QueryRoomListResponse> onSuccess, OnFail onFail,
+                       bool isFristQuery);
+    void QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail);
+    void CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess, OnFail onFail);
+    void JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request, OnAnswer<JoinRoomResponse> onSuccess,
+                  OnFail onFail);
+    void LeaveRoom(const std::string& roomUuid, const LeaveRoomRequest& request, std::function<void()> onSuccess,
+                   OnFail onFail);
+    void UpdateRoomData(const std::string& roomUuid, const UpdateRoomRequest& request,
+                        OnAnswer<UpdateRoomDataResponse> onSuccess, OnFail onFail);
+};
 
 }  // namespace tarnwick

@@ -1,10 +1,50 @@
 #pragma once
 
+#include <string>
+
 #include "game/frame/component_base.h"
+#include "game/startup/room_data.h"
+#include "sdk/game_server/game_server_sdk.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this component does.
-class CloudServerComponent : public ComponentBase {};
+/// The dedicated host's side of the scheduler and the room service: it learns its room, checks tickets, keeps the
+/// room's entry true, and hands the server back. On a player's copy it does nothing.
+class CloudServerComponent : public ComponentBase {
+public:
+    struct ServerInfo {
+        std::string ip;
+        int port = 0;
+        std::string roomId;
+    };
+
+    /// It has been given a room.
+    bool allocated = false;
+
+    void InitSDK();
+    /// Reports that the host listens, and from then on watches for a room.
+    void Ready();
+    bool IsReady() const { return m_IsReady; }
+    const ServerInfo& GetServerInfo() const { return serverInfo; }
+    /// Until it has a room there is nothing to protect.
+    bool AdmitsTicket(const std::string& ticket) const;
+    /// From now on the service hears of each change to the current room's count, state, players and owner.
+    void PublishRoom();
+    /// Ends the room and then the program. Only the first request counts.
+    void ShutDown();
+
+private:
+    Routine ReportAndWatch();
+    void OnGameServerChanged(const GameServerRecord& record);
+    Routine CheckIn();
+    Routine KeepRoomPublished();
+    Routine HandBack();
+
+    bool m_IsReady = false;
+    bool isShutDown = false;
+    ServerInfo serverInfo;
+    std::string credential;
+    RoomCustomProperties published;
+};
 
 }  // namespace tarnwick

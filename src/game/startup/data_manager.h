@@ -2,21 +2,24 @@
 
 #include <string>
 
+#include "game/startup/manager_base.h"
+
 namespace tarnwick {
 
 enum class OnlineModeEnum { LOCAL = 1, ONLINE = 2 };
 
-// TODO(startup): a manager of the manager centre, with this player's id.
-class DataManager {
+/// What kind of session comes next, and who this player is to the room service.
+class DataManager : public ManagerBase {
 public:
+    /// Neither until the main menu sets it.
     OnlineModeEnum OnlineMode{};
+    /// A random number until the login replaces it.
     std::string SelfPlayerId;
 
-    static DataManager& Instance() {
-        static DataManager instance;
-        return instance;
-    }
+    static DataManager& Instance();
 
+    void OnInit() override;
+    void SetSelfPlayerID(std::string id) { SelfPlayerId = std::move(id); }
     bool IsLocalMode() const { return OnlineMode == OnlineModeEnum::LOCAL; }
     bool IsOnlineMode() const { return OnlineMode == OnlineModeEnum::ONLINE; }
 };

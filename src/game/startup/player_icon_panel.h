@@ -5,14 +5,25 @@
 namespace tarnwick {
 
 class MainMenuControl;
+class Text;
 
 /// The signed-in player's name and id on the main menu.
-// TODO(startup): become the instance, and show the name and id.
 class PlayerIconPanel : public Component {
 public:
     static inline Ref<PlayerIconPanel> Instance;
 
     Ref<MainMenuControl> mainMenuControl;
+    Ref<Text> nameText;
+    Ref<Text> idText;
+    /// Shown once somebody is signed in.
+    Ref<GameObject> card;
+
+private:
+    /// What the last scene left playing ends before the menu's own music starts.
+    int ExecutionOrder() const override { return kEarly; }
+    void Awake() override;
+    void Start() override { Instance = this; }
+    void Update() override;
 };
 
 }  // namespace tarnwick

@@ -4,7 +4,11 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureCheckContinue : public ProcedureCoreBase {};
+/// Where a resume of an interrupted online game would be offered. None is.
+class ProcedureCheckContinue : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+};
 
 }  // namespace tarnwick

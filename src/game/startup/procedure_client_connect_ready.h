@@ -4,7 +4,18 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureClientConnectReady : public ProcedureCoreBase {};
+class LobbyManager;
+
+/// Starts the session, once a visit: this device hosts a local one, or joins the current room's host.
+class ProcedureClientConnectReady : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+
+private:
+    static bool SetConnectAddress(LobbyManager& lobby);
+
+    bool m_IsStartedP2P = false;
+};
 
 }  // namespace tarnwick

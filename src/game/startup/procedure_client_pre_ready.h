@@ -4,7 +4,11 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureClientPreReady : public ProcedureCoreBase {};
+/// Waits for the hub.
+class ProcedureClientPreReady : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+};
 
 }  // namespace tarnwick

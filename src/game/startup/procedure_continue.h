@@ -1,10 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "game/frame/procedure_core_base.h"
+#include "game/startup/record_data_manager.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureContinue : public ProcedureCoreBase {};
+/// Goes to the hub and connects to the host of the reconnect record.
+class ProcedureContinue : public ProcedureCoreBase {
+public:
+    /// Set while a game is being resumed.
+    static inline std::optional<ContinueRoomInfo> data;
+
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+    void OnLeave(ProcedureFsm& fsm) override;
+
+private:
+    bool m_IsStartedP2P = false;
+};
 
 }  // namespace tarnwick

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "game/frame/procedure_core_base.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureContinuePreReady : public ProcedureCoreBase {};
+/// Asks whether to resume the online game of the reconnect record. Nothing leads here.
+class ProcedureContinuePreReady : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+
+private:
+    void Accept();
+    void Decline();
+
+    /// The player's answer, once there is one.
+    std::optional<bool> isOK;
+};
 
 }  // namespace tarnwick

@@ -4,7 +4,14 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureGameRoom : public ProcedureCoreBase {};
+/// Lasts as long as the session. A client tells the host who its player is.
+class ProcedureGameRoom : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+
+private:
+    bool isSend = false;
+};
 
 }  // namespace tarnwick

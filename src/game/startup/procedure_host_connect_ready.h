@@ -4,7 +4,21 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureHostConnectReady : public ProcedureCoreBase {};
+/// Listens, waits to be given a room, and looks it up.
+class ProcedureHostConnectReady : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+
+private:
+    void StartHosting();
+    void LookRoomUp();
+
+    bool m_IsStatedP2P = false;
+    bool m_IsStartedP2PSuccess = false;
+    bool foundRoom = false;
+    /// In real time; never while a query is under way.
+    float nextQueryAt = 0;
+};
 
 }  // namespace tarnwick

@@ -1,10 +1,28 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "game/frame/procedure_core_base.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureHostPostReady : public ProcedureCoreBase {};
+class Character;
+class LobbyPlayer;
+
+/// Takes the invisible animal that stands for the host, sets the room's rules, and parks that animal on a vote button.
+class ProcedureHostPostReady : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+
+private:
+    static constexpr float m_MovePositionDelay = 0.5f;
+
+    bool ChooseHostCharacter();
+    static void ApplyRoomRules();
+    void MoveToFarmButton();
+
+    Ref<Character> m_SelectCharacter;
+    float m_MovePositionDelayTimer = 0;
+};
 
 }  // namespace tarnwick

@@ -4,7 +4,13 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureLaunch : public ProcedureCoreBase {};
+/// Starts a player's copy signed out, and waits for the main menu.
+class ProcedureLaunch : public ProcedureCoreBase {
+public:
+    static void RegisterManagers();
+
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+};
 
 }  // namespace tarnwick

@@ -4,7 +4,10 @@
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
-class ProcedureMainMenu : public ProcedureCoreBase {};
+/// Loads the main player's save, each time the main menu is reached.
+class ProcedureMainMenu : public ProcedureCoreBase {
+public:
+    void OnEnter(ProcedureFsm& fsm) override;
+};
 
 }  // namespace tarnwick

@@ -1,14 +1,42 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/frame/procedure_core_base.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this procedure does.
+struct QuibUser;
+
+/// Signs the player in, by the login window or by itself, and waits for the update check.
 class ProcedureSDK : public ProcedureCoreBase {
 public:
+    static constexpr const char* HaveLoginKey = "HaveLogin";
+
+    /// A user of the platform, not a guest, is signed in.
     static inline bool IsLogined = false;
+    /// The login window is in front, and the main menu takes no input.
     static inline bool IsShowLogin = false;
+
+    void OnEnter(ProcedureFsm& fsm) override;
+    void OnUpdate(ProcedureFsm& fsm) override;
+
+    // What the platform reports, at times of its own choosing.
+    static void OnLoginSuccess(const std::optional<QuibUser>& user);
+    static void OnLoginFail(int code, const std::string& message);
+
+private:
+    static void StartPlatform();
+    static void OnInitSuccess();
+    static void OpenLoginWindow();
+    static void StartLogin();
+    static void CheckForUpdate();
+
+    static inline bool isAutoLogin = false;
+    static inline bool m_IsSDKLogined = false;
+    static inline bool m_IsLogining = false;
+    static inline bool m_IsAuxInitSuccess = false;
 };
 
 }  // namespace tarnwick

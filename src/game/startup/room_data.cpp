@@ -1,30 +1,101 @@
 #include "game/startup/room_data.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/text/numbers.h"
+#include "game/startup/room_json.h"
 
 namespace tarnwick {
+namespace {
 
-std::string RoomPlayerInfo::ToJson() const {
-    using Json = nlohmann::ordered_json;
-    return Json{{"netId", netId}, {"qUibUuid", qUibUuid}, {"nickname", nickname}}.dump(-1, ' ', false,
-                                                                                       Json::error_handler_t::replace);
+using room_json::Json;
+
+Json PlayerJson(const RoomPlayerInfo& player) {
+    return {{"netId", player.netId}, {"qUibUuid", player.qUibUuid}, {"nickname", player.nickname}};
 }
 
-std::optional<RoomPlayerInfo> RoomPlayerInfo::FromJson(std::string_view text) {
+RoomPlayerInfo ReadPlayer(const Json& player) {
+    using namespace room_json;
+    return {NumberOf(player, "netId"), TextOf(player, "qUibUuid"), TextOf(player, "nickname")};
+}
+
+}  // namespace
+
+std::string RoomPlayerInfo::ToJson() const { return room_json::Write(PlayerJson(*this)); }
+
+std::optional<RoomPlayerInfo> RoomPlayerInfo::FromJson(std::string_view json) {
+    return room_json::Read(json, ReadPlayer);
+}
+
+std::string AllPlayerInfo::ToJson() const {
+    Json players = Json::array();
+    for (const RoomPlayerInfo& player : allPlayer) players.push_back(PlayerJson(player));
+    return room_json::Write({{"allPlayer", players}});
+}
+
+std::optional<AllPlayerInfo> AllPlayerInfo::FromJson(std::string_view json) {
+    return room_json::Read(json, [](const Json& all) {
+        AllPlayerInfo info;
+        for (const Json& player : room_json::ListOf(all, "allPlayer")) info.allPlayer.push_back(ReadPlayer(player));
+        return info;
+    });
+}
+
+RoomCustomProperties RoomData::GetCustomProperties() const {
+    return {{"GameMode", std::to_string(RoomMode)},
+            {"State", std::to_string(static_cast<int>(RoomState))},
+            {"CurPlayerCount", std::to_string(RoomCurrentPlayers)},
+            {"GameTag", RoomTag},
+            {"GameWinScore", std::to_string(RoomWinScore)},
+            {"RoomGameNum", std::to_string(RoomGameNum)},
+            {"HaveModifier", BoolToText(HaveModifier)},
+            {"PlayersInfo", AllPlayerInfo.ToJson()},
+            {"RoomHander", RoomOwner}};
+}
+
+bool RoomData::SetCustomProperties(const RoomCustomProperties& properties) {
+    RoomData read = *this;
     try {
-        const auto entry = nlohmann::ordered_json::parse(text);
-        return RoomPlayerInfo{entry.at("netId").get<int>(), entry.at("qUibUuid").get<std::string>(),
-                              entry.at("nickname").get<std::string>()};
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+        read.RoomMode = ParseInt(properties.At("GameMode")).value();
+        read.RoomState = static_cast<tarnwick::RoomState>(ParseInt(properties.At("State")).value());
+        read.RoomCurrentPlayers = std::max(0, ParseInt(properties.At("CurPlayerCount")).value());
+        read.RoomTag = properties.At("GameTag");
+        read.RoomWinScore = ParseInt(properties.At("GameWinScore")).value();
+        read.RoomGameNum = ParseInt(properties.At("RoomGameNum")).value();
+        read.HaveModifier = ParseBool(properties.At("HaveModifier")).value();
+        read.AllPlayerInfo = tarnwick::AllPlayerInfo::FromJson(properties.At("PlayersInfo")).value();
+        read.RoomOwner = properties.At("RoomHander");
+    } catch (const std::exception&) {
+        return false;
     }
+    *this = std::move(read);
+    return true;
+}
+
+std::string RoomData::ToJson() const {
+    return room_json::Write({{"RoomUuid", RoomUuid},
+                             {"RoomNumber", RoomNumber},
+                             {"RoomMaxPlayers", RoomMaxPlayers},
+                             {"customProperties", room_json::PropertiesJson(GetCustomProperties())}});
+}
+
+bool RoomData::UpdateFromJson(std::string_view json) {
+    using namespace room_json;
+    const auto update = [this](const Json& room) {
+        RoomData read = *this;
+        read.RoomUuid = TextOf(room, "RoomUuid");
+        read.RoomNumber = NumberOf(room, "RoomNumber");
+        read.RoomMaxPlayers = NumberOf(room, "RoomMaxPlayers");
+        if (!read.SetCustomProperties(PropertiesOf(room))) return false;
+        *this = std::move(read);
+        return true;
+    };
+    return Read(json, update).value_or(false);
 }
 
 std::string RoomData::GetNetIDNickname(int netId) const {
     for (const RoomPlayerInfo& player : AllPlayerInfo.allPlayer) {
         if (player.netId == netId) return player.nickname;
     }
-    return "";
+    return {};
 }
 
 }  // namespace tarnwick

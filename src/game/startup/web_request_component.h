@@ -1,10 +1,54 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/http.h"
 #include "game/frame/component_base.h"
 
 namespace tarnwick {
 
-// TODO(startup): what this component does.
-class WebRequestComponent : public ComponentBase {};
+struct WebErrorResponse {
+    /// Above 0 for an error.
+    int errCode = 0;
+    std::string errMsg;
+};
+
+/// The start-up layer's way to HTTP. Every call returns at once; exactly one of its callbacks, if it is not empty, runs
+/// in a later frame. A status of 400 or above is a failure.
+class WebRequestComponent : public ComponentBase {
+public:
+    using OnBody = std::function<void(const std::string& body)>;
+    /// The status is 0 when no answer came.
+    using OnStatus = std::function<void(int status)>;
+    using OnErrorRecord = std::function<void(const WebErrorResponse&)>;
+
+    /// Seconds. Creating a room takes as long as starting its host.
+    float timeout = 10;
+    float postTimeout = 40;
+
+    void Get(const std::string& url, const HttpFields& headers, OnBody onComplete, OnStatus onError);
+    void Get(const std::string& url, const HttpFields& headers, const HttpFields& query, OnBody onComplete,
+             OnStatus onError);
+    void Post(const std::string& url, const HttpFields& headers, const std::string& body, OnBody onComplete,
+              OnStatus onError);
+    void Put(const std::string& url, const HttpFields& headers, const std::string& body, OnBody onComplete,
+             OnStatus onError);
+
+    // These also fail for a successful answer that holds an error record.
+    void GetChecked(const std::string& url, const HttpFields& query, OnBody onSuccess, OnErrorRecord onFail);
+    void PostChecked(const std::string& url, const std::string& reqJson, OnBody onSuccess, OnErrorRecord onFail);
+
+    /// Keys and values go in as they are.
+    static std::string GetGetRequestUrl(const std::string& url, const HttpFields& query);
+    /// For logs: JSON, even broken, without the values of its join codes and tickets.
+    static std::string MaskSecrets(std::string_view json);
+
+private:
+    void SendWithBody(const char* method, const char* logLine, const std::string& url, const HttpFields& headers,
+                      const std::string& body, OnBody onComplete, OnStatus onError);
+    static void Send(HttpRequest request, OnBody onComplete, OnStatus onError);
+};
 
 }  // namespace tarnwick

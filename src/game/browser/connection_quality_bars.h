@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/color.h"
+#include "engine/render/sprite.h"
+#include "game/browser/pickable_online_setting_button.h"
+#include "game/net/net_enums.h"
+
+namespace tarnwick {
+
+class Image;
+
+/// The bars beside an online player's name.
+struct QualityBars {
+    Color PoorColour;
+    Color SlowColour;
+    Color GoodColour;
+    /// When absent, the first image below the bars' object.
+    Ref<Image> QualityImage;
+    /// By quality.
+    std::array<Sprite, 4> QualitySprites;
+    ConnectionQuality Quality = ConnectionQuality::GREAT;
+
+protected:
+    void ShowQuality(const GameObject& object);
+};
+
+/// In the tablet's rows of players.
+class TabletConnectionQualityBars : public Component, public QualityBars {
+    void Update() override { ShowQuality(SceneObject()); }
+};
+
+/// In the book's panels.
+class ConnectionQualityBars : public PickableOnlineSettingButton, public QualityBars {
+    void LateUpdate() override { ShowQuality(SceneObject()); }
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,173 @@
+#include "game/startup/cloud_room_component.h"
+
+#include "engine/text/localization.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/gf_log.h"
+#include "game/startup/cloud_config.h"
+#include "game/startup/room_json.h"
+#include "game/startup/web_request_component.h"
+
+namespace tarnwick {
+namespace {
+
+using OnFail = CloudRoomComponent::OnFail;
+
+CloudRoomInfo ReadRoomInfo(const room_json::Json& room) {
+    using namespace room_json;
+    return {.id = static_cast<std::uint32_t>(NumberOf(room, "id")),
+            .roomUuid = TextOf(room, "roomUuid"),
+            .joinCode = TextOf(room, "joinCode"),
+            .maxPlayers = static_cast<std::uint32_t>(NumberOf(room, "maxPlayers")),
+            .customProperties = PropertiesOf(room)};
+}
+
+QueryRoomResponse ReadRoomAnswer(const room_json::Json& answer) {
+    using namespace room_json;
+    const Json& allocation = Member(answer, "allocationInfo");
+    QueryRoomResponse response{.allocationInfo = {.ip = TextOf(allocation, "ip"), .status = TextOf(allocation, "status")},
+                               .roomInfo = ReadRoomInfo(Member(answer, "roomInfo")),
+                               .ticket = TextOf(answer, "ticket")};
+    for (const Json& port : ListOf(allocation, "gameServerPorts")) {
+        response.allocationInfo.gameServerPorts.push_back(NumberOf(port, "port"));
+    }
+    return response;
+}
+
+QueryRoomListResponse ReadListAnswer(const room_json::Json& answer) {
+    QueryRoomListResponse response{.totalCount = static_cast<std::uint32_t>(room_json::NumberOf(answer, "totalCount"))};
+    for (const auto& room : room_json::ListOf(answer, "rooms")) response.rooms.push_back(ReadRoomInfo(room));
+    return response;
+}
+
+UpdateRoomDataResponse ReadUpdateAnswer(const room_json::Json& answer) {
+    return {room_json::TextOf(answer, "roomUUID"), room_json::PropertiesOf(answer)};
+}
+
+/// `action` is what the log lines and failure texts of one operation begin with.
+template <class Response>
+WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const room_json::Json&),
+                                     CloudRoomComponent::OnAnswer<Response> onSuccess, OnFail onFail) {
+    return [=](const std::string& body) {
+        constexpr std::size_t kLongestQuote = 120;
+        const std::string masked = WebRequestComponent::MaskSecrets(body);
+        if (!std::is_same_v<Response, QueryRoomListResponse>) GFLog::Debug("{}完成！res=>{}", action, masked);
+        if (const auto response = room_json::Read(body, read)) {
+            if (onSuccess) onSuccess(*response);
+        } else if (onFail) {
+            onFail(Translate(action + "失败！") + "res:" + masked.substr(0, kLongestQuote));
+        }
+    };
+}
+
+WebRequestComponent::OnStatus Refused(std::string text, OnFail onFail) {
+    return [=](int status) {
+        GFLog::Debug("{}httpCode={}", text, status);
+        if (onFail) onFail(Translate(text));
+    };
+}
+
+std::string JoinFailureText(int status) {
+    switch (status) {
+        case 400: return Translate("房间不存在，请刷新房间列表。");
+        case 403: return Translate("密码错误!");
+        case 409: return Translate("房间已满");
+        default: return Translate("加入房间失败！httpCode={0}", status);
+    }
+}
+
+}  // namespace
+
+std::string CreateRoomRequest::ToJson() const {
+    return room_json::Write({{"cloudProfileId", cloudProfileId},
+                             {"gameRegionId", gameRegionId},
+                             {"nameSpace", nameSpace},
+                             {"name", name},
+                             {"maxPlayers", maxPlayers},
+                             {"visibility", visibility},
+                             {"customProperties", room_json::PropertiesJson(customProperties)},
+                             {"playerId", playerId},
+                             {"joinCode", joinCode},
+                             {"roomTTLInMinutes", 0}});
+}
+
+void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<QueryRoomListResponse> onSuccess,
+                                       OnFail onFail, bool isFristQuery) {
+    const auto onPage = [=, this](const QueryRoomListResponse& page) {
+        if (isFristQuery && request.start >= page.totalCount) {
+            QueryRoomListRequest earlier = request;
+            earlier.start = request.count * (std::max(page.totalCount / std::max(request.count, 1u), 1u) - 1);
+            return QueryRoomList(earlier, onSuccess, onFail, false);
+        }
+        GFLog::Debug("查询房间列表完成！roomCount=>{}", page.rooms.size());
+        GFLog::Debug("查询房间列表成功！房间数量：{}", page.totalCount);
+        if (onSuccess) onSuccess(page);
+    };
+    const auto onError = [=](int status) {
+        GFLog::Debug("查询房间列表错误！httpCode={0}", status);
+        if (onFail) onFail(Translate("查询房间列表错误!"));
+    };
+    const HttpFields query{{"status", request.status},
+                           {"profileId", Http::Escape(request.profileId)},
+                           {"start", std::to_string(request.start)},
+                           {"count", std::to_string(request.count)}};
+    GameEntry::WebRequest->Get(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), query,
+                               Answered<QueryRoomListResponse>("查询房间", ReadListAnswer, onPage, onFail), onError);
+}
+
+void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRoomResponse> onSuccess, OnFail onFail) {
+    GameEntry::WebRequest->Get(CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
+                               {{"status", "SERVER_ALLOCATED"}}, Answered("查询房间", ReadRoomAnswer, onSuccess, onFail),
+                               Refused("查询房间失败！", onFail));
+}
+
+void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess,
+                                    OnFail onFail) {
+    const auto onCreated = [=](const CreateRoomResponse& response) {
+        GFLog::Debug("创建房间成功！");
+        if (onSuccess) onSuccess(response);
+    };
+    GameEntry::WebRequest->Post(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), request.ToJson(),
+                                Answered<CreateRoomResponse>("创建房间", ReadRoomAnswer, onCreated, onFail),
+                                Refused("创建房间失败！", onFail));
+}
+
+void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request,
+                                  OnAnswer<JoinRoomResponse> onSuccess, OnFail onFail) {
+    const auto onJoined = [=](const JoinRoomResponse& response) {
+        GFLog::Debug("加入房间成功！");
+        if (onSuccess) onSuccess(response);
+    };
+    const auto onError = [=](int status) {
+        if (onFail) onFail(JoinFailureText(status));
+        GFLog::Debug("加入房间失败！httpCode={0}", status);
+    };
+    GameEntry::WebRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/join", CloudConfig::GetRoomRequestHeader(),
+                                room_json::Write({{"playerId", request.playerId}, {"joinCode", request.joinCode}}),
+                                Answered<JoinRoomResponse>("加入房间", ReadRoomAnswer, onJoined, onFail), onError);
+}
+
+void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomRequest& request,
+                                   std::function<void()> onSuccess, OnFail onFail) {
+    const auto onLeft = [=](const std::string& body) {
+        GFLog::Debug("离开房间完成！res=>" + WebRequestComponent::MaskSecrets(body));
+        if (onSuccess) onSuccess();
+    };
+    GameEntry::WebRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/leave", CloudConfig::GetRoomRequestHeader(),
+                                room_json::Write({{"playerId", request.playerId}}), onLeft,
+                                Refused("离开房间失败！", onFail));
+}
+
+void CloudRoomComponent::UpdateRoomData(const std::string& roomUuid, const UpdateRoomRequest& request,
+                                        OnAnswer<UpdateRoomDataResponse> onSuccess, OnFail onFail) {
+    GFLog::Debug("[{0}]:发送更新房间数据！", Time::Real());
+    const auto onError = [=](int status) {
+        GFLog::Error("更新房间数据失败！httpCode={0}", status);
+        if (onFail) onFail(Translate("更新房间数据失败！"));
+    };
+    GameEntry::WebRequest->Put(
+        CloudConfig::RoomUrl(roomUuid), CloudConfig::GetRoomRequestHeader(),
+        room_json::Write({{"customProperties", room_json::PropertiesJson(request.customProperties)}}),
+        Answered("更新房间数据", ReadUpdateAnswer, onSuccess, onFail), onError);
+}
+
+}  // namespace tarnwick

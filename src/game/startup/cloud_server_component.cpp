@@ -1,0 +1,122 @@
+#include "game/startup/cloud_server_component.h"
+
+#include "engine/engine.h"
+#include "engine/net/net_host.h"
+#include "engine/storage/encoding.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/gf_log.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/startup/cloud_config.h"
+#include "game/startup/room_json.h"
+#include "game/startup/room_manager.h"
+#include "game/startup/web_request_component.h"
+#include "sdk/game_server/room_access.h"
+
+namespace tarnwick {
+namespace {
+
+std::string WithoutCredential(std::map<std::string, std::string> annotations) {
+    annotations[RoomAccess::kCredentialAnnotation] = "***";
+    return room_json::Write(annotations);
+}
+
+void DescribeSession(const LobbyManager& lobby, RoomData& room) {
+    room.RoomCurrentPlayers = lobby.GetLobbyPlayers().size();
+    room.RoomState = LobbyManagerManager::Instance().IsInTreeHouse ? RoomState::Ready : RoomState::Gameing;
+    const std::string owner = room.GetNetIDNickname(LobbyManagerManager::GetRoomOwnerIndex().second + 1);
+    if (!owner.empty()) room.RoomOwner = owner;
+}
+
+}  // namespace
+
+void CloudServerComponent::InitSDK() {
+    SceneObject().AddComponent<GameServerSdk>();
+    GFLog::Debug2("Cloud 初始化完成！");
+}
+
+void CloudServerComponent::Ready() {
+    GFLog::Info("服务端 Cloud Ready");
+    m_IsReady = true;
+    StartRoutine(ReportAndWatch());
+}
+
+Routine CloudServerComponent::ReportAndWatch() {
+    co_await GameServerSdk::Ready();
+    co_await GameServerSdk::Watch(std::bind_front(&CloudServerComponent::OnGameServerChanged, this));
+}
+
+void CloudServerComponent::OnGameServerChanged(const GameServerRecord& record) {
+    if (record.state != "Allocated") return;
+    GFLog::Info("服务器配置:" + record.name);
+    GFLog::Info("环境变量: " + WithoutCredential(record.annotations));
+    serverInfo = {record.address, record.ports.at(0), record.annotations.at(RoomAccess::kRoomAnnotation)};
+    credential = record.annotations.at(RoomAccess::kCredentialAnnotation);
+    GFLog::Info("服务端信息:" +
+                room_json::Write({{"ip", serverInfo.ip}, {"port", serverInfo.port}, {"roomId", serverInfo.roomId}}));
+
+    SettingsFile::SetText(CloudConfig::kAddressSetting, record.annotations.at(RoomAccess::kServiceAnnotation));
+    SettingsFile::SetText(CloudConfig::kAuthSetting, ToBase64(serverInfo.roomId + ":" + credential));
+    if (std::exchange(allocated, true)) return;
+
+    for (const ConnectionId early : NetHost::Connections()) {
+        if (!AdmitsTicket(NetHost::TicketOf(early))) NetHost::Disconnect(early);
+    }
+    StartRoutine(CheckIn());
+}
+
+bool CloudServerComponent::AdmitsTicket(const std::string& ticket) const {
+    return !allocated || RoomAccess::ReadTicket(credential, ticket);
+}
+
+Routine CloudServerComponent::CheckIn() {
+    // A service that is merely out of reach is no reason to end a game.
+    const auto onError = [this](int status) {
+        if (status == 400 || status == 401) ShutDown();
+    };
+    for (;;) {
+        co_await RealSeconds(RoomAccess::kCheckInInterval.count());
+        GameEntry::WebRequest->Get(CloudConfig::RoomUrl(serverInfo.roomId), CloudConfig::GetRoomRequestHeader(), {},
+                                   onError);
+    }
+}
+
+void CloudServerComponent::PublishRoom() { StartRoutine(KeepRoomPublished()); }
+
+Routine CloudServerComponent::KeepRoomPublished() {
+    constexpr float kInterval = 0.25f;
+    RoomManager& rooms = RoomManager::Instance();
+    const auto onUpdated = [](const UpdateRoomDataResponse&) { GFLog::Info("更新房间信息成功3"); };
+    const auto sendAgain = [this](const std::string&) { published.Clear(); };
+    while (!isShutDown) {
+        if (LobbyManager::instance && rooms.CurRoomData) {
+            DescribeSession(*LobbyManager::instance, *rooms.CurRoomData);
+            const RoomCustomProperties current = rooms.CurRoomData->GetCustomProperties();
+            if (std::exchange(published, current) != current) {
+                rooms.UpdateRoomData(rooms.CurRoomData->RoomUuid, {current}, onUpdated, sendAgain);
+            }
+        }
+        co_await RealSeconds(kInterval);
+    }
+}
+
+void CloudServerComponent::ShutDown() {
+    if (std::exchange(isShutDown, true)) return;
+    GFLog::Debug2("Cloud Shutdown.");
+    StartRoutine(HandBack());
+}
+
+Routine CloudServerComponent::HandBack() {
+    if (allocated) {
+        const auto report = Http::Send({.method = "DELETE",
+                                        .url = CloudConfig::RoomUrl(serverInfo.roomId),
+                                        .headers = CloudConfig::GetRoomRequestHeader(),
+                                        .timeout = 3});
+        while (!report->done) co_await NextFrame();
+    }
+    co_await GameServerSdk::Shutdown();
+    Engine::RequestQuit();
+}
+
+}  // namespace tarnwick

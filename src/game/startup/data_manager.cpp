@@ -1,0 +1,12 @@
+#include "game/startup/data_manager.h"
+
+#include "engine/core/random.h"
+#include "game/startup/manager_center_component.h"
+
+namespace tarnwick {
+
+DataManager& DataManager::Instance() { return ManagerCenterComponent::RequireManager<DataManager>(); }
+
+void DataManager::OnInit() { SelfPlayerId = std::to_string(Random::Range(10000, 99999)); }
+
+}  // namespace tarnwick

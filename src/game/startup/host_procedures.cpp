@@ -1,0 +1,171 @@
+#include <cstdlib>
+
+#include "engine/scene/scenes.h"
+#include "engine/text/numbers.h"
+#include "game/character/character.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/ui_component.h"
+#include "game/hub/main_menu_control.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/startup/cloud_host_heart_beat_component.h"
+#include "game/startup/cloud_server_component.h"
+#include "game/startup/procedure_game_room.h"
+#include "game/startup/procedure_host_connect_ready.h"
+#include "game/startup/procedure_host_post_ready.h"
+#include "game/startup/procedure_host_pre_ready.h"
+#include "game/startup/procedure_launch.h"
+#include "game/startup/room_manager.h"
+#include "game/tablet/tablet_main_menu_home.h"
+#include "sdk/game_server/room_access.h"
+
+namespace tarnwick {
+
+// The dedicated host's way from launch to a session, in order.
+
+namespace {
+
+/// A room offers the levels that its players may have earned, although the host never plays for any.
+void LoadHostSave() {
+    constexpr int kFirstEarnedLevel = 2;
+    constexpr int kLastEarnedLevel = 5;
+    StatTracker::Instance().LoadGameForMainUser();
+    auto& levels = StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatBoolArray>("LevelsUnlocked");
+    for (int level = kFirstEarnedLevel; level <= kLastEarnedLevel; ++level) levels.Set(level, true);
+}
+
+std::optional<LobbyTags> ParseLobbyTag(const std::string& text) {
+    const auto number = ParseInt(text);
+    return EnumFromName<LobbyTags>(number ? EnumName(static_cast<LobbyTags>(*number)) : text);
+}
+
+}  // namespace
+
+void ProcedureHostPreReady::OnEnter(ProcedureFsm&) {
+    GFLog::Info("进入主机准备前置流程！");
+    ProcedureLaunch::RegisterManagers();
+    GameEntry::CloudServer->InitSDK();
+    GameEntry::CloudHostHeart->HostServerCheckHeartBeat();
+    LoadHostSave();
+}
+
+void ProcedureHostPreReady::OnUpdate(ProcedureFsm& fsm) {
+    if (Scenes::ActiveName() == GameState::kHubScene) return fsm.ChangeState<ProcedureHostConnectReady>();
+    if (!leftMainMenu && Scenes::ActiveName() == GameState::kMainMenuScene) LeaveMainMenu();
+}
+
+void ProcedureHostPreReady::LeaveMainMenu() {
+    const auto menu = GameObject::FindFirstOfType<MainMenuControl>();
+    if (!menu || !menu->HasStarted()) return;
+    leftMainMenu = true;
+
+    const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController;
+    if (!controller) GFLog::Error("controller 为空！");
+    menu->JoinControllerToMainMenu(*controller, true);
+    const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
+    home->OnClickPlayOnline(nullptr);
+    GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
+    home->GoToLobbyScene();
+}
+
+void ProcedureHostConnectReady::OnEnter(ProcedureFsm&) {
+    GFLog::Info("进入主机准备流程~");
+    m_IsStatedP2P = m_IsStartedP2PSuccess = foundRoom = false;
+    nextQueryAt = 0;
+}
+
+void ProcedureHostConnectReady::OnUpdate(ProcedureFsm& fsm) {
+    if (!m_IsStatedP2P && LobbyManager::instance) StartHosting();
+    if (foundRoom) return fsm.ChangeState<ProcedureHostPostReady>();
+    if (m_IsStartedP2PSuccess && GameEntry::CloudServer->allocated && Time::Real() >= nextQueryAt) LookRoomUp();
+}
+
+void ProcedureHostConnectReady::StartHosting() {
+    LobbyManager& lobby = *LobbyManager::instance;
+    m_IsStatedP2P = true;
+    lobby.SetServerListenIPAndPort();
+    if (const char* address = std::getenv(RoomAccess::kBindVariable)) lobby.listenAddress = address;
+    lobby.checkTicket = [](const std::string& ticket) { return GameEntry::CloudServer->AdmitsTicket(ticket); };
+    m_IsStartedP2PSuccess = lobby.StartP2PHost();
+    // A host that cannot listen is of no use, and must not be given a room.
+    m_IsStartedP2PSuccess ? GameEntry::CloudServer->Ready() : GameEntry::CloudServer->ShutDown();
+}
+
+void ProcedureHostConnectReady::LookRoomUp() {
+    const CloudServerComponent::ServerInfo& server = GameEntry::CloudServer->GetServerInfo();
+    GFLog::Info("host服务端，拉取一个房间信息:{0}:{1}:{2}", server.roomId, server.ip, server.port);
+    nextQueryAt = INFINITY;
+
+    const auto onRoom = [this](const RoomData& room, const QueryRoomResponse& response) {
+        if (response.allocationInfo.status != "allocated") {
+            nextQueryAt = 0;
+            return;
+        }
+        GFLog::Info("host服务端，拉取一个房间信息保存成功");
+        GFLog::Info("查询返回:{0}:{1}", room.HostIP, room.HostPort);
+        RoomManager::Instance().CurRoomData = room;
+        GameEntry::CloudServer->PublishRoom();
+        foundRoom = true;
+    };
+    const auto onFail = [this](const std::string&) {
+        GFLog::Info("host服务端，拉取一个房间信息保存失败");
+        nextQueryAt = Time::Real() + 1;
+    };
+    RoomManager::Instance().QueryRoom(server.roomId, onRoom, onFail);
+}
+
+void ProcedureHostPostReady::OnEnter(ProcedureFsm&) {
+    GFLog::Info("进入主机准备后置流程！");
+    m_MovePositionDelayTimer = 0;
+    m_SelectCharacter = nullptr;
+}
+
+void ProcedureHostPostReady::OnUpdate(ProcedureFsm& fsm) {
+    if (!m_SelectCharacter && !ChooseHostCharacter()) return;
+    m_MovePositionDelayTimer += Time::Delta();
+    if (m_MovePositionDelayTimer < m_MovePositionDelay) return;
+    MoveToFarmButton();
+    fsm.ChangeState<ProcedureGameRoom>();
+}
+
+bool ProcedureHostPostReady::ChooseHostCharacter() {
+    const Ref<LobbyPlayer> player = LobbyManagerManager::GetLocalPlayer();
+    if (!player || !player->LocalPlayer || !player->Initialized) return false;
+    for (const auto& character : GameObject::FindAllOfType<Character>()) {
+        if (character->CharacterSprite == Animals::HOST_USE) m_SelectCharacter = character;
+    }
+    if (!m_SelectCharacter) return false;
+    player->RequestPickCharacter(*m_SelectCharacter);
+    if (RoomManager::Instance().CurRoomData) ApplyRoomRules();
+    return true;
+}
+
+void ProcedureHostPostReady::ApplyRoomRules() {
+    const RoomData& room = *RoomManager::Instance().CurRoomData;
+    if (const auto tag = ParseLobbyTag(room.RoomTag)) {
+        GameSettings::GetInstance().lobbyTag = *tag;
+        SendToHost(MsgGameRuleSet{TabletRule::LobbyOptionsTag, static_cast<int>(*tag)});
+    }
+    // The room's creator wrote this number.
+    const auto mode = EnumFromName<GameMode>(EnumName(static_cast<GameMode>(room.RoomMode))).value_or(GameMode::PARTY);
+    GFLog::Info("初始游戏模式:{0}", EnumName(mode));
+    LobbyManager::instance->ChangeGameModeOnClient(mode);
+}
+
+void ProcedureHostPostReady::MoveToFarmButton() {
+    GFLog::Info("主机角色已选择Farm关卡！");
+    if (const auto button = GameObject::Find("TreeHouseStates/Below/Level0/VoteButton_Farm")) {
+        m_SelectCharacter->SceneObject().SetPosition(button->Position() + Vec3(0, 1, 0));
+    }
+}
+
+}  // namespace tarnwick

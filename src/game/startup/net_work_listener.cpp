@@ -1,0 +1,27 @@
+#include "game/startup/net_work_listener.h"
+
+#include "game/browser/platform_feature_restrictions.h"
+#include "game/frame/gf_log.h"
+#include "game/net/lobby_manager.h"
+#include "sdk/quib_login.h"
+
+namespace tarnwick {
+
+void NetWorkListener::Start() {
+    if (instance) return;
+    instance = this;
+    SceneObject().MakePersistent();
+}
+
+void NetWorkListener::Update() {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (lobby && (lobby->isInOnlineGame || lobby->isReconect)) return;
+    timer += Time::Delta();
+    if (timer < 1) return;
+    timer = 0;
+    if (NetworkConnectivityStatus::Connected()) return;
+    QuibLogin::Login();
+    GFLog::Info("断网了 Login");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+/// Tries the login again once a second while the device has no network, except in an online game.
+class NetWorkListener : public Component {
+private:
+    void Start() override;
+    void Update() override;
+
+    static inline Ref<NetWorkListener> instance;
+    float timer = 0;
+};
+
+}  // namespace tarnwick

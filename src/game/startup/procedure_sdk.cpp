@@ -1,0 +1,138 @@
+#include "game/startup/procedure_sdk.h"
+
+#include "engine/core/random.h"
+#include "engine/storage/crypto.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/ui_component.h"
+#include "game/input/touch_pannel.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/procedure_check_continue.h"
+#include "game/startup/sdk_entry.h"
+#include "game/startup/sdk_runtime_data.h"
+#include "game/startup/ui_common_tip_window.h"
+#include "game/startup/ui_login_window.h"
+#include "sdk/launch.h"
+#include "sdk/ugc_sdk.h"
+
+namespace tarnwick {
+namespace {
+
+void RememberLogin(bool signedIn) {
+    StoredSettings::SetInt(ProcedureSDK::HaveLoginKey, signedIn ? 1 : 0);
+    StoredSettings::Save();
+}
+
+void RefreshLoginWindow(bool signedIn) {
+    const auto window = GameEntry::UI->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>();
+    if (window) window->RefreshButton(signedIn);
+}
+
+void ShowLoginFailure(int code) {
+    const std::string text = code == QuibLogin::kNotSignedIn        ? "很抱歉，您还未登录，请您登录之后进行游戏"
+                             : code == QuibLogin::kNotAuthenticated ? "用户认证失败"
+                                                                    : "登录失败";
+    GFLog::Debug(text + "！");
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
+                              UICommonTipWindowData{.Text = text, .Color = colors::kRed, .tipTime = 2});
+}
+
+void SignInToContentService() {
+    GFLog::Info("UgcLogin");
+    const std::string& token = SDKRuntimeData::AccessToken;
+    UgcSdk::Login({"Quib", SDKBase::kGameId, SDKRuntimeData::UserID,
+                   token.empty() ? SettingsFile::Text("content.placeholderToken") : token});
+}
+
+}  // namespace
+
+void ProcedureSDK::OnEnter(ProcedureFsm&) {
+    if (!IsLogined) StartPlatform();
+    if (!isAutoLogin && !QuibLogin::GetUser()) OpenLoginWindow();
+}
+
+void ProcedureSDK::OnUpdate(ProcedureFsm& fsm) {
+    if (!m_IsLogining && m_IsSDKLogined && m_IsAuxInitSuccess) fsm.ChangeState<ProcedureCheckContinue>();
+}
+
+void ProcedureSDK::StartPlatform() {
+    UgcSdk::Init();
+    GFLog::Info("UgcSDK Init");
+    GFLog::Info("进入SDK流程！");
+    m_IsSDKLogined = m_IsAuxInitSuccess = m_IsLogining = false;
+    const auto onFail = [](int code, const std::string& message) { GFLog::Info("{}初始化失败{}", code, message); };
+    SDKEntry::m_SDK->Init(QuibV2InitListener{OnInitSuccess, onFail});
+}
+
+void ProcedureSDK::OnInitSuccess() {
+    GFLog::Info("初始化成功");
+    QuibLogin::SetUserListener({OnLoginSuccess, OnLoginFail, [] { TouchPannel::instance->isSwitchCount = true; }});
+    if (StoredSettings::GetInt(HaveLoginKey) != 1) return;
+    GFLog::Info("自动登录.");
+    StartLogin();
+    isAutoLogin = true;
+}
+
+void ProcedureSDK::OpenLoginWindow() {
+    const auto login = [] {
+        GFLog::Info("点击登录！");
+        StartLogin();
+    };
+    const auto logout = [] {
+        RememberLogin(false);
+        SDKEntry::m_SDK->Logout();
+    };
+    GameEntry::UI->OpenWindow(UIWindowId::UILoginWindow, UILoginWindowData{login, logout});
+    GameEntry::UI->SetRayCastEnable(true);
+}
+
+void ProcedureSDK::StartLogin() {
+    m_IsLogining = true;
+    QuibLogin::Login();
+}
+
+void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
+    GFLog::Info("SDK登录成功！");
+    RememberLogin(true);
+    if (user) {
+        GFLog::Info("SDK登录成功！userId={}", user->userId);
+        SDKRuntimeData::UserID = user->userId;
+        SDKRuntimeData::UserNick = user->nick;
+        SDKRuntimeData::AccessToken = user->accessToken;
+        IsLogined = true;
+        SignInToContentService();
+    } else {
+        GFLog::Info("本地构建一个用户数据");
+        SDKRuntimeData::UserID = Crypto::NewGuid();
+        SDKRuntimeData::UserNick = Translate("游客{0}", Random::Range(1, 10000));
+    }
+    DataManager::Instance().SetSelfPlayerID(SDKRuntimeData::UserID);
+    RefreshLoginWindow(true);
+    m_IsSDKLogined = true;
+    m_IsLogining = false;
+    CheckForUpdate();
+}
+
+void ProcedureSDK::OnLoginFail(int code, const std::string& message) {
+    GFLog::Info("SDK登录失败！code={0},message={1}", code, message);
+    RememberLogin(false);
+    m_IsLogining = IsLogined = isAutoLogin = false;
+    RefreshLoginWindow(false);
+    ShowLoginFailure(code);
+}
+
+void ProcedureSDK::CheckForUpdate() {
+    const auto onSuccess = [] {
+        GFLog::Info("SDK 强更初始化成功！");
+        m_IsAuxInitSuccess = true;
+    };
+    const auto onFail = [](int code, const std::string& message) {
+        GFLog::Error("SDK强更初始化失败！code={0} message={1}", code, message);
+    };
+    SDKEntry::m_SDK->AuxInit({onSuccess, onFail});
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,77 @@
+#include "engine/scene/scenes.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/procedure_component.h"
+#include "game/net/lobby_manager.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/procedure_client_pre_ready.h"
+#include "game/startup/procedure_continue.h"
+#include "game/startup/procedure_continue_pre_ready.h"
+#include "game/startup/procedure_game_room.h"
+#include "game/startup/room_manager.h"
+#include "game/startup/ui_extension.h"
+#include "game/tablet/tablet_main_menu_home.h"
+
+namespace tarnwick {
+
+void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
+    isOK.reset();
+    GFLog::Info("断线重连弹窗");
+    OpenConfirmWindow(
+        *GameEntry::UI, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
+}
+
+void ProcedureContinuePreReady::Accept() {
+    GFLog::Info("点击-网络对战");
+    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
+        GameSettings& settings = GameSettings::GetInstance();
+        DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+        settings.StartLocal = false;
+        settings.gameMode = settings.DefaultGameMode;
+        GFLog::Info("选择游戏模式为默认：{0}", EnumName(settings.gameMode));
+        home->startGameClicked = false;
+    }
+    RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "999999",
+                                                   .RoomNumber = 99,
+                                                   .RoomMaxPlayers = 4,
+                                                   .HostIP = "127.0.0.1",
+                                                   .HostPort = 9998,
+                                                   .RoomMode = 1};
+    isOK = true;
+}
+
+void ProcedureContinuePreReady::Decline() {
+    RecordDataManager::SaveData(RecordDataManager::ContinueKey, "");
+    isOK = false;
+}
+
+void ProcedureContinuePreReady::OnUpdate(ProcedureFsm& fsm) {
+    if (isOK) *isOK ? fsm.ChangeState<ProcedureContinue>() : fsm.ChangeState<ProcedureClientPreReady>();
+}
+
+void ProcedureContinue::OnEnter(ProcedureFsm& fsm) {
+    m_IsStartedP2P = false;
+    data = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::ContinueKey));
+    if (!data) return fsm.ChangeState<ProcedureClientPreReady>();
+    GFLog::Info("进入断线重连流程");
+    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
+        GFLog::Info("断线重连流程加载树屋(大厅)");
+        home->GoToLobbyScene();
+    }
+}
+
+void ProcedureContinue::OnUpdate(ProcedureFsm& fsm) {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const bool arrived = Scenes::ActiveName() == GameState::kHubScene && TabletMainMenuHome::isJumpToLobbyScene;
+    if (!arrived || !lobby || std::exchange(m_IsStartedP2P, true)) return;
+    GFLog::Info("设置联机地址");
+    lobby->SetClientConnectIPAndPort(data->hostIP, data->hostPort);
+    lobby->readyText = data->ToJson();
+    if (lobby->StartP2PClient()) fsm.ChangeState<ProcedureGameRoom>();
+}
+
+void ProcedureContinue::OnLeave(ProcedureFsm&) { TabletMainMenuHome::isJumpToLobbyScene = false; }
+
+}  // namespace tarnwick

@@ -1,0 +1,171 @@
+#include "game/startup/room_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/text/localization.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/modifiers.h"
+#include "game/input/touch_pannel.h"
+#include "game/startup/cloud_config.h"
+#include "game/startup/cloud_room_component.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/manager_center_component.h"
+#include "game/startup/sdk_runtime_data.h"
+#include "game/startup/ui_extension.h"
+#include "game/startup/web_request_component.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kUpdateInterval = 1;
+constexpr int kCreatorNetId = 2;
+constexpr int kScorePerPoint = 50;
+
+/// Nothing for a room whose properties cannot be read.
+std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationInfo& host = {}) {
+    RoomData room{.RoomUuid = info.roomUuid,
+                  .RoomNumber = info.id,
+                  .RoomPassword = info.joinCode,
+                  .RoomMaxPlayers = info.maxPlayers,
+                  .HostIP = host.ip,
+                  .HostPort = host.gameServerPorts.empty() ? 0 : host.gameServerPorts.front()};
+    if (room.SetCustomProperties(info.customProperties)) return room;
+    GFLog::Error("查询房间报错:" + info.roomUuid);
+    return std::nullopt;
+}
+
+RoomData NewRoom(GameMode mode, LobbyTags tag) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomPlayerInfo creator{kCreatorNetId, DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserNick};
+    return {.RoomMode = static_cast<int>(mode),
+            .RoomTag = EnumName(tag),
+            .RoomWinScore = settings.MaxScore() / kScorePerPoint,
+            .RoomGameNum = settings.MaxRounds(),
+            .HaveModifier = Modifiers::GetInstance().IsNonDefault(),
+            .AllPlayerInfo = {{creator}},
+            .RoomOwner = creator.nickname};
+}
+
+}  // namespace
+
+RoomManager& RoomManager::Instance() { return ManagerCenterComponent::RequireManager<RoomManager>(); }
+
+bool RoomManager::Enter(const QueryRoomResponse& response, const std::string& password) {
+    const auto room = ToRoomData(response.roomInfo, response.allocationInfo);
+    if (!room) return false;
+    CurRoomData = room;
+    CurRoomData->RoomPassword = password;
+    CurRoomData->Ticket = response.ticket;
+    return true;
+}
+
+void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& password, OnRoom onSuccess,
+                             OnFail onFail) {
+    GameSettings::GetInstance().gameMode = mode;
+    GameSettings::GetInstance().lobbyTag = tag;
+    TouchPannel::instance->creatRoomMode = mode;
+
+    const RoomData room = NewRoom(mode, tag);
+    GFLog::Info("创建房间玩家信息:" + room.AllPlayerInfo.ToJson());
+    const CreateRoomRequest request{.cloudProfileId = CloudConfig::ProfileId(),
+                                    .gameRegionId = CloudConfig::RegionIdShangHai(),
+                                    .nameSpace = "DEFAULT",
+                                    .name = GameState::GetLocalizedGameModeName(mode),
+                                    .maxPlayers = RoomData::kSeats,
+                                    .visibility = "PUBLIC",
+                                    .customProperties = room.GetCustomProperties(),
+                                    .playerId = DataManager::Instance().SelfPlayerId,
+                                    .joinCode = password};
+    GFLog::Info("创建房间:" + WebRequestComponent::MaskSecrets(request.ToJson()));
+
+    const auto onCreated = [=, this](const CreateRoomResponse& response) {
+        if (!Enter(response, password)) return onFail(Translate("创建房间失败！"));
+        UpdateRoomData(CurRoomData->RoomUuid, {CurRoomData->GetCustomProperties()},
+                       [](const auto&) { GFLog::Info("更新房间信息成功4"); });
+        onSuccess(*CurRoomData);
+        TouchPannel::instance->isCreatedRoom = true;
+    };
+    GameEntry::CloudRoom->CreateRoom(request, onCreated, onFail);
+}
+
+void RoomManager::JoinRoom(const std::string& roomUuid, const std::string& password, OnRoom onSuccess, OnFail onFail) {
+    const auto onJoined = [=, this](const JoinRoomResponse& response) {
+        Enter(response, password) ? onSuccess(*CurRoomData) : onFail(Translate("加入房间失败！"));
+    };
+    GameEntry::CloudRoom->JoinRoom(roomUuid, {DataManager::Instance().SelfPlayerId, password}, onJoined, onFail);
+}
+
+void RoomManager::QueryRoom(const std::string& roomUuid,
+                            std::function<void(const RoomData&, const QueryRoomResponse&)> onSuccess, OnFail onFail) {
+    const auto onAnswer = [=](const QueryRoomResponse& response) {
+        const auto room = ToRoomData(response.roomInfo, response.allocationInfo);
+        if (room && onSuccess) onSuccess(*room, response);
+        if (!room && onFail) onFail(Translate("查询房间失败！"));
+    };
+    GameEntry::CloudRoom->QueryRoom(roomUuid, onAnswer, onFail);
+}
+
+void RoomManager::LeaveRoom(const std::string& playerId) {
+    if (!CurRoomData) return GFLog::Error("当前房间不存在！无法离开房间！");
+    GameEntry::CloudRoom->LeaveRoom(
+        CurRoomData->RoomUuid, {playerId}, [] { GFLog::Info("离开房间成功！"); },
+        [](const std::string& text) { GFLog::Error("离开房间失败！msg=" + text); });
+}
+
+void RoomManager::SetTotalRoomCount(std::uint32_t count) {
+    totalRoomCount = count;
+    SetPageIndex(pageIndex);
+}
+
+void RoomManager::QueryRoomList(std::function<void(std::vector<RoomData>)> onSuccess, OnFail onFail) {
+    const auto onPage = [=, this](const QueryRoomListResponse& page) {
+        SetTotalRoomCount(page.totalCount);
+        std::vector<RoomData> rooms;
+        for (const CloudRoomInfo& info : page.rooms) {
+            const auto room = ToRoomData(info);
+            const bool owned = room && !room->RoomOwner.empty() && room->RoomOwner != RoomData::kNoOwner;
+            if (owned && room->RoomCurrentPlayers > 1) rooms.push_back(*room);
+        }
+        onSuccess(std::move(rooms));
+    };
+    GameEntry::CloudRoom->QueryRoomList(
+        {"SERVER_ALLOCATED", CloudConfig::ProfileId(), pageCount * (pageIndex - 1), pageCount}, onPage, onFail, true);
+}
+
+std::optional<RoomData> RoomManager::GetCanRandomJoinRoom(std::vector<RoomData> rooms) {
+    std::erase_if(rooms, [](const RoomData& room) {
+        return room.IsFull() || room.RoomState == RoomState::Gameing || !room.RoomPassword.empty();
+    });
+    if (rooms.empty()) return std::nullopt;
+    return Random::Pick(rooms);
+}
+
+void RoomManager::QueryQuickJoinRoom(std::function<void(const std::optional<RoomData>&)> callback) {
+    const auto giveUp = [=](const std::string& logLine) {
+        callback(std::nullopt);
+        GFLog::Error(logLine);
+        OpenConfirmWindow(*GameEntry::UI, "快速加入房间失败，请稍后再试。", [] {});
+    };
+    const auto onRooms = [=](std::vector<RoomData> rooms) {
+        const auto room = GetCanRandomJoinRoom(std::move(rooms));
+        room ? callback(room) : giveUp("找不到可用房间！");
+    };
+    QueryRoomList(onRooms, [=](const std::string& text) { giveUp("查询房间列表失败！msg=" + text); });
+}
+
+void RoomManager::UpdateRoomData(const std::string& roomUuid, UpdateRoomRequest request,
+                                 std::function<void(const UpdateRoomDataResponse&)> onSuccess, OnFail onFail) {
+    cacheUpdateRoomRequest[roomUuid] = {std::move(request), std::move(onSuccess), std::move(onFail)};
+}
+
+void RoomManager::OnUpdate(float, float) {
+    if (cacheUpdateRoomRequest.empty() || Time::Real() - lastSendUpdateRoomTime < kUpdateInterval) return;
+    lastSendUpdateRoomTime = Time::Real();
+    for (const auto& [roomUuid, update] : std::exchange(cacheUpdateRoomRequest, {})) {
+        GameEntry::CloudRoom->UpdateRoomData(roomUuid, update.Request, update.OnSuccess, update.OnFail);
+    }
+}
+
+}  // namespace tarnwick

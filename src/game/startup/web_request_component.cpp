@@ -1,0 +1,107 @@
+#include "game/startup/web_request_component.h"
+
+#include "game/frame/gf_log.h"
+#include "game/startup/room_json.h"
+
+namespace tarnwick {
+namespace {
+
+using OnBody = WebRequestComponent::OnBody;
+using OnErrorRecord = WebRequestComponent::OnErrorRecord;
+
+OnBody UnlessErrorRecord(OnBody onSuccess, OnErrorRecord onFail) {
+    return [=](const std::string& body) {
+        const auto record = room_json::Read(body, [](const room_json::Json& answer) {
+            return WebErrorResponse{room_json::NumberOf(answer, "errCode"), room_json::TextOf(answer, "errMsg")};
+        });
+        if (!record || record->errCode <= 0) {
+            if (onSuccess) onSuccess(body);
+        } else if (onFail) {
+            onFail(*record);
+        }
+    };
+}
+
+WebRequestComponent::OnStatus AsErrorRecord(OnErrorRecord onFail) {
+    return [=](int) {
+        if (onFail) onFail({500, "服务器链接失败！"});
+    };
+}
+
+/// Where the JSON string that starts at `quote` ends: at its closing quote, or with the text.
+std::size_t EndOfString(std::string_view json, std::size_t quote) {
+    std::size_t at = quote + 1;
+    while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
+    return std::min(at, json.size());
+}
+
+}  // namespace
+
+std::string WebRequestComponent::GetGetRequestUrl(const std::string& url, const HttpFields& query) {
+    std::string full = url;
+    for (const auto& [key, value] : query) full += (full.size() == url.size() ? "?" : "&") + key + "=" + value;
+    return full;
+}
+
+std::string WebRequestComponent::MaskSecrets(std::string_view json) {
+    std::string masked(json);
+    for (const std::string_view name : {"\"joincode\"", "\"ticket\""}) {
+        for (auto at = ToLower(masked).find(name); at != std::string::npos; at = ToLower(masked).find(name, at + 1)) {
+            const auto value = masked.find_first_not_of(" \t\r\n:", at + name.size());
+            if (value == std::string::npos || masked[value] != '"') continue;
+            const std::size_t length = EndOfString(masked, value) - value - 1;
+            if (length > 0) masked.replace(value + 1, length, "***");
+        }
+    }
+    return masked;
+}
+
+void WebRequestComponent::Send(HttpRequest request, OnBody onComplete, OnStatus onError) {
+    Http::Send(std::move(request), [=](const HttpResponse& response) {
+        if (response.Ok() && onComplete) onComplete(response.body);
+        if (!response.Ok() && onError) onError(response.status);
+    });
+}
+
+void WebRequestComponent::Get(const std::string& url, const HttpFields& headers, OnBody onComplete, OnStatus onError) {
+    Send({.url = url, .headers = headers, .timeout = timeout}, std::move(onComplete), std::move(onError));
+}
+
+void WebRequestComponent::Get(const std::string& url, const HttpFields& headers, const HttpFields& query,
+                              OnBody onComplete, OnStatus onError) {
+    const std::string full = GetGetRequestUrl(url, query);
+    GFLog::Info("发送Get:" + full);
+    Get(full, headers, std::move(onComplete), std::move(onError));
+}
+
+void WebRequestComponent::SendWithBody(const char* method, const char* logLine, const std::string& url,
+                                       const HttpFields& headers, const std::string& body, OnBody onComplete,
+                                       OnStatus onError) {
+    GFLog::Info(logLine + url);
+    GFLog::Debug("reqData:" + MaskSecrets(body));
+    const float limit = std::string_view(method) == "POST" ? postTimeout : timeout;
+    Send({method, url, headers, body, limit}, std::move(onComplete), std::move(onError));
+}
+
+void WebRequestComponent::Post(const std::string& url, const HttpFields& headers, const std::string& body,
+                               OnBody onComplete, OnStatus onError) {
+    SendWithBody("POST", "发送Post:", url, headers, body, std::move(onComplete), std::move(onError));
+}
+
+void WebRequestComponent::Put(const std::string& url, const HttpFields& headers, const std::string& body,
+                              OnBody onComplete, OnStatus onError) {
+    SendWithBody("PUT", "发送Put:", url, headers, body, std::move(onComplete), std::move(onError));
+}
+
+void WebRequestComponent::GetChecked(const std::string& url, const HttpFields& query, OnBody onSuccess,
+                                     OnErrorRecord onFail) {
+    Get(url, {}, query, UnlessErrorRecord(std::move(onSuccess), onFail), AsErrorRecord(onFail));
+}
+
+void WebRequestComponent::PostChecked(const std::string& url, const std::string& reqJson, OnBody onSuccess,
+                                      OnErrorRecord onFail) {
+    Post(url, {{"Content-Type", "application/json;charset=utf-8"}}, reqJson,
+         UnlessErrorRecord(std::move(onSuccess), onFail), AsErrorRecord(onFail));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,56 @@
+#include "sdk/quib_login.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/storage/crypto.h"
+#include "engine/storage/file.h"
+#include "engine/text/strings.h"
+#include "engine/text/utf8.h"
+#include "sdk/later.h"
+#include "sdk/launch.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::size_t kLongestNickname = 20;
+
+std::string Nickname() {
+    std::string name = Trim(LaunchOptions::Get().name);
+    if (const passwd* account = name.empty() ? getpwuid(getuid()) : nullptr) name = account->pw_name;
+    return name.empty() ? "Player" : Utf8::Truncate(Utf8::Repair(name), kLongestNickname);
+}
+
+/// The file holds the user id and the token, a line each.
+QuibUser LoadOrCreateAccount() {
+    const auto file = Paths::Data() / "account";
+    std::vector<std::string> lines = File::Exists(file) ? SplitWords(File::ReadText(file)) : std::vector<std::string>();
+    if (lines.size() != 2) {
+        if (File::Exists(file)) Log::Warning("{} is damaged; making a new account", file.string());
+        lines = {Crypto::RandomToken(6), Crypto::RandomToken(32)};
+        File::Write(file, Join(lines, "\n") + "\n", File::Access::OwnerOnly);
+    }
+    return {.userId = lines[0], .nick = Nickname(), .accessToken = lines[1]};
+}
+
+}  // namespace
+
+void QuibLogin::Init(const std::string&, ScreenOrientation, QuibV2InitListener listener) {
+    if (listener.onSuccess) AnswerLater(std::move(listener.onSuccess));
+}
+
+void QuibLogin::Login() {
+    AnswerLater([] {
+        try {
+            user = LoadOrCreateAccount();
+        } catch (const FileError& error) {
+            if (userListener.onLoginFail) userListener.onLoginFail(kNotAuthenticated, error.what());
+            return;
+        }
+        if (userListener.onLoginSuccess) userListener.onLoginSuccess(user);
+    });
+}
+
+}  // namespace tarnwick

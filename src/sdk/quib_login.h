@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+enum class ScreenOrientation { Landscape, Portrait };
+
+struct QuibUser {
+    std::string userId;
+    std::string nick;
+    std::string accessToken;
+};
+
+/// Hears how the start of one of the platform's services went. Either callback may be empty.
+struct QuibV2InitListener {
+    std::function<void()> onSuccess;
+    std::function<void(int code, const std::string& message)> onFail;
+};
+
+struct QuibUserListener {
+    /// With no user, the player is a guest.
+    std::function<void(const std::optional<QuibUser>&)> onLoginSuccess;
+    std::function<void(int code, const std::string& message)> onLoginFail;
+    std::function<void()> onSwitchUser;
+};
+
+/// Signs in to an account that is made and kept on this device, so it needs no server. Answers come in a later frame.
+class QuibLogin {
+public:
+    static constexpr int kNotAuthenticated = 2001;
+    static constexpr int kNotSignedIn = 2003;
+
+    static void Init(const std::string& gameId, ScreenOrientation orientation, QuibV2InitListener listener);
+    static void SetUserListener(QuibUserListener listener) { userListener = std::move(listener); }
+    static void Login();
+    /// The account stays on the device.
+    static void Logout() { user.reset(); }
+    static const std::optional<QuibUser>& GetUser() { return user; }
+
+private:
+    static inline QuibUserListener userListener;
+    static inline std::optional<QuibUser> user;
+};
+
+}  // namespace tarnwick
