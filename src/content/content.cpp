@@ -13,6 +13,7 @@
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
 #include "content/screens/startup_scenes.h"
+#include "content/screens/room_windows.h"
 #include "content/screens/windows.h"
 #include "game/frame/layers.h"
 
@@ -31,6 +32,7 @@ void RegisterContent() {
     RegisterPlayground();
     RegisterItems();
     RegisterWindows();
+    RegisterRoomWindows();
     RegisterNotices();
     RegisterChat();
     RegisterSessionTemplates();

@@ -106,6 +106,14 @@ InputField& TextField(GameObject& parent, std::string name, const std::string& h
 /// A well with a scroll view and its thumb. Give the content a column and a size to fit, or the view a recycling list.
 ScrollView& ScrollBox(GameObject& parent, std::string name, const Placement& placement);
 
+/// Makes `root` one of the window layer's windows.
+template <class Window>
+Window& AddWindow(GameObject& root) {
+    UiRect::Of(root).SetPlacement(Placement::Fill());
+    root.AddComponent<CanvasGroup>();
+    return root.AddComponent<Window>();
+}
+
 /// Makes an object spring to its size whenever it is switched on.
 void PopsIn(GameObject& object, std::string sound = "");
 

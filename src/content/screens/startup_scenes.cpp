@@ -25,7 +25,11 @@
 #include "game/startup/cloud_room_component.h"
 #include "game/startup/cloud_server_component.h"
 #include "game/startup/manager_center_component.h"
+#include "game/startup/common_ui.h"
+#include "game/startup/net_work_listener.h"
+#include "game/startup/procedure_host_pre_ready.h"
 #include "game/startup/web_request_component.h"
+#include "sdk/launch.h"
 
 namespace tarnwick {
 
@@ -113,6 +117,17 @@ void BuildInitScene() {
     start.LoadText->SetActive(false);
 }
 
+void AddCommonTips() {
+    GameObject& root = GameObject::Create("CommonUI");
+    AddScreenCanvas(root, kit::kNoticeOrder);
+    auto& tips = root.AddComponent<CommonUI>();
+    const kit::BannerParts banner = kit::Banner(root, "Tips", align::kTop, {0, -64}, kit::kBodyText, 720);
+    tips.background = banner.background;
+    tips.tipsText = banner.text;
+    tips.tipsNode = banner.background.SceneObject();
+    tips.CloseTips();
+}
+
 /// The components are started and updated in this order.
 void AddEntryObject() {
     GameObject& entry = GameObject::Create("GameEntry");
@@ -125,7 +140,8 @@ void AddEntryObject() {
     entry.AddComponent<CloudHostHeartBeatComponent>();
     entry.AddComponent<JoystickComponent>();
     entry.AddComponent<FsmComponent>();
-    entry.AddComponent<ProcedureComponent>();
+    auto& procedures = entry.AddComponent<ProcedureComponent>();
+    if (LaunchOptions::Get().host) procedures.m_StartProcedure = ProcedureHostPreReady::kName;
     entry.AddComponent<ManagerCenterComponent>();
     entry.AddComponent<CoroutineComponent>();
     entry.AddComponent<TestComponent>();
@@ -139,6 +155,8 @@ void AddRunLongObjects() {
     AddUnlockLibrary();
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();
+    GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
+    AddCommonTips();
 }
 
 void RegisterStartupScenes() {

@@ -18,15 +18,8 @@ namespace {
 
 using kit::Tone;
 
-template <class Window>
-Window& AddWindow(GameObject& root) {
-    UiRect::Of(root).SetPlacement(Placement::Fill());
-    root.AddComponent<CanvasGroup>();
-    return root.AddComponent<Window>();
-}
-
 void BuildConfirmWindow(GameObject& root) {
-    auto& window = AddWindow<UICommonConfirmWindow>(root);
+    auto& window = kit::AddWindow<UICommonConfirmWindow>(root);
     const kit::DialogParts dialog = kit::Dialog(root, "");
     window.titleText = dialog.title;
     window.contentText = kit::Paragraph(kit::Value(dialog.body, "Content"));
@@ -35,7 +28,7 @@ void BuildConfirmWindow(GameObject& root) {
 }
 
 void BuildTipWindow(GameObject& root) {
-    auto& window = AddWindow<UICommonTipWindow>(root);
+    auto& window = kit::AddWindow<UICommonTipWindow>(root);
     window.canvasGroup = root.GetComponent<CanvasGroup>();
     const kit::BannerParts banner = kit::Banner(root, "Tip", align::kCenter, {0, 60}, 28, 760);
     window.tipNode = banner.background.SceneObject();
@@ -48,7 +41,7 @@ void BuildTipWindow(GameObject& root) {
 }
 
 void BuildWaitingWindow(GameObject& root) {
-    auto& window = AddWindow<UIWaitingWindow>(root);
+    auto& window = kit::AddWindow<UIWaitingWindow>(root);
     kit::Scrim(root);
     GameObject& panel = kit::Panel(root, "Panel", Placement::Sized(230, 210)).SceneObject();
     kit::PopsIn(panel);
@@ -57,7 +50,7 @@ void BuildWaitingWindow(GameObject& root) {
 }
 
 void BuildAdviceWindow(GameObject& root) {
-    auto& window = AddWindow<UICommonWindow>(root);
+    auto& window = kit::AddWindow<UICommonWindow>(root);
     const kit::BannerParts banner = kit::Banner(root, "Advice", align::kTop, {0, -64}, 25, 720);
     window.m_TipsBg = banner.background;
     window.m_TipsText = banner.text;
@@ -103,7 +96,7 @@ void AddPrivacyWindow(GameObject& parent, Toggle& agreeBox) {
 
 /// Keeps to the bottom of the screen, so that the menu's title shows above it.
 void BuildLoginWindow(GameObject& root) {
-    auto& window = AddWindow<UILoginWindow>(root);
+    auto& window = kit::AddWindow<UILoginWindow>(root);
     AddHitArea(root);
     GameObject& panel = kit::Panel(root, "Panel", Placement::At(align::kBottom, {0, 130}, {540, 196})).SceneObject();
     kit::PopsIn(panel);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Image;
+class Text;
+
+/// A banner that stays, through every scene, until it is closed.
+class CommonUI : public Component {
+public:
+    static inline Ref<CommonUI> Instance;
+
+    Ref<GameObject> tipsNode;
+    Ref<Image> background;
+    Ref<Text> tipsText;
+
+    /// A clear colour means white.
+    void ShowTips(const std::string& text, Color color, bool needBG);
+    void CloseTips() { tipsNode->SetActive(false); }
+
+private:
+    void Awake() override;
+};
+
+}  // namespace tarnwick
