@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "sdk/launch.h"
+#include "game/frame/game_state.h"
 
 namespace tarnwick {
 namespace {
@@ -50,7 +51,8 @@ bool Application::Start(const Setup& setup) {
     if (hasWindow && !setup.offscreen) Audio::OpenDevice();
 
     RegisterContent();
-    Scenes::Load(kFirstScene);
+    // Somebody is waiting for a host, and nobody would see its slogan.
+    Scenes::Load(hasWindow ? kFirstScene : GameState::kInitScene);
     return true;
 }
 
@@ -58,7 +60,8 @@ void Application::Run() {
     while (!Engine::QuitRequested()) {
         RunFrame();
         if (Display::IsOpen()) Display::DrawFrame();
-        Pace(FrameRateLimit());
+        // Start-up spreads its work over frames, which a host need not wait out.
+        if (Display::IsOpen() || Scenes::ActiveName() != GameState::kInitScene) Pace(FrameRateLimit());
     }
 }
 

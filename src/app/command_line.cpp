@@ -26,7 +26,11 @@ std::optional<std::string> LoadSettings(const std::string& chosenFile) {
 }
 
 std::optional<std::string> MakeDataFolder(const std::string& chosenFolder) {
-    if (!chosenFolder.empty()) Paths::SetData(std::filesystem::absolute(chosenFolder));
+    if (!chosenFolder.empty()) {
+        Paths::SetData(std::filesystem::absolute(chosenFolder));
+    } else if (LaunchOptions::Get().host) {
+        Paths::SetData(Paths::Data() / "host");
+    }
     std::error_code error;
     std::filesystem::create_directories(Paths::Data(), error);
     if (!error) return std::nullopt;

@@ -14,6 +14,12 @@
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
 #include "game/startup/data_manager.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/ui_component.h"
+#include "game/startup/procedure_host_post_ready.h"
+#include "sdk/game_server/room_access.h"
+#include "sdk/launch.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -29,6 +35,11 @@ public:
 
 std::unique_ptr<MessageCounter> messageCounter;
 
+void CountMessages() {
+    messageCounter = std::make_unique<MessageCounter>();
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*messageCounter, true);
+}
+
 void RunUntilScene(const std::string& scene) {
     constexpr int kPatienceFrames = 30 * 60;
     for (int frame = 0; Scenes::ActiveName() != scene; ++frame) {
@@ -40,16 +51,27 @@ void RunUntilScene(const std::string& scene) {
 LobbyManager& EnterHub(OnlineModeEnum mode) {
     RunUntilScene(GameState::kMainMenuScene);
     RunFrames(2);
+    // Nobody signs in, so the procedures stay where they are and leave the session to these commands.
+    GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
     DataManager::Instance().OnlineMode = mode;
     GameSettings::GetInstance().StartLocal = mode == OnlineModeEnum::LOCAL;
     PlayerManager& players = PlayerManager::GetInstance();
     if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
-    messageCounter = std::make_unique<MessageCounter>();
-    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*messageCounter, true);
+    CountMessages();
 
     Scenes::Load(GameState::kHubScene);
     RunUntilScene(GameState::kHubScene);
     return *LobbyManager::instance;
+}
+
+/// A game with --host walks its own procedures. Only its wait for a room is skipped.
+void BecomeDedicatedHost(int port) {
+    LaunchOptions::Get().port = port;
+    setenv(RoomAccess::kBindVariable, "127.0.0.1", 1);
+    CountMessages();
+    RunUntilScene(GameState::kHubScene);
+    RunFrames(2);
+    GameEntry::Procedure->ChangeToState<ProcedureHostPostReady>();
 }
 
 Json Describe(const LobbyPlayer& player) {
@@ -70,6 +92,7 @@ const Command local("session-local", [](Arguments&, Json&) {
 });
 
 const Command host("session-host", [](Arguments& args, Json&) {
+    if (LaunchOptions::Get().host) return BecomeDedicatedHost(args.Int());
     LobbyManager& lobby = EnterHub(OnlineModeEnum::ONLINE);
     lobby.listenAddress = "127.0.0.1";
     lobby.networkPort = args.Int();

@@ -26,10 +26,11 @@ def seated(device):
 
 
 class Session:
-    def __init__(self, scenario, clients=2):
+    def __init__(self, scenario, clients=2, dedicated=False):
+        """A dedicated host has no window, and plays the invisible placeholder as it does in a room."""
         self.scenario = scenario
         self.port = free_port()
-        self.host = scenario.device("--name", "Host")
+        self.host = scenario.device("--name", "Host", *["--host"] * dedicated)
         self.clients = []
         self.host.send("session-host", self.port)
         self.wait_until(lambda: seated(self.host), "the host's own player")

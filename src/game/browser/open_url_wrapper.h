@@ -6,9 +6,13 @@
 
 namespace tarnwick {
 
-/// Where a link leaves the game.
-struct OpenURLWrapper {
-    static void Open(const std::string& url) { Desktop::OpenUrl(url); }
-};
+namespace OpenURLWrapper {
+
+/// Opens a web address in the system's browser. An empty one, which is a link that is not set, does nothing.
+inline void Open(const std::string& url) {
+    if (!url.empty()) Desktop::OpenUrl(url);
+}
+
+}  // namespace OpenURLWrapper
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@ namespace tarnwick {
 // TODO(hub): the main menu's controller.
 class MainMenuControl : public Component {
 public:
+    void JoinControllerToMainMenu(Ref<class Controller> /*controller*/, bool /*popupMainMenuBook*/) {}
     void OnTabletButtonClick(bool /*isShow*/) {}
 };
 

@@ -158,7 +158,7 @@ void LobbyManager::Disconnect() {
 }
 
 void LobbyManager::ShutdownServer() {
-    // TODO(startup): GameEntry::CloudServer->ShutDown(), once the component has it.
+    GameEntry::CloudServer->ShutDown();
 }
 
 }  // namespace tarnwick

@@ -72,7 +72,7 @@ void ProcedureHostPreReady::LeaveMainMenu() {
     if (!controller) GFLog::Error("controller 为空！");
     menu->JoinControllerToMainMenu(*controller, true);
     const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
-    home->OnClickPlayOnline(nullptr);
+    home->OnClickPlayOnline();
     GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
     home->GoToLobbyScene();
 }
@@ -141,7 +141,7 @@ bool ProcedureHostPostReady::ChooseHostCharacter() {
     const Ref<LobbyPlayer> player = LobbyManagerManager::GetLocalPlayer();
     if (!player || !player->LocalPlayer || !player->Initialized) return false;
     for (const auto& character : GameObject::FindAllOfType<Character>()) {
-        if (character->CharacterSprite == Animals::HOST_USE) m_SelectCharacter = character;
+        if (character->AnimalType == Animals::HOST_USE) m_SelectCharacter = character;
     }
     if (!m_SelectCharacter) return false;
     player->RequestPickCharacter(*m_SelectCharacter);

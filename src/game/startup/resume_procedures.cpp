@@ -19,7 +19,7 @@ namespace tarnwick {
 void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
     isOK.reset();
     GFLog::Info("断线重连弹窗");
-    OpenConfirmWindow(
+    UIExtension::OpenConfirmWindow(
         *GameEntry::UI, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
 }
 

@@ -70,27 +70,6 @@ bool RoomData::SetCustomProperties(const RoomCustomProperties& properties) {
     return true;
 }
 
-std::string RoomData::ToJson() const {
-    return room_json::Write({{"RoomUuid", RoomUuid},
-                             {"RoomNumber", RoomNumber},
-                             {"RoomMaxPlayers", RoomMaxPlayers},
-                             {"customProperties", room_json::PropertiesJson(GetCustomProperties())}});
-}
-
-bool RoomData::UpdateFromJson(std::string_view json) {
-    using namespace room_json;
-    const auto update = [this](const Json& room) {
-        RoomData read = *this;
-        read.RoomUuid = TextOf(room, "RoomUuid");
-        read.RoomNumber = NumberOf(room, "RoomNumber");
-        read.RoomMaxPlayers = NumberOf(room, "RoomMaxPlayers");
-        if (!read.SetCustomProperties(PropertiesOf(room))) return false;
-        *this = std::move(read);
-        return true;
-    };
-    return Read(json, update).value_or(false);
-}
-
 std::string RoomData::GetNetIDNickname(int netId) const {
     for (const RoomPlayerInfo& player : AllPlayerInfo.allPlayer) {
         if (player.netId == netId) return player.nickname;

@@ -65,11 +65,6 @@ struct RoomData {
     /// False, with nothing changed, when one is missing or malformed.
     bool SetCustomProperties(const RoomCustomProperties& properties);
 
-    /// The room as a host shares it with its clients: without password, address and ticket.
-    std::string ToJson() const;
-    /// Takes over what ToJson wrote, and keeps the rest. False, with nothing changed, for anything else.
-    bool UpdateFromJson(std::string_view json);
-
     /// Empty for a number that nobody has.
     std::string GetNetIDNickname(int netId) const;
     bool IsFull() const { return RoomCurrentPlayers >= std::min(kSeats, RoomMaxPlayers); }

@@ -146,7 +146,7 @@ void RoomManager::QueryQuickJoinRoom(std::function<void(const std::optional<Room
     const auto giveUp = [=](const std::string& logLine) {
         callback(std::nullopt);
         GFLog::Error(logLine);
-        OpenConfirmWindow(*GameEntry::UI, "快速加入房间失败，请稍后再试。", [] {});
+        UIExtension::OpenConfirmWindow(*GameEntry::UI, "快速加入房间失败，请稍后再试。", [] {});
     };
     const auto onRooms = [=](std::vector<RoomData> rooms) {
         const auto room = GetCanRandomJoinRoom(std::move(rooms));

@@ -21,7 +21,7 @@ constexpr float kRefreshInterval = 5;
 constexpr const char* kListedRoomIsGone = "房间不存在,请刷新列表";
 
 void Tell(const std::string& text) {
-    OpenConfirmWindow(*GameEntry::UI, text, [] {});
+    UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ void UIRoomListWindow::OnUpdate() {
 }
 
 void UIRoomListWindow::BeginRequest() {
-    OpenWaiting(*GameEntry::UI);
+    UIExtension::OpenWaiting(*GameEntry::UI);
     canRefresh = false;
 }
 
 void UIRoomListWindow::EndRequest() {
-    CloseWaiting(*GameEntry::UI);
+    UIExtension::CloseWaiting(*GameEntry::UI);
     canRefresh = true;
     timer = 0;
 }
