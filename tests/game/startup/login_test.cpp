@@ -1,0 +1,120 @@
+#include "engine/net/net_host.h"
+#include "engine/storage/file.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/ui/button.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_state.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/ui_component.h"
+#include "game/net/lobby_manager.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/privacy_window.h"
+#include "game/startup/procedure_client_connect_ready.h"
+#include "game/startup/procedure_client_pre_ready.h"
+#include "game/startup/procedure_game_room.h"
+#include "game/startup/procedure_sdk.h"
+#include "game/startup/room_manager.h"
+#include "game/startup/sdk_runtime_data.h"
+#include "game/startup/ui_login_window.h"
+#include "sdk/launch.h"
+#include "sdk/quib_login.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+int OpenSockets() {
+    return static_cast<int>(std::count_if(fs::directory_iterator("/proc/self/fd"), {},
+                                          [](const fs::directory_entry& file) { return file.is_socket(); }));
+}
+
+struct LoginTest : GameTest {
+    template <class Procedure>
+    static bool At() {
+        return GameEntry::Procedure->CurrentStateIsTarget<Procedure>();
+    }
+
+    void PressLogin() {
+        PrivacyWindow::ToggleAgree(true);
+        GameEntry::UI->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>()->loginButton->onClick.Emit();
+        RunFrames(6);
+    }
+
+    void SignIn() {
+        BootToMainMenu();
+        RunFrames(3);
+        PressLogin();
+    }
+};
+
+TEST_F(LoginTest, WithNoServerThePlayerSignsInAndHostsWithoutASocket) {
+    const int socketsBefore = OpenSockets();
+    LaunchOptions::Get().name = " Ann ";
+    BootToMainMenu();
+    RunSeconds(1);
+    EXPECT_TRUE(At<ProcedureSDK>() && ProcedureSDK::IsShowLogin);
+
+    PressLogin();
+    ASSERT_TRUE(At<ProcedureClientPreReady>());
+    EXPECT_EQ(SDKRuntimeData::UserNick, "Ann");
+    EXPECT_EQ(DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserID);
+    EXPECT_EQ(fs::status(dataFolder / "account").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Logged(SDKRuntimeData::AccessToken), 0);
+
+    RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "STALE"};
+    DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
+    EnterScene(GameState::kHubScene);
+    ASSERT_TRUE(RunUntil(At<ProcedureGameRoom>, 1));
+    EXPECT_TRUE(LobbyManager::instance->IsHost && NetHost::IsActive());
+    EXPECT_FALSE(RoomManager::Instance().CurRoomData);
+    EXPECT_EQ(OpenSockets(), socketsBefore);
+
+    EnterScene(GameState::kMainMenuScene);
+    EXPECT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
+    EXPECT_EQ(Logged("进入SDK流程！"), 1);
+}
+
+TEST_F(LoginTest, AReturningPlayerIsSignedInAsTheSameUser) {
+    File::Write(dataFolder / "account", "abc123\nsecret\n");
+    StoredSettings::SetInt(ProcedureSDK::HaveLoginKey, 1);
+    BootToMainMenu();
+    ASSERT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
+    EXPECT_EQ(SDKRuntimeData::UserID, "abc123");
+}
+
+TEST_F(LoginTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
+    fs::create_directory(dataFolder / "account");
+    SignIn();
+    EXPECT_TRUE(At<ProcedureSDK>() && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonTipWindow));
+    EXPECT_EQ(Logged("用户认证失败！"), 1);
+    EXPECT_EQ(StoredSettings::GetInt(ProcedureSDK::HaveLoginKey, -1), 0);
+
+    fs::remove(dataFolder / "account");
+    PressLogin();
+    EXPECT_TRUE(At<ProcedureClientPreReady>());
+}
+
+TEST_F(LoginTest, AGuestGoesOnWithoutBeingSignedIn) {
+    BootToMainMenu();
+    RunFrames(3);
+    ProcedureSDK::OnLoginSuccess(std::nullopt);
+    ASSERT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
+    EXPECT_FALSE(ProcedureSDK::IsLogined);
+    EXPECT_EQ(SDKRuntimeData::UserID.size(), 36u);
+}
+
+TEST_F(LoginTest, ASessionThatCannotStartDoesNotBlockTheNextOne) {
+    SignIn();
+    DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+    EnterScene(GameState::kHubScene);
+    RunSeconds(1);
+    ASSERT_TRUE(At<ProcedureClientConnectReady>()) << "there is no room to join";
+
+    EnterScene(GameState::kMainMenuScene);
+    EXPECT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
+}
+
+}  // namespace
+}  // namespace tarnwick
