@@ -6,6 +6,7 @@
 #include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
 #include "content/items/item_table.h"
+#include "content/levels/level_scene.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/playground.h"
 #include "content/net/session_templates.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterCharacter();
     RegisterEmoteWheel();
     RegisterLevelTemplates();
+    RegisterLevels();
     RegisterPlayground();
     RegisterItems();
     RegisterWindows();

@@ -1,7 +1,6 @@
 #include "content/cameras/game_camera.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/character/slow_mo_image_effect.h"
@@ -73,7 +72,6 @@ ZoomCamera& AddGameCamera(const Rect& bounds) {
         zoom.CameraShaker = AddShaker(root);
         TuneForPlay(zoom);
         zoom.SetBounds(bounds);
-        Audio::SetListener(eye);
     });
     GameObject& root = Instantiate(rig);
     root.SetName(rig.Name());

@@ -1,5 +1,6 @@
 #include "content/levels/level_templates.h"
 
+#include "content/levels/graph_paper.h"
 #include "content/scenery/ground.h"
 #include "engine/animation/animator.h"
 #include "engine/core/paths.h"
@@ -14,6 +15,7 @@
 #include "game/character/drown_component.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
+#include "game/save/save_game_on_disable.h"
 
 namespace tarnwick {
 namespace {
@@ -115,7 +117,10 @@ void BuildGoal(GameObject& root) {
 
     GameObject& cloth = AddSprite(root, "levels/common#flag", {0.04f, 2.2f}, sorting::kBackground1).SceneObject();
     AddSprite(root, "levels/common#pole", {0, 0}, sorting::kBackground1, 1);
-    AddAnimator(root).Clip("Wave", 1.6f).Loop().On(cloth)
+    AddAnimator(root)
+        .Clip("Wave", 1.6f)
+        .Loop()
+        .On(cloth)
         .ScaleX({{0, 1}, {0.5f, 0.9f}, {1.1f, 1.03f}, {1.6f, 1}}, Ease::InOut)
         .Rotation({{0, 0}, {0.6f, -2.5f}, {1.2f, 1.5f}, {1.6f, 0}}, Ease::InOut);
 }
@@ -166,7 +171,7 @@ void LinkMarkers(Level& level, const MapObject& map) {
     level.LargeCharacterSpawns = map.ObjectsOfClass("LargeSpawn");
 }
 
-// TODO(levels): CreateGameControl, Graphpaper, DoomsdayEventController and SaveGameOnDisable.
+// TODO(levels): DoomsdayEventController.
 void BuildLevel(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& level = root.AddComponent<Level>();
@@ -187,6 +192,9 @@ void BuildLevel(GameObject& root) {
     level.LevelUnitLeftBuffer = level.LevelUnitRightBuffer = map.Number("sideBuffer", 5);
     level.LevelUnitTopBuffer = map.Number("topBuffer", 4);
     level.LevelUnitBottomBuffer = map.Number("bottomBuffer", 3);
+
+    AddGraphPaper(buildable);
+    root.AddComponent<SaveGameOnDisable>();
 }
 
 }  // namespace
@@ -208,12 +216,15 @@ void RegisterLevelTemplates() {
     Templates::Register("Start", BuildStart);
     Templates::Register("Goal", BuildGoal);
     Templates::Register("Pit", BuildPit);
-    Templates::Register("NoPlace", [](GameObject& root) { AddKeepClearZone(root, "Keep Clear", AreaOf(root), Tag::NoPlace); });
-    Templates::Register("CursorBounds", [](GameObject& root) { AddZone(root, Tag::CameraBoundary, layers::kPlacementBounds); });
+    Templates::Register("NoPlace",
+                        [](GameObject& root) { AddKeepClearZone(root, "Keep Clear", AreaOf(root), Tag::NoPlace); });
+    Templates::Register("CursorBounds",
+                        [](GameObject& root) { AddZone(root, Tag::CameraBoundary, layers::kPlacementBounds); });
     for (const char* name : {"CameraBounds", "ThumbnailBounds"}) {
         Templates::Register(name, [](GameObject& root) { AddZone(root, Tag::CameraBoundary, layers::kIntangible); });
     }
-    for (const char* marker : {"CursorSpawn", "UnlockSpot", "LargeSpawn"}) Templates::Register(marker, [](GameObject&) {});
+    for (const char* marker : {"CursorSpawn", "UnlockSpot", "LargeSpawn"})
+        Templates::Register(marker, [](GameObject&) {});
 }
 
 Level& BuildLevelFromMap(std::string_view name) {

@@ -4,6 +4,7 @@
 #include "engine/core/collections.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/blocks/cloud_scroller.h"
 #include "game/frame/layers.h"
 #include "game/input/camera_distance.h"
 
@@ -20,7 +21,8 @@ void AddWash(GameObject& layer, const Rect& area, Color bottom, Color top) {
 
 std::vector<Vec2> CirclePoints(float radius) {
     std::vector<Vec2> points;
-    for (int degrees = 0; degrees < 360; degrees += 5) points.push_back(Direction(static_cast<float>(degrees)) * radius);
+    for (int degrees = 0; degrees < 360; degrees += 5)
+        points.push_back(Direction(static_cast<float>(degrees)) * radius);
     return points;
 }
 
@@ -86,7 +88,8 @@ void BackdropLayer::Plant(const Ridge& ridge, const std::vector<Sprite>& kinds, 
                           Vec2 fromTo) {
     float x = fromTo.x;
     while (x <= fromTo.y) {
-        const int kind = std::min(FloorToInt(scatter.Between(0, 1) * static_cast<float>(kinds.size())), Count(kinds) - 1);
+        const int kind =
+            std::min(FloorToInt(scatter.Between(0, 1) * static_cast<float>(kinds.size())), Count(kinds) - 1);
         const float sunk = scatter.Between(0, 0.3f) * scale;
         Put(kinds.at(kind), {x, ridge.At(x) - sunk}, scale * scatter.Between(0.75f, 1.2f), tint);
         const bool clumped = scatter.Between(0, 1) < 0.5f;
@@ -95,13 +98,20 @@ void BackdropLayer::Plant(const Ridge& ridge, const std::vector<Sprite>& kinds, 
 }
 
 void BackdropLayer::Clouds(int count, float bottom, float top, Color tint, float scale, float speed) {
+    auto& scroller = object.AddComponent<CloudScroller>();
+    scroller.cloudHolder = object.AddChild("Clouds");
+    scroller.CloudStart = object.AddChild("Cloud Start", {-halfWidth, 0});
+    scroller.CloudEnd = object.AddChild("Cloud End", {halfWidth, 0});
+    scroller.cloudScrollSpeed = 85 * speed * object.LocalScale().x;
+    scroller.randomSpeedRange = 0.35f * scroller.cloudScrollSpeed;
+
     const float lane = 2 * halfWidth / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const float x = -halfWidth + lane * (static_cast<float>(i) + scatter.Between(0.2f, 0.8f));
         const Vec2 position(x, scatter.Between(bottom, top));
         const Sprite shape = i % 2 == 0 ? "scenery/nature#cloud" : "scenery/nature#cloud-long";
         SpriteRenderer& cloud = Put(shape, position, scale * scatter.Between(0.7f, 1.15f), tint);
-        Drift(cloud.SceneObject(), speed);
+        cloud.SceneObject().SetParent(scroller.cloudHolder, Keep::LocalPose);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "game/blocks/register_listeners.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
@@ -152,6 +153,7 @@ void AddEntryObject() {
 void AddRunLongObjects() {
     AddBlockTable();
     AddSmokePool();
+    GameObject::Create("Sound Listener").AddComponent<RegisterListeners>();
     AddUnlockLibrary();
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();

@@ -1,0 +1,40 @@
+#include "content/levels/level_scene.h"
+
+#include "content/levels/farm.h"
+#include "content/levels/level_props.h"
+#include "content/levels/level_templates.h"
+#include "content/levels/rooftops.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "game/blocks/level.h"
+#include "game/frame/game_state.h"
+
+namespace tarnwick {
+namespace {
+
+// TODO(match): CreateGameControl and the game camera.
+void AddMatchObjects(Level& /*layout*/) { Instantiate(Templates::Get("ControllerDisconnect")); }
+
+}  // namespace
+
+void RegisterLevelScene(LevelName level, void (*addBackdrop)()) {
+    const std::string scene = GameState::GetLevelSceneName(level);
+    Scenes::Register(scene, [=] {
+        addBackdrop();
+        Level& layout = BuildLevelFromMap(scene);
+        AddMatchObjects(layout);
+        AddAnimator(layout.SceneObject())
+            .Clip("Begin")
+            .OnEnter(layout, &Level::SetMusic, level)
+            .OnEnter(layout, &Level::SetAmbience, level);
+    });
+}
+
+void RegisterLevels() {
+    RegisterLevelProps();
+    RegisterFarm();
+    RegisterRooftops();
+}
+
+}  // namespace tarnwick

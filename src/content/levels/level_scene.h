@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/frame/level_name.h"
+
+namespace tarnwick {
+
+/// Registers the scene of a level: what `addBackdrop` makes, the map that is named after the scene, and the level's
+/// music and ambience.
+void RegisterLevelScene(LevelName level, void (*addBackdrop)());
+
+/// Every level that can be played, with the templates that their maps use.
+void RegisterLevels();
+
+}  // namespace tarnwick

@@ -1,0 +1,26 @@
+#include "game/blocks/animation_triggers_sound.h"
+
+#include "engine/audio/audio.h"
+
+namespace tarnwick {
+
+void AnimationTriggersSound::Start() {
+    canPlaySounds = SuppressSoundsAfterLoadForSeconds <= 0;
+    if (!canPlaySounds) RunAfter(SuppressSoundsAfterLoadForSeconds, [this] { canPlaySounds = true; });
+}
+
+void AnimationTriggersSound::Play(const std::string& eventName, Ref<GameObject> on) {
+    if (!canPlaySounds || (SoundToggle && std::exchange(FirstSoundPlayed, true)) || eventName.empty()) return;
+    if (playSoundAsParent) on = SceneObject().Parent();
+    Audio::PostEvent(eventName, on ? on : SceneObject());
+}
+
+void AnimationTriggersSoundLimited::playSound() {
+    if (limitRecurrence) {
+        if (Time::PreciseNow() < quietUntil) return;
+        quietUntil = Time::PreciseNow() + doNotPlayTime;
+    }
+    if (!EventName.empty()) Audio::PostEvent(EventName, SceneObject());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,20 @@
+#include "game/blocks/area_audio_switch.h"
+
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "game/character/collision_tag.h"
+
+namespace tarnwick {
+
+void AreaAudioSwitch::Start() { Audio::PostEvent(intialAudioEvent, SceneObject()); }
+
+void AreaAudioSwitch::SetAudioUnderground(bool inside) {
+    if (std::exchange(audioInArea, inside) == inside) return;
+    Audio::PostEvent(inside ? areaAudioEvent : intialAudioEvent, SceneObject());
+}
+
+void AreaAudioSwitch::OnTriggerStay(Collider& other) {
+    if (HasAny(CollisionTag::Of(other), Tag::Player)) characterInside = true;
+}
+
+}  // namespace tarnwick

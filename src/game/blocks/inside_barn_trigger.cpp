@@ -1,0 +1,25 @@
+#include "game/blocks/inside_barn_trigger.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/character/collision_tag.h"
+
+namespace tarnwick {
+
+void InsideBarnTrigger::FixedUpdate() {
+    const float goal = std::exchange(characterInside, false) ? 0 : 1;
+    const float alpha = MoveTowards(barnfront->color.a, goal, fadeSpeed * Time::Delta());
+    barnfront->color.a = alpha;
+    for (const auto& sprite : AllSprites) {
+        if (sprite) sprite->color.a = alpha;
+    }
+    for (const auto& sprite : ShowSprites) {
+        if (sprite) sprite->color.a = 1 - alpha;
+    }
+}
+
+void InsideBarnTrigger::OnTriggerStay(Collider& other) {
+    if (HasAny(CollisionTag::Of(other), Tag::Player)) characterInside = true;
+}
+
+}  // namespace tarnwick
