@@ -10,8 +10,8 @@ struct Link {
     const char* setting;
 
     bool IsSet() const { return !SettingsFile::Text(setting).empty(); }
-    void Open() const {
-        if (IsSet()) Desktop::OpenUrl(SettingsFile::Text(setting));
+    void Open(const std::string& suffix = "") const {
+        if (IsSet()) Desktop::OpenUrl(SettingsFile::Text(setting) + suffix);
     }
 };
 
@@ -21,5 +21,12 @@ inline constexpr Link kSiteRegistration{"links.siteRegistration"};
 inline constexpr Link kChatGroup{"links.chatGroup"};
 inline constexpr Link kCommunity{"links.community"};
 inline constexpr Link kStudio{"links.studio"};
+inline constexpr Link kForum{"links.forum"};
+inline constexpr Link kSocialPage{"links.socialPage"};
+inline constexpr Link kChatInvite{"links.chatInvite"};
+inline constexpr Link kShop{"links.shop"};
+// The game's version is appended to these two, so they should end with the form's field for it.
+inline constexpr Link kFeedbackForm{"links.feedbackForm"};
+inline constexpr Link kBugReportForm{"links.bugReportForm"};
 
 }  // namespace tarnwick::outside_links

@@ -16,6 +16,8 @@ public:
         if (listener.onSuccess) AnswerLater(listener.onSuccess);
     }
 
+    /// The platform has no dialogs here.
+    static void openBizDialog(int /*dialog*/) {}
     static void joinQQGroup() { outside_links::kChatGroup.Open(); }
     /// The other pages go nowhere.
     static void openPageDetail(int page) {

@@ -38,6 +38,9 @@ public:
     static void Login();
     /// The account stays on the device.
     static void Logout() { user.reset(); }
+    static void SwitchAccount() {
+        if (userListener.onSwitchUser) userListener.onSwitchUser();
+    }
     static const std::optional<QuibUser>& GetUser() { return user; }
 
 private:

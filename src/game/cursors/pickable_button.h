@@ -1,25 +1,116 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "game/cursors/i_pickable.h"
+#include "game/frame/game_event.h"
 
 namespace tarnwick {
 
 class Collider;
-class PickCursor;
+class Graphic;
+class Image;
+class SpriteRenderer;
 class Text;
+class UiRect;
 
-/// A button that the players' cursors press.
-// TODO(cursors): hovering, sounds, tips, pages and masks.
-class PickableButton : public Component {
+/// A button that the players' pick cursors press. It grows and gets an outline while one is over it.
+class PickableButton : public Component, public IPickable, public IGameEventListener {
 public:
+    static constexpr int kMaskingLayers = 8;
+    /// No button can be hovered.
+    static inline bool maskAll = false;
+
+    PickableButton();
+    ~PickableButton() override;
+
     std::vector<Ref<Collider>> PickColliders;
     Ref<Text> buttonText;
+    Ref<Image> image;
+    Ref<SpriteRenderer> sprite;
+    /// What shows the highlight; the graphics on its own object join by themselves.
+    std::vector<Ref<Graphic>> outlines;
+    /// What grows; its own object unless set.
+    Ref<GameObject> scaleTarget;
+    /// The texts and images below it show while the button is hovered.
+    Ref<GameObject> tipContainer;
+    Signal<bool> onShowTip;
 
-    virtual void Enable(bool /*on*/ = true) {}
-    virtual void OnAccept(Ref<PickCursor> /*cursor*/) {}
+    std::string HoverSoundEvent;
+    std::string ClickSoundEvent;
+    bool Visible = false;
+    bool cantClick = false;
+    int maskingLayer = 0;
+    Vec3 initialScale{1, 1, 1};
+    float hoveredScaleModifier = 1;
+    Color outlineHighlight;
+    bool outlineHighlightOverride = false;
+    Color outlineHighlightOverrideColor;
+    float outlineHighlightSizer = 10;
+    float outlineHighlightSpeedModifier = 1;
+    bool overrideDeactivatedAlphaBool = false;
+    float overrideDeactivatedAlphafloat = 0.5f;
+    /// The cursor of the latest press.
+    Ref<PickCursor> lastCursor;
+
+    // A dialog masks what lies under it, and must reset the masks itself: they outlast scenes.
+
+    static void ResetMasks();
+    /// An empty list allows all.
+    static void AllowOnlyButtons(std::vector<Ref<PickableButton>> buttons);
+    static void SetMaskingLayerState(int layer, bool enabled);
+    static void ResetMaskingLayerStates() { maskedLayers = {}; }
+    bool IsButtonAllowed() const;
+    /// False where a scrolling list has clipped it away. The point is in the world.
+    bool CursorInsideMaskedArea(Vec2 point) const;
+    /// The left and bottom edges are inside, the right and top ones outside.
+    static bool IsPointInRect(Vec2 point, const UiRect& rect);
+
+    virtual void setInitialScale(float scale);
+    virtual void SetAlpha(float alpha);
+    void ResetScale();
+    void SetOutlineColor(Color color);
+    /// Shows or hides its graphics and colliders, and leaves `Visible` alone.
+    void Show(bool show);
+
+    void ShowTip(bool show);
+    void AddTipElement(Ref<Graphic> element);
+    void RemoveTipElement(Ref<Graphic> element) { std::erase(tipElements, element); }
+    void ResetTipElements() { RemoveAbsent(tipElements); }
+
+    std::string Name() const override { return SceneObject().Name(); }
+    std::string SFXEventName() const override { return HoverSoundEvent; }
+    Ref<PickableBlock> ThisPickableBlock() override { return nullptr; }
+    std::uint32_t netIdValue() const override { return 0; }
+    SortOrder& SpriteSortOrder() override { return *spriteSortOrder; }
+    void OnAccept(Ref<PickCursor> cursor) override;
+    void PlayHoverSound() override;
+    void Enable(bool on = true) override;
+    void Disable() override { Enable(false); }
+    void SetTextCanvasOrder(int /*order*/) override {}
+    void handleEvent(GameEvent& /*e*/) override {}
 
 protected:
-    void Awake() override {}
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowGraphics(bool show);
+
+    bool initialized = false;
+
+private:
+    static inline std::vector<Ref<PickableButton>> allowedButtons;
+    static inline std::array<bool, kMaskingLayers> maskedLayers{};
+
+    std::unique_ptr<SortOrder> spriteSortOrder;
+    std::vector<Ref<Graphic>> tipElements;
+    Color currentOutlineColor = colors::kClear;
+    bool tipShown = false;
 };
 
 }  // namespace tarnwick

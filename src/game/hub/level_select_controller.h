@@ -44,6 +44,7 @@ public:
     Ref<ZoomCamera> MainCamera;
     Ref<Camera> UICamera;
     Ref<countDownStart> CountDownStart;
+    static void ClearLastLobbyRulesetCopy() {}
     void BackToMainMenu(const std::string& /*abortReason*/) {}
 };
 

@@ -1,14 +1,63 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/frame/game_event.h"
+#include "game/input/input_receiver.h"
 
 namespace tarnwick {
 
-// TODO(hub): the main menu's controller.
-class MainMenuControl : public Component {
+class Animator;
+class Controller;
+class InventoryBook;
+class PickCursor;
+class UISplashScreen;
+
+/// Runs the main menu. It wipes what the last session left behind, and gives the book's tablet to the first controller
+/// that presses Accept or Start. When that player leaves the book, it waits for a press again.
+class MainMenuControl : public Component, public InputReceiver, public IGameEventListener {
 public:
-    void JoinControllerToMainMenu(Ref<class Controller> /*controller*/, bool /*popupMainMenuBook*/) {}
-    void OnTabletButtonClick(bool /*isShow*/) {}
+    Ref<InventoryBook> inventoryBook;
+    /// A press skips them all.
+    std::vector<Ref<UISplashScreen>> splashes;
+    /// The button that shows the tablet. It is there whenever neither that nor the login window is.
+    Ref<GameObject> tabletButton;
+    /// Its "Start" mirrors `Started`.
+    Ref<Animator> CameraAnimator;
+
+    /// A player is in the book.
+    bool Started = false;
+    /// A game is about to start, so leaving the book resets nothing.
+    bool Starting = false;
+
+    void JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook);
+    /// Joins the touch controller if nobody has joined, and shows or hides the tablet.
+    void OnTabletButtonClick(bool isShow);
+    void OnClickOrderButton();
+    void OnClickSwitch();
+    void CloseNetworkComputerScreen();
+
+    void ReceiveEvent(InputEvent& e) override;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ForgetPlayers();
+    void ForgetSession();
+    void SkipSplashes();
+    void ShowTablet(bool show);
+    bool IsBookInView() const;
+    void ResetMenu();
+
+    /// Unscaled seconds since the menu was last joined or reset, so that one press cannot do both.
+    static inline float timeSinceLastDisabled = 999;
+
+    Ref<PickCursor> menuCursor;
+    /// The next press is the touch controller's own, and no player's.
+    bool expectsAutomaticPress = false;
 };
 
 }  // namespace tarnwick

@@ -26,6 +26,7 @@ public:
     Ref<Camera> UICamera;
     static Ref<GameControl> Current() { return GameObject::FindFirstOfType<GameControl>(); }
     std::vector<Ref<class GamePlayer>> Players() const { return {}; }
+    void EndGame() {}
     void DeclareSessionDead() {}
     void BackToMainMenu(const std::string& /*abortReason*/) {}
 };

@@ -1,0 +1,356 @@
+#include "game/cursors/inventory_book.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/collections.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/level_bg_page.h"
+#include "game/cursors/order_button.h"
+#include "game/cursors/page_button_panel.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_state.h"
+#include "game/frame/scene_manager_wrapper.h"
+#include "game/frame/ui_component.h"
+#include "game/hub/level_select_controller.h"
+#include "game/input/controller_monitor.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/match/count_down_start.h"
+#include "game/net/lobby_manager.h"
+#include "game/save/stat_tracker.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_main_menu_home.h"
+#include "game/tablet/tablet_treehouse_menu_home.h"
+#include "sdk/quib_auxs_sdk.h"
+
+namespace tarnwick {
+namespace {
+
+void ShowBackOverlay(bool show) {
+    if (TouchPannel::instance) TouchPannel::instance->ClickToBackImageShow(show);
+}
+
+void ShowWindowLayer(bool show) {
+    if (!GameEntry::UI) return;
+    GameEntry::UI->SetAlpha(show ? 1 : 0);
+    GameEntry::UI->SetRayCastEnable(show);
+}
+
+void TakeTapsAsAccept(bool take) {
+    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isMouseAccept = take;
+}
+
+bool IsLevelAboutToLoad() {
+    const auto session = LobbyManager::instance;
+    if (!session || !session->CurrentLevelSelectController) return false;
+    const auto countdown = session->CurrentLevelSelectController->CountDownStart;
+    return countdown && countdown->CurrentNumber() < 2 && session->HasPlayersLockedForLoad();
+}
+
+}  // namespace
+
+// Setting up
+
+void InventoryBook::Awake() {
+    CollectPages();
+    NumberPages();
+    if (Rings) Rings->SetPosition(pageHolder->Position());
+    UpdatePages(0);
+    ShowWindowLayer(true);
+    GameEventManager::ChangeListener<PlayerInventoryEvent, PlayerInGameRuleEvent, PauseEvent, SoftPauseEvent,
+                                     ControllerConnectionEvent>(*this, true);
+    ShowAnnouncement(false);
+}
+
+void InventoryBook::Start() {
+    FitToScreen();
+    if (!SceneObject().Parent()) {
+        Log::Warning("Rule book is missing its parent.");
+    } else if (!UiCamera) {
+        Log::Error("Still missing camera in parent for rule book. ");
+    }
+}
+
+void InventoryBook::OnDestroy() {
+    ShowBackOverlay(false);
+    if (Visible) ShowWindowLayer(true);
+}
+
+void InventoryBook::CollectPages() {
+    for (const auto& child : pageHolder->Children()) {
+        const auto page = child->GetComponent<InventoryPage>();
+        if (page && child->ActiveSelf() && page->useThisPrefabInstead) page->ReplaceSelfWithPrefab();
+    }
+    for (const auto& child : pageHolder->Children()) {
+        const auto page = child->GetComponent<InventoryPage>();
+        if (!page) continue;
+        if (page->BelongsInBook()) {
+            InventoryPages.push_back(page);
+        } else {
+            child->SetActive(false);
+        }
+    }
+    if (DynamicOptionPageNumber) {
+        OptionPageNumber = 0;
+        for (const auto& page : InventoryPages) OptionPageNumber += IsItemPage(page->pageType) ? 1 : 0;
+    }
+}
+
+void InventoryBook::NumberPages() {
+    const int count = Count(InventoryPages);
+    const auto allPages = pageHolder->GetComponentsInChildren<InventoryPage>(Search::IncludeInactive);
+    const bool hasTitle = std::any_of(allPages.begin(), allPages.end(),
+                                      [](const auto& page) { return page->pageType == PageTypes::TitlePage; });
+    for (int index = 0; index < count; ++index) {
+        // The item pages and the option pages are counted apart.
+        const bool isOption = index >= OptionPageNumber;
+        int total = isOption ? count - OptionPageNumber : OptionPageNumber;
+        if (OptionPageNumber >= count) total = hasTitle ? count - 1 : count;
+
+        InventoryPage& page = *InventoryPages[index];
+        page.inventoryBook = this;
+        page.SceneObject().SetPosition(pageHolder->Position());
+        page.setPageLayer(-10 * index);
+        page.SetPageNumber(index, index - (isOption ? OptionPageNumber : 0) + startNumberingAt, total);
+    }
+    int screenNumber = 0;
+    for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
+        --screenNumber;
+        if (screen) screen->SetPageNumber(screenNumber, screenNumber, 0);
+    }
+}
+
+void InventoryBook::FitToScreen() {
+    if (!UiCamera) UiCamera = GetComponentInParent<Camera>(Search::IncludeInactive);
+    if (!UiCamera) return;
+    lastScreenSize = Screen::Size();
+    const float leftEdge = UiCamera->ScreenToWorldPoint({0, lastScreenSize.y / 2, 250}).x;
+    SceneObject().SetPosition(Vec2(leftEdge + horizontalPosition, SceneObject().Position().y));
+}
+
+Rect InventoryBook::GetBoundsForCurrentAspect(const Rect& bounds) const {
+    if (!UiCamera) return bounds;
+    const float height = 2 * UiCamera->HalfHeightAt(SceneObject().Position().z - UiCamera->SceneObject().Position().z);
+    return bounds.Expanded({height * (Screen::Aspect() - 16.0f / 9) / 2, 0});
+}
+
+void InventoryBook::Update() {
+    if (Screen::Size() != lastScreenSize) FitToScreen();
+    // A closed book must not take the steering thumb for a swipe.
+    if (!Visible) return;
+    if (const int pages = swipe.PagesTurned()) NextPage(pages);
+    if (IsLevelAboutToLoad()) ForceClose();
+}
+
+// Opening and closing
+
+void InventoryBook::Show(bool openSound) {
+    if (OrderButton::instance) OrderButton::instance->OnBookShown();
+    bookAnimator->SetBool("On", true);
+    if (!std::exchange(Visible, true)) GotoPage(lastCurrentPage);
+    if (openSound) Audio::PostEvent("UI_InGame_Open_Inventory", SceneObject());
+    GameEventManager::SendEvent(NoteBookDisplayEvent(true));
+    FitToScreen();
+    ShowAnnouncement(true);
+    if (!SceneManagerWrapper::IsInMainMenu()) {
+        ShowBackOverlay(true);
+        ShowWindowLayer(false);
+    }
+    if (Scenes::ActiveName() == GameState::kHubScene) {
+        const auto tablet = GetComponentInChildren<Tablet>();
+        if (tablet && tablet->tabletTreehouseMenuHome) tablet->tabletTreehouseMenuHome->Open();
+    }
+}
+
+void InventoryBook::Hide() {
+    if (OrderButton::instance) OrderButton::instance->SetClickable(true);
+    if (FrozenOnPage) return;
+    bookAnimator->SetBool("On", false);
+    const bool wasVisible = std::exchange(Visible, false);
+    if (wasVisible) lastCurrentPage = currentPage;
+    if (ScreenMode) {
+        if (const auto tablet = ShownTablet()) tablet->OnHideTablet();
+        TurnOffScreens(false);
+    } else {
+        if (wasVisible) Audio::PostEvent("UI_InGame_Close_Inventory", SceneObject());
+        GotoPage(0);
+    }
+    cursorCounter = 0;
+    GameEventManager::SendEvent(NoteBookDisplayEvent(false));
+    if (ControllerMonitor::Instance().IsMainControllerSet()) StatTracker::Instance().SaveGameForAllUsers();
+    ShowAnnouncement(false);
+    ShowBackOverlay(false);
+    ShowWindowLayer(true);
+}
+
+void InventoryBook::ShowAnnouncement(bool show) {
+    if (Annoucement) Annoucement->SetActive(show);
+}
+
+void InventoryBook::FreezeUntilNextFrame() {
+    FrozenWhileOpening = true;
+    StartRoutine(Unfreeze());
+}
+
+Routine InventoryBook::Unfreeze() {
+    co_await NextStep();
+    co_await EndOfFrame();
+    FrozenWhileOpening = false;
+}
+
+// Turning
+
+void InventoryBook::NextPage(int pageDifference, bool allowClearBackPage, bool pageTurnSound) {
+    if (FrozenOnPage) return;
+    Controller::UnlockInputField();
+    const int target = currentPage + pageDifference;
+    const bool isOptionPage = target >= OptionPageNumber;
+    if (ScreenMode || isOptionPage != PauseMode) return;
+    TurnTo(target, pageTurnSound);
+    if (allowClearBackPage && ClearBackPage) backEnabled = ClearBackPage = false;
+}
+
+void InventoryBook::PreviousPage(bool allowClearBackPage, bool pageTurnSound) {
+    NextPage(-1, allowClearBackPage, pageTurnSound);
+}
+
+void InventoryBook::TurnTo(int page, bool sound) {
+    currentPage = std::max(0, std::min(page, Count(InventoryPages) - 1));
+    if (sound && currentPage == page) Audio::PostEvent("UI_InGame_Inventory_Page_Turn", SceneObject());
+    UpdatePages(currentPage);
+    RefreshPageButtons();
+}
+
+void InventoryBook::SetPageStates(int openPage) {
+    using enum InventoryPage::State;
+    for (const auto& page : InventoryPages) {
+        page->setPageState(page->pageNumber < openPage ? Turned : page->pageNumber == openPage ? Open : Ahead);
+    }
+}
+
+void InventoryBook::UpdatePages(int openPage) {
+    SetPageStates(openPage);
+    GameEventManager::SendEvent(InventoryPageDisplayEvent(openPage));
+}
+
+void InventoryBook::RefreshPageButtons() {
+    if (pageButtonPanel) pageButtonPanel->ReFreashPageNumber(currentPage, OptionPageNumber);
+}
+
+void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTurnSounds) {
+    if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
+    if (ScreenMode) {
+        TurnOffScreens(true);
+    } else {
+        backEnabled = enableBack;
+        backPage = currentPage;
+    }
+    Controller::UnlockInputField();
+    if (!FrozenOnPage && targetPageNumber != currentPage) TurnTo(targetPageNumber, pageTurnSounds);
+    if (backEnabled) ClearBackPage = true;
+}
+
+void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTurnSounds) {
+    if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
+    switch (targetPage) {
+        case PageTypes::ComputerTerminal: return TurnScreenOn(*ScreenPage);
+        case PageTypes::SecondComputerTerminal: return TurnScreenOn(*SecondScreenPage);
+        case PageTypes::TabletInterface:
+        case PageTypes::TabletInterfaceMods:
+            TurnScreenOn(*TabletPage);
+            ShownTablet()->OnShowTablet();
+            if (targetPage == PageTypes::TabletInterfaceMods) ShownTablet()->GotoModifiers();
+            return;
+        default: break;
+    }
+    for (const auto& page : InventoryPages) {
+        if (page->pageType == targetPage) return GotoPage(page->pageNumber, enableBack, pageTurnSounds);
+    }
+    GotoPage(0, enableBack, false);
+    Log::Info("Page {} not found", static_cast<int>(targetPage));
+}
+
+// Screens
+
+void InventoryBook::LowerScreens() {
+    for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
+        if (screen) screen->animator->SetBool("Up", false);
+    }
+}
+
+void InventoryBook::TurnScreenOn(InventoryPage& thisScreen) {
+    const bool isTablet = TabletPage == &thisScreen;
+    LowerScreens();
+    bookAnimator->SetBool("On", false);
+    thisScreen.animator->SetBool("Up", true);
+    if (thisScreen.SceneObject().Name() == "ComputerScreen") ShowBackOverlay(false);
+    CurrentScreenpage = thisScreen;
+    ScreenMode = true;
+    currentPage = thisScreen.pageNumber;
+    RefreshPageButtons();
+    ShowAnnouncement(isTablet);
+    if (!isTablet) {
+        for (const auto& cursor : cursors) SetCursorBounds(*cursor, true);
+    }
+    thisScreen.showContent();
+    TakeTapsAsAccept(true);
+}
+
+void InventoryBook::TurnOffScreens(bool showBook) {
+    Controller::FullScreenComputerIsActive = false;
+    bookAnimator->SetBool("On", showBook);
+    LowerScreens();
+    CurrentScreenpage = nullptr;
+    ScreenMode = false;
+    currentPage = Count(InventoryPages) > 1 ? 1 : 0;
+    SetPageStates(currentPage);
+    RefreshPageButtons();
+    ShowAnnouncement(true);
+    RemoveAbsent(cursors);
+    for (const auto& cursor : cursors) SetCursorBounds(*cursor, false);
+    // An open book is pressed by taps too.
+    if (SceneManagerWrapper::IsInMainMenu() && !showBook) TakeTapsAsAccept(false);
+}
+
+Ref<Tablet> InventoryBook::ShownTablet() const {
+    if (!ScreenMode || !TabletPage || CurrentScreenpage != TabletPage) return nullptr;
+    return TabletPage->GetComponentInChildren<Tablet>(Search::IncludeInactive);
+}
+
+// The rest
+
+void InventoryBook::DisableAllTextElements() {
+    for (const auto& text : GetComponentsInChildren<Text>(Search::IncludeInactive)) {
+        if (!text->IsEnabled()) continue;
+        text->SetEnabled(false);
+        disabledTextElements.push_back(text);
+    }
+}
+
+bool InventoryBook::EnableTextElements(int num) {
+    RemoveAbsent(disabledTextElements);
+    const int count = Clamp(num, 0, Count(disabledTextElements));
+    for (int i = 0; i < count; ++i) disabledTextElements[i]->SetEnabled(true);
+    disabledTextElements.erase(disabledTextElements.begin(), disabledTextElements.begin() + count);
+    return disabledTextElements.empty();
+}
+
+void InventoryBook::OnPlayButtonClick() {
+    QuibAuxsSDK::openBizDialog(1);
+    Log::Error("测试阶段暂不开放个人模式，推荐前往体验联机模式，个人模式敬请期待后续开放。");
+}
+
+void InventoryBook::OnPlayOnlineButtonClick() {
+    GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->OnClickPlayOnline();
+    TabletPage->SetCanvasShow(false);
+}
+
+}  // namespace tarnwick

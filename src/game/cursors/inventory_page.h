@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/cursors/page_types.h"
+
+namespace tarnwick {
+
+class Animator;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class InventoryBook;
+class IPickable;
+class SpriteRenderer;
+class Text;
+
+/// A sheet of a book, or a screen that the book raises over itself.
+class InventoryPage : public Component {
+public:
+    using PageTypes = tarnwick::PageTypes;
+    /// The values of the animator's "PageState".
+    enum class State { Ahead = -1, Open, Turned };
+
+    PageTypes pageType = PageTypes::nonePage;
+    /// Where a screen's back button leads.
+    PageTypes ScreenBackButtonTarget = PageTypes::nonePage;
+    Template useThisPrefabInstead;
+
+    // Reasons to leave the page out of its book.
+    bool OnlineOnly = false;
+    bool FreeplayOnly = false;
+    bool BlankLevelOnly = false;
+    bool HideInChallengeMode = false;
+    bool Deactivated = false;
+
+    Ref<SpriteRenderer> pagePaper;
+    Ref<SpriteRenderer> pageEdge;
+    Ref<Text> pageNumberText;
+    Ref<Canvas> textCanvas;
+    Ref<CanvasGroup> canvasGroup;
+    /// Steered by "PageState" for a sheet, and by "Up" for a screen.
+    Ref<Animator> animator;
+
+    Ref<InventoryBook> inventoryBook;
+    /// Its index in the book; negative for a screen.
+    int pageNumber = 0;
+    std::vector<Ref<IPickable>> pickableOnPage;
+
+    /// Whether the session, the mode, the scene and the platform want it.
+    bool BelongsInBook() const;
+    void ReplaceSelfWithPrefab();
+
+    void displayContent(bool show);
+    void setPageLayer(int order);
+    /// With `totalPages` below 1 the number stands alone.
+    void SetPageNumber(int newPageNumber, int shownPageNumber, int totalPages);
+    void setPageState(State state);
+    void SetCanvasShow(bool isShow);
+
+    /// For rows that are made at run time.
+    void AddInstantiatedElements(GameObject& container);
+    void AddPickable(Ref<IPickable> newPickable);
+    void RemovePickable(Ref<IPickable> removePickable) { std::erase(pickableOnPage, removePickable); }
+
+    // The clips of a turning page call these.
+    void showContent() { displayContent(true); }
+    void hideContent() { displayContent(false); }
+    void showPage() { ShowPaper(true); }
+    void hidePage() { ShowPaper(false); }
+    void setPageLayerFrontOfRing();
+    void setPageLayerBackOfRing();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void CollectGraphics(const GameObject& container);
+    void ShowPaper(bool show);
+
+    std::vector<Ref<Graphic>> graphicsOnPage;
+    std::vector<Ref<SpriteRenderer>> spriteRenders;
+};
+
+}  // namespace tarnwick

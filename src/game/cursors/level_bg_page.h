@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Text;
+
+/// A page whose contents are split over two panels. Every jump of a book returns it to the first.
+class LevelBGPage : public Component {
+public:
+    static inline Ref<LevelBGPage> instance;
+
+    std::vector<Ref<GameObject>> pageFrist;
+    std::vector<Ref<GameObject>> pageSecond;
+    Ref<GameObject> fristBtn;
+    Ref<GameObject> secondBtn;
+    Ref<Text> pageNum;
+
+    void OnClickFrist() { ShowPanel(true); }
+    void OnClickSecond() { ShowPanel(false); }
+
+private:
+    void Start() override { instance = this; }
+
+    void ShowPanel(bool first);
+};
+
+}  // namespace tarnwick

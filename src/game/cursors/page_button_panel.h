@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class PickableInventoryButton;
+
+/// A book's tabs, one for each item page.
+class PageButtonPanel : public Component {
+public:
+    std::vector<Ref<PickableInventoryButton>> PageButtons;
+
+    /// The tabs count as lying on whichever page is open.
+    void ReFreashPageNumber(int page, int totalpage);
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,92 @@
+#include "game/cursors/pickable_button_kinds.h"
+
+#include "engine/core/collections.h"
+#include "engine/physics/collider.h"
+#include "engine/text/localization.h"
+#include "game/browser/open_url_wrapper.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/page_button_panel.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/game_settings.h"
+#include "game/input/controller.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+
+bool HoldableButton::IsHeld(bool withSprint) const {
+    return SceneObject().ActiveInHierarchy() &&
+           std::any_of(HoveredCursors.begin(), HoveredCursors.end(), [&](const Ref<Cursor>& cursor) {
+               return cursor && cursor->Held() && (!withSprint || cursor->Sprinting());
+           });
+}
+
+void GenericButton::Start() {
+    // One on a closed page waits for that to open.
+    Visible = Visible || !GetComponentInParent<InventoryBook>(Search::IncludeInactive) || pageNumber <= 0;
+    PickableButton::Start();
+}
+
+void GenericButton::OnAccept(Ref<PickCursor> cursor) {
+    if (cantClick) return;
+    PickableButton::OnAccept(cursor);
+    OnClick.Emit();
+    OnClickWithCursor.Emit(cursor);
+}
+
+void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
+    PickableButton::OnAccept(cursor);
+    inventoryBook->GotoPage(targetPageType, true, false);
+}
+
+void PickableTableOfContents::Update() {
+    PickableButton::Update();
+    const bool online = LobbyManager::instance && LobbyManager::instance->IsInOnlineGame();
+    if (Visible && OnlineOnly && !online) Disable();
+}
+
+void PickableInventoryButton::OnAccept(Ref<PickCursor> cursor) {
+    PickableButton::OnAccept(cursor);
+    switch (job) {
+        case ButtonJobs::NEXTPAGE: return inventoryBook->NextPage();
+        case ButtonJobs::PREVIOUSPAGE: return inventoryBook->PreviousPage();
+        case ButtonJobs::CLOSEINVENTORY: return Controller::UnlockInputField();
+        case ButtonJobs::GOTOPAGE: return inventoryBook->GotoPage(gotoPage);
+        default: return;
+    }
+}
+
+void PickableInventoryButton::Update() {
+    PickableButton::Update();
+    if (!Visible || !inventoryBook) return;
+    deactivatedInBook = !inventoryBook->ShowingOnHost && job > ButtonJobs::PREVIOUSPAGE;
+    if (job == ButtonJobs::NEXTPAGE) {
+        const int next = pageNumber + 1;
+        Show(next != inventoryBook->OptionPageNumber && next != Count(inventoryBook->InventoryPages));
+    } else if (job == ButtonJobs::PREVIOUSPAGE) {
+        Show(pageNumber != 0);
+    }
+    const float faded = overrideDeactivatedAlphaBool ? overrideDeactivatedAlphafloat : 0.5f;
+    SetAlpha(deactivatedInBook ? faded : 1);
+}
+
+void PickableInterfaceButton::Start() {
+    initialized = true;
+    Enable();
+}
+
+void PickableInterfaceButton::OnAccept(Ref<PickCursor> cursor) {
+    PickableButton::OnAccept(cursor);
+    OpenURLWrapper::Open(Translate(linkTerm));
+}
+
+void PageButtonPanel::ReFreashPageNumber(int page, int totalpage) {
+    const bool creative = GameSettings::GetInstance().gameMode == GameMode::CREATIVE;
+    for (int index = 0; index < Count(PageButtons); ++index) {
+        PickableInventoryButton& button = *PageButtons[index];
+        button.pageNumber = page;
+        button.PickColliders.front()->SetEnabled(true);
+        button.SceneObject().SetActive(index < totalpage && !(creative && index == 0));
+    }
+}
+
+}  // namespace tarnwick

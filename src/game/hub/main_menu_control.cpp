@@ -1,0 +1,204 @@
+#include "game/hub/main_menu_control.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
+#include "game/browser/rich_presence_manager.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_button.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/ui_splash_screen.h"
+#include "game/input/controller_disconnect.h"
+#include "game/input/controller_monitor.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/save/save_system_protector.h"
+#include "game/save/stat_tracker.h"
+#include "game/startup/procedure_sdk.h"
+#include "game/startup/room_manager.h"
+#include "game/tablet/tablet_main_menu_home.h"
+#include "sdk/quib_auxs_sdk.h"
+#include "sdk/quib_login.h"
+
+namespace tarnwick {
+namespace {
+
+Ref<MobilePhoneController> MenuPhone() {
+    return GameState::wasDestroyed ? nullptr : GameState::GetInstance().mobilePhoneController;
+}
+
+}  // namespace
+
+void MainMenuControl::OnEnable() { RoomManager::Instance().IsJoining = false; }
+
+void MainMenuControl::Start() {
+    if (TouchPannel::instance) TouchPannel::instance->ResetButton();
+    Time::SetScale(1);
+    StatTracker::Initialize();
+    RichPresenceManager::Instance().SetDefaultPresenceString(nullptr);
+    Controller::AddGlobalReceiver(this);
+    GameEventManager::ChangeListener<PlayerInGameRuleEvent, DrivingPlayerRemovedEvent, ControllerConnectionEvent>(*this,
+                                                                                                                  true);
+    ForgetPlayers();
+    ForgetSession();
+    if (const auto phone = MenuPhone()) {
+        phone->isMouseAccept = false;
+        phone->mainMenuBegin = expectsAutomaticPress = true;
+    }
+}
+
+void MainMenuControl::OnDestroy() {
+    if (const auto phone = MenuPhone()) phone->isMouseAccept = true;
+}
+
+void MainMenuControl::ForgetPlayers() {
+    PlayerManager& players = PlayerManager::GetInstance();
+    for (const auto& player : players.Players()) player->SetUseController(nullptr);
+    for (int number = 1; number <= Controller::kMaxPlayers; ++number) players.RemovePlayer(number);
+    ControllerMonitor::Instance().ClearAllJoinedControllers();
+    Controller::ClearPlayersForAllControllers();
+    ControllerDisconnect::ClearAllPrompts();
+    for (const auto& player : GameObject::FindAllOfType<LobbyPlayer>()) {
+        LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+    }
+}
+
+void MainMenuControl::ForgetSession() {
+    GameState& state = GameState::GetInstance();
+    state.UsingHotSeat = false;
+    // The way here from a level leads through the pause menu.
+    state.Paused = false;
+    state.lastLevelPlayed.clear();
+    state.guaranteedUnlocks.Clear();
+    GameEventManager::SendEvent(ClearChatEvent());
+    GameSettings::GetInstance().ResetModsToDefaults();
+    LevelSelectController::ClearLastLobbyRulesetCopy();
+    SaveSystemProtector::UnProtect();
+}
+
+void MainMenuControl::Update() {
+    timeSinceLastDisabled += Time::UnscaledDelta();
+    if (GameSettings::GetInstance().SplashScreenOnce) SkipSplashes();
+    LobbyManagerManager::OnMainMenuUpdate();
+    tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
+    if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
+}
+
+bool MainMenuControl::IsBookInView() const {
+    return inventoryBook->Visible && (!inventoryBook->ScreenMode || inventoryBook->TabletPage->canvasGroup->alpha > 0);
+}
+
+void MainMenuControl::SkipSplashes() {
+    for (const auto& splash : splashes) splash->Skip();
+}
+
+void MainMenuControl::ReceiveEvent(InputEvent& e) {
+    if (!e.IsPress(InputKey::Accept) && !e.IsPress(InputKey::Start)) return;
+    const bool automatic = e.Sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
+    if (std::any_of(splashes.begin(), splashes.end(), [](const auto& splash) { return !splash->IsHidden(); })) {
+        if (!automatic) SkipSplashes();
+        return;
+    }
+    constexpr float kSecondsBetweenPresses = 0.2f;
+    if (Started || ProcedureSDK::IsShowLogin) return;
+    if (!automatic && timeSinceLastDisabled <= kSecondsBetweenPresses) return;
+    JoinControllerToMainMenu(e.Sender, true);
+    if (!automatic) ShowTablet(true);
+}
+
+void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) {
+    PickableButton::ResetMasks();
+    timeSinceLastDisabled = 0;
+    ControllerMonitor::Instance().SetMainMenuController(controller);
+    PlayerManager::GetInstance().SetFirstLogin();
+    if (popupMainMenuBook) menuCursor = inventoryBook->AddMainMenuPlayer(1, 1, controller, Animals::NONE);
+    GameState::SendStartAnalytics();
+    if (menuCursor && popupMainMenuBook) {
+        inventoryBook->Show(false);
+        inventoryBook->GotoPage(PageTypes::TabletInterface);
+        inventoryBook->backPage = 1;
+        inventoryBook->backEnabled = true;
+        inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->Initialize(*this);
+        GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 1, false));
+    }
+    if (!TouchPannel::instance) return;
+    TouchPannel::instance->ResetButton();
+    TouchPannel::instance->ClickToBackImageShow(IsBookInView());
+}
+
+void MainMenuControl::ResetMenu() {
+    timeSinceLastDisabled = 0;
+    Started = false;
+    if (const auto player = menuCursor ? menuCursor->LocalPlayer : nullptr) {
+        if (player->controller) player->controller->RemovePlayer(1);
+        player->SetUseController(nullptr);
+    }
+    StatTracker::Instance().SaveGameForAllUsers();
+    PlayerManager& players = PlayerManager::GetInstance();
+    players.ClearAllPlayers();
+    if (players.FirstUserLoggedIn) players.ClearFirstLogin(false);
+    if (menuCursor) Destroy(menuCursor->SceneObject());
+    ControllerMonitor::Instance().ClearAllJoinedControllers();
+}
+
+void MainMenuControl::handleEvent(GameEvent& e) {
+    if (const auto* book = e.As<PlayerInGameRuleEvent>()) {
+        if (book->Entered) {
+            Started = GameSettings::GetInstance().SplashScreenOnce = true;
+        } else if (!Starting) {
+            ResetMenu();
+        }
+        if (CameraAnimator) CameraAnimator->SetBool("Start", Started);
+        return;
+    }
+    const auto* connection = e.As<ControllerConnectionEvent>();
+    const bool lostController =
+        connection && !connection->Connected && menuCursor && connection->Player == menuCursor->LocalPlayer;
+    if (lostController || e.As<DrivingPlayerRemovedEvent>())
+        GameEventManager::SendEvent(PlayerInGameRuleEvent(false, 0, true));
+}
+
+void MainMenuControl::ShowTablet(bool show) {
+    inventoryBook->TabletPage->SetCanvasShow(show);
+    if (TouchPannel::instance) TouchPannel::instance->ClickToBackImageShow(show);
+}
+
+void MainMenuControl::OnTabletButtonClick(bool isShow) {
+    if (const auto phone = MenuPhone()) {
+        phone->isMouseAccept = true;
+        // A player who has joined would press whatever appears under the cursor.
+        if (!Started) phone->mainMenuBegin = expectsAutomaticPress = true;
+    }
+    ShowTablet(isShow);
+    Audio::PostEvent("UI_Tablet_Open", SceneObject());
+}
+
+void MainMenuControl::OnClickOrderButton() {
+    Log::Info("OnClickOrderButton");
+    QuibAuxsSDK::openPageDetail(1);
+}
+
+void MainMenuControl::OnClickSwitch() {
+    Log::Error("111");
+    QuibLogin::SwitchAccount();
+}
+
+void MainMenuControl::CloseNetworkComputerScreen() {
+    if (inventoryBook->ScreenMode && inventoryBook->CurrentScreenpage == inventoryBook->ScreenPage) {
+        inventoryBook->GotoPage(PageTypes::TabletInterface);
+    }
+}
+
+}  // namespace tarnwick

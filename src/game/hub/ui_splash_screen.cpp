@@ -1,0 +1,97 @@
+#include "game/hub/ui_splash_screen.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "game/hub/canvas_splash.h"
+#include "game/tablet/ui_menu.h"
+
+namespace tarnwick {
+
+void UISplashScreen::Awake() { StartShowing ? Show() : Hide(); }
+
+void UISplashScreen::Enter(STATE state) {
+    State = state;
+    stateTime = 0;
+}
+
+void UISplashScreen::PlaySound(const std::string& event) const {
+    if (!event.empty()) Audio::PostEvent(event, SceneObject());
+}
+
+void UISplashScreen::FadeIn() {
+    Enter(STATE::FADING_IN);
+    PlaySound(FadeInSoundEventStarter);
+    PlaySound(FadeInSoundEvent);
+}
+
+void UISplashScreen::FadeOut() {
+    Enter(STATE::FADING_OUT);
+    PlaySound(FadeOutSoundEvent);
+    if (FadeToMenu) FadeToMenu->Show();
+}
+
+void UISplashScreen::Show() {
+    Enter(STATE::SHOW);
+    visible = true;
+}
+
+void UISplashScreen::Hide() {
+    Enter(STATE::HIDE);
+    if (std::exchange(visible, false) && NextScreen) NextScreen->FadeIn();
+}
+
+void UISplashScreen::SkipOff() {
+    SkipBool = false;
+    stateTime = 0;
+}
+
+void UISplashScreen::Update() {
+    constexpr float kSkippedSeconds = 50;
+    stateTime = SkipBool ? kSkippedSeconds : stateTime + Time::UnscaledDelta();
+    switch (State) {
+        case STATE::FADING_IN: return stateTime >= FadeInTime ? Show() : Fade(stateTime / FadeInTime);
+        case STATE::FADING_OUT: return stateTime >= FadeOutTime ? Hide() : Fade(1 - stateTime / FadeOutTime);
+        case STATE::SHOW: return stateTime >= ShowTime && FadeOutAutomatically ? FadeOut() : Fade(1);
+        case STATE::HIDE:
+            if (stateTime >= HideTime && FadeInAutomatically) FadeIn();
+            return Fade(0);
+    }
+}
+
+void CanvasSplash::Show() {
+    UISplashScreen::Show();
+    Fade(1);
+}
+
+void CanvasSplash::Hide() {
+    UISplashScreen::Hide();
+    Paint(0);
+}
+
+void CanvasSplash::Fade(float share) {
+    if (!SkipBool) Paint(Clamp01(share));
+}
+
+void CanvasSplash::Paint(float alpha) {
+    for (const auto& graphic : graphics) graphic->SetAlpha(alpha);
+    if (canvasGroup) canvasGroup->alpha = alpha;
+}
+
+void SpriteSplash::Show() {
+    UISplashScreen::Show();
+    Fade(1);
+}
+
+void SpriteSplash::Hide() {
+    UISplashScreen::Hide();
+    Fade(0);
+}
+
+void SpriteSplash::Fade(float share) {
+    GetComponent<SpriteRenderer>()->materialColor = Lerp(FadeColor, StartColor, Clamp01(share));
+}
+
+}  // namespace tarnwick

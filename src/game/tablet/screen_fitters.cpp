@@ -1,0 +1,41 @@
+#include "game/tablet/screen_fitters.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_rect.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+
+namespace tarnwick {
+
+void ContentScaler::LateUpdate() {
+    const int width = static_cast<int>(std::ceil(contentRect->Width()));
+    if (std::exchange(lastWidth, width) == width) return;
+    const float room = UiRect::Of(SceneObject()).Width();
+    contentRect->SceneObject().SetLocalScale(contentRect->Width() > room ? room / contentRect->Width() : 1.0f);
+}
+
+void AspectRatioScaler::Update() {
+    const float share = std::min(1.0f, (Screen::Aspect() - 5.0f / 4) / (16.0f / 9 - 5.0f / 4));
+    const Vec3 scale(scale_5_4 + (scale_16_9 - scale_5_4) * share);
+    if (scale != SceneObject().LocalScale()) SceneObject().SetLocalScale(scale);
+}
+
+void AutoCenterComputerScreen::LateUpdate() {
+    const auto book = GetComponent<InventoryPage>()->inventoryBook;
+    if (!book || !book->UiCamera) return;
+    const Vec2 position = SceneObject().Position2D();
+    const float x = book->UiCamera->SceneObject().Position().x + offset;
+    if (std::abs(position.x - x) > 0.001f) SceneObject().SetPosition(Vec2(x, position.y));
+}
+
+void TabletRepositioning::Update() {
+    const auto camera = GetComponentInParent<Camera>();
+    if (!camera || std::exchange(lastScreenSize, Screen::Size()) == Screen::Size()) return;
+    const float leftEdge = camera->ScreenToWorldPoint({0, lastScreenSize.y / 2, 250}).x;
+    SceneObject().SetPosition(Vec2(leftEdge, SceneObject().Position().y));
+}
+
+void ZeroAnchoredPositionOnStart::Start() { UiRect::Of(SceneObject()).SetAnchoredPosition({0, 0}); }
+
+}  // namespace tarnwick

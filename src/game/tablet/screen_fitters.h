@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class UiRect;
+
+/// Shrinks a content that is wider than this object's rectangle until it fits.
+class ContentScaler : public Component {
+public:
+    Ref<UiRect> contentRect;
+
+private:
+    void LateUpdate() override;
+
+    int lastWidth = -1;
+};
+
+/// Shrinks its object on screens narrower than 16:9.
+class AspectRatioScaler : public Component {
+public:
+    float scale_5_4 = 0.75f;
+    float scale_16_9 = 1;
+
+private:
+    void Update() override;
+};
+
+/// Keeps a book's screen in the middle of the view, although the book holds to the left edge.
+class AutoCenterComputerScreen : public Component {
+public:
+    float offset = 0;
+
+private:
+    // After the book has moved.
+    void LateUpdate() override;
+};
+
+/// Keeps its object at the left edge of the view.
+class TabletRepositioning : public Component {
+private:
+    void Update() override;
+
+    Vec2 lastScreenSize;
+};
+
+class ZeroOnStart : public Component {
+private:
+    void Start() override { SceneObject().SetLocalPosition(Vec3(0)); }
+};
+
+class ZeroAnchoredPositionOnStart : public Component {
+private:
+    void Start() override;
+};
+
+}  // namespace tarnwick

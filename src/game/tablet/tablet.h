@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/core/collections.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Canvas;
+class InputField;
+class InventoryBook;
+class PickCursor;
+class TabletClickable;
+class TabletColorScheme;
+class TabletMainMenuHome;
+class TabletModalOverlay;
+class TabletPresetSelectOverlay;
+class TabletQuitScreen;
+class TabletRulesScreen;
+class TabletScreen;
+class TabletSidebar;
+class TabletTreehouseMenuHome;
+
+/// Marks one of the tablet's four layers. Whatever a cursor can point at lies below one.
+class TabletClickableLayer : public Component {};
+
+/// The screen that a book raises for menus, rules and options. It shows one screen at a time, with a sidebar and two
+/// overlays above it, and is worked by the book's pick cursors, several at once, never by the pointer itself.
+class Tablet : public Component {
+public:
+    std::vector<Ref<TabletScreen>> tabletScreens;
+    Ref<TabletScreen> loadingScreen;
+    /// Stands behind the open sidebar.
+    Ref<TabletScreen> emptyScreen;
+    Ref<TabletQuitScreen> quitScreen;
+    Ref<TabletSidebar> tabletSidebar;
+    Ref<TabletColorScheme> defaultScheme;
+    Ref<TabletMainMenuHome> mainMenuHome;
+    Ref<TabletTreehouseMenuHome> tabletTreehouseMenuHome;
+    // A tablet may do without these.
+    Ref<TabletRulesScreen> rulesScreen;
+    Ref<TabletModalOverlay> modalOverlay;
+    Ref<TabletPresetSelectOverlay> presetOverlay;
+    Ref<GameObject> PickableBlockButtonsOverlay;
+    /// In a level it moves below `inGameModifiersContainer`.
+    Ref<GameObject> modifiersContainer;
+    Ref<GameObject> inGameModifiersContainer;
+
+    /// The outgoing screen fades here, above the incoming one.
+    Ref<GameObject> transitionTopLayer;
+    Ref<GameObject> transitionBottomLayer;
+    Ref<TabletClickableLayer> mainLayer;
+    Ref<TabletClickableLayer> sidebarLayer;
+    Ref<TabletClickableLayer> modalLayer;
+    Ref<TabletClickableLayer> presetLayer;
+    /// Switched off in a local session.
+    std::vector<Ref<GameObject>> hiddenOfflineElements;
+
+    Ref<InventoryBook> book;
+    /// Absent until the first show.
+    Ref<TabletScreen> currentScreen;
+
+    bool CurrentlyShown() const;
+    void OnShowTablet();
+    /// Backs out of everything, so that the next show finds the sidebar.
+    void OnHideTablet();
+    void ResetStyles();
+
+    void TransitionTo(TabletScreen& screen);
+    /// From the sidebar, which closes.
+    void GotoScreen(TabletScreen& screen);
+    void GotoModifiers();
+    void OpenBurgerMenu();
+    void OpenQuitMenu();
+    void OpenLegacyRuleScreen(Ref<PickCursor> cursor);
+    // These say whether they handled the press.
+    bool OnPressBack(Ref<PickCursor> cursor);
+    bool OnRotateLeft(Ref<PickCursor> cursor);
+    bool OnRotateRight(Ref<PickCursor> cursor);
+
+    // Pointing (tablet_pointing.cpp)
+
+    /// Offers a cursor's Accept to the scene's tablet. False when nothing took it.
+    static bool PropagateClick(Ref<PickCursor> cursor);
+    bool OnClick(Ref<PickCursor> cursor);
+    /// What lies on top under the cursor, if its layer is the one that answers now.
+    Ref<GameObject> GetTopPointedObject(const PickCursor& cursor) const;
+    void AccumulateCursorScroll(Ref<PickCursor> cursor, float xScroll, float yScroll);
+    void ClearHoverEffects();
+    static void ActivateInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit);
+
+private:
+    void Awake() override { clickEventReceiver = this; }
+    void Start() override { SetUp(); }
+    void Update() override;
+    void LateUpdate() override;
+
+    /// Once: in its first frame, or when it is shown before that.
+    void SetUp();
+    void AdaptToPlace();
+    void GoHome();
+    Routine BackOut();
+
+    bool Answers(Ref<TabletClickableLayer> layer) const;
+    void TrackCursors();
+    void MoveHover(Ref<PickCursor> cursor, Ref<GameObject> from, Ref<GameObject> to);
+    void EndAbandonedHovers();
+
+    static inline Ref<Tablet> clickEventReceiver;
+    static inline bool introShown = false;
+
+    Ref<Canvas> canvas;
+    /// The screen that Back left for the sidebar.
+    Ref<TabletScreen> lastBackedScreen;
+    RoutineHandle backingOut;
+    /// What each of the book's cursors last pointed at.
+    OrderedMap<Ref<PickCursor>, Ref<GameObject>> trackedCursors;
+    OrderedMap<Ref<TabletClickable>, int> hoverCounts;
+    Vec2 scrollImpulse{0, 0};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,118 @@
+#include "game/tablet/tablet_button.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/collections.h"
+#include "engine/ui/image.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/tablet/tablet_color_scheme.h"
+#include "game/tablet/tablet_text_label.h"
+#include "game/tablet/value_tweeners.h"
+
+namespace tarnwick {
+
+Color TabletButton::BackgroundColor(bool hovered, bool asDisabled) const {
+    const TabletColorScheme& scheme = *colorScheme;
+    switch (buttonType) {
+        case ButtonType::Simple:
+            if (asDisabled) return scheme.buttonBgColor_Disabled;
+            return hovered ? scheme.buttonBgColor_Hover : scheme.buttonBgColor;
+        case ButtonType::Dangerous:
+            if (asDisabled) return scheme.buttonBgColor_Dangerous_Disabled;
+            return hovered ? scheme.buttonBgColor_Dangerous_Hover : scheme.buttonBgColor_Dangerous;
+        case ButtonType::Transparent:
+            return hovered && !asDisabled ? scheme.buttonBgColor_TransparentHighlight : colors::kClear;
+        default: return colors::kClear;
+    }
+}
+
+void TabletButton::Paint(bool hovered) {
+    if (!colorScheme) return;
+    if (background) background->color = BackgroundColor(hovered, disabled);
+    if (labelImage) labelImage->color = colorScheme->Ink(disabled);
+}
+
+void TabletButton::SetButtonType(ButtonType type) {
+    buttonType = type;
+    Paint(false);
+}
+
+void TabletButton::ResetStyles() {
+    TabletStyledObject::ResetStyles();
+    Paint(false);
+    RestyleBelow();
+}
+
+void TabletButton::SetDisabled(bool value) {
+    disabled = value;
+    Paint(false);
+    if (const auto label = GetComponentInChildren<TabletTextLabel>(Search::IncludeInactive)) label->SetDisabled(value);
+    if (disabled && !tracksCursorsWhenDisabled) ClearTrackedCursors();
+}
+
+void TabletButton::OnEnable() {
+    if (!clickAnim.IsDone() && clickAnimation == ClickAnimation::Wobble) SceneObject().SetLocalScale(1.0f);
+    clickAnim = {};
+    ClearTrackedCursors();
+    OnCursorOut();
+}
+
+void TabletButton::Update() {
+    if (!clickAnim.IsDone()) clickAnim.Step();
+    RemoveAbsent(trackedCursors);
+    if (toolTip && std::exchange(showToolTip, HasTrackedCursors()) != HasTrackedCursors())
+        toolTip->SetActive(showToolTip);
+}
+
+void TabletButton::OnCursorOver() {
+    if (!disabled && !hoverSound.empty()) Audio::PostEvent(hoverSound, SceneObject());
+    Paint(true);
+}
+
+void TabletButton::OnAccept(Ref<PickCursor> cursor) {
+    StartClickAnimation();
+    if (!clickSound.empty()) Audio::PostEvent(clickSound, SceneObject());
+    OnClick.Emit(cursor);
+}
+
+void TabletButton::StartClickAnimation() {
+    constexpr float kSeconds = 0.25f;
+    constexpr auto kEasing = Easings::Functions::CubicEaseOut;
+    if (clickAnimation == ClickAnimation::Wobble) {
+        clickAnim = Tween<LocalScaleTweener>(SceneObject(), Vec3(1.1f), Vec3(1), kSeconds, kEasing)->PrimeAndAnimate();
+    } else if (clickAnimation == ClickAnimation::Shade && background) {
+        clickAnim = Tween<ImageColorTweener>(background, colorScheme->buttonBgColor_Disabled,
+                                             colorScheme->buttonBgColor, kSeconds, kEasing)
+                        ->PrimeAndAnimate();
+    }
+}
+
+void TabletButton::AddTrackedCursor(Ref<PickCursor> cursor) {
+    if (tracksCursors) AddUnique(trackedCursors, cursor);
+}
+
+bool TabletButton::HasTrackedCursors() const {
+    return !trackedCursors.empty() && (!disabled || tracksCursorsWhenDisabled);
+}
+
+Vec2 TabletButton::AverageTrackedCursorPosition() const {
+    Vec2 sum{0, 0};
+    float count = 0;
+    for (const auto& cursor : trackedCursors) {
+        if (!cursor) continue;
+        sum += cursor->cursorPoint->Position2D();
+        ++count;
+    }
+    return count > 0 ? sum / count : sum;
+}
+
+float TabletButton::GetNormalizedXPositionInContainer(const UiRect& container, Vec2 worldPosition) {
+    const Rect area = container.WorldRect();
+    return Clamp01((worldPosition.x - area.min.x) / area.Width());
+}
+
+float TabletButton::GetNormalizedYPositionInContainer(const UiRect& container, Vec2 worldPosition) {
+    const Rect area = container.WorldRect();
+    return Clamp01((worldPosition.y - area.min.y) / area.Height());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,114 @@
+#include "game/tablet/tablet_main_menu_home.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/scene_manager_wrapper.h"
+#include "game/frame/ui_component.h"
+#include "game/hub/loading_interstitial_splash.h"
+#include "game/hub/main_menu_control.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/save/save_system_protector.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/procedure_game_room.h"
+#include "game/startup/procedure_main_menu.h"
+#include "game/startup/ui_room_list_window.h"
+#include "game/tablet/tablet_button.h"
+
+namespace tarnwick {
+namespace {
+
+void ChooseOnlineMode(OnlineModeEnum onlineMode) {
+    GameSettings& settings = GameSettings::GetInstance();
+    DataManager::Instance().OnlineMode = onlineMode;
+    settings.StartLocal = onlineMode == OnlineModeEnum::LOCAL;
+    settings.gameMode = settings.DefaultGameMode;
+    Log::Info("选择游戏模式为默认：{0}", EnumName(settings.gameMode));
+}
+
+void PostHubSound(GameMode mode) {
+    switch (mode) {
+        case GameMode::FREEPLAY: Audio::PostEvent("Lobby_Freeplay"); break;
+        case GameMode::CREATIVE: Audio::PostEvent("Lobby_Normal"); break;
+        case GameMode::PARTY: Audio::PostEvent("Lobby_PartyMode"); break;
+        case GameMode::CHALLENGE: Audio::PostEvent("Lobby_Challenge"); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void TabletMainMenuHome::Initialize(MainMenuControl& control) { mainMenuControl = control; }
+
+void TabletMainMenuHome::Update() {
+    const bool outdated = GameState::GetLocalizationVersionNumber() != GameSettings::GetInstance().VersionNumber();
+    pleaseUpdateButton->SceneObject().SetActive(outdated);
+}
+
+bool TabletMainMenuHome::CanStart() const { return LoadingInterstitialSplash::instance && !startGameClicked; }
+
+void TabletMainMenuHome::OnClickStartGame() {
+    Log::Info("点击-本地游戏");
+    ChooseOnlineMode(OnlineModeEnum::LOCAL);
+    if (!CanStart()) return;
+    Log::Info("Starting Local Play");
+    GameSettings::GetInstance().StartAsHost = true;
+    GameSettings::GetInstance().matchInfo.reset();
+    StartLoading();
+}
+
+void TabletMainMenuHome::OnClickPlayOnline() {
+    Log::Info("点击-网络对战");
+    ChooseOnlineMode(OnlineModeEnum::ONLINE);
+    startGameClicked = false;
+    const auto enterHub = [self = Ref<TabletMainMenuHome>(this)] {
+        if (self) self->GoToLobbyScene();
+    };
+    GameEntry::UI->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
+}
+
+void TabletMainMenuHome::GoToLobbyScene() {
+    if (!CanStart()) return;
+    if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
+        GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
+    }
+    if (!mainMenuControl) {
+        mainMenuControl = GameObject::FindFirstOfType<MainMenuControl>();
+        const auto phone = GameState::GetInstance().mobilePhoneController;
+        if (!phone) Log::Error("controller 为空！");
+        if (mainMenuControl) mainMenuControl->JoinControllerToMainMenu(phone, true);
+    }
+    StartLoading();
+}
+
+void TabletMainMenuHome::StartLoading() {
+    if (mainMenuControl) mainMenuControl->Starting = true;
+    startGameClicked = true;
+    LoadingInterstitialSplash::instance->SkipOff();
+    LoadingInterstitialSplash::instance->FadeIn();
+    LobbyManagerManager::Instance().StartRoutine(LoadHub());
+}
+
+Routine TabletMainMenuHome::LoadHub() {
+    const auto splash = LoadingInterstitialSplash::instance;
+    const bool fadedOutByItself = std::exchange(splash->FadeOutAutomatically, false);
+    while (splash && !splash->IsShown()) co_await NextFrame();
+    if (SaveSystemProtector::WaitingForSavefileOperations()) {
+        Log::Info("Waiting for savefile operations to complete before starting...");
+        while (SaveSystemProtector::WaitingForSavefileOperations()) co_await NextFrame();
+    }
+    PostHubSound(GameSettings::GetInstance().gameMode);
+    if (TouchPannel::instance) TouchPannel::instance->InLobby();
+    co_await SceneManagerWrapper::DoGentleSceneLoad(GameState::kHubScene);
+    if (splash) splash->FadeOutAutomatically = fadedOutByItself;
+    Log::Info("跳转到lobby场景");
+    isJumpToLobbyScene = true;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,121 @@
+#include "game/tablet/tablet_quit_screen.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/net/net_objects.h"
+#include "game/character/character.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/game_state.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/game_control.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/party/challenge_time_cache.h"
+#include "game/tablet/tablet_button.h"
+
+namespace tarnwick {
+namespace {
+
+bool IsSessionOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+
+bool IsSessionHost() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+
+bool IsLockedForLoad(std::string_view action) {
+    if (!LobbyManager::instance || !LobbyManager::instance->HasPlayersLockedForLoad()) return false;
+    Log::Warning("Ignored {} -- found a player that was locked for load", action);
+    return true;
+}
+
+void DiscardActor(Ref<Component> actor) {
+    if (!actor) return;
+    actor->SceneObject().SetParent(nullptr);
+    Destroy(actor->SceneObject());
+}
+
+}  // namespace
+
+void TabletQuitScreen::Initialize(DisplayMode mode) {
+    const bool ownsRoom = IsSessionOnline() && LobbyManagerManager::LocalPlayerIsHomeOwner();
+    mainMenuQuitButton->SceneObject().SetActive(mode != DisplayMode::MainMenu);
+    backToTreehouseButton->SceneObject().SetActive(mode == DisplayMode::InGameHost ||
+                                                   (mode == DisplayMode::InGameClient && ownsRoom));
+}
+
+void TabletQuitScreen::Update() {
+    TabletScreen::Update();
+    challengeTimesWarning->SetActive(ChallengeTimeCache::HasDataLeftToUpload());
+}
+
+void TabletQuitScreen::OnQuitTriggered() {
+    triggered = true;
+    buttonDisableGroup->SetDisabled(true);
+}
+
+void TabletQuitScreen::OnClickReturnToTreehouse() {
+    if (triggered) return;
+    OnQuitTriggered();
+    if (IsSessionOnline() && LobbyManagerManager::LocalPlayerIsHomeOwner()) {
+        LobbyManagerManager::GetLocalPlayer()->ReturnToLobbyFun();
+    } else {
+        ReturnToLobby();
+    }
+}
+
+void TabletQuitScreen::OnClickReturnToMainMenu() {
+    if (triggered || IsLockedForLoad("ReturnToMainMenu")) return;
+    OnQuitTriggered();
+    ReturnToMainMenu();
+}
+
+void TabletQuitScreen::OnClickQuitToDesktop() {
+    if (triggered || IsLockedForLoad("ExitProgram")) return;
+    OnQuitTriggered();
+    // An online room's host outlasts its players.
+    if (!IsSessionOnline() || !IsSessionHost()) QuitGame();
+}
+
+void TabletQuitScreen::ReturnToLobby() {
+    const auto session = LobbyManager::instance;
+    if (!session || !session->CurrentGameController) return;
+    if (session->PlayerTracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
+    for (const NetId id : session->PlayerTracker->GetAllGameNetIDs()) {
+        const auto player = NetObjects::Find<GamePlayer>(id);
+        if (!player) continue;
+        DiscardActor(std::exchange(player->CharacterInstance, nullptr));
+        DiscardActor(std::exchange(player->CursorInstance, nullptr));
+    }
+    session->CurrentGameController->EndGame();
+}
+
+void TabletQuitScreen::ReturnToMainMenu(const std::optional<std::string>& reason) {
+    LobbyManagerManager::Instance().SetAbortReason(reason);
+    if (IsSessionHost()) SendToAll(MsgHostEndedGame{});
+    if (LobbyManager::instance) CleanUpPlayers();
+    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->manualZoom = true;
+    LobbyManagerManager::AbortGameInProgressGracefully(reason);
+}
+
+void TabletQuitScreen::CleanUpPlayers() {
+    Log::Info("清理玩家~");
+    if (!LobbyManager::instance) return;
+    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+    }
+    for (int number = 1; number <= 4; ++number) {
+        if (const auto player = PlayerManager::GetInstance().RemovePlayer(number)) player->Reset(true);
+    }
+}
+
+void TabletQuitScreen::QuitGame() {
+    if (IsSessionHost()) SendToAll(MsgHostEndedGame{});
+    GameState::CleanupBeforeQuit();
+    Engine::RequestQuit();
+}
+
+}  // namespace tarnwick

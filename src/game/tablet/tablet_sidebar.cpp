@@ -1,0 +1,63 @@
+#include "game/tablet/tablet_sidebar.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/ui_rect.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_state.h"
+#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/lobby_manager.h"
+#include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_subdialog_controller.h"
+
+namespace tarnwick {
+
+void TabletSidebar::Awake() {
+    startPos = sidebarContainer->AnchoredPosition();
+    if (!LobbyManager::instance || LobbyManager::instance->IsHost) return;
+    for (const auto& object : hideForClients) object->SetActive(false);
+}
+
+void TabletSidebar::Start() {
+    Ref<UiRect> home = mainmenuHomePage;
+    if (LobbyManager::instance && !SceneManagerWrapper::IsInMainMenu()) {
+        home = LobbyManager::instance->CurrentLevelSelectController ? treehouseHomePage : pauseHomePage;
+    }
+    subdialogController->ForceSubdialog(home);
+}
+
+void TabletSidebar::Open() {
+    if (!IsOpen()) currentState = AnimState::Opening;
+}
+
+void TabletSidebar::Close() {
+    if (IsOpen()) currentState = AnimState::Closing;
+}
+
+void TabletSidebar::Update() {
+    if (currentState == AnimState::Open || currentState == AnimState::Closed) return;
+    const bool opening = IsOpen();
+    const float goal = opening ? openCloseTime : 0;
+    animTime = MoveTowards(animTime, goal, Time::Delta());
+    if (animTime == goal) currentState = opening ? AnimState::Open : AnimState::Closed;
+    const float openness = (opening ? openCurve : closeCurve).Evaluate(animTime / openCloseTime);
+    sidebarContainer->SetAnchoredPosition(startPos * (1 - openness));
+}
+
+void TabletSidebar::ResetStyles() {
+    for (const auto& button : GetComponentsInChildren<TabletButton>(Search::IncludeInactive)) {
+        button->colorScheme = colorScheme;
+        button->ResetStyles();
+    }
+}
+
+void TabletSidebar::OnClickResumeGame(Ref<PickCursor> cursor) {
+    if (LobbyManager::instance && LobbyManager::instance->IsInOnlineGame()) {
+        GameEventManager::SendEvent(SoftPauseEvent(false, cursor->networkNumber, false));
+    } else {
+        GameState::GetInstance().Paused = false;
+        GameEventManager::SendEvent(PauseEvent(false, cursor->networkNumber));
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,104 @@
+#include "game/tablet/tablet_treehouse_menu_home.h"
+
+#include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/startup/sdk_runtime_data.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_toggles.h"
+
+namespace tarnwick {
+namespace {
+
+bool IsHubOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+
+bool DecidesTheMode() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+
+const char* RuleBookModeTerm(GameMode mode) {
+    switch (mode) {
+        case GameMode::FREEPLAY: return "RuleBook/FreePlayText";
+        case GameMode::CREATIVE: return "RuleBook/CreativeModeText";
+        case GameMode::PARTY: return "RuleBook/PartyModeText";
+        case GameMode::CHALLENGE: return "RuleBook/ChallengeModeText";
+        default: return nullptr;
+    }
+}
+
+void SendModeLock(bool locked) {
+    const auto player = LobbyManagerManager::GetLocalPlayer();
+    if (player && LobbyManager::instance->CurrentLevelSelectController) player->CmdSetGameModel(locked);
+}
+
+}  // namespace
+
+void TabletTreehouseMenuHome::OnEnable() {
+    if (IsHubOnline()) OnlineText->text = SDKRuntimeData::UserNick + Translate("的房间");
+}
+
+void TabletTreehouseMenuHome::Start() {
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+    tablet->tabletTreehouseMenuHome = this;
+    Open();
+}
+
+void TabletTreehouseMenuHome::Open() {
+    ShowMode(GameSettings::GetInstance().gameMode);
+    const bool ownsRoom = IsHubOnline() && DecidesTheMode();
+    titleCanvasGroup->alpha = ownsRoom ? 0 : 1;
+    OnlineText->SceneObject().SetActive(ownsRoom);
+    if (!DecidesTheMode()) AllowModeChoice(false);
+    if (ownsRoom) {
+        GameSettings::GetInstance().ModeLocked = true;
+        SendModeLock(true);
+    }
+}
+
+void TabletTreehouseMenuHome::AllowModeChoice(bool allowed) {
+    gameModeLock->SceneObject().SetActive(allowed);
+    gameModeWidgetDisableGroup->SetDisabled(!allowed);
+}
+
+void TabletTreehouseMenuHome::Update() {
+    const bool locked = GameSettings::GetInstance().ModeLocked;
+    // Only whoever decides passes the lock on; the others merely show it.
+    if (locked != gameModeLock->Value()) gameModeLock->SetValue(locked, DecidesTheMode());
+    const bool hotseat = GameState::GetInstance().UsingHotSeat;
+    if (std::exchange(lastUsingHotseat, hotseat) != hotseat) HotseatChanged();
+}
+
+void TabletTreehouseMenuHome::HotseatChanged() {
+    if (DecidesTheMode()) gameModeWidgetDisableGroup->SetDisabled(lastUsingHotseat);
+}
+
+void TabletTreehouseMenuHome::OnGameModeLockValueChanged() {
+    GameSettings::GetInstance().ModeLocked = gameModeLock->Value();
+    SendModeLock(gameModeLock->Value());
+}
+
+void TabletTreehouseMenuHome::OnClickMode() {
+    if (!tablet->modalOverlay) return;
+    tablet->modalOverlay->Initialize(TabletRule::GameMode, [self = Ref<TabletTreehouseMenuHome>(this)] {
+        if (self) self->ShowMode(GameSettings::GetInstance().gameMode);
+    });
+}
+
+void TabletTreehouseMenuHome::ShowMode(GameMode mode) {
+    if (const char* term = RuleBookModeTerm(mode)) Localize::Set(modeText->SceneObject(), term);
+}
+
+void TabletTreehouseMenuHome::handleEvent(GameEvent& e) {
+    if (const auto* change = MessageOf<MsgSwitchToMode>(e)) ShowMode(change->toMode);
+    const auto* rule = MessageOf<MsgGameRuleSet>(e);
+    if (rule && rule->NewRule == TabletRule::GameMode) ShowMode(GameSettings::GetInstance().gameMode);
+}
+
+}  // namespace tarnwick
