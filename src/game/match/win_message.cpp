@@ -27,19 +27,12 @@ std::string WinMessage::Line2Term(std::string_view code, Animals animal) {
 void WinMessage::SetWinnerNameSprite(const std::string& characterName, Animals animal, bool isWearingSkin,
                                      const std::string& youretheName) {
     const std::string code = LocalizationManager::CurrentLanguageCode();
-    if (code.starts_with("es") || code.starts_with("fr") || code.starts_with("pt")) {
-        SetWordPositions(OtherPositonVantor, OtherPositionAnimal);
-    } else {
-        SetWordPositions(StandardPositionVantor, StandardPositionAnimal);
-    }
+    SetWordPositions(code.starts_with("es") || code.starts_with("fr") || code.starts_with("pt"));
     youreTheText->text = youretheName.empty() ? Translate(Line1Term(code, animal, isWearingSkin)) : youretheName;
     characterNameText->text = characterName;
     vantorText->text = Translate(Line2Term(code, animal));
 }
 
-void WinMessage::SetWordPositions(Vec2 line2Position, Vec2 namePosition) {
-    vantorText->Area().SetAnchoredPosition(line2Position);
-    characterNameText->Area().SetAnchoredPosition(namePosition);
-}
+void WinMessage::SetWordPositions(bool line2First) { vantorText->SceneObject().SetSiblingIndex(line2First ? 0 : 1); }
 
 }  // namespace tarnwick

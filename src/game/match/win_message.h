@@ -16,14 +16,12 @@ public:
     Ref<Text> youreTheText;       // line 1
     Ref<Text> characterNameText;  // the animal
     Ref<Text> vantorText;         // line 2
-    // Some languages put line 2 before the animal.
-    Vec2 StandardPositionVantor{0, 0}, OtherPositonVantor{0, 0};
-    Vec2 StandardPositionAnimal{0, 0}, OtherPositionAnimal{0, 0};
 
     /// `youretheName` stands in place of line 1 unless it is empty.
     void SetWinnerNameSprite(const std::string& characterName, Animals animal, bool isWearingSkin,
                              const std::string& youretheName);
-    void SetWordPositions(Vec2 line2Position, Vec2 namePosition);
+    /// The animal and line 2 stand in a row, and some languages put line 2 first.
+    void SetWordPositions(bool line2First);
 
     // The terms that agree with the animal's gender in the language with that code.
     static std::string Line1Term(std::string_view code, Animals animal, bool isWearingSkin);

@@ -52,13 +52,13 @@ void GraphScoreBoard::SetupGridLines() {
 
     for (int i = 0; i <= steps; ++i) {
         const bool solid = i == 0 || i == steps;
-        GameObject& line = Instantiate(solid ? SolidLinePrefab : DashedLinePrefab, GridHolder);
+        GameObject& line = Instantiate(i == steps ? GoalLinePrefab : solid ? SolidLinePrefab : DashedLinePrefab, GridHolder);
         // The goal stands a little early, so that a winning line is seen to cross it.
         const float pullBack = i == steps ? step / static_cast<float>(4 * steps) : 0;
         UiRect& rect = UiRect::Of(line);
         rect.SetAnchoredPosition({step * static_cast<float>(i) - pullBack, rect.AnchoredPosition().y});
         if (!solid && (step >= kNarrowestNumberedStep || i % 5 == 0)) {
-            line.GetComponentInChildren<Text>()->text = std::to_string(i);
+            line.GetComponentInChildren<Text>(Search::IncludeInactive)->text = std::to_string(i);
         }
     }
 }

@@ -36,6 +36,7 @@ public:
 
     Template SolidLinePrefab;
     Template DashedLinePrefab;
+    Template GoalLinePrefab;
     Ref<GameObject> GridHolder;
     // Lengths from the start of a line.
     float TargetGoalDistanc = 0;

@@ -51,7 +51,7 @@ void HighscoreDisplayEntry::AddNameTags(Color textColor) {
     for (const UserInfo* user : distinct) {
         const bool anonymous = user->shouldBeAnonymous;
         if (user->platform == LobbyPlayer::LocalMachinePlatform && !anonymous) hasUsersFromPlatform = true;
-        auto& tag = Instantiate<UGCNameTag>(ugcNameTagPrefab, nameBox);
+        UGCNameTag& tag = *Instantiate(ugcNameTagPrefab, nameBox).GetComponentInChildren<UGCNameTag>();
         tag.Initialize(anonymous ? Translate("UndergroundComputer/Stats/Anonymous") : user->username, user->platformID,
                        user->AccountID, user->platform, anonymous);
         tag.isClickable = false;
@@ -65,7 +65,7 @@ void HighscoreDisplayEntry::AddNameTags(Color textColor) {
 }
 
 void HighscoreDisplayEntry::InsertTextInNameBox(const std::string& str, Color textColor) {
-    const Text& model = *ugcNameTagPrefab.Prototype().GetComponent<UGCNameTag>()->usernameText;
+    const Text& model = *ugcNameTagPrefab.Prototype().GetComponentInChildren<UGCNameTag>()->usernameText;
     Text& text = AddText(*nameBox, "Text", str, model.fontSize, Placement::Sized(0, model.Area().Height()), textColor);
     text.wrap = false;
     AddSizeToFit(text.SceneObject(), true, false);
