@@ -10,11 +10,12 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/playground.h"
 #include "content/net/session_templates.h"
+#include "content/party/party_content.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
-#include "content/screens/startup_scenes.h"
 #include "content/screens/room_windows.h"
+#include "content/screens/startup_scenes.h"
 #include "content/screens/windows.h"
 #include "game/frame/layers.h"
 
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterLevels();
     RegisterPlayground();
     RegisterItems();
+    RegisterPartyContent();
     RegisterWindows();
     RegisterRoomWindows();
     RegisterNotices();

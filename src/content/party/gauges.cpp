@@ -1,7 +1,8 @@
-#include "content/party/party_builders.h"
 #include "content/animals/character_signs.h"
 #include "content/party/hud_kit.h"
+#include "content/party/party_builders.h"
 #include "engine/animation/animator.h"
+#include "game/character/hold_b_to_give_up.h"
 #include "game/match/count_down_start.h"
 #include "game/match/digital_clock.h"
 #include "game/match/lives_display_box.h"
@@ -36,7 +37,8 @@ LivesDisplayBox& AddLivesBox(GameObject& column) {
     box.backing = card;
     AddRow(card, 2, align::kLeft, {12, 3, 15, 7});
     AddSizeToFit(card, true, false);
-    for (int i = 0; i < kLifeIcons; ++i) box.lifeSprites.emplace_back(hud::Picture(card, "Life", {}, Placement::Sized(44, 44)));
+    for (int i = 0; i < kLifeIcons; ++i)
+        box.lifeSprites.emplace_back(hud::Picture(card, "Life", {}, Placement::Sized(44, 44)));
     box.lifeText = kit::Value(card, "Count", 28, Placement::Sized(72, 40));
     box.lifeText->wrap = false;
 
@@ -59,27 +61,34 @@ void BuildCountdown(GameObject& root) {
     countdown.zeroSound = "UI_Countdown_Go";
 
     GameObject& centre = AddRect(canvas.SceneObject(), "Countdown", Placement::At(align::kTop, {0, -180}, {0, 0}));
-    GameObject& burst = AddImage(centre, "Burst", "party/banners#burst", Placement::Centered({3, -3}, {220, 220})).SceneObject();
+    GameObject& burst =
+        AddImage(centre, "Burst", "party/banners#burst", Placement::Centered({3, -3}, {220, 220})).SceneObject();
     countdown.number = kit::Value(centre, "Number", 104, Placement::Sized(122, 124));
     countdown.number->wrap = false;
     countdown.word = kit::Outlined(kit::Value(centre, "Word", 42, Placement::Centered({0, -132}, {600, 56})));
-    countdown.modeText = kit::Outlined(kit::Value(centre, "Mode", 30, Placement::Centered({0, -178}, {600, 42})), kit::kYellow);
+    countdown.modeText =
+        kit::Outlined(kit::Value(centre, "Mode", 30, Placement::Centered({0, -178}, {600, 42})), kit::kYellow);
 
     GameObject& number = countdown.number->SceneObject();
     countdown.animator = AddAnimator(root, Animator::Timing::Unscaled)
-        .Clip("Idle")
-        .Clip("Count", 1).Loop()
-        .FromAny({when::Trigger("Reset")})
-        .On(number).Scale({{0, 0.4f}, {0.25f, 1}}, Ease::Back)
-        .On(burst).Scale({{0, 1.14f}, {0.5f, 1}}, Ease::Elastic)
-        .Event(0, countdown, &countDownStart::PlayCountDownSound)
-        .Event(1, countdown, &countDownStart::DecreaseNumber)
-        .To("Go", {when::Trigger("Go")})
-        .To("Idle", {when::Off("CountDown")})
-        .Clip("Go", 0.8f)
-        .On(number).Scale({{0, 0.5f}, {0.25f, 1.2f}}, Ease::Back)
-        .On(burst).Scale({{0, 1}, {0.25f, 1.2f}}, Ease::Back)
-        .Event(0.8f, countdown, &countDownStart::done);
+                             .Clip("Idle")
+                             .Clip("Count", 1)
+                             .Loop()
+                             .FromAny({when::Trigger("Reset")})
+                             .On(number)
+                             .Scale({{0, 0.4f}, {0.25f, 1}}, Ease::Back)
+                             .On(burst)
+                             .Scale({{0, 1.14f}, {0.5f, 1}}, Ease::Elastic)
+                             .Event(0, countdown, &countDownStart::PlayCountDownSound)
+                             .Event(1, countdown, &countDownStart::DecreaseNumber)
+                             .To("Go", {when::Trigger("Go")})
+                             .To("Idle", {when::Off("CountDown")})
+                             .Clip("Go", 0.8f)
+                             .On(number)
+                             .Scale({{0, 0.5f}, {0.25f, 1.2f}}, Ease::Back)
+                             .On(burst)
+                             .Scale({{0, 1}, {0.25f, 1.2f}}, Ease::Back)
+                             .Event(0.8f, countdown, &countDownStart::done);
 }
 
 void BuildPlacementEndingMessage(GameObject& root) {
@@ -88,7 +97,8 @@ void BuildPlacementEndingMessage(GameObject& root) {
     GameObject& screen = message.MessageCanvas->SceneObject();
 
     Image& badge = kit::Card(screen, "Top", Placement::Corner(align::kTop, {0, -8}, {132, 56}));
-    Image& watch = AddImage(badge.SceneObject(), "Stopwatch", "party/banners#stopwatch", Placement::At(align::kLeft, {32, 3}, {34, 38}));
+    Image& watch = AddImage(badge.SceneObject(), "Stopwatch", "party/banners#stopwatch",
+                            Placement::At(align::kLeft, {32, 3}, {34, 38}));
     message.TimeTextTop = kit::Value(badge.SceneObject(), "Seconds", 34, Placement::Fill({52, 4, 16, 8}));
     hud::Backs(badge, *message.TimeTextTop);
     hud::Backs(watch, *message.TimeTextTop);
@@ -98,7 +108,8 @@ void BuildPlacementEndingMessage(GameObject& root) {
     message.TimeText->wrap = false;
     hud::Backs(dial, *message.TimeText);
     hud::PopsOn(message.TimeText->SceneObject(), WordsWhileEnabled(*message.TimeText));
-    message.MessageText = kit::Outlined(kit::Label(screen, "InGameText/Hurry Up", 36, Placement::At(align::kTop, {0, -170}, {700, 50})));
+    message.MessageText =
+        kit::Outlined(kit::Label(screen, "InGameText/Hurry Up", 36, Placement::At(align::kTop, {0, -170}, {700, 50})));
     hud::PopsOn(message.MessageText->SceneObject(), WordsWhileEnabled(*message.MessageText));
 }
 
