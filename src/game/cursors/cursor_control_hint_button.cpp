@@ -1,0 +1,80 @@
+#include "game/cursors/cursor_control_hint_button.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/ui_common_window.h"
+#include "game/frame/ui_component.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+
+namespace tarnwick {
+namespace {
+
+/// While a piece is held, a tap moves it, and only the "Accept" button places it.
+void UsePlacingLayout(TouchPannel& panel, bool placing) {
+    panel.SetAccept(placing);
+    GameState::GetInstance().mobilePhoneController->isMouseAccept = !placing;
+    if (!GameEntry::UI) return;
+    if (placing) {
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow,
+                                  UICommonWindowData{"将道具拖动摆放到合适的位置", Color::Hex(0x397ccf), false});
+    } else if (GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow)) {
+        GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    }
+}
+
+}  // namespace
+
+void CursorControlHintButton::Awake() {
+    DefaultImageColor = image->color;
+    DefaultTextColor = buttonText->color;
+    image->SceneObject().SetActive(false);
+    buttonText->SceneObject().SetActive(false);
+}
+
+bool CursorControlHintButton::SetVisible(bool visible, std::string_view textKey, bool highlighted) {
+    const bool newText = !textKey.empty() && textKey != stringCache;
+    if (visible == visibleCache && highlighted == highlightCache && !newText) return false;
+
+    visibleCache = visible;
+    SceneObject().SetActive(visible);
+    if (std::exchange(highlightCache, highlighted) != highlighted) {
+        image->color = highlighted ? highlightImageColor : DefaultImageColor;
+        buttonText->color = highlighted ? highlightTextColor : DefaultTextColor;
+    }
+    if (newText) {
+        stringCache = textKey;
+        Localize::Set(buttonText->SceneObject(), stringCache);
+    }
+    return true;
+}
+
+void CursorControlHintButton::UpdateTouchPanel() const {
+    const Ref<TouchPannel> panel = TouchPannel::instance;
+    if (!panel) return;
+    switch (button) {
+        case CursorHint::Inventory: panel->SetButtonVisible(visibleCache, "Inventory"); break;
+        case CursorHint::Switch:
+            if (!visibleCache || GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) break;
+            panel->SetButtonSprite("Back", "继续");
+            panel->SetButtonVisible(true, "Back");
+            break;
+        case CursorHint::Copy: panel->SetButtonVisible(visibleCache, FloatingButton()); break;
+        case CursorHint::Rotate:
+            panel->SetButtonVisible(visibleCache, FloatingButton());
+            UsePlacingLayout(*panel, visibleCache);
+            break;
+        default: break;
+    }
+}
+
+std::string_view CursorControlHintButton::FloatingButton() const {
+    if (button == CursorHint::Copy) return "RotateAlt";
+    return button == CursorHint::Rotate ? "Rotate" : "";
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,127 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/player.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kStepsBetweenRotations = 3;
+
+}  // namespace
+
+void Cursor::ButtonInput::Record(const InputEvent& e) {
+    held = e.Valueb;
+    if (!e.Valueb || !e.Changed) return;
+    // A finger that rests on a button reports a fresh press in every frame.
+    const std::int64_t frame = Time::FrameCount();
+    wentDown |= std::exchange(pressedInFrame, frame) != frame - 1 || !repeatsWhileHeld;
+}
+
+void Cursor::ReceiveEvent(InputEvent& e) {
+    switch (e.Key) {
+        case InputKey::ChangeMode:
+            UseScreenPosition = e.Valueb;
+            if (e.Valueb) ScreenPositionController = e.Sender;
+            break;
+        case InputKey::Sprint:
+        case InputKey::RightTrigger: sprint = e.Valueb; break;
+        case InputKey::Zoom:
+        case InputKey::LeftTrigger: zoomToggle ^= !disabled && e.Valueb && e.Changed; break;
+        case InputKey::RotateLeft:
+        case InputKey::RotateRight:
+            (e.Key == InputKey::RotateLeft ? rotateLeft : rotateRight).Record(e);
+            if (e.Valueb && e.Changed) CheckCameraToggle();
+            break;
+        case InputKey::Inventory: inventory.Record(e); break;
+        case InputKey::Start: start.Record(e); break;
+        case InputKey::Accept: accept.Record(e); break;
+        case InputKey::Back: back.Record(e); break;
+        case InputKey::Esc:
+            if (e.Changed) escDown = e.Valueb;
+            break;
+        default: break;
+    }
+}
+
+void Cursor::ResetInput() {
+    for (ButtonInput* button : {&accept, &start, &back, &inventory, &rotateLeft, &rotateRight}) button->wentDown = false;
+    rotateLeft.held = rotateRight.held = escDown = false;
+}
+
+void Cursor::DropWaitingAccept() { waitingForFixedUpdate = FixedUpdateHappened = accept.wentDown = false; }
+
+/// Both rotate buttons together switch the camera between all players and this device's.
+void Cursor::CheckCameraToggle() {
+    const Ref<ZoomCamera> zoom = ZoomCamera::CurrentZoomCamera;
+    if (disabled || frozen || !zoom || zoom->useCamera != UseCamera) return;
+    if (!LobbyManager::instance || LobbyManager::instance->AllLocal) return;
+    if ((rotateLeft.wentDown && rotateRight.wentDown) || (rotateLeft.held && rotateRight.held)) {
+        ZoomCamera::ToggleLocalOnly();
+    }
+}
+
+bool Cursor::UsesTouchController() const {
+    const Ref<Player> player = FindLocalPlayer();
+    return player && player->controller && player->controller == GameState::GetInstance().mobilePhoneController;
+}
+
+bool Cursor::ScrollingMouseWheel() const { return Input::MouseScrollDelta().y != 0 && UsesTouchController(); }
+
+bool Cursor::IsTyping() const {
+    return Controller::InputFieldIsActive() && LocalPlayer && LocalPlayer->controller &&
+           LocalPlayer->controller->IsKeyboard();
+}
+
+void Cursor::LateUpdate() {
+    if (std::exchange(waitForEnableToBeDone, false)) {
+        ResetInput();
+        return;
+    }
+    if (!CanAct() || waitingForFixedUpdate) return;
+    MoveToTouchPoint();
+    if (IsTyping() || std::exchange(firstFrame, false)) return;
+    ActOnPresses();
+    ResetInput();
+}
+
+void Cursor::ActOnPresses() {
+    if (accept.wentDown) waitingForFixedUpdate = true;
+    if (escDown) OnStart();
+    if (start.wentDown) OnStart();
+    if (back.wentDown) OnBack();
+    if (inventory.wentDown) OnInventory();
+    if (rotateLeft.wentDown) RequestRotation(true);
+    if (rotateRight.wentDown) RequestRotation(false);
+}
+
+void Cursor::RequestRotation(bool left) {
+    (left != Modifiers::GetInstance().CameraFlippedOnX() ? requestRotateLeft : requestRotateRight) = true;
+    lastRotateWasMouseWheel |= ScrollingMouseWheel();
+}
+
+void Cursor::FixedUpdate() {
+    if (!CanAct()) return;
+    if (waitingForFixedUpdate) {
+        FixedUpdateHappened = true;
+        return;
+    }
+    lastRotation = std::min(lastRotation + 1, kStepsBetweenRotations);
+    if (lastRotation < kStepsBetweenRotations) return;
+    if (std::exchange(requestRotateLeft, false)) {
+        lastRotation = 0;
+        OnRotateLeft();
+    }
+    if (std::exchange(requestRotateRight, false)) {
+        lastRotation = 0;
+        OnRotateRight();
+    }
+    lastRotateWasMouseWheel = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,109 @@
+#include "engine/core/collections.h"
+#include "engine/net/position_smoother.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/character/collision_tag.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+namespace {
+
+bool IsHoverable(Ref<Placeable> piece) { return piece && !piece->pickedUp && !piece->Permanent && !piece->Protected; }
+
+/// The parts of a block that cannot be separated are handled as one.
+Ref<Placeable> WholePieceOf(Ref<Placeable> piece) {
+    const Ref<MultipiecePart> part = piece.As<MultipiecePart>();
+    const Ref<GameObject> parent = piece->SceneObject().Parent();
+    if (!part || !parent || !part->MainBlock || part->MainBlock->Separable) return piece;
+    const Ref<Placeable> whole = parent->GetComponentInParent<Placeable>();
+    return whole ? whole : piece;
+}
+
+}  // namespace
+
+void Cursor::SetBounds(Ref<Collider> collider) {
+    boundingCollider = collider;
+    boundary = collider->Bounds();
+}
+
+void Cursor::ClampToBoundary(const Rect& bounds) {
+    if (bounds.Size() != Vec2()) SceneObject().SetLocalPosition(bounds.ClosestPoint(XY(SceneObject().LocalPosition())));
+}
+
+/// Every cursor of this device's players follows its one touch point.
+void Cursor::ResolvePointer() {
+    if (ScreenPositionController && UseCamera) return;
+    if (InOnlineGame() && !LobbyManager::instance->IsLocalNetworkNumber(networkNumber)) return;
+    if (!ScreenPositionController) ScreenPositionController = GameState::GetInstance().mobilePhoneController;
+    if (!UseCamera) UseCamera = Camera::Main();
+}
+
+bool Cursor::PointsWithMouse() const {
+    const auto touch = ScreenPositionController.As<MobilePhoneController>();
+    return touch && touch->PointsWithMouse();
+}
+
+bool Cursor::MoveToTouchPoint() {
+    ResolvePointer();
+    if (!UseScreenPosition || !ScreenPositionController || !UseCamera) return false;
+
+    GameObject& object = SceneObject();
+    const Vec2 point = XY(UseCamera->ScreenToPlanePoint(ScreenPositionController->GetVector(true)));
+    const Vec2 boxOffset = BoundingBox->Offset() * XY(object.WorldScale());
+    object.SetPosition(WithZ(point - boxOffset + OffsetFromTouchPoint()));
+    if (const auto zoom = UseCamera->GetComponent<ZoomCamera>()) ClampToBoundary(zoom->GetBounds());
+    return true;
+}
+
+/// The other machines see it appear there, and not slide over from where it last was.
+void Cursor::JumpToTouchPoint() {
+    if (!MoveToTouchPoint()) return;
+    ScreenPositionController->SetPreciseCursor(true);
+    const auto smoother = GetComponent<PositionSmoother>();
+    if (smoother && IsOwner()) smoother->Teleport(SceneObject().Position());
+}
+
+void Cursor::FollowCameraFlip() {
+    const Modifiers& modifiers = Modifiers::GetInstance();
+    const Vec3 scale = SceneObject().LocalScale();
+    const Vec2 upright{std::abs(scale.x) * (modifiers.CameraFlippedOnX() ? -1 : 1),
+                       std::abs(scale.y) * (modifiers.CameraFlippedOnY() ? -1 : 1)};
+    if (upright != XY(scale)) SceneObject().SetLocalScale(upright);
+}
+
+bool Cursor::hoverState() const { return static_cast<bool>(hoveredPiece); }
+
+bool Cursor::hoverStatePick() const { return static_cast<bool>(hoveredPick); }
+
+Ref<Placeable> Cursor::potentialHoeverPiece(const Collider& collider) const {
+    if (disabled || frozen) return nullptr;
+    if (HasAny(CollisionTag::Of(collider), Tag::NoPhysicModifier | Tag::StartProtection)) return nullptr;
+    const Ref<Placeable> piece = collider.GetComponentInParent<Placeable>();
+    return IsHoverable(piece) ? piece : nullptr;
+}
+
+void Cursor::checkHoveredPieceAdd(Ref<Placeable> piece) {
+    if (!IsHoverable(piece)) return;
+    if (hoveredPiece && hoveredPiece != piece) {
+        if (piece->ParentPiece != hoveredPiece) return;
+        LeaveHoveredPiece();
+    }
+    hoveredPiece = WholePieceOf(piece);
+    AddUnique(hoveredPiece->HoveredCursors, this);
+    hoveredPiece->Tint();
+}
+
+void Cursor::LeaveHoveredPiece() {
+    const Ref<Placeable> piece = std::exchange(hoveredPiece, nullptr);
+    if (!piece) return;
+    Remove(piece->HoveredCursors, this);
+    piece->Tint();
+}
+
+}  // namespace tarnwick

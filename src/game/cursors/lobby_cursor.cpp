@@ -1,0 +1,212 @@
+#include "game/cursors/lobby_cursor.h"
+
+#include "engine/core/collections.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/blocks/smoke_pool.h"
+#include "game/character/character.h"
+#include "game/character/hold_b_to_give_up.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/hub/level_select_controller.h"
+#include "game/input/controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/tablet/tablet_quit_screen.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSecondsHeldToLeave = 0.08f;
+
+Ref<LevelSelectController> RunningHub() {
+    return LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+}
+
+}  // namespace
+
+void LobbyCursor::Start() {
+    Cursor::Start();
+    if (NetID() != 0) GameEventManager::SendEvent(LobbyCursorCreatedEvent(SceneObject()));
+    ShowTouchControlsForChoosing();
+}
+
+void LobbyCursor::ChangeListener(bool adding) {
+    Cursor::ChangeListener(adding);
+    GameEventManager::ChangeListener<PlayerInGameRuleEvent>(*this, adding);
+}
+
+void LobbyCursor::OnDestroy() { LeaveHoveredCharacter(); }
+
+void LobbyCursor::OnApplicationQuit() { Log::Info("当前是强行关闭的，直接退出"); }
+
+void LobbyCursor::InitControllerButtons(Ref<Controller> usedController) {
+    Cursor::InitControllerButtons(usedController);
+    holdBIndicatorInstance->SetLocalController(usedController);
+}
+
+/// Somebody who joins at another device or with a pad must not take the touch player's controls away.
+void LobbyCursor::ShowTouchControlsForChoosing() {
+    const Ref<TouchPannel> panel = TouchPannel::instance;
+    if (!panel || disabled || !IsOwner() || !UsesTouchController()) return;
+    panel->SetCharacterControlsVisible(false);
+    if (!InOnlineGame() && localNumber != 1) panel->SetButtonVisible(true, "Back");
+}
+
+void LobbyCursor::Enable() {
+    Cursor::Enable();
+    BoundingBox->SetEnabled(true);
+    LeaveHoveredCharacter();
+    leaveTimer = 0;
+    ShowTouchControlsForChoosing();
+}
+
+void LobbyCursor::Disable(bool sound, bool showNotebookSprite) {
+    Cursor::Disable(sound, showNotebookSprite);
+    BoundingBox->SetEnabled(false);
+    LeaveHoveredCharacter();
+    holdBIndicatorInstance->Hide();
+    leaveTimer = 0;
+}
+
+void LobbyCursor::handleEvent(GameEvent& e) {
+    if (InGame) return;
+    Cursor::handleEvent(e);
+    const auto* book = e.As<PlayerInGameRuleEvent>();
+    if (!book || book->PlayerNumber != networkNumber || !IsChoosing()) return;
+    book->Entered ? Disable(true, true) : Enable();
+}
+
+bool LobbyCursor::IsChoosing() const {
+    return AssociatedLobbyPlayer && AssociatedLobbyPlayer->playerStatus == LobbyPlayer::Status::CURSOR;
+}
+
+void LobbyCursor::FixedUpdate() {
+    Cursor::FixedUpdate();
+    if (const Ref<ZoomCamera> zoom = ZoomCamera::CurrentZoomCamera) {
+        sizeScaler->SetLocalScale(zoom->useCamera->fieldOfView * sizeScaleMod);
+    }
+}
+
+void LobbyCursor::Update() {
+    Cursor::Update();
+    FollowCameraFlip();
+    TrackHoldToLeave();
+}
+
+void LobbyCursor::ReceiveEvent(InputEvent& e) {
+    if (Controller::FullScreenComputerIsActive && e.Key != InputKey::Back) return;
+    Cursor::ReceiveEvent(e);
+    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.Changed && !disabled;
+}
+
+void LobbyCursor::TrackHoldToLeave() {
+    if (!back.held || disabled || waitForEnableToBeDone) {
+        leaveTimer = 0;
+    } else if (backJustPressed || leaveTimer > 0) {
+        leaveTimer += Time::UnscaledDelta();
+    }
+
+    if (leaveTimer > 0 && leaveTimer < kSecondsHeldToLeave) {
+        holdBIndicatorInstance->Show();
+        holdBIndicatorInstance->SetFillAmount(leaveTimer / kSecondsHeldToLeave);
+        return;
+    }
+    holdBIndicatorInstance->Hide();
+    if (leaveTimer > 0) Leave();
+}
+
+void LobbyCursor::Leave() {
+    LeaveHoveredCharacter();
+    if (!IsChoosing()) return;
+    AssociatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
+    if (PlayerManager::GetInstance().NumPlayers() > 1) {
+        AssociatedLobbyPlayer->RemovePlayer();
+    } else if (const Ref<LevelSelectController> hub = RunningHub()) {
+        SendToAll(MsgHostEndedGame{});
+        hub->TransitionToMainMenu();
+    }
+    Destroy(SceneObject());
+}
+
+bool LobbyCursor::hoverState() const { return static_cast<bool>(over); }
+
+Ref<Character> LobbyCursor::CharacterOf(const Collider& collider) { return collider.GetComponentInParent<Character>(); }
+
+void LobbyCursor::Hover(Collider& other) {
+    const Ref<Character> character = CharacterOf(other);
+    if (disabled || !character || character->picked) return;
+    if (character != over) LeaveHoveredCharacter();
+    over = character;
+    AddUnique(character->HoveredCursors, this);
+}
+
+void LobbyCursor::OnTriggerExit(Collider& other) {
+    if (CharacterOf(other) == over) LeaveHoveredCharacter();
+}
+
+void LobbyCursor::LeaveHoveredCharacter() {
+    if (const Ref<Character> left = std::exchange(over, nullptr)) Remove(left->HoveredCursors, this);
+}
+
+bool LobbyCursor::MayPickHoveredCharacter() const {
+    if (!over || !over->Enabled() || over->picked || Picked) return false;
+    if (IsTyping() || Controller::FullScreenComputerIsActive) return false;
+    return !AssociatedLobbyPlayer || !AssociatedLobbyPlayer->characterUnpickRequested;
+}
+
+void LobbyCursor::OnAccept() {
+    const Ref<Player> player = FindLocalPlayer();
+    if (!MayPickHoveredCharacter() || !player || !player->assocLobbyPlayer) return;
+    if (!player->assocLobbyPlayer->RequestPickCharacter(*over)) return;
+
+    CmdDoDisappearEffect();
+    DoDisappearEffect();
+    PlaySound("UI_Lobby_Cursor_Creation_Poof");
+    Disable(true, false);
+    if (TouchPannel::instance && UsesTouchController()) TouchPannel::instance->SetCharacterControlsVisible(true);
+}
+
+void LobbyCursor::OnCharacterPickConfirmed(Ref<Character> requestedCharacter) {
+    MakeMagicSmoke(requestedCharacter->SceneObject(), 0.6f, false);
+    requestedCharacter->SetPlayerColor(CursorColor());
+    requestedCharacter->SetLobbyCollider(true);
+    requestedCharacter->Active = true;
+    requestedCharacter->HoveredCursors.clear();
+    Picked = requestedCharacter;
+}
+
+void LobbyCursor::OnCharacterPickDenied() {
+    DoDisappearEffect();
+    Enable();
+    if (const Ref<LevelSelectController> hub = RunningHub()) hub->MainCamera->AddTarget(*this);
+}
+
+void LobbyCursor::DoDisappearEffect() { MakeMagicSmoke(SceneObject(), 1, true); }
+
+void LobbyCursor::MakeMagicSmoke(Ref<GameObject> place, float uniformScale, bool useCursorColor) {
+    StartRoutine(PuffNextFrame(place, uniformScale, useCursorColor));
+}
+
+Routine LobbyCursor::PuffNextFrame(Ref<GameObject> place, float uniformScale, bool useCursorColor) {
+    co_await NextFrame();
+    if (!place) co_return;
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, place->Position(), uniformScale,
+                                     useCursorColor ? CursorColor() : colors::kWhite, SceneObject().Layer());
+}
+
+void LobbyCursor::ReturnToLobby() {
+    if (InOnlineGame() && !LobbyManager::instance->IsRoomOwnerOrHost(CommandSender())) {
+        Log::Warning("Only the room's owner may take everybody back to the hub");
+        return;
+    }
+    TabletQuitScreen::ReturnToLobby();
+}
+
+}  // namespace tarnwick

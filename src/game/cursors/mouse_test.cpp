@@ -1,0 +1,33 @@
+#include "game/cursors/mouse_test.h"
+
+#include "engine/core/collections.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/cursors/i_pickable.h"
+#include "game/frame/game_state.h"
+
+namespace tarnwick {
+
+void mouseTest::Start() { GameState::GetInstance(); }
+
+void mouseTest::Update() {
+    if (Hovering && Input::GetMouseButtonDown(0)) OnAccept();
+    if (const Ref<Camera> camera = Camera::Main()) {
+        SceneObject().SetPosition(camera->ScreenToPlanePoint(Input::MousePosition()));
+    }
+}
+
+void mouseTest::FixedUpdate() {
+    Cursor::FixedUpdate();
+    const Ref<IPickable> hovered = std::exchange(hoveredPick, nullptr);
+    Hovering = static_cast<bool>(hovered);
+    if (!hovered) return;
+    if (std::exchange(lastHoveredPick, hovered) != hovered) hovered->PlayHoverSound();
+    Remove(hovered->HoveredCursors, this);
+}
+
+void mouseTest::OnAccept() {
+    if (lastHoveredPick) Log::Info("You cliked {}", lastHoveredPick->Name());
+}
+
+}  // namespace tarnwick

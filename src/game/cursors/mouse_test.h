@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/cursors/cursor.h"
+
+namespace tarnwick {
+
+/// For trying pickables out: it follows the bare mouse and logs what is clicked. No scene of the game has one.
+class mouseTest : public Cursor {
+public:
+    bool Hovering = false;
+
+    void OnAccept() override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,58 @@
+#include "game/cursors/party_pick_cursor.h"
+
+#include "engine/net/net_objects.h"
+#include "game/cursors/i_pickable.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+
+void PartyPickCursor::Start() {
+    PickCursor::Start();
+    GameEventManager::SendEvent(PartyCursorSpawnedEvent(this));
+    if (IsOwner()) CmdSetSpawned(true);
+}
+
+void PartyPickCursor::Enable() {
+    PickCursor::Enable();
+    if (!IsOwner() || !ServesHostPlaceholder()) return;
+    SendPick(0);
+    Close();
+}
+
+void PartyPickCursor::OnAccept() {
+    if (!hoveredPick) return;
+    if (hoveredPick->ThisPickableBlock()) {
+        StartRoutine(tryPickPiece());
+    } else {
+        hoveredPick->OnAccept(this);
+    }
+}
+
+void PartyPickCursor::TakeItem(IPickable& item) {
+    pickedPiece = NetObjects::Find(item.netIdValue());
+    if (IsOwner()) SendPick(item.netIdValue());
+}
+
+void PartyPickCursor::SendPick(NetId item) {
+    SendToHost(MsgPiecePicked{.PickableNetID = item, .PlayerNumber = networkNumber});
+}
+
+void PartyPickCursor::handleEvent(GameEvent& e) {
+    if (const auto* pause = e.As<PauseEvent>()) {
+        SetPaused(pause->Paused);
+    } else if (const auto* soft = e.As<SoftPauseEvent>()) {
+        if (soft->PlayerNumber == networkNumber) SetPaused(soft->SoftPaused);
+    } else if (e.Is<PlacementTimerDoneEvent>()) {
+        Log::Info("Received PlacementTimerDoneEvent");
+        // The event comes in every frame until the box has closed.
+        const bool open = !disabled;
+        if (open && IsOwner()) SendPick(0);
+        if (open) Close();
+    } else {
+        PickCursor::handleEvent(e);
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,255 @@
+#include "game/cursors/pick_cursor.h"
+
+#include "engine/core/collections.h"
+#include "engine/physics/collider.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/smoke_pool.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/pickable_button.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/input/controller.h"
+#include "game/tablet/tablet.h"
+
+namespace tarnwick {
+namespace {
+
+/// Far enough to be out of a level's thumbnail.
+constexpr Vec2 kOutOfPicture{200, 200};
+
+Vec2 ScrollDirectionOf(InputKey key) {
+    switch (key) {
+        case InputKey::Up2: return {0, 1};
+        case InputKey::Down2: return {0, -1};
+        case InputKey::Left2: return {-1, 0};
+        case InputKey::Right2: return {1, 0};
+        default: return {0, 0};
+    }
+}
+
+}  // namespace
+
+void PickCursor::Start() {
+    Cursor::Start();
+    if (PlayerAnimal != Animals::NONE) SetSprites(PlayerAnimal);
+    SetLayer(onLayer, false);
+}
+
+void PickCursor::OnDisable() {
+    placementLock.Release(this);
+    ClearHoverPick();
+}
+
+void PickCursor::ChangeListener(bool adding) {
+    Cursor::ChangeListener(adding);
+    GameEventManager::ChangeListener<PlacementTimerDoneEvent, PrepareBlankLevelForScreenShot>(*this, adding);
+}
+
+Ref<IPickable> PickCursor::Pick() const { return pickedPiece.Get() ? pickedPiece.Get()->GetComponent<IPickable>() : nullptr; }
+
+void PickCursor::SetLayer(int layer, bool isServer) {
+    onLayer = layer;
+    if (!isServer) SceneObject().SetLayerRecursively(Clamp(layer, 0, kLayerCount - 1));
+}
+
+Ref<Tablet> PickCursor::ShownTablet() const { return InventoryBookMenu ? InventoryBookMenu->ShownTablet() : nullptr; }
+
+void PickCursor::Enable() {
+    Cursor::Enable();
+    ClearHoverPick();
+    pickedPiece = Ref<GameObject>();
+    SelectionCollider->SetEnabled(true);
+    Puff();
+    if (!PauseMode) Picking = true;
+}
+
+void PickCursor::Disable(bool sound, bool showNotebookSprite) {
+    if (!disabled && sound) Puff();
+    Cursor::Disable(sound, showNotebookSprite);
+    SelectionCollider->SetEnabled(false);
+    ClearHoverPick();
+    Picking = false;
+}
+
+void PickCursor::Close() {
+    Freeze();
+    Disable(true, false);
+}
+
+void PickCursor::Puff() {
+    const Color tint = PlayerAnimal != Animals::NONE ? colors::kWhite : CursorColor();
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::UIPOOF, SceneObject().Position(), 0.8f, tint,
+                                     SceneObject().Layer());
+}
+
+// The hover is forgotten in every physics step, and that step's contacts renew it.
+void PickCursor::FixedUpdate() {
+    Cursor::FixedUpdate();
+    placementLock.Release(this);
+    if (disabled) return;
+    if (hoveredPick && hoveredPick != lastHoveredPick) hoveredPick->PlayHoverSound();
+    lastHoveredPick = hoveredPick;
+    ClearHoverPick();
+}
+
+void PickCursor::ClearHoverPick() {
+    if (const Ref<IPickable> left = std::exchange(hoveredPick, nullptr)) Remove(left->HoveredCursors, this);
+}
+
+void PickCursor::checkHoveredPickAdd(Collider& other) {
+    if (disabled) return;
+    const GameObject& object = other.SceneObject();
+    Ref<IPickable> pickable = object.GetComponent<IPickable>();
+    if (!pickable && object.Parent()) pickable = object.Parent()->GetComponent<IPickable>();
+    if (!pickable || !MayHover(*pickable)) return;
+    ClearHoverPick();
+    hoveredPick = pickable;
+    AddUnique(pickable->HoveredCursors, this);
+}
+
+bool PickCursor::MayHover(IPickable& pickable) const {
+    if (pickable.paused || pickable.deactivatedInBook) return false;
+    auto* button = dynamic_cast<PickableButton*>(&pickable);
+    if (button && !(button->IsButtonAllowed() && button->CursorInsideMaskedArea(cursorPoint->Position2D()))) return false;
+    return !InventoryBookMenu || !pickable.inventoryBook || pickable.pageNumber == InventoryBookMenu->currentPage;
+}
+
+void PickCursor::ReceiveEvent(InputEvent& e) {
+    Cursor::ReceiveEvent(e);
+    const Vec2 direction = ScrollDirectionOf(e.Key);
+    if (direction == Vec2()) return;
+    if (const Ref<Tablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, direction * e.Valuef);
+}
+
+void PickCursor::OnAccept() {
+    if (start.wentDown || Tablet::PropagateClick(this)) return;
+    if (!hoveredPick) {
+        GameEventManager::SendEvent(PickCursorClickedBackgroundEvent());
+        return;
+    }
+    lastHoveredPick = hoveredPick;
+    if (hoveredPick->ThisPickableBlock() && !PauseMode) {
+        dealWithPickable();
+    } else {
+        hoveredPick->OnAccept(this);
+    }
+    ClearHoverPick();
+}
+
+void PickCursor::dealWithPickable() {
+    if (hoveredPick->ThisPickableBlock()->Available()) {
+        StartRoutine(tryPickPiece());
+    } else {
+        PlaySound("UI_Inventory_CannotPlace");
+    }
+}
+
+Routine PickCursor::tryPickPiece() {
+    while (placementLock.IsHeld()) co_await NextFrame();
+    placementLock.Take(this);
+    const Ref<IPickable> item = hoveredPick;
+    if (pickedPiece.Get() || !item || !item->ThisPickableBlock()) co_return;
+
+    Picking = false;
+    PlaySound("UI_Inventory_Select_" + item->SFXEventName());
+    PlaySound("UI_InGame_PartyBox_Select_Item");
+    TakeItem(*item);
+    Close();
+}
+
+void PickCursor::TakeItem(IPickable& item) {
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::UIPOOF, SceneObject().Position(), 0.7f, colors::kWhite,
+                                     SceneObject().Layer());
+    if (!InventoryBookMenu) return;
+    GameEventManager::SendEvent(PlayerInventoryEvent(false, networkNumber));
+    GameEventManager::SendEvent(PickBlockEvent(networkNumber, item.ThisPickableBlock()));
+}
+
+void PickCursor::OnRotateLeft() { TurnPage(false); }
+
+void PickCursor::OnRotateRight() { TurnPage(true); }
+
+void PickCursor::TurnPage(bool forward) {
+    ClearHoverPick();
+    if (!InventoryBookMenu) return;
+    // A mirrored level swaps the rotate buttons, but the book is never mirrored.
+    forward ^= Modifiers::GetInstance().CameraFlippedOnX();
+    if (!InventoryBookMenu->ScreenMode) {
+        InventoryBookMenu->NextPage(forward ? 1 : -1, true, true);
+    } else if (const Ref<Tablet> tablet = ShownTablet()) {
+        if (forward) {
+            tablet->OnRotateRight(this);
+        } else {
+            tablet->OnRotateLeft(this);
+        }
+    }
+}
+
+void PickCursor::OnStart() {
+    if (InventoryBookMenu && !Controller::InputFieldWasActiveRecently()) OnBack();
+}
+
+void PickCursor::OnBack() {
+    ClearHoverPick();
+    if (!InventoryBookMenu) return;
+    if (InventoryBookMenu->backEnabled) {
+        InventoryBookMenu->GotoPage(InventoryBookMenu->backPage, false, false);
+    } else {
+        OnInventory();
+    }
+}
+
+void PickCursor::OnInventory() {
+    if (!InventoryBookMenu || InventoryBookMenu->FrozenOnPage) return;
+    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
+    if (PauseMode) {
+        LeavePauseMenu();
+        return;
+    }
+    Close();
+    GameEventManager::SendEvent(PlayerInventoryEvent(false, networkNumber));
+}
+
+void PickCursor::LeavePauseMenu() {
+    ClearHoverPick();
+    if (InventoryBookMenu->FrozenWhileOpening) return;
+    if (InOnlineGame()) {
+        GameEventManager::SendEvent(SoftPauseEvent(false, networkNumber, IsServer()));
+    } else {
+        GameState::GetInstance().Paused = false;
+        GameEventManager::SendEvent(PauseEvent(false, networkNumber));
+    }
+}
+
+void PickCursor::handleEvent(GameEvent& e) {
+    Cursor::handleEvent(e);
+    if (const auto* pause = e.As<PauseEvent>()) {
+        if (!ignoreDirectPauseEvents && pause->PlayerNumber == networkNumber) FollowOwnPause(pause->Paused);
+    } else if (const auto* soft = e.As<SoftPauseEvent>()) {
+        if (soft->PlayerNumber == networkNumber && (InventoryBookMenu || !soft->SoftPaused)) {
+            FollowOwnPause(soft->SoftPaused);
+        }
+    } else if (e.Is<PlacementTimerDoneEvent>()) {
+        const Ref<InventoryBook> book = InventoryBookMenu;
+        // The pause menu's pages are numbered below 0, and the timer is no reason to close that.
+        if (!disabled && book && !book->ScreenMode && book->currentPage < book->OptionPageNumber) OnInventory();
+    } else if (const auto* shot = e.As<PrepareBlankLevelForScreenShot>()) {
+        SceneObject().Translate(shot->Hidden ? kOutOfPicture : -kOutOfPicture);
+    }
+}
+
+/// The pausing player's cursor works the menu.
+void PickCursor::FollowOwnPause(bool pausing) {
+    if (pausing) {
+        SetPaused(false);
+        return;
+    }
+    PauseMode = false;
+    if (Picking) return;
+    Close();
+    GameEventManager::SendEvent(PlayerInventoryEvent(false, networkNumber, true));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,295 @@
+#include "game/cursors/piece_placement_cursor.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/blocks/placeable.h"
+#include "game/character/hold_b_to_give_up.h"
+#include "game/cursors/cursor_control_hints.h"
+#include "game/frame/events/character_events.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/input/controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/game_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+
+namespace tarnwick {
+namespace {
+
+/// A finger would hide the piece that it holds.
+constexpr Vec2 kBesideFinger{3, 3};
+constexpr float kSecondsHeldToSwitch = 0.02f;
+
+/// Empty for a mode that has no hint.
+std::string_view HintTermOf(OrientMode mode) {
+    if (mode == OrientMode::ROTATE) return "Inventory/Rotate";
+    return mode == OrientMode::FLIPX || mode == OrientMode::FLIPY ? "Inventory/Flip" : "";
+}
+
+}  // namespace
+
+bool PiecePlacementCursor::ModeIs(GameMode mode) { return GameSettings::GetInstance().gameMode == mode; }
+
+void PiecePlacementCursor::Start() {
+    Cursor::Start();
+    ShowPlacementsLeft(0);
+}
+
+void PiecePlacementCursor::ChangeListener(bool adding) {
+    Cursor::ChangeListener(adding);
+    GameEventManager::ChangeListener<PickBlockEvent, PlayerInventoryEvent, NetworkMessageReceivedEvent>(*this, adding);
+}
+
+void PiecePlacementCursor::OnDestroy() {
+    LeaveHoveredPiece();
+    HandOverPendingPlacements();
+    if (!Piece || ModeIs(GameMode::PARTY) || WaitingForPlaceMessageResponse) return;
+    if (Piece->placed) {
+        Piece->ResetTransform(networkNumber);
+    } else if (IsOwner()) {
+        Piece->DestroySelf(true, false, true);
+    }
+}
+
+void PiecePlacementCursor::UseSprites(const CharacterSpriteLibrary& spriteLib) {
+    Cursor::UseSprites(spriteLib);
+    cursorSpriteRenderer->SceneObject().SetLocalPosition(-PieceOffset);
+    for (const auto& [canvas, above] : {std::pair{placementsLeftCanvas, 20}, {controlsCanvas, 30}}) {
+        canvas->sortingLayer = cursorSpriteRenderer->sortingLayer;
+        canvas->sortingOrder = cursorSpriteRenderer->sortingOrder + above;
+    }
+}
+
+void PiecePlacementCursor::InitControllerButtons(Ref<Controller> usedController) {
+    Cursor::InitControllerButtons(usedController);
+    holdBIndicatorInstance->SetLocalController(usedController);
+}
+
+Vec2 PiecePlacementCursor::OffsetFromTouchPoint() const { return Piece && !PointsWithMouse() ? kBesideFinger : Vec2(); }
+
+void PiecePlacementCursor::ShowPlacementsLeft(int count) {
+    placementsLeftText->text = count == 0 ? "" : std::to_string(count);
+}
+
+void PiecePlacementCursor::FixedUpdate() {
+    Cursor::FixedUpdate();
+    if (disabled || waitingForFixedUpdate) return;
+    if (!Piece) {
+        HoverPieceUnderCursor();
+    } else if (!IsPieceHeldStill()) {
+        DragPiece();
+    }
+}
+
+void PiecePlacementCursor::HoverPieceUnderCursor() {
+    LeaveHoveredPiece();
+    const Vec2 mirror{Modifiers::GetInstance().CameraFlippedOnX() ? -1 : 1, 1};
+    const OrientedBox box{SceneObject().Position2D() + XY(selectionOffset) * mirror, selectionBoxSize};
+
+    Ref<Placeable> chosen;
+    for (const auto& collider : Physics::OverlapBox(box, {.layers = selectionLayerMask})) {
+        const Ref<Placeable> piece = potentialHoeverPiece(*collider);
+        if (piece && (!chosen || (piece->IsSubElement && !chosen->IsSubElement))) chosen = piece;
+    }
+    checkHoveredPieceAdd(chosen);
+}
+
+void PiecePlacementCursor::Update() {
+    Cursor::Update();
+    FollowCameraFlip();
+    if (!Piece) TrackHoldToSwitch();
+    if (Piece && Piece->markedForDestruction) SetPiece(nullptr);
+    if (Piece) Piece->Tint();
+    if (IsOwner()) LiftOnLongPress();
+}
+
+void PiecePlacementCursor::LateUpdate() {
+    Cursor::LateUpdate();
+    if (paused || disabled) return;
+    UIUpdate();
+    if (std::exchange(firstFrame, false)) return;
+    cursorSpriteRenderer->sprite = !Piece || Piece->CanPlace() ? ok : bad;
+    ResetInput();
+}
+
+void PiecePlacementCursor::TrackHoldToSwitch() {
+    HoldBToGiveUp& indicator = *holdBIndicatorInstance;
+    if (!CanAct() || !ModeIs(GameMode::FREEPLAY)) {
+        switchTimer = 0;
+    } else if (!back.held) {
+        switchTimer = std::max(0.0f, switchTimer - Time::UnscaledDelta() / 2);
+    } else if (backJustPressed || switchTimer > 0) {
+        switchTimer += Time::UnscaledDelta();
+    }
+
+    if (switchTimer >= kSecondsHeldToSwitch) switchToPlay();
+    if (switchTimer > 0) {
+        indicator.Show();
+        indicator.SetFillAmount(1 - switchTimer / SwitchTime);
+    } else {
+        indicator.Hide();
+    }
+}
+
+void PiecePlacementCursor::switchToPlay() {
+    if (!ModeIs(GameMode::FREEPLAY)) return;
+    Disable(true, false);
+    AnnounceSwitchToPlay();
+    if (IsOwner()) CmdSwitchFreeMode();
+}
+
+void PiecePlacementCursor::AnnounceSwitchToPlay() {
+    GameEventManager::SendEvent(FreePlayPlayerSwitchEvent(networkNumber, GamePhase::PLAY));
+}
+
+void PiecePlacementCursor::UIUpdate() {
+    if (frozen || placementPhysicsLock || !AssociatedGamePlayer || !AssociatedGamePlayer->IsLocalPlayer()) return;
+    // The touch panel belongs to one player. Another's pad must not take its buttons away.
+    cursorControlHints->drivesTouchPanel = UsesTouchController();
+
+    using enum CursorHint;
+    std::vector<Ref<CursorControlHintButton>> shown;
+    const auto show = [&](CursorHint hint, std::string_view term, bool highlighted = false) {
+        shown.push_back(cursorControlHints->SetButtonVisibleReturn(hint, true, term, highlighted));
+    };
+
+    if (!Piece) {
+        show(Inventory, "Inventory/InventoryTitle");
+        if (ModeIs(GameMode::FREEPLAY)) show(Switch, "InGameText/Switch");
+        if (hoveredPiece && hoveredPiece->InteractableInCurrentMode()) show(PickUp, "Inventory/Pick Up");
+    } else {
+        if (const std::string_view term = InventoryHintTerm(); !term.empty()) show(Inventory, term);
+        show(Cancel, "Inventory/Cancel");
+        const std::string_view turn = HintTermOf(Piece->Orientation);
+        const std::string_view other = Piece->OrientationAlt != Piece->Orientation ? HintTermOf(Piece->OrientationAlt) : "";
+        if (!turn.empty()) show(Rotate, sprint && !other.empty() ? other : turn);
+        if (!other.empty()) show(Copy, other, sprint);
+    }
+    cursorControlHints->HideAll(shown);
+}
+
+/// What the inventory button does with the held piece; empty when nothing.
+std::string_view PiecePlacementCursor::InventoryHintTerm() const {
+    if (ModeIs(GameMode::PARTY)) return {};
+    if (ModeIs(GameMode::CHALLENGE) || !Piece->placed) return "Inventory/InventoryTitle";
+    return !Piece->inDestructible && Piece->InteractableInCurrentMode() ? "Inventory/Stash" : "";
+}
+
+void PiecePlacementCursor::Enable() {
+    Cursor::Enable();
+    if (Piece) Piece->EnablePlacement(true);
+    if (ScreenPositionController) ScreenPositionController->SetPreciseCursor(false);
+    SetWaitingForInventory(false);
+    placementsLeftText->SetEnabled(true);
+    SelectionCollider->SetEnabled(!Piece);
+
+    if (IsOwner() && ServesHostPlaceholder()) {
+        SetPiece(nullptr);
+        SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber});
+        Log::Info("{}主机放弃选择道具", SceneObject().Name());
+        Disable(true, false);
+        Freeze();
+    }
+}
+
+void PiecePlacementCursor::SetWaitingForInventory(bool waiting) {
+    WaitingForInventory = waiting;
+    if (IsOwner()) CmdSetWaitingForInventory(waiting);
+}
+
+void PiecePlacementCursor::Disable(bool sound, bool showNotebookSprite) {
+    Cursor::Disable(sound, showNotebookSprite);
+    spritesHiddenByPause.clear();
+    if (Piece) Piece->Disable();
+    HideHints();
+    LeaveHoveredPiece();
+    switchTimer = 0;
+    SelectionCollider->SetEnabled(false);
+}
+
+void PiecePlacementCursor::HideHints() {
+    cursorControlHints->HideAll();
+    placementsLeftText->SetEnabled(false);
+}
+
+void PiecePlacementCursor::Hide() {
+    Placed = true;
+    HideArt();
+    HideHints();
+    LeaveHoveredPiece();
+    Freeze();
+}
+
+void PiecePlacementCursor::Pause() {
+    Cursor::Pause();
+    if (disabled) return;
+    HideHints();
+    if (!Piece) return;
+    for (const auto& sprite : Piece->GetComponentsInChildren<SpriteRenderer>()) {
+        if (sprite->IsEnabled()) spritesHiddenByPause.push_back(sprite);
+        sprite->SetEnabled(false);
+    }
+}
+
+void PiecePlacementCursor::Unpause() {
+    Cursor::Unpause();
+    if (disabled || paused || scoreboard) return;
+    ShowSpritesHiddenByPause();
+    placementsLeftText->SetEnabled(!Placed);
+    if (IsOwner()) RestoreTouchButtons();
+}
+
+void PiecePlacementCursor::ShowSpritesHiddenByPause() {
+    for (const auto& sprite : std::exchange(spritesHiddenByPause, {})) {
+        if (sprite) sprite->SetEnabled(true);
+    }
+}
+
+void PiecePlacementCursor::RestoreTouchButtons() {
+    const Ref<TouchPannel> panel = TouchPannel::instance;
+    if (!panel) return;
+    panel->SetCharacterControlsVisible(false);
+    panel->SetButtonVisible(true, "Pause");
+    if (InOnlineGame()) panel->SetButtonVisible(!panel->isPlace && !panel->isPlay, "Scoreboard");
+    // Where there is a book to open, the hints bring its button back.
+    if (ModeIs(GameMode::FREEPLAY) || ModeIs(GameMode::CHALLENGE)) panel->SetButtonVisible(true, "Inventory");
+}
+
+void PiecePlacementCursor::handleEvent(GameEvent& e) {
+    Cursor::handleEvent(e);
+    if (const auto* pick = e.As<PickBlockEvent>()) {
+        if (pick->PlayerNumber == networkNumber) OnPick(*pick);
+    } else if (const auto* phase = e.As<StartPhaseEvent>()) {
+        if (phase->Phase == GamePhase::PLACE) Placed = false;
+    } else if (const auto* pause = e.As<SoftPauseEvent>()) {
+        if (pause->PlayerNumber != networkNumber) return;
+        SetPaused(pause->SoftPaused);
+        if (paused) cursorSpriteRenderer->sprite = notebook;
+    } else if (const auto* book = e.As<PlayerInventoryEvent>()) {
+        if (book->PlayerNumber == networkNumber && IsOwner() && !ModeIs(GameMode::PARTY)) OnPlayerInventory(*book);
+    } else {
+        HandleMessages(e);
+    }
+}
+
+void PiecePlacementCursor::OnPlayerInventory(const PlayerInventoryEvent& e) {
+    const bool placing = currentGamePhase == GamePhase::PLACE;
+    if (e.Entered) {
+        if (placing && !disabled) Disable(true, InOnlineGame());
+    } else if (ModeIs(GameMode::FREEPLAY)) {
+        const Ref<Player> player = FindLocalPlayer();
+        if (player && player->FreeplayPhase == GamePhase::PLACE) Enable();
+    } else if (placing && !Placed && disabled) {
+        Enable();
+    }
+}
+
+}  // namespace tarnwick

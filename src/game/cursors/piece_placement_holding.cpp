@@ -1,0 +1,214 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/check_colliding.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/blocks/pickable_block.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_state.h"
+#include "game/frame/layers.h"
+#include "game/input/control_tip_data.h"
+#include "game/input/input_event.h"
+#include "game/match/versus_control.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+namespace {
+
+Vec3 MirroredScale(Vec3 scale, OrientMode mode) {
+    if (mode == OrientMode::FLIPY) return {1, -scale.y, 1};
+    if (mode != OrientMode::FLIPXANDY) return {-scale.x, 1, 1};
+    // Goes round all four mirror images, one axis at a time.
+    return {-Sign(scale.y), Sign(scale.x), 1};
+}
+
+bool IsPartyBoxOpen() {
+    const auto party = LobbyManager::instance ? LobbyManager::instance->CurrentGameController.As<VersusControl>() : nullptr;
+    return party && party->PartyBoxStillActive();
+}
+
+}  // namespace
+
+void PiecePlacementCursor::SetPiece(Ref<Placeable> piece, bool destroyPrevious, bool pickup) {
+    ShowSpritesHiddenByPause();
+    if (Piece && destroyPrevious) Piece->DestroySelf(true, false, true);
+    Piece = piece;
+    SelectionCollider->SetEnabled(!piece);
+    if (!piece) return;
+
+    TakeHold(*piece, pickup);
+    if (IsOwner()) {
+        const Vec3 grip = piece == acceptDownHoveredPiece ? acceptDownPositionOffset : OffsetOf(*piece);
+        SetHeldPositionOffset(piece->placed ? grip : Vec3());
+    }
+    piece->SceneObject().SetPosition(SnappedPosition());
+    LeaveHoveredPiece();
+}
+
+void PiecePlacementCursor::TakeHold(Placeable& piece, bool pickup) {
+    if (const auto body = piece.GetComponent<Rigidbody>()) body->type = BodyType::Dynamic;
+    for (const auto& check : piece.GetComponentsInChildren<CheckColliding>()) check->CheckBounds = boundingCollider;
+    if (pickup) {
+        piece.setPickedUp(true);
+        piece.DetachAllChildren(true);
+        for (const auto& child : piece.ChildPieces) {
+            if (child) child->setPickedUp(true);
+        }
+        if (piece.ParentPiece) piece.ParentPiece->DetachPiece(piece, false);
+    }
+    piece.SwitchColliderTo(ColliderModeEnum::PlacementPhase);
+    for (const auto& sprite : piece.GetComponentsInChildren<SpriteRenderer>()) sprite->sortingLayer = sorting::kUI1;
+    piece.SnapRotation();
+}
+
+Vec3 PiecePlacementCursor::OffsetOf(const Placeable& piece) const {
+    return piece.SceneObject().Position() - SceneObject().Position() - piece.GetTransformedPlacementOffset();
+}
+
+void PiecePlacementCursor::SetHeldPositionOffset(Vec3 offset) {
+    heldPositionOffset = offset;
+    CmdSetHeldPositionOffset(offset);
+}
+
+Vec3 PiecePlacementCursor::SnappedPosition() {
+    const Vec3 point = SceneObject().Position() + heldPositionOffset.Get();
+    gridPosition = WithZ(Vec2(Round(point.x), Round(point.y)) + XY(Piece->GetTransformedPlacementOffset()));
+    if (Piece->ConstrainX) return {Piece->OriginalPosition.x, gridPosition.y, 0};
+    if (Piece->ConstrainY) return {gridPosition.x, Piece->OriginalPosition.y, 0};
+    return gridPosition;
+}
+
+void PiecePlacementCursor::DragPiece() {
+    constexpr float kAudibleMove = 0.3f;
+    const Vec3 target = SnappedPosition();
+    if (Distance(Piece->SceneObject().Position(), target) > kAudibleMove) PlaySound("UI_InGame_Move_Object");
+    Piece->SceneObject().SetPosition(target);
+}
+
+bool PiecePlacementCursor::IsPieceHeldStill() const {
+    return tryingToCancel || placementPhysicsLock || WaitingForPlaceMessageResponse;
+}
+
+void PiecePlacementCursor::ReceiveEvent(InputEvent& e) {
+    Cursor::ReceiveEvent(e);
+    if (e.Key == InputKey::Back && e.Valueb) backJustPressed = e.Changed;
+    if (e.Key == InputKey::Sprint && e.Changed && !paused && !disabled) e.Valueb ? OnSprintDown() : OnSprintUp();
+}
+
+void PiecePlacementCursor::OnAccept() {
+    if (IsPieceHeldStill() || !Piece || (ModeIs(GameMode::PARTY) && IsPartyBoxOpen())) return;
+    if (Piece->CanPlace()) {
+        RequestPlacement(false);
+    } else {
+        PlaySound("UI_Inventory_CannotPlace");
+    }
+    acceptDownHoveredPiece = nullptr;
+}
+
+void PiecePlacementCursor::OnBack() {
+    if (IsPieceHeldStill() || !Piece || ModeIs(GameMode::PARTY)) return;
+    // The press that let go of the piece must not also switch to running.
+    backJustPressed = false;
+    if (Piece->placed) {
+        Piece->ResetTransform(networkNumber);
+        StartRoutine(waitForPieceReset());
+    } else {
+        ClearCurrentPiece();
+    }
+}
+
+void PiecePlacementCursor::OnInventory() {
+    if (ModeIs(GameMode::PARTY) || WaitingForPlaceMessageResponse || tryingToCancel) return;
+    const bool lifted = Piece && Piece->placed;
+    if (Piece && !Piece->inDestructible) ClearCurrentPiece();
+    if (lifted) {
+        const bool goesOn = ModeIs(GameMode::FREEPLAY) || (ModeIs(GameMode::CREATIVE) && !InOnlineGame());
+        if (goesOn) return;
+    }
+
+    Freeze();
+    SetWaitingForInventory(true);
+    Disable(true, InOnlineGame());
+    GameEventManager::SendEvent(PlayerInventoryEvent(true, networkNumber));
+}
+
+void PiecePlacementCursor::ClearCurrentPiece() {
+    if (!IsOwner()) return;
+    CmdClearPiece();
+    PlaySound("UI_Lobby_Cursor_Disappear_Poof");
+}
+
+void PiecePlacementCursor::ClearPiece() {
+    const Ref<Placeable> piece = Piece;
+    if (!piece) return;
+    SetPiece(nullptr);
+    if (piece->placed) GameEventManager::SendEvent(DestroyPieceEvent(piece, networkNumber));
+    piece->Disable();
+    piece->DestroySelf(true, false, false);
+}
+
+void PiecePlacementCursor::OnRotateLeft() {
+    if (!IsPieceHeldStill()) PerformLeftRotation(false);
+}
+
+void PiecePlacementCursor::OnRotateRight() {
+    if (!IsPieceHeldStill()) PerformRightRotation(sprint);
+}
+
+void PiecePlacementCursor::PerformRightRotation(bool sprintPressed) {
+    if (!Piece) return;
+    const bool alternative = sprintPressed && Piece->OrientationAlt != OrientMode::NONE;
+    if (alternative || Piece->Orientation != OrientMode::NONE) {
+        Piece->SceneObject().Rotate(-90);
+        NoteTurn();
+    }
+    Piece->Flip(sprintPressed);
+    if (IsOwner()) CmdRotatePiece(true, sprintPressed);
+}
+
+void PiecePlacementCursor::PerformLeftRotation(bool) {
+    if (!Piece) return;
+    const OrientMode mode = Piece->OrientationAlt != OrientMode::NONE ? Piece->OrientationAlt : Piece->Orientation;
+    if (mode != OrientMode::NONE) {
+        Piece->SceneObject().SetLocalScale(MirroredScale(Piece->SceneObject().LocalScale(), mode));
+        NoteTurn();
+    }
+    Piece->Flip(true);
+    if (IsOwner()) CmdRotatePiece(false, true);
+}
+
+void PiecePlacementCursor::NoteTurn() {
+    PlaySound("UI_Inventory_Flip_Item");
+    if (IsOwner()) GameState::GetInstance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
+}
+
+void PiecePlacementCursor::RepeatRotation(bool clockwise, bool sprintPressed) {
+    clockwise ? PerformRightRotation(sprintPressed) : PerformLeftRotation(false);
+}
+
+bool PiecePlacementCursor::CanCopyHoveredPiece() const {
+    return !ModeIs(GameMode::PARTY) && !Piece && hoveredPiece && hoveredPiece->duplicable &&
+           hoveredPiece->InteractableInCurrentMode();
+}
+
+void PiecePlacementCursor::OnSprintDown() {
+    if (!WaitingForPlaceMessageResponse) sprintDownHoveredPiece = CanCopyHoveredPiece() ? hoveredPiece : nullptr;
+}
+
+void PiecePlacementCursor::OnSprintUp() {
+    if (WaitingForPlaceMessageResponse) return;
+    const Ref<Placeable> original = std::exchange(sprintDownHoveredPiece, nullptr);
+    if (!CanCopyHoveredPiece() || hoveredPiece != original) return;
+
+    if (original->PickableBlock) {
+        const Vec3 grip = OffsetOf(*original);
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, original->PickableBlock, original));
+        SetHeldPositionOffset(grip);
+    } else if (const auto part = original.As<MultipiecePart>(); part && part->MainBlock) {
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, part->MainBlock->PickableBlock, original));
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,322 @@
+#include "engine/core/collections.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_state.h"
+#include "game/frame/layers.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/snapshots/placeable_metadata_list.h"
+
+namespace tarnwick {
+
+/// A piece between the host's echo and its Place.
+struct PiecePlacementCursor::PendingPlacement {
+    MsgPiecePlaced message;
+    Ref<Placeable> piece;
+    bool pieceWasPickedUp = false;
+    bool done = false;
+
+    bool IsDue() const { return !done && piece && !piece->markedForDestruction; }
+};
+
+namespace {
+
+constexpr float kSecondsToShowRefusal = 0.5f;
+
+Ref<GameControl> RunningMatch() { return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr; }
+
+/// Long enough for a piece's checks to record the contacts of a new pose.
+Routine LetContactsSettle() {
+    for (int step = 0; step < 3; ++step) co_await NextStep();
+}
+
+void Dress(Placeable& piece, bool colored, Color color, int damage) {
+    if (colored) piece.SetColor(color);
+    if (damage > 0) piece.SetInitialDamageLevel(damage, true);
+}
+
+MsgBookPiecePicked DescribePick(const Placeable& piece, int playerNumber, Ref<Placeable> model) {
+    MsgBookPiecePicked message{.pieceNumber = PlaceableMetadataList::Instance()->GetIndexForPlaceable(piece.Name),
+                               .NetworkPlayerNumber = playerNumber,
+                               .PieceID = piece.ID,
+                               .canSetCustomColor = piece.canSetCustomColor,
+                               .customColor = piece.CustomColor,
+                               .damageLevel = piece.damageLevel};
+    if (model) {
+        message.SetTransform = true;
+        message.PiecePosition = model->SceneObject().Position();
+        message.PieceScale = model->SceneObject().WorldScale();
+        message.PieceRotation = Quat::FromAngle(model->SceneObject().Rotation());
+        message.PieceRotationDirection = model->RotationDirection();
+    }
+    return message;
+}
+
+void TakeSentPose(Placeable& piece, const MsgPiecePlaced& message) {
+    Log::Info("Waiting to place {}", piece.UsefulName());
+    if (piece.ID != message.PieceID) {
+        Log::Warning("Warning: piece.ID = {} but placeMsg.PieceID = {}", piece.ID, message.PieceID);
+    }
+    GameState::GetInstance().IncrementPieceCount(piece.Name);
+    piece.SceneObject().SetPosition(message.PiecePosition);
+    piece.SceneObject().SetLocalScale(message.PieceScale);
+    piece.SceneObject().SetRotation(message.PieceRotation.Angle());
+    if (message.PieceWasMoved) return;
+    piece.ID = message.PieceID;
+    piece.UpdateChildIDs();
+}
+
+void SetDown(Placeable& piece, int playerNumber, bool force) {
+    piece.Place(playerNumber, true, force);
+    if (const auto body = piece.GetComponent<Rigidbody>()) body->type = BodyType::Kinematic;
+    piece.SceneObject().SetLayer(layers::kPlaced);
+    piece.Tint();
+}
+
+Routine SetDownWithoutCursor(Ref<Placeable> piece, MsgPiecePlaced message) {
+    TakeSentPose(*piece, message);
+    co_await LetContactsSettle();
+    SetDown(*piece, message.PlayerNumber, true);
+}
+
+}  // namespace
+
+void PiecePlacementCursor::HandleMessages(const GameEvent& e) {
+    if (const auto* picked = MessageOf<MsgBookPiecePicked>(e)) {
+        if (picked->NetworkPlayerNumber == networkNumber) OnBookPiecePicked(*picked);
+    } else if (const auto* numbered = MessageOf<MsgSetPartyPieceID>(e)) {
+        if (numbered->NetworkPlayerNumber == networkNumber) OnPartyPieceID(*numbered);
+    } else if (const auto* placed = MessageOf<MsgPiecePlaced>(e)) {
+        if (placed->PlayerNumber == networkNumber) OnPiecePlaced(*placed);
+    } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e)) {
+        if (lifted->PlayerNumber == networkNumber) OnPiecePickedUp(*lifted);
+    }
+}
+
+// Picking. A party pick is raised on every machine, a pick from the book only on the owner's.
+
+void PiecePlacementCursor::OnPick(const PickBlockEvent& pick) {
+    const bool party = ModeIs(GameMode::PARTY);
+    if (const Ref<PickableBlock> item = pick.PickablePiece) {
+        Placeable& piece = item->placeablePrefab->InstantiateFromPrototype();
+        piece.GenerateIDOnPick(piece.ID, networkNumber);
+        const Ref<Placeable> model = pick.ReuseTransformPlaceable;
+        if (model) {
+            Dress(piece, model->canSetCustomColor, model->CustomColor, model->damageLevel);
+        } else {
+            Dress(piece, item->canHaveCustomColorSet, item->CustomColor, item->DamageLevel);
+        }
+
+        if (!party) {
+            const MsgBookPiecePicked message = DescribePick(piece, networkNumber, model);
+            piece.ApplyTransformFromMessage(message);
+            SendToHost(message);
+        } else if (IsOwner()) {
+            SendToHost(MsgSetPartyPieceID{.NetworkPlayerNumber = networkNumber, .PieceID = piece.ID});
+        }
+        SetPiece(piece, true, true);
+    }
+
+    if (party) {
+        Disable(true, false);
+        Freeze();
+    } else {
+        Enable();
+    }
+}
+
+void PiecePlacementCursor::OnBookPiecePicked(const MsgBookPiecePicked& message) {
+    // The owner has held the piece since it picked it, and may have done much since.
+    if (IsOwner()) return;
+    const Ref<Placeable> item = PlaceableMetadataList::Instance()->GetPlaceableByIndex(message.pieceNumber);
+    if (!item) {
+        Log::Error("MsgBookPiecePicked: No piece has the number {}", message.pieceNumber);
+        return;
+    }
+    Placeable& piece = item->InstantiateFromPrototype();
+    piece.ID = message.PieceID;
+    piece.UpdateChildIDs();
+    piece.ApplyTransformFromMessage(message);
+    Dress(piece, message.canSetCustomColor, message.customColor, message.damageLevel);
+    SetPiece(piece, true, true);
+    if (!WaitingForInventory) Enable();
+}
+
+void PiecePlacementCursor::OnPartyPieceID(const MsgSetPartyPieceID& message) {
+    if (IsOwner()) return;
+    if (!Piece) {
+        Log::Error(
+            "ERROR while handling MsgSetPartyPieceID in PiecePlacementCursor: Piece is null (Piece ID: {} "
+            "PlayerNumber: {})",
+            message.PieceID, message.NetworkPlayerNumber);
+        return;
+    }
+    Piece->ID = message.PieceID;
+    Piece->UpdateChildIDs();
+}
+
+// Placing
+
+void PiecePlacementCursor::RequestPlacement(bool putBack) {
+    const GameObject& object = Piece->SceneObject();
+    WaitingForPlaceMessageResponse = true;
+    SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber,
+                              .PiecePosition = object.Position(),
+                              .PieceScale = object.LocalScale(),
+                              .PieceRotation = Quat::FromAngle(object.Rotation()),
+                              .PieceID = Piece->ID,
+                              .PieceWasMoved = putBack || Piece->placed,
+                              .ResetPosition = putBack});
+}
+
+void PiecePlacementCursor::OnPiecePlaced(const MsgPiecePlaced& message) {
+    WaitingForPlaceMessageResponse = false;
+    const Ref<Placeable> piece = message.PieceID != 0 ? Placeable::FindByID(message.PieceID) : nullptr;
+    if (!piece && message.PieceID != 0) Log::Error("MsgPiecePlaced: Failed to find piece with ID {}", message.PieceID);
+    if (message.PieceID < 1) {
+        GameEventManager::SendEvent(PlacementSkippedEvent(networkNumber));
+    } else if (piece) {
+        if (Piece == piece) SetPiece(nullptr);
+        PlacePieceDeferred(message, piece, piece->placed);
+    }
+}
+
+void PiecePlacementCursor::PlacePieceDeferred(const MsgPiecePlaced& placeMsg, Ref<Placeable> piece,
+                                              bool pieceWasPickedUp) {
+    pendingPlacements.push_back(std::make_shared<PendingPlacement>(PendingPlacement{placeMsg, piece, pieceWasPickedUp}));
+    StartRoutine(WaitForPlacement(pendingPlacements.back()));
+}
+
+Routine PiecePlacementCursor::TakePhysicsLock(const char* operation) {
+    if (placementPhysicsLock) Log::Info("PiecePlacementCursor.{}: Waiting for previous operation to complete", operation);
+    while (placementPhysicsLock) co_await NextFrame();
+    placementPhysicsLock = true;
+}
+
+Routine PiecePlacementCursor::WaitForPlacement(std::shared_ptr<PendingPlacement> placement) {
+    co_await TakePhysicsLock("WaitForPlacement");
+    const char* doing = "initializing";
+    try {
+        if (placement->IsDue()) TakeSentPose(*placement->piece, placement->message);
+        doing = "waiting for";
+        co_await LetContactsSettle();
+        FinishPlacement(*placement);
+    } catch (const std::exception& error) {
+        Log::Error("Exception while {} piece placement operation\n{}", doing, error.what());
+    }
+    Remove(pendingPlacements, placement);
+    placementPhysicsLock = false;
+}
+
+void PiecePlacementCursor::FinishPlacement(PendingPlacement& placement) {
+    if (!placement.IsDue()) return;
+    placement.done = true;
+    Placeable& piece = *placement.piece;
+    SetDown(piece, networkNumber, !IsOwner());
+    if (!piece.SFXEventName.empty()) PlaySound("UI_Inventory_Drop_" + piece.SFXEventName);
+    if (!IsOwner()) return;
+
+    if (piece.IsNetworked && !piece.NetSurrogate) CmdSpawnNetSurrogate(piece.ID);
+    if (KeepPiece && !placement.pieceWasPickedUp && !Piece && !disabled) {
+        GameEventManager::SendEvent(PickBlockEvent(networkNumber, piece.PickableBlock, piece));
+    }
+}
+
+/// What the host has relayed is placed on every machine, also when its player leaves meanwhile.
+void PiecePlacementCursor::HandOverPendingPlacements() {
+    for (const auto& placement : pendingPlacements) {
+        if (!placement->IsDue() || !placement->piece->IsActiveAndEnabled()) continue;
+        placement->piece->StartRoutine(SetDownWithoutCursor(placement->piece, placement->message));
+    }
+}
+
+void PiecePlacementCursor::SpawnNetSurrogate(int spawnForBlockID) {
+    if (const Ref<GameControl> match = RunningMatch()) {
+        match->SpawnNetSurrogate(spawnForBlockID);
+    } else {
+        Log::Error("Could not spawn net surrogate - no game controller");
+    }
+}
+
+// Lifting and putting back
+
+void PiecePlacementCursor::LiftOnLongPress() {
+    const Ref<MobilePhoneController> touch = GameState::GetInstance().mobilePhoneController;
+    if (!touch || !touch->isTouch) return;
+    touch->isTouchEnd = true;
+    if (!CanAct() || WaitingForPlaceMessageResponse || Piece) return;
+    if (!hoveredPiece || hoveredPiece->PlacementLock || !hoveredPiece->InteractableInCurrentMode()) return;
+    // A finger that rests on a button is not on the piece under the touch point.
+    if (MobilePhoneController::IsOverTouchControl(Input::MousePosition())) return;
+
+    touch->isTouch = false;
+    acceptDownHoveredPiece = hoveredPiece;
+    acceptDownPositionOffset = OffsetOf(*hoveredPiece);
+    WaitingForPlaceMessageResponse = true;
+    SendToHost(MsgPiecePickedUp{.PlayerNumber = networkNumber, .PieceID = hoveredPiece->ID});
+}
+
+void PiecePlacementCursor::OnPiecePickedUp(const MsgPiecePickedUp& message) {
+    WaitingForPlaceMessageResponse = false;
+    if (message.PieceID == 0) return;
+    const Ref<Placeable> piece = Placeable::FindByID(message.PieceID);
+    if (!piece) {
+        Log::Error("MsgPiecePickedUp: Failed to find piece with ID {}", message.PieceID);
+        return;
+    }
+    FinishPlacementsOf(*piece);
+    // Of two players who reach for one piece, the one whom the host heard first has it.
+    if (!piece->pickedUp && !piece->markedForDestruction) PickupPiece(*piece);
+}
+
+/// A machine that has fallen behind hears of a lift while the piece still waits to be placed.
+void PiecePlacementCursor::FinishPlacementsOf(const Placeable& piece) {
+    for (const auto& cursor : GameObject::FindAllOfType<PiecePlacementCursor>()) {
+        for (const auto& placement : cursor->pendingPlacements) {
+            if (!placement->IsDue() || !piece.SceneObject().IsAtOrBelow(placement->piece->SceneObject())) continue;
+            cursor->FinishPlacement(*placement);
+        }
+    }
+}
+
+void PiecePlacementCursor::PickupPiece(Placeable& piece) {
+    Log::Info("Picking up piece {}", piece.UsefulName());
+    // The long press counts as an Accept too, which would put the piece straight back.
+    DropWaitingAccept();
+    piece.DetachChildrenForPickup(true);
+    SetPiece(piece, false, false);
+    piece.EnablePlacement(true);
+    piece.PickUp();
+    PlaySound("UI_Inventory_Select_" + piece.SFXEventName);
+    if (const Ref<GameControl> match = RunningMatch()) {
+        match->CheckAttachmentRequiredColliders();
+        match->DestroyMarkedPiecesNow();
+    }
+}
+
+Routine PiecePlacementCursor::waitForPieceReset() {
+    tryingToCancel = true;
+    co_await TakePhysicsLock("waitForPieceReset");
+    co_await LetContactsSettle();
+    placementPhysicsLock = false;
+    try {
+        if (Piece && (Piece->CanPlace() || Piece->IgnoreBounds)) {
+            RequestPlacement(true);
+        } else {
+            PlaySound("UI_Inventory_CannotPlace");
+            co_await Seconds(kSecondsToShowRefusal);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Exception while waiting for piece reset\n{}", error.what());
+    }
+    tryingToCancel = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,76 @@
+#include "game/cursors/rule_pick_cursor.h"
+
+#include "game/blocks/pickable_block.h"
+#include "game/browser/pickable_network_button.h"
+#include "game/browser/underground_computer.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+#include "game/net/player.h"
+#include "game/tablet/dropdown_menu.h"
+#include "game/tablet/tablet.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kMainMenuHomePage = 1;
+
+bool NoItemIsAllowed() { return GameSettings::GetInstance().AvailableBlocks() < 1; }
+
+}  // namespace
+
+void RulePickCursor::dealWithPickable() {
+    const Ref<PickableBlock> item = hoveredPick->ThisPickableBlock();
+    if (!item->inventoryBook || !item->inventoryBook->ShowingOnHost) return;
+    item->Available() ? item->DeactivateItem() : item->ActivateItem();
+}
+
+void RulePickCursor::OnBack() {
+    if (!InventoryBookMenu) return;
+    InventoryBook& book = *InventoryBookMenu;
+    if (book.backEnabled && NoItemIsAllowed() && !ShownTablet()) return;
+
+    const bool turnsBack = book.backEnabled ? !book.ScreenMode : book.MainMenuBook;
+    const int target = book.backEnabled ? book.backPage : kMainMenuHomePage;
+    if (turnsBack && book.currentPage != target) {
+        book.GotoPage(target, false, false);
+    } else {
+        OnInventory();
+    }
+}
+
+void RulePickCursor::OnInventory() {
+    if (!InventoryBookMenu) return;
+    if (ShownTablet() && NoItemIsAllowed()) {
+        GameEventManager::SendEvent(SpecialUIEvent(SpecialUIEvent::SpecialUI::NOITEMSELECTED));
+        return;
+    }
+    if (InventoryBookMenu->FrozenOnPage || BackOutOfScreen()) return;
+
+    const Ref<Player> player = FindLocalPlayer();
+    InventoryBookMenu->RemovePlayer(networkNumber, player ? player->controller : nullptr);
+    Close();
+    GameEventManager::SendEvent(PlayerInGameRuleEvent(false, networkNumber, true));
+}
+
+bool RulePickCursor::BackOutOfScreen() {
+    const Ref<InventoryPage> screen = InventoryBookMenu->CurrentScreenpage;
+    if (!screen) return false;
+
+    if (screen == InventoryBookMenu->SecondScreenPage) {
+        const auto terminal = screen->GetComponentInChildren<UndergroundComputer>();
+        if (terminal && (terminal->IsInSubmenu() || DropdownMenu::dropdownDeployed)) {
+            terminal->BackOutOfSubmenu(false);
+            return true;
+        }
+    }
+    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
+
+    const auto backButton = PickableNetworkButton::backButton;
+    if (screen->ScreenBackButtonTarget == InventoryPage::PageTypes::nonePage || !backButton) return false;
+    backButton->OnAccept(this);
+    return true;
+}
+
+}  // namespace tarnwick
