@@ -4,6 +4,7 @@
 #include "content/animals/emote_wheel.h"
 #include "content/animals/wardrobe.h"
 #include "content/hub/hub_scene.h"
+#include "content/cursors/cursor_content.h"
 #include "content/input/input_content.h"
 #include "content/items/item_table.h"
 #include "content/levels/level_scene.h"
@@ -35,6 +36,7 @@ void RegisterContent() {
     RegisterPlayground();
     RegisterItems();
     RegisterPartyContent();
+    RegisterCursors();
     RegisterWindows();
     RegisterRoomWindows();
     RegisterNotices();

@@ -91,6 +91,8 @@ void SetUpPiece(Placeable& piece, std::string_view name, const Cells& cells) {
     piece.Name = piece.SFXEventName = name;
     piece.TwitchShortName = ToLower(name);
     piece.placeableTag = PieceTag::StaticBlock;
+    // The mirror button shows only for a piece whose two modes differ.
+    piece.OrientationAlt = OrientMode::FLIPX;
     piece.Area = 0;
     for (const Rect& box : cells.boxes) piece.Area += box.Width() * box.Height();
     piece.Mass = piece.Area;

@@ -24,7 +24,7 @@ Ref<TouchControl> TouchControl::Find(std::string_view name) {
 
 bool TouchControl::IsAt(Vec2 screenPoint) {
     for (const TouchControl* control : enabledControls) {
-        if (control->visible && control->image->Area().ContainsScreenPoint(screenPoint)) return true;
+        if (control->visible && control->active && control->image->Area().ContainsScreenPoint(screenPoint)) return true;
         for (const Touch& touch : Input::Touches()) {
             if (touch.position == screenPoint && control->Owns(touch)) return true;
         }

@@ -17,6 +17,8 @@ public:
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
 
+    bool IsInSubmenu() const { return false; }
+    void BackOutOfSubmenu(bool /*autoClosing*/) {}
     void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
 };
 

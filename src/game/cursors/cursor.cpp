@@ -68,7 +68,6 @@ void Cursor::ChangeListener(bool adding) {
 void Cursor::Update() {
     if (nameTag) UpdateNameTag();
     TrackIdleTime();
-    cameraChangeTimeout = std::max(0.0f, cameraChangeTimeout - Time::UnscaledDelta());
     if (waitingForFixedUpdate && FixedUpdateHappened) {
         waitingForFixedUpdate = FixedUpdateHappened = false;
         OnAccept();

@@ -110,6 +110,8 @@ public:
     Ref<NameTag> nameTag;
     std::vector<Ref<MultiControllerButton>> multiControllerButtons;
     Sprite ok, bad, notebook;
+    /// For a player without an animal. Only these take the cursor's colour.
+    Sprite plainSprite, plainNotebookSprite;
 
     Color CursorColor() const { return cursorColor; }
     Animals CursorAnimal() const { return cursorAnimal; }
@@ -142,6 +144,7 @@ protected:
         bool held = false;
         /// Since the edges were last cleared.
         bool wentDown = false;
+        std::int64_t pressedInFrame = -2;
 
         void Record(const InputEvent& e);
     };
@@ -160,13 +163,20 @@ protected:
     /// It was spawned, and this machine drives it. The book's cursors are never spawned.
     bool IsOwner() const { return NetID() != 0 && HasAuthority(); }
     bool CanAct() const { return !paused && !disabled && !frozen; }
+    static bool InOnlineGame();
     bool PointsWithMouse() const;
+    bool UsesTouchController() const;
+    bool IsTyping() const;
     /// `LocalPlayer`, or else the player of `localNumber`.
     Ref<Player> FindLocalPlayer() const;
     /// The player is the hidden one of a dedicated host.
     bool ServesHostPlaceholder() const;
     void PlaySound(std::string_view event) const;
     void DropWaitingAccept();
+    void SetPaused(bool value);
+    void HideArt();
+    /// Mirrors the cursor with the camera, so that it still reads the right way round.
+    void FollowCameraFlip();
 
     Ref<Placeable> potentialHoeverPiece(const Collider& collider) const;
     void checkHoveredPieceAdd(Ref<Placeable> piece);
@@ -186,12 +196,15 @@ private:
     void BindLocalPlayer(int number);
     void BindLocalController(int number);
     void SetLocalPlayerID(int number);
+    Ref<LobbyPlayer> FindLobbyPlayer() const;
+    void ApplyTint();
     void UpdateNameTag();
     void TrackIdleTime();
 
-    bool IsSteeredHere() const;
     void ResolvePointer();
+    /// False for a cursor that is not steered at this device.
     bool MoveToTouchPoint();
+    void JumpToTouchPoint();
     void ActOnPresses();
     void RequestRotation(bool left);
     void CheckCameraToggle();
@@ -205,7 +218,6 @@ private:
     bool requestRotateLeft = false;
     bool requestRotateRight = false;
     int lastRotation = 3;
-    float cameraChangeTimeout = 0;
 
 public:
     ClientCall<&Cursor::Hide> RpcHide{*this, "RpcHide", Receivers::Others};

@@ -20,7 +20,7 @@ void Cursor::ButtonInput::Record(const InputEvent& e) {
     if (!e.Valueb || !e.Changed) return;
     // A finger that rests on a button reports a fresh press in every frame.
     const std::int64_t frame = Time::FrameCount();
-    wentDown |= std::exchange(pressedInFrame, frame) != frame - 1 || !repeatsWhileHeld;
+    wentDown |= std::exchange(pressedInFrame, frame) != frame - 1;
 }
 
 void Cursor::ReceiveEvent(InputEvent& e) {

@@ -43,12 +43,17 @@ private:
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
     void OnTriggerEnter(Collider& other) override { Hover(other); }
     void OnTriggerStay(Collider& other) override { Hover(other); }
     void OnTriggerExit(Collider& other) override;
     void ChangeListener(bool adding) override;
     void InitControllerButtons(Ref<Controller> usedController) override;
 
+    static Ref<Character> CharacterOf(const Collider& collider);
+    /// Its player has a cursor and no character.
+    bool IsChoosing() const;
+    void ShowTouchControlsForChoosing();
     void Hover(Collider& other);
     void LeaveHoveredCharacter();
     bool MayPickHoveredCharacter() const;

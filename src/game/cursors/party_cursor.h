@@ -16,6 +16,7 @@ private:
     void UseSprites(const CharacterSpriteLibrary& spriteLib) override;
     Vec2 OffsetFromTouchPoint() const override { return {}; }
     Routine tryPickPiece();
+    void Puff(Vec2 offset);
 
     static inline PickLock placementLock;
 };

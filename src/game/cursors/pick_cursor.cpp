@@ -118,9 +118,9 @@ bool PickCursor::MayHover(IPickable& pickable) const {
 
 void PickCursor::ReceiveEvent(InputEvent& e) {
     Cursor::ReceiveEvent(e);
-    const Vec2 direction = ScrollDirectionOf(e.Key);
-    if (direction == Vec2()) return;
-    if (const Ref<Tablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, direction * e.Valuef);
+    const Vec2 scroll = ScrollDirectionOf(e.Key) * e.Valuef;
+    if (scroll == Vec2()) return;
+    if (const Ref<Tablet> tablet = ShownTablet()) tablet->AccumulateCursorScroll(this, scroll.x, scroll.y);
 }
 
 void PickCursor::OnAccept() {

@@ -50,6 +50,7 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override { checkHoveredPickAdd(other); }
     void OnTriggerStay(Collider& other) override { checkHoveredPickAdd(other); }
     void ChangeListener(bool adding) override;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/layer_mask.h"
 #include "game/cursors/cursor.h"
+#include "game/frame/game_mode.h"
 
 namespace tarnwick {
 
@@ -60,7 +63,7 @@ public:
     void switchToPlay();
     virtual void UIUpdate();
 
-    // The steps of the protocol (piece_placement_protocol.cpp)
+    // What the host's echoes do
 
     void PickupPiece(Placeable& piece);
     void PlacePieceDeferred(const MsgPiecePlaced& placeMsg, Ref<Placeable> piece, bool pieceWasPickedUp);
@@ -97,15 +100,23 @@ protected:
     Vec2 OffsetFromTouchPoint() const override;
 
 private:
+    struct PendingPlacement;
+
+    static bool ModeIs(GameMode mode);
     void HoverPieceUnderCursor();
-    void FollowCameraFlip();
     void TrackHoldToSwitch();
     void OnPlayerInventory(const PlayerInventoryEvent& e);
-    void ShowPieceSprites(bool show);
+    void SetWaitingForInventory(bool waiting);
+    std::string_view InventoryHintTerm() const;
+    void HideHints();
+    void ShowSpritesHiddenByPause();
     void RestoreTouchButtons();
     void ShowPlacementsLeft(int count);
     void AnnounceSwitchToPlay();
 
+    // piece_placement_holding.cpp
+    void TakeHold(Placeable& piece, bool pickup);
+    void DragPiece();
     bool IsPieceHeldStill() const;
     Vec3 OffsetOf(const Placeable& piece) const;
     Vec3 SnappedPosition();
@@ -115,21 +126,25 @@ private:
     bool CanCopyHoveredPiece() const;
     void ClearPiece();
 
+    // piece_placement_protocol.cpp
     void HandleMessages(const GameEvent& e);
     void OnPick(const PickBlockEvent& pick);
     void OnBookPiecePicked(const MsgBookPiecePicked& message);
     void OnPartyPieceID(const MsgSetPartyPieceID& message);
     void RequestPlacement(bool putBack);
     void OnPiecePlaced(const MsgPiecePlaced& message);
-    Routine WaitForPlacement(MsgPiecePlaced placeMsg, Ref<Placeable> piece, bool pieceWasPickedUp);
-    void FinishPlacement(Placeable& piece, bool pieceWasPickedUp);
+    Routine TakePhysicsLock(const char* operation);
+    Routine WaitForPlacement(std::shared_ptr<PendingPlacement> placement);
+    void FinishPlacement(PendingPlacement& placement);
+    static void FinishPlacementsOf(const Placeable& piece);
+    void HandOverPendingPlacements();
     void LiftOnLongPress();
     void OnPiecePickedUp(const MsgPiecePickedUp& message);
     Routine waitForPieceReset();
     void SpawnNetSurrogate(int spawnForBlockID);
 
-    std::vector<Ref<SpriteRenderer>> pieceSpriteRenderers;
-    bool SelectionColliderLastState = true;
+    std::vector<std::shared_ptr<PendingPlacement>> pendingPlacements;
+    std::vector<Ref<SpriteRenderer>> spritesHiddenByPause;
     bool tryingToCancel = false;
     float switchTimer = 0;
     bool backJustPressed = false;

@@ -12,7 +12,6 @@
 #include "game/input/control_tip_data.h"
 #include "game/input/input_event.h"
 #include "game/match/versus_control.h"
-#include "game/net/lobby_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -25,7 +24,7 @@ Vec3 MirroredScale(Vec3 scale, OrientMode mode) {
 }
 
 bool IsPartyBoxOpen() {
-    const auto party = LobbyManager::instance ? LobbyManager::instance->CurrentGameController.As<VersusControl>() : nullptr;
+    const auto party = GameControl::Current().As<VersusControl>();
     return party && party->PartyBoxStillActive();
 }
 
@@ -125,7 +124,8 @@ void PiecePlacementCursor::OnInventory() {
     if (Piece && !Piece->inDestructible) ClearCurrentPiece();
     if (lifted) {
         const bool goesOn = ModeIs(GameMode::FREEPLAY) || (ModeIs(GameMode::CREATIVE) && !InOnlineGame());
-        if (goesOn) return;
+        if (!goesOn) Disable(true, false);
+        return;
     }
 
     Freeze();

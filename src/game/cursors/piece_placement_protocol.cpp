@@ -10,7 +10,6 @@
 #include "game/frame/layers.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/match/game_control.h"
-#include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
@@ -29,8 +28,6 @@ struct PiecePlacementCursor::PendingPlacement {
 namespace {
 
 constexpr float kSecondsToShowRefusal = 0.5f;
-
-Ref<GameControl> RunningMatch() { return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr; }
 
 /// Long enough for a piece's checks to record the contacts of a new pose.
 Routine LetContactsSettle() {
@@ -238,7 +235,7 @@ void PiecePlacementCursor::HandOverPendingPlacements() {
 }
 
 void PiecePlacementCursor::SpawnNetSurrogate(int spawnForBlockID) {
-    if (const Ref<GameControl> match = RunningMatch()) {
+    if (const Ref<GameControl> match = GameControl::Current()) {
         match->SpawnNetSurrogate(spawnForBlockID);
     } else {
         Log::Error("Could not spawn net surrogate - no game controller");
@@ -295,7 +292,7 @@ void PiecePlacementCursor::PickupPiece(Placeable& piece) {
     piece.EnablePlacement(true);
     piece.PickUp();
     PlaySound("UI_Inventory_Select_" + piece.SFXEventName);
-    if (const Ref<GameControl> match = RunningMatch()) {
+    if (const Ref<GameControl> match = GameControl::Current()) {
         match->CheckAttachmentRequiredColliders();
         match->DestroyMarkedPiecesNow();
     }

@@ -11,7 +11,6 @@ public:
     void OnInventory() override;
 
 private:
-    void Start() override;
     void dealWithPickable() override;
     /// Whether the raised screen had a use for Back.
     bool BackOutOfScreen();
