@@ -26,7 +26,7 @@ namespace {
 // A cursor's origin is its tip, and its picture hangs below that, to the right.
 constexpr float kLevelCursorScale = 1.3f;
 constexpr float kBookCursorScale = 0.85f;
-constexpr float kBoxCursorScale = 1.15f;
+constexpr float kBoxCursorScale = 0.58f;  // the box doubles it
 /// The height of the view in which the hub's cursor has its drawn size.
 constexpr float kHubViewHeight = 13;
 /// What the camera keeps in view around a placement cursor.

@@ -127,7 +127,7 @@ void LobbyCursor::Leave() {
     if (!IsChoosing()) return;
     AssociatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
     if (PlayerManager::GetInstance().NumPlayers() > 1) {
-        AssociatedLobbyPlayer->RemovePlayer();
+        AssociatedLobbyPlayer->RemoveFromSession();
     } else if (const Ref<LevelSelectController> hub = RunningHub()) {
         SendToAll(MsgHostEndedGame{});
         hub->TransitionToMainMenu();

@@ -46,6 +46,7 @@ public:
     Ref<countDownStart> CountDownStart;
     static void ClearLastLobbyRulesetCopy() {}
     void BackToMainMenu(const std::string& /*abortReason*/) {}
+    void TransitionToMainMenu(const std::string& /*abortReason*/ = {}) {}
 };
 
 }  // namespace tarnwick

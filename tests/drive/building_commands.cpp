@@ -1,0 +1,71 @@
+// For scenarios that put pieces into a level. tests/e2e/building.py wraps these.
+
+#include "drive/drive.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/attachment_group.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick::drive {
+namespace {
+
+Json DescribePiece(Placeable& piece) {
+    const GameObject& object = piece.SceneObject();
+    std::vector<int> group;
+    if (piece.Group) {
+        for (const auto& member : piece.Group->AllPieces()) group.push_back(member->ID);
+    }
+    std::sort(group.begin(), group.end());
+    return {{"id", piece.ID},
+            {"name", piece.Name},
+            {"part", piece.IsSubElement},
+            {"at", ToJson(object.Position2D())},
+            {"rotation", object.Rotation()},
+            {"scale", ToJson(XY(object.WorldScale()))},
+            {"parent", piece.ParentPiece ? piece.ParentPiece->ID : 0},
+            {"group", group},
+            {"held", piece.pickedUp}};
+}
+
+// Before the level loads, on every device: a creative match whose first placement phase does not end.
+const Command endless("build-endlessly", [](Arguments&, Json&) {
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.gameMode = GameMode::CREATIVE;
+    settings.CreativePiecesPerRound = 999;
+    settings.UsePlaceTimer = false;
+});
+
+const Command pieces("pieces", [](Arguments&, Json& answer) {
+    answer["pieces"] = Json::array();
+    for (const auto& piece : Placeable::AllPlaceables) {
+        if (!piece->markedForDestruction && (piece->placed || piece->pickedUp)) {
+            answer["pieces"].push_back(DescribePiece(*piece));
+        }
+    }
+});
+
+// This device's placement cursor.
+const Command hand("hand", [](Arguments&, Json& answer) {
+    answer["open"] = false;
+    for (const auto& cursor : GameObject::FindAllOfType<PiecePlacementCursor>()) {
+        if (!cursor->HasAuthority()) continue;
+        answer["open"] = cursor->Enabled() && !cursor->Frozen();
+        answer["busy"] = cursor->WaitingForPlaceMessageResponse || cursor->placementPhysicsLock;
+        answer["at"] = ToJson(cursor->SceneObject().Position2D());
+        answer["piece"] = cursor->Piece ? DescribePiece(*cursor->Piece) : Json();
+        answer["hovers"] = cursor->hoveredPiece ? cursor->hoveredPiece->ID : 0;
+        answer["looks_refused"] = cursor->cursorSpriteRenderer->sprite == cursor->bad;
+        return;
+    }
+});
+
+// X Y in the level: where the game's camera shows that, in pixels from the top left.
+const Command onScreen("on-screen", [](Arguments& args, Json& answer) {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint({args.Float(), args.Float(), 0});
+    answer["screen"] = ToJson({point.x, Screen::Size().y - point.y});
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
