@@ -1,0 +1,81 @@
+#include "game/cursors/lobby_cursor.h"
+
+#include "content/animals/character_template.h"
+#include "cursor_fixture.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/character/character.h"
+#include "game/frame/events/menu_events.h"
+
+namespace tarnwick {
+namespace {
+
+class HubCursor : public CursorTest {
+public:
+    LobbyCursor& AddChooser(int player) {
+        auto& cursor = AddCursor<LobbyCursor>(player, kLobbyCursorTemplate);
+        cursor.AssociatedLobbyPlayer = lobby->GetLobbyPlayer(player);
+        cursor.AssociatedLobbyPlayer->playerStatus = LobbyPlayer::Status::CURSOR;
+        return cursor;
+    }
+};
+
+TEST_F(HubCursor, OnlyAFreshAndLongEnoughBackLeaves) {
+    Begin(GameMode::PARTY, 2);
+    const Ref<LobbyCursor> cursor = AddChooser(2);
+    Send(*cursor, InputKey::Back, true);
+    Play(3);
+    Send(*cursor, InputKey::Back, false);
+    Play(2);
+
+    // The press that closes the rule book is still down when the cursor comes back.
+    GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 2, false));
+    Send(*cursor, InputKey::Back, true);
+    GameEventManager::SendEvent(PlayerInGameRuleEvent(false, 2, false));
+    Play(20);
+    ASSERT_TRUE(cursor && cursor->Enabled());
+
+    Send(*cursor, InputKey::Back, false);
+    Send(*cursor, InputKey::Back, true);
+    Play(20);
+    EXPECT_FALSE(cursor);
+    EXPECT_FALSE(lobby->GetLobbyPlayer(2));
+    EXPECT_TRUE(lobby->GetLobbyPlayer(1));
+}
+
+TEST_F(HubCursor, OnlineOnlyTheRoomsOwnerMayEndTheMatch) {
+    HostOnline();
+    SetUpWorld(GameMode::PARTY);
+    const auto owner = JoinDevice();
+    const auto guest = JoinDevice();
+
+    owner->Call("LobbyCursor:Cmd:CmdReturnToLobby", AddChooser(2).NetID());
+    owner->Settle();
+    EXPECT_EQ(Logged("Only the room's owner"), 0);
+    guest->Call("LobbyCursor:Cmd:CmdReturnToLobby", AddChooser(3).NetID());
+    guest->Settle();
+    EXPECT_EQ(Logged("Only the room's owner"), 1);
+}
+
+TEST_F(HubCursor, WearsItsCharactersHatFromTheNextEnable) {
+    Begin(GameMode::PARTY);
+    auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
+    character.networkNumber = 1;
+    character.SetSprites(Animals::SHEEP);
+    auto& cursor = AddChooser(1);
+    cursor.SetSprites(Animals::SHEEP);
+    const auto worn = [&] {
+        cursor.Enable();
+        Play(2);
+        const auto sprites = cursor.cursorSpriteRenderer->GetComponentsInChildren<SpriteRenderer>();
+        return std::count_if(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite->IsEnabled(); }) - 1;
+    };
+
+    EXPECT_EQ(worn(), 0);
+    character.SetOutfitsFromArray({-1, -1, 1, -1, -1, -1});
+    EXPECT_EQ(worn(), 1);
+    character.SetOutfitsFromArray({-1, -1, -1, -1, -1, -1});
+    EXPECT_EQ(worn(), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
