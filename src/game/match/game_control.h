@@ -28,6 +28,9 @@ public:
     std::vector<Ref<class GamePlayer>> Players() const { return {}; }
     void EndGame() {}
     void DeclareSessionDead() {}
+    void SpawnNetSurrogate(int /*spawnForBlockID*/) {}
+    void CheckAttachmentRequiredColliders() {}
+    void DestroyMarkedPiecesNow() {}
     void BackToMainMenu(const std::string& /*abortReason*/) {}
 };
 

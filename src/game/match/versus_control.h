@@ -10,6 +10,7 @@ class RunTimer;
 // TODO(match): all of it.
 class VersusControl : public GameControl {
 public:
+    bool PartyBoxStillActive() const { return false; }
     Ref<RunTimer> runTimer;
     void OnRunTimerLimitReached() {}
 };

@@ -26,6 +26,7 @@ TEST_F(Placing, TurnsAtMostEveryThirdStepAndTheOtherWayUnderAMirroredCamera) {
     Play(10);
     EXPECT_EQ(corner.Rotation(), 180);
 
+    Modifiers::GetInstance().ModsAlwaysOnDebug = true;
     Modifiers::GetInstance().CameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
     Press(cursor, InputKey::RotateRight);
     EXPECT_EQ(corner.Rotation(), 180);
