@@ -1,37 +1,346 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/collections.h"
 #include "engine/net/net_component.h"
+#include "engine/scene/template.h"
+#include "game/frame/game_event.h"
+#include "game/frame/game_mode.h"
+#include "game/input/input_receiver.h"
 #include "game/match/game_phase.h"
+#include "game/net/net_enums.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace tarnwick {
 
-class InventoryBook;
+class ActiveBlock;
 class Camera;
-class ZoomCamera;
+class Cursor;
+class GamePlayer;
+class Graphpaper;
+class InventoryBook;
 class Level;
 class LivesDisplayController;
+class NetworkSurrogate;
+class PauseFade;
+class Placeable;
+class PlaceableMetadataList;
+class Text;
+class UnLockInfo;
+class ZoomCamera;
+struct MsgPieceDestroyed;
+struct MsgPrepareToReloadScene;
+struct MsgUnlockAvailable;
 
-/// Runs a match.
-// TODO(match): all of it.
-class GameControl : public NetComponent {
+/// Runs a match: what every mode has in common. The host makes one for each level and spawns it to everybody.
+///
+/// Every machine runs the same machine of phases, and the host alone decides when it moves on: by writing `nextPhase`,
+/// which reaches the clients as RpcStartPhase. A phase has an operation that enters it (To...) and one for each of its
+/// frames (Do...). A mode overrides them, and calls the base.
+class GameControl : public NetComponent, public IGameEventListener, public InputReceiver {
 public:
     using GamePhase = tarnwick::GamePhase;
+    using PlayerList = std::vector<Ref<GamePlayer>>;
+    using Continuation = std::function<void()>;
 
-    GamePhase nextPhase = GamePhase::NONE;
-    Ref<InventoryBook> invBookInstance;
-    Ref<Level> LevelLayout;
-    Ref<LivesDisplayController> livesDisplayController;
+    /// A compressed snapshot of this many bytes or more travels in chunks of this size.
+    static constexpr int kSnapshotChunkSize = 31743;
+    /// Unscaled seconds that the host waits for a player at each barrier of the start.
+    static constexpr float kBarrierTime = 30;
 
-    Ref<ZoomCamera> MainCamera;
+    Synced<std::string> AssociatedScene{*this};
+    Synced<int> unlockOffset{*this};
+    Synced<bool> waitingForPlayers{*this};
+
+    // ---- What the template supplies ----
     Ref<Camera> UICamera;
-    static Ref<GameControl> Current() { return GameObject::FindFirstOfType<GameControl>(); }
-    std::vector<Ref<class GamePlayer>> Players() const { return {}; }
-    void EndGame() {}
-    void DeclareSessionDead() {}
-    void SpawnNetSurrogate(int /*spawnForBlockID*/) {}
-    void CheckAttachmentRequiredColliders() {}
-    void DestroyMarkedPiecesNow() {}
-    void BackToMainMenu(const std::string& /*abortReason*/) {}
+    Ref<PauseFade> pauseFade;
+    Ref<LivesDisplayController> livesDisplayController;  // optional
+    Ref<Text> debugText;                                 // optional
+    Template InventoryBookPrefab, modsDisplayControllerPrefab, CharacterPrefab, CursorPrefab;
+    Template NetSurrogatePrefab, UnLockBoxPrefab;
+    /// The phase that follows START.
+    GamePhase StartPhase = GamePhase::PLACE;
+    float StartDelay = 0;
+    float WinTime = 0;
+    float DanceTime = 0;
+
+    // ---- Found in the level, or made by the mode ----
+    Ref<Level> LevelLayout;
+    Ref<Graphpaper> graphPaper;
+    Ref<ZoomCamera> MainCamera;
+    Ref<PlaceableMetadataList> MetaList;
+    Ref<InventoryBook> invBookInstance;
+
+    // ---- The state of the match ----
+    GamePhase Phase = GamePhase::NONE;
+    GamePhase nextPhase = GamePhase::NONE;
+    bool paused = false;
+    bool softPaused = false;
+    /// A scoreboard shows, which holds the phases as a pause does.
+    bool scoreboard = false;
+    bool holdingForNextPhase = false;
+    bool AllowRespawn = true;
+    int roundNumber = 0;
+    /// In turn order. One who has just left is absent until the next frame; Players() leaves such ones out.
+    PlayerList PlayerQueue;
+    Ref<GamePlayer> winner;
+    int kicks = 0;
+    int quits = 0;
+    std::string MatchGuid;
+    bool deadSession = false;
+    bool CleanUpStarted = false;
+
+    // ---- The level's pieces ----
+    std::vector<Ref<Placeable>> placedBlocks;
+    std::vector<Ref<ActiveBlock>> activeBlocks;
+    /// The glue.
+    std::vector<Ref<Placeable>> attachments;
+    float blocksArea = 0;
+    float blocksChallenge = 0;
+    int challengeBlocks = 0;
+    // As of the start of the last run.
+    float levelDensity = 0;
+    float nonzeroAverageChallenge = 0;
+
+    // ---- game_control.cpp: phases and input ----
+    /// Absent outside a level.
+    static Ref<GameControl> Current();
+    PlayerList Players() const;
+    Ref<GamePlayer> QueuedPlayer(int networkNumber) const;
+    bool PlayerCanShowScoreboard(int localNumber) const;
+    void CheckCharactersAboveMinimum();
+    void handleEvent(GameEvent& e) override;
+    void ReceiveEvent(InputEvent& e) override;
+
+    // ---- game_control_setup.cpp ----
+    void OnReadyToStart();
+    /// Numbers the queued players' turns from 0, in the order that they had.
+    virtual void resetTurnOrders();
+    static void LogCurrentModAndRuleInfo();
+    static int GetHierarchyDepth(const GameObject& object);
+
+    // ---- game_control_transfer.cpp ----
+    /// On the host. `onLoaded` runs once every remote player has loaded the snapshot or left; with none, at once.
+    void CompressAndSendSnapshotBytes(const Bytes& bytes, Continuation onLoaded);
+    bool PlayersStillLoadingSnapshot();
+    /// Null when the snapshot could not be read.
+    void LoadDecompressedSnapshotXmlDocument(const pugi::xml_document* document);
+
+    // ---- game_control_pieces.cpp ----
+    void DestroyMarkedPiecesNow() { destroyMarkedPieces(); }
+    /// On the host.
+    void SpawnNetSurrogate(int spawnForBlockID);
+    bool CurrentLevelHasGoal() const;
+
+    // ---- game_control_glue.cpp ----
+    void checkAttachments();
+    /// Destroys glue that has lost its support.
+    void CheckAttachmentRequiredColliders();
+
+    // ---- game_control_leaving.cpp ----
+    /// Leaves for the hub before the match is decided.
+    virtual void EndGame();
+    void DeclareSessionDead() { deadSession = true; }
+    void BackToMainMenu(const std::string& abortReason);
+    void CreateUnlockBox(UnLockInfo& unlockInfo);
+    /// For the hub: parks the dedicated host's placeholder.
+    static void MoveHostCharacterToLevelFarmPosition();
+
+protected:
+    // game_control.cpp
+    int ExecutionOrder() const override { return kEarly / 4; }  // after the controllers, whose input it reads
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    virtual void ChangeListener(bool adding);
+    virtual void ResetInput();
+    virtual void ToPlaceMode();
+    virtual void ToPlayMode();
+    virtual void ToSuddenDeath();
+    virtual void DoStart() {}
+    virtual void DoPlaceMode() {}
+    virtual void DoPlayMode() {}
+    virtual void DoSuddenDeath() {}
+    virtual void DoEnd() {}
+    virtual void ShowScoreboard() {}
+    /// The mode clears `scoreboard` when it is ready to go on.
+    virtual void AfterScoreBoard() {}
+    /// The lines of the debug view.
+    virtual std::string DrawDebug() const;
+    /// Absent when nobody is left.
+    Ref<GamePlayer> HeadOfQueue() const;
+    /// Whether the input comes from that player's controller.
+    static bool IsInputOf(const InputEvent& e, const GamePlayer& player);
+    void PlaySound(std::string_view event) const;
+    static bool IsOnline();
+
+    // game_control_setup.cpp
+    virtual Routine StartUp();
+    virtual void SetupStart(GameMode mode);
+    /// A mode calls this when its own SetupStart is finished.
+    void NotifySetupStartDone();
+    /// On the host: waits for every player's set-up, and for the loading screen to go.
+    Routine WaitForSetupStart(Continuation runAfter);
+    static bool IsLoadingScreenHidden();
+    /// The game players of the session that exist on this machine, queued or not.
+    static PlayerList TrackedPlayers();
+
+    // game_control_pieces.cpp
+    /// In the second physics step after a run began or a piece was placed, when the contacts have settled.
+    virtual void AfterAFixedUpdate();
+    void destroyMarkedPieces();
+    void ActivateBlocks();
+
+    // game_control_leaving.cpp
+    virtual void SetupEnd();
+    virtual void sendEndAnalytics() {}
+    virtual void CleanUpSceneForLoad();
+    /// On the host, takes everybody back to the hub; only the first call counts.
+    void fadeToLobby();
+    void PrepareToLeave();
+    static void CheckNullAndDestroy(Ref<Component> component);
+
+    bool winnerSet = false;
+    float startDelayTimer = 0;
+    float winTimer = 0;
+    float danceTimer = 0;
+    // How the last run ended for the players, and the rounds in a row that nobody finished.
+    int winners = 0;
+    int blockDeaths = 0;
+    int worldDeaths = 0;
+    int loseStreak = 0;
+
+    // This frame's input.
+    bool acceptDown = false;
+    int inputPlayerNumber = 0;
+    std::array<bool, kLobbySlots> showScoreButtons{};
+
+private:
+    // game_control.cpp
+    void LateUpdate() override;
+    void ReadDebugKeys();
+    /// False when the phase gets no frame of its own yet.
+    bool EnterNextPhase();
+    void RunPhase();
+    void AnnouncePhase(GamePhase phase);
+    void OnStartPhase(GamePhase phase);
+    void OnPhaseStarted(GamePhase phase);
+    void OnScoreboardChanged(bool showing, bool afterTally);
+    void OnMessage(GameEvent& e);
+    void OnPrepareToReloadScene(const MsgPrepareToReloadScene& message);
+    Ref<GamePlayer> PausingPlayer(const InputEvent& e) const;
+    void IssuePause(const InputEvent& e);
+
+    // game_control_setup.cpp
+    void findLevelObjects();
+    void PrepareLevelPieces();
+    void GiveEmotesTheCameras() const;
+    Routine waitForNetworkPlayers();
+    /// Kicks and disconnects those who have missed a barrier.
+    void DropPlayers(bool (*isReady)(const GamePlayer&)) const;
+    static void LiftLoadingScreen();
+    void NotifySceneInitDone();
+    void OnHostReadyBeacon() { hostBeaconReceived = true; }
+    void OnDoInitialPlacement() { StartRoutine(initialPlacement()); }
+    Routine initialPlacement();
+    void TrySetupStart(GameMode mode);
+    static void AbortSetup();
+    void SeatPlayersOnHost();
+    void SpawnCharacterAndCursor(GamePlayer& player);
+    void SeatPlayersOnClient();
+    void GiveLocalControl(GamePlayer& player);
+    /// False when none of those kept plays on this machine.
+    bool ValidateQueue();
+    void KeepInLevel(Cursor& cursor) const;
+    Routine WaitForPhaseAndFadeOut(GamePhase targetPhase);
+    Routine WaitForPostSetupStart(Continuation runAfter);
+
+    // game_control_transfer.cpp
+    Routine WaitForAllClientsToLoadSnapshot(Continuation onLoaded);
+    void OnPropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids);
+    void OnSetUpCompressedSnapshotTransfer(int bufferLength);
+    void OnCompressedSnapshotChunk(const Bytes& chunk);
+    void OnLoadCompressedSnapshot(const Bytes& compressedBytes);
+
+    // game_control_pieces.cpp
+    Ref<Placeable> PlacedPiece(int id) const;
+    void OnPiecePlaced(Ref<Placeable> piece);
+    /// Once, however often it is asked for.
+    void ListPiece(Placeable& piece);
+    void TellStoreOfDestruction(Placeable& piece) const;
+    void OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message);
+    void OnSurrogateSpawned(NetId surrogateId, int pieceId);
+    void TryFlushOrphanedNetSurrogates();
+    void SendDeferredSurrogateMessages();
+
+    // game_control_leaving.cpp
+    void OnPlayMusic(const std::string& musicName) { PlaySound(musicName); }
+    void OnStartFadingOut(bool toMainMenu, const std::string& levelSceneName);
+    static Routine FadeOutStay(Ref<GameControl> match, std::string levelSceneName);
+    static Routine FadeToLevel(Ref<GameControl> match, std::string abortReason);
+    void PlayHubMusic() const;
+    void SendGameEnd(bool completed) const;
+    static void ProcessNextUnlocks();
+    void OnUnlockAvailable(const MsgUnlockAvailable& message);
+    void HostContinueData();
+    void OnContinueData(const std::string& json);
+
+    float pauseLimiter = 0;
+    float pauseLimitTimer = 1.5f;
+    bool AfterOneFixedUpdate = false;
+    bool nextFixedUpdate = false;
+
+    bool firstUpdateDone = false;
+    bool hostBeaconReceived = false;
+    bool sceneInitNotificationSent = false;
+    bool localSetupStartDone = false;
+    bool postSetupStart = false;
+
+    Bytes snapshotReceiveBuffer;
+    /// The announced length; 0 while no chunks are due.
+    std::size_t snapshotReceiveLength = 0;
+    std::vector<int> playerNumbersStillLoadingSnapshot;
+
+    /// The scene load in which another machine destroyed a piece that was not here yet, by the piece's identifier.
+    std::map<int, int> msgToDestroyBlocks;
+    /// By the identifier of the piece that each waits for.
+    OrderedMap<int, Ref<NetworkSurrogate>> orphanedNetSurrogates;
+    /// Surrogate and piece.
+    std::vector<std::pair<NetId, int>> deferredNetworkSurrogateMessages;
+
+    int unlockNumber = 0;
+    bool fadingToLobby = false;
+    bool fadingOut = false;
+    bool GoingBackToMainMenu = false;
+
+    static constexpr Receivers kClients = Receivers::Others;
+
+public:
+    Command<&GameControl::HostContinueData> CmdContinueData{*this, "CmdContinueData"};
+    ClientCall<&GameControl::OnContinueData> RpcContinueData{*this, "RpcContinueData", kClients};
+    ClientCall<&GameControl::OnStartPhase> RpcStartPhase{*this, "RpcStartPhase", kClients};
+    ClientCall<&GameControl::OnPlayMusic> RpcPlayMusic{*this, "RpcPlayMusic"};
+    ClientCall<&GameControl::OnStartFadingOut> RpcStartFadingOut{*this, "RpcStartFadingOut"};
+    ClientCall<&GameControl::OnPropagateBlockIDs> RpcPropagateBlockIDs{*this, "RpcPropagateBlockIDs", kClients};
+    ClientCall<&GameControl::OnSetUpCompressedSnapshotTransfer> RpcSetUpCompressedSnapshotTransfer{
+        *this, "RpcSetUpCompressedSnapshotTransfer", kClients};
+    ClientCall<&GameControl::OnCompressedSnapshotChunk> RpcSendCompressedSnapshotChunk{
+        *this, "RpcSendCompressedSnapshotChunk", kClients};
+    ClientCall<&GameControl::OnLoadCompressedSnapshot> RpcLoadCompressedSnapshot{*this, "RpcLoadCompressedSnapshot",
+                                                                                 kClients};
+    ClientCall<&GameControl::OnHostReadyBeacon> RpcHostReadyBeacon{*this, "RpcHostReadyBeacon"};
+    ClientCall<&GameControl::OnDoInitialPlacement> RpcDoInitialPlacement{*this, "RpcDoInitialPlacement"};
 };
 
 }  // namespace tarnwick

@@ -5,10 +5,17 @@
 namespace tarnwick {
 
 /// One awarded point.
-// TODO(match): its value under the current rules.
 struct PointBlock {
+    using pointBlockType = tarnwick::pointBlockType;
+
     pointBlockType type{};
     int playerNumber = 0;  // a network number
+
+    // Both go by the rules as they are now.
+    int pointValue() const;
+    bool AlwaysAward() const;
+
+    bool operator==(const PointBlock&) const = default;
 };
 
 }  // namespace tarnwick

@@ -1,24 +1,174 @@
 #include "game/match/score_keeper.h"
 
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/net/net_objects.h"
+#include "game/frame/events/network_events.h"
 #include "game/frame/game_settings.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
+namespace {
+
+/// Null for a kind that is not counted.
+const char* StatisticOfPoint(pointBlockType type) {
+    switch (type) {
+        case pointBlockType::winDead: return "PostmortemVictories";
+        case pointBlockType::soloWin: return "SoloPointsEarned";
+        case pointBlockType::trap: return "TrapPointsEarned";
+        case pointBlockType::comeback: return "ComebackPointsEarned";
+        case pointBlockType::coin: return "CoinsCollected";
+        default: return nullptr;
+    }
+}
+
+bool IsCoinPoint(const PointBlock& block) { return block.type == pointBlockType::coin; }
+
+}  // namespace
+
+int PointBlock::pointValue() const { return GameSettings::GetInstance().PointTypeValue(type); }
+
+bool PointBlock::AlwaysAward() const { return GameSettings::GetInstance().AlwaysAwardPointType(type); }
+
+ScoreKeeper::ScoreKeeper() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true); }
 
 ScoreKeeper& ScoreKeeper::Instance() {
     static ScoreKeeper instance;
     return instance;
 }
 
+void ScoreKeeper::ClearScore() {
+    newPointBlocks.clear();
+    historyPointBlocks.clear();
+    playerTotal.Clear();
+}
+
+void ScoreKeeper::Setup() {
+    ClearScore();
+    for (const NetId id : LobbyManager::instance->PlayerTracker->GetAllGameNetIDs()) {
+        if (const auto player = NetObjects::Find<GamePlayer>(id)) playerTotal[player] = {};
+    }
+}
+
+Ref<GamePlayer> ScoreKeeper::PlayerOf(int playerNumber) const {
+    for (const auto& [player, info] : playerTotal) {
+        if (player && player->networkNumber == playerNumber) return player;
+    }
+    return nullptr;
+}
+
+ScoreKeeper::scoreInfo ScoreKeeper::InfoOf(Ref<GamePlayer> player) const {
+    const scoreInfo* info = playerTotal.Find(player);
+    return info ? *info : scoreInfo{};
+}
+
 bool ScoreKeeper::AwardPoint(const PointBlock& pointBlock, bool addImmediate) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (!settings.PointTypeEnabled(pointBlock.type)) return false;
-    if (!addImmediate) {
-        SendToHost(MsgPointAwarded{pointBlock.playerNumber, pointBlock.type, settings.AlwaysAwardPointType(pointBlock.type)});
-    } else if (pointBlock.playerNumber >= 1) {
-        newPointBlocks.push_back(pointBlock);
+    if (!GameSettings::GetInstance().PointTypeEnabled(pointBlock.type)) return false;
+    if (addImmediate) {
+        addPointBlock(pointBlock);
+    } else {
+        SendToHost(MsgPointAwarded{pointBlock.playerNumber, pointBlock.type, pointBlock.AlwaysAward()});
     }
     return true;
+}
+
+void ScoreKeeper::handleEvent(GameEvent& e) {
+    if (const auto* point = MessageOf<MsgPointAwarded>(e)) {
+        const bool isAKind = point->PointType >= pointBlockType::win && point->PointType <= pointBlockType::fourth;
+        if (isAKind) addPointBlock({point->PointType, point->PlayerNumber});
+    } else if (MessageOf<MsgReadyToTallyPoints>(e)) {
+        TallyPointBlockAllPlayers(false);
+    }
+}
+
+void ScoreKeeper::addPointBlock(const PointBlock& pointBlock) {
+    const Ref<GamePlayer> player = PlayerOf(pointBlock.playerNumber);
+    if (!player || InfoOf(player).disconnected) return;
+    newPointBlocks.push_back(pointBlock);
+
+    const char* statistic = StatisticOfPoint(pointBlock.type);
+    if (!statistic || !player->IsLocalPlayer()) return;
+    const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(player->localNumber, true);
+    if (save) save->IncrementStat(statistic);
+}
+
+void ScoreKeeper::TallyPointBlockAllPlayers(bool checkStreaks) {
+    if (newPointBlocks.empty()) return;
+    for (auto& [player, info] : playerTotal) {
+        if (player && !info.disconnected) Tally(*player, info, checkStreaks);
+    }
+    historyPointBlocks.insert(historyPointBlocks.end(), newPointBlocks.begin(), newPointBlocks.end());
+    newPointBlocks.clear();
+}
+
+void ScoreKeeper::Tally(const GamePlayer& player, scoreInfo& info, bool checkStreaks) const {
+    int sum = 0;
+    bool won = false;
+    for (const PointBlock& block : newPointBlocks) {
+        if (block.playerNumber != player.networkNumber) continue;
+        sum += block.pointValue();
+        won |= block.type == pointBlockType::win || block.type == pointBlockType::winDead;
+    }
+    // Every machine must round alike: in single precision, and in this order.
+    if (sum > 0) info.totalScore += static_cast<int>(static_cast<float>(player.Handicap) / 100 * static_cast<float>(sum));
+
+    if (!checkStreaks) return;
+    info.winStreak = won ? info.winStreak + 1 : 0;
+    info.loseStreak = won ? 0 : info.loseStreak + 1;
+    if (!won) Log::Info("Player {} lose streak: {}", player.networkNumber, info.loseStreak);
+}
+
+void ScoreKeeper::ClearNewPointBlocks() {
+    std::erase_if(newPointBlocks, [](const PointBlock& block) { return !block.AlwaysAward(); });
+}
+
+void ScoreKeeper::RemoveSpecialPoints() {
+    std::erase_if(newPointBlocks,
+                  [](const PointBlock& block) { return !GameSettings::GetInstance().PointTypeEnabled(block.type); });
+}
+
+void ScoreKeeper::AddPointsDirectly(Ref<GamePlayer> player, int points) {
+    if (scoreInfo* info = playerTotal.Find(player)) info->totalScore += points;
+}
+
+void ScoreKeeper::MarkPlayerDisconnected(Ref<GamePlayer> player) {
+    if (scoreInfo* info = playerTotal.Find(player)) info->disconnected = true;
+}
+
+bool ScoreKeeper::AreThereCoinPoints() const { return std::any_of(newPointBlocks.begin(), newPointBlocks.end(), IsCoinPoint); }
+
+bool ScoreKeeper::AreThereNonCoinPoints() const {
+    return !std::all_of(newPointBlocks.begin(), newPointBlocks.end(), IsCoinPoint);
+}
+
+bool ScoreKeeper::SpecialPointCheck(const GamePlayer& player) const {
+    return std::any_of(historyPointBlocks.begin(), historyPointBlocks.end(), [&](const PointBlock& block) {
+        return block.playerNumber == player.networkNumber && block.type != pointBlockType::win;
+    });
+}
+
+bool ScoreKeeper::IsPlayerInLoseStreak(int playerNumber) const {
+    int lowest = std::numeric_limits<int>::max();
+    int next = lowest;
+    for (const auto& [player, info] : playerTotal) {
+        if (!player || !player->CharacterInstance) continue;
+        if (info.disconnected) return false;
+        if (info.totalScore < lowest) {
+            next = std::exchange(lowest, info.totalScore);
+        } else if (info.totalScore > lowest) {
+            next = std::min(next, info.totalScore);
+        }
+    }
+
+    const GameSettings& rules = GameSettings::GetInstance();
+    if (next - lowest <= rules.PointTypeValue(pointBlockType::win)) return false;
+    const Ref<GamePlayer> player = PlayerOf(playerNumber);
+    return player && GetPlayerTotal(player) == lowest && GetPlayerLoseStreak(player) >= rules.ComebackStreak;
 }
 
 }  // namespace tarnwick

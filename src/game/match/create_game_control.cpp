@@ -1,0 +1,26 @@
+#include "game/match/create_game_control.h"
+
+#include "engine/core/log.h"
+#include "engine/net/net_host.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/game_settings.h"
+#include "game/match/game_control.h"
+
+namespace tarnwick {
+
+void CreateGameControl::Start() {
+    if (!NetHost::IsActive()) return;
+    if (!LevelLayout) Log::Error("Missing level layout reference");
+    if (!GraphPaper) Log::Error("Missing graph paper reference");
+
+    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const auto prefab = GameModePrefabs.find(mode);
+    if (prefab == GameModePrefabs.end() || !prefab->second) {
+        return Log::Error("Missing game controller prefab for game mode: {}", EnumName(mode));
+    }
+    auto& match = Instantiate<GameControl>(prefab->second);
+    match.AssociatedScene = Scenes::ActiveName();
+    NetHost::Spawn(match.SceneObject());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,438 @@
+// The machine of phases, and what feeds it: events, messages and input.
+
+#include "game/match/game_control.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "game/blocks/graphpaper.h"
+#include "game/blocks/level.h"
+#include "game/blocks/punching_block.h"
+#include "game/character/character.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/events/character_events.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/hub/loading_interstitial_splash.h"
+#include "game/input/controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/player.h"
+#include "game/snapshots/placeable_metadata_list.h"
+
+namespace tarnwick {
+namespace {
+
+/// The lowest of the local players 1 to 4 in an event's mask, or 0.
+int FirstPlayerOfMask(int playerBitMask) {
+    for (int number = 1; number <= 4; ++number) {
+        if (playerBitMask & 1 << (number - 1)) return number;
+    }
+    return 0;
+}
+
+bool IsOutOfTheRun(const GamePlayer& player) {
+    const Ref<Character> character = player.CharacterInstance;
+    return character && (character->dead || character->dying) && !character->isGhost;
+}
+
+}  // namespace
+
+Ref<GameControl> GameControl::Current() {
+    return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+}
+
+GameControl::PlayerList GameControl::Players() const {
+    PlayerList present = PlayerQueue;
+    RemoveAbsent(present);
+    return present;
+}
+
+Ref<GamePlayer> GameControl::QueuedPlayer(int networkNumber) const {
+    for (const auto& player : PlayerQueue) {
+        if (player && player->networkNumber == networkNumber) return player;
+    }
+    return nullptr;
+}
+
+Ref<GamePlayer> GameControl::HeadOfQueue() const {
+    const PlayerList present = Players();
+    return present.empty() ? nullptr : present.front();
+}
+
+bool GameControl::IsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+
+void GameControl::PlaySound(std::string_view event) const { Audio::PostEvent(event, SceneObject()); }
+
+// Life cycle
+
+void GameControl::Awake() {
+    if (LobbyManager::instance) LobbyManager::instance->CurrentGameController = this;
+    if (!MainCamera) MainCamera = GameObject::FindFirstOfType<ZoomCamera>();
+    MetaList = PlaceableMetadataList::Instance();
+    ChangeListener(true);
+}
+
+void GameControl::Start() { StartRoutine(StartUp()); }
+
+void GameControl::OnDestroy() { Time::SetScale(Modifiers::GetInstance().GameSpeed()); }
+
+void GameControl::ChangeListener(bool adding) {
+    GameEventManager::ChangeListener<GameStartEvent, PiecePlacedEvent, DestroyPieceEvent, PlayerSucceedEvent,
+                                     SoftPauseEvent, PauseEvent, ScoreboardEvent, NetworkMessageReceivedEvent,
+                                     NetworkCursorSpawnedEvent, StartPhaseEvent, EndPhaseEvent, HoldRespawnEvent,
+                                     DrivingPlayerRemovedEvent, PlatformPlayerRemovedEvent,
+                                     QuicksaverLevelFinishedLoading, ControllerConnectionEvent>(*this, adding);
+}
+
+// The frame
+
+void GameControl::Update() {
+    if (deadSession || CleanUpStarted || !LobbyManager::instance) return;
+    RemoveAbsent(PlayerQueue);
+    TryFlushOrphanedNetSurrogates();
+    if (pauseLimiter > 0) pauseLimiter -= Time::UnscaledDelta();
+
+    if (std::exchange(firstUpdateDone, true) && !HasAuthority() && hostBeaconReceived && !sceneInitNotificationSent) {
+        const NetworkPlayerTracker& tracker = *LobbyManager::instance->PlayerTracker;
+        sceneInitNotificationSent = !tracker.WaitingForIDs() && !tracker.WaitingForGamePlayerInit();
+        if (sceneInitNotificationSent) NotifySceneInitDone();
+    }
+    if (GameState::DebugMode) ReadDebugKeys();
+
+    if (!paused && !scoreboard && !holdingForNextPhase) {
+        if (HasAuthority() && (PlayerQueue.empty() || waitingForPlayers)) return;
+        if (nextPhase == Phase || EnterNextPhase()) RunPhase();
+    }
+    ResetInput();
+}
+
+void GameControl::FixedUpdate() {
+    if (CleanUpStarted) return;
+    if (std::exchange(nextFixedUpdate, false)) AfterAFixedUpdate();
+    nextFixedUpdate = std::exchange(AfterOneFixedUpdate, false);
+}
+
+void GameControl::LateUpdate() {
+    if (debugText) debugText->SetText(GameState::DebugModeUI ? DrawDebug() : "");
+}
+
+std::string GameControl::DrawDebug() const {
+    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) return {};
+    return fmt::format("Frame Time: {}ms", std::lrint(Time::UnscaledDelta() * 1000));
+}
+
+void GameControl::ReadDebugKeys() {
+    if (Input::GetKeyDown(KeyCode::P)) UICamera->SetEnabled(!UICamera->IsEnabled());
+    if (Input::GetKeyDown(KeyCode::G) && graphPaper) {
+        graphPaper->SceneObject().SetActive(!graphPaper->SceneObject().ActiveSelf());
+    }
+    if (Input::GetKeyDown(KeyCode::B)) nextPhase = GamePhase::PLACE;
+    if (Input::GetKeyDown(KeyCode::N)) nextPhase = GamePhase::PLAY;
+}
+
+bool GameControl::EnterNextPhase() {
+    switch (nextPhase) {
+        case GamePhase::START:
+            TrySetupStart(GameSettings::GetInstance().gameMode);
+            Phase = GamePhase::START;
+            DoStart();
+            return false;
+        case GamePhase::WAIT:
+            Phase = GamePhase::WAIT;
+            return false;
+        case GamePhase::PLAY: ToPlayMode(); break;
+        case GamePhase::PLACE: ToPlaceMode(); break;
+        case GamePhase::SUDDENDEATH: ToSuddenDeath(); break;
+        case GamePhase::END: SetupEnd(); break;
+        case GamePhase::NONE: break;
+    }
+    return true;
+}
+
+void GameControl::RunPhase() {
+    switch (Phase) {
+        case GamePhase::START: DoStart(); break;
+        case GamePhase::PLAY:
+            DoPlayMode();
+            CheckCharactersAboveMinimum();
+            if (TouchPannel::instance) TouchPannel::instance->InPLAY();
+            break;
+        case GamePhase::PLACE:
+            DoPlaceMode();
+            CheckCharactersAboveMinimum();
+            if (TouchPannel::instance) TouchPannel::instance->InPLACE();
+            break;
+        case GamePhase::SUDDENDEATH:
+            DoSuddenDeath();
+            CheckCharactersAboveMinimum();
+            break;
+        case GamePhase::END: DoEnd(); break;
+        case GamePhase::NONE:
+        case GamePhase::WAIT: break;
+    }
+}
+
+void GameControl::CheckCharactersAboveMinimum() {
+    for (const auto& player : Players()) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character || !character->Enabled()) continue;
+        if (character->SceneObject().Position().y < LevelLayout->MinimumCharacterPosition) character->OnHitLevelBottom();
+    }
+}
+
+// Entering phases
+
+void GameControl::ToPlaceMode() {
+    if (waitingForPlayers) return;
+    Log::Info("To Place phase");
+    Phase = GamePhase::PLACE;
+    LevelLayout->EnablePlacementBounds(true);
+    AnnouncePhase(GamePhase::PLACE);
+
+    MainCamera->unitBuffer = false;
+    MainCamera->UseDeadZone = true;
+    MainCamera->ForceShowAllPlayer(false);
+    destroyMarkedPieces();
+}
+
+void GameControl::ToPlayMode() {
+    Log::Info("To Play phase");
+    Phase = GamePhase::PLAY;
+    if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) {
+        for (const auto& player : Players()) {
+            if (!player->CursorInstance) continue;
+            player->CursorInstance->Disable(false, false);
+            MainCamera->RemoveTarget(*player->CursorInstance);
+        }
+    }
+    AfterOneFixedUpdate = true;
+    LevelLayout->EnablePlacementBounds(false);
+    destroyMarkedPieces();
+
+    MainCamera->smoothFollowCamOn = true;
+    MainCamera->unitBuffer = true;
+    MainCamera->UseDeadZone = false;
+    MainCamera->ForceShowAllPlayer(false);
+
+    levelDensity = blocksArea / LevelLayout->ComputedTotalArea();
+    nonzeroAverageChallenge = challengeBlocks > 0 ? blocksChallenge / static_cast<float>(challengeBlocks) : 0;
+    AnnouncePhase(GamePhase::PLAY);
+}
+
+void GameControl::ToSuddenDeath() {
+    Log::Info("To Sudden Death");
+    if (Phase != GamePhase::SUDDENDEATH) PlaySound("Plateform_Phase");
+    Phase = GamePhase::SUDDENDEATH;
+    if (HasAuthority()) RpcStartPhase(GamePhase::SUDDENDEATH);
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::SUDDENDEATH));
+}
+
+void GameControl::AnnouncePhase(GamePhase phase) {
+    if (!HasAuthority()) {
+        StartRoutine(WaitForPhaseAndFadeOut(phase));
+        return;
+    }
+    StartRoutine(WaitForSetupStart([this, phase] {
+        GameEventManager::SendEvent(StartPhaseEvent(phase));
+        RpcStartPhase(phase);
+    }));
+}
+
+void GameControl::OnStartPhase(GamePhase phase) {
+    if (phase < GamePhase::NONE || phase > GamePhase::WAIT) return;
+    Log::Info("Receiving signal to start phase {}", EnumName(phase));
+    // A machine that is still at its scoreboard must not leave a phase out.
+    if (nextPhase != Phase && nextPhase != GamePhase::WAIT && !deadSession && !CleanUpStarted) EnterNextPhase();
+    GameEventManager::SendEvent(EndPhaseEvent(Phase));
+    GameEventManager::SendEvent(StartPhaseEvent(phase));
+    nextPhase = phase;
+}
+
+// Events
+
+void GameControl::handleEvent(GameEvent& e) {
+    if (const auto* hold = e.As<HoldRespawnEvent>()) {
+        AllowRespawn = !hold->Hold;
+    } else if (const auto* start = e.As<GameStartEvent>()) {
+        if (HasAuthority()) TrySetupStart(start->GameMode);
+    } else if (const auto* started = e.As<StartPhaseEvent>()) {
+        OnPhaseStarted(started->Phase);
+    } else if (const auto* ended = e.As<EndPhaseEvent>()) {
+        if (ended->Phase == GamePhase::START) LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+    } else if (const auto* pause = e.As<PauseEvent>()) {
+        paused = pause->Paused;
+    } else if (const auto* softPause = e.As<SoftPauseEvent>()) {
+        softPaused = softPause->SoftPaused;
+    } else if (const auto* board = e.As<ScoreboardEvent>()) {
+        OnScoreboardChanged(board->Showing, board->AfterTally);
+    } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
+        if (destroyed->Piece) TellStoreOfDestruction(*destroyed->Piece);
+    } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
+        OnPiecePlaced(placed->PlacedBlock);
+    } else if (const auto* spawned = e.As<NetworkCursorSpawnedEvent>()) {
+        const auto cursor = spawned->SpawnedCursor.As<PiecePlacementCursor>();
+        if (cursor && !HasAuthority() && LevelLayout) KeepInLevel(*cursor);
+    } else if (e.As<NetworkMessageReceivedEvent>()) {
+        OnMessage(e);
+    } else if (e.As<DrivingPlayerRemovedEvent>()) {
+        Log::Info("Driving player was logged out. Returning to main menu");
+        BackToMainMenu("");
+    } else if (const auto* removed = e.As<PlatformPlayerRemovedEvent>()) {
+        const Ref<Player> player = removed->RemovedPlayer;
+        if (player && player->assocGamePlayer) player->assocGamePlayer->RemovePlayer();
+    } else if (e.As<QuicksaverLevelFinishedLoading>()) {
+        MainCamera->SetBounds(LevelLayout->GetCameraBounds());
+        for (const auto& cursor : GameObject::FindAllOfType<PiecePlacementCursor>()) KeepInLevel(*cursor);
+    } else if (const auto* connection = e.As<ControllerConnectionEvent>()) {
+        const Ref<Player> player = connection->Player;
+        if (connection->Connected && player && player->controller) player->controller->AddReceiver(this);
+    }
+}
+
+void GameControl::OnPhaseStarted(GamePhase phase) {
+    if (phase == GamePhase::START) {
+        LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
+    } else if (phase != GamePhase::NONE && phase != GamePhase::WAIT) {
+        nextPhase = phase;
+        Modifiers::GetInstance().OnModifiersDynamicChange();
+    }
+    for (const auto& player : Players()) {
+        if (player->IsLocalPlayer()) player->SetInPhase(phase);
+    }
+}
+
+void GameControl::OnScoreboardChanged(bool showing, bool afterTally) {
+    if (showing) {
+        if (!std::exchange(scoreboard, true)) ShowScoreboard();
+    } else if (afterTally) {
+        AfterScoreBoard();
+    } else {
+        scoreboard = false;
+    }
+}
+
+void GameControl::OnMessage(GameEvent& e) {
+    if (const auto* surrogate = MessageOf<MsgNetworkSurrogateSpawned>(e)) {
+        OnSurrogateSpawned(surrogate->NetSurrogateID, surrogate->SpawnedForPieceID);
+    } else if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
+        OnPieceDestroyedElsewhere(*destroyed);
+    } else if (const auto* unlock = MessageOf<MsgUnlockAvailable>(e)) {
+        OnUnlockAvailable(*unlock);
+    } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
+        ++quits;
+        Remove(playerNumbersStillLoadingSnapshot, left->PlayerNetworkNumber);
+    } else if (MessageOf<MsgClientKicked>(e)) {
+        ++kicks;
+    } else if (const auto* loaded = MessageOf<MsgSnapshotLoadingDone>(e)) {
+        Remove(playerNumbersStillLoadingSnapshot, loaded->PlayerNetworkNumber);
+    } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
+        Log::Error("切换模式{}", EnumName(change->toMode));
+        GameSettings::GetInstance().gameMode = change->toMode;
+    } else if (const auto* reload = MessageOf<MsgPrepareToReloadScene>(e)) {
+        OnPrepareToReloadScene(*reload);
+    } else if (const auto* punch = MessageOf<MsgPunchingBlockTriggered>(e)) {
+        if (LobbyManager::instance->IsLocalNetworkNumber(punch->playerNumber)) return;
+        if (const auto block = PlacedPiece(punch->blockID).As<PunchingBlock>()) block->ProcessTriggerMessage(*punch);
+    }
+}
+
+void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message) {
+    Log::Info("Received message to reload scene");
+    GameSettings::GetInstance().gameMode = message.reloadToMode;
+    GameState::GetInstance().currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(message.snapshotInfo);
+    if (const auto splash = LoadingInterstitialSplash::instance; splash && !HasAuthority()) {
+        splash->showLevelInfoNextLoad = true;
+        splash->FadeIn();
+    }
+    for (const auto& player : Players()) {
+        if (HasAuthority() || player->IsLocalPlayer()) player->CmdSetSceneInitDone(false);
+    }
+}
+
+// Input
+
+void GameControl::ReceiveEvent(InputEvent& e) {
+    inputPlayerNumber = FirstPlayerOfMask(e.PlayerBitMask);
+    if (e.IsPress(InputKey::Pause)) {
+        if (!GameState::GetInstance().Paused && pauseLimiter <= 0 && Phase != GamePhase::START) IssuePause(e);
+    } else if (inputPlayerNumber != 0 && e.Key == InputKey::Scoreboard) {
+        showScoreButtons[inputPlayerNumber - 1] = e.Valueb && PlayerCanShowScoreboard(inputPlayerNumber);
+    } else if (inputPlayerNumber != 0 && e.IsPress(InputKey::Accept)) {
+        acceptDown = true;
+    }
+}
+
+void GameControl::ResetInput() {
+    inputPlayerNumber = 0;
+    acceptDown = false;
+    showScoreButtons.fill(false);
+}
+
+bool GameControl::IsInputOf(const InputEvent& e, const GamePlayer& player) {
+    const int number = player.localNumber;
+    return IsNetworkNumber(number) && (e.PlayerBitMask & 1 << (number - 1));
+}
+
+Ref<GamePlayer> GameControl::PausingPlayer(const InputEvent& e) const {
+    const bool hotSeat = GameState::GetInstance().UsingHotSeat;
+    if (hotSeat && (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH)) {
+        const Ref<GamePlayer> runner = HeadOfQueue();
+        return runner && IsInputOf(e, *runner) ? runner : nullptr;
+    }
+    if (hotSeat && Phase != GamePhase::PLACE) return nullptr;
+
+    Ref<GamePlayer> last;
+    for (const auto& player : Players()) {
+        if (hotSeat ? IsInputOf(e, *player) : player->IsLocalPlayer() && player->localNumber == inputPlayerNumber) {
+            last = player;
+        }
+    }
+    return last;
+}
+
+void GameControl::IssuePause(const InputEvent& e) {
+    const Ref<GamePlayer> player = PausingPlayer(e);
+    if (!player) return;
+    if (IsOnline()) {
+        const bool wasPaused = player->CharacterInstance && player->CharacterInstance->softPause;
+        GameEventManager::SendEvent(SoftPauseEvent(!wasPaused, player->networkNumber, IsServer()));
+        return;
+    }
+    pauseLimiter = pauseLimitTimer;
+    GameState::GetInstance().Paused = true;
+    GameEventManager::SendEvent(PauseEvent(true, player->networkNumber));
+}
+
+// The board stops the game, so one who is down may not call it up while another at the same device still runs.
+bool GameControl::PlayerCanShowScoreboard(int localNumber) const {
+    const GameMode mode = GameSettings::GetInstance().gameMode;
+    if (mode != GameMode::CREATIVE && mode != GameMode::PARTY) return true;
+
+    bool askerIsDown = false;
+    bool somebodyStands = false;
+    for (const auto& player : Players()) {
+        if (!player->IsLocalPlayer()) continue;
+        if (!IsOutOfTheRun(*player)) {
+            somebodyStands = true;
+        } else if (player->localNumber == localNumber) {
+            askerIsDown = true;
+        }
+    }
+    return !askerIsDown || !somebodyStands;
+}
+
+}  // namespace tarnwick

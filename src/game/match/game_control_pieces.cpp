@@ -1,0 +1,179 @@
+// The lists of the level's pieces, and the surrogates through which networked ones share their state.
+
+#include "engine/core/log.h"
+#include "engine/net/net_host.h"
+#include "engine/net/net_objects.h"
+#include "game/blocks/goal_block.h"
+#include "game/blocks/level.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/blocks/multipiece_part.h"
+#include "game/frame/events/match_events.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/messages.h"
+#include "game/net/network_surrogate.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick {
+namespace {
+
+/// A minute of frames.
+constexpr int kMostSurrogateLinkAttempts = 3601;
+
+void LinkSurrogate(NetworkSurrogate& surrogate, Placeable& piece) {
+    surrogate.SceneObject().SetParent(piece.SceneObject());
+    piece.NetSurrogate = surrogate;
+}
+
+void DestroyAsOthersDid(Placeable& piece) { piece.DestroySelf(false, true, false); }
+
+}  // namespace
+
+Ref<Placeable> GameControl::PlacedPiece(int id) const {
+    for (const auto& piece : placedBlocks) {
+        if (piece && piece->ID == id) return piece;
+    }
+    return nullptr;
+}
+
+bool GameControl::CurrentLevelHasGoal() const {
+    return (LevelLayout && LevelLayout->Goal) || GameObject::FindFirstOfType<GoalBlock>();
+}
+
+void GameControl::OnPiecePlaced(Ref<Placeable> piece) {
+    if (piece && !Contains(placedBlocks, piece)) {
+        ListPiece(*piece);
+        for (const auto& acting : piece->GetComponentsInChildren<ActiveBlock>()) {
+            AddUnique(activeBlocks, acting);
+            if (acting->HasReverseAttachments()) AddUnique(attachments, acting);
+        }
+        if (const auto whole = piece.As<MultipieceBlock>()) {
+            for (const auto& part : whole->Parts) {
+                if (part) ListPiece(*part);
+            }
+        }
+    }
+    if (Phase != GamePhase::PLAY) AfterOneFixedUpdate = true;
+}
+
+void GameControl::ListPiece(Placeable& piece) {
+    if (!AddUnique(placedBlocks, piece)) return;
+    blocksArea += piece.Area;
+    blocksChallenge += piece.Challenge;
+    if (piece.Challenge > 0) ++challengeBlocks;
+    if (const auto acting = piece.GetComponent<ActiveBlock>()) AddUnique(activeBlocks, acting);
+    if (piece.HasReverseAttachments()) AddUnique(attachments, piece);
+}
+
+void GameControl::destroyMarkedPieces() {
+    RemoveAbsent(activeBlocks);
+    std::erase_if(placedBlocks, [this](const Ref<Placeable>& piece) {
+        if (!piece) return true;
+        if (!piece->markedForDestruction) return false;
+        blocksArea -= piece->Area;
+        blocksChallenge -= piece->Challenge;
+        if (piece->Challenge > 0) --challengeBlocks;
+        Destroy(piece->SceneObject());
+        return true;
+    });
+}
+
+void GameControl::ActivateBlocks() {
+    for (const auto& block : std::vector(activeBlocks)) {
+        if (block && !block->Active()) block->SetActive(true);
+    }
+}
+
+void GameControl::TellStoreOfDestruction(Placeable& piece) const {
+    const auto store = GetComponent<QuickSaver>();
+    if (!store) return;
+    if (piece.IsSaveable && !dynamic_cast<GoalBlock*>(&piece)) {
+        store->OnPieceDestroyed(piece);
+    } else {
+        store->OnUnsaveablePieceDestroyed(piece);
+    }
+}
+
+void GameControl::OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message) {
+    if (LobbyManager::instance->IsLocalNetworkNumber(message.MachineNetworkNumber)) return;
+    const auto piece = PlacedPiece(message.BlockID);
+    if (piece && message.SceneLoadNumber == LobbyManagerManager::Instance().SceneLoadCounter) {
+        DestroyAsOthersDid(*piece);
+    } else if (!msgToDestroyBlocks.emplace(message.BlockID, message.SceneLoadNumber).second) {
+        Log::Warning("Block already marked for destruction: {}", message.BlockID);
+    }
+}
+
+void GameControl::AfterAFixedUpdate() {
+    for (const auto& piece : std::vector(placedBlocks)) {
+        const auto announced = piece ? msgToDestroyBlocks.find(piece->ID) : msgToDestroyBlocks.end();
+        if (announced == msgToDestroyBlocks.end()) continue;
+        if (announced->second != LobbyManagerManager::Instance().SceneLoadCounter) continue;
+        msgToDestroyBlocks.erase(announced);
+        DestroyAsOthersDid(*piece);
+    }
+    checkAttachments();
+
+    if (Phase != GamePhase::PLAY) return;
+    for (const auto& piece : std::vector(placedBlocks)) {
+        if (piece && !piece->markedForDestruction && !piece->pickedUp) piece->SwitchColliderTo(ColliderModeEnum::RunPhase);
+    }
+    GameEventManager::SendEvent(TurnOffCheckColliders());
+}
+
+// Surrogates
+
+void GameControl::SpawnNetSurrogate(int spawnForBlockID) {
+    if (!HasAuthority()) return;
+    Log::Info("Spawning network surrogate");
+    GameObject& surrogate = Instantiate(NetSurrogatePrefab);
+    NetHost::Spawn(surrogate);
+    const NetId id = NetObjects::IdOf(surrogate);
+    if (PlayersStillLoadingSnapshot()) {
+        deferredNetworkSurrogateMessages.emplace_back(id, spawnForBlockID);
+    } else {
+        SendToAll(MsgNetworkSurrogateSpawned{id, spawnForBlockID});
+    }
+}
+
+void GameControl::SendDeferredSurrogateMessages() {
+    if (!deferredNetworkSurrogateMessages.empty()) Log::Info("Sending deferred network surrogate spawned messages");
+    for (const auto& [surrogate, piece] : std::exchange(deferredNetworkSurrogateMessages, {})) {
+        SendToAll(MsgNetworkSurrogateSpawned{surrogate, piece});
+    }
+}
+
+void GameControl::OnSurrogateSpawned(NetId surrogateId, int pieceId) {
+    const auto surrogate = NetObjects::Find<NetworkSurrogate>(surrogateId);
+    if (!surrogate) return Log::Error("Could not find local netsurrogate object with ID {}", surrogateId);
+    if (const auto piece = PlacedPiece(pieceId)) {
+        LinkSurrogate(*surrogate, *piece);
+        return Log::Info("Found placeable {} for netsurrogate with ID {}", pieceId, surrogateId);
+    }
+
+    Log::Warning("Could not attach spawned netsurrogate to object with ID {}: local block not found.", pieceId);
+    if (orphanedNetSurrogates.Contains(pieceId)) {
+        return Log::Error("An orphaned net surrogate has already been registered for placeable {}", pieceId);
+    }
+    orphanedNetSurrogates[pieceId] = surrogate;
+}
+
+void GameControl::TryFlushOrphanedNetSurrogates() {
+    for (const auto& [pieceId, surrogate] : std::exchange(orphanedNetSurrogates, {})) {
+        if (!surrogate) continue;
+        const int attempts = ++surrogate->linkAttempts;
+        if (const auto piece = PlacedPiece(pieceId)) {
+            LinkSurrogate(*surrogate, *piece);
+            Log::Info("Found placeable {} for orphaned net surrogate after {} attempts.", pieceId, attempts);
+        } else if (attempts >= kMostSurrogateLinkAttempts) {
+            Destroy(surrogate->SceneObject());
+            Log::Error("Could not link netsurrogate to intended placeable ({}) after a reasonably long time. Aborting.",
+                       pieceId);
+        } else {
+            orphanedNetSurrogates[pieceId] = surrogate;
+        }
+    }
+}
+
+}  // namespace tarnwick

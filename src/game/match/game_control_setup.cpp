@@ -1,0 +1,489 @@
+// From a loaded level to the phase START. The host waits at three barriers: for every machine's scene, for the level's
+// snapshot to load (game_control_transfer.cpp), and for every mode's set-up.
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/net/net_host.h"
+#include "engine/net/net_objects.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/blocks/active_block.h"
+#include "game/blocks/graphpaper.h"
+#include "game/blocks/level.h"
+#include "game/blocks/placeable_metadata.h"
+#include "game/browser/rich_presence_manager.h"
+#include "game/character/character.h"
+#include "game/character/emote_system.h"
+#include "game/character/outfit_manager.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/frame/script_localization.h"
+#include "game/hub/loading_interstitial_splash.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/game_control.h"
+#include "game/match/lives_display_controller.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/player.h"
+#include "game/snapshots/quick_saver.h"
+#include "game/tablet/pause_fade.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kBeaconInterval = 0.5f;
+constexpr float kWaitAfterReload = 2;
+/// Far from every level, so that the book and the party box touch nothing of it.
+constexpr Vec3 kUiCameraPosition{1000, 1000, 0};
+
+using TrackerEntry = NetworkPlayerTracker::NetPlayerInfo;
+
+NetworkPlayerTracker& SessionTracker() { return *LobbyManager::instance->PlayerTracker; }
+
+std::vector<TrackerEntry> TrackerEntries() {
+    std::vector<TrackerEntry> entries;
+    for (int i = 0; i < SessionTracker().NumPlayers(); ++i) entries.push_back(SessionTracker().GetPlayerInfoByIndex(i));
+    return entries;
+}
+
+/// A player without an animal never gets a game player, and is not waited for.
+bool IsSomebodyOnTheWay() {
+    for (const TrackerEntry& entry : TrackerEntries()) {
+        if (entry.GameNetID != 0) continue;
+        const auto player = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+        return player && player->playerStatus >= LobbyPlayer::Status::CHARACTER;
+    }
+    return false;
+}
+
+std::string CodeOfPlayedLevel() {
+    const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
+    return snapshot ? snapshot->snapshotCode : "";
+}
+
+template <class T>
+Ref<T> LastInScene() {
+    const auto all = GameObject::FindAllOfType<T>(Search::IncludeInactive);
+    return all.empty() ? nullptr : all.back();
+}
+
+}  // namespace
+
+GameControl::PlayerList GameControl::TrackedPlayers() {
+    PlayerList players;
+    if (!LobbyManager::instance) return players;
+    for (const NetId id : SessionTracker().GetAllGameNetIDs()) {
+        if (const auto player = NetObjects::Find<GamePlayer>(id)) players.push_back(player);
+    }
+    return players;
+}
+
+// The level, on every machine
+
+Routine GameControl::StartUp() {
+    const bool inHub = Scenes::ActiveName() == GameState::kHubScene;
+    co_await NextFrame();
+    if (inHub || !LobbyManager::instance) co_return;
+
+    findLevelObjects();
+    if (pauseFade) pauseFade->SceneObject().SetActive(true);
+    UICamera->SceneObject().SetPosition(kUiCameraPosition);
+    GiveEmotesTheCameras();
+
+    GameState& state = GameState::GetInstance();
+    state.ResetPieceCount();
+    state.Paused = false;
+    state.TimeStarted = Time::Now();
+    state.TimeElapsed = 0;
+    msgToDestroyBlocks.clear();
+    const GameMode mode = GameSettings::GetInstance().gameMode;
+    GameEventManager::SendEvent(NewMatchEvent(mode, state.SelectedLevel, CodeOfPlayedLevel()));
+
+    PrepareLevelPieces();
+    if (livesDisplayController) livesDisplayController->Initialize();
+    if (HasAuthority()) {
+        waitingForPlayers = true;
+        StartRoutine(waitForNetworkPlayers());
+    }
+    MainCamera->smoothFollowCamOn = false;
+    MainCamera->SetUnitBuffer(LevelLayout);
+    RichPresenceManager::Instance().SetGamePresenceString(state.SelectedLevel, CodeOfPlayedLevel(), mode, IsOnline());
+    if (modsDisplayControllerPrefab) Instantiate(modsDisplayControllerPrefab, UICamera->SceneObject());
+}
+
+void GameControl::findLevelObjects() {
+    if (Scenes::ActiveName() == AssociatedScene.Get()) {
+        if (!LevelLayout) LevelLayout = LastInScene<Level>();
+        if (!graphPaper) graphPaper = LastInScene<Graphpaper>();
+    }
+    if (!graphPaper) Log::Error("No Graph Paper!");
+    if (!LevelLayout) return Log::Error("No level layout!");
+
+    MainCamera->SetBounds(LevelLayout->GetCameraBounds());
+    if (HasAuthority()) unlockOffset = Random::Range(0, Count(LevelLayout->UnlockSpawnLocations));
+}
+
+void GameControl::GiveEmotesTheCameras() const {
+    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        if (!player->IsOwnPlayer()) continue;
+        if (!player->EmoteSystem) {
+            Log::Error("Lobby Player {} ({}) has no EmoteSystem", player->networkNumber, player->playerName);
+            continue;
+        }
+        player->EmoteSystem->SceneCamera = MainCamera->useCamera;
+        player->EmoteSystem->UICamera = UICamera;
+    }
+}
+
+void GameControl::PrepareLevelPieces() {
+    for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
+        if (!piece) continue;
+        if (!piece->ParentPiece && piece->GetComponent<PlaceableMetadata>()) piece->SceneObject().SetParent(nullptr);
+        if (const auto acting = piece.As<ActiveBlock>()) {
+            AddUnique(activeBlocks, acting);
+            acting->SetActive(false);
+        }
+    }
+}
+
+Routine GameControl::initialPlacement() {
+    co_await NextStep();
+    auto pieces = Placeable::AllPlaceables;
+    RemoveAbsent(pieces);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return GetHierarchyDepth(a->SceneObject()) > GetHierarchyDepth(b->SceneObject());
+    });
+    for (const auto& piece : pieces) {
+        // By now a player may hold a piece of its own.
+        if (!piece || (piece->pickedUp && !piece->placed)) continue;
+        if (!piece->placed) {
+            piece->Place(0);
+            if (HasAuthority() && piece->IsNetworked && !piece->NetSurrogate) SpawnNetSurrogate(piece->ID);
+            ListPiece(*piece);
+        }
+        if (StartPhase == GamePhase::PLACE) piece->EnablePlaced();
+    }
+}
+
+int GameControl::GetHierarchyDepth(const GameObject& object) {
+    return object.Parent() ? GetHierarchyDepth(*object.Parent()) + 1 : 1;
+}
+
+// The barrier of the scenes
+
+Routine GameControl::waitForNetworkPlayers() {
+    // The mode's StartUp must be over before a match can be set up.
+    co_await NextFrame();
+
+    float timeLeft = kBarrierTime;
+    while (timeLeft > 0 &&
+           (IsSomebodyOnTheWay() || SessionTracker().WaitingForIDs() || SessionTracker().WaitingForGamePlayerInit())) {
+        co_await NextFrame();
+        if (!LobbyManager::instance) co_return;
+        timeLeft -= Time::UnscaledDelta();
+    }
+    if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.Initialized; });
+
+    NotifySceneInitDone();
+    RpcHostReadyBeacon();
+    Log::Info("Waiting for scene init");
+    timeLeft = kBarrierTime;
+    for (float sinceBeacon = 0; timeLeft > 0 && SessionTracker().WaitingForSceneInit();) {
+        co_await NextFrame();
+        if (!LobbyManager::instance) co_return;
+        timeLeft -= Time::UnscaledDelta();
+        sinceBeacon += Time::UnscaledDelta();
+        if (sinceBeacon < kBeaconInterval) continue;
+        sinceBeacon = 0;
+        RpcHostReadyBeacon();
+    }
+    if (timeLeft <= 0) {
+        DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SceneInitDone; });
+        co_await NextFrame();
+    }
+
+    if (LobbyManager::instance->reloadingScene) {
+        co_await RealSeconds(kWaitAfterReload);
+        LobbyManager::instance->reloadingScene = false;
+    }
+    waitingForPlayers = false;
+    Log::Info("Done waiting for players");
+    RpcDoInitialPlacement();
+    GameEventManager::SendEvent(
+        GameStartEvent(GameSettings::GetInstance().gameMode, GameState::GetInstance().SelectedLevel, CodeOfPlayedLevel()));
+}
+
+void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {
+    for (const TrackerEntry& entry : TrackerEntries()) {
+        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
+        const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+        if (!member || (player && isReady(*player))) continue;
+        LobbyManager::instance->IssueKickMessage(entry.NetworkNumber, KickReasons::NONE);
+        NetHost::Disconnect(member->OwnerConnection());
+    }
+}
+
+void GameControl::NotifySceneInitDone() {
+    Log::Info("Marking scene init as done for local players...");
+    for (const auto& player : TrackedPlayers()) {
+        player->RunAfterInitialized([player] {
+            if (player->IsLocalPlayer()) player->CmdSetSceneInitDone(true);
+        });
+    }
+}
+
+// The players
+
+void GameControl::TrySetupStart(GameMode mode) {
+    try {
+        SetupStart(mode);
+    } catch (const std::exception& error) {
+        Log::Caught(fmt::format("Exception in SetupStart!\n{}", error.what()));
+        AbortSetup();
+    }
+}
+
+void GameControl::AbortSetup() {
+    LobbyManagerManager::AbortGameInProgressGracefully(ScriptLocalization::Network::GameControlSetupError());
+}
+
+void GameControl::SetupStart(GameMode /*mode*/) {
+    Log::Info("Setup Start");
+    Log::Info("开始游戏");
+    if (HasAuthority() && IsOnline()) CmdContinueData();
+    GameSettings::GetInstance().OnGameStart();
+    ProcessNextUnlocks();
+    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->AddReceiver(this);
+
+    LobbyManager::instance->AllLocal = true;
+    if (SessionTracker().WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
+    if (HasAuthority()) {
+        SeatPlayersOnHost();
+    } else {
+        SeatPlayersOnClient();
+    }
+    const bool somebodyPlaysHere = ValidateQueue();
+
+    if (graphPaper) {
+        graphPaper->SceneObject().SetActive(true);
+        graphPaper->quickDisableGrid();
+    }
+    if (const auto store = GetComponent<QuickSaver>(); store && HasAuthority()) {
+        store->OnSetupStartLevel([this] { OnReadyToStart(); });
+    }
+    MainCamera->smoothFollowCamOn = true;
+
+    if (somebodyPlaysHere) {
+        StartRoutine(WaitForPostSetupStart(OutfitManager::ProcessForcedOutfits));
+        return;
+    }
+    Log::Error("SetupStart had no valid players in the player queue");
+    LobbyManagerManager::Instance().AbortGameInProgress(ScriptLocalization::Network::GameControlSetupError());
+}
+
+void GameControl::SeatPlayersOnHost() {
+    for (const TrackerEntry& entry : TrackerEntries()) {
+        if (entry.GameNetID == 0) Log::Warning("Missing NetID for game player {}", entry.NetworkNumber);
+        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
+        if (!player) continue;
+
+        Log::Info("Setting up player {}", player->networkNumber);
+        if (player->PickedAnimal == Animals::NONE) {
+            Log::Info("Player {} has no character and will be removed", player->networkNumber);
+            if (const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID)) {
+                member->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
+                member->RemoveFromSession();
+            }
+            continue;
+        }
+        SpawnCharacterAndCursor(*player);
+        PlayerQueue.push_back(player);
+        if (player->IsLocalPlayer()) {
+            GiveLocalControl(*player);
+        } else {
+            LobbyManager::instance->AllLocal = false;
+        }
+    }
+}
+
+void GameControl::SpawnCharacterAndCursor(GamePlayer& player) {
+    const Animals animal = player.PickedAnimal;
+    const std::string animalName(EnumName(animal));
+
+    auto& character = Instantiate<Character>(CharacterPrefab);
+    character.SceneObject().SetName(animalName);
+    character.SetSprites(animal);
+    character.SetOutfitsFromArray(player.characterOutfitsList.Items());
+    character.networkNumber = player.networkNumber;
+    character.localNumber = player.localNumber;
+    character.Disable(true);
+    character.FindPlayerOnSpawn = true;
+    character.picked = true;
+    NetHost::Spawn(character.SceneObject(), player.OwnerConnection());
+
+    auto& cursor = Instantiate<Cursor>(CursorPrefab);
+    cursor.SceneObject().SetName(animalName + " cursor");
+    cursor.SetSprites(animal);
+    cursor.networkNumber = player.networkNumber;
+    cursor.localNumber = player.localNumber;
+    KeepInLevel(cursor);
+    cursor.Disable(false, false);
+    cursor.FindPlayerOnSpawn = true;
+    NetHost::Spawn(cursor.SceneObject(), player.OwnerConnection());
+
+    player.CmdAssignCharacter(character.SceneObject(), player.networkNumber, player.localNumber);
+    player.CmdAssignCursor(cursor.SceneObject(), player.networkNumber, player.localNumber);
+}
+
+void GameControl::SeatPlayersOnClient() {
+    Log::Info("{} players already enqueued", PlayerQueue.size());
+    for (const TrackerEntry& entry : TrackerEntries()) {
+        if (entry.GameNetID == 0) {
+            Log::Warning("Missing NetID for game player {}", entry.NetworkNumber);
+            const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
+            if (!member) continue;
+            member->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
+            // Controller ids repeat from machine to machine.
+            if (member->IsOwnPlayer()) {
+                Log::Info("Removing player with playerControllerId {}", member->PlayerControllerId());
+                LobbyManager::instance->RemovePlayer(member->PlayerControllerId());
+            }
+            CheckNullAndDestroy(member->cursorInstance);
+            continue;
+        }
+        const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
+        if (!player || player->PickedAnimal == Animals::NONE) continue;
+        AddUnique(PlayerQueue, player);
+        if (player->IsLocalPlayer()) GiveLocalControl(*player);
+        LobbyManager::instance->AllLocal = false;
+    }
+    Log::Info("{} players enqueued", PlayerQueue.size());
+}
+
+void GameControl::GiveLocalControl(GamePlayer& player) {
+    const Ref<Controller> controller = player.LocalPlayer ? player.LocalPlayer->controller : nullptr;
+    if (controller) controller->AddReceiver(this);
+
+    const auto markAsLocal = [this](GameObject& object) {
+        if (!HasAuthority()) object.SetName(object.Name() + " LocalPlayer");
+    };
+    if (player.CharacterInstance) {
+        markAsLocal(player.CharacterInstance->SceneObject());
+        player.CharacterInstance->SetLocalController(controller);
+    } else {
+        Log::Error("[DEBUG] local GP had no character instance");
+    }
+    if (player.CursorInstance) {
+        markAsLocal(player.CursorInstance->SceneObject());
+        player.CursorInstance->SetLocalController(controller);
+    } else {
+        Log::Error("[DEBUG] local GP had no cursor instance");
+    }
+}
+
+bool GameControl::ValidateQueue() {
+    bool somebodyPlaysHere = false;
+    for (const auto& player : std::exchange(PlayerQueue, {})) {
+        if (!player) continue;
+        const auto member = LobbyManager::instance->GetLobbyPlayer(player->networkNumber);
+        if (!player->CharacterInstance || !member) {
+            Log::Warning("Player {} was removed from queue -- no character instance or lobby player!",
+                         player->networkNumber);
+            Destroy(player->SceneObject());
+            continue;
+        }
+        PlayerQueue.push_back(player);
+        somebodyPlaysHere |= player->IsLocalPlayer() || member->IsOwnPlayer();
+    }
+    return somebodyPlaysHere;
+}
+
+void GameControl::KeepInLevel(Cursor& cursor) const {
+    cursor.SetBounds(LevelLayout->GetCursorBounds());
+    cursor.SetCursorColliderBounds(LevelLayout->CursorBounds);
+}
+
+void GameControl::resetTurnOrders() {
+    PlayerList byTurn = Players();
+    std::stable_sort(byTurn.begin(), byTurn.end(), [](const auto& a, const auto& b) { return a->TurnOrder < b->TurnOrder; });
+    for (int turn = 0; turn < Count(byTurn); ++turn) byTurn[turn]->TurnOrder = turn;
+}
+
+void GameControl::OnReadyToStart() {
+    SendDeferredSurrogateMessages();
+    Log::Info("Sending signal to start phase");
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    RpcStartPhase(GamePhase::START);
+    Phase = GamePhase::START;
+}
+
+void GameControl::LogCurrentModAndRuleInfo() {
+    const std::string rules = GameSettings::GetRulesListString();
+    const std::string mods = Modifiers::GetInstance().GetCurrentModifierListString(false);
+    Log::Info("Rules:\n{}\n\nMods:\n{}", rules.empty() ? "No rules modified" : rules,
+              mods == "None" ? "No modifiers set" : mods);
+}
+
+// The barrier of the set-up
+
+void GameControl::NotifySetupStartDone() {
+    localSetupStartDone = true;
+    Log::Info("Marking SetupStart as done for local players...");
+    for (const auto& player : TrackedPlayers()) {
+        player->RunAfterInitialized([player] {
+            if (player->IsLocalPlayer()) player->CmdSetupStartDone();
+        });
+    }
+}
+
+Routine GameControl::WaitForSetupStart(Continuation runAfter) {
+    if (SessionTracker().WaitingForSetupStart()) Log::Info("Waiting for all players to finish SetupStart");
+    float timeLeft = kBarrierTime;
+    while (timeLeft > 0 && SessionTracker().WaitingForSetupStart()) {
+        co_await NextFrame();
+        if (!LobbyManager::instance) co_return;
+        timeLeft -= Time::UnscaledDelta();
+    }
+    if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SetupStartDone; });
+
+    // A loading screen that is up because the match is being left stays up.
+    if (fadingToLobby || GoingBackToMainMenu) co_return;
+    LiftLoadingScreen();
+    while (!IsLoadingScreenHidden()) co_await NextFrame();
+    runAfter();
+    postSetupStart = true;
+}
+
+Routine GameControl::WaitForPhaseAndFadeOut(GamePhase targetPhase) {
+    while (!IsLoadingScreenHidden() && Phase != targetPhase) co_await NextFrame();
+    if (!fadingOut && !GoingBackToMainMenu) LiftLoadingScreen();
+    postSetupStart = true;
+}
+
+Routine GameControl::WaitForPostSetupStart(Continuation runAfter) {
+    while (!postSetupStart) co_await NextFrame();
+    runAfter();
+}
+
+bool GameControl::IsLoadingScreenHidden() {
+    const auto splash = LoadingInterstitialSplash::instance;
+    return !splash || splash->State == LoadingInterstitialSplash::STATE::HIDE;
+}
+
+void GameControl::LiftLoadingScreen() {
+    const auto splash = LoadingInterstitialSplash::instance;
+    using STATE = LoadingInterstitialSplash::STATE;
+    if (splash && (splash->State == STATE::FADEIN || splash->State == STATE::SHOW)) splash->FadeOut();
+}
+
+}  // namespace tarnwick

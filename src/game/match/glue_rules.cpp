@@ -1,0 +1,90 @@
+#include "game/match/glue_rules.h"
+
+#include "engine/core/collections.h"
+#include "engine/core/log.h"
+#include "game/blocks/attachment_group.h"
+#include "game/save/stat_tracker.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kLargeContraptionSize = 4;
+
+bool RecordSinglePieceStat(std::string_view statName, const Placeable& piece) {
+    if (piece.placedByPlayerNumber == 0) return false;
+    const auto save = StatTracker::Instance().GetSaveFileDataFromNetworkNumber(piece.placedByPlayerNumber, true);
+    if (save) save->IncrementStat(statName);
+    return static_cast<bool>(save);
+}
+
+void IncrementPieceStats(std::string_view statName, const Placeable& p0, const Placeable& p1) {
+    if (!RecordSinglePieceStat(statName, p0) || p1.placedByPlayerNumber != p0.placedByPlayerNumber) {
+        RecordSinglePieceStat(statName, p1);
+    }
+}
+
+bool RidesOnAMover(const Placeable& member) {
+    const Ref<Placeable> top = member.Group->TopParent();
+    return top && top->IsMobileBlock();
+}
+
+/// Whether the moving group of `rider` may take `other` along.
+bool MayCarry(Placeable& rider, const Placeable& other) {
+    const AttachmentGroup& group = *rider.Group;
+    if (!group.TopParent()->isSetPiece) return true;
+    if (rider.isSetPiece) return group.SetPieceConnected(rider);
+    return !other.isSetPiece && group.FindFirstConnectedSetPiece(rider);
+}
+
+bool MayMerge(Placeable& a, Placeable& b, const Placeable& glue) {
+    const bool aMoves = RidesOnAMover(a);
+    const bool bMoves = RidesOnAMover(b);
+    if (aMoves && bMoves) return false;
+    if ((aMoves && !MayCarry(a, b)) || (bMoves && !MayCarry(b, a))) return false;
+    if (glue.isSetPiece) return true;
+    return (aMoves || !a.Group->ContainsSetPieces()) && (bMoves || !b.Group->ContainsSetPieces());
+}
+
+bool MayJoin(Placeable& newcomer, Placeable& member, const Placeable& touched) {
+    const AttachmentGroup& group = *member.Group;
+    if (RidesOnAMover(member)) {
+        if (newcomer.IsMobileBlock()) return false;
+        return !newcomer.isSetPiece || (member.isSetPiece && group.SetPieceConnected(member));
+    }
+    if (!touched.isSetPiece && !newcomer.IsMobileBlock()) return false;
+    return newcomer.isSetPiece || !group.ContainsSetPieces();
+}
+
+void MergeGluedGroups(Placeable& touched, Placeable& parent) {
+    const auto merged = AttachmentGroup::MergeGroups(parent.Group, touched.Group);
+    if (!merged) return Log::Error("Failed to merge groups!");
+    if (merged->PieceCount >= kLargeContraptionSize) IncrementPieceStats("LargeContraptionsMade", touched, parent);
+}
+
+}  // namespace
+
+void TryAttachPlaceables(Placeable& touched, Placeable& parent, Placeable& glue,
+                         const std::vector<Ref<Placeable>>& allGlue) {
+    if (touched.isSetPiece && parent.isSetPiece && !glue.isSetPiece) return;
+    if (!touched.attachableWithGlue) return;
+
+    if (touched.Group && parent.Group) {
+        if (!MayMerge(touched, parent, glue)) return;
+        MergeGluedGroups(touched, parent);
+    } else {
+        const bool joinsParent = parent.Group != nullptr;
+        Placeable& member = joinsParent ? parent : touched;
+        Placeable& newcomer = joinsParent ? touched : parent;
+        if (!MayJoin(newcomer, member, touched)) return;
+
+        const AttachmentGroup::Ptr group = member.Group;
+        if (!Contains(allGlue, &newcomer) && !group->AddLink(member, newcomer, joinsParent)) {
+            Log::Error("DoAttach: Failed to add link.");
+        }
+        if (group->PieceCount >= kLargeContraptionSize) IncrementPieceStats("LargeContraptionsMade", touched, parent);
+        IncrementPieceStats("PiecesGlued", touched, parent);
+    }
+    if (glue.Group) glue.Group->ForceAddLink(glue, touched);
+}
+
+}  // namespace tarnwick

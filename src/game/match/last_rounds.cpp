@@ -1,0 +1,43 @@
+#include "game/match/last_rounds.h"
+
+#include <algorithm>
+
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void LastRounds::OnRoundOver(const GameSettings& rules, int roundNumber, float secondsPlayed) {
+    if (rules.gameLimitType == GameLimitType::ROUNDS) CountAgainstRounds(rules, roundNumber);
+    if (rules.gameLimitType == GameLimitType::TIME) CountAgainstTime(rules, roundNumber, secondsPlayed);
+}
+
+void LastRounds::CountAgainstRounds(const GameSettings& rules, int roundNumber) {
+    if (roundNumber < rules.MaxRounds() - rules.numLastRounds) return;
+    if (std::exchange(lastRoundsMode, true)) {
+        --lastRoundsToGo;
+    } else if (rules.MaxRounds() > rules.numLastRounds) {
+        lastRoundsToGo = rules.numLastRounds;
+    } else {
+        lastRoundsToGo = std::max(rules.MaxRounds() - roundNumber, 0);
+    }
+}
+
+void LastRounds::CountAgainstTime(const GameSettings& rules, int roundNumber, float secondsPlayed) {
+    const float average = roundNumber > 0 ? secondsPlayed / static_cast<float>(roundNumber) : 0;
+    const float placing = rules.UsePlaceTimer ? rules.PlaceTime : lastRoundsPlaceTime;
+    const float running = rules.RunTimerLimit >= 1 ? static_cast<float>(rules.RunTimerLimit) : minLastRoundsRunTime;
+    const float left = static_cast<float>(rules.MaxTime()) - secondsPlayed;
+    if (left >= std::min(placing + running, average) * static_cast<float>(rules.numLastRounds + 1)) return;
+    if (std::exchange(lastRoundsMode, true)) {
+        --lastRoundsToGo;
+        return;
+    }
+
+    const float picking = rules.gameMode == GameMode::PARTY ? lastRoundsPlaceTime : 0;
+    const float roundLength = std::min(average, placing + running + picking);
+    const float budget = std::max(left, roundLength);
+    lastRoundsToGo = std::min(static_cast<int>(budget / roundLength), rules.numLastRounds);
+    lastRoundsTimeLimit = budget / static_cast<float>(std::max(lastRoundsToGo, 1));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,360 @@
+// The set-up of a party or creative match, its frame, and players who leave it.
+
+#include "game/match/versus_control.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/smoke_pool.h"
+#include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/party_pick_cursor.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/digital_clock.h"
+#include "game/match/last_turn_message.h"
+#include "game/match/lives_display_controller.h"
+#include "game/match/placement_ending_message.h"
+#include "game/match/ready_message.h"
+#include "game/match/run_timer.h"
+#include "game/match/score_keeper.h"
+#include "game/match/sudden_death_message.h"
+#include "game/match/suicide_note.h"
+#include "game/match/win_message.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
+#include "game/party/graph_score_board.h"
+#include "game/party/party_box.h"
+#include "game/party/scorecard_popup_message.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Vec3 kBehindTheBook{0, 0, 1};
+constexpr float kScoreboardHoldTime = 0.1f;
+
+std::string MinutesAndSeconds(float seconds) {
+    return fmt::format("{}:{:05.2f}", static_cast<int>(seconds) / 60, std::fmod(seconds, 60.0f));
+}
+
+}  // namespace
+
+bool VersusControl::IsHotSeat() { return GameState::GetInstance().UsingHotSeat; }
+
+bool VersusControl::PartyBoxStillActive() const { return PartyBox && PartyBox->IsStillActive(); }
+
+void VersusControl::RotateQueue() {
+    if (!PlayerQueue.empty()) std::rotate(PlayerQueue.begin(), PlayerQueue.begin() + 1, PlayerQueue.end());
+}
+
+void VersusControl::Puff(const Component& at) {
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, at.SceneObject().Position(), 0.5f);
+}
+
+// Set-up
+
+Routine VersusControl::StartUp() {
+    const float weights = blockDifficultyWeight + deathDifficultyWeight;
+    blockDifficultyWeight /= weights;
+    deathDifficultyWeight /= weights;
+
+    co_await GameControl::StartUp();
+    if (GameSettings::GetInstance().gameMode != GameMode::PARTY) co_return;
+    PartyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
+    PartyBox->UICamera = UICamera;
+}
+
+GameObject& VersusControl::AddToHud(const Template& source, Vec3 position) const {
+    return Instantiate(source, UICamera->SceneObject(), [&](GameObject& piece) {
+        piece.SetLocalPosition(position);
+        for (const auto& canvas : piece.GetComponentsInChildren<Canvas>(Search::IncludeInactive)) canvas->camera = UICamera;
+    });
+}
+
+void VersusControl::SetupStart(GameMode mode) {
+    GameControl::SetupStart(mode);
+    Log::Info("Setting up VS Mode");
+    CreateBook();
+    ScoreKeeper::Instance().Setup();
+    CreateHud();
+    SeatPlayers();
+
+    const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
+    if (snapshot && !snapshot->snapshotName.empty()) {
+        graphScoreBoardInstance->ShowCustomLevelText(snapshot->snapshotName + (snapshot->snapshotCode.empty() ? "" : " - "));
+    } else {
+        graphScoreBoardInstance->HideCustomLevelText();
+    }
+    if (livesDisplayController && GameSettings::GetInstance().respawnMode != RespawnMode::Off) {
+        livesDisplayController->OnStartNewMatch();
+    }
+
+    if (HasAuthority()) {
+        StartRoutine(WaitForPreGameEvents());
+    } else {
+        OnFinishSetupStart();
+    }
+}
+
+void VersusControl::CreateBook() {
+    invBookInstance = AddToHud(InventoryBookPrefab, {}).GetComponent<InventoryBook>();
+    invBookInstance->UiCamera = UICamera;
+    invBookInstance->Hide();
+    for (const auto& player : Players()) {
+        if (!player->IsLocalPlayer()) continue;
+        if (const auto cursor = player->CursorInstance.As<PiecePlacementCursor>()) cursor->InventoryBookMenu = invBookInstance;
+        const Ref<Controller> controller = player->LocalPlayer ? player->LocalPlayer->controller : nullptr;
+        invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
+            ->Disable(false, false);
+    }
+}
+
+void VersusControl::CreateHud() {
+    const auto addHidden = [this]<class Piece>(Ref<Piece>& piece, const Template& source) {
+        piece = AddToHud(source, kBehindTheBook).GetComponent<Piece>();
+        piece->Hide(true);
+    };
+    graphScoreBoardInstance = AddToHud(graphScoreBoardPrefab, {0, -0.5f, 0}).GetComponent<GraphScoreBoard>();
+    addHidden(readyMessageInstance, readyMessagePrefab);
+    addHidden(suddenDeathMessageInstance, suddenDeathMessagePrefab);
+    addHidden(placementEndingMessageInstance, placementEndingMessagePrefab);
+    addHidden(digitalClockInstance, digitalClockPrefab);
+    addHidden(winMessageInstance, winMessagePrefab);
+    addHidden(lastTurnMessageInstance, lastTurnMessagePrefab);
+    addHidden(suicideNoteInstance, suicideNotePrefab);
+    scorecardPopupInstance = AddToHud(scorecardPopupPrefab, {0, 0, -1}).GetComponent<ScorecardPopupMessage>();
+
+    readyMessageInstance->WaitForPlayer = IsHotSeat();
+    readyMessageInstance->SetupForVersusMode();
+    readyMessageInstance->Hide(false);
+    suddenDeathMessageInstance->WaitForPlayer = IsHotSeat();
+    scorecardPopupInstance->MatchHasWinnerPoints = GameSettings::GetInstance().AnyWinnerPointsEnabled();
+}
+
+// Every queued player has a lobby player: the base has just seen to that.
+void VersusControl::SeatPlayers() {
+    const PlayerList players = Players();
+    if (PartyBox) {
+        PartyBox->SetPlayerCount(Count(players));
+        PartyBox->HasAuthority = HasAuthority();
+    }
+    graphScoreBoardInstance->SetPlayerCount(Count(players));
+
+    for (int turn = 0; turn < Count(players); ++turn) {
+        GamePlayer& player = *players[turn];
+        player.TurnOrder = turn;
+        if (player.CursorInstance) player.CursorInstance->UseCamera = MainCamera->useCamera;
+        seats.push_back({player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
+        graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
+                                                    LobbyManager::instance->GetLobbyPlayer(player.networkNumber),
+                                                    player.Handicap);
+        if (!PartyBox || !HasAuthority()) continue;
+        if (const auto cursor = PartyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
+            player.CmdAssignCursor(cursor->SceneObject(), player.networkNumber, player.localNumber);
+        }
+    }
+}
+
+Routine VersusControl::WaitForPreGameEvents() {
+    // A cursor whose player has left is never confirmed, and a player who stays silent is the barrier's to drop.
+    const auto isAwaited = [this](const Ref<PartyPickCursor>& cursor) {
+        return cursor && !cursor->SpawnedOnClient && QueuedPlayer(cursor->networkNumber);
+    };
+    for (float timeLeft = kBarrierTime; PartyBox && timeLeft > 0; timeLeft -= Time::UnscaledDelta()) {
+        const bool allSpawned = std::none_of(PartyBox->cursors.begin(), PartyBox->cursors.end(), isAwaited);
+        co_await NextFrame();
+        if (allSpawned) break;
+    }
+    while (PlayersStillLoadingSnapshot()) co_await NextFrame();
+    OnFinishSetupStart();
+}
+
+void VersusControl::OnFinishSetupStart() {
+    NotifySetupStartDone();
+    if (HasAuthority()) StartRoutine(WaitForSetupStart([this] { nextPhase = GamePhase::PLACE; }));
+}
+
+void VersusControl::DoStart() {
+    startDelayTimer += Time::UnscaledDelta();
+    if (startDelayTimer < StartDelay || !IsLoadingScreenHidden()) return;
+
+    PlaySound("UI_InGame_Level_Start_ZoomIn");
+    GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
+    if (!HasAuthority()) {
+        nextPhase = GamePhase::WAIT;
+    } else if (GameSettings::GetInstance().gameMode != GameMode::PARTY) {
+        nextPhase = StartPhase;
+    }
+    LogCurrentModAndRuleInfo();
+}
+
+void VersusControl::CleanUpSceneForLoad() {
+    GameControl::CleanUpSceneForLoad();
+    const Ref<Component> hud[] = {graphScoreBoardInstance, readyMessageInstance, suddenDeathMessageInstance,
+                                  placementEndingMessageInstance, winMessageInstance, digitalClockInstance,
+                                  lastTurnMessageInstance, scorecardPopupInstance, suicideNoteInstance, PartyBox};
+    for (const auto& piece : hud) CheckNullAndDestroy(piece);
+}
+
+// The frame
+
+void VersusControl::Update() {
+    if (deadSession || CleanUpStarted) return;
+    for (const Seat& seat : std::vector(seats)) {
+        if (!seat.player) OnPlayerRemoved(seat.networkNumber);
+    }
+    ShowScoreboardOnDemand();
+    holdingForNextPhase = Phase == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0;
+    GameControl::Update();
+    if (PlayerQueue.empty()) return;
+
+    if (!paused) levelTimer += Time::UnscaledDelta();
+    if (runStarted && paused && !runTimer->Paused()) runTimer->PauseRun();
+    if (runStarted && !paused && runTimer->Paused()) runTimer->UnpauseRun();
+    Audio::SetParameter("game_intensity_level", std::clamp(GameIntensityLevel * 100, 0.0f, 100.0f));
+}
+
+void VersusControl::ShowScoreboardOnDemand() {
+    const Ref<GraphScoreBoard> board = graphScoreBoardInstance;
+    if (!board) return;
+    const bool held = Contains(showScoreButtons, true);
+    const bool boardIsFree = !board->DrawingScore && !board->GameShowingScore;
+
+    if (scoreboardCooldown > 0) {
+        scoreboardCooldown -= Time::UnscaledDelta();
+        scoreboardHeld = 0;
+    } else {
+        if (held) scoreboardHeld += Time::UnscaledDelta();
+        const bool wanted = scoreboardHeld > kScoreboardHoldTime || (TouchPannel::instance && TouchPannel::instance->isShowScoreBoard);
+        if (wanted && boardIsFree && !board->Showing()) {
+            board->Show(0, false);
+            const PlayerList players = Players();
+            const auto isLocal = [](const Ref<GamePlayer>& player) { return player->IsLocalPlayer(); };
+            if (std::count_if(players.begin(), players.end(), isLocal) >= 2) scoreboardCooldown += 1;
+        }
+    }
+
+    if (!boardIsFree) return;
+    if (std::exchange(wasShowingScore, held) && !held) {
+        if (board->Showing()) board->Hide(false, !IsOnline());
+        scoreboardHeld = 0;
+    }
+}
+
+std::string VersusControl::DrawDebug() const {
+    const GameSettings& rules = GameSettings::GetInstance();
+    const float left = rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
+    std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),
+                                    MinutesAndSeconds(std::max(left, 0.0f)));
+    for (const std::string& line : partyboxDebugInfo) lines += "\n" + line;
+    return lines;
+}
+
+// Events and input
+
+void VersusControl::ChangeListener(bool adding) {
+    GameControl::ChangeListener(adding);
+    GameEventManager::ChangeListener<PartyBoxEvent, NetworkClientDisconnectEvent, GamePlayerRemovedEvent,
+                                     PartyCursorSpawnedEvent, PlacementSkippedEvent>(*this, adding);
+}
+
+void VersusControl::handleEvent(GameEvent& e) {
+    // The level is gone, but the host's last words may still be on their way.
+    if (CleanUpStarted) return;
+    GameControl::handleEvent(e);
+
+    if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
+        OnPlayerRemoved(removed->PlayerNetworkNumber);
+    } else if (const auto* dropped = e.As<NetworkClientDisconnectEvent>()) {
+        Log::Info("Client removed from game");
+        fadeToLobby();
+        GameEventManager::SendEvent(NetworkClientCleanedUpEvent(dropped->ConnectionToClient));
+    } else if (const auto* spawned = e.As<PartyCursorSpawnedEvent>()) {
+        OnPartyCursorSpawned(*spawned->SpawnedCursor);
+    } else if (const auto* started = e.As<StartPhaseEvent>()) {
+        if (started->Phase == GamePhase::PLAY) HidePlacementMessage();
+        // This is also how a client learns that the race starts over, with every piece reset.
+        if (started->Phase == GamePhase::SUDDENDEATH) {
+            runStarted = false;
+            readyTimer = 0;
+        }
+    } else if (const auto* ended = e.As<EndPhaseEvent>()) {
+        if (ended->Phase == GamePhase::PLAY && IsHotSeat()) RotateQueue();
+    } else {
+        OnPlacementEvent(e);
+    }
+}
+
+void VersusControl::ReceiveEvent(InputEvent& e) {
+    if (IsHotSeat()) {
+        if (e.PlayerBitMask == 0) return;
+        const bool running = Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH;
+        for (const auto& player : Players()) {
+            const bool hasTheTurn = running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == lastToBuild;
+            if (hasTheTurn && !IsInputOf(e, *player)) return;
+        }
+    }
+    GameControl::ReceiveEvent(e);
+}
+
+void VersusControl::OnPartyCursorSpawned(PartyPickCursor& cursor) const {
+    if (!PartyBox) return Log::Error("ERROR: Party box not spawned.");
+    cursor.SceneObject().SetParent(PartyBox->SceneObject());
+    if (!cursor.HasAuthority()) return;
+    cursor.SceneObject().SetLocalPosition(Vec3(0, 0, 1));
+    cursor.SetBounds(Rect::FromCenter(cursor.SceneObject().Position2D(), PartyBox->BoundingBox));
+    cursor.UseCamera = PartyBox->UICamera;
+}
+
+// Players who leave
+
+void VersusControl::OnPlayerRemoved(int networkNumber) {
+    const auto found = std::find_if(seats.begin(), seats.end(), [&](const Seat& seat) { return seat.networkNumber == networkNumber; });
+    if (found == seats.end()) return;
+    Log::Info("Player removed from game");
+    const Seat seat = *found;
+    seats.erase(found);
+
+    const int target = maxScore();
+    std::erase(PlayerQueue, seat.player);
+    graphScoreBoardInstance->MarkPlayerDisconnected(seat.animal);
+    ScoreKeeper::Instance().MarkPlayerDisconnected(seat.player);
+    RemoveFromLevel(seat);
+    if (Phase == GamePhase::SUDDENDEATH && currentWinningScore() < target) fadeToLobby();
+    resetTurnOrders();
+}
+
+void VersusControl::RemoveFromLevel(const Seat& seat) {
+    if (int* placements = PlacementsOf(seat.networkNumber)) *placements = 0;
+    if (seat.character) {
+        if (seat.character->Enabled()) Puff(*seat.character);
+        MainCamera->RemoveTarget(*seat.character);
+        CheckNullAndDestroy(seat.character);
+    }
+    if (seat.cursor) {
+        if (seat.cursor->Enabled()) Puff(*seat.cursor);
+        const auto builder = seat.cursor.As<PiecePlacementCursor>();
+        if (builder && builder->Piece && !builder->Piece->placed) CheckNullAndDestroy(builder->Piece);
+        MainCamera->RemoveTarget(*seat.cursor);
+        CheckNullAndDestroy(seat.cursor);
+    }
+}
+
+void VersusControl::resetTurnOrders() {
+    GameControl::resetTurnOrders();
+    lastToBuild = std::min(lastToBuild, Count(Players()) - 1);
+}
+
+}  // namespace tarnwick
