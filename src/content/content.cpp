@@ -10,6 +10,7 @@
 #include "content/levels/level_scene.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/playground.h"
+#include "content/match/match_templates.h"
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
 #include "content/screens/chat.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterNotices();
     RegisterChat();
     RegisterSessionTemplates();
+    RegisterMatchTemplates();
     RegisterHubScene();
     RegisterMainMenuScene();
 }

@@ -4,6 +4,7 @@
 #include "content/levels/level_props.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/rooftops.h"
+#include "content/match/match_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -13,8 +14,10 @@
 namespace tarnwick {
 namespace {
 
-// TODO(match): CreateGameControl and the game camera.
-void AddMatchObjects(Level& /*layout*/) { Instantiate(Templates::Get("ControllerDisconnect")); }
+void AddMatchObjects(Level& layout) {
+    AddMatchToScene(layout);
+    Instantiate(Templates::Get("ControllerDisconnect"));
+}
 
 }  // namespace
 

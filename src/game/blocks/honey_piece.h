@@ -8,6 +8,9 @@ namespace tarnwick {
 // TODO(blocks): all of it.
 class HoneyPiece : public MultipiecePart {
 public:
+    /// The last piece that the match found it touching.
+    Ref<Placeable> lastReverseAttachment;
+
     void triggerStickness(GameObject& /*target*/) {}
 };
 

@@ -127,7 +127,7 @@ void GameControl::FixedUpdate() {
 }
 
 void GameControl::LateUpdate() {
-    if (debugText) debugText->SetText(GameState::DebugModeUI ? DrawDebug() : "");
+    if (debugText) debugText->text = GameState::DebugModeUI ? DrawDebug() : "";
 }
 
 std::string GameControl::DrawDebug() const {

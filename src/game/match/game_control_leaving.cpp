@@ -29,14 +29,12 @@
 #include "game/save/achievement_checker.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
-#include "game/startup/continue_room_info.h"
 #include "game/startup/record_data_manager.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr const char* kReconnectRecordKey = "Reconnect_1";
 constexpr float kAbortNoticeTime = 5;
 
 const char* HubMusicOf(GameMode mode) {
@@ -79,7 +77,7 @@ void StoreReconnectRecord(ContinueRoomInfo& record) {
     if (!player || player->networkNumber < 1 || player->networkNumber > Count(record.playerIDList)) return;
     record.localPlayerID = record.playerIDList[player->networkNumber - 1];
     record.localSelectPlayer = EnumName(player->PickedAnimal.Get());
-    RecordDataManager::SaveData(kReconnectRecordKey, record.ToJson());
+    RecordDataManager::SaveData(RecordDataManager::ContinueKey, record.ToJson());
 }
 
 }  // namespace
@@ -259,7 +257,7 @@ void GameControl::HostContinueData() {
         record.hostIP = room->HostIP;
         record.hostPort = room->HostPort;
     }
-    for (int slot = 0; slot < kLobbySlots; ++slot) record.playerIDList.push_back(NewGuid(false));
+    for (int slot = 0; slot < kLobbySlots; ++slot) record.playerIDList.push_back(Crypto::NewGuid(false));
     StoreReconnectRecord(record);
     RpcContinueData(record.ToJson());
 }

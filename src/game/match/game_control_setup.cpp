@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "game/blocks/active_block.h"
 #include "game/blocks/graphpaper.h"
 #include "game/blocks/level.h"
@@ -22,7 +23,6 @@
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/script_localization.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/mobile_phone_controller.h"
@@ -41,6 +41,7 @@
 namespace tarnwick {
 namespace {
 
+constexpr const char* kSetupErrorTerm = "Network/GameControlSetupError";
 constexpr float kBeaconInterval = 0.5f;
 constexpr float kWaitAfterReload = 2;
 /// Far from every level, so that the book and the party box touch nothing of it.
@@ -254,7 +255,7 @@ void GameControl::TrySetupStart(GameMode mode) {
 }
 
 void GameControl::AbortSetup() {
-    LobbyManagerManager::AbortGameInProgressGracefully(ScriptLocalization::Network::GameControlSetupError());
+    LobbyManagerManager::AbortGameInProgressGracefully(Translate(kSetupErrorTerm));
 }
 
 void GameControl::SetupStart(GameMode /*mode*/) {
@@ -288,7 +289,7 @@ void GameControl::SetupStart(GameMode /*mode*/) {
         return;
     }
     Log::Error("SetupStart had no valid players in the player queue");
-    LobbyManagerManager::Instance().AbortGameInProgress(ScriptLocalization::Network::GameControlSetupError());
+    LobbyManagerManager::Instance().AbortGameInProgress(Translate(kSetupErrorTerm));
 }
 
 void GameControl::SeatPlayersOnHost() {
@@ -477,13 +478,13 @@ Routine GameControl::WaitForPostSetupStart(Continuation runAfter) {
 
 bool GameControl::IsLoadingScreenHidden() {
     const auto splash = LoadingInterstitialSplash::instance;
-    return !splash || splash->State == LoadingInterstitialSplash::STATE::HIDE;
+    return !splash || splash->IsHidden();
 }
 
 void GameControl::LiftLoadingScreen() {
     const auto splash = LoadingInterstitialSplash::instance;
     using STATE = LoadingInterstitialSplash::STATE;
-    if (splash && (splash->State == STATE::FADEIN || splash->State == STATE::SHOW)) splash->FadeOut();
+    if (splash && (splash->State == STATE::FADING_IN || splash->State == STATE::SHOW)) splash->FadeOut();
 }
 
 }  // namespace tarnwick

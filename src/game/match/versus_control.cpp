@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/smoke_pool.h"
@@ -19,6 +20,7 @@
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/hub/played_snapshot_info.h"
+#include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
@@ -114,7 +116,6 @@ void VersusControl::CreateBook() {
     invBookInstance->Hide();
     for (const auto& player : Players()) {
         if (!player->IsLocalPlayer()) continue;
-        if (const auto cursor = player->CursorInstance.As<PiecePlacementCursor>()) cursor->InventoryBookMenu = invBookInstance;
         const Ref<Controller> controller = player->LocalPlayer ? player->LocalPlayer->controller : nullptr;
         invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
             ->Disable(false, false);

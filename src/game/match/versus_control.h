@@ -232,7 +232,7 @@ private:
     void DoTimedSuddenDeath();
     void EndTimedTurn(GamePlayer& runner);
     void OnSetCountdown(float time) { countdownTimer = time; }
-    void OnSetWinner(Ref<GamePlayer> player);
+    void OnSetWinner(Ref<GameObject> playerObject);
     Routine waitForWinnerSet();
     void PresentWinner(Character& character);
     void OnIncrementCharacterWins(int characterSpriteNumber);

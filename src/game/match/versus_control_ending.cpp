@@ -39,9 +39,9 @@ Vec2 StepClearOf(const std::vector<Vec2>& others, Vec2 spot) {
         const Vec2 before = spot;
         for (const Vec2 other : others) {
             const Vec2 towards = other - spot;
-            const float distance = glm::length(towards);
+            const float distance = Length(towards);
             if (distance < 0.05f) {
-                spot += glm::normalize(Vec2(Random::Range(-1.0f, 1.0f), 1)) * step;
+                spot += Normalized(Vec2(Random::Range(-1.0f, 1.0f), 1)) * step;
             } else if (distance < width) {
                 spot = other + towards / distance * step;
             }
@@ -102,7 +102,7 @@ void VersusControl::resetPlayerCharacter(Character& character) {
         const Ref<Character> other = player->CharacterInstance;
         if (!other || other == &character || !Modifiers::GetInstance().PlayerPlayerCollisions()) continue;
         const Vec2 position = other->SceneObject().Position2D();
-        if (glm::distance(position, XY(start)) < kNearTheStart) inTheWay.push_back(position);
+        if (Distance(position, XY(start)) < kNearTheStart) inTheWay.push_back(position);
     }
 
     character.Disable(false);
@@ -263,12 +263,12 @@ void VersusControl::SetupEnd() {
         if (!winner && player->CharacterInstance && player->CharacterInstance->success) winner = player;
     }
     GameEventManager::SendEvent(GameResultsEvent(scores));
-    if (HasAuthority()) RpcSetWinner(winner);
+    if (HasAuthority()) RpcSetWinner(winner ? Ref<GameObject>(winner->SceneObject()) : nullptr);
     StartRoutine(waitForWinnerSet());
 }
 
-void VersusControl::OnSetWinner(Ref<GamePlayer> player) {
-    hostsWinner = player;
+void VersusControl::OnSetWinner(Ref<GameObject> playerObject) {
+    hostsWinner = playerObject ? playerObject->GetComponent<GamePlayer>() : nullptr;
     winnerSet = true;
 }
 

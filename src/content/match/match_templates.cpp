@@ -1,0 +1,113 @@
+#include "content/match/match_templates.h"
+
+#include "content/animals/character_template.h"
+#include "content/cameras/game_camera.h"
+#include "content/cameras/ui_camera.h"
+#include "content/screens/kit.h"
+#include "content/screens/mods_display.h"
+#include "engine/render/camera.h"
+#include "game/blocks/graphpaper.h"
+#include "game/blocks/level.h"
+#include "game/cursors/cursor_templates.h"
+#include "game/match/create_game_control.h"
+#include "game/match/lives_display_controller.h"
+#include "game/match/player_status_display.h"
+#include "game/match/run_timer.h"
+#include "game/match/versus_control.h"
+#include "game/snapshots/quick_saver.h"
+#include "game/tablet/pause_fade.h"
+
+namespace tarnwick {
+namespace {
+
+Text& AddDebugText(GameObject& root) {
+    GameObject& view = root.AddChild("Debug View");
+    AddScreenCanvas(view);
+    Text& text = kit::Outlined(kit::Value(view, "Lines", kit::kSmallText, Placement::Corner({0, 1}, {12, -90}, {900, 500})));
+    text.alignment = {0, 1};
+    return text;
+}
+
+/// What the controller of every mode has.
+void EquipMatch(GameControl& match) {
+    GameObject& root = match.SceneObject();
+    root.AddComponent<QuickSaver>();
+    match.UICamera = AddUiCamera(root);
+    GameObject& hud = match.UICamera->SceneObject();
+    match.pauseFade = Instantiate<PauseFade>(Templates::Get("PauseFade"), hud);
+    Instantiate(Templates::Get("NoItemsSelected"), hud);
+    match.debugText = AddDebugText(root);
+
+    match.CharacterPrefab = Templates::Get(kCharacterTemplate);
+    match.CursorPrefab = Templates::Get(kPlacementCursorTemplate);
+    match.InventoryBookPrefab = Templates::Get("InventoryBook");
+    match.NetSurrogatePrefab = Templates::Get("NetworkSurrogate");
+    match.UnLockBoxPrefab = Templates::Find("UnLockBox");
+    match.modsDisplayControllerPrefab = Template("Modifiers", [](GameObject& holder) { AddModsDisplay(holder); });
+
+    match.StartDelay = 2;
+    match.DanceTime = 2;
+    match.WinTime = 6;
+}
+
+void BuildVersusControl(GameObject& root) {
+    auto& match = root.AddComponent<VersusControl>();
+    EquipMatch(match);
+    GameObject& hud = match.UICamera->SceneObject();
+    match.livesDisplayController = Instantiate<LivesDisplayController>(Templates::Get("LivesDisplayController"), hud);
+    match.runTimer = Instantiate<RunTimer>(Templates::Get("RunTimer"), hud);
+
+    match.partyBoxPrefab = Templates::Get("PartyBox");
+    match.graphScoreBoardPrefab = Templates::Get("GraphScoreBoard");
+    match.scorecardPopupPrefab = Templates::Get("ScorecardPopupMessage");
+    match.readyMessagePrefab = Templates::Get("ReadyMessage");
+    match.suddenDeathMessagePrefab = Templates::Get("SuddenDeathMessage");
+    match.placementEndingMessagePrefab = Templates::Get("PlacementEndingMessage");
+    match.lastTurnMessagePrefab = Templates::Get("LastTurnMessage");
+    match.winMessagePrefab = Templates::Get("WinMessage");
+    match.digitalClockPrefab = Templates::Get("DigitalClock");
+    match.suicideNotePrefab = Templates::Get("SuicideNote");
+
+    match.WaitTime = 1.5f;
+    match.ShowScoreTime = 3;
+    match.turnMessageTime = 2;
+    match.spectatorVerticalOffset = -0.44f;  // the spots lie on the ground, and an animal's origin above it
+}
+
+void BuildPlayerStatusDisplay(GameObject& root) {
+    constexpr float kSlotSize = 60;
+    auto& display = root.AddComponent<PlayerStatusDisplay>();
+    display.IconCanvas = AddScreenCanvas(root);
+    display.IconCanvas->mode = Canvas::Mode::Camera;
+    display.CanvasGroup = root.AddComponent<CanvasGroup>();
+    for (int i = 0; i < kLobbySlots; ++i) {
+        const Vec2 offset{120 + (kSlotSize + 8) * static_cast<float>(i), -16};
+        GameObject& cell = AddRect(root, "Slot", Placement::Corner({0, 1}, offset, {kSlotSize, kSlotSize}));
+        const Placement badge = Placement::Corner({1, 0}, {6, -6}, {30, 30});
+        auto& slot = cell.AddComponent<StatusSlot>();
+        slot.PlayerImage = AddImage(cell, "Animal", {});
+        slot.SuccessImage = kit::Icon(cell, "check", badge, kit::kTeal);
+        slot.RetryImage = kit::Icon(cell, "refresh", badge, kit::kYellow);
+        display.Slots.push_back(slot);
+    }
+    display.HideAllSlots();
+}
+
+}  // namespace
+
+void RegisterMatchTemplates() {
+    Templates::Register("VersusControl", BuildVersusControl);
+    Templates::Register("PlayerStatusDisplay", BuildPlayerStatusDisplay);
+}
+
+void AddMatchToScene(Level& level) {
+    AddGameCamera(level.GetCameraBounds());
+    auto& creator = GameObject::Create("Match Creator").AddComponent<CreateGameControl>();
+    creator.LevelLayout = level;
+    creator.GraphPaper = GameObject::FindFirstOfType<Graphpaper>(Search::IncludeInactive);
+    // TODO(match): the controllers of free play and challenges.
+    creator.GameModePrefabs[GameMode::CREATIVE] = Templates::Get("VersusControl");
+    creator.GameModePrefabs[GameMode::PARTY] = Templates::Get("VersusControl");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,137 @@
+// Sets a match up without the hub, and shows what a player would see of it. tests/e2e/match.py wraps these.
+
+#include "drive/drive.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/blocks/level.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable.h"
+#include "game/character/character.h"
+#include "game/cursors/party_pick_cursor.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/score_keeper.h"
+#include "game/match/versus_control.h"
+#include "game/net/game_player.h"
+#include "game/net/player_manager.h"
+#include "game/snapshots/placeable_metadata_list.h"
+
+namespace tarnwick::drive {
+namespace {
+
+Json PixelOf(const Camera& camera, Vec3 world) {
+    const Vec3 point = camera.WorldToScreenPoint(world);
+    return ToJson({point.x, Screen::Size().y - point.y});
+}
+
+Json DescribeBuilder(PiecePlacementCursor& cursor) {
+    Json seen{{"out", cursor.Enabled()}, {"piece", nullptr}};
+    if (!cursor.Piece || cursor.Piece->placed) return seen;
+    seen["piece"] = cursor.Piece->Name;
+    seen["at"] = ToJson(cursor.Piece->SceneObject().Position2D());
+    seen["fits"] = cursor.Piece->CanPlace();
+    return seen;
+}
+
+Json DescribeContestant(const VersusControl& match, GamePlayer& player) {
+    Json seen{{"number", player.networkNumber.Get()},
+              {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
+              {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
+              {"placements", match.RemainingPlacements.at(player.networkNumber - 1)},
+              {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
+    if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
+    if (const auto character = player.CharacterInstance) {
+        seen["at"] = ToJson(character->SceneObject().Position2D());
+        seen["out"] = character->Enabled();
+        seen["waiting"] = character->Waiting;
+        seen["grounded"] = character->onGround.Get();
+        seen["success"] = character->success.Get();
+        seen["down"] = character->dead || character->dying;
+    }
+    return seen;
+}
+
+void OfferOnly(std::string_view itemName) {
+    const PlaceableMetadataList& blocks = *PlaceableMetadataList::Instance();
+    const int wanted = blocks.GetIndexForPlaceable(itemName);
+    if (wanted < 0) throw std::runtime_error("no such item");
+    for (int block = 0; block < blocks.AllBlockListLength(); ++block) {
+        if (block != wanted) GameSettings::GetInstance().SetBlockFrequency(block, 0);
+    }
+}
+
+void SetMatchRule(const std::string& rule, Arguments& args) {
+    GameSettings& rules = GameSettings::GetInstance();
+    if (rule == "mode") {
+        rules.gameMode = EnumFromName<GameMode>(args.Word()).value();
+    } else if (rule == "level") {
+        GameState::GetInstance().SelectedLevel = EnumFromName<LevelName>(args.Word()).value();
+    } else if (rule == "hot_seat") {
+        GameState::GetInstance().UsingHotSeat = args.Int();
+    } else if (rule == "target") {
+        rules.SetMaxScore(args.Int());
+    } else if (rule == "rounds") {
+        rules.gameLimitType = GameLimitType::ROUNDS;
+        rules.SetMaxRounds(args.Int());
+    } else if (rule == "box") {
+        rules.partyBoxMode = EnumFromName<PartyBoxMode>(args.Word()).value();
+    } else if (rule == "double_box") {
+        rules.DoublePartyBox = EnumFromName<DoublePartyBox>(args.Word()).value();
+    } else if (rule == "pieces") {
+        rules.CreativePiecesPerRound = args.Int();
+    } else if (rule == "place_time") {
+        rules.PlaceTime = args.Float();
+    } else if (rule == "run_time") {
+        rules.RunTimerLimit = args.Int();
+    } else if (rule == "idle_time") {
+        rules.CurrentLobbyAFKAutoKickTime = args.Int();
+    } else if (rule == "only") {
+        OfferOnly(args.Rest());
+    } else {
+        throw std::runtime_error("no such rule: " + rule);
+    }
+}
+
+// RULE VALUE, on this device alone.
+const Command matchRule("match-rule", [](Arguments& args, Json&) { SetMatchRule(args.Word(), args); });
+
+// "pad" seats a player on the pad attached last, "couch" one more on the touch controller.
+const Command matchSeat("match-seat", [](Arguments& args, Json&) {
+    GameState& state = GameState::GetInstance();
+    const bool onPad = args.Word() == "pad";
+    PlayerManager::GetInstance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
+                                                 : Ref<Controller>(state.mobilePhoneController));
+});
+
+// X Y of the level.
+const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
+    const float x = args.Float();
+    answer["screen"] = PixelOf(*ZoomCamera::CurrentZoomCamera->useCamera, {x, args.Float(), 0});
+});
+
+const Command matchState("match", [](Arguments&, Json& answer) {
+    const auto match = GameControl::Current().As<VersusControl>();
+    answer["phase"] = match ? EnumName(match->Phase) : "NONE";
+    answer["round"] = match ? match->roundNumber : 0;
+    answer["running"] = match && match->runStarted;
+    answer["scoreboard"] = match && match->scoreboard;
+    answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
+    answer["players"] = answer["items"] = answer["pieces"] = Json::array();
+    if (!match) return;
+
+    for (const auto& player : match->Players()) answer["players"].push_back(DescribeContestant(*match, *player));
+    for (const auto& item : GameObject::FindAllOfType<PickableBlock>()) {
+        if (item->NetID() == 0) continue;  // one of the book's
+        answer["items"].push_back({{"name", item->placeablePrefab->Name}, {"screen", PixelOf(*match->UICamera, item->SceneObject().Position())}});
+    }
+    for (const auto& piece : match->placedBlocks) {
+        if (!piece || piece->placedByPlayerNumber == 0 || piece->markedForDestruction) continue;
+        answer["pieces"].push_back({{"name", piece->Name}, {"by", piece->placedByPlayerNumber}, {"at", ToJson(piece->OriginalPosition)}});
+    }
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
