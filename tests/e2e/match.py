@@ -14,7 +14,7 @@ from harness import FRAME_RATE
 from session import Session, seated
 
 PLACEHOLDER = 13
-LEVELS = {"Farm": "FARM", "Rooftops": "ROOFTOPS"}
+LEVELS = {"Farm": "FARM", "Rooftops": "ROOFTOPS", "Playground": "PROTOTYPE1"}
 
 
 class Bot:

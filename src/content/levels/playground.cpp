@@ -1,7 +1,7 @@
 #include "content/levels/playground.h"
 
-#include "content/cameras/game_camera.h"
 #include "content/levels/level_templates.h"
+#include "content/match/match_templates.h"
 #include "content/scenery/backdrop.h"
 #include "engine/scene/scenes.h"
 #include "game/blocks/level.h"
@@ -39,7 +39,7 @@ void AddMeadowAtEvening() {
 void RegisterPlayground() {
     Scenes::Register(kPlaygroundScene, [] {
         AddMeadowAtEvening();
-        AddGameCamera(BuildLevelFromMap(kPlaygroundScene).GetCameraBounds());
+        AddMatchToScene(BuildLevelFromMap(kPlaygroundScene));
     });
 }
 
