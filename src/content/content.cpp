@@ -3,6 +3,7 @@
 #include "content/animals/character_template.h"
 #include "content/animals/emote_wheel.h"
 #include "content/animals/wardrobe.h"
+#include "content/book/book_templates.h"
 #include "content/hub/hub_scene.h"
 #include "content/cursors/cursor_content.h"
 #include "content/input/input_content.h"
@@ -38,6 +39,7 @@ void RegisterContent() {
     RegisterItems();
     RegisterPartyContent();
     RegisterCursors();
+    RegisterBooks();
     RegisterWindows();
     RegisterRoomWindows();
     RegisterNotices();

@@ -266,8 +266,10 @@ void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTur
         case PageTypes::TabletInterface:
         case PageTypes::TabletInterfaceMods:
             TurnScreenOn(*TabletPage);
-            ShownTablet()->OnShowTablet();
-            if (targetPage == PageTypes::TabletInterfaceMods) ShownTablet()->GotoModifiers();
+            if (const auto tablet = ShownTablet()) {
+                tablet->OnShowTablet();
+                if (targetPage == PageTypes::TabletInterfaceMods) tablet->GotoModifiers();
+            }
             return;
         default: break;
     }

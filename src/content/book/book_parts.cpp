@@ -1,0 +1,237 @@
+#include "content/book/book_parts.h"
+
+#include "content/items/item_table.h"
+#include "content/screens/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable.h"
+#include "game/cursors/cursor_templates.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/page_button_panel.h"
+#include "game/frame/layers.h"
+
+namespace tarnwick::book {
+namespace {
+
+constexpr float kPixelsPerUnit = 48;
+/// Below the bottom of the interface camera's view.
+constexpr float kLowered = -16;
+constexpr int kItemsPerSheet = 6;
+constexpr int kMostItemSheets = 9;
+// The item grid: two columns and three rows, below the heading.
+constexpr float kItemColumn = 2.45f;
+constexpr float kFirstItemRow = 2.85f;
+constexpr float kItemRowStep = 3.35f;
+const Vec2 kSlotSize{4.5f, 3.15f};
+
+SpriteRenderer& AddSliced(GameObject& parent, const std::string& symbol, Vec2 position, Vec2 size, int order = 0) {
+    SpriteRenderer& sprite = AddSprite(parent, "book/book#" + symbol, position, sorting::kUI1, order);
+    sprite.drawMode = SpriteRenderer::DrawMode::Sliced;
+    sprite.size = size;
+    return sprite;
+}
+
+/// A sheet folds up over the rings as it turns, and down again as it is turned back.
+Ref<Animator> AnimateSheet(InventoryPage& page) {
+    using enum InventoryPage::State;
+    constexpr float kTurn = 0.24f;
+    const auto state = [](InventoryPage::State wanted) { return when::Equal("PageState", wanted); };
+    return AddAnimator(page.SceneObject(), Animator::Timing::Unscaled)
+        .Clip("Ahead")
+        .OnEnter(page, &InventoryPage::showPage)
+        .OnEnter(page, &InventoryPage::hideContent)
+        .To("Open", {state(Open)})
+        .To("Turned", {state(Turned)})
+        .Clip("Open")
+        .OnEnter(page, &InventoryPage::showPage)
+        .OnEnter(page, &InventoryPage::showContent)
+        .To("Turning", {state(Turned)})
+        .To("Ahead", {state(Ahead)})
+        .Clip("Turning", kTurn)
+        .ScaleY({{0, 1}, {kTurn, 0}}, Ease::In)
+        .Event(kTurn / 2, page, &InventoryPage::hideContent)
+        .Event(kTurn, page, &InventoryPage::hidePage)
+        .Then("Turned")
+        .Clip("Turned")
+        .OnEnter(page, &InventoryPage::hidePage)
+        .OnEnter(page, &InventoryPage::hideContent)
+        .To("Opening", {state(Open)})
+        .To("Ahead", {state(Ahead)})
+        .Clip("Opening", kTurn)
+        .ScaleY({{0, 0}, {kTurn, 1}}, Ease::Out)
+        .OnEnter(page, &InventoryPage::showPage)
+        .Event(kTurn / 2, page, &InventoryPage::showContent)
+        .Then("Open")
+        .To("Turning", {state(Turned)})
+        .To("Ahead", {state(Ahead)});
+}
+
+/// `On` raises what it moves, and its absence lowers it out of view.
+Ref<Animator> AnimateRaise(GameObject& moved, const char* parameter) {
+    return AddAnimator(moved, Animator::Timing::Unscaled)
+        .Clip("Down")
+        .Y({{0, kLowered}})
+        .To("Rising", {when::On(parameter)})
+        .Clip("Rising", 0.36f)
+        .Y({{0, kLowered}, {0.36f, 0}}, Ease::Back)
+        .Then("Up")
+        .Clip("Up")
+        .To("Lowering", {when::Off(parameter)})
+        .Clip("Lowering", 0.24f)
+        .Y({{0, 0}, {0.24f, kLowered}}, Ease::In)
+        .Then("Down")
+        .To("Rising", {when::On(parameter)});
+}
+
+std::vector<Ref<Placeable>> BookItems() {
+    std::vector<Ref<Placeable>> items;
+    for (const auto& item : AllItems()) {
+        if (!item->isSetPiece && item->FilterOverride.empty() && item->PickableBlock) items.push_back(item);
+    }
+    return items;
+}
+
+void AddItem(InventoryPage& sheet, const Placeable& item, int place, bool inHub) {
+    const Vec2 at{place % 2 == 0 ? -kItemColumn : kItemColumn,
+                  -kFirstItemRow - static_cast<float>(place / 2) * kItemRowStep};
+    AddSliced(sheet.SceneObject(), "slot", at, kSlotSize);
+    Instantiate(Template::Of(item.PickableBlock->SceneObject()), sheet.SceneObject(), [&](GameObject& picture) {
+        picture.SetLocalPosition(at);
+        auto& block = *picture.GetComponent<PickableBlock>();
+        block.spriteLayer = sorting::kUI1;
+        block.InLobby = inHub;
+    });
+}
+
+}  // namespace
+
+GameObject& AddBinding(InventoryBook& book, const std::string& cover) {
+    GameObject& root = book.SceneObject();
+    root.SetLayer(layers::kUI);
+    GameObject& binding = root.AddChild("Binding");
+    book.bookAnimator = AnimateRaise(binding, "On");
+    SpriteRenderer& board = AddSliced(binding, cover, {0, -0.25f}, {kSheetSize.x + 1.3f, kSheetSize.y + 1.6f}, -400);
+    board.shadowOffset = {0.12f, -0.16f};
+    book.pageHolder = binding.AddChild("Pages", {0, kRingLine});
+    GameObject& rings = binding.AddChild("Rings", {0, kRingLine});
+    AddSprite(rings, "book/book#rings", {0, 0.05f}, sorting::kUI1, 100);
+    book.Rings = rings;
+
+    for (int i = 0; i < InventoryBook::kMaxCursors; ++i) {
+        book.cursorSpawnLocation[i] = Vec3(-3 + 1.5f * static_cast<float>(i), -2.5f, 0);
+    }
+    book.BoundingBox = Rect::FromCenter({0, -0.25f}, {kSheetSize.x + 1.3f, kSheetSize.y + 1.6f});
+    book.pickCursorPrefab = Templates::Get(kPickCursorTemplate);
+    return binding;
+}
+
+InventoryPage& AddSheet(InventoryBook& book, const std::string& name, PageTypes type) {
+    GameObject& sheet = book.pageHolder->AddChild(name);
+    auto& page = sheet.AddComponent<InventoryPage>();
+    page.pageType = type;
+    const Vec2 middle{0, -kSheetSize.y / 2};
+    page.pageEdge = AddSliced(sheet, "edge", middle + Vec2(0.1f, -0.14f), kSheetSize);
+    page.pagePaper = AddSliced(sheet, "paper", middle, kSheetSize);
+
+    GameObject& face = sheet.AddChild("Face", middle);
+    page.textCanvas = AddWorldCanvas(face, kSheetSize * kPixelsPerUnit, kPixelsPerUnit, sorting::kUI1);
+    Text& number = kit::Value(face, "Page Number", kit::kSmallText, Placement::At(align::kBottom, {0, 24}, {160, 30}));
+    number.color = kit::kMuted;
+    page.pageNumberText = number;
+    page.animator = AnimateSheet(page);
+    return page;
+}
+
+GameObject& SheetCanvas(InventoryPage& sheet) { return sheet.textCanvas->SceneObject(); }
+
+void AddHeading(InventoryPage& sheet, const std::string& term) {
+    kit::Label(SheetCanvas(sheet), term, kit::kTitleText, Placement::At(align::kTop, {0, -34}, {400, 44}));
+}
+
+void AddItemSheets(InventoryBook& book, bool inHub) {
+    const auto items = BookItems();
+    const int sheets =
+        std::min(kMostItemSheets, (static_cast<int>(items.size()) + kItemsPerSheet - 1) / kItemsPerSheet);
+    for (int s = 0; s < sheets; ++s) {
+        const auto type = static_cast<PageTypes>(static_cast<int>(PageTypes::InventoryPage1) + s);
+        InventoryPage& sheet = AddSheet(book, "Items " + std::to_string(s + 1), type);
+        AddHeading(sheet, inHub ? "Book/Items in play" : "Book/Items");
+        for (int k = 0; k < kItemsPerSheet && s * kItemsPerSheet + k < static_cast<int>(items.size()); ++k) {
+            AddItem(sheet, *items[s * kItemsPerSheet + k], k, inHub);
+        }
+        AddTurnArrow(sheet, false);
+        AddTurnArrow(sheet, true);
+    }
+}
+
+PickableInventoryButton& AddTurnArrow(InventoryPage& sheet, bool forward) {
+    const float side = forward ? 1.0f : -1.0f;
+    GameObject& arrow = sheet.SceneObject().AddChild(forward ? "Next Page" : "Previous Page",
+                                                     {side * (kSheetSize.x / 2 - 1.1f), -kSheetSize.y + 0.75f});
+    auto& button = arrow.AddComponent<PickableInventoryButton>();
+    button.job =
+        forward ? PickableInventoryButton::ButtonJobs::NEXTPAGE : PickableInventoryButton::ButtonJobs::PREVIOUSPAGE;
+    SpriteRenderer& art = AddSprite(arrow, "book/book#arrow", {}, sorting::kUI1, 2);
+    art.flipX = !forward;
+    button.sprite = art;
+    button.PickColliders.emplace_back(AddBoxTrigger(arrow, {1.0f, 1.0f}));
+    button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    button.ClickSoundEvent = "UI_InGame_Inventory_Arrow";
+    return button;
+}
+
+template <class Kind>
+Kind& AddPlate(GameObject& parent, const std::string& name, const std::string& term, Vec2 position, Vec2 size) {
+    GameObject& plate = AddRect(
+        parent, name, Placement::At(align::kTop, position * Vec2(1, -1) * kPixelsPerUnit, size * kPixelsPerUnit));
+    auto& button = plate.AddComponent<Kind>();
+    Image& face = kit::ButtonFace(plate, kit::Tone::Cream);
+    button.image = face;
+    button.buttonText = kit::ButtonLabel(face, kit::Tone::Cream, term);
+    button.outlines.emplace_back(face);
+    button.PickColliders.emplace_back(AddBoxTrigger(plate, size * kPixelsPerUnit));
+    return button;
+}
+
+template GenericButton& AddPlate<GenericButton>(GameObject&, const std::string&, const std::string&, Vec2, Vec2);
+template PickableTableOfContents& AddPlate<PickableTableOfContents>(GameObject&, const std::string&, const std::string&,
+                                                                    Vec2, Vec2);
+template PickableInventoryButton& AddPlate<PickableInventoryButton>(GameObject&, const std::string&, const std::string&,
+                                                                    Vec2, Vec2);
+
+InventoryPage& AddScreen(InventoryBook& book, const std::string& name, PageTypes type) {
+    // A screen stands in the middle of a 16:9 view, wherever the book stands.
+    GameObject& screen = book.SceneObject().AddChild(name, {13.33f - book.horizontalPosition, 0});
+    auto& page = screen.AddComponent<InventoryPage>();
+    page.pageType = type;
+    GameObject& lift = screen.AddChild("Lift");
+    page.animator = AnimateRaise(lift, "Up");
+    page.pagePaper = AddSliced(lift, "bezel", {}, {22.5f, 13.6f}, -300);
+    page.pagePaper->shadowOffset = {0.12f, -0.16f};
+    lift.AddChild("Screen");
+    return page;
+}
+
+void AddPageTabs(InventoryBook& book, GameObject& binding, int tabs) {
+    GameObject& strip = binding.AddChild("Tabs", {kSheetSize.x / 2 + 0.45f, kRingLine - 1.4f});
+    auto& panel = strip.AddComponent<PageButtonPanel>();
+    for (int i = 0; i < tabs; ++i) {
+        GameObject& tab = strip.AddChild("Tab " + std::to_string(i + 1), {0, -1.25f * static_cast<float>(i)});
+        auto& button = tab.AddComponent<PickableInventoryButton>();
+        button.job = PickableInventoryButton::ButtonJobs::GOTOPAGE;
+        button.gotoPage = i;
+        button.sprite = AddSprite(tab, "book/book#tab", {}, sorting::kUI1, -395);
+        GameObject& label = tab.AddChild("Label", {0.45f, 0});
+        AddWorldCanvas(label, {40, 40}, kPixelsPerUnit, sorting::kUI1, -390);
+        button.buttonText = kit::Value(label, "Number", kit::kSmallText);
+        button.buttonText->text = std::to_string(i + 1);
+        button.PickColliders.emplace_back(AddBoxTrigger(tab, {0.9f, 0.85f}, {0.35f, 0}));
+        panel.PageButtons.emplace_back(button);
+    }
+    book.pageButtonPanel = panel;
+}
+
+}  // namespace tarnwick::book
