@@ -36,7 +36,7 @@ public:
     /// For a snapshot's file, and for its text once unpacked.
     static constexpr std::size_t kMaxSnapshotBytes = std::size_t{20} << 20;
 
-    // The start of a match (quick_saver.cpp)
+    // The start of a match (quick_saver.cpp). A snapshot that a peer sends may unpack to no more than a file holds.
 
     /// The snapshot that the host builds at the next start of a level.
     static inline std::optional<std::string> levelPortalXml;
@@ -161,8 +161,8 @@ public:
     static void CheckSaveFolders();
 
     /// The path itself when it is free, or else the next one with " (n)" after its name; none after 101 tries.
-    /// "x.snapshot", "x.c.snapshot" and "x.v.snapshot" take each other's name. With `existingFiles` the disk is not
-    /// asked.
+    /// "x.snapshot", "x.c.snapshot" and "x.v.snapshot" are one name: any of them takes it. With `existingFiles` the
+    /// disk is not asked.
     static std::optional<std::string> EnsureUniqueFilename(std::string path, int attempt = 0,
                                                            const std::vector<std::string>* existingFiles = nullptr);
     /// ".c" or ".v" when the name, given without its extension, ends so; else empty.
@@ -184,8 +184,8 @@ public:
 
     /// No declaration, no white space between elements, and empty elements end in " />".
     static std::string GetXmlStringFromDoc(const pugi::xml_document& document);
-    /// None for no bytes; throws LzmaError for damaged ones.
-    static std::optional<std::string> GetXmlStringFromBytes(ByteView bytes);
+    /// None for no bytes; throws LzmaError for damaged ones, and for more text than `maxBytes`.
+    static std::optional<std::string> GetXmlStringFromBytes(ByteView bytes, std::size_t maxBytes = kMaxSnapshotBytes);
     /// Null, with an error line, for text that is not XML.
     static std::unique_ptr<pugi::xml_document> GetXmlDocFromString(std::string_view text);
     static std::unique_ptr<pugi::xml_document> GetXmlDocFromBytes(ByteView bytes);

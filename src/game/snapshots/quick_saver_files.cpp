@@ -75,7 +75,8 @@ std::optional<std::string> QuickSaver::EnsureUniqueFilename(std::string path, in
     };
 
     for (; attempt <= kLastNameAttempt; ++attempt) {
-        const bool taken = suffix.empty() ? exists("") : exists(".c") || exists(".v");
+        // The three files of a name share one name and one picture.
+        const bool taken = exists("") || exists(".c") || exists(".v");
         if (!taken) return pathWith(suffix);
         name = CountUp(name);
     }

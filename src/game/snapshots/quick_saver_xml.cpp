@@ -51,10 +51,10 @@ std::string QuickSaver::GetXmlStringFromDoc(const pugi::xml_document& document) 
     return std::move(writer.text);
 }
 
-std::optional<std::string> QuickSaver::GetXmlStringFromBytes(ByteView bytes) {
+std::optional<std::string> QuickSaver::GetXmlStringFromBytes(ByteView bytes, std::size_t maxBytes) {
     if (bytes.empty()) return std::nullopt;
     if (bytes.front() == '<') return std::string(AsText(bytes));
-    return std::string(AsText(Lzma::Decompress(bytes)));
+    return std::string(AsText(Lzma::Decompress(bytes, maxBytes)));
 }
 
 std::unique_ptr<pugi::xml_document> QuickSaver::GetXmlDocFromString(std::string_view text) {

@@ -13,7 +13,8 @@ TEST(FileHelpersTest, ATakenNameIsCountedUpBeforeItsSuffix) {
     };
     const Case cases[] = {
         {"/a.c/Hill.v.snapshot", {"/a.c/Hill.c.snapshot"}, "/a.c/Hill (1).v.snapshot"},
-        {"/Hill.snapshot", {"/Hill.c.snapshot"}, "/Hill.snapshot"},
+        {"/Hill.snapshot", {"/Hill.c.snapshot"}, "/Hill (1).snapshot"},
+        {"/Hill.c.snapshot", {"/Hill.snapshot"}, "/Hill (1).c.snapshot"},
         {"/Hill (12).x", {"/Hill (12).x", "/Hill (13).x"}, "/Hill (14).x"},
         {"/Hill(2).x", {"/Hill(2).x"}, "/Hill(2) (1).x"},
         {"/Hill ().x", {"/Hill ().x"}, "/Hill () (1).x"},

@@ -1,0 +1,142 @@
+// Writes what stands in the level as a snapshot document.
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "game/blocks/background_library.h"
+#include "game/blocks/level.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata.h"
+#include "game/blocks/teleporter.h"
+#include "game/frame/mod_source.h"
+#include "game/frame/modifiers.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kBlankLevel = "BlankLevel";
+
+/// Euler angles of the files run from 0 to below 360.
+float FileAngle(float degrees) {
+    const float wrapped = std::fmod(degrees, 360.0f);
+    return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+
+void AddTransform(pugi::xml_node element, const SaveablePiece& record) {
+    QuickSaver::AddAttribute(element, "pX", record.pos.x);
+    QuickSaver::AddAttribute(element, "pY", record.pos.y);
+    QuickSaver::AddAttribute(element, "pZ", 0.0f);
+    QuickSaver::AddAttribute(element, "rX", 0.0f);
+    QuickSaver::AddAttribute(element, "rY", 0.0f);
+    QuickSaver::AddAttribute(element, "rZ", FileAngle(record.rot));
+    QuickSaver::AddAttribute(element, "sX", record.scale.x);
+    QuickSaver::AddAttribute(element, "sY", record.scale.y);
+    QuickSaver::AddAttribute(element, "sZ", record.scale.z);
+}
+
+int TeleporterBlockNumber() {
+    const auto blocks = PlaceableMetadataList::Instance();
+    return blocks && blocks->teleporterTemplateMetadata ? blocks->teleporterTemplateMetadata->blockSerializeIndex : -1;
+}
+
+void WriteBlock(pugi::xml_node root, const SaveablePiece& record, const QuickSaver::Records& records) {
+    pugi::xml_node block = root.append_child("block");
+    QuickSaver::AddAttribute(block, "sceneID", record.sceneID);
+    QuickSaver::AddAttribute(block, "blockID", record.blockID);
+    AddTransform(block, record);
+    if (record.parentPiece >= 0) {
+        QuickSaver::AddAttribute(block, "parentID", record.parentPiece);
+        if (!record.parentAttachmentPoint.empty()) {
+            QuickSaver::AddAttribute(block, "parentAttachmentPoint", record.parentAttachmentPoint);
+        }
+    }
+    if (record.mainPiece >= 0) {
+        QuickSaver::AddAttribute(block, "mainID", record.mainPiece);
+        QuickSaver::AddAttribute(block, "subElementName", record.subElementName);
+    }
+    if (!record.parentPath.empty()) {
+        QuickSaver::AddAttribute(block, "parentPath", record.parentPath);
+        QuickSaver::AddAttribute(block, "relX", record.relativeAttachPosition.x);
+        QuickSaver::AddAttribute(block, "relY", record.relativeAttachPosition.y);
+        QuickSaver::AddAttribute(block, "relZ", record.relativeAttachPosition.z);
+    }
+    if (!record.overrideName.empty()) QuickSaver::AddAttribute(block, "overrideName", record.overrideName);
+    QuickSaver::AddAttribute(block, "placeableID", record.placeableID);
+
+    const Placeable& piece = *record.placeable;
+    if (record.blockID == TeleporterBlockNumber()) {
+        if (const auto teleporter = piece.GetComponent<Teleporter>(); teleporter && teleporter->Destination) {
+            for (const SaveablePiece& other : records) {
+                if (other.placeable.Get() == teleporter->Destination.Get()) {
+                    QuickSaver::AddAttribute(block, "teleporterDestinationID", other.sceneID);
+                    break;
+                }
+            }
+        }
+    }
+    if (const auto direction = piece.RotationDirection(); direction != RotationDirections::None) {
+        QuickSaver::AddAttribute(block, "clockwise", direction == RotationDirections::Clockwise ? 1 : 0);
+    }
+    if (piece.canSetCustomColor) {
+        QuickSaver::AddAttribute(block, "colR", piece.CustomColor.r);
+        QuickSaver::AddAttribute(block, "colG", piece.CustomColor.g);
+        QuickSaver::AddAttribute(block, "colB", piece.CustomColor.b);
+    }
+    if (record.damageLevel > 0 || record.alwaysSaveDamage) {
+        QuickSaver::AddAttribute(block, "damageLevel", record.damageLevel);
+        QuickSaver::AddAttribute(block, "alwaysSaveDamage", record.alwaysSaveDamage);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitModifiers) const {
+    const Records records = GetSaveablesFromMetadata(GameObject::FindAllOfType<PlaceableMetadata>());
+    const Ref<Level> level = CurrentLevel();
+    const std::string& sceneName = Scenes::ActiveName();
+
+    auto document = std::make_unique<pugi::xml_document>();
+    pugi::xml_node root = document->append_child("scene");
+    AddAttribute(root, "levelSceneName", sceneName);
+    AddAttribute(root, "saveFormatVersion", "1");
+    if (sceneName == kBlankLevel && level) {
+        if (level->currentCustomBackground) {
+            AddAttribute(root, "customLevelBackground", static_cast<int>(level->currentCustomBackground->background));
+        }
+        AddAttribute(root, "customLevelMusic", static_cast<int>(level->currentCustomMusic));
+        AddAttribute(root, "customLevelAmbience", static_cast<int>(level->currentCustomAmbience));
+    }
+    if (Modifiers::GetInstance().ModsApplied() && !omitModifiers) {
+        ModSource mods;
+        mods.ReadFromModSettings();
+        mods.WriteToXmlNode(root.append_child("mods"));
+        Log::Error("存mods");
+    }
+
+    const auto blocks = PlaceableMetadataList::Instance();
+    for (const SaveablePiece& record : records) {
+        const Placeable& piece = *record.placeable;
+        if (!piece.IsSaveable || (record.metadata && record.metadata->isLevelGeometry)) {
+            const SaveablePiece* initial = InitialRecordOf(record.placeable);
+            if (!initial) continue;
+            if (!TransformChanged(*initial, record) && record.damageLevel <= 0 && !record.alwaysSaveDamage) continue;
+            pugi::xml_node moved = root.append_child("moved");
+            AddAttribute(moved, "placeableID", record.placeableID);
+            AddAttribute(moved, "path", GetHierarchyPath(piece.SceneObject(), true));
+            AddTransform(moved, record);
+            if (record.damageLevel > 0 || record.alwaysSaveDamage)
+                AddAttribute(moved, "damageLevel", record.damageLevel);
+        } else if (blocks && blocks->GetTemplateForPlaceableIndex(record.blockID)) {
+            WriteBlock(root, record, records);
+        } else {
+            Log::Info("Couldn't find prefab for index {}", record.blockID);
+        }
+    }
+    for (const std::string& path : initialDestroyedPaths) AddAttribute(root.append_child("destroyed"), "path", path);
+    return document;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,205 @@
+#include <pugixml.hpp>
+
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/file.h"
+#include "engine/storage/lzma.h"
+#include "game/blocks/attachment_group.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/worker_thread_manager.h"
+#include "game/save/stat_tracker.h"
+#include "game/snapshots/level_thumbnail_cache.h"
+#include "game/snapshots/quick_saver.h"
+#include "game/startup/sdk_runtime_data.h"
+#include "support/piece_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+struct SnapshotTest : PieceTest {
+    QuickSaver& store = Spawn<QuickSaver>("Store");
+
+    SnapshotTest() { RunFrames(1); }
+
+    std::string Snapshot() const { return QuickSaver::GetXmlStringFromDoc(*store.GetCurrentXmlSnapshot(true)); }
+
+    static std::vector<Ref<Placeable>> PlacedPieces() {
+        std::vector<Ref<Placeable>> placed;
+        for (const auto& piece : Placeable::AllPlaceables) {
+            if (piece && piece->placed && !piece->markedForDestruction) placed.push_back(piece);
+        }
+        return placed;
+    }
+
+    static void ClearLevel() {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& piece : PlacedPieces()) roots.push_back(&piece->SceneObject().Root());
+        for (const auto& root : roots) {
+            if (root) DestroyImmediate(root);
+        }
+    }
+
+    /// A snapshot of this scene with these elements.
+    static std::string Document(const std::string& inside) {
+        return fmt::format(R"(<scene levelSceneName="{}" saveFormatVersion="1">{}</scene>)", Scenes::ActiveName(),
+                           inside);
+    }
+
+    static std::string Crate(int sceneID, const std::string& more = {}) {
+        return fmt::format(R"(<block sceneID="{}" blockID="0" pX="-3" sX="1" sY="1" sZ="1" {} />)", sceneID, more);
+    }
+};
+
+TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
+    Placeable& lower = Put("Crate", {-3, 0});
+    Placeable& upper = Put("Crate", {-3, 1});
+    Placeable& plank = Put("LongPlank", {-7, 4}, 90);
+    QuickSaver::LinkPlaceables(&lower, &upper);
+    ASSERT_EQ(upper.ParentPiece, &lower);
+    const int lowerID = lower.ID, upperID = upper.ID, plankID = plank.ID;
+    const std::string saved = Snapshot();
+
+    ClearLevel();
+    ASSERT_TRUE(PlacedPieces().empty());
+    ASSERT_TRUE(store.LoadXmlSnapshotFromString(saved));
+    RunSteps(2);
+
+    const auto again = [](int id) { return Placeable::FindByID(id); };
+    ASSERT_TRUE(again(lowerID) && again(upperID) && again(plankID));
+    EXPECT_EQ(PlacedPieces().size(), 3u);
+    EXPECT_EQ(again(upperID)->ParentPiece, again(lowerID));
+    EXPECT_TRUE(again(upperID)->Group && again(upperID)->Group == again(lowerID)->Group);
+    EXPECT_EQ(again(upperID)->SceneObject().Position2D(), Vec2(-3, 1));
+    EXPECT_EQ(again(plankID)->SceneObject().Rotation(), 90);
+    // Saved again, it reads the same.
+    EXPECT_EQ(Snapshot(), saved);
+}
+
+TEST_F(SnapshotTest, WhatIsMalformedAbsurdOrForAnotherLevelChangesNothing) {
+    Put("Crate", {-5, 0});
+    const std::string kept = Snapshot();
+    std::string enormous;
+    for (int i = 0; i <= 10000; ++i) enormous += R"(<destroyed path="x" />)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"not XML", "<scene levelSceneName=\"x\"><block"},
+        {"another level", R"(<scene levelSceneName="Elsewhere"><block sceneID="0" blockID="0" /></scene>)"},
+        {"no scene", "<level />"},
+        {"a parent loop", Document(Crate(0, R"(parentID="1")") + Crate(1, R"(parentID="0")"))},
+        {"its own parent", Document(Crate(0, R"(parentID="0")"))},
+        {"a main-block loop",
+         Document(Crate(0, R"(mainID="1" subElementName="a")") + Crate(1, R"(mainID="0" subElementName="b")"))},
+        {"a scene id twice", Document(Crate(0) + Crate(0))},
+        {"no number", Document(Crate(0, R"(rZ="NaN")"))},
+        {"infinity", Document(Crate(0, R"(pY="Infinity")"))},
+        {"beyond floats", Document(Crate(0, R"(pY="1e39")"))},
+        {"far away", Document(Crate(0, R"(pY="1e9")"))},
+        {"a huge scale", Document(R"(<block sceneID="0" blockID="0" sX="1000" />)")},
+        {"a broken flag", Document(R"(<moved path="Ground" alwaysSaveDamage="maybe" />)")},
+        {"too many elements", Document(enormous)},
+    };
+    for (const auto& [what, text] : cases) {
+        EXPECT_FALSE(store.LoadXmlSnapshotFromString(text)) << what;
+        RunSteps(1);
+        EXPECT_EQ(Snapshot(), kept) << what;
+    }
+    EXPECT_EQ(GameObject::Find("Ground")->Position2D(), Vec2(0, 0));
+}
+
+struct MusicListener : Object, IGameEventListener {
+    int heard = 0;
+    void handleEvent(GameEvent&) override { ++heard; }
+};
+
+TEST_F(SnapshotTest, ABlankLevelsSettingsAreLeftAloneInAnotherLevel) {
+    MusicListener listener;
+    GameEventManager::ChangeListener<SetCustomMusicEvent, SetCustomAmbienceEvent>(listener, true);
+    EXPECT_FALSE(store.LoadXmlSnapshotFromString(
+        R"(<scene levelSceneName="BlankLevel" customLevelBackground="3" customLevelMusic="2" customLevelAmbience="4" />)"));
+    EXPECT_EQ(listener.heard, 0);
+    GameEventManager::ChangeListener<SetCustomMusicEvent, SetCustomAmbienceEvent>(listener, false);
+}
+
+TEST_F(SnapshotTest, AFileIsReadWhenItIsWholeAndSmallEnough) {
+    QuickSaver::CheckSaveFolders();
+    const std::string folder = QuickSaver::LocalSavesFolder();
+    const std::string plain = Document(Crate(0));
+    File::Write(folder + "/plain.snapshot", plain);
+    File::Write(folder + "/packed.snapshot", QuickSaver::GetCompressedBytesFromXmlString(plain));
+    Bytes damaged = QuickSaver::GetCompressedBytesFromXmlString(plain);
+    damaged.resize(damaged.size() / 2);
+    File::Write(folder + "/damaged.snapshot", damaged);
+    File::Write(folder + "/empty.snapshot", std::string_view());
+    File::Write(folder + "/huge.snapshot", std::string(QuickSaver::kMaxSnapshotBytes + 1, '<'));
+    // A small file that claims to unpack to more than a file may hold.
+    Bytes bomb = Lzma::Compress(Bytes(QuickSaver::kMaxSnapshotBytes + 1, ' '));
+    File::Write(folder + "/bomb.snapshot", bomb);
+
+    EXPECT_TRUE(QuickSaver::TryLoadSnapshotXMLFromPath(folder + "/plain.snapshot"));
+    EXPECT_TRUE(QuickSaver::TryLoadSnapshotXMLFromPath(folder + "/packed.snapshot"));
+    for (const char* refused : {"damaged", "empty", "huge", "bomb", "missing"}) {
+        EXPECT_FALSE(QuickSaver::TryLoadSnapshotXMLFromPath(folder + "/" + refused + ".snapshot")) << refused;
+    }
+    EXPECT_EQ(Logged("Could not open snapshot file " + folder + "/damaged.snapshot"), 1);
+    EXPECT_EQ(Logged("Could not open snapshot file: File too big!"), 1);
+    EXPECT_EQ(Logged("Snapshot file is empty"), 1);
+}
+
+TEST_F(SnapshotTest, NamesFromPlayersAndPeersStayInsideTheSnapshotsFolder) {
+    QuickSaver::CheckSaveFolders();
+    const std::string folder = QuickSaver::LocalSavesFolder();
+    const auto inside = [&](const std::optional<std::string>& path) {
+        return path && std::filesystem::path(*path).parent_path() == folder;
+    };
+    EXPECT_TRUE(inside(QuickSaver::GetValidFilename("../../outside", LevelTypes::Versus)));
+    EXPECT_TRUE(inside(QuickSaver::GetValidFilename("  Hill  ", LevelTypes::Any)));
+    EXPECT_EQ(*QuickSaver::GetValidFilename("  Hill  ", LevelTypes::Any), folder + "/Hill.snapshot");
+    EXPECT_FALSE(QuickSaver::GetValidFilename("..", LevelTypes::Any));
+
+    // A nickname that would make a path gives way to the other name.
+    SDKRuntimeData::UserNick = "../me";
+    const auto generated = QuickSaver::GetValidFilename("", LevelTypes::Challenge);
+    ASSERT_TRUE(inside(generated));
+    EXPECT_TRUE(generated->ends_with(".001.c.snapshot")) << *generated;
+    EXPECT_TRUE(File::Exists(*generated));  // reserved
+    SDKRuntimeData::UserNick = "me";
+    EXPECT_TRUE(QuickSaver::GetValidFilename("", LevelTypes::Any)->ends_with(".me.002.snapshot"));
+
+    std::string found = "unset";
+    QuickSaver::FindLocalSaveFilenameWithoutExt("../saveData", [&](const std::string& name) { found = name; });
+    EXPECT_EQ(found, "");
+    EXPECT_FALSE(QuickSaver::CheckLocalSaveExists("../snapshots/Hill"));
+    EXPECT_EQ(std::filesystem::path(QuickSaver::GetThumbnailFilenameForLocalSave("../../x")).parent_path(),
+              QuickSaver::LocalThumbnailsFolder());
+    EXPECT_EQ(std::filesystem::path(QuickSaver::GetThumbnailFilenameForCode("a/b")).parent_path(),
+              QuickSaver::RemoteThumbnailsFolder());
+}
+
+TEST_F(SnapshotTest, TheCacheKeepsPicturesInUseAndRefusesWhatIsNoPicture) {
+    WorkerThreadManager::Instance().Initialize();
+    LevelThumbnailCache& cache = LevelThumbnailCache::Instance();
+    const auto picture = [] { return std::make_shared<Texture>(Bitmap(2, 2)); };
+    for (int i = 0; i < 22; ++i) cache.AddCachedTexture("key" + std::to_string(i), picture());
+    const auto oldest = cache.Cached("key0");
+    Object user;
+    cache.AddTextureUser(oldest, &user);
+    RunFrames(1);
+    EXPECT_EQ(cache.CachedCount(), 20u);
+    EXPECT_EQ(cache.Cached("key0"), oldest);
+    EXPECT_FALSE(cache.Cached("key1") || cache.Cached("key2"));
+
+    // A broken picture on disk is no picture, and is not kept.
+    QuickSaver::CheckSaveFolders();
+    File::Write(QuickSaver::GetThumbnailFilenameForLocalSave("Broken"), std::string_view("not a picture"));
+    bool answered = false;
+    cache.LoadLocalSaveThumbnail("Broken", [&](auto loaded) {
+        answered = true;
+        EXPECT_FALSE(loaded);
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 5));
+    EXPECT_FALSE(cache.Cached(QuickSaver::GetThumbnailFilenameForLocalSave("Broken")));
+    WorkerThreadManager::Instance().StopAllThreads();
+}
+
+}  // namespace
+}  // namespace tarnwick
