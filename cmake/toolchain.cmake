@@ -32,6 +32,11 @@ if(TARNWICK_SANITIZE)
   endif()
 endif()
 
+option(TARNWICK_FUZZ "Instrument everything for libFuzzer, and build the fuzz targets as fuzzers" OFF)
+if(TARNWICK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With paths made relative, several checkouts share their results.
