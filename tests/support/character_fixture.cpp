@@ -5,12 +5,14 @@
 #include "engine/net/net_host.h"
 #include "engine/net/net_identity.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/input/input_event.h"
+#include "game/match/create_game_control.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -50,7 +52,16 @@ GameObject& CharacterTest::AddBlock(const Rect& area, Tag tags) {
 }
 
 void CharacterTest::EnterPlayground() {
+    // The playground is a level, whose match would start before the test has set anything up.
+    GameObject& watcher = GameObject::Create("Match Stopper");
+    watcher.MakePersistent();
+    Scenes::sceneBuilt.Connect(watcher, [](const std::string&) {
+        for (const auto& creator : GameObject::FindAllOfType<CreateGameControl>(Search::IncludeInactive)) {
+            creator->SetEnabled(false);
+        }
+    });
     EnterScene(kPlaygroundScene);
+    DestroyImmediate(watcher);
     LobbyManager::instance = AddStandIn<LobbyManager>();
     LobbyManager::instance->CurrentGameController = AddStandIn<GameControl>();
     LobbyManager::instance->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
