@@ -37,8 +37,7 @@ void StartGame() {
     WorkerThreadManager::Instance().Initialize();
     Scenes::Register("Empty", AddRunLongObjects);
     Scenes::Load("Empty");
-    clock.Advance(1.0 / 60);
-    Engine::RunFrame();
+    RunFrame();
 }
 
 // libFuzzer leaves by exit(), whose destructors of statics would run under objects that still use them. The game's
@@ -51,6 +50,11 @@ void Leave() {
 }
 
 }  // namespace
+
+void RunFrame() {
+    clock.Advance(1.0 / 60);
+    Engine::RunFrame();
+}
 
 void Boot(Depth depth) {
     [[maybe_unused]] static const bool engine = (StartEngine(), true);

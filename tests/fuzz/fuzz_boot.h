@@ -21,6 +21,9 @@ enum class Depth {
 /// Does its work at the first call only. The log goes nowhere: readers log every fault they refuse.
 void Boot(Depth depth);
 
+/// One frame of 1/60 s.
+void RunFrame();
+
 /// Each target's well-formed examples, made by the game's own writers. They are replayed with the saved inputs, and
 /// a fuzzing run starts from them (scripts/fuzz writes them into its corpus).
 std::vector<Bytes> Seeds();
