@@ -71,9 +71,14 @@ class Builder:
         yield from self.until(lambda: self.hand["open"] and self.hand["piece"], f"the {item}")
         yield 4
 
+    def book(self):
+        """The book that is up: its `page`, `pages`, `screen` and the `items` that its open page offers."""
+        books = self.device.send("books")["books"]
+        return books[0] if books else None
+
     def leaf_to(self, word):
-        for turn in ["NextPage"] * 4 + ["PreviousPage"] * 4:
-            if self.device.shown(word):
+        for turn in ["NextPage"] * 8 + ["PreviousPage"] * 8:
+            if self.book() and word in self.book()["items"]:
                 return
             yield from self.turn_page(turn == "NextPage")
             yield 30

@@ -91,10 +91,12 @@ void Placeable::Disable() {
     NormalizeScale();
 }
 
-/// Keeps mirroring and drops any change of size.
+/// Keeps mirroring and drops any change of size. A flat or broken axis, which a peer's message or a snapshot can carry,
+/// counts as unmirrored.
 void Placeable::NormalizeScale() {
+    const auto mirroring = [](float axis) { return std::isfinite(axis) && axis < 0 ? -1.0f : 1.0f; };
     const Vec3 scale = SceneObject().LocalScale();
-    SceneObject().SetLocalScale(Vec3(Sign(scale.x), Sign(scale.y), Sign(scale.z)));
+    SceneObject().SetLocalScale(Vec3(mirroring(scale.x), mirroring(scale.y), mirroring(scale.z)));
 }
 
 void Placeable::SpriteAssignmentRule(SpriteRenderer& sprite) {

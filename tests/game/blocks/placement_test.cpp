@@ -93,9 +93,14 @@ TEST_F(PlacementTest, PlacingSnapsHalfTurnsToEvenAndEnablingDropsAnySize) {
         Placeable& crate = Hold("Crate", {5, 5}, static_cast<float>(held));
         crate.Place(1);
         EXPECT_EQ(crate.OriginalRotation, placed) << held;
-        crate.SceneObject().SetLocalScale(Vec3(-2, 0, 0));
+    }
+    // A flat axis comes with a peer's message or a snapshot.
+    for (const auto& [given, kept] :
+         {std::pair{Vec3(-2, 0, 3), Vec3(-1, 1, 1)}, {Vec3(0.5f, -0.0f, -1e-30f), Vec3(1, 1, -1)}}) {
+        Placeable& crate = Hold("Crate", {5, 5});
+        crate.SceneObject().SetLocalScale(given);
         crate.Enable();
-        EXPECT_EQ(crate.SceneObject().LocalScale(), Vec3(-1, 1, 1));
+        EXPECT_EQ(crate.SceneObject().LocalScale(), kept) << given.x << " " << given.y << " " << given.z;
     }
 }
 

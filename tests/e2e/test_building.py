@@ -1,0 +1,116 @@
+"""Players build in a level through the book, by mouse and by finger, alone and two at once."""
+
+import random
+
+from building import Finger, Mouse, pieces, play
+from harness import Scenario, main
+from match import LocalMatch, OnlineMatch
+
+# Cells of Playground: the middle stretch of ground has its top at 6.5; a stone stands on it at 18 and 19, three high,
+# and a stone pillar at 27 reaches from 10 to 14.
+ON_THE_GROUND = (26, 7)
+BESIDE = (27, 7)
+IN_THE_STONE = (19, 8)
+PLANK = (24.5, 7)
+
+
+def endless(device):
+    device.send("build-endlessly")
+    return device
+
+
+class BuildingScenario(Scenario):
+    def device(self, *options, **settings):
+        return endless(super().device(*options, **settings))
+
+    def a_match(self):
+        match = LocalMatch(self, players=2, level="Playground", mode="CREATIVE", pieces=999)
+        match.wait_for_phase("PLACE", seconds=60)
+        match.step(30)
+        return match.device
+
+    def look(self, builder, point):
+        yield from builder.move_to(point)
+        yield 6
+
+    def test_by_mouse_and_by_finger_a_player_leafs_takes_turns_places_and_lifts(self):
+        for kind in (Mouse, Finger):
+            with self.subTest(kind.__name__):
+                device = self.a_match()
+                builder = kind(device)
+
+                play(device, builder.press("Inventory"))
+                play(device, builder.until(lambda: not builder.hand["open"], "the book"))
+                device.step(30)
+                opened = builder.book()
+                self.assertEqual((opened["page"], opened["items"][0]), (0, "Crate Pickable(Clone)"))
+                play(device, builder.turn_page(True))
+                device.step(30)
+                self.assertEqual(builder.book()["page"], 1)
+                self.assertIn("BookStack Pickable(Clone)", builder.book()["items"])
+                if kind is Mouse:
+                    # A swipe's overshoot stays with the book, and would spoil the finger's way back.
+                    play(device, builder.turn_page(True))
+                    device.step(30)
+                    self.assertEqual(builder.book()["page"], 1, "the pause page lies beyond the item pages")
+                play(device, builder.turn_page(False))
+                device.step(30)
+                self.assertEqual(builder.book()["page"], 0)
+
+                play(device, builder.choose("Crate Pickable(Clone)"))
+                play(device, builder.until(lambda: builder.hand["open"] and builder.hand["piece"], "the crate"))
+                play(device, self.look(builder, ON_THE_GROUND))
+                self.assertFalse(builder.hand["looks_refused"])
+                play(device, builder.place())
+                first = builder.hand["hovers"] or next(iter(pieces(device)))
+
+                play(device, builder.take("Crate"))
+                for point, refused in [(BESIDE, False), (ON_THE_GROUND, True), (IN_THE_STONE, True)]:
+                    play(device, self.look(builder, point))
+                    self.assertEqual(builder.hand["looks_refused"], refused, point)
+                play(device, builder.place())
+                self.assertEqual(len(pieces(device)), 2)
+
+                play(device, builder.take("BrickCorner"))
+                play(device, self.look(builder, (23, 10)))
+                play(device, builder.press("Rotate"))
+                device.step(10)
+                play(device, builder.press("RotateAlt"))
+                device.step(10)
+                corner = builder.hand["piece"]
+                self.assertEqual((corner["rotation"], corner["scale"]), (270, [-1, 1]))
+                play(device, builder.place())
+
+                play(device, builder.lift(ON_THE_GROUND))
+                self.assertEqual(builder.hand["piece"]["id"], first)
+                play(device, self.look(builder, (30, 7)))
+                play(device, builder.place())
+                placed = pieces(device)
+                self.assertEqual(placed[first]["at"], [30, 7])
+                self.assertFalse(any(piece["held"] for piece in placed.values()))
+                device.close()
+
+    def test_wire_rides_on_the_plank_it_is_strung_on(self):
+        device = self.a_match()
+        builder = Mouse(device)
+        play(device, builder.build("LongPlank", PLANK))
+        plank, laid = next(iter(pieces(device).items()))
+        play(device, builder.build("BarbedWire", (PLANK[0] - 0.5, PLANK[1] + 1)))
+        wire = [piece for piece in pieces(device).values() if piece["name"] != "LongPlank"]
+        parts = [piece for piece in wire if piece["part"]]
+        self.assertTrue(parts)
+        self.assertTrue(all(plank in piece["group"] for piece in parts), wire)
+
+        play(device, builder.lift(PLANK))
+        play(device, self.look(builder, (PLANK[0] - 4, PLANK[1] + 5)))
+        play(device, builder.place())
+        moved = pieces(device)
+        shift = [now - before for now, before in zip(moved[plank]["at"], laid["at"])]
+        self.assertEqual(round(shift[1]), 5)
+        for part in parts:
+            self.assertEqual(moved[part["id"]]["at"], [at + by for at, by in zip(part["at"], shift)])
+            self.assertIn(plank, moved[part["id"]]["group"])
+
+
+if __name__ == "__main__":
+    main()
