@@ -11,10 +11,16 @@ struct Slots {
     std::vector<std::uint32_t> unused;
 };
 
-// The first Object to be made calls this, so the table is destroyed after every static Object.
+// Never destroyed: a static that owns an object through a pointer is torn down after anything made later than it, and
+// its object still needs the table.
 Slots& Table() {
-    static Slots slots;
-    return slots;
+    union Immortal {
+        Slots slots;
+        Immortal() : slots() {}
+        ~Immortal() {}
+    };
+    static Immortal table;
+    return table.slots;
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
-#ifdef __SANITIZE_ADDRESS__
-
 // The graphics driver keeps a few allocations in its globals. Were it unloaded with the window, the leak check at exit
-// would find them unreachable, and could not even name the library to suppress.
-extern "C" int dlclose(void* /*library*/) { return 0; }
+// would find them unreachable, and could not even name the library to suppress. Clang names the address sanitizer only
+// through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNWICK_KEEP_LIBRARIES_LOADED
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define TARNWICK_KEEP_LIBRARIES_LOADED
+#endif
 
+#ifdef TARNWICK_KEEP_LIBRARIES_LOADED
+extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif

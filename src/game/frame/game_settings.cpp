@@ -86,12 +86,10 @@ void GameSettings::ApplySaveFileOverrides() {
     CurrentLobbyAFKAutoKickTime = AFKAutoKickTime;
 }
 
-bool GameSettings::DebugAidsEnabled() const {
-#ifndef NDEBUG
-    return true;
+#ifdef NDEBUG
+bool GameSettings::debugBuild = false;
 #else
-    return DebugOutsideEditor;
+bool GameSettings::debugBuild = true;
 #endif
-}
 
 }  // namespace tarnwick

@@ -170,7 +170,9 @@ public:
 
     static bool PlatformCanDisableCrossPlay() { return false; }
     /// Whether debug keys and logs act: in a debug build, or with DebugOutsideEditor.
-    bool DebugAidsEnabled() const;
+    bool DebugAidsEnabled() const { return debugBuild || DebugOutsideEditor; }
+    /// Set by the build; tests may pretend to be a release build.
+    static bool debugBuild;
 
 private:
     GameSettings();

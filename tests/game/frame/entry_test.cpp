@@ -4,6 +4,7 @@
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
 #include "game/frame/gf_log.h"
 #include "game/frame/logger.h"
 #include "game/frame/procedure_component.h"
@@ -12,6 +13,7 @@
 #include "game/frame/ui_component.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/startup/procedure_launch.h"
+#include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -150,6 +152,31 @@ TEST_F(EntryTest, TheFsmComponentUpdatesOneMachineOfANameUntilItIsDestroyed) {
     GameEntry::Fsm->DestroyFsm<Lamp>("Light");
     RunFrames();
     EXPECT_EQ(trace, "+l+dll");
+}
+
+using DebugKeysTest = WithInput<GameTest>;
+
+TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOtherwise) {
+    BootToEmptyScene();
+    GameSettings& settings = GameSettings::GetInstance();
+    const auto pressDigits = [&] {
+        GameEntry::UI->CloseWindow(UIWindowId::UICommonTipWindow);
+        Play();
+        for (const char* digit : {"2", "3", "5", "6"}) sdl_events::Key(digit, true);
+        Play(2);
+        for (const char* digit : {"2", "3", "5", "6"}) sdl_events::Key(digit, false);
+        Play(2);
+        return GameEntry::UI->HasWindow(UIWindowId::UICommonTipWindow);
+    };
+    const bool wasDebugBuild = GameSettings::debugBuild;
+    for (const auto& [debugBuild, outsideEditor, acts] :
+         {std::tuple{false, false, false}, {false, true, true}, {true, false, true}}) {
+        GameSettings::debugBuild = debugBuild;
+        settings.DebugOutsideEditor = outsideEditor;
+        EXPECT_EQ(pressDigits(), acts) << debugBuild << outsideEditor;
+        if (!acts) EXPECT_FALSE(GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow));
+    }
+    GameSettings::debugBuild = wasDebugBuild;
 }
 
 }  // namespace
