@@ -19,6 +19,7 @@
 #include "content/screens/notices.h"
 #include "content/screens/room_windows.h"
 #include "content/screens/startup_scenes.h"
+#include "content/screens/tablet_page.h"
 #include "content/screens/windows.h"
 #include "game/frame/layers.h"
 
@@ -48,6 +49,7 @@ void RegisterContent() {
     RegisterMatchTemplates();
     RegisterHubScene();
     RegisterMainMenuScene();
+    RegisterTabletPage();
 }
 
 }  // namespace tarnwick

@@ -1,15 +1,88 @@
 #pragma once
 
+#include "game/frame/game_event.h"
+#include "game/frame/game_mode.h"
+#include "game/frame/game_rule_preset.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {
 
-// TODO(tablet): the screen, and these bodies.
-class TabletRulesScreen : public TabletScreen {
+class TabletButton;
+class TabletDisableGroup;
+class TabletModalOverlay;
+class TabletSimpleScroll;
+class TabletSubdialogController;
+class TabletTextLabel;
+class UiRect;
+struct MsgApplyRuleset;
+struct MsgGameRuleSet;
+
+/// Shows the rules of the coming matches, and lets the one who decides them change them: the match rules on the main
+/// page and the modifiers on their own. It also takes the rules that the others send, so that every machine plays by
+/// the same ones; that works unseen too.
+class TabletRulesScreen : public TabletScreen, public IGameEventListener {
 public:
-    void Initialize() {}
-    void DisableUIforClient() {}
-    void EnterModifierSettings() {}
+    Ref<TabletTextLabel> rulesetNameText;
+    Ref<TabletTextLabel> rulesetDescriptionText;
+    /// Disabled for whoever may not change the rules.
+    std::vector<Ref<TabletDisableGroup>> clientDisableGroups;
+    Ref<GameObject> HostControlMessage;
+    Ref<TabletSubdialogController> subdialogController;
+    Ref<UiRect> mainRulesPageSubdialog;
+    Ref<UiRect> modifierSettingsSubdialog;
+    Ref<TabletSimpleScroll> modifierSettingsScroller;
+    Ref<TabletDisableGroup> ModifierDisableGroup;
+    Ref<TabletModalOverlay> modalOverlay;
+    /// The line of each rule and modifier.
+    std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
+
+    bool rulesDirty = false;
+
+    /// Once; the tablet calls it when it starts.
+    void Initialize();
+    /// Suits the controls to this machine's rights.
+    void DisableUIforClient();
+    static bool IsRulesAuthority();
+
+    void UpdateButtonValue(TabletRule rule);
+    void UpdateAllRuleButtons();
+    void UpdateAllModifierButtons();
+    void UpdateRulesetText(const GameRulePreset* preset);
+
+    void MarkRulesDirty(bool force);
+    void LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers);
+    void OnPresetLoaded(const GameRulePreset* preset, bool partial);
+    void NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers);
+    void ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks, bool modifiers);
+    /// Takes the rules that a peer sent.
+    void ApplyRulesetFromMessage(const MsgApplyRuleset& message);
+
+    void OnClickResetRuleset();
+    void OnClickNextPreset(int step);
+    void OnClickRandomizeModifiers();
+    void OnSelectGameMode(GameMode mode);
+    void EnterSubdialog(Ref<UiRect> target);
+    void EnterModifierSettings() { EnterSubdialog(modifierSettingsSubdialog); }
+
+    bool OnPressBack(Ref<PickCursor> cursor) override;
+    bool OnRotateLeft(Ref<PickCursor> cursor) override;
+    bool OnRotateRight(Ref<PickCursor> cursor) override;
+    void OnCursorScroll(Vec2 amount) override;
+    void OnModalOverlayClosed() override;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override { Initialize(); }
+    void OnDestroy() override;
+
+    void ReceiveRule(const MsgGameRuleSet& message);
+    void ShowChatLine(const std::string& text);
+    Ref<TabletTextLabel> LineOf(TabletRule rule) const;
+    static void SetLineModified(TabletTextLabel& label, bool isDefault);
+    Routine LockModifiersBriefly();
+
+    bool initialized = false;
+    Ref<UiRect> lastEnteredSubdialog;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,129 @@
+#include "content/screens/tablet_kit.h"
+
+#include "content/screens/kit.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/localize.h"
+#include "game/tablet/tablet_color_scheme.h"
+#include "game/tablet/tablet_screen.h"
+#include "game/tablet/tablet_slider_button.h"
+
+namespace tarnwick::tablet_kit {
+namespace {
+
+constexpr Color kTealHover = Color::Hex(0x46cdb9);
+constexpr Color kDisabled = Color::Hex(0xd8cfc4);
+
+}  // namespace
+
+TabletColorScheme& AddScheme(GameObject& object) {
+    auto& scheme = object.AddComponent<TabletColorScheme>();
+    scheme.bgColor = kit::kCream;
+    scheme.groupBgColor = kit::kSand;
+    scheme.buttonBgColor = kit::kTeal;
+    scheme.buttonBgColor_Disabled = kDisabled;
+    scheme.buttonBgColor_Hover = kTealHover;
+    scheme.buttonBgColor_TransparentHighlight = kit::kSand;
+    scheme.buttonBgColor_Dangerous = kit::kOrange;
+    scheme.buttonBgColor_Dangerous_Disabled = kDisabled;
+    scheme.buttonBgColor_Dangerous_Hover = Color::Hex(0xffa463);
+    scheme.mainTextColor = kit::kPlum;
+    scheme.mainTextColor_Disabled = kit::kMuted;
+    scheme.mainTextColor_Modified = Color::Hex(0xc7561a);
+    scheme.mainTextColor_Modified_Disabled = Color::Hex(0xb98f79);
+    scheme.subtitleColor = kit::kMuted;
+    scheme.subtitleColor_Disabled = kDisabled;
+    scheme.mainTextSize = static_cast<int>(kTextSize);
+    scheme.mainTextTinySize = 17;
+    scheme.mainTextSmallSize = static_cast<int>(kSmallTextSize);
+    scheme.mainTextLargeSize = 32;
+    scheme.titleTextSize = static_cast<int>(kTitleSize);
+    scheme.subtitleTextSize = 22;
+    return scheme;
+}
+
+TabletTextLabel& Label(GameObject& parent, std::string name, const std::string& term, float fontSize,
+                       const Placement& placement, TabletTextLabel::LabelType type) {
+    Text& text = kit::Value(parent, std::move(name), fontSize, placement);
+    if (!term.empty()) Localize::Set(text.SceneObject(), term);
+    auto& label = text.SceneObject().AddComponent<TabletTextLabel>();
+    label.labelType = type;
+    return label;
+}
+
+TabletButton& Key(GameObject& parent, std::string name, const std::string& term, const Placement& placement,
+                  TabletButton::ButtonType type, const std::string& icon) {
+    Image& face = AddImage(parent, std::move(name), "ui/tablet#key", placement);
+    face.takesPointer = true;
+    GameObject& object = face.SceneObject();
+    auto& button = object.AddComponent<TabletButton>();
+    button.background = face;
+    button.buttonType = type;
+    const float height = placement.size.y;
+    const float fontSize = std::clamp(height * 0.4f, kSmallTextSize, 30.0f);
+    Margins margins{16, 4, 16, 10};
+    if (!icon.empty()) {
+        const float side = height - 22;
+        Image& image = AddImage(object, "Icon", "ui/tablet#" + icon,
+                                Placement::Corner(align::kLeft, {16, 3}, {side, side}), kit::kPlum);
+        image.preserveAspect = true;
+        button.labelImage = image;
+        margins.low.x = side + 26;
+    }
+    TabletTextLabel& label = Label(object, "Label", term, fontSize, Placement::Fill(margins));
+    if (!icon.empty()) label.GetComponent<Text>()->alignment = align::kLeft;
+    return button;
+}
+
+TabletButton& IconKey(GameObject& parent, std::string name, const std::string& icon, const Placement& placement,
+                      TabletButton::ButtonType type) {
+    Image& face = AddImage(parent, std::move(name), "ui/tablet#key", placement);
+    face.takesPointer = true;
+    auto& button = face.SceneObject().AddComponent<TabletButton>();
+    button.background = face;
+    button.buttonType = type;
+    Image& image = AddImage(face.SceneObject(), "Icon", "ui/tablet#" + icon, Placement::Fill({10, 6, 12, 14}),
+                            kit::kPlum);
+    image.preserveAspect = true;
+    button.labelImage = image;
+    return button;
+}
+
+TabletTextLabel& SettingLine(GameObject& parent, std::string name, const std::string& term, TabletButton** key) {
+    Image& line = AddImage(parent, std::move(name), "ui/tablet#line", Placement::Sized(580, 52));
+    GameObject& row = line.SceneObject();
+    Label(row, "Name", term, kTextSize, Placement::Fill({20, 4, 266, 4})).GetComponent<Text>()->alignment =
+        align::kLeft;
+    TabletButton& button = Key(row, "Edit", "", Placement::Corner(align::kRight, {-6, 0}, {250, 46}),
+                               TabletButton::ButtonType::Transparent);
+    button.clickSound = "UI_Tablet_Button_Click_Accept";
+    if (key) *key = &button;
+    TabletTextLabel& value = *button.GetComponentInChildren<TabletTextLabel>();
+    value.SceneObject().SetName("Value");
+    return value;
+}
+
+TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement& placement) {
+    GameObject& object = AddRect(parent, std::move(name), placement);
+    Image& hit = AddImage(object, "Hit", {}, Placement::Fill(), colors::kClear);
+    hit.takesPointer = true;
+    auto& slider = object.AddComponent<TabletSliderButton>();
+    slider.tracksCursors = true;
+    slider.buttonType = TabletButton::ButtonType::Invisible;
+    slider.clickAnimation = TabletButton::ClickAnimation::None;
+    GameObject& bar = AddRect(object, "Bar", {{0, 0.5f}, {1, 0.5f}, align::kLeft, {22, 0}, {-44, 18}});
+    Image& groove = kit::Well(bar, "Groove", Placement::Fill({-10, 0, -10, 0}));
+    groove.artScale = 0.7f;
+    slider.barArea = UiRect::Of(bar);
+    Image& knob = AddImage(bar, "Knob", "ui/kit#knob", Placement::Corner(align::kLeft, {-20, 0}, {40, 40}));
+    slider.sliderImage = knob;
+    return slider;
+}
+
+void Header(TabletScreen& screen, const std::string& titleTerm) {
+    GameObject& object = screen.SceneObject();
+    TabletButton& menu = IconKey(object, "Menu", "burger", Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
+    menu.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
+    Label(object, "Title", titleTerm, kTitleSize, Placement::Top(60, 20, 110));
+}
+
+}  // namespace tarnwick::tablet_kit

@@ -1,0 +1,543 @@
+#include "content/screens/tablet_page.h"
+
+#include "content/screens/kit.h"
+#include "content/screens/tablet_kit.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_mask.h"
+#include "engine/ui/layout.h"
+#include "game/frame/layers.h"
+#include "game/tablet/modifier_rows.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_color_scheme.h"
+#include "game/tablet/tablet_controller_diagram.h"
+#include "game/tablet/tablet_help_screen.h"
+#include "game/tablet/tablet_loading_screen.h"
+#include "game/tablet/tablet_main_menu_home.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_options_screen.h"
+#include "game/tablet/tablet_pause_menu_home.h"
+#include "game/tablet/tablet_quit_screen.h"
+#include "game/tablet/tablet_rules_screen.h"
+#include "game/tablet/tablet_sidebar.h"
+#include "game/tablet/tablet_simple_scroll.h"
+#include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_subdialog_controller.h"
+#include "game/tablet/tablet_toggle_button_group.h"
+#include "game/tablet/tablet_toggles.h"
+#include "game/tablet/tablet_treehouse_menu_home.h"
+
+namespace tarnwick {
+namespace {
+
+using tablet_kit::Key;
+using tablet_kit::Label;
+using ButtonType = TabletButton::ButtonType;
+
+/// The book's screen, 21 by 12.2 units.
+constexpr Vec2 kScreenSize{1008, 585};
+constexpr float kSidebarWidth = 360;
+
+struct Parts {
+    Tablet& tablet;
+    GameObject& screens;  // the main layer
+};
+
+template <class Screen>
+Screen& AddScreen(Parts& parts, std::string name) {
+    GameObject& object = AddRect(parts.tablet.transitionBottomLayer.Get(), std::move(name));
+    object.AddComponent<CanvasGroup>();
+    auto& screen = object.AddComponent<Screen>();
+    screen.canvasGroup = object.GetComponent<CanvasGroup>();
+    parts.tablet.tabletScreens.push_back(screen);
+    return screen;
+}
+
+/// A column in the middle of a screen, below its title.
+GameObject& Body(GameObject& screen, float width = 640) {
+    GameObject& body = AddRect(screen, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -100}, {width, 500}});
+    AddColumn(body, 12, align::kTop);
+    return body;
+}
+
+// Sidebar
+
+GameObject& HomePage(GameObject& parent, std::string name, const std::string& titleTerm) {
+    GameObject& page = AddRect(parent, std::move(name));
+    Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20));
+    GameObject& keys = AddRect(page, "Keys", Placement::Fill({24, 96, 24, 20}));
+    AddColumn(keys, 12, align::kTop).stretch = true;
+    return keys;
+}
+
+TabletButton& HomeKey(GameObject& keys, std::string name, const std::string& term, const std::string& icon,
+                      ButtonType type = ButtonType::Simple) {
+    return Key(keys, std::move(name), term, Placement::Sized(300, 62), type, icon);
+}
+
+void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
+    key.OnClick.Connect(tablet, [&tablet, screen](Ref<PickCursor>) {
+        if (screen) tablet.GotoScreen(*screen);
+    });
+}
+
+struct Screens {
+    Ref<TabletScreen> rules, options, help, quit;
+};
+
+void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens) {
+    GoesTo(HomeKey(keys, "Rules", "Tablet/Rules", "flag", ButtonType::Transparent), tablet, screens.rules);
+    GoesTo(HomeKey(keys, "Options", "Tablet/Options", "gear", ButtonType::Transparent), tablet, screens.options);
+    GoesTo(HomeKey(keys, "Help", "Tablet/Help", "question", ButtonType::Transparent), tablet, screens.help);
+    HomeKey(keys, "Quit", "Tablet/Quit", "door", ButtonType::Transparent)
+        .OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.OpenQuitMenu(); });
+}
+
+void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
+    GameObject& root = AddRect(layer, "Sidebar");
+    auto& sidebar = root.AddComponent<TabletSidebar>();
+    tablet.tabletSidebar = sidebar;
+    GameObject& container =
+        AddRect(root, "Container", Placement::Corner(align::kLeft, {-kSidebarWidth - 20, 0}, {kSidebarWidth, 0}));
+    UiRect::Of(container).SetPlacement({{0, 0}, {0, 1}, align::kLeft, {-kSidebarWidth - 20, 0}, {kSidebarWidth, 0}});
+    sidebar.sidebarContainer = UiRect::Of(container);
+    Image& sheet = AddImage(container, "Sheet", "ui/kit#panel", Placement::Fill({-30, -24, 0, -24}));
+    sheet.takesPointer = true;
+    sidebar.openCurve = {{0, 0}, {0.7f, 1.06f}, {1, 1}};
+
+    GameObject& pages = AddRect(container, "Pages");
+    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    sidebar.subdialogController = dialogs;
+
+    GameObject& mainMenu = HomePage(pages, "MainMenuHome", "Tablet/PlayTitle");
+    auto& home = mainMenu.Parent()->AddComponent<TabletMainMenuHome>();
+    tablet.mainMenuHome = home;
+    HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "couch", ButtonType::Simple)
+        .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
+    HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "play", ButtonType::Simple)
+        .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPlayOnline(); });
+    AddCommonKeys(mainMenu, tablet, screens);
+    home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
+    home.pleaseUpdateButton->SceneObject().SetActive(false);
+    sidebar.mainmenuHomePage = UiRect::Of(*mainMenu.Parent());
+
+    GameObject& hub = HomePage(pages, "TreehouseHome", "Tablet/TreehouseTitle");
+    auto& hubHome = hub.Parent()->AddComponent<TabletTreehouseMenuHome>();
+    hubHome.tablet = tablet;
+    GameObject& modeRow = AddRect(hub, "Mode", Placement::Sized(300, 62));
+    auto& modeGroup = modeRow.AddComponent<TabletDisableGroup>();
+    hubHome.gameModeWidgetDisableGroup = modeGroup;
+    TabletButton& modeKey =
+        Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}), ButtonType::Simple, "flag");
+    modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
+    hubHome.modeText = modeKey.GetComponentInChildren<Text>();
+    TabletButton& lockKey = tablet_kit::IconKey(modeRow, "Lock", "", Placement::Corner(align::kRight, {0, 0}, {64, 62}),
+                                                ButtonType::Transparent);
+    auto& lock = lockKey.SceneObject().AddComponent<TabletToggleImage>();
+    lock.checkImage = lockKey.labelImage;
+    lock.OnSprite = "ui/icons#lock";
+    lock.OffSprite = "ui/icons#star";
+    lock.OnValueChange.Connect(hubHome, [&hubHome] { hubHome.OnGameModeLockValueChanged(); });
+    hubHome.gameModeLock = lock;
+    hubHome.titleCanvasGroup = hub.Parent()->GetChild("Title").AddComponent<CanvasGroup>();
+    hubHome.OnlineText = Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20))
+                             .GetComponent<Text>();
+    AddCommonKeys(hub, tablet, screens);
+    sidebar.treehouseHomePage = UiRect::Of(*hub.Parent());
+
+    GameObject& pause = HomePage(pages, "PauseHome", "Tablet/PauseTitle");
+    auto& pauseHome = pause.Parent()->AddComponent<TabletPauseMenuHome>();
+    HomeKey(pause, "Resume", "Tablet/Resume", "play", ButtonType::Simple)
+        .OnClick.Connect(sidebar, [&sidebar](Ref<PickCursor> cursor) { sidebar.OnClickResumeGame(cursor); });
+    pauseHome.modifiersButton = HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "dice", ButtonType::Transparent);
+    pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
+    AddCommonKeys(pause, tablet, screens);
+    sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
+    dialogs.startingSubdialog = sidebar.mainmenuHomePage;
+}
+
+// Screens
+
+void BuildEmptyScreen(Parts& parts) {
+    auto& screen = AddScreen<TabletScreen>(parts, "EmptyScreen");
+    parts.tablet.emptyScreen = screen;
+    GameObject& object = screen.SceneObject();
+    GameObject& logo = AddRect(object, "Logo", Placement::Centered({kSidebarWidth / 2, 40}, {560, 150}));
+    AddRow(logo, -6);
+    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
+        Image& image = AddImage(logo, letter, std::string("screens/title#") + letter, Placement::Sized(66, 110));
+        image.preserveAspect = true;
+    }
+    Label(object, "Hint", "Tablet/Hint", tablet_kit::kTextSize,
+          Placement::Centered({kSidebarWidth / 2, -90}, {600, 60}), TabletTextLabel::LabelType::Subtitle);
+}
+
+void BuildLoadingScreen(Parts& parts) {
+    auto& screen = AddScreen<TabletLoadingScreen>(parts, "LoadingScreen");
+    parts.tablet.loadingScreen = screen;
+    GameObject& object = screen.SceneObject();
+    GameObject& logo = AddRect(object, "Logo", Placement::Centered({0, 30}, {420, 120}));
+    screen.logoCanvasGroup = logo.AddComponent<CanvasGroup>();
+    AddRow(logo, -4);
+    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
+        AddImage(logo, letter, std::string("screens/title#") + letter, Placement::Sized(50, 90)).preserveAspect = true;
+    }
+    kit::Well(object, "Bar", Placement::Centered({0, -70}, {420, 30}));
+    Image& fill = AddImage(object, "Fill", "ui/kit#rounded", Placement::Centered({0, -70}, {404, 16}), kit::kTeal);
+    fill.fill = Image::Fill::FromLeft;
+    fill.fillAmount = 0;
+    fill.artScale = 0.5f;
+    screen.loadFillImage = fill;
+}
+
+void BuildQuitScreen(Parts& parts) {
+    auto& screen = AddScreen<TabletQuitScreen>(parts, "QuitScreen");
+    parts.tablet.quitScreen = screen;
+    tablet_kit::Header(screen, "Tablet/QuitTitle");
+    GameObject& body = Body(screen.SceneObject(), 480);
+    UiRect::Of(body).SetAnchoredPosition({kSidebarWidth / 4, -130});
+    screen.buttonDisableGroup = body.AddComponent<TabletDisableGroup>();
+    const auto key = [&](std::string name, const char* term, ButtonType type) -> TabletButton& {
+        return Key(body, std::move(name), term, Placement::Sized(420, 66), type, "door");
+    };
+    screen.backToTreehouseButton = key("BackToTreehouse", "Tablet/BackToTreehouse", ButtonType::Simple);
+    screen.backToTreehouseButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickReturnToTreehouse(); });
+    screen.mainMenuQuitButton = key("MainMenu", "Tablet/ToMainMenu", ButtonType::Simple);
+    screen.mainMenuQuitButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickReturnToMainMenu(); });
+    screen.quitToDesktopButton = key("QuitGame", "Tablet/QuitGame", ButtonType::Dangerous);
+    screen.quitToDesktopButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickQuitToDesktop(); });
+    Key(body, "Cancel", "Tablet/Cancel", Placement::Sized(420, 58), ButtonType::Transparent)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
+    screen.challengeTimesWarning =
+        Label(body, "ChallengeWarning", "Tablet/TimesNotSent", tablet_kit::kSmallTextSize, Placement::Sized(420, 40),
+              TabletTextLabel::LabelType::Subtitle)
+            .SceneObject();
+}
+
+struct HelpPage {
+    const char* name;
+    const char* picture;
+    Vec2 size;
+    std::initializer_list<const char*> lines;
+};
+
+void BuildHelpScreen(Parts& parts) {
+    auto& screen = AddScreen<TabletHelpScreen>(parts, "HelpScreen");
+    tablet_kit::Header(screen, "Tablet/HelpTitle");
+    GameObject& object = screen.SceneObject();
+    GameObject& window = AddRect(object, "Pages", Placement::Fill({30, 90, 30, 80}));
+    window.AddComponent<ClipMask>();
+    GameObject& pages = AddRect(window, "Diagrams");
+    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    dialogs.SubmenuAudio = false;
+    screen.subdialogController = dialogs;
+    auto& diagram = object.AddComponent<TabletControllerDiagram>();
+    diagram.subdialogController = dialogs;
+    screen.helpDiagramController = diagram;
+
+    const HelpPage kPages[] = {
+        {"Keyboard", "ui/tablet#keyboard", {460, 160},
+         {"Tablet/Help/KeysMove", "Tablet/Help/KeysJump", "Tablet/Help/KeysSprint", "Tablet/Help/KeysAccept",
+          "Tablet/Help/KeysBack", "Tablet/Help/KeysMouse"}},
+        {"Pad", "ui/tablet#pad", {400, 220},
+         {"Tablet/Help/PadMove", "Tablet/Help/PadJump", "Tablet/Help/PadSprint", "Tablet/Help/PadBack",
+          "Tablet/Help/PadRotate", "Tablet/Help/PadMenu"}},
+        {"Touch", "ui/tablet#phone", {440, 240},
+         {"Tablet/Help/TouchMove", "Tablet/Help/TouchJump", "Tablet/Help/TouchPlace", "Tablet/Help/TouchBack"}},
+    };
+    for (const HelpPage& help : kPages) {
+        GameObject& page = AddRect(pages, help.name);
+        diagram.subdialogs.push_back(UiRect::Of(page));
+        Label(page, "Title", std::string("Tablet/Help/") + help.name, tablet_kit::kTextSize + 4,
+              Placement::Top(40, 0, 40), TabletTextLabel::LabelType::Subtitle);
+        Image& picture = AddImage(page, "Picture", help.picture,
+                                  Placement::Corner(align::kLeft, {10, -10}, help.size * 1.05f));
+        picture.preserveAspect = true;
+        GameObject& column = AddRect(page, "Lines", {{0.5f, 0}, {1, 1}, align::kCenter, {-10, -20}, {-30, -60}});
+        AddColumn(column, 6, align::kCenter).stretch = true;
+        for (const char* line : help.lines) {
+            Label(column, "Line", line, tablet_kit::kSmallTextSize + 1, Placement::Sized(520, 44))
+                .GetComponent<Text>()
+                ->alignment = align::kLeft;
+        }
+    }
+    dialogs.startingSubdialog = diagram.subdialogs.front();
+
+    GameObject& pager = AddRect(object, "Pager", Placement::Bottom(60, 16, 300));
+    diagram.prevControllerButton =
+        tablet_kit::IconKey(pager, "Previous", "", Placement::Corner(align::kLeft, {0, 0}, {64, 58}));
+    kit::Icon(diagram.prevControllerButton->SceneObject(), "left", Placement::Fill({12, 6, 14, 14}));
+    diagram.prevControllerButton->OnClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickPrev(); });
+    diagram.nextControllerButton =
+        tablet_kit::IconKey(pager, "Next", "", Placement::Corner(align::kRight, {0, 0}, {64, 58}));
+    kit::Icon(diagram.nextControllerButton->SceneObject(), "right", Placement::Fill({12, 6, 14, 14}));
+    diagram.nextControllerButton->OnClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickNext(); });
+    diagram.pageNumberIndicator = kit::Value(pager, "Page", tablet_kit::kTextSize, Placement::Fill({80, 0, 80, 0}));
+    parts.tablet.tabletScreens.back()->SceneObject().SetName("HelpScreen");
+}
+
+struct OptionLine {
+    const char* name;
+    const char* term;
+    TabletRule rule;
+};
+
+void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
+    auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
+    modal.optionsScreen = screen;
+    tablet_kit::Header(screen, "Tablet/OptionsTitle");
+    GameObject& body = Body(screen.SceneObject(), 640);
+    UiRect::Of(body).SetAnchoredPosition({0, -92});
+    AddColumn(body, 8, align::kTop);
+
+    const auto volume = [&](std::string name, const char* term) -> std::pair<TabletSliderButton*, TabletTextLabel*> {
+        Image& line = AddImage(body, std::move(name), "ui/tablet#line", Placement::Sized(600, 56));
+        Label(line.SceneObject(), "Name", term, tablet_kit::kTextSize, Placement::Fill({20, 4, 390, 4}))
+            .GetComponent<Text>()
+            ->alignment = align::kLeft;
+        TabletSliderButton& slider =
+            tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-80, 0}, {300, 50}));
+        TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kSmallTextSize,
+                                       Placement::Corner(align::kRight, {-10, 0}, {70, 40}));
+        return {&slider, &value};
+    };
+    const auto [music, musicValue] = volume("Music", "Tablet/MusicVolume");
+    const auto [sound, soundValue] = volume("Sound", "Tablet/SoundVolume");
+    screen.musicSlider = *music;
+    screen.soundSlider = *sound;
+    screen.musicValue = *musicValue;
+    screen.soundValue = *soundValue;
+
+    TabletButton* languageKey = nullptr;
+    screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
+    languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
+
+    for (const OptionLine& option : {OptionLine{"Windowed", "Options/Options/windowed", TabletRule::OptionWindowed},
+                                     OptionLine{"VSync", "Options/Options/vsync", TabletRule::OptionVsync},
+                                     OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality},
+                                     OptionLine{"ShowVersion", "Options/Options/ShowVersion",
+                                                TabletRule::OptionShowVersion}}) {
+        TabletButton* key = nullptr;
+        screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
+        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+    }
+}
+
+struct RuleLineSpec {
+    const char* name;
+    const char* term;
+    TabletRule rule;
+};
+
+void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
+    auto& screen = AddScreen<TabletRulesScreen>(parts, "RulesScreen");
+    parts.tablet.rulesScreen = screen;
+    modal.rulesScreen = screen;
+    screen.modalOverlay = modal;
+    tablet_kit::Header(screen, "Tablet/RulesTitle");
+    GameObject& object = screen.SceneObject();
+    GameObject& window = AddRect(object, "Pages", Placement::Fill({20, 86, 20, 16}));
+    window.AddComponent<ClipMask>();
+    GameObject& pages = AddRect(window, "Subdialogs");
+    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    screen.subdialogController = dialogs;
+
+    // The main page: the preset, and the match rules.
+    GameObject& main = AddRect(pages, "MainPage");
+    screen.mainRulesPageSubdialog = UiRect::Of(main);
+    dialogs.startingSubdialog = screen.mainRulesPageSubdialog;
+    Image& presetCard = kit::Card(main, "Preset", Placement::Corner(align::kTopLeft, {8, -6}, {350, 440}));
+    GameObject& preset = presetCard.SceneObject();
+    Label(preset, "Heading", "Tablet/Preset", tablet_kit::kSmallTextSize, Placement::Top(34, 18, 20),
+          TabletTextLabel::LabelType::Subtitle);
+    screen.rulesetNameText = Label(preset, "Name", "", tablet_kit::kTextSize + 4, Placement::Top(44, 54, 20));
+    TabletTextLabel& description =
+        Label(preset, "Description", "", tablet_kit::kSmallTextSize, Placement::Top(150, 104, 26));
+    description.GetComponent<Text>()->bestFit = true;
+    screen.rulesetDescriptionText = description;
+    GameObject& presetKeys = AddRect(preset, "Keys", Placement::Bottom(140, 22, 24));
+    auto& presetGroup = presetKeys.AddComponent<TabletDisableGroup>();
+    screen.clientDisableGroups.push_back(presetGroup);
+    AddGrid(presetKeys, {146, 58}, {10, 12}, 2);
+    Key(presetKeys, "Previous", "Tablet/PreviousPreset", Placement::Sized(146, 58), ButtonType::Transparent)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextPreset(-1); });
+    Key(presetKeys, "Next", "Tablet/NextPreset", Placement::Sized(146, 58), ButtonType::Transparent)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextPreset(1); });
+    Key(presetKeys, "Reset", "Tablet/ResetRules", Placement::Sized(146, 58), ButtonType::Dangerous)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetRuleset(); });
+    Key(presetKeys, "Modifiers", "Modifiers/ModifiersTitle", Placement::Sized(146, 58), ButtonType::Simple)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.EnterModifierSettings(); });
+
+    GameObject& ruleLines = AddRect(main, "Lines", Placement::Corner(align::kTopRight, {-6, -4}, {590, 470}));
+    auto& lineGroup = ruleLines.AddComponent<TabletDisableGroup>();
+    screen.clientDisableGroups.push_back(lineGroup);
+    AddColumn(ruleLines, 5, align::kTop);
+    const RuleLineSpec kRules[] = {
+        {"PointsToWin", "RuleBook/Points to Win", TabletRule::PointsToWin},
+        {"LengthLimit", "RuleBook/Length Limit", TabletRule::LengthLimit},
+        {"PlacementTimer", "RuleBook/Placement Timer", TabletRule::PlacementTimer},
+        {"RunTimeLimit", "RuleBook/RunTimerLimit", TabletRule::RunTimeLimit},
+        {"DoublePartyBox", "RuleBook/DoublePartyBoxText", TabletRule::DoublePartyBox},
+        {"PiecesPerRound", "RuleBook/PiecePerRound", TabletRule::PiecesPerRound},
+        {"RespawnMode", "RuleBook/Presets/Respawn", TabletRule::RespawnMode},
+        {"PartyBoxMode", "RuleBook/Presets/PartyBoxMode", TabletRule::PartyBoxMode},
+    };
+    for (const RuleLineSpec& spec : kRules) {
+        TabletButton* key = nullptr;
+        screen.lines.emplace_back(spec.rule, tablet_kit::SettingLine(ruleLines, spec.name, spec.term, &key));
+        UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(584, 53));
+        key->OnClick.Connect(screen, [&screen, rule = spec.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+    }
+
+    // The modifiers, in a list that scrolls.
+    GameObject& mods = AddRect(pages, "ModifierPage");
+    screen.modifierSettingsSubdialog = UiRect::Of(mods);
+    GameObject& top = AddRect(mods, "Top", Placement::Top(62, 0, 10));
+    auto& topGroup = top.AddComponent<TabletDisableGroup>();
+    screen.clientDisableGroups.push_back(topGroup);
+    Key(top, "Back", "Tablet/BackToRules", Placement::Corner(align::kLeft, {10, 0}, {240, 58}), ButtonType::Transparent)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+    Key(top, "Randomize", "Tablet/Randomize", Placement::Corner(align::kRight, {-10, 0}, {260, 58}),
+        ButtonType::Simple, "dice")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
+    GameObject& list = AddRect(mods, "List", Placement::Fill({0, 70, 0, 0}));
+    list.AddComponent<ClipMask>();
+    GameObject& contents = AddRect(list, "Contents", {{0, 1}, {1, 1}, align::kTop, {0, 0}, {0, 100}});
+    AddColumn(contents, 5, align::kTop);
+    AddSizeToFit(contents, false, true);
+    auto& modGroup = contents.AddComponent<TabletDisableGroup>();
+    screen.ModifierDisableGroup = modGroup;
+    screen.clientDisableGroups.push_back(modGroup);
+    for (const ModifierRow& row : ModifierRow::All()) {
+        TabletButton* key = nullptr;
+        screen.lines.emplace_back(row.rule, tablet_kit::SettingLine(contents, row.key, row.titleTerm, &key));
+        UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(900, 52));
+        key->OnClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+    }
+    auto& scroller = mods.AddComponent<TabletSimpleScroll>();
+    scroller.scrollContents = UiRect::Of(contents);
+    scroller.scrollContainer = UiRect::Of(list);
+    scroller.scrollAmount = 57;
+    scroller.ScrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
+    screen.modifierSettingsScroller = scroller;
+
+    screen.HostControlMessage =
+        Label(object, "HostControls", "Tablet/HostControls", tablet_kit::kSmallTextSize,
+              Placement::Corner(align::kTopRight, {-30, -34}, {360, 34}), TabletTextLabel::LabelType::Subtitle)
+            .SceneObject();
+}
+
+void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
+    GameObject& root = AddRect(layer, "ModalOverlay");
+    auto& modal = root.AddComponent<TabletModalOverlay>();
+    tablet.modalOverlay = modal;
+    modal.backgroundCanvasGroup = root.AddComponent<CanvasGroup>();
+    Image& scrim = AddImage(root, "Scrim", {}, Placement::Fill(), kit::kPlum.WithAlpha(0.45f));
+    scrim.takesPointer = true;
+    Image& panel = kit::Panel(root, "Panel", Placement::Sized(720, 400));
+    GameObject& body = panel.SceneObject();
+    modal.multipleChoiceCanvasGroup = body.AddComponent<CanvasGroup>();
+    modal.titleText = Label(body, "Title", "", tablet_kit::kTitleSize - 4, Placement::Top(54, 26, 40));
+
+    // The parts, of which each rule shows some.
+    GameObject& toggles = AddRect(body, "Toggles", Placement::Top(66, 96, 30));
+    const auto toggleGroup = [&](std::string name, std::initializer_list<const char*> terms) -> GameObject& {
+        GameObject& row = AddRect(toggles, std::move(name));
+        AddRow(row, 8);
+        auto& group = row.AddComponent<TabletToggleButtonGroup>();
+        int value = 0;
+        for (const char* term : terms) {
+            group.Add(Key(row, term, term, Placement::Sized(640 / static_cast<float>(terms.size()) - 8, 60),
+                          ButtonType::Transparent),
+                      value++);
+        }
+        return row;
+    };
+    GameObject& length = toggleGroup("LengthLimit", {"RuleBook/NoLimit", "Tablet/ByTime", "Tablet/ByRounds"});
+    modal.roundsTimeContainer = length;
+    modal.roundsTimeToggleGroup = length.GetComponent<TabletToggleButtonGroup>();
+    GameObject& respawn = toggleGroup("Respawn", {"RuleBook/Off", "RuleBook/Presets/LivesPerRound",
+                                                  "RuleBook/Presets/RespawnsPerRound", "RuleBook/Presets/RespawnsPermatch"});
+    modal.respawnModeContainer = respawn;
+    modal.respawnModeToggleGroup = respawn.GetComponent<TabletToggleButtonGroup>();
+
+    GameObject& plusMinus = AddRect(body, "PlusMinus", Placement::Centered({0, -10}, {520, 80}));
+    modal.plusMinusContainer = plusMinus;
+    tablet_kit::IconKey(plusMinus, "Minus", "", Placement::Corner(align::kLeft, {0, 0}, {84, 76}))
+        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickMinus(); });
+    kit::Icon(*plusMinus.FindChild("Minus"), "minus", Placement::Fill({16, 10, 18, 18}));
+    tablet_kit::IconKey(plusMinus, "Plus", "", Placement::Corner(align::kRight, {0, 0}, {84, 76}))
+        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickPlus(); });
+    kit::Icon(*plusMinus.FindChild("Plus"), "plus", Placement::Fill({16, 10, 18, 18}));
+    kit::Well(plusMinus, "Window", Placement::Fill({100, 2, 100, 2}));
+    modal.plusMinusLabel = Label(plusMinus, "Value", "", tablet_kit::kTitleSize, Placement::Fill({110, 6, 110, 6}));
+
+    GameObject& choices = AddRect(body, "Choices", Placement::Fill({30, 96, 30, 40}));
+    modal.choiceContainer = choices;
+    AddGrid(choices, {210, 60}, {10, 10}, 3);
+    for (int index = 0; index < 6; ++index) {
+        modal.choiceButtons.push_back(Key(choices, "Choice" + std::to_string(index), "", Placement::Sized(210, 60),
+                                          ButtonType::Transparent));
+    }
+
+    modal.simpleMessageContainer = AddRect(body, "Message", Placement::Fill({40, 90, 40, 110}));
+    modal.simpleMessageText = Label(*modal.simpleMessageContainer, "Text", "", tablet_kit::kTextSize, Placement::Fill());
+
+    GameObject& ok = AddRect(body, "Ok", Placement::Bottom(70, 28, 200));
+    modal.okButtonContainer = ok;
+    modal.okButton = Key(ok, "OkKey", "Windows/OK", Placement::Fill(), ButtonType::Simple);
+    modal.okButton->OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnAccept(); });
+    tablet_kit::IconKey(body, "Close", "", Placement::Corner(align::kTopRight, {-18, -18}, {60, 56}),
+                        ButtonType::Transparent)
+        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnCancel(); });
+    kit::Icon(*body.FindChild("Close"), "close", Placement::Fill({12, 8, 14, 16}));
+}
+
+void BuildTablet(GameObject& root) {
+    AddWorldCanvas(root, kScreenSize, 48, sorting::kUI1, -290);
+    auto& tablet = root.AddComponent<Tablet>();
+    tablet.defaultScheme = tablet_kit::AddScheme(root);
+
+    Image& glass = AddImage(root, "Glass", "ui/tablet#screen", Placement::Fill());
+    glass.takesPointer = true;
+    glass.SceneObject().AddComponent<ClipMask>();
+    GameObject& inside = glass.SceneObject();
+
+    GameObject& screens = AddRect(inside, "Screens");
+    tablet.mainLayer = screens.AddComponent<TabletClickableLayer>();
+    tablet.transitionBottomLayer = AddRect(screens, "Incoming");
+    tablet.transitionTopLayer = AddRect(screens, "Outgoing");
+    Parts parts{tablet, screens};
+
+    GameObject& sidebarLayer = AddRect(inside, "SidebarLayer");
+    tablet.sidebarLayer = sidebarLayer.AddComponent<TabletClickableLayer>();
+    GameObject& modalLayer = AddRect(inside, "ModalLayer");
+    tablet.modalLayer = modalLayer.AddComponent<TabletClickableLayer>();
+    BuildModalOverlay(modalLayer, tablet);
+
+    BuildEmptyScreen(parts);
+    BuildLoadingScreen(parts);
+    BuildRulesScreen(parts, *tablet.modalOverlay);
+    BuildOptionsScreen(parts, *tablet.modalOverlay);
+    BuildHelpScreen(parts);
+    BuildQuitScreen(parts);
+    const Screens targets{tablet.rulesScreen, parts.tablet.tabletScreens[3], parts.tablet.tabletScreens[4],
+                          tablet.quitScreen};
+    BuildSidebar(sidebarLayer, tablet, targets);
+
+    for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {
+        widget->colorScheme = tablet.defaultScheme;
+    }
+    for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {
+        widget->ResetStyles();
+    }
+}
+
+}  // namespace
+
+void RegisterTabletPage() {
+    // The book raises the same tablet in every place, and the tablet suits itself to the place.
+    for (const char* name : {"MainMenuTablet", "RuleTablet", "PauseTablet"}) Templates::Register(name, BuildTablet);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,420 @@
+// What the rule dialog shows and does for each setting.
+
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/net/lobby_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/tablet/modifier_rows.h"
+#include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_options_screen.h"
+#include "game/tablet/tablet_rules_screen.h"
+#include "game/tablet/tablet_text_label.h"
+
+namespace tarnwick {
+namespace {
+
+using Choice = TabletModalOverlay::Choice;
+
+struct RuleTitle {
+    TabletRule rule;
+    const char* term;
+};
+
+constexpr RuleTitle kRuleTitles[] = {
+    {TabletRule::PointsToWin, "RuleBook/Points to Win"},
+    {TabletRule::LengthLimit, "RuleBook/Length Limit"},
+    {TabletRule::PlacementTimer, "RuleBook/Placement Timer"},
+    {TabletRule::RunTimeLimit, "RuleBook/RunTimerLimit"},
+    {TabletRule::DoublePartyBox, "RuleBook/DoublePartyBoxText"},
+    {TabletRule::PiecesPerRound, "RuleBook/PiecePerRound"},
+    {TabletRule::PointEnabled, "RuleBook/Presets/EnablePoint"},
+    {TabletRule::GameMode, "RuleBook/GameModeTitle"},
+    {TabletRule::RespawnMode, "RuleBook/Presets/Respawn"},
+    {TabletRule::PartyBoxMode, "RuleBook/Presets/PartyBoxMode"},
+    {TabletRule::OptionResolution, "Options/Options/Resolution"},
+    {TabletRule::OptionQuality, "Options/Options/Quality"},
+    {TabletRule::OptionVsync, "Options/Options/vsync"},
+    {TabletRule::OptionWindowed, "Options/Options/windowed"},
+    {TabletRule::OptionShowVersion, "Options/Options/ShowVersion"},
+    {TabletRule::OptionBackgroundAudio, "Options/Options/BackgroundAudio"},
+    {TabletRule::OnlineSettingsAFKKickTime, "Network/AFKKicker"},
+};
+
+const char* TitleOf(TabletRule rule) {
+    for (const auto& [row, term] : kRuleTitles) {
+        if (row == rule) return term;
+    }
+    if (const ModifierRow* row = ModifierRow::Find(rule)) return row->titleTerm;
+    return nullptr;
+}
+
+std::string SecondsLabel(int seconds) { return std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation"); }
+
+std::vector<Choice> OnOffChoices() { return {{"RuleBook/On", 1}, {"RuleBook/Off", 0}}; }
+
+int WrapStep(int value, int count) { return ((value % count) + count) % count; }
+
+int KickTimeIndex(std::span<const int> values, int value) {
+    const auto place = std::find(values.begin(), values.end(), value);
+    return place == values.end() ? 0 : static_cast<int>(place - values.begin());
+}
+
+int ResolutionIndex(const DataModel& model) {
+    const auto resolutions = Screen::Resolutions();
+    for (std::size_t index = 0; index < resolutions.size(); ++index) {
+        if (resolutions[index].width == model.GetInt("ResX") && resolutions[index].height == model.GetInt("ResY")) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+bool HasPlusMinus(TabletRule rule) {
+    using enum TabletRule;
+    switch (rule) {
+        case PointsToWin:
+        case PlacementTimer:
+        case RunTimeLimit:
+        case PiecesPerRound:
+        case OptionResolution:
+        case OptionQuality:
+        case OnlineSettingsAFKKickTime:
+        case ModifierDoomsdayMeteors:
+        case ModifierDoomsdayLava: return true;
+        default: return false;
+    }
+}
+
+bool HasOkButton(TabletRule rule) {
+    return HasPlusMinus(rule) || rule == TabletRule::LengthLimit || rule == TabletRule::RespawnMode ||
+           rule == TabletRule::SimpleMessage;
+}
+
+}  // namespace
+
+void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
+    using enum TabletRule;
+    const GameSettings& settings = GameSettings::GetInstance();
+    const Modifiers& mods = Modifiers::GetInstance();
+    if (const char* title = TitleOf(rule)) titleText->SetTerm(title);
+    okButtonContainer->SetActive(HasOkButton(rule));
+    plusMinusContainer->SetActive(HasPlusMinus(rule));
+    const auto choose = [&](std::string key, std::vector<Choice> choices) {
+        choiceKey = key;
+        const int current = model.GetInt(key);
+        ShowChoices(std::move(choices), current);
+    };
+
+    switch (rule) {
+        case PointsToWin: model.Set("MaxScore", settings.MaxScore()); break;
+        case LengthLimit:
+            roundsTimeContainer->SetActive(true);
+            model.Set("GameLimitType", static_cast<int>(settings.gameLimitType));
+            model.Set("MaxRounds", settings.MaxRounds());
+            model.Set("MaxTime", settings.MaxTime());
+            break;
+        case PlacementTimer: model.Set("PlaceTime", static_cast<int>(settings.PlaceTime)); break;
+        case RunTimeLimit: model.Set("RunTimerLimit", settings.RunTimerLimit); break;
+        case PiecesPerRound: model.Set("CreativePiecesPerRound", settings.CreativePiecesPerRound); break;
+        case RespawnMode:
+            respawnModeContainer->SetActive(true);
+            model.Set("RespawnMode", static_cast<int>(settings.respawnMode));
+            model.Set("NumRespawns", settings.numRespawns);
+            break;
+        case DoublePartyBox:
+            model.Set("DoublePartyBox", static_cast<int>(settings.DoublePartyBox));
+            choose("DoublePartyBox", {{"RuleBook/Off", 0}, {"RuleBook/TwoPlayers", 1}, {"RuleBook/Always", 2}});
+            break;
+        case PartyBoxMode:
+            model.Set("PartyBoxMode", static_cast<int>(settings.partyBoxMode));
+            choose("PartyBoxMode",
+                   {{"RuleBook/Presets/Standard", 0}, {"RuleBook/Presets/Disabled", 1}, {"RuleBook/Presets/AutoPick", 2}});
+            break;
+        case GameMode:
+            model.Set("GameMode", static_cast<int>(settings.gameMode));
+            // Free play and challenge join this list once they can be played.
+            choose("GameMode", {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
+                                {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)}});
+            break;
+        case PointEnabled: {
+            const int state = !settings.PointTypeEnabled(currentPointType)           ? 0
+                              : settings.AlwaysAwardPointType(currentPointType) ? 2
+                                                                                : 1;
+            model.Set("PointEnabled", state);
+            choiceKey = "PointEnabled";
+            ShowChoices({{"RuleBook/On", 1, currentPointType != pointBlockType::coin},
+                         {"RuleBook/Off", 0},
+                         {"RuleBook/AlwaysAward", 2, currentPointType != pointBlockType::soloWin}},
+                        std::nullopt);
+            break;
+        }
+        case OptionResolution: {
+            const auto resolution = Screen::CurrentResolution();
+            model.Set("ResX", resolution.width);
+            model.Set("ResY", resolution.height);
+            break;
+        }
+        case OptionQuality: model.Set("Quality", Screen::TextureQualityLimit()); break;
+        case OptionVsync:
+            model.Set("VSync", Screen::VSync() ? 1 : 0);
+            choose("VSync", OnOffChoices());
+            break;
+        case OptionWindowed:
+            model.Set("Windowed", !Screen::FullScreen());
+            choose("Windowed", OnOffChoices());
+            break;
+        case OptionShowVersion:
+            model.Set("ShowVersion", !StatTracker::Instance().GetSaveFileDataForMainUser().HideVersion);
+            choose("ShowVersion", OnOffChoices());
+            break;
+        case OptionBackgroundAudio:
+            model.Set("BackgroundAudio", StatTracker::Instance().GetSaveFileDataForMainUser().BackgroundAudio);
+            choose("BackgroundAudio", OnOffChoices());
+            break;
+        case OnlineSettingsAFKKickTime: {
+            const bool own = !LobbyManager::instance || LobbyManager::instance->IsHost;
+            model.Set("AFKKicker",
+                      KickTimeIndex(afkKickerTimes, own ? settings.AFKAutoKickTime : settings.CurrentLobbyAFKAutoKickTime));
+            break;
+        }
+        case SimpleMessage:
+            simpleMessageContainer->SetActive(true);
+            okButton->clickSound = "UI_Tablet_Button_Click_Generic";
+            break;
+        case PlayerButton: titleText->SetText("操作"); break;
+        default: {
+            const ModifierRow* row = ModifierRow::Find(rule);
+            if (!row) break;
+            model.Set(row->key, row->Get(mods));
+            if (row->kind == ModifierRow::Kind::Doomsday) break;
+            std::vector<Choice> choices;
+            if (row->kind == ModifierRow::Kind::Flag) {
+                choices = OnOffChoices();
+            } else {
+                for (int mode = 0; mode < row->modeCount; ++mode) choices.push_back({row->text(mode), mode});
+            }
+            choose(row->key, std::move(choices));
+        }
+    }
+}
+
+bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int direction) const {
+    using enum TabletRule;
+    const GameSettings& settings = GameSettings::GetInstance();
+    switch (rule) {
+        case PointsToWin:
+            model.IncrementIntClamped("MaxScore", 50 * direction, settings.minMaxScore, settings.maxMaxScore);
+            return true;
+        case LengthLimit:
+            switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
+                case GameLimitType::TIME:
+                    model.IncrementIntClamped("MaxTime", 60 * direction, settings.minMaxTime, settings.maxMaxTime);
+                    return true;
+                case GameLimitType::ROUNDS:
+                    model.IncrementIntClamped("MaxRounds", direction, settings.minMaxRounds, settings.maxMaxRounds);
+                    return true;
+                default: return false;
+            }
+        case PlacementTimer:
+            model.IncrementIntClamped("PlaceTime", 5 * direction, 0, settings.MaxPlaceTime);
+            return true;
+        case RunTimeLimit: {
+            const int now = model.GetInt("RunTimerLimit");
+            const int step = direction > 0 ? (now > 59 ? 30 : 15) : (now < 61 ? -15 : -30);
+            model.IncrementIntClamped("RunTimerLimit", step, settings.minRunTimer, settings.maxRunTimer);
+            return true;
+        }
+        case PiecesPerRound:
+            model.IncrementIntClamped("CreativePiecesPerRound", direction, 1, settings.MaxCreativePieces);
+            return true;
+        case RespawnMode:
+            if (model.GetInt("RespawnMode") == 0) return false;
+            model.IncrementIntClamped("NumRespawns", direction, settings.minRespawns, settings.maxRespawns);
+            return true;
+        case OptionResolution: {
+            const auto resolutions = Screen::Resolutions();
+            if (resolutions.empty()) return false;
+            const int now = ResolutionIndex(model);
+            const int next = now < 0 ? 0 : WrapStep(now + direction, static_cast<int>(resolutions.size()));
+            model.Set("ResX", resolutions[next].width);
+            model.Set("ResY", resolutions[next].height);
+            return true;
+        }
+        case OptionQuality: model.Set("Quality", WrapStep(model.GetInt("Quality") - direction, 3)); return true;
+        case OnlineSettingsAFKKickTime:
+            model.Set("AFKKicker", WrapStep(model.GetInt("AFKKicker") + direction, std::ssize(afkKickerTimes)));
+            return true;
+        case ModifierDoomsdayMeteors:
+        case ModifierDoomsdayLava: {
+            const ModifierRow& row = *ModifierRow::Find(rule);
+            model.Set(row.key, WrapStep(model.GetInt(row.key) + direction, row.modeCount));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& model) const {
+    using enum TabletRule;
+    switch (rule) {
+        case PointsToWin: return std::to_string(model.GetInt("MaxScore") / 50);
+        case LengthLimit: {
+            const int time = model.GetInt("MaxTime");
+            switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
+                case GameLimitType::ROUNDS: {
+                    const int rounds = model.GetInt("MaxRounds");
+                    return Translate(rounds == 1 ? "RuleBook/RoundSingular" : "RuleBook/RoundPlural", rounds);
+                }
+                case GameLimitType::TIME:
+                    return Translate(time >= 60 && time < 120 ? "RuleBook/MinuteSingular" : "RuleBook/MinutePlural",
+                                     time / 60);
+                default: return "";
+            }
+        }
+        case PlacementTimer: {
+            const int seconds = model.GetInt("PlaceTime");
+            return seconds < 1 ? Translate("RuleBook/NoLimit") : SecondsLabel(seconds);
+        }
+        case RunTimeLimit: {
+            const int seconds = model.GetInt("RunTimerLimit");
+            return seconds < 1 ? Translate("RuleBook/Off") : SecondsLabel(seconds);
+        }
+        case PiecesPerRound: return std::to_string(model.GetInt("CreativePiecesPerRound"));
+        case RespawnMode: {
+            const int count = model.GetInt("NumRespawns");
+            if (model.GetInt("RespawnMode") == 0) return "";
+            return std::to_string(count) + " " +
+                   Translate(count == 1 ? "RuleBook/Presets/RespawnSingular" : "RuleBook/Presets/RespawnPlural");
+        }
+        case OptionResolution:
+            return TabletOptionsScreen::GetFormattedResolutionString(model.GetInt("ResX"), model.GetInt("ResY"));
+        case OptionQuality: return TabletOptionsScreen::GetQualityString(model.GetInt("Quality"));
+        case OnlineSettingsAFKKickTime: {
+            const int seconds = afkKickerTimes[WrapStep(model.GetInt("AFKKicker"), std::ssize(afkKickerTimes))];
+            return seconds < 1 ? Translate("RuleBook/NoLimit") : SecondsLabel(seconds);
+        }
+        case ModifierDoomsdayMeteors:
+        case ModifierDoomsdayLava: {
+            const int index = model.GetInt(ModifierRow::Find(rule)->key);
+            const auto& times = Modifiers::GetInstance().DoomsdayModifierTimes;
+            if (index == 0) return Translate("RuleBook/Off");
+            return SecondsLabel(times.at(Modifiers::ClampMode(index, times.size()))) + " " +
+                   Translate("RuleBook/Delay");
+        }
+        default: return "";
+    }
+}
+
+void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
+    using enum TabletRule;
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& mods = Modifiers::GetInstance();
+    SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    std::optional<std::tuple<int, int, bool>> sent;
+    switch (rule) {
+        case PointsToWin:
+            settings.SetMaxScore(model.GetInt("MaxScore"));
+            sent = {settings.MaxScore(), 0, false};
+            break;
+        case LengthLimit: {
+            const auto type = static_cast<GameLimitType>(model.GetInt("GameLimitType"));
+            settings.gameLimitType = type;
+            int second = 0;
+            if (type == GameLimitType::TIME) {
+                settings.SetMaxTime(model.GetInt("MaxTime"));
+                second = settings.MaxTime();
+            } else if (type == GameLimitType::ROUNDS) {
+                settings.SetMaxRounds(model.GetInt("MaxRounds"));
+                second = settings.MaxRounds();
+            }
+            sent = {static_cast<int>(type), second, false};
+            break;
+        }
+        case PlacementTimer: {
+            const int seconds = model.GetInt("PlaceTime");
+            settings.PlaceTime = static_cast<float>(seconds);
+            settings.UsePlaceTimer = seconds > 0;
+            sent = {seconds, 0, false};
+            break;
+        }
+        case RunTimeLimit:
+            settings.RunTimerLimit = model.GetInt("RunTimerLimit");
+            sent = {settings.RunTimerLimit, 0, false};
+            break;
+        case DoublePartyBox:
+            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(model.GetInt("DoublePartyBox"));
+            sent = {model.GetInt("DoublePartyBox"), 0, false};
+            break;
+        case PiecesPerRound:
+            settings.CreativePiecesPerRound = model.GetInt("CreativePiecesPerRound");
+            sent = {settings.CreativePiecesPerRound, 0, false};
+            break;
+        case RespawnMode: {
+            const int mode = model.GetInt("RespawnMode");
+            settings.respawnMode = static_cast<tarnwick::RespawnMode>(mode);
+            if (mode != 0) settings.numRespawns = model.GetInt("NumRespawns");
+            sent = {mode, mode != 0 ? settings.numRespawns : 0, false};
+            break;
+        }
+        case PartyBoxMode:
+            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(model.GetInt("PartyBoxMode"));
+            sent = {model.GetInt("PartyBoxMode"), 0, false};
+            break;
+        case GameMode:
+            if (rulesScreen) rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(model.GetInt("GameMode")));
+            return;
+        case PointEnabled: {
+            const int state = model.GetInt("PointEnabled");
+            settings.SetPointTypeEnabled(currentPointType, state > 0);
+            settings.SetAlwaysAwardPointType(currentPointType, state == 2);
+            sent = {static_cast<int>(currentPointType), state, false};
+            break;
+        }
+        case OptionResolution:
+            if (optionsScreen) optionsScreen->OnApplyResolution(model.GetInt("ResX"), model.GetInt("ResY"));
+            return;
+        case OptionQuality:
+            if (optionsScreen) optionsScreen->SetQuality(model.GetInt("Quality"));
+            return;
+        case OptionVsync:
+            save.VSync = model.GetBool("VSync");
+            Screen::SetVSync(save.VSync);
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        case OptionWindowed:
+            if (optionsScreen) optionsScreen->SetWindowed(model.GetBool("Windowed"));
+            return;
+        case OptionShowVersion:
+            save.HideVersion = !model.GetBool("ShowVersion");
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        case OptionBackgroundAudio:
+            save.BackgroundAudio = model.GetBool("BackgroundAudio");
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        case OnlineSettingsAFKKickTime:
+            settings.AFKAutoKickTime = afkKickerTimes[WrapStep(model.GetInt("AFKKicker"), std::ssize(afkKickerTimes))];
+            save.AFKAutoKickTime = settings.AFKAutoKickTime;
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        default: {
+            const ModifierRow* row = ModifierRow::Find(rule);
+            if (!row) return;
+            row->Set(mods, model.GetInt(row->key));
+            sent = row->kind == ModifierRow::Kind::Flag ? std::tuple{0, 0, row->Stored(mods)}
+                                                        : std::tuple{row->Get(mods), 0, false};
+            if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
+        }
+    }
+    if (!sent) return;
+    BroadcastRuleChange(rule, std::get<0>(*sent), std::get<1>(*sent), std::get<2>(*sent));
+    if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+    if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,142 @@
+#include "game/tablet/tablet_options_screen.h"
+
+#include "engine/render/screen.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/modifiers.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_text_label.h"
+
+namespace tarnwick {
+namespace {
+
+SaveFileData& Save() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100 + 0.5f)) + "%"; }
+
+std::string OptionLine(TabletRule rule) {
+    const SaveFileData& save = Save();
+    switch (rule) {
+        case TabletRule::OptionWindowed: return Modifiers::GetOnOffValueString(!Screen::FullScreen());
+        case TabletRule::OptionVsync: return Modifiers::GetOnOffValueString(Screen::VSync());
+        case TabletRule::OptionShowVersion: return Modifiers::GetOnOffValueString(!save.HideVersion);
+        case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.BackgroundAudio);
+        case TabletRule::OptionQuality: return TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
+        case TabletRule::OptionResolution: {
+            const Resolution now = Screen::CurrentResolution();
+            return TabletOptionsScreen::GetFormattedResolutionString(now.width, now.height);
+        }
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::string TabletOptionsScreen::GetFormattedResolutionString(int width, int height) {
+    return std::to_string(width) + " × " + std::to_string(height);
+}
+
+std::string TabletOptionsScreen::GetQualityString(int quality) {
+    // A lower limit keeps more detail.
+    switch (quality) {
+        case 0: return Translate("Options/Options/QualityHi");
+        case 1: return Translate("Options/Options/QualityMed");
+        default: return Translate("Options/Options/QualityLo");
+    }
+}
+
+void TabletOptionsScreen::ApplyStoredDisplaySettings() {
+    if (StoredSettings::HasKey(kQualityKey)) Screen::SetTextureQualityLimit(StoredSettings::GetInt(kQualityKey));
+    const bool fullScreen = StoredSettings::GetInt(kWindowedKey, 1) == 0;
+    if (StoredSettings::HasKey(kResolutionXKey)) {
+        Screen::SetResolution(StoredSettings::GetInt(kResolutionXKey), StoredSettings::GetInt(kResolutionYKey),
+                              fullScreen);
+    } else if (fullScreen) {
+        Screen::SetFullScreen(true);
+    }
+}
+
+void TabletOptionsScreen::Awake() {
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+    musicSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
+    soundSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
+}
+
+void TabletOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
+
+void TabletOptionsScreen::handleEvent(GameEvent& /*e*/) { Refresh(); }
+
+void TabletOptionsScreen::Refresh() {
+    const SaveFileData& save = Save();
+    musicSlider->SetValue(save.MusicVolume, false);
+    soundSlider->SetValue(save.SoundVolume, false);
+    musicValue->SetText(Percent(save.MusicVolume));
+    soundValue->SetText(Percent(save.SoundVolume));
+    languageValue->SetText(LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese
+                               ? "简体中文"
+                               : "English");
+    for (const auto& [rule, label] : lines) label->SetText(OptionLine(rule));
+}
+
+void TabletOptionsScreen::OnVolumeChanged() {
+    SaveFileData& save = Save();
+    save.MusicVolume = musicSlider->Value;
+    save.SoundVolume = soundSlider->Value;
+    SaveFileData::ApplySoundVolumes(save.MusicVolume, save.SoundVolume);
+    musicValue->SetText(Percent(save.MusicVolume));
+    soundValue->SetText(Percent(save.SoundVolume));
+}
+
+void TabletOptionsScreen::OnApplyResolution(int width, int height) {
+    Screen::SetResolution(width, height, Screen::FullScreen());
+    StoredSettings::SetInt(kResolutionXKey, width);
+    StoredSettings::SetInt(kResolutionYKey, height);
+    StoredSettings::Save();
+    Refresh();
+}
+
+void TabletOptionsScreen::SetWindowed(bool windowed) {
+    Screen::SetFullScreen(!windowed);
+    StoredSettings::SetInt(kWindowedKey, windowed ? 1 : 0);
+    StoredSettings::Save();
+    Refresh();
+}
+
+void TabletOptionsScreen::SetQuality(int quality) {
+    Screen::SetTextureQualityLimit(quality);
+    StoredSettings::SetInt(kQualityKey, quality);
+    StoredSettings::Save();
+    Refresh();
+}
+
+void TabletOptionsScreen::OnClickNextLanguage() {
+    const bool chinese = LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese;
+    const std::string before = LocalizationManager::CurrentLanguage();
+    LocalizationManager::SetCurrentLanguage(chinese ? "English" : LocalizationManager::kSimplifiedChinese);
+    const std::string after = LocalizationManager::CurrentLanguage();
+    // The save hears of it through the event, and keeps it.
+    if (after != before) GameEventManager::SendEvent(LanguageChangeEvent(after));
+    OnOptionChanged();
+}
+
+void TabletOptionsScreen::OnTransitionOutBegin() { StatTracker::Instance().SaveGameForAllUsers(); }
+
+void TabletOptionsScreen::OnOptionChanged() {
+    StatTracker::Instance().SaveGameForAllUsers();
+    Refresh();
+}
+
+bool TabletOptionsScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
+    const auto overlay = tablet ? tablet->modalOverlay : nullptr;
+    if (!overlay || !(overlay->IsOpen() || overlay->IsOpening())) return false;
+    overlay->OnCancel();
+    return true;
+}
+
+}  // namespace tarnwick

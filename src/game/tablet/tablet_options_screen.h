@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/frame/game_event.h"
+#include "game/tablet/tablet_screen.h"
+
+namespace tarnwick {
+
+class TabletSliderButton;
+class TabletTextLabel;
+
+/// The player's own settings: volumes, the window, the picture and the language. Each takes effect at once and is
+/// kept: in the save, or in the stored settings for what belongs to this machine rather than to the player.
+class TabletOptionsScreen : public TabletScreen, public IGameEventListener {
+public:
+    static constexpr const char* kWindowedKey = "Windowed";
+    static constexpr const char* kQualityKey = "TextureQuality";
+    static constexpr const char* kResolutionXKey = "ResolutionX";
+    static constexpr const char* kResolutionYKey = "ResolutionY";
+
+    Ref<TabletSliderButton> musicSlider;
+    Ref<TabletSliderButton> soundSlider;
+    Ref<TabletTextLabel> musicValue;
+    Ref<TabletTextLabel> soundValue;
+    Ref<TabletTextLabel> languageValue;
+    /// The line of each option that the dialog edits.
+    std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
+
+    static std::string GetFormattedResolutionString(int width, int height);
+    static std::string GetQualityString(int quality);
+    /// Puts the stored window settings into force; at start-up.
+    static void ApplyStoredDisplaySettings();
+
+    void OnApplyResolution(int width, int height);
+    void SetWindowed(bool windowed);
+    void SetQuality(int quality);
+    void OnClickNextLanguage();
+    /// After an option changed: shows it and keeps it.
+    void OnOptionChanged();
+
+    bool OnPressBack(Ref<PickCursor> cursor) override;
+    void OnModalOverlayClosed() override { Refresh(); }
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Awake() override;
+    void OnEnable() override { Refresh(); }
+    void OnTransitionOutBegin() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    void OnVolumeChanged();
+};
+
+}  // namespace tarnwick

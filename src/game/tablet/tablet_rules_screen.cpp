@@ -1,0 +1,499 @@
+#include "game/tablet/tablet_rules_screen.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/text/localization.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/net/chat_display.h"
+#include "game/net/chat_message_details.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/net/user_message_manager.h"
+#include "engine/core/random.h"
+#include "game/tablet/modifier_rows.h"
+#include "game/tablet/modifier_pair_matrix.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_simple_scroll.h"
+#include "game/tablet/tablet_subdialog_controller.h"
+#include "game/tablet/tablet_text_label.h"
+
+namespace tarnwick {
+namespace {
+
+const GameRulePreset& Usual() { return *GameSettings::GetInstance().DefaultRuleset; }
+
+struct RuleLine {
+    std::string text;
+    bool isDefault;
+};
+
+std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
+    const GameSettings& now = GameSettings::GetInstance();
+    const GameRulePreset& usual = Usual();
+    using enum TabletRule;
+    switch (rule) {
+        case PointsToWin: return RuleLine{std::to_string(now.MaxScore() / 50), now.MaxScore() == usual.MaxScore};
+        case LengthLimit:
+            return RuleLine{GameSettings::GetLengthLimitValueString(now.gameLimitType, now.MaxRounds(), now.MaxTime()),
+                            now.gameLimitType == usual.GameLimitType && now.MaxRounds() == usual.MaxRounds};
+        case PlacementTimer:
+            return RuleLine{GameSettings::GetPlacementTimerValueString(now.UsePlaceTimer, now.PlaceTime),
+                            now.UsePlaceTimer == usual.UsePlaceTimer && now.PlaceTime == usual.PlaceTime};
+        case RunTimeLimit:
+            return RuleLine{GameSettings::GetRunTimerValueString(now.RunTimerLimit),
+                            now.RunTimerLimit == usual.RunTimerLimit};
+        case DoublePartyBox:
+            return RuleLine{GameSettings::GetDoublePartyBoxValueString(now.DoublePartyBox),
+                            now.DoublePartyBox == usual.DoublePartyBox};
+        case PiecesPerRound:
+            return RuleLine{std::to_string(now.CreativePiecesPerRound),
+                            now.CreativePiecesPerRound == usual.CreativePiecesPerRound};
+        case RespawnMode:
+            return RuleLine{GameSettings::GetRespawnModeValueString(now.respawnMode, now.numRespawns),
+                            now.respawnMode == usual.respawnMode};
+        case PartyBoxMode:
+            return RuleLine{GameSettings::GetPartyBoxModeValueString(now.partyBoxMode),
+                            now.partyBoxMode == usual.partyBoxMode};
+        default: break;
+    }
+    if (const ModifierRow* row = ModifierRow::Find(rule)) {
+        const Modifiers& mods = Modifiers::GetInstance();
+        return RuleLine{row->Line(mods), row->IsDefault(mods)};
+    }
+    return std::nullopt;
+}
+
+constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,    TabletRule::LengthLimit,  TabletRule::PlacementTimer,
+                                      TabletRule::RunTimeLimit,   TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
+                                      TabletRule::RespawnMode,    TabletRule::PartyBoxMode};
+
+bool IsModifierChange(TabletRule rule) {
+    const int value = static_cast<int>(rule);
+    return (value >= 1 && value <= 6) || rule == TabletRule::RespawnMode || rule == TabletRule::PartyBoxMode ||
+           (value >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
+}
+
+}  // namespace
+
+bool TabletRulesScreen::IsRulesAuthority() {
+    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+}
+
+void TabletRulesScreen::Initialize() {
+    if (std::exchange(initialized, true)) return;
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent, SpecialUIEvent, LanguageChangeEvent>(*this, true);
+    UpdateAllRuleButtons();
+    UpdateAllModifierButtons();
+    DisableUIforClient();
+}
+
+void TabletRulesScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
+
+void TabletRulesScreen::DisableUIforClient() {
+    const bool authority = IsRulesAuthority();
+    for (const auto& group : clientDisableGroups) group->SetDisabled(!authority);
+    if (HostControlMessage) HostControlMessage->SetActive(!authority);
+    if (authority) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+}
+
+// Lines
+
+Ref<TabletTextLabel> TabletRulesScreen::LineOf(TabletRule rule) const {
+    for (const auto& [lineRule, label] : lines) {
+        if (lineRule == rule) return label;
+    }
+    return nullptr;
+}
+
+void TabletRulesScreen::SetLineModified(TabletTextLabel& label, bool isDefault) {
+    using enum TabletTextLabel::LabelType;
+    const auto target = isDefault ? CustomSize : CustomSize_Modified;
+    for (const auto& other : label.SceneObject().Parent()->GetComponentsInChildren<TabletTextLabel>()) {
+        if (other->labelType == target) continue;
+        other->labelType = target;
+        other->UpdateTextColorAndSize();
+    }
+}
+
+void TabletRulesScreen::UpdateButtonValue(TabletRule rule) {
+    const auto label = LineOf(rule);
+    if (!label) return;
+    const auto line = MatchRuleLine(rule);
+    if (!line) return;
+    label->SetText(line->text);
+    SetLineModified(*label, line->isDefault);
+}
+
+void TabletRulesScreen::UpdateAllRuleButtons() {
+    for (const TabletRule rule : kMatchRules) UpdateButtonValue(rule);
+}
+
+void TabletRulesScreen::UpdateAllModifierButtons() {
+    for (const ModifierRow& row : ModifierRow::All()) UpdateButtonValue(row.rule);
+}
+
+void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
+    if (!rulesetNameText) return;
+    if (preset) {
+        rulesetNameText->SetText(preset->GetNameString());
+        rulesetDescriptionText->SetText(preset->GetDescriptionString());
+    } else {
+        rulesetNameText->SetTerm("RuleBook/Presets/Custom");
+        rulesetDescriptionText->SetTerm("RuleBook/Presets/CustomDescription");
+    }
+    rulesetNameText->SetEnableWordFilter(preset && !preset->IsPremade);
+    rulesetDescriptionText->SetEnableWordFilter(preset && !preset->IsPremade);
+}
+
+void TabletRulesScreen::OnModalOverlayClosed() {
+    if (modalOverlay) UpdateButtonValue(modalOverlay->currentOverlayType);
+}
+
+// Modified rules and presets
+
+void TabletRulesScreen::ShowChatLine(const std::string& text) {
+    if (!GameState::ChatSystem) return;
+    ChatMessageDetails details;
+    details.Message = text;
+    details.MessageColor = Color::Hex(0xffc93c);
+    details.isChatMessage = false;
+    GameState::ChatSystem->DisplayNewMessage(details);
+}
+
+void TabletRulesScreen::MarkRulesDirty(bool force) {
+    GameSettings::GetInstance().OnRulesDirty();
+    if (!force && rulesDirty) return;
+    rulesDirty = true;
+    UpdateRulesetText(nullptr);
+    ShowChatLine(Translate("RuleBook/Presets/HostCustomizingRules"));
+    if (IsRulesAuthority() && LobbyManager::instance) SendToHost(MsgRulesetDirty{true});
+}
+
+void TabletRulesScreen::LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers) {
+    GameSettings& settings = GameSettings::GetInstance();
+    if (index < 0 || index >= std::ssize(settings.rulePresetList)) return;
+    if (rules && points && blocks && modifiers) {
+        settings.ToPreset(index);
+        OnPresetLoaded(settings.GetCurrentRuleset().get(), false);
+    } else {
+        settings.PartialLoadPreset(index, rules, points, blocks, modifiers);
+        OnPresetLoaded(nullptr, true);
+    }
+    NotifyPresetLoad(index, rules, points, blocks, modifiers);
+}
+
+void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partial) {
+    if (partial) {
+        UpdateRulesetText(nullptr);
+        MarkRulesDirty(false);
+    } else {
+        UpdateRulesetText(preset);
+        rulesDirty = false;
+    }
+    UpdateAllRuleButtons();
+    UpdateAllModifierButtons();
+    Modifiers::GetInstance().OnModifiersDynamicChange();
+}
+
+void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers) {
+    const GameRulePreset& preset = *GameSettings::GetInstance().rulePresetList.at(static_cast<std::size_t>(index));
+    if (LobbyManager::instance) {
+        SendToHost(MsgApplyRuleset{.rulesetXML = preset.IsPremade ? "" : preset.GetRulesetXmlString(),
+                                   .premadeIdx = preset.IsPremade ? index : -1,
+                                   .applyRules = rules,
+                                   .applyPoints = points,
+                                   .applyBlocks = blocks,
+                                   .applyMods = modifiers,
+                                   .temporary = false});
+    }
+    ShowPresetLoadMessage(preset, rules, points, blocks, modifiers);
+    if (rules && points && blocks && modifiers) rulesDirty = false;
+}
+
+void TabletRulesScreen::ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks,
+                                              bool modifiers) {
+    const std::string name = preset.GetNameString();
+    const bool isDefault = &preset == GameSettings::GetInstance().DefaultRuleset.get();
+    if (rules && points && blocks) {
+        const char* term = isDefault          ? "RuleBook/Presets/HostResetAllRules"
+                           : preset.IsPremade ? "RuleBook/Presets/HostLoadedBuiltinPreset"
+                                              : "RuleBook/Presets/HostLoadedCustomPreset";
+        return ShowChatLine(Translate(term, name));
+    }
+    std::vector<std::string> parts;
+    if (rules) parts.push_back(Translate("RuleBook/Game Rules"));
+    if (points) parts.push_back(Translate("RuleBook/Presets/PointSettings"));
+    if (blocks) parts.push_back(Translate("RuleBook/Presets/BlockSettings"));
+    if (modifiers) parts.push_back(Translate("Modifiers/ModifiersTitle"));
+    switch (parts.size()) {
+        case 3: return ShowChatLine(Translate("RuleBook/Presets/HostLoadedThreeParts", parts[0], parts[1], parts[2], name));
+        case 2: return ShowChatLine(Translate("RuleBook/Presets/HostLoadedTwoParts", parts[0], parts[1], name));
+        case 1:
+            return ShowChatLine(isDefault ? Translate("RuleBook/Presets/PageResetToDefault", parts[0])
+                                          : Translate("RuleBook/Presets/HostLoadedOnePart", parts[0], name));
+        default: return ShowChatLine(Translate("RuleBook/Presets/HostCustomizingRules"));
+    }
+}
+
+void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) {
+    GameSettings& settings = GameSettings::GetInstance();
+    const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
+    if (message.premadeIdx >= 0) {
+        if (message.premadeIdx >= std::ssize(settings.rulePresetList)) return;
+        const GameRulePreset& preset = *settings.rulePresetList[static_cast<std::size_t>(message.premadeIdx)];
+        const bool modsChange = message.applyMods && !preset.mods.IsCurrentlyApplied();
+        if (all) {
+            settings.ToPreset(message.premadeIdx);
+            OnPresetLoaded(settings.GetCurrentRuleset().get(), false);
+        } else {
+            settings.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints,
+                                       message.applyBlocks, message.applyMods);
+            OnPresetLoaded(nullptr, true);
+        }
+        if (!message.temporary) {
+            ShowPresetLoadMessage(preset, message.applyRules, message.applyPoints, message.applyBlocks,
+                                  message.applyMods);
+        }
+        if (modsChange) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+        return;
+    }
+    pugi::xml_document document;
+    if (const auto parsed = document.load_string(message.rulesetXML.c_str()); !parsed) {
+        Log::Error("Error reading XML string: {}", parsed.description());
+        return;
+    }
+    auto preset = std::make_shared<GameRulePreset>();
+    try {
+        preset->LoadRulesetFromXML(document);
+    } catch (const std::exception& error) {
+        Log::Error("Error reading XML string: {}", error.what());
+        return;
+    }
+    const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
+    settings.ApplyTemporaryRuleset(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
+                                   message.applyMods);
+    OnPresetLoaded(all ? preset.get() : nullptr, !all);
+    if (!message.temporary) {
+        ShowPresetLoadMessage(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
+                              message.applyMods);
+    }
+    if (modsChange) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+}
+
+void TabletRulesScreen::OnClickResetRuleset() {
+    if (!IsRulesAuthority()) return;
+    LoadPreset(0, true, true, true, true);
+}
+
+void TabletRulesScreen::OnClickNextPreset(int step) {
+    if (!IsRulesAuthority()) return;
+    const GameSettings& settings = GameSettings::GetInstance();
+    const int count = static_cast<int>(settings.rulePresetList.size());
+    if (count == 0) return;
+    const int now = std::max(settings.rulesetInd, 0);
+    LoadPreset(((now + step) % count + count) % count, true, true, true, true);
+}
+
+// Modifiers
+
+void TabletRulesScreen::OnClickRandomizeModifiers() {
+    if (!IsRulesAuthority()) return;
+    Usual().mods.WriteToModSettings(false);
+    auto preset = std::make_shared<GameRulePreset>();
+    preset->LoadRulesFromSettings();
+    const int count = Random::Value() < 0.05f ? 10 : Random::Range(3, 6);
+    ModifierPairMatrix::RandomizeModifiers(preset->mods, count);
+    GameSettings::GetInstance().ApplyTemporaryRuleset(*preset, false, false, false, true);
+    OnPresetLoaded(nullptr, true);
+    if (LobbyManager::instance) {
+        SendToHost(MsgApplyRuleset{.rulesetXML = preset->GetRulesetXmlString(),
+                                   .premadeIdx = -1,
+                                   .applyMods = true,
+                                   .temporary = true});
+    }
+    GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+    if (ModifierDisableGroup) StartRoutine(LockModifiersBriefly());
+}
+
+Routine TabletRulesScreen::LockModifiersBriefly() {
+    ModifierDisableGroup->SetDisabled(true);
+    for (float time = 0; time < 0.5f; time += Time::UnscaledDelta()) co_await NextFrame();
+    ModifierDisableGroup->SetDisabled(!IsRulesAuthority());
+}
+
+void TabletRulesScreen::OnSelectGameMode(GameMode mode) {
+    if (LobbyManager::instance && LobbyManager::instance->HasPlayersLockedForLoad()) {
+        Log::Warning("Ignored button press - we are locked for load!");
+        return;
+    }
+    if (LobbyManager::instance) {
+        SendToHost(MsgSwitchToMode{mode});
+    } else {
+        GameSettings::GetInstance().gameMode = mode;
+    }
+    GameEventManager::SendEvent(GameModeSetEvent(mode));
+}
+
+// Navigation
+
+void TabletRulesScreen::EnterSubdialog(Ref<UiRect> target) {
+    if (!subdialogController || subdialogController->IsAnimating()) return;
+    lastEnteredSubdialog = target;
+    subdialogController->TransitionLeftTo(target);
+}
+
+bool TabletRulesScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
+    if (modalOverlay && (modalOverlay->IsOpen() || modalOverlay->IsOpening())) {
+        modalOverlay->OnCancel();
+        return true;
+    }
+    if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
+    subdialogController->PopSubdialog();
+    return true;
+}
+
+bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
+    if (!subdialogController || subdialogController->currentSubdialog != modifierSettingsSubdialog) return false;
+    if (!cursor || !cursor->lastRotateWasMouseWheel) return false;
+    modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? 0.1f : -0.1f);
+    return true;
+}
+
+bool TabletRulesScreen::OnRotateRight(Ref<PickCursor> cursor) {
+    if (!subdialogController) return false;
+    const bool wheel = cursor && cursor->lastRotateWasMouseWheel;
+    if (subdialogController->currentSubdialog == modifierSettingsSubdialog && wheel) {
+        modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? -0.1f : 0.1f);
+        return true;
+    }
+    if (subdialogController->IsOnMainSubdialog() && !wheel && lastEnteredSubdialog) {
+        EnterSubdialog(lastEnteredSubdialog);
+        return true;
+    }
+    return false;
+}
+
+void TabletRulesScreen::OnCursorScroll(Vec2 amount) {
+    if (subdialogController && subdialogController->currentSubdialog == modifierSettingsSubdialog) {
+        modifierSettingsScroller->ApplyScrolling(amount.y);
+    }
+}
+
+// What the others send
+
+void TabletRulesScreen::handleEvent(GameEvent& e) {
+    if (auto* special = dynamic_cast<SpecialUIEvent*>(&e)) {
+        if (special->SpecialUIType != SpecialUIEvent::SpecialUI::NOITEMSELECTED) return;
+        if (const auto notices = UserMessageManager::Instance()) {
+            notices->UserMessage(Translate("RuleBook/OneBlockMessage"), 2, UserMessageManager::UserMsgPriority::hi, true);
+        }
+        return;
+    }
+    if (dynamic_cast<LanguageChangeEvent*>(&e)) {
+        if (!rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+        UpdateAllRuleButtons();
+        UpdateAllModifierButtons();
+        return;
+    }
+    auto* received = dynamic_cast<NetworkMessageReceivedEvent*>(&e);
+    if (!received) return;
+    const bool authority = IsRulesAuthority();
+    if (const auto* dirty = received->Read<MsgRulesetDirty>()) {
+        if (authority) return;
+        if (dirty->dirty) {
+            MarkRulesDirty(true);
+        } else {
+            rulesDirty = false;
+        }
+    } else if (const auto* ruleset = received->Read<MsgApplyRuleset>()) {
+        // What the host sends a machine that has just arrived holds for the room's owner too.
+        const bool whole = ruleset->applyRules && ruleset->applyPoints && ruleset->applyBlocks && ruleset->applyMods;
+        if (!authority || (ruleset->temporary && whole)) ApplyRulesetFromMessage(*ruleset);
+    } else if (const auto* rule = received->Read<MsgGameRuleSet>()) {
+        ReceiveRule(*rule);
+    }
+}
+
+void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
+    using enum TabletRule;
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& mods = Modifiers::GetInstance();
+    const TabletRule rule = message.NewRule;
+    // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
+    if (rule == OnlineSettingsAFKKickTime) settings.CurrentLobbyAFKAutoKickTime = message.Value;
+    if (rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority()) {
+        switch (rule) {
+            case PointsToWin: settings.SetMaxScore(message.Value); break;
+            case LengthLimit:
+                settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
+                if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
+                if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
+                break;
+            case PlacementTimer:
+                settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
+                settings.UsePlaceTimer = message.Value > 0;
+                break;
+            case RunTimeLimit:
+                settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
+                break;
+            case DoublePartyBox:
+                settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
+                break;
+            case PiecesPerRound:
+                settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
+                break;
+            case PointValue:
+            case PointEnabled: {
+                if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
+                const auto type = static_cast<pointBlockType>(message.Value);
+                if (rule == PointValue) {
+                    settings.SetPointTypeValue(type, message.Value2);
+                } else {
+                    settings.SetPointTypeEnabled(type, message.Value2 != 0);
+                    settings.SetAlwaysAwardPointType(type, message.Value2 == 2);
+                }
+                break;
+            }
+            case RespawnMode:
+                settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
+                if (message.Value >= 1 && message.Value <= 3) {
+                    settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
+                }
+                break;
+            case PartyBoxMode:
+                settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
+                break;
+            case ModifierPreviewModsInTreehouse:
+                mods.modsPreview = message.Valueb;
+                if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
+                    mods.modsApplied = mods.modsPreview;
+                }
+                mods.OnModifiersDynamicChange();
+                break;
+            case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
+            default:
+                if (const ModifierRow* row = ModifierRow::Find(rule)) {
+                    row->Set(mods, row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted)
+                                                                        : message.Value);
+                    if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
+                    if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
+                }
+        }
+        UpdateButtonValue(rule);
+    }
+    if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
+    if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
+        settings.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
+        Log::Info("测试Tag改变:{0}", EnumName(settings.lobbyTag));
+    }
+}
+
+}  // namespace tarnwick
