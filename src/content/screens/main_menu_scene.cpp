@@ -1,15 +1,91 @@
 #include "content/screens/main_menu_scene.h"
 
+#include "content/cameras/ui_camera.h"
+#include "content/screens/kit.h"
 #include "content/screens/main_menu_backdrop.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/cursors/inventory_book.h"
+#include "game/hub/canvas_splash.h"
+#include "game/hub/loading_interstitial_splash.h"
+#include "game/hub/main_menu_control.h"
 
 namespace tarnwick {
+namespace {
+
+/// Above the windows, which must not show through while a scene loads, and below the notices.
+constexpr int kLoadingOrder = 1500;
+
+void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight) {
+    GameObject& title = AddRect(parent, "Title", placement);
+    AddRow(title, -letterHeight * 0.05f);
+    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
+        AddImage(title, letter, std::string("screens/title#") + letter, Placement::Sized(letterHeight * 0.6f, letterHeight))
+            .preserveAspect = true;
+    }
+}
+
+void BuildLoadingScreen(GameObject& root) {
+    AddScreenCanvas(root, kLoadingOrder);
+    auto& splash = root.AddComponent<LoadingInterstitialSplash>();
+    splash.canvasGroup = root.AddComponent<CanvasGroup>();
+    splash.FadeInTime = 0.25f;
+    splash.FadeOutTime = 0.35f;
+    splash.ShowTime = 0.2f;
+    splash.FadeOutAutomatically = false;
+
+    Image& cover = AddImage(root, "Cover", {}, Placement::Fill(), kit::kPlum);
+    cover.takesPointer = true;
+    TitleLetters(root, Placement::Centered({0, 90}, {520, 130}), 120);
+    Image& spinner = AddImage(root, "Spinner", "ui/kit#spinner", Placement::Centered({0, -40}, {84, 84}));
+    splash.graphics = {cover, spinner};
+    for (const auto& letter : root.FindChild("Title")->GetComponentsInChildren<Image>()) splash.graphics.push_back(letter);
+
+    const auto line = [&](std::string name, float y, float size) -> Text& {
+        Text& text = kit::Outlined(kit::Value(root, std::move(name), size, Placement::Centered({0, y}, {900, size + 12})));
+        splash.graphics.push_back(text);
+        return text;
+    };
+    splash.levelName = line("LevelName", -130, 34);
+    splash.CurrentGameMode = line("Mode", -175, 24);
+    splash.levelCode = line("Code", -212, 22);
+    GameObject& author = AddRect(root, "Author", Placement::Centered({0, -250}, {500, 40}));
+    splash.authorNameTag = author.AddComponent<UGCNameTag>();
+    author.SetActive(false);
+}
+
+/// The key that opens the tablet, for whoever has not pressed anything yet.
+void AddPlayPrompt(MainMenuControl& control) {
+    GameObject& prompt = GameObject::Create("PlayPrompt");
+    AddScreenCanvas(prompt, 10);
+    GameObject& button = AddRect(prompt, "Holder", Placement::At(align::kBottom, {0, 120}, {340, 104}));
+    Button& play = kit::TextButton(button, "Play", "Tablet/PlayButton", kit::Tone::Teal, Placement::Fill());
+    play.onClick.Connect(control, [&control] { control.OnTabletButtonClick(true); });
+    kit::PopsIn(play.SceneObject());
+    kit::Outlined(kit::Label(button, "Tablet/PressToPlay", kit::kBodyText, Placement::Bottom(34, -42)));
+    control.tabletButton = button;
+}
+
+void BuildMainMenu() {
+    AddMainMenuBackdrop();
+    if (!LoadingInterstitialSplash::instance) Instantiate(Templates::Get("LoadingInterstitialSplash"));
+
+    Camera& interfaceCamera = AddUiCamera();
+    auto& book = Instantiate<InventoryBook>(Templates::Get("MainMenuBook"), interfaceCamera.SceneObject());
+    GameObject& control = GameObject::Create("MainMenuControl");
+    auto& menu = control.AddComponent<MainMenuControl>();
+    menu.inventoryBook = book;
+    AddPlayPrompt(menu);
+}
+
+}  // namespace
 
 void RegisterMainMenuScene() {
-    Scenes::Register("MainMenu", [] {
-        AddMainMenuBackdrop();
-        // TODO(hub): add MainMenuControl with its book, prompts and splashes.
-    });
+    Templates::Register("LoadingInterstitialSplash", BuildLoadingScreen);
+    Scenes::Register("MainMenu", BuildMainMenu);
 }
 
 }  // namespace tarnwick

@@ -81,8 +81,8 @@ TabletButton& IconKey(GameObject& parent, std::string name, const std::string& i
     auto& button = face.SceneObject().AddComponent<TabletButton>();
     button.background = face;
     button.buttonType = type;
-    Image& image = AddImage(face.SceneObject(), "Icon", "ui/tablet#" + icon, Placement::Fill({10, 6, 12, 14}),
-                            kit::kPlum);
+    if (icon.empty()) return button;
+    Image& image = AddImage(face.SceneObject(), "Icon", icon, Placement::Fill({12, 8, 14, 16}), kit::kPlum);
     image.preserveAspect = true;
     button.labelImage = image;
     return button;
@@ -121,7 +121,7 @@ TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement
 
 void Header(TabletScreen& screen, const std::string& titleTerm) {
     GameObject& object = screen.SceneObject();
-    TabletButton& menu = IconKey(object, "Menu", "burger", Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
+    TabletButton& menu = IconKey(object, "Menu", "ui/tablet#burger", Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
     menu.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
     Label(object, "Title", titleTerm, kTitleSize, Placement::Top(60, 20, 110));
 }

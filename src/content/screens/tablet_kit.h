@@ -30,7 +30,7 @@ TabletTextLabel& Label(GameObject& parent, std::string name, const std::string& 
 /// A key with a label and, if given, an icon of ui/tablet.svg at its left.
 TabletButton& Key(GameObject& parent, std::string name, const std::string& term, const Placement& placement,
                   TabletButton::ButtonType type = TabletButton::ButtonType::Simple, const std::string& icon = "");
-/// A round key with an icon alone.
+/// A key with an icon alone, a whole sprite name.
 TabletButton& IconKey(GameObject& parent, std::string name, const std::string& icon, const Placement& placement,
                       TabletButton::ButtonType type = TabletButton::ButtonType::Simple);
 

@@ -45,7 +45,7 @@ struct Parts {
 
 template <class Screen>
 Screen& AddScreen(Parts& parts, std::string name) {
-    GameObject& object = AddRect(parts.tablet.transitionBottomLayer.Get(), std::move(name));
+    GameObject& object = AddRect(*parts.tablet.transitionBottomLayer, std::move(name));
     object.AddComponent<CanvasGroup>();
     auto& screen = object.AddComponent<Screen>();
     screen.canvasGroup = object.GetComponent<CanvasGroup>();
@@ -131,15 +131,16 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
         Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}), ButtonType::Simple, "flag");
     modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
     hubHome.modeText = modeKey.GetComponentInChildren<Text>();
-    TabletButton& lockKey = tablet_kit::IconKey(modeRow, "Lock", "", Placement::Corner(align::kRight, {0, 0}, {64, 62}),
-                                                ButtonType::Transparent);
-    auto& lock = lockKey.SceneObject().AddComponent<TabletToggleImage>();
-    lock.checkImage = lockKey.labelImage;
+    Image& lockFace = AddImage(modeRow, "Lock", "ui/tablet#key", Placement::Corner(align::kRight, {0, 0}, {64, 62}));
+    lockFace.takesPointer = true;
+    auto& lock = lockFace.SceneObject().AddComponent<TabletToggleImage>();
+    lock.checkImage = AddImage(lockFace.SceneObject(), "Icon", "ui/icons#lock", Placement::Fill({12, 8, 14, 16}));
+    lock.checkImage->preserveAspect = true;
     lock.OnSprite = "ui/icons#lock";
     lock.OffSprite = "ui/icons#star";
     lock.OnValueChange.Connect(hubHome, [&hubHome] { hubHome.OnGameModeLockValueChanged(); });
     hubHome.gameModeLock = lock;
-    hubHome.titleCanvasGroup = hub.Parent()->GetChild("Title").AddComponent<CanvasGroup>();
+    hubHome.titleCanvasGroup = hub.Parent()->FindChild("Title")->AddComponent<CanvasGroup>();
     hubHome.OnlineText = Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20))
                              .GetComponent<Text>();
     AddCommonKeys(hub, tablet, screens);
@@ -265,12 +266,10 @@ void BuildHelpScreen(Parts& parts) {
 
     GameObject& pager = AddRect(object, "Pager", Placement::Bottom(60, 16, 300));
     diagram.prevControllerButton =
-        tablet_kit::IconKey(pager, "Previous", "", Placement::Corner(align::kLeft, {0, 0}, {64, 58}));
-    kit::Icon(diagram.prevControllerButton->SceneObject(), "left", Placement::Fill({12, 6, 14, 14}));
+        tablet_kit::IconKey(pager, "Previous", "ui/icons#left", Placement::Corner(align::kLeft, {0, 0}, {64, 58}));
     diagram.prevControllerButton->OnClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickPrev(); });
     diagram.nextControllerButton =
-        tablet_kit::IconKey(pager, "Next", "", Placement::Corner(align::kRight, {0, 0}, {64, 58}));
-    kit::Icon(diagram.nextControllerButton->SceneObject(), "right", Placement::Fill({12, 6, 14, 14}));
+        tablet_kit::IconKey(pager, "Next", "ui/icons#right", Placement::Corner(align::kRight, {0, 0}, {64, 58}));
     diagram.nextControllerButton->OnClick.Connect(diagram, [&diagram](Ref<PickCursor>) { diagram.OnClickNext(); });
     diagram.pageNumberIndicator = kit::Value(pager, "Page", tablet_kit::kTextSize, Placement::Fill({80, 0, 80, 0}));
     parts.tablet.tabletScreens.back()->SceneObject().SetName("HelpScreen");
@@ -463,12 +462,10 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
 
     GameObject& plusMinus = AddRect(body, "PlusMinus", Placement::Centered({0, -10}, {520, 80}));
     modal.plusMinusContainer = plusMinus;
-    tablet_kit::IconKey(plusMinus, "Minus", "", Placement::Corner(align::kLeft, {0, 0}, {84, 76}))
+    tablet_kit::IconKey(plusMinus, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {0, 0}, {84, 76}))
         .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickMinus(); });
-    kit::Icon(*plusMinus.FindChild("Minus"), "minus", Placement::Fill({16, 10, 18, 18}));
-    tablet_kit::IconKey(plusMinus, "Plus", "", Placement::Corner(align::kRight, {0, 0}, {84, 76}))
+    tablet_kit::IconKey(plusMinus, "Plus", "ui/icons#plus", Placement::Corner(align::kRight, {0, 0}, {84, 76}))
         .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickPlus(); });
-    kit::Icon(*plusMinus.FindChild("Plus"), "plus", Placement::Fill({16, 10, 18, 18}));
     kit::Well(plusMinus, "Window", Placement::Fill({100, 2, 100, 2}));
     modal.plusMinusLabel = Label(plusMinus, "Value", "", tablet_kit::kTitleSize, Placement::Fill({110, 6, 110, 6}));
 
@@ -487,10 +484,9 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
     modal.okButtonContainer = ok;
     modal.okButton = Key(ok, "OkKey", "Windows/OK", Placement::Fill(), ButtonType::Simple);
     modal.okButton->OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnAccept(); });
-    tablet_kit::IconKey(body, "Close", "", Placement::Corner(align::kTopRight, {-18, -18}, {60, 56}),
+    tablet_kit::IconKey(body, "Close", "ui/icons#close", Placement::Corner(align::kTopRight, {-18, -18}, {60, 56}),
                         ButtonType::Transparent)
         .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnCancel(); });
-    kit::Icon(*body.FindChild("Close"), "close", Placement::Fill({12, 8, 14, 16}));
 }
 
 void BuildTablet(GameObject& root) {

@@ -20,8 +20,9 @@ void TabletStyledObject::ResetStyles() {
 void TabletStyledObject::RestyleBelow() {
     const auto widgets = GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive);
     for (const auto& widget : widgets) widget->colorScheme = colorScheme;
+    // Those beside it on its own object restyle themselves, or two of them would restyle each other for ever.
     for (const auto& widget : widgets) {
-        if (widget != this) widget->ResetStyles();
+        if (&widget->SceneObject() != &SceneObject()) widget->ResetStyles();
     }
 }
 
