@@ -3,6 +3,7 @@
 #include "content/cameras/ui_camera.h"
 #include "content/screens/kit.h"
 #include "content/screens/main_menu_backdrop.h"
+#include "content/screens/tablet_kit.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -19,15 +20,6 @@ namespace {
 /// Above the windows, which must not show through while a scene loads, and below the notices.
 constexpr int kLoadingOrder = 1500;
 
-void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight) {
-    GameObject& title = AddRect(parent, "Title", placement);
-    AddRow(title, -letterHeight * 0.05f);
-    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
-        AddImage(title, letter, std::string("screens/title#") + letter, Placement::Sized(letterHeight * 0.6f, letterHeight))
-            .preserveAspect = true;
-    }
-}
-
 void BuildLoadingScreen(GameObject& root) {
     AddScreenCanvas(root, kLoadingOrder);
     auto& splash = root.AddComponent<LoadingInterstitialSplash>();
@@ -39,13 +31,15 @@ void BuildLoadingScreen(GameObject& root) {
 
     Image& cover = AddImage(root, "Cover", {}, Placement::Fill(), kit::kPlum);
     cover.takesPointer = true;
-    TitleLetters(root, Placement::Centered({0, 90}, {520, 130}), 120);
+    tablet_kit::TitleLetters(root, Placement::Centered({0, 90}, {520, 130}), 120);
     Image& spinner = AddImage(root, "Spinner", "ui/kit#spinner", Placement::Centered({0, -40}, {84, 84}));
     splash.graphics = {cover, spinner};
-    for (const auto& letter : root.FindChild("Title")->GetComponentsInChildren<Image>()) splash.graphics.push_back(letter);
+    for (const auto& letter : root.FindChild("Title")->GetComponentsInChildren<Image>())
+        splash.graphics.push_back(letter);
 
     const auto line = [&](std::string name, float y, float size) -> Text& {
-        Text& text = kit::Outlined(kit::Value(root, std::move(name), size, Placement::Centered({0, y}, {900, size + 12})));
+        Text& text =
+            kit::Outlined(kit::Value(root, std::move(name), size, Placement::Centered({0, y}, {900, size + 12})));
         splash.graphics.push_back(text);
         return text;
     };

@@ -63,8 +63,8 @@ TabletButton& Key(GameObject& parent, std::string name, const std::string& term,
     Margins margins{16, 4, 16, 10};
     if (!icon.empty()) {
         const float side = height - 22;
-        Image& image = AddImage(object, "Icon", "ui/tablet#" + icon,
-                                Placement::Corner(align::kLeft, {16, 3}, {side, side}), kit::kPlum);
+        Image& image =
+            AddImage(object, "Icon", icon, Placement::Corner(align::kLeft, {16, 3}, {side, side}), kit::kPlum);
         image.preserveAspect = true;
         button.labelImage = image;
         margins.low.x = side + 26;
@@ -91,14 +91,18 @@ TabletButton& IconKey(GameObject& parent, std::string name, const std::string& i
 TabletTextLabel& SettingLine(GameObject& parent, std::string name, const std::string& term, TabletButton** key) {
     Image& line = AddImage(parent, std::move(name), "ui/tablet#line", Placement::Sized(580, 52));
     GameObject& row = line.SceneObject();
-    Label(row, "Name", term, kTextSize, Placement::Fill({20, 4, 266, 4})).GetComponent<Text>()->alignment =
-        align::kLeft;
-    TabletButton& button = Key(row, "Edit", "", Placement::Corner(align::kRight, {-6, 0}, {250, 46}),
-                               TabletButton::ButtonType::Transparent);
-    button.clickSound = "UI_Tablet_Button_Click_Accept";
-    if (key) *key = &button;
+    // The whole line is the key, so that a press anywhere on it edits the value.
+    TabletButton& button = Key(row, "Edit", "", Placement::Fill(), TabletButton::ButtonType::Transparent);
+    GameObject& face = button.SceneObject();
     TabletTextLabel& value = *button.GetComponentInChildren<TabletTextLabel>();
     value.SceneObject().SetName("Value");
+    UiRect::Of(value.SceneObject()).SetPlacement(Placement::Fill({300, 4, 44, 6}));
+    value.GetComponent<Text>()->alignment = align::kRight;
+    Label(face, "Name", term, kTextSize, Placement::Fill({20, 4, 290, 6})).GetComponent<Text>()->alignment =
+        align::kLeft;
+    AddImage(face, "More", "ui/icons#right", Placement::Corner(align::kRight, {-12, 2}, {24, 24}), kit::kMuted)
+        .preserveAspect = true;
+    if (key) *key = &button;
     return value;
 }
 
@@ -119,9 +123,25 @@ TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement
     return slider;
 }
 
+void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight) {
+    GameObject& title = AddRect(parent, "Title", placement);
+    AddRow(title, -letterHeight * 0.05f);
+    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
+        Image& image = AddImage(title, letter, std::string("screens/title#") + letter,
+                                Placement::Sized(letterHeight * 0.6f, letterHeight));
+        image.preserveAspect = true;
+        if (letter[0] != 'i') continue;
+        AddImage(image.SceneObject(), "Flame", "screens/title#flame",
+                 Placement::At(align::kTop, {letterHeight * 0.02f, letterHeight * 0.2f},
+                               {letterHeight * 0.36f, letterHeight * 0.48f}))
+            .preserveAspect = true;
+    }
+}
+
 void Header(TabletScreen& screen, const std::string& titleTerm) {
     GameObject& object = screen.SceneObject();
-    TabletButton& menu = IconKey(object, "Menu", "ui/tablet#burger", Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
+    TabletButton& menu =
+        IconKey(object, "Menu", "ui/tablet#burger", Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
     menu.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
     Label(object, "Title", titleTerm, kTitleSize, Placement::Top(60, 20, 110));
 }

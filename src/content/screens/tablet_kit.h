@@ -25,7 +25,8 @@ TabletColorScheme& AddScheme(GameObject& object);
 
 /// A text that the scheme colours; with a term it shows that term.
 TabletTextLabel& Label(GameObject& parent, std::string name, const std::string& term, float fontSize,
-                       const Placement& placement, TabletTextLabel::LabelType type = TabletTextLabel::LabelType::CustomSize);
+                       const Placement& placement,
+                       TabletTextLabel::LabelType type = TabletTextLabel::LabelType::CustomSize);
 
 /// A key with a label and, if given, an icon of ui/tablet.svg at its left.
 TabletButton& Key(GameObject& parent, std::string name, const std::string& term, const Placement& placement,
@@ -38,6 +39,9 @@ TabletButton& IconKey(GameObject& parent, std::string name, const std::string& i
 TabletTextLabel& SettingLine(GameObject& parent, std::string name, const std::string& term, TabletButton** key);
 
 TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement& placement);
+
+/// The game's name in its letters, with the candle lit.
+void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight);
 
 /// A screen's title bar, with a key that opens the sidebar.
 void Header(TabletScreen& screen, const std::string& titleTerm);

@@ -86,10 +86,11 @@ struct Screens {
 };
 
 void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens) {
-    GoesTo(HomeKey(keys, "Rules", "Tablet/Rules", "flag", ButtonType::Transparent), tablet, screens.rules);
-    GoesTo(HomeKey(keys, "Options", "Tablet/Options", "gear", ButtonType::Transparent), tablet, screens.options);
-    GoesTo(HomeKey(keys, "Help", "Tablet/Help", "question", ButtonType::Transparent), tablet, screens.help);
-    HomeKey(keys, "Quit", "Tablet/Quit", "door", ButtonType::Transparent)
+    GoesTo(HomeKey(keys, "Rules", "Tablet/Rules", "ui/tablet#flag", ButtonType::Transparent), tablet, screens.rules);
+    GoesTo(HomeKey(keys, "Options", "Tablet/Options", "ui/tablet#gear", ButtonType::Transparent), tablet,
+           screens.options);
+    GoesTo(HomeKey(keys, "Help", "Tablet/Help", "ui/tablet#question", ButtonType::Transparent), tablet, screens.help);
+    HomeKey(keys, "Quit", "Tablet/Quit", "ui/tablet#door", ButtonType::Transparent)
         .OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.OpenQuitMenu(); });
 }
 
@@ -112,9 +113,9 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& mainMenu = HomePage(pages, "MainMenuHome", "Tablet/PlayTitle");
     auto& home = mainMenu.Parent()->AddComponent<TabletMainMenuHome>();
     tablet.mainMenuHome = home;
-    HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "couch", ButtonType::Simple)
+    HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "ui/tablet#couch", ButtonType::Simple)
         .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
-    HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "play", ButtonType::Simple)
+    HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple)
         .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPlayOnline(); });
     AddCommonKeys(mainMenu, tablet, screens);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
@@ -127,8 +128,8 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& modeRow = AddRect(hub, "Mode", Placement::Sized(300, 62));
     auto& modeGroup = modeRow.AddComponent<TabletDisableGroup>();
     hubHome.gameModeWidgetDisableGroup = modeGroup;
-    TabletButton& modeKey =
-        Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}), ButtonType::Simple, "flag");
+    TabletButton& modeKey = Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}),
+                                ButtonType::Simple, "ui/tablet#flag");
     modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
     hubHome.modeText = modeKey.GetComponentInChildren<Text>();
     Image& lockFace = AddImage(modeRow, "Lock", "ui/tablet#key", Placement::Corner(align::kRight, {0, 0}, {64, 62}));
@@ -141,16 +142,17 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     lock.OnValueChange.Connect(hubHome, [&hubHome] { hubHome.OnGameModeLockValueChanged(); });
     hubHome.gameModeLock = lock;
     hubHome.titleCanvasGroup = hub.Parent()->FindChild("Title")->AddComponent<CanvasGroup>();
-    hubHome.OnlineText = Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20))
-                             .GetComponent<Text>();
+    hubHome.OnlineText =
+        Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20)).GetComponent<Text>();
     AddCommonKeys(hub, tablet, screens);
     sidebar.treehouseHomePage = UiRect::Of(*hub.Parent());
 
     GameObject& pause = HomePage(pages, "PauseHome", "Tablet/PauseTitle");
     auto& pauseHome = pause.Parent()->AddComponent<TabletPauseMenuHome>();
-    HomeKey(pause, "Resume", "Tablet/Resume", "play", ButtonType::Simple)
+    HomeKey(pause, "Resume", "Tablet/Resume", "ui/tablet#play", ButtonType::Simple)
         .OnClick.Connect(sidebar, [&sidebar](Ref<PickCursor> cursor) { sidebar.OnClickResumeGame(cursor); });
-    pauseHome.modifiersButton = HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "dice", ButtonType::Transparent);
+    pauseHome.modifiersButton =
+        HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "ui/tablet#dice", ButtonType::Transparent);
     pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
     AddCommonKeys(pause, tablet, screens);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
@@ -163,12 +165,7 @@ void BuildEmptyScreen(Parts& parts) {
     auto& screen = AddScreen<TabletScreen>(parts, "EmptyScreen");
     parts.tablet.emptyScreen = screen;
     GameObject& object = screen.SceneObject();
-    GameObject& logo = AddRect(object, "Logo", Placement::Centered({kSidebarWidth / 2, 40}, {560, 150}));
-    AddRow(logo, -6);
-    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
-        Image& image = AddImage(logo, letter, std::string("screens/title#") + letter, Placement::Sized(66, 110));
-        image.preserveAspect = true;
-    }
+    tablet_kit::TitleLetters(object, Placement::Centered({kSidebarWidth / 2, 40}, {560, 150}), 110);
     Label(object, "Hint", "Tablet/Hint", tablet_kit::kTextSize,
           Placement::Centered({kSidebarWidth / 2, -90}, {600, 60}), TabletTextLabel::LabelType::Subtitle);
 }
@@ -177,12 +174,8 @@ void BuildLoadingScreen(Parts& parts) {
     auto& screen = AddScreen<TabletLoadingScreen>(parts, "LoadingScreen");
     parts.tablet.loadingScreen = screen;
     GameObject& object = screen.SceneObject();
-    GameObject& logo = AddRect(object, "Logo", Placement::Centered({0, 30}, {420, 120}));
-    screen.logoCanvasGroup = logo.AddComponent<CanvasGroup>();
-    AddRow(logo, -4);
-    for (const char* letter : {"t", "a", "r", "n", "w", "i", "c", "k"}) {
-        AddImage(logo, letter, std::string("screens/title#") + letter, Placement::Sized(50, 90)).preserveAspect = true;
-    }
+    tablet_kit::TitleLetters(object, Placement::Centered({0, 30}, {420, 120}), 90);
+    screen.logoCanvasGroup = object.FindChild("Title")->AddComponent<CanvasGroup>();
     kit::Well(object, "Bar", Placement::Centered({0, -70}, {420, 30}));
     Image& fill = AddImage(object, "Fill", "ui/kit#rounded", Placement::Centered({0, -70}, {404, 16}), kit::kTeal);
     fill.fill = Image::Fill::FromLeft;
@@ -196,23 +189,25 @@ void BuildQuitScreen(Parts& parts) {
     parts.tablet.quitScreen = screen;
     tablet_kit::Header(screen, "Tablet/QuitTitle");
     GameObject& body = Body(screen.SceneObject(), 480);
-    UiRect::Of(body).SetAnchoredPosition({kSidebarWidth / 4, -130});
+    UiRect::Of(body).SetAnchoredPosition({0, -150});
+    AddColumn(body, 18, align::kTop);
     screen.buttonDisableGroup = body.AddComponent<TabletDisableGroup>();
     const auto key = [&](std::string name, const char* term, ButtonType type) -> TabletButton& {
-        return Key(body, std::move(name), term, Placement::Sized(420, 66), type, "door");
+        return Key(body, std::move(name), term, Placement::Sized(420, 66), type, "ui/tablet#door");
     };
     screen.backToTreehouseButton = key("BackToTreehouse", "Tablet/BackToTreehouse", ButtonType::Simple);
-    screen.backToTreehouseButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickReturnToTreehouse(); });
+    screen.backToTreehouseButton->OnClick.Connect(screen,
+                                                  [&screen](Ref<PickCursor>) { screen.OnClickReturnToTreehouse(); });
     screen.mainMenuQuitButton = key("MainMenu", "Tablet/ToMainMenu", ButtonType::Simple);
-    screen.mainMenuQuitButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickReturnToMainMenu(); });
+    screen.mainMenuQuitButton->OnClick.Connect(screen,
+                                               [&screen](Ref<PickCursor>) { screen.OnClickReturnToMainMenu(); });
     screen.quitToDesktopButton = key("QuitGame", "Tablet/QuitGame", ButtonType::Dangerous);
     screen.quitToDesktopButton->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickQuitToDesktop(); });
-    Key(body, "Cancel", "Tablet/Cancel", Placement::Sized(420, 58), ButtonType::Transparent)
+    Key(body, "Cancel", "Tablet/Cancel", Placement::Sized(420, 58), ButtonType::Transparent, "ui/icons#back")
         .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
-    screen.challengeTimesWarning =
-        Label(body, "ChallengeWarning", "Tablet/TimesNotSent", tablet_kit::kSmallTextSize, Placement::Sized(420, 40),
-              TabletTextLabel::LabelType::Subtitle)
-            .SceneObject();
+    screen.challengeTimesWarning = Label(body, "ChallengeWarning", "Tablet/TimesNotSent", tablet_kit::kSmallTextSize,
+                                         Placement::Sized(420, 40), TabletTextLabel::LabelType::Subtitle)
+                                       .SceneObject();
 }
 
 struct HelpPage {
@@ -231,19 +226,25 @@ void BuildHelpScreen(Parts& parts) {
     GameObject& pages = AddRect(window, "Diagrams");
     auto& dialogs = pages.AddComponent<TabletSubdialogController>();
     dialogs.SubmenuAudio = false;
-    screen.subdialogController = dialogs;
+    // The pages turn with the arrows and the rotate keys; Back leaves the screen from any of them.
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
     diagram.subdialogController = dialogs;
     screen.helpDiagramController = diagram;
 
     const HelpPage kPages[] = {
-        {"Keyboard", "ui/tablet#keyboard", {460, 160},
+        {"Keyboard",
+         "ui/tablet#keyboard",
+         {420, 146},
          {"Tablet/Help/KeysMove", "Tablet/Help/KeysJump", "Tablet/Help/KeysSprint", "Tablet/Help/KeysAccept",
           "Tablet/Help/KeysBack", "Tablet/Help/KeysMouse"}},
-        {"Pad", "ui/tablet#pad", {400, 220},
+        {"Pad",
+         "ui/tablet#pad",
+         {400, 220},
          {"Tablet/Help/PadMove", "Tablet/Help/PadJump", "Tablet/Help/PadSprint", "Tablet/Help/PadBack",
           "Tablet/Help/PadRotate", "Tablet/Help/PadMenu"}},
-        {"Touch", "ui/tablet#phone", {440, 240},
+        {"Touch",
+         "ui/tablet#phone",
+         {440, 240},
          {"Tablet/Help/TouchMove", "Tablet/Help/TouchJump", "Tablet/Help/TouchPlace", "Tablet/Help/TouchBack"}},
     };
     for (const HelpPage& help : kPages) {
@@ -251,8 +252,8 @@ void BuildHelpScreen(Parts& parts) {
         diagram.subdialogs.push_back(UiRect::Of(page));
         Label(page, "Title", std::string("Tablet/Help/") + help.name, tablet_kit::kTextSize + 4,
               Placement::Top(40, 0, 40), TabletTextLabel::LabelType::Subtitle);
-        Image& picture = AddImage(page, "Picture", help.picture,
-                                  Placement::Corner(align::kLeft, {10, -10}, help.size * 1.05f));
+        Image& picture =
+            AddImage(page, "Picture", help.picture, Placement::Corner(align::kLeft, {10, -10}, help.size * 1.05f));
         picture.preserveAspect = true;
         GameObject& column = AddRect(page, "Lines", {{0.5f, 0}, {1, 1}, align::kCenter, {-10, -20}, {-30, -60}});
         AddColumn(column, 6, align::kCenter).stretch = true;
@@ -290,12 +291,12 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     AddColumn(body, 8, align::kTop);
 
     const auto volume = [&](std::string name, const char* term) -> std::pair<TabletSliderButton*, TabletTextLabel*> {
-        Image& line = AddImage(body, std::move(name), "ui/tablet#line", Placement::Sized(600, 56));
-        Label(line.SceneObject(), "Name", term, tablet_kit::kTextSize, Placement::Fill({20, 4, 390, 4}))
+        Image& line = AddImage(body, std::move(name), "ui/tablet#line", Placement::Sized(580, 56));
+        Label(line.SceneObject(), "Name", term, tablet_kit::kTextSize, Placement::Fill({20, 4, 380, 4}))
             .GetComponent<Text>()
             ->alignment = align::kLeft;
         TabletSliderButton& slider =
-            tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-80, 0}, {300, 50}));
+            tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-92, 0}, {280, 50}));
         TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kSmallTextSize,
                                        Placement::Corner(align::kRight, {-10, 0}, {70, 40}));
         return {&slider, &value};
@@ -311,11 +312,11 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
     languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
 
-    for (const OptionLine& option : {OptionLine{"Windowed", "Options/Options/windowed", TabletRule::OptionWindowed},
-                                     OptionLine{"VSync", "Options/Options/vsync", TabletRule::OptionVsync},
-                                     OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality},
-                                     OptionLine{"ShowVersion", "Options/Options/ShowVersion",
-                                                TabletRule::OptionShowVersion}}) {
+    for (const OptionLine& option :
+         {OptionLine{"Windowed", "Options/Options/windowed", TabletRule::OptionWindowed},
+          OptionLine{"VSync", "Options/Options/vsync", TabletRule::OptionVsync},
+          OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality},
+          OptionLine{"ShowVersion", "Options/Options/ShowVersion", TabletRule::OptionShowVersion}}) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
@@ -358,9 +359,10 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& presetGroup = presetKeys.AddComponent<TabletDisableGroup>();
     screen.clientDisableGroups.push_back(presetGroup);
     AddGrid(presetKeys, {146, 58}, {10, 12}, 2);
-    Key(presetKeys, "Previous", "Tablet/PreviousPreset", Placement::Sized(146, 58), ButtonType::Transparent)
+    Key(presetKeys, "Previous", "Tablet/PreviousPreset", Placement::Sized(146, 58), ButtonType::Transparent,
+        "ui/icons#left")
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextPreset(-1); });
-    Key(presetKeys, "Next", "Tablet/NextPreset", Placement::Sized(146, 58), ButtonType::Transparent)
+    Key(presetKeys, "Next", "Tablet/NextPreset", Placement::Sized(146, 58), ButtonType::Transparent, "ui/icons#right")
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextPreset(1); });
     Key(presetKeys, "Reset", "Tablet/ResetRules", Placement::Sized(146, 58), ButtonType::Dangerous)
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetRuleset(); });
@@ -396,8 +398,8 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.clientDisableGroups.push_back(topGroup);
     Key(top, "Back", "Tablet/BackToRules", Placement::Corner(align::kLeft, {10, 0}, {240, 58}), ButtonType::Transparent)
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
-    Key(top, "Randomize", "Tablet/Randomize", Placement::Corner(align::kRight, {-10, 0}, {260, 58}),
-        ButtonType::Simple, "dice")
+    Key(top, "Randomize", "Tablet/Randomize", Placement::Corner(align::kRight, {-10, 0}, {260, 58}), ButtonType::Simple,
+        "ui/tablet#dice")
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
     GameObject& list = AddRect(mods, "List", Placement::Fill({0, 70, 0, 0}));
     list.AddComponent<ClipMask>();
@@ -455,8 +457,9 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
     GameObject& length = toggleGroup("LengthLimit", {"RuleBook/NoLimit", "Tablet/ByTime", "Tablet/ByRounds"});
     modal.roundsTimeContainer = length;
     modal.roundsTimeToggleGroup = length.GetComponent<TabletToggleButtonGroup>();
-    GameObject& respawn = toggleGroup("Respawn", {"RuleBook/Off", "RuleBook/Presets/LivesPerRound",
-                                                  "RuleBook/Presets/RespawnsPerRound", "RuleBook/Presets/RespawnsPermatch"});
+    GameObject& respawn =
+        toggleGroup("Respawn", {"RuleBook/Off", "RuleBook/Presets/LivesPerRound", "RuleBook/Presets/RespawnsPerRound",
+                                "RuleBook/Presets/RespawnsPermatch"});
     modal.respawnModeContainer = respawn;
     modal.respawnModeToggleGroup = respawn.GetComponent<TabletToggleButtonGroup>();
 
@@ -469,16 +472,17 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
     kit::Well(plusMinus, "Window", Placement::Fill({100, 2, 100, 2}));
     modal.plusMinusLabel = Label(plusMinus, "Value", "", tablet_kit::kTitleSize, Placement::Fill({110, 6, 110, 6}));
 
-    GameObject& choices = AddRect(body, "Choices", Placement::Fill({30, 96, 30, 40}));
+    GameObject& choices = AddRect(body, "Choices", Placement::Centered({0, -30}, {660, 140}));
     modal.choiceContainer = choices;
     AddGrid(choices, {210, 60}, {10, 10}, 3);
     for (int index = 0; index < 6; ++index) {
-        modal.choiceButtons.push_back(Key(choices, "Choice" + std::to_string(index), "", Placement::Sized(210, 60),
-                                          ButtonType::Transparent));
+        modal.choiceButtons.push_back(
+            Key(choices, "Choice" + std::to_string(index), "", Placement::Sized(210, 60), ButtonType::Transparent));
     }
 
     modal.simpleMessageContainer = AddRect(body, "Message", Placement::Fill({40, 90, 40, 110}));
-    modal.simpleMessageText = Label(*modal.simpleMessageContainer, "Text", "", tablet_kit::kTextSize, Placement::Fill());
+    modal.simpleMessageText =
+        Label(*modal.simpleMessageContainer, "Text", "", tablet_kit::kTextSize, Placement::Fill());
 
     GameObject& ok = AddRect(body, "Ok", Placement::Bottom(70, 28, 200));
     modal.okButtonContainer = ok;

@@ -47,7 +47,9 @@ void PickCursor::ChangeListener(bool adding) {
     GameEventManager::ChangeListener<PlacementTimerDoneEvent, PrepareBlankLevelForScreenShot>(*this, adding);
 }
 
-Ref<IPickable> PickCursor::Pick() const { return pickedPiece.Get() ? pickedPiece.Get()->GetComponent<IPickable>() : nullptr; }
+Ref<IPickable> PickCursor::Pick() const {
+    return pickedPiece.Get() ? pickedPiece.Get()->GetComponent<IPickable>() : nullptr;
+}
 
 void PickCursor::SetLayer(int layer, bool isServer) {
     onLayer = layer;
@@ -112,7 +114,8 @@ void PickCursor::checkHoveredPickAdd(Collider& other) {
 bool PickCursor::MayHover(IPickable& pickable) const {
     if (pickable.paused || pickable.deactivatedInBook) return false;
     auto* button = dynamic_cast<PickableButton*>(&pickable);
-    if (button && !(button->IsButtonAllowed() && button->CursorInsideMaskedArea(cursorPoint->Position2D()))) return false;
+    if (button && !(button->IsButtonAllowed() && button->CursorInsideMaskedArea(cursorPoint->Position2D())))
+        return false;
     return !InventoryBookMenu || !pickable.inventoryBook || pickable.pageNumber == InventoryBookMenu->currentPage;
 }
 
@@ -194,6 +197,8 @@ void PickCursor::OnStart() {
 void PickCursor::OnBack() {
     ClearHoverPick();
     if (!InventoryBookMenu) return;
+    // The tablet backs out of its own screens before the book turns away from it.
+    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
     if (InventoryBookMenu->backEnabled) {
         InventoryBookMenu->GotoPage(InventoryBookMenu->backPage, false, false);
     } else {

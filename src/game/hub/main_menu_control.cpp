@@ -128,7 +128,8 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
     if (menuCursor && popupMainMenuBook) {
         inventoryBook->Show(false);
         inventoryBook->GotoPage(PageTypes::TabletInterface);
-        inventoryBook->backPage = 1;
+        // Back from the tablet's home leads to the title sheet, and from there out of the book.
+        inventoryBook->backPage = 0;
         inventoryBook->backEnabled = true;
         inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->Initialize(*this);
         GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 1, false));

@@ -101,7 +101,7 @@ std::string ModifierRow::Line(const Modifiers& mods) const {
             const int index = Modifiers::ClampMode(mods.*mode, static_cast<std::size_t>(modeCount));
             const int seconds = mods.DoomsdayModifierTimes[static_cast<std::size_t>(index)];
             return rule == TabletRule::ModifierDoomsdayLava ? Modifiers::GetDoomsdayLavaValueString(index, seconds)
-                                                           : Modifiers::GetDoomsdayMeteorsValueString(index, seconds);
+                                                            : Modifiers::GetDoomsdayMeteorsValueString(index, seconds);
         }
     }
     return {};

@@ -18,14 +18,13 @@ namespace tarnwick {
 void TabletModalOverlay::Awake() {
     UiRect::Of(SceneObject()).SetAnchoredPosition({0, 0});
     for (std::size_t index = 0; index < choiceButtons.size(); ++index) {
-        choiceButtons[index]->OnClick.Connect(*this, [this, index](Ref<PickCursor>) {
-            OnSelectChoice(static_cast<int>(index));
-        });
+        choiceButtons[index]->OnClick.Connect(
+            *this, [this, index](Ref<PickCursor>) { OnSelectChoice(static_cast<int>(index)); });
     }
-    if (roundsTimeToggleGroup) roundsTimeToggleGroup->OnValueChanged.Connect(*this, [this] {
-            OnLengthLimitTypeValueChange();
-        });
-    if (respawnModeToggleGroup) respawnModeToggleGroup->OnValueChanged.Connect(*this, [this] { OnRespawnModeChange(); });
+    if (roundsTimeToggleGroup)
+        roundsTimeToggleGroup->OnValueChanged.Connect(*this, [this] { OnLengthLimitTypeValueChange(); });
+    if (respawnModeToggleGroup)
+        respawnModeToggleGroup->OnValueChanged.Connect(*this, [this] { OnRespawnModeChange(); });
     SceneObject().SetActive(false);
 }
 
@@ -185,7 +184,8 @@ Routine TabletModalOverlay::Fade(bool in) {
     const auto fade = [](CanvasGroup& group, float from, float to, float seconds) -> Routine {
         for (float time = 0; time < seconds;) {
             time += Time::UnscaledDelta();
-            group.alpha = from + (to - from) * Easings::Interpolate(Clamp01(time / seconds), Easings::Functions::QuadraticEaseOut);
+            group.alpha = from + (to - from) * Easings::Interpolate(Clamp01(time / seconds),
+                                                                    Easings::Functions::QuadraticEaseOut);
             co_await NextFrame();
         }
     };

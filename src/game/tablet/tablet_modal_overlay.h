@@ -57,7 +57,8 @@ public:
 
     void Initialize(TabletRule overlayType, std::function<void()> onClosed);
     /// The terms' texts as title and message.
-    void ShowSimpleMessage(const std::string& titleTerm, const std::string& messageTerm, std::function<void()> onClosed);
+    void ShowSimpleMessage(const std::string& titleTerm, const std::string& messageTerm,
+                           std::function<void()> onClosed);
     /// The actions on an online player: the given buttons' handlers, of which a missing or disabled one is offered
     /// disabled.
     void InitializePlayer(TabletRule overlayType, std::function<void()> onClosed, Ref<TabletButton> button1,

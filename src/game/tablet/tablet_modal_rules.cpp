@@ -53,7 +53,9 @@ const char* TitleOf(TabletRule rule) {
     return nullptr;
 }
 
-std::string SecondsLabel(int seconds) { return std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation"); }
+std::string SecondsLabel(int seconds) {
+    return std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation");
+}
 
 std::vector<Choice> OnOffChoices() { return {{"RuleBook/On", 1}, {"RuleBook/Off", 0}}; }
 
@@ -132,8 +134,9 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             break;
         case PartyBoxMode:
             model.Set("PartyBoxMode", static_cast<int>(settings.partyBoxMode));
-            choose("PartyBoxMode",
-                   {{"RuleBook/Presets/Standard", 0}, {"RuleBook/Presets/Disabled", 1}, {"RuleBook/Presets/AutoPick", 2}});
+            choose(
+                "PartyBoxMode",
+                {{"RuleBook/Presets/Standard", 0}, {"RuleBook/Presets/Disabled", 1}, {"RuleBook/Presets/AutoPick", 2}});
             break;
         case GameMode:
             model.Set("GameMode", static_cast<int>(settings.gameMode));
@@ -142,7 +145,7 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
                                 {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)}});
             break;
         case PointEnabled: {
-            const int state = !settings.PointTypeEnabled(currentPointType)           ? 0
+            const int state = !settings.PointTypeEnabled(currentPointType)      ? 0
                               : settings.AlwaysAwardPointType(currentPointType) ? 2
                                                                                 : 1;
             model.Set("PointEnabled", state);
@@ -178,8 +181,8 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             break;
         case OnlineSettingsAFKKickTime: {
             const bool own = !LobbyManager::instance || LobbyManager::instance->IsHost;
-            model.Set("AFKKicker",
-                      KickTimeIndex(afkKickerTimes, own ? settings.AFKAutoKickTime : settings.CurrentLobbyAFKAutoKickTime));
+            model.Set("AFKKicker", KickTimeIndex(afkKickerTimes, own ? settings.AFKAutoKickTime
+                                                                     : settings.CurrentLobbyAFKAutoKickTime));
             break;
         }
         case SimpleMessage:

@@ -78,9 +78,8 @@ void TabletOptionsScreen::Refresh() {
     soundSlider->SetValue(save.SoundVolume, false);
     musicValue->SetText(Percent(save.MusicVolume));
     soundValue->SetText(Percent(save.SoundVolume));
-    languageValue->SetText(LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese
-                               ? "简体中文"
-                               : "English");
+    languageValue->SetText(
+        LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese ? "简体中文" : "English");
     for (const auto& [rule, label] : lines) label->SetText(OptionLine(rule));
 }
 

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "game/frame/enum_names.h"
@@ -17,9 +18,8 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/user_message_manager.h"
-#include "engine/core/random.h"
-#include "game/tablet/modifier_rows.h"
 #include "game/tablet/modifier_pair_matrix.h"
+#include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_subdialog_controller.h"
@@ -71,9 +71,9 @@ std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
     return std::nullopt;
 }
 
-constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,    TabletRule::LengthLimit,  TabletRule::PlacementTimer,
-                                      TabletRule::RunTimeLimit,   TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
-                                      TabletRule::RespawnMode,    TabletRule::PartyBoxMode};
+constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,  TabletRule::LengthLimit,    TabletRule::PlacementTimer,
+                                      TabletRule::RunTimeLimit, TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
+                                      TabletRule::RespawnMode,  TabletRule::PartyBoxMode};
 
 bool IsModifierChange(TabletRule rule) {
     const int value = static_cast<int>(rule);
@@ -234,7 +234,8 @@ void TabletRulesScreen::ShowPresetLoadMessage(const GameRulePreset& preset, bool
     if (blocks) parts.push_back(Translate("RuleBook/Presets/BlockSettings"));
     if (modifiers) parts.push_back(Translate("Modifiers/ModifiersTitle"));
     switch (parts.size()) {
-        case 3: return ShowChatLine(Translate("RuleBook/Presets/HostLoadedThreeParts", parts[0], parts[1], parts[2], name));
+        case 3:
+            return ShowChatLine(Translate("RuleBook/Presets/HostLoadedThreeParts", parts[0], parts[1], parts[2], name));
         case 2: return ShowChatLine(Translate("RuleBook/Presets/HostLoadedTwoParts", parts[0], parts[1], name));
         case 1:
             return ShowChatLine(isDefault ? Translate("RuleBook/Presets/PageResetToDefault", parts[0])
@@ -254,8 +255,8 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
             settings.ToPreset(message.premadeIdx);
             OnPresetLoaded(settings.GetCurrentRuleset().get(), false);
         } else {
-            settings.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints,
-                                       message.applyBlocks, message.applyMods);
+            settings.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints, message.applyBlocks,
+                                       message.applyMods);
             OnPresetLoaded(nullptr, true);
         }
         if (!message.temporary) {
@@ -282,8 +283,7 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
                                    message.applyMods);
     OnPresetLoaded(all ? preset.get() : nullptr, !all);
     if (!message.temporary) {
-        ShowPresetLoadMessage(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
-                              message.applyMods);
+        ShowPresetLoadMessage(*preset, message.applyRules, message.applyPoints, message.applyBlocks, message.applyMods);
     }
     if (modsChange) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
 }
@@ -314,10 +314,8 @@ void TabletRulesScreen::OnClickRandomizeModifiers() {
     GameSettings::GetInstance().ApplyTemporaryRuleset(*preset, false, false, false, true);
     OnPresetLoaded(nullptr, true);
     if (LobbyManager::instance) {
-        SendToHost(MsgApplyRuleset{.rulesetXML = preset->GetRulesetXmlString(),
-                                   .premadeIdx = -1,
-                                   .applyMods = true,
-                                   .temporary = true});
+        SendToHost(MsgApplyRuleset{
+            .rulesetXML = preset->GetRulesetXmlString(), .premadeIdx = -1, .applyMods = true, .temporary = true});
     }
     GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     if (ModifierDisableGroup) StartRoutine(LockModifiersBriefly());
@@ -393,7 +391,8 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
     if (auto* special = dynamic_cast<SpecialUIEvent*>(&e)) {
         if (special->SpecialUIType != SpecialUIEvent::SpecialUI::NOITEMSELECTED) return;
         if (const auto notices = UserMessageManager::Instance()) {
-            notices->UserMessage(Translate("RuleBook/OneBlockMessage"), 2, UserMessageManager::UserMsgPriority::hi, true);
+            notices->UserMessage(Translate("RuleBook/OneBlockMessage"), 2, UserMessageManager::UserMsgPriority::hi,
+                                 true);
         }
         return;
     }
@@ -481,8 +480,8 @@ void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
             case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
             default:
                 if (const ModifierRow* row = ModifierRow::Find(rule)) {
-                    row->Set(mods, row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted)
-                                                                        : message.Value);
+                    row->Set(mods,
+                             row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted) : message.Value);
                     if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
                     if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
                 }
