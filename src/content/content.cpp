@@ -4,9 +4,10 @@
 #include "content/animals/emote_wheel.h"
 #include "content/animals/wardrobe.h"
 #include "content/book/book_templates.h"
-#include "content/hub/hub_scene.h"
 #include "content/cursors/cursor_content.h"
+#include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
+#include "content/items/doomsday.h"
 #include "content/items/item_table.h"
 #include "content/levels/level_scene.h"
 #include "content/levels/level_templates.h"
@@ -38,6 +39,7 @@ void RegisterContent() {
     RegisterLevels();
     RegisterPlayground();
     RegisterItems();
+    RegisterDoomsday();
     RegisterPartyContent();
     RegisterCursors();
     RegisterBooks();

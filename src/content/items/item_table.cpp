@@ -1,8 +1,11 @@
 #include "content/items/item_table.h"
 
+#include "content/items/bombs.h"
+#include "content/items/coins.h"
 #include "content/items/pickable_builder.h"
 #include "content/items/platforms.h"
 #include "content/items/still_traps.h"
+#include "content/items/traps.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
@@ -28,6 +31,19 @@ const std::vector<Item> kItems{
     {"GardenArch", BuildGardenArch},
     {"SpikeBall", BuildSpikeBall},
     {"BarbedWire", BuildBarbedWire},
+    {"Coin", BuildCoin},
+    {"SpinningSaw", BuildSpinningSaw},
+    {"LinearSaw", BuildLinearSaw},
+    {"SwingingAxe", BuildSwingingAxe},
+    {"WreckingBall", BuildWreckingBall},
+    {"PressureSpikes", BuildPressureSpikes},
+    {"Lighter", BuildLighter},
+    {"FlippingBlock", BuildFlippingBlock},
+    {"FireHydrant", BuildFireHydrant},
+    {"SmallBomb", BuildSmallBomb},
+    {"Bomb", BuildBomb},
+    {"BigBomb", BuildBigBomb},
+    {"Spraypaint", BuildSpraypaint},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

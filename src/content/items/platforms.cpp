@@ -9,6 +9,8 @@ namespace {
 Placeable& AddPlatform(GameObject& root, const std::string& name, const Cells& cells, const char* material) {
     Placeable& platform = AddSolidPiece(root, name, cells, "items/platforms#" + name);
     platform.SFXEventName = material;
+    // Spray paint colours it.
+    platform.canSetCustomColor = platform.noneDefaultColors = true;
     return platform;
 }
 

@@ -1,5 +1,6 @@
 #include "content/levels/level_templates.h"
 
+#include "content/items/doomsday.h"
 #include "content/levels/graph_paper.h"
 #include "content/scenery/ground.h"
 #include "engine/animation/animator.h"
@@ -171,7 +172,6 @@ void LinkMarkers(Level& level, const MapObject& map) {
     level.LargeCharacterSpawns = map.ObjectsOfClass("LargeSpawn");
 }
 
-// TODO(levels): DoomsdayEventController.
 void BuildLevel(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     auto& level = root.AddComponent<Level>();
@@ -194,6 +194,7 @@ void BuildLevel(GameObject& root) {
     level.LevelUnitBottomBuffer = map.Number("bottomBuffer", 3);
 
     AddGraphPaper(buildable);
+    AddDoomsday();
     root.AddComponent<SaveGameOnDisable>();
 }
 

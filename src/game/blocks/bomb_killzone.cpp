@@ -1,0 +1,70 @@
+#include "game/blocks/bomb_killzone.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/blocks/placeable.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void BombKillzone::Awake() {
+    killzoneCollider = GetComponent<BoxCollider>();
+    if (!UseCustomTint) TintColor = GameSettings::GetInstance().negativeColor;
+}
+
+Ref<Placeable> BombKillzone::PieceOf(Collider& other) const {
+    if (!DetectAttachments && HasAny(CollisionTag::Of(other.SceneObject()), Tag::Attachment | Tag::StartProtection)) {
+        return nullptr;
+    }
+    const Ref<Placeable> piece = other.GetComponentInParent<Placeable>();
+    return piece == GetComponentInParent<Placeable>() ? nullptr : piece;
+}
+
+void BombKillzone::Add(Collider& other) {
+    if (const auto piece = PieceOf(other)) addBlock(*piece);
+}
+
+void BombKillzone::OnTriggerExit(Collider& other) {
+    if (const auto piece = PieceOf(other)) removeBlock(*piece);
+}
+
+void BombKillzone::addBlock(Placeable& piece) {
+    if (piece.pickedUp || (piece.inDestructible && !Paints) || piece.Protected || !piece.InteractableInCurrentMode())
+        return;
+    const Ref<GameObject> object = piece.SceneObject();
+    if (std::ranges::find(InBlastZone, object) != InBlastZone.end()) return;
+    InBlastZone.push_back(object);
+    if (!UseCustomTint || piece.canSetCustomColor) piece.AddBombTint(TintColor);
+    piece.Tint();
+}
+
+void BombKillzone::removeBlock(Placeable& piece) {
+    const auto listed = std::ranges::find(InBlastZone, Ref<GameObject>(piece.SceneObject()));
+    if (listed == InBlastZone.end()) return;
+    InBlastZone.erase(listed);
+    piece.RemoveBombTint();
+    piece.Tint();
+}
+
+void BombKillzone::Reset() {
+    for (const auto& object : std::exchange(InBlastZone, {})) {
+        if (!object) continue;
+        if (const auto piece = object->GetComponent<Placeable>()) {
+            piece->RemoveBombTint();
+            piece->Tint();
+        }
+    }
+}
+
+void BombKillzone::RecalculateBlocks() {
+    Reset();
+    const Vec2 middle = SceneObject().Position2D() + killzoneCollider->Offset();
+    for (const auto& hit : Physics::OverlapBox({middle, killzoneCollider->Size()}, {.triggers = true})) {
+        if (const auto piece = PieceOf(*hit)) addBlock(*piece);
+    }
+}
+
+}  // namespace tarnwick

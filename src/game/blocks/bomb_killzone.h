@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class BoxCollider;
+class Placeable;
+
+/// The blast area of a bomb. It lists and tints the pieces that it covers, so that players see what will go.
+class BombKillzone : public Component {
+public:
+    std::vector<Ref<GameObject>> InBlastZone;
+    Ref<BoxCollider> killzoneCollider;
+    bool UseCustomTint = false;
+    Color TintColor = colors::kClear;
+    /// Attachments and the start's protection put their pieces into the area too.
+    bool DetectAttachments = false;
+    /// It paints instead of destroying, so pieces that cannot be destroyed belong to it too.
+    bool Paints = false;
+
+    void addBlock(Placeable& piece);
+    void removeBlock(Placeable& piece);
+    /// Untints and forgets them all.
+    void Reset();
+    /// Lists anew what the area covers now.
+    void RecalculateBlocks();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override { Reset(); }
+
+private:
+    void OnTriggerEnter(Collider& other) override { Add(other); }
+    void OnTriggerStay(Collider& other) override { Add(other); }
+    void OnTriggerExit(Collider& other) override;
+
+    void Add(Collider& other);
+    Ref<Placeable> PieceOf(Collider& other) const;
+};
+
+}  // namespace tarnwick

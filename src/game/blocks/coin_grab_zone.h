@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/blocks/coin.h"
+
+namespace tarnwick {
+
+/// Tells its coin what touches it.
+class CoinGrabZone : public Component {
+public:
+    Ref<tarnwick::Coin> Coin;
+
+private:
+    void OnTriggerEnter(Collider& other) override { Coin->Touch(other); }
+    void OnTriggerStay(Collider& other) override { Coin->Touch(other); }
+};
+
+}  // namespace tarnwick
