@@ -1,0 +1,107 @@
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/bomb.h"
+#include "game/blocks/bomb_killzone.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "support/piece_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+/// Counts the placements reported, as the match does.
+struct PlacementCounter : Component, IGameEventListener {
+    std::vector<std::string> placed;
+    std::vector<std::string> destroyed;
+
+    void Awake() override { GameEventManager::ChangeListener<PiecePlacedEvent, DestroyPieceEvent>(*this, true); }
+    void handleEvent(GameEvent& e) override {
+        if (const auto* event = e.As<PiecePlacedEvent>()) placed.push_back(event->PlacedBlock->Name);
+        if (const auto* event = e.As<DestroyPieceEvent>()) destroyed.push_back(event->Piece->Name);
+    }
+};
+
+class Bombs : public PieceTest {
+public:
+    PlacementCounter& counter = GameObject::Create("Counter").AddComponent<PlacementCounter>();
+
+    static bool Gone(const Placeable& piece) { return piece.IsDestroyed() || piece.markedForDestruction; }
+};
+
+TEST_F(Bombs, EveryBombGoesOffFinishesAndCountsOnlyThen) {
+    for (const char* name : {"SmallBomb", "Bomb", "BigBomb", "Spraypaint"}) {
+        counter.placed.clear();
+        Placeable& bomb = Put(name, {5, 5});
+        EXPECT_TRUE(counter.placed.empty()) << name;
+        EXPECT_FALSE(bomb.placed) << name;
+        ASSERT_TRUE(RunUntil([&] { return Gone(bomb); }, 4)) << name;
+        EXPECT_EQ(counter.placed, std::vector<std::string>{name});
+    }
+}
+
+TEST_F(Bombs, ABombTakesWhatItCoversNearestFirstAndSparesTheRest) {
+    Placeable& near = Put("Crate", {5, 5});
+    Placeable& edge = Put("Crate", {7, 7});
+    Placeable& outside = Put("Crate", {9, 5});
+    Placeable& sturdy = Put("Crate", {5, 6});
+    sturdy.inDestructible = true;
+
+    Placeable& bomb = Hold("Bomb", {5, 5});
+    const GameSettings& settings = GameSettings::GetInstance();
+    EXPECT_EQ(near.ArtSprites[0]->color, settings.negativeColor);  // the held bomb shows what will go
+    EXPECT_EQ(outside.ArtSprites[0]->color, settings.neutralColor);
+    Put(bomb, 2);
+    EXPECT_TRUE(near.Protected && edge.Protected);
+
+    ASSERT_TRUE(RunUntil([&] { return Gone(near); }, 4));
+    EXPECT_FALSE(Gone(edge));  // the blast runs outward
+    RunSeconds(1);
+    EXPECT_TRUE(Gone(edge));
+    EXPECT_FALSE(Gone(outside));
+    EXPECT_FALSE(Gone(sturdy));
+    EXPECT_EQ(counter.destroyed, (std::vector<std::string>{"Crate", "Crate"}));
+}
+
+TEST_F(Bombs, APieceThatOneBombHoldsIsNoneOfAnothers) {
+    Placeable& crate = Put("Crate", {5, 5});
+    Placeable& first = Put("SmallBomb", {5, 5});
+    Placeable& second = Hold("SmallBomb", {4, 5});
+    EXPECT_TRUE(crate.Protected);
+    const auto& listed = second.GetComponentInChildren<BombKillzone>()->InBlastZone;
+    EXPECT_EQ(std::ranges::count(listed, Ref<GameObject>(crate.SceneObject())), 0);
+    ASSERT_TRUE(RunUntil([&] { return Gone(first) && Gone(crate); }, 4));
+}
+
+TEST_F(Bombs, AnAttachmentAloneCountsOnlyWhereTheAreaAsksForIt) {
+    Placeable& crate = Put("Crate", {12, 5});
+    for (const auto& collider : crate.GetComponentsInChildren<Collider>(Search::IncludeInactive)) {
+        SetCollisionTag(collider->SceneObject(), Tag::Attachment);
+    }
+    Placeable& bomb = Hold("SmallBomb", {12, 5});
+    BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
+    EXPECT_TRUE(area.InBlastZone.empty());
+    area.DetectAttachments = true;
+    area.RecalculateBlocks();
+    EXPECT_EQ(area.InBlastZone.size(), 1u);
+}
+
+TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
+    Placeable& crate = Put("Crate", {5, 5});
+    Placeable& sturdy = Put("ShortPlank", {5.5f, 6});
+    sturdy.inDestructible = true;
+    Placeable& saw = Put("SpinningSaw", {3.5f, 6.5f});
+    Placeable& can = Put("Spraypaint", {5, 5});
+    const Color paint = can.CustomColor;
+    ASSERT_TRUE(RunUntil([&] { return Gone(can); }, 4));
+    RunSeconds(1);
+    EXPECT_EQ(crate.ArtSprites[0]->color, paint);
+    EXPECT_EQ(sturdy.ArtSprites[0]->color, paint);
+    EXPECT_EQ(saw.ArtSprites[0]->color, GameSettings::GetInstance().neutralColor);
+    EXPECT_FALSE(Gone(crate) || Gone(sturdy) || Gone(saw));
+    EXPECT_FALSE(crate.Protected);
+    EXPECT_TRUE(counter.destroyed.empty());
+}
+
+}  // namespace
+}  // namespace tarnwick
