@@ -50,9 +50,18 @@ class BuildingScenario(Scenario):
                 self.assertIn("BookStack Pickable(Clone)", builder.book()["items"])
                 if kind is Mouse:
                     # A swipe's overshoot stays with the book, and would spoil the finger's way back.
-                    play(device, builder.turn_page(True))
-                    device.step(30)
-                    self.assertEqual(builder.book()["page"], 1, "the pause page lies beyond the item pages")
+                    last = 1
+                    while True:
+                        play(device, builder.turn_page(True))
+                        device.step(30)
+                        if builder.book()["page"] == last:
+                            self.assertTrue(builder.book()["items"], "the pause page lies beyond the item pages")
+                            break
+                        self.assertEqual(builder.book()["page"], last + 1)
+                        last += 1
+                    for _ in range(last - 1):
+                        play(device, builder.turn_page(False))
+                        device.step(30)
                 play(device, builder.turn_page(False))
                 device.step(30)
                 self.assertEqual(builder.book()["page"], 0)
