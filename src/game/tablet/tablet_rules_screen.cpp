@@ -423,75 +423,82 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
 
 void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
-    GameSettings& settings = GameSettings::GetInstance();
-    Modifiers& mods = Modifiers::GetInstance();
     const TabletRule rule = message.NewRule;
     // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
-    if (rule == OnlineSettingsAFKKickTime) settings.CurrentLobbyAFKAutoKickTime = message.Value;
+    if (rule == OnlineSettingsAFKKickTime) GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = message.Value;
     if (rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority()) {
-        switch (rule) {
-            case PointsToWin: settings.SetMaxScore(message.Value); break;
-            case LengthLimit:
-                settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
-                if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
-                if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
-                break;
-            case PlacementTimer:
-                settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
-                settings.UsePlaceTimer = message.Value > 0;
-                break;
-            case RunTimeLimit:
-                settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
-                break;
-            case DoublePartyBox:
-                settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
-                break;
-            case PiecesPerRound:
-                settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
-                break;
-            case PointValue:
-            case PointEnabled: {
-                if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
-                const auto type = static_cast<pointBlockType>(message.Value);
-                if (rule == PointValue) {
-                    settings.SetPointTypeValue(type, message.Value2);
-                } else {
-                    settings.SetPointTypeEnabled(type, message.Value2 != 0);
-                    settings.SetAlwaysAwardPointType(type, message.Value2 == 2);
-                }
-                break;
-            }
-            case RespawnMode:
-                settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
-                if (message.Value >= 1 && message.Value <= 3) {
-                    settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
-                }
-                break;
-            case PartyBoxMode:
-                settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
-                break;
-            case ModifierPreviewModsInTreehouse:
-                mods.modsPreview = message.Valueb;
-                if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
-                    mods.modsApplied = mods.modsPreview;
-                }
-                mods.OnModifiersDynamicChange();
-                break;
-            case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
-            default:
-                if (const ModifierRow* row = ModifierRow::Find(rule)) {
-                    row->Set(mods,
-                             row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted) : message.Value);
-                    if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
-                    if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
-                }
-        }
+        ApplyRuleChange(message);
         UpdateButtonValue(rule);
     }
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
     if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
+        GameSettings& settings = GameSettings::GetInstance();
         settings.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
         Log::Info("测试Tag改变:{0}", EnumName(settings.lobbyTag));
+    }
+}
+
+void TabletRulesScreen::ApplyRuleChange(const MsgGameRuleSet& message) {
+    using enum TabletRule;
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& mods = Modifiers::GetInstance();
+    const TabletRule rule = message.NewRule;
+    switch (rule) {
+        case PointsToWin: settings.SetMaxScore(message.Value); break;
+        case LengthLimit:
+            settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
+            if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
+            if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
+            break;
+        case PlacementTimer:
+            settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
+            settings.UsePlaceTimer = message.Value > 0;
+            break;
+        case RunTimeLimit:
+            settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
+            break;
+        case DoublePartyBox:
+            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
+            break;
+        case PiecesPerRound:
+            settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
+            break;
+        case PointValue:
+        case PointEnabled: {
+            if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
+            const auto type = static_cast<pointBlockType>(message.Value);
+            if (rule == PointValue) {
+                settings.SetPointTypeValue(type, message.Value2);
+            } else {
+                settings.SetPointTypeEnabled(type, message.Value2 != 0);
+                settings.SetAlwaysAwardPointType(type, message.Value2 == 2);
+            }
+            break;
+        }
+        case RespawnMode:
+            settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
+            if (message.Value >= 1 && message.Value <= 3) {
+                settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
+            }
+            break;
+        case PartyBoxMode:
+            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
+            break;
+        case ModifierPreviewModsInTreehouse:
+            mods.modsPreview = message.Valueb;
+            if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
+                mods.modsApplied = mods.modsPreview;
+            }
+            mods.OnModifiersDynamicChange();
+            break;
+        case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
+        default:
+            if (const ModifierRow* row = ModifierRow::Find(rule)) {
+                row->Set(mods,
+                         row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted) : message.Value);
+                if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
+                if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
+            }
     }
 }
 

@@ -56,6 +56,8 @@ public:
     void ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks, bool modifiers);
     /// Takes the rules that a peer sent.
     void ApplyRulesetFromMessage(const MsgApplyRuleset& message);
+    /// Puts one rule that a peer sent into force, clamped to what this machine can show and play.
+    static void ApplyRuleChange(const MsgGameRuleSet& message);
 
     void OnClickResetRuleset();
     void OnClickNextPreset(int step);

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/scene/template.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/mod_source.h"
+#include "game/frame/modifiers.h"
+#include "game/net/messages.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/tablet/modifier_pair_matrix.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_options_screen.h"
+#include "game/tablet/tablet_rules_screen.h"
+#include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_text_label.h"
+#include "game/tablet/tablet_toggle_button_group.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+class RuleEditor : public GameTest {
+protected:
+    void SetUp() override {
+        BootToEmptyScene();
+        tablet = Instantiate<Tablet>(Templates::Get("MainMenuTablet"));
+        RunFrames(2);
+        modal = tablet->modalOverlay;
+        rules = tablet->rulesScreen;
+        GameSettings::GetInstance().ToDefaultPreset();
+    }
+
+    std::string Shown() const { return modal->plusMinusLabel->GetText(); }
+    void Press(int direction) { direction > 0 ? modal->OnClickPlus() : modal->OnClickMinus(); }
+
+    Ref<Tablet> tablet;
+    Ref<TabletModalOverlay> modal;
+    Ref<TabletRulesScreen> rules;
+};
+
+struct StepCase {
+    TabletRule rule;
+    std::vector<int> presses;
+    std::vector<std::string> shown;
+};
+
+TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
+    Modifiers::GetInstance().DoomsdayMeteorsMode = 0;
+    const StepCase cases[] = {
+        {TabletRule::PointsToWin, {1, -1, -1}, {"6", "5", "4"}},
+        {TabletRule::RunTimeLimit,
+         {1, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1, -1},
+         {"15 s", "30 s", "45 s", "60 s", "90 s", "120 s", "90 s", "60 s", "45 s", "30 s", "15 s", "Off"}},
+        {TabletRule::OnlineSettingsAFKKickTime,
+         {1, 1, 1, 1, 1, 1, -1},
+         {"60 s", "90 s", "120 s", "No limit", "15 s", "30 s", "15 s"}},
+        {TabletRule::PlacementTimer,
+         {1, -1, -1, -1, -1, -1, -1, -1},
+         {"35 s", "30 s", "25 s", "20 s", "15 s", "10 s", "5 s", "No limit"}},
+        {TabletRule::ModifierDoomsdayMeteors,
+         {1, 1, -1, -1, -1},
+         {"0 s delay", "15 s delay", "0 s delay", "Off", "300 s delay"}},
+        {TabletRule::OptionQuality, {1, 1, 1}, {"Low", "Medium", "High"}},
+    };
+    for (const StepCase& step : cases) {
+        SCOPED_TRACE(static_cast<int>(step.rule));
+        GameSettings::GetInstance().AFKAutoKickTime = 30;
+        rules->OpenModalOverlay(step.rule);
+        for (std::size_t index = 0; index < step.presses.size(); ++index) {
+            Press(step.presses[index]);
+            EXPECT_EQ(Shown(), step.shown[index]) << "after press " << index;
+        }
+        modal->OnCancel();
+    }
+}
+
+TEST_F(RuleEditor, AcceptingAChangeAppliesItAndMarksTheRulesModifiedButAnUnchangedOneDoesNothing) {
+    GameSettings& settings = GameSettings::GetInstance();
+    ASSERT_EQ(settings.rulesetInd, 0);
+
+    // The current choice again is no change.
+    rules->OpenModalOverlay(TabletRule::DoublePartyBox);
+    modal->OnSelectChoice(1);
+    EXPECT_FALSE(modal->Model());
+    EXPECT_EQ(settings.rulesetInd, 0);
+    EXPECT_FALSE(rules->rulesDirty);
+
+    rules->OpenModalOverlay(TabletRule::DoublePartyBox);
+    modal->OnSelectChoice(2);
+    EXPECT_EQ(settings.DoublePartyBox, DoublePartyBox::Always);
+    EXPECT_TRUE(rules->rulesDirty);
+    EXPECT_EQ(settings.rulesetInd, -1);
+
+    // Plus and minus come back to the start, but the player did change something.
+    rules->LoadPreset(0, true, true, true, true);
+    ASSERT_FALSE(rules->rulesDirty);
+    rules->OpenModalOverlay(TabletRule::PointsToWin);
+    modal->OnClickPlus();
+    modal->OnClickMinus();
+    modal->OnAccept();
+    EXPECT_TRUE(rules->rulesDirty);
+    EXPECT_EQ(settings.MaxScore(), 250);
+}
+
+TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& mods = Modifiers::GetInstance();
+    const int time = settings.MaxTime();
+
+    rules->OpenModalOverlay(TabletRule::PlacementTimer);
+    for (int i = 0; i < 7; ++i) modal->OnClickMinus();
+    modal->OnAccept();
+    EXPECT_FALSE(settings.UsePlaceTimer);
+    EXPECT_EQ(settings.PlaceTime, 0);
+
+    // No limit hides plus and minus, and leaves the time as it was.
+    rules->OpenModalOverlay(TabletRule::LengthLimit);
+    modal->roundsTimeToggleGroup->SelectByValue(0, true);
+    EXPECT_FALSE(modal->plusMinusContainer->ActiveSelf());
+    modal->OnAccept();
+    EXPECT_EQ(settings.gameLimitType, GameLimitType::NONE);
+    EXPECT_EQ(settings.MaxTime(), time);
+
+    rules->OpenModalOverlay(TabletRule::RespawnMode);
+    modal->respawnModeToggleGroup->SelectByValue(2, true);
+    EXPECT_TRUE(modal->plusMinusContainer->ActiveSelf());
+    modal->OnClickPlus();
+    modal->OnAccept();
+    EXPECT_EQ(settings.respawnMode, RespawnMode::RespawnsPerRound);
+    EXPECT_EQ(settings.numRespawns, 4);
+
+    // Wall jumps are offered as allowed, and stored as disabled.
+    rules->OpenModalOverlay(TabletRule::ModifierWallJumpsDisabled);
+    modal->OnSelectChoice(1);
+    EXPECT_TRUE(mods.wallJumpsDisabled);
+    rules->OpenModalOverlay(TabletRule::ModifierGravity);
+    modal->OnSelectChoice(1);
+    EXPECT_EQ(mods.GravityMode, 1);
+    rules->UpdateAllModifierButtons();
+    const auto line = [&](const char* name) {
+        return rules->SceneObject().FindChild(std::string("Pages/Subdialogs/ModifierPage/List/Contents/") + name +
+                                              "/Edit/Value");
+    };
+    EXPECT_EQ(line("GravityMode")->GetComponent<TabletTextLabel>()->GetText(), "Low");
+    EXPECT_EQ(line("GravityMode")->GetComponent<TabletTextLabel>()->labelType,
+              TabletTextLabel::LabelType::CustomSize_Modified);
+    EXPECT_EQ(line("JumpSpeedMode")->GetComponent<TabletTextLabel>()->labelType,
+              TabletTextLabel::LabelType::CustomSize);
+}
+
+TEST_F(RuleEditor, BackClosesTheDialogThenLeavesTheModifierPageThenTheScreen) {
+    tablet->OnShowTablet();
+    RunSeconds(1.5);
+    tablet->GotoModifiers();
+    RunSeconds(1);
+    rules->OpenModalOverlay(TabletRule::ModifierGravity);
+    RunSeconds(1);
+    EXPECT_TRUE(tablet->OnPressBack(nullptr));
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_TRUE(tablet->OnPressBack(nullptr));
+    RunSeconds(1);
+    EXPECT_TRUE(tablet->OnPressBack(nullptr));
+    EXPECT_EQ(tablet->currentScreen, tablet->emptyScreen);
+    EXPECT_FALSE(tablet->OnPressBack(nullptr));
+}
+
+struct ArrivalCase {
+    const char* what;
+    MsgGameRuleSet message;
+    std::function<bool()> holds;
+};
+
+TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& mods = Modifiers::GetInstance();
+    const int time = settings.MaxTime();
+    const int respawns = settings.numRespawns;
+    using P = pointBlockType;
+    const ArrivalCase cases[] = {
+        {"a mode beyond its table", {TabletRule::ModifierGravity, 99}, [&] { return mods.GravityMode == 2; }},
+        {"a negative mode", {TabletRule::ModifierCharacterSize, -7}, [&] { return mods.CharacterSizeMode == 0; }},
+        {"a stored flag", {TabletRule::ModifierWallJumpsDisabled, 0, 0, true}, [&] { return mods.wallJumpsDisabled; }},
+        {"a point type on",
+         {TabletRule::PointEnabled, static_cast<int>(P::trap), 1},
+         [&] { return settings.PointTypeEnabled(P::trap) && !settings.AlwaysAwardPointType(P::trap); }},
+        {"a point type always awarded",
+         {TabletRule::PointEnabled, static_cast<int>(P::trap), 2},
+         [&] { return settings.PointTypeEnabled(P::trap) && settings.AlwaysAwardPointType(P::trap); }},
+        {"a point type off",
+         {TabletRule::PointEnabled, static_cast<int>(P::trap), 0},
+         [&] { return !settings.PointTypeEnabled(P::trap) && !settings.AlwaysAwardPointType(P::trap); }},
+        {"a point type that does not exist", {TabletRule::PointEnabled, 40, 1}, [] { return true; }},
+        {"no length limit",
+         {TabletRule::LengthLimit, 0, 999},
+         [&] { return settings.gameLimitType == GameLimitType::NONE && settings.MaxTime() == time; }},
+        {"an unknown limit",
+         {TabletRule::LengthLimit, 12, 5},
+         [&] { return settings.gameLimitType == GameLimitType::ROUNDS; }},
+        {"respawning off",
+         {TabletRule::RespawnMode, 0, 17},
+         [&] { return settings.respawnMode == RespawnMode::Off && settings.numRespawns == respawns; }},
+        {"a huge score",
+         {TabletRule::PointsToWin, 1 << 30},
+         [&] { return settings.MaxScore() == settings.maxMaxScore; }},
+        {"a party box mode beyond the list",
+         {TabletRule::PartyBoxMode, 5},
+         [&] { return settings.partyBoxMode == PartyBoxMode::AutoRandom; }},
+    };
+    for (const ArrivalCase& arrival : cases) {
+        TabletRulesScreen::ApplyRuleChange(arrival.message);
+        EXPECT_TRUE(arrival.holds()) << arrival.what;
+    }
+}
+
+TEST_F(RuleEditor, ARandomSetChangesDifferentModifiersAndNeverTheUndrawnOnes) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        for (const int count : {3, 5, 10}) {
+            ModSource mods;
+            ModifierPairMatrix::RandomizeModifiers(mods, count);
+            const ModSource none;
+            const int changed =
+                (mods.GravityMode != none.GravityMode) + (mods.JumpSpeedMode != none.JumpSpeedMode) +
+                (mods.SprintSpeedMode != none.SprintSpeedMode) + mods.WallJumpsDisabled + (mods.GameSpeedMode != 0) +
+                mods.DanceInvincibility + (mods.PlatformSpeedMode != 0) + (mods.RateOfFireMode != 0) +
+                (mods.MultiJumpMode != 0) + (mods.ProjectileExplosionMode != 0) + (mods.CharacterSizeMode != 0) +
+                mods.JetpackMode + (mods.PostDeathBehaviorMode != 0) + (mods.CameraFlipMode != 0) +
+                (mods.DoomsdayMeteorsMode != 0) + (mods.DoomsdayLavaMode != 0) + mods.PlayerPlayerCollisions +
+                (mods.ProjectileSpeedMode != 0) + (mods.InvisibilityMode != 0) + mods.Frictionless;
+            EXPECT_EQ(changed, count) << "seed " << seed;
+            EXPECT_FALSE(mods.WallSlidesDisabled || mods.MirrorControls || mods.PreviewModsInTreehouse ||
+                         mods.ForceLobbyModifiers);
+            // The largest explosion is never drawn.
+            EXPECT_LT(mods.ProjectileExplosionMode, 4);
+        }
+    }
+    EXPECT_FLOAT_EQ(ModifierPairMatrix::GetValue(TabletRule::ModifierGravity, TabletRule::ModifierJumpSpeed, false),
+                    0.7146f);
+    EXPECT_EQ(ModifierPairMatrix::GetValue(27, 0, true), 0);
+    float sum = 0;
+    for (int column = 1; column < ModifierPairMatrix::kColumns; ++column)
+        sum += ModifierPairMatrix::GetValue(0, column, true);
+    EXPECT_NEAR(sum, 1, 1e-4);
+}
+
+TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
+    auto options = tablet->GetComponentInChildren<TabletOptionsScreen>(Search::IncludeInactive);
+    SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    options->musicSlider->SetValue(0.25f, true);
+    EXPECT_FLOAT_EQ(save.MusicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(GameSettings::Music, 0.25f);
+
+    options->OnClickNextLanguage();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), LocalizationManager::kSimplifiedChinese);
+    EXPECT_EQ(save.language, std::string(LocalizationManager::kSimplifiedChinese));
+    options->OnClickNextLanguage();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+
+    options->SetWindowed(false);
+    options->SetQuality(2);
+    EXPECT_EQ(StoredSettings::GetInt(TabletOptionsScreen::kWindowedKey, 1), 0);
+    EXPECT_EQ(StoredSettings::GetInt(TabletOptionsScreen::kQualityKey), 2);
+}
+
+}  // namespace
+}  // namespace tarnwick
