@@ -1,0 +1,130 @@
+"""The game's figures, measured through the driver: `scripts/bench` runs this on the release build.
+
+    python3 bench/figures.py BIN_FOLDER OUTPUT.json
+
+Each figure is a mean over a stretch of play, not an assertion: the table says how it compares with its budget.
+"""
+
+import json
+import os
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
+os.environ.setdefault("TARNWICK_BIN", sys.argv[1] if len(sys.argv) > 1 else "")
+
+from harness import Device  # noqa: E402
+from match import LocalMatch, OnlineMatch  # noqa: E402
+
+BUDGETS = {
+    "sim_ms_500": (1.0, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
+    "sim_growth": (4.4, "that, over the same with 125 pieces"),
+    "draw_calls_500": (60, "draw calls for one frame of that level"),
+    "level_load_ms": (150, "building and starting Farm with its pictures"),
+    "client_rss_mb": (200, "the game in a match at 1280 x 720"),
+    "host_rss_mb": (40, "a dedicated host in a match of four"),
+    "host_cpu_percent": (2, "the same, of one core"),
+}
+TIMED_FRAMES = 600
+
+
+class Stage:
+    """What LocalMatch and OnlineMatch ask of a scenario, without a test around them."""
+
+    def __init__(self):
+        self.devices = []
+
+    def device(self, *options, **settings):
+        device = Device(*options, **settings)
+        self.devices.append(device)
+        return device
+
+    def close(self):
+        for device in self.devices:
+            device.close()
+        self.devices.clear()
+
+
+def memory_mb(process, field="VmHWM"):
+    for line in Path(f"/proc/{process.pid}/status").read_text().splitlines():
+        if line.startswith(field + ":"):
+            return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def cpu_seconds(process):
+    fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def start_running(match):
+    """Into the first run, with every player running to the right."""
+    match.wait_for_run(seconds=90)
+    for bot in match.bots:
+        bot.hold("right")
+
+
+def simulation(pieces):
+    """The mean frame, and the draw calls of one frame, in a run with four players and this many pieces."""
+    stage = Stage()
+    try:
+        match = LocalMatch(stage, players=4, place_time=3, run_time=600, idle_time=0)
+        start_running(match)
+        device = match.devices[0]
+        filled = device.send("bench-fill", pieces, "active")
+        device.step(60)
+        timed = device.send("bench-frames", TIMED_FRAMES)
+        draw_calls = device.send("shot", device.home / "bench.png")["draw_calls"]
+        return timed["mean_ms"], draw_calls, filled, memory_mb(device.process)
+    finally:
+        stage.close()
+
+
+def level_load():
+    stage = Stage()
+    try:
+        device = stage.device()
+        device.wait_until(lambda: device.scene == "MainMenu", "the main menu", seconds=60)
+        device.send("bench-load", "Farm")  # the first load also fills caches that every later one shares
+        device.send("bench-load", "MainMenu")
+        return min(device.send("bench-load", "Farm")["ms"] for _ in range(3))
+    finally:
+        stage.close()
+
+
+def dedicated_host():
+    """The host's peak memory, and its share of a core over a stretch of a match of four. The driver steps by
+    command rather than by the clock, so the share is the host's processor time over the game time that passed."""
+    stage = Stage()
+    try:
+        match = OnlineMatch(stage, clients=3, place_time=3, run_time=600, idle_time=0)
+        start_running(match)
+        host = match.host.process
+        seconds = 20
+        before = cpu_seconds(host)
+        match.run(seconds)
+        share = 100 * (cpu_seconds(host) - before) / seconds
+        return memory_mb(host), share
+    finally:
+        stage.close()
+
+
+def main():
+    output = Path(sys.argv[2] if len(sys.argv) > 2 else "bench.json")
+    figures = {}
+    many, figures["draw_calls_500"], filled, figures["client_rss_mb"] = simulation(500)
+    few = simulation(125)[0]
+    figures["sim_ms_500"], figures["sim_growth"] = many, many / few
+    figures["level_load_ms"] = level_load()
+    figures["host_rss_mb"], figures["host_cpu_percent"] = dedicated_host()
+
+    print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
+    for key, (budget, what) in BUDGETS.items():
+        value = figures[key]
+        mark = "" if value <= budget else "  over"
+        print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{mark}")
+    output.write_text(json.dumps({key: round(value, 3) for key, value in figures.items()}, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
