@@ -2,6 +2,7 @@
 
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
 #include "content/items/platforms.h"
 #include "content/items/still_traps.h"
@@ -44,6 +45,12 @@ const std::vector<Item> kItems{
     {"Bomb", BuildBomb},
     {"BigBomb", BuildBigBomb},
     {"Spraypaint", BuildSpraypaint},
+    {"FloatingPlatform", BuildFloatingPlatform},
+    {"RailPlatform", BuildRailPlatform},
+    {"RotatingPlank", BuildRotatingPlank},
+    {"RotatingCross", BuildRotatingCross},
+    {"FerrisWheel", BuildFerrisWheel},
+    {"Treadmill", BuildTreadmill},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

@@ -1,0 +1,78 @@
+#include "game/blocks/ferris_wheel.h"
+
+#include "engine/audio/audio.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/ferris_wheel_car.h"
+#include "game/frame/modifiers.h"
+
+namespace tarnwick {
+
+FerrisWheel::RotationDirections FerrisWheel::RotationDirection() const {
+    return Clockwise ? RotationDirections::Clockwise : RotationDirections::CounterClockwise;
+}
+
+void FerrisWheel::SetRotationDirection(RotationDirections direction) {
+    if (direction == RotationDirections::None) {
+        Log::Error("Ferris Wheel cannot have rotation direction: None");
+        return;
+    }
+    Clockwise = direction == RotationDirections::Clockwise;
+    UpdatePlatformScales();
+}
+
+void FerrisWheel::Flip(bool sprintDown) {
+    MultipieceBlock::Flip(sprintDown);
+    const OrientMode mode = sprintDown && OrientationAlt != OrientMode::NONE ? OrientationAlt : Orientation;
+    if (mode == OrientMode::FLIPX || mode == OrientMode::FLIPY) {
+        SceneObject().SetLocalScale(Vec3(1, 1, 1));
+        Clockwise = !Clockwise;
+    }
+    UpdatePlatformScales();
+}
+
+std::vector<std::pair<Ref<FerrisWheelCar>, std::size_t>> FerrisWheel::Cars() const {
+    std::vector<std::pair<Ref<FerrisWheelCar>, std::size_t>> cars;
+    for (std::size_t i = 0; i < Parts.size() && i < PositionTargets.size(); ++i) {
+        const Ref<FerrisWheelCar> car = Parts[i].As<FerrisWheelCar>();
+        if (car && !car->markedForDestruction && PositionTargets[i]) cars.emplace_back(car, i);
+    }
+    return cars;
+}
+
+void FerrisWheel::Act(float deltaTime) {
+    if (!SpinnerNew) return;
+    const float sign = Clockwise ? -1.0f : 1.0f;
+    SpinnerNew->Rotate(Modifiers::GetInstance().RotatorSpeed() * RotateSpeed * deltaTime * sign / calculateMassRatio());
+    for (const auto& [car, target] : Cars()) car->MoveTo(PositionTargets[target]->Position2D(), deltaTime);
+}
+
+void FerrisWheel::Activate() {
+    MultipieceBlock::Activate();
+    if (!FerrisWheelSoundEvent.empty()) Audio::PostEvent(FerrisWheelSoundEvent, SceneObject());
+}
+
+void FerrisWheel::Reset() {
+    MultipieceBlock::Reset();
+    if (SpinnerNew) SpinnerNew->SetLocalRotation(0);
+    for (const auto& [car, target] : Cars()) car->PutAt(PositionTargets[target]->Position2D());
+}
+
+void FerrisWheel::Disable() {
+    MultipieceBlock::Disable();
+    Reset();
+}
+
+void FerrisWheel::EnablePlacement(bool showGuides) {
+    MultipieceBlock::EnablePlacement(showGuides);
+    UpdatePlatformScales();
+}
+
+void FerrisWheel::UpdatePlatformScales() {
+    for (const auto& guide : PlacementGuides) {
+        if (!guide) continue;
+        const Vec3 scale = guide->SceneObject().LocalScale();
+        guide->SceneObject().SetLocalScale(Vec3(std::abs(scale.x) * (Clockwise ? 1 : -1), scale.y, scale.z));
+    }
+}
+
+}  // namespace tarnwick
