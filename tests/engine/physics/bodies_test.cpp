@@ -35,6 +35,17 @@ TEST_F(Bodies, ALockedPositionHoldsAndAVelocityGivenOnReleaseSurvives) {
     EXPECT_NEAR(body.SceneObject().Position().x, 0.1f, 1e-4f);
 }
 
+TEST_F(Bodies, NeverSleepSoAFloorTakenAwayByAWriteLetsThemFall) {
+    // A sleeping body would hang in the air: moving a floor by its transform wakes nothing that rests on it.
+    auto& floor = GiveBody(Solid("floor", {0, 0}, {4, 1}), BodyType::Kinematic);
+    auto& crate = GiveBody(Solid("crate", {0, 1}));
+    RunSteps(200);
+    ASSERT_NEAR(crate.SceneObject().Position().y, 1, 0.05f);
+    floor.SceneObject().SetPosition({20, 0});
+    RunSteps(25);
+    EXPECT_LT(crate.SceneObject().Position().y, 0);
+}
+
 TEST_F(Bodies, KinematicMovesArriveExactlyPushAndCarryChildBodies) {
     auto& mover = GiveBody(Solid("mover", {0, 0}), BodyType::Kinematic);
     GameObject& rider = mover.SceneObject().AddChild("rider", {0, 3});
