@@ -20,6 +20,11 @@ public:
     bool IsInSubmenu() const { return false; }
     void BackOutOfSubmenu(bool /*autoClosing*/) {}
     void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
+
+private:
+    void Update() override;
+    /// A room that this device has just created starts in the mode its creator chose.
+    static void ApplyCreatedRoomMode();
 };
 
 }  // namespace tarnwick

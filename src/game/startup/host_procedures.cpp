@@ -15,10 +15,12 @@
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/net/player_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/startup/cloud_host_heart_beat_component.h"
 #include "game/startup/cloud_server_component.h"
+#include "game/startup/data_manager.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_host_connect_ready.h"
 #include "game/startup/procedure_host_post_ready.h"
@@ -65,16 +67,28 @@ void ProcedureHostPreReady::OnUpdate(ProcedureFsm& fsm) {
 
 void ProcedureHostPreReady::LeaveMainMenu() {
     const auto menu = GameObject::FindFirstOfType<MainMenuControl>();
-    if (!menu || !menu->HasStarted()) return;
+    if (menu && !menu->HasStarted()) return;
     leftMainMenu = true;
 
-    const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController;
-    if (!controller) GFLog::Error("controller 为空！");
-    menu->JoinControllerToMainMenu(*controller, true);
     const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
-    home->OnClickPlayOnline();
-    GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
-    home->GoToLobbyScene();
+    if (menu && home) {
+        const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController;
+        if (!controller) GFLog::Error("controller 为空！");
+        menu->JoinControllerToMainMenu(*controller, true);
+        home->OnClickPlayOnline();
+        GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
+        home->GoToLobbyScene();
+        if (home->startGameClicked) return;
+    }
+    // The host sees nothing of the menu, so a menu without its tablet or loading screen is no reason to stay.
+    GFLog::Error("主菜单不完整，直接进入大厅");
+    DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.StartLocal = false;
+    settings.gameMode = settings.DefaultGameMode;
+    PlayerManager& players = PlayerManager::GetInstance();
+    if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
+    Scenes::Load(GameState::kHubScene);
 }
 
 void ProcedureHostConnectReady::OnEnter(ProcedureFsm&) {

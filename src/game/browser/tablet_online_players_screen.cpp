@@ -1,0 +1,289 @@
+#include "game/browser/tablet_online_players_screen.h"
+
+#include "engine/core/time.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/browser/connection_quality_bars.h"
+#include "game/browser/tablet_online_player.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_state.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/net/chat_display.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/user_message_manager.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/manager_center_component.h"
+#include "game/startup/room_manager.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_color_scheme.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_subdialog_controller.h"
+#include "game/tablet/tablet_text_label.h"
+
+namespace tarnwick {
+namespace {
+
+using Reason = UserReports::ReportReason;
+using Sound = TabletScreen::TransitionSound;
+
+constexpr float kCommentFadeTime = 0.25f;  // seconds
+constexpr float kReportNoticeTime = 3;     // seconds
+
+const char* ReasonTerm(Reason reason) {
+    switch (reason) {
+        case Reason::OffensiveMessage: return "Network/ReportUserReasons/OffensiveMessage";
+        case Reason::OffensiveUsername: return "Network/ReportUserReasons/OffensiveUsername";
+        case Reason::DisruptiveBehavior: return "Network/ReportUserReasons/DisruptiveBehaviour";
+        case Reason::Cheating: return "Network/ReportUserReasons/Cheating";
+        case Reason::Other: return "Network/ReportUserReasons/Other";
+    }
+    return nullptr;
+}
+
+Ref<TabletOnlinePlayer> RowOf(const std::vector<Ref<TabletOnlinePlayer>>& rows, int networkNumber) {
+    for (const auto& row : rows) {
+        if (row && row->networkNumber == networkNumber) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TabletOnlinePlayersScreen::InOnlineRoomGame() {
+    const auto* data = ManagerCenterComponent::GetManager<DataManager>();
+    const auto* rooms = ManagerCenterComponent::GetManager<RoomManager>();
+    return data && data->IsOnlineMode() && rooms && rooms->CurRoomData;
+}
+
+bool TabletOnlinePlayersScreen::InHub() {
+    return LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
+}
+
+void TabletOnlinePlayersScreen::Awake() {
+    for (const auto& slot : onlinePlayerSlots) slot->SceneObject().SetActive(false);
+    GameEventManager::ChangeListener<LobbyPlayerCreatedEvent>(*this, true);
+    GameEventManager::ChangeListener<LobbyPlayerRemovedEvent>(*this, true);
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+}
+
+void TabletOnlinePlayersScreen::Start() {
+    if (!LobbyManager::instance) return;
+    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        if (player) AddNewPlayer(*player);
+    }
+}
+
+void TabletOnlinePlayersScreen::handleEvent(GameEvent& e) {
+    if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
+        if (created->LobbyPlayerObj) {
+            if (const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
+        }
+    } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
+        RemovePlayer(removed->PlayerNumber);
+    } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
+        if (const auto* votes = received->Read<MsgUpdateVoteKickCounts>()) {
+            if (const auto row = RowOf(activePlayerSlots, votes->networkNumber)) {
+                row->SetVoteKickCount(votes->votes, VotesRequired());
+            }
+        } else if (const auto* quality = received->Read<MsgConnectionQuality>()) {
+            const auto row = RowOf(activePlayerSlots, quality->NetworkPlayerNumber);
+            if (row && row->connectionQualityBars) row->connectionQualityBars->Quality = quality->Quality;
+        }
+    }
+}
+
+void TabletOnlinePlayersScreen::Update() {
+    TabletScreen::Update();
+    if (!std::exchange(playerSlotsDirty, false)) return;
+    SortActivePlayers();
+    RefreshAllKickCounts();
+}
+
+bool TabletOnlinePlayersScreen::LobbyPlayerInList(const LobbyPlayer& lobbyPlayer) const {
+    return std::ranges::any_of(activePlayerSlots, [&](const auto& row) { return row->lobbyPlayer == &lobbyPlayer; });
+}
+
+void TabletOnlinePlayersScreen::AddNewPlayer(LobbyPlayer& lobbyPlayer) {
+    if (LobbyPlayerInList(lobbyPlayer)) return;
+    const auto unused = std::ranges::find_if(onlinePlayerSlots, [&](const auto& slot) {
+        return std::ranges::find(activePlayerSlots, slot) == activePlayerSlots.end();
+    });
+    if (unused == onlinePlayerSlots.end()) return Log::Error("Not enough online player slots...");
+    TabletOnlinePlayer& row = **unused;
+    row.SceneObject().SetParent(playerList->SceneObject());
+    row.SceneObject().SetActive(true);
+    row.Initialize(lobbyPlayer);
+    activePlayerSlots.push_back(row);
+    playerSlotsDirty = true;
+}
+
+void TabletOnlinePlayersScreen::RemovePlayer(int networkNumber) {
+    const auto row = RowOf(activePlayerSlots, networkNumber);
+    if (!row) return Log::Warning("Could not find player slot with network number {}", networkNumber);
+    std::erase(activePlayerSlots, row);
+    row->SceneObject().SetActive(false);
+    playerSlotsDirty = true;
+}
+
+void TabletOnlinePlayersScreen::SortActivePlayers() {
+    std::map<std::uint16_t, int> firstNumberOfDevice;
+    for (const auto& row : activePlayerSlots) {
+        if (!row->lobbyPlayer) continue;
+        const auto [entry, added] = firstNumberOfDevice.emplace(row->lobbyPlayer->playerNodeID, row->networkNumber);
+        if (!added) entry->second = std::min(entry->second, row->networkNumber);
+    }
+    for (const auto& row : activePlayerSlots) {
+        row->sortingRank =
+            row->waitingForLocalNumber || !row->lobbyPlayer
+                ? TabletOnlinePlayer::kWaitingRank
+                : firstNumberOfDevice[row->lobbyPlayer->playerNodeID] * 100 + row->lobbyPlayer->localNumber;
+    }
+    std::ranges::stable_sort(activePlayerSlots, {}, &TabletOnlinePlayer::sortingRank);
+    for (const auto& row : activePlayerSlots) row->SceneObject().SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void TabletOnlinePlayersScreen::RefreshAllKickCounts() {
+    // The same threshold as the counts that the host sends: the host's own connection never votes.
+    for (const auto& row : activePlayerSlots) row->SetVoteKickCount(row->kickCount, VotesRequired());
+}
+
+void TabletOnlinePlayersScreen::ShowKickPrompt(int kickingPlayer, LobbyPlayer& lobbyPlayer) {
+    subdialogController->TransitionLeftTo(kickConfirmDialog, Sound::Modal);
+    kickingPlayerNetworkNumber = kickingPlayer;
+    kickedLobbyPlayer = lobbyPlayer;
+    const bool kicksAtOnce = LobbyManager::instance && LobbyManager::instance->IsHost && InHub();
+    const char* question = kicksAtOnce               ? "Network/AreyousureKick"
+                           : lobbyPlayer.VotedToKick ? "Network/AreYouSureCancelKick"
+                                                     : "Network/AreYouSureVoteToKick";
+    const char* confirm = kicksAtOnce               ? "Network/Kick"
+                          : lobbyPlayer.VotedToKick ? "Network/CancelKick"
+                                                    : "Network/VoteToKick";
+    promptTextLabel->SetText(Translate(question, lobbyPlayer.playerName.Get()));
+    promptConfirmButtonLabel->SetTerm(confirm);
+}
+
+void TabletOnlinePlayersScreen::OnKickPromptConfirm(Ref<PickCursor>) {
+    subdialogController->TransitionRightTo(mainDialog, Sound::None);
+    if (const Ref<LobbyPlayer> player = std::exchange(kickedLobbyPlayer, nullptr); player && LobbyManager::instance) {
+        if (LobbyManager::instance->IsHost && InHub()) {
+            LobbyManager::instance->IssueKickMessage(player->networkNumber, KickReasons::HOST);
+        } else {
+            player->VotedToKick = !player->VotedToKick;
+            SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, player->VotedToKick});
+            for (const auto& row : activePlayerSlots) {
+                if (row->networkNumber == player->networkNumber) row->RefreshKickButton();
+            }
+        }
+    }
+    kickingPlayerNetworkNumber = -1;
+}
+
+void TabletOnlinePlayersScreen::OnKickPromptCancel(Ref<PickCursor>) {
+    subdialogController->TransitionRightTo(mainDialog);
+    kickingPlayerNetworkNumber = -1;
+    kickedLobbyPlayer = nullptr;
+}
+
+void TabletOnlinePlayersScreen::OpenReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser,
+                                                 const std::string& reportedUserNameFiltered) {
+    if (UserReports::UserWasReported(reportedUser.AccountID)) return;
+    subdialogController->TransitionLeftTo(reportDialog, Sound::Modal);
+    reportedPlayerName->text = reportedUserNameFiltered;
+    reportDescriptionInputField->SetValue("", false);
+    reportedNetworkNumber = reportedUser.networkNumber;
+    const auto& snapshot = GameState::GetInstance().currentSnapshotInfo;
+    reportInformation =
+        UserReports::ReportInformation{.reporterUsername = reporter.playerName,
+                                       .reporterAccountID = reporter.AccountID,
+                                       .reporterPlatform = static_cast<int>(reporter.platform.Get()),
+                                       .reporterPlatformID = reporter.platformUniqueID,
+                                       .reportedUsername = reportedUser.playerName,
+                                       .reportedAccountID = reportedUser.AccountID,
+                                       .reportedPlatform = static_cast<int>(reportedUser.platform.Get()),
+                                       .reportedPlatformID = reportedUser.platformUniqueID,
+                                       .reportChatlog = ChatDisplay::GetChatLogAsString(),
+                                       .reportLevelCode = snapshot ? snapshot->snapshotCode : ""};
+    UpdateReportReasonValueText();
+}
+
+void TabletOnlinePlayersScreen::SetReportReason(Reason reason) {
+    if (!reportInformation) return;
+    reportInformation->reportReason = reason;
+    UpdateReportReasonValueText();
+}
+
+void TabletOnlinePlayersScreen::UpdateReportReasonValueText() {
+    if (!reportInformation) return;
+    if (const char* term = ReasonTerm(reportInformation->reportReason)) reportReasonValueText->SetTerm(term);
+}
+
+void TabletOnlinePlayersScreen::OnClickReportReason(Ref<PickCursor>) {
+    commentColour = reportDescriptionBackground->color;
+    const Color highlight = colorScheme ? colorScheme->buttonBgColor_TransparentHighlight : commentColour;
+    StartRoutine(FadeCommentBackground(highlight));
+    const auto onEndEdit = [self = Ref<TabletOnlinePlayersScreen>(this)](const std::string& text) {
+        if (!self) return;
+        self->reportDescriptionInputField->SetValue(text, false);
+        self->StartRoutine(self->FadeCommentBackground(self->commentColour));
+    };
+    if (const auto prompt = reportDescriptionInputField->placeholder)
+        prompt->text = Translate("Network/ReportPlayerCommentsTitle");
+    Tablet::ActivateInputField(reportDescriptionInputField, onEndEdit);
+}
+
+Routine TabletOnlinePlayersScreen::FadeCommentBackground(Color to) {
+    const Color from = reportDescriptionBackground->color;
+    for (float elapsed = 0; elapsed < kCommentFadeTime; elapsed += Time::Delta()) {
+        const float t = 1 - std::pow(1 - elapsed / kCommentFadeTime, 3.0f);
+        reportDescriptionBackground->color = Lerp(from, to, t);
+        co_await NextFrame();
+    }
+    reportDescriptionBackground->color = to;
+}
+
+void TabletOnlinePlayersScreen::OnClickConfirmReport(Ref<PickCursor>) {
+    if (reportInformation) {
+        reportInformation->reportComments = reportDescriptionInputField->Value();
+        UserReports::NotifyReportedUser(reportInformation->reportedAccountID);
+    }
+    if (const auto row = RowOf(activePlayerSlots, reportedNetworkNumber)) row->OnPlayerReported();
+    subdialogController->TransitionRightTo(mainDialog);
+    reportedNetworkNumber = -1;
+    reportInformation.reset();
+    if (const auto notices = UserMessageManager::Instance()) {
+        notices->UserMessage("Network/ReportSubmitted", kReportNoticeTime, UserMessageManager::UserMsgPriority::lo,
+                             true);
+    }
+}
+
+void TabletOnlinePlayersScreen::OnClickCancelReport(Ref<PickCursor>) {
+    subdialogController->TransitionRightTo(mainDialog);
+    reportInformation.reset();
+    reportedNetworkNumber = -1;
+}
+
+bool TabletOnlinePlayersScreen::OnPressBack(Ref<PickCursor> cursor) {
+    if (tablet && tablet->modalOverlay && (tablet->modalOverlay->IsOpen() || tablet->modalOverlay->IsOpening())) {
+        tablet->modalOverlay->Close();
+        return true;
+    }
+    if (subdialogController->currentSubdialog == kickConfirmDialog) {
+        OnKickPromptCancel(cursor);
+        return true;
+    }
+    if (subdialogController->currentSubdialog == reportDialog) {
+        OnClickCancelReport(cursor);
+        return true;
+    }
+    return TabletScreen::OnPressBack(cursor);
+}
+
+}  // namespace tarnwick

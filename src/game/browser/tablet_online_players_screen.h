@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/browser/user_reports.h"
+#include "game/frame/game_event.h"
+#include "game/tablet/tablet_screen.h"
+
+namespace tarnwick {
+
+class Image;
+class InputField;
+class LobbyPlayer;
+class TabletOnlinePlayer;
+class TabletSubdialogController;
+class TabletTextLabel;
+class Text;
+class UiRect;
+
+/// The players of the session, on the tablet: a list of rows, a kick confirmation and a report form, which slide into
+/// each other. Kicks and votes go to the host, which decides.
+class TabletOnlinePlayersScreen : public TabletScreen, public IGameEventListener {
+public:
+    /// The rows that the template has, one for each player there may be.
+    std::vector<Ref<TabletOnlinePlayer>> onlinePlayerSlots;
+    /// In display order.
+    std::vector<Ref<TabletOnlinePlayer>> activePlayerSlots;
+    Ref<UiRect> playerList;
+    Ref<TabletSubdialogController> subdialogController;
+    Ref<UiRect> mainDialog, reportDialog, kickConfirmDialog;
+    Ref<TabletTextLabel> promptTextLabel;
+    Ref<TabletTextLabel> promptConfirmButtonLabel;
+    Ref<InputField> reportDescriptionInputField;
+    Ref<Image> reportDescriptionBackground;
+    Ref<TabletTextLabel> reportReasonValueText;
+    Ref<Text> reportedPlayerName;
+
+    std::optional<UserReports::ReportInformation> reportInformation;
+    int reportedNetworkNumber = -1;
+    int kickingPlayerNetworkNumber = -1;
+    Ref<LobbyPlayer> kickedLobbyPlayer;
+    bool playerSlotsDirty = false;
+
+    void AddNewPlayer(LobbyPlayer& lobbyPlayer);
+    void RemovePlayer(int networkNumber);
+    bool LobbyPlayerInList(const LobbyPlayer& lobbyPlayer) const;
+    /// The host kicks when the votes reach the number of active connections minus 2; the host's own is one of them.
+    int VotesRequired() const { return static_cast<int>(activePlayerSlots.size()) - 2; }
+
+    void OpenReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser,
+                          const std::string& reportedUserNameFiltered);
+    void SetReportReason(UserReports::ReportReason reason);
+    void UpdateReportReasonValueText();
+    void OnClickReportReason(Ref<PickCursor> cursor);
+    void OnClickCancelReport(Ref<PickCursor> cursor);
+    void OnClickConfirmReport(Ref<PickCursor> cursor);
+
+    void ShowKickPrompt(int kickingPlayer, LobbyPlayer& lobbyPlayer);
+    void OnKickPromptConfirm(Ref<PickCursor> cursor);
+    void OnKickPromptCancel(Ref<PickCursor> cursor);
+
+    void RefreshAllKickCounts();
+    void SortActivePlayers();
+
+    bool OnPressBack(Ref<PickCursor> cursor) override;
+    void handleEvent(GameEvent& e) override;
+
+    /// The device's lobby player of a row is hidden in online rooms: it is the host's placeholder.
+    static bool InOnlineRoomGame();
+    /// The session is in the hub.
+    static bool InHub();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    Routine FadeCommentBackground(Color to);
+
+    Color commentColour;
+};
+
+}  // namespace tarnwick

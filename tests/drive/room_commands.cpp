@@ -1,0 +1,46 @@
+// Online rooms as a player's device sees them.
+
+#include "drive/drive.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/ui_component.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/net/player_manager.h"
+#include "game/startup/data_manager.h"
+#include "game/startup/room_manager.h"
+#include "game/startup/ui_room_list_window.h"
+#include "game/tablet/tablet_main_menu_home.h"
+
+namespace tarnwick::drive {
+namespace {
+
+/// The main menu's play-online button, where the menu has none yet.
+void OpenRoomList() {
+    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
+        return home->OnClickPlayOnline();
+    }
+    PlayerManager& players = PlayerManager::GetInstance();
+    if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
+    DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+    GameSettings::GetInstance().StartLocal = false;
+    const auto enterHub = [] { Scenes::Load(GameState::kHubScene); };
+    GameEntry::UI->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
+}
+
+const Command open("rooms-open", [](Arguments&, Json&) { OpenRoomList(); });
+
+const Command room("room", [](Arguments&, Json& answer) {
+    const auto& current = RoomManager::Instance().CurRoomData;
+    answer["joining"] = RoomManager::Instance().IsJoining;
+    if (!current) return;
+    answer["uuid"] = current->RoomUuid;
+    answer["players"] = current->RoomCurrentPlayers;
+    answer["owner"] = current->RoomOwner;
+    answer["mode"] = current->RoomMode;
+    answer["ticket"] = current->Ticket;
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
