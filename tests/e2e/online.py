@@ -6,6 +6,8 @@ The devices of one `Table` run side by side, since one that stands still loses i
     ann.create_room("sesame")
 """
 
+import time
+
 from harness import FRAME_RATE
 from session import HUB, state
 
@@ -45,8 +47,17 @@ class OnlinePlayer:
 
     # The device, with the others running beside it
 
-    def wait_until(self, condition, what, seconds=30):
-        return self.device.wait_until(condition, what, seconds, self.table.others(self))
+    def wait_until(self, condition, what, seconds=30, real_time=False):
+        """Time-outs of the network need `real_time`."""
+        if not real_time:
+            return self.device.wait_until(condition, what, seconds, self.table.others(self))
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.table.run(0.05)
+            if result := condition():
+                return result
+            time.sleep(0.05)
+        self.device.fail(f"waited {seconds} s for {what}")
 
     def wait_for(self, word, text=None, seconds=30):
         return self.wait_until(lambda: self.device.shown(word, text), f"'{word}' to show", seconds)[0]
@@ -69,19 +80,20 @@ class OnlinePlayer:
         self.wait_for("CreateRoom")
         self.table.run(0.5)  # while it pops in
 
-    def confirm(self, seconds=30):
-        """Closes the confirm window, and says what it said."""
+    def confirm(self, button="Yes", seconds=30, real_time=False):
+        """Closes the confirm window with that button, and says what it said."""
         said = self.wait_until(lambda: [each["text"] for each in self.device.shown("Content") if each["text"]],
-                               "a message", seconds)[0]
+                               "a message", seconds, real_time)[0]
         self.table.run(0.5)
-        self.click(self.device.one("Yes"))
+        self.click(self.device.one(button))
         return said
 
     def answer(self, field, text):
         self.wait_for(field)
         self.table.run(0.5)
         self.click(self.device.one(field))
-        self.type(text)
+        if text:
+            self.type(text)
         self.click(self.device.one("OK"))
 
     def create_room(self, password=""):

@@ -1,7 +1,9 @@
 """Friends meet in rooms of the real service, on hosts that it starts, each on a device of their own."""
 
+import json
 import os
 import signal
+import socket
 
 from harness import Scenario, main
 from online import Table
@@ -53,6 +55,38 @@ class OnlineRooms(Scenario):
         logs = [service.log(), *(log() for log in logs)]
         for secret in secrets:
             self.assertFalse([log for log in logs if secret in log], secret)
+
+
+
+class LostServers(Scenario):
+    def test_a_killed_host_or_service_sends_players_back_to_the_main_menu_with_a_message(self):
+        killers = {
+            "host": lambda service: os.kill(service.hosts()[0], signal.SIGKILL),
+            "service": lambda service: service.process.kill(),
+        }
+        for name, kill in killers.items():
+            with self.subTest(name):
+                service = Service()
+                self.addCleanup(service.close)
+                ann = Table(self, service).player("Ann")
+                ann.create_room()
+                kill(service)
+                self.assertEqual(ann.confirm("No", real_time=True), "The game lost its connection. Try again?")
+                ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
+                
+
+    def test_a_service_that_never_answers_is_given_up_on(self):
+        with socket.socket() as silent:
+            silent.bind(("127.0.0.1", 0))
+            silent.listen()
+            settings = self.folder() / "settings.json"
+            rooms = {"address": f"http://127.0.0.1:{silent.getsockname()[1]}", "profileId": "p", "regionId": "r"}
+            settings.write_text(json.dumps({"rooms": {**rooms, "auth": "YTpi"}}))
+            ann = Table(self, None).player("Ann", settings)
+            ann.open_rooms()
+            self.assertTrue(ann.confirm(seconds=20, real_time=True))
+            ann.click(ann.device.one("RoomsBack"))
+            ann.wait_until(lambda: not ann.device.shown("CreateRoom"), "the room list to close")
 
 
 if __name__ == "__main__":
