@@ -29,6 +29,30 @@ void OpenRoomList() {
     GameEntry::UI->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
 }
 
+/// Sends this device's traffic for a host's port through a relay of the test's own.
+class ProxyRoute : public Component {
+public:
+    int hostPort = 0;
+    int proxyPort = 0;
+
+private:
+    void Update() override {
+        auto& room = RoomManager::Instance().CurRoomData;
+        if (room && room->HostPort == hostPort) room->HostPort = proxyPort;
+    }
+};
+
+const Command proxy("rooms-proxy", [](Arguments& args, Json&) {
+    static Ref<ProxyRoute> route;
+    if (!route) {
+        GameObject& object = GameObject::Create("ProxyRoute");
+        object.MakePersistent();
+        route = object.AddComponent<ProxyRoute>();
+    }
+    route->hostPort = args.Int();
+    route->proxyPort = args.Int();
+});
+
 const Command open("rooms-open", [](Arguments&, Json&) { OpenRoomList(); });
 
 const Command room("room", [](Arguments&, Json& answer) {

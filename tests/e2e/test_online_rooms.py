@@ -6,6 +6,7 @@ import signal
 import socket
 
 from harness import Scenario, main
+from lossy_proxy import LossyProxy
 from online import Table
 from service import Service, eventually
 
@@ -56,6 +57,29 @@ class OnlineRooms(Scenario):
         for secret in secrets:
             self.assertFalse([log for log in logs if secret in log], secret)
 
+
+
+class BadLine(Scenario):
+    def test_players_behind_a_slow_lossy_line_play_along(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        room = service.call("GET", "/" + ann.room()["uuid"])[1]
+        host_port = room["allocationInfo"]["gameServerPorts"][0]["port"]
+        proxy = LossyProxy(host_port, round_trip=0.15, loss=0.05)
+        self.addCleanup(proxy.close)
+
+        for name in ("Bob", "Cat"):
+            player = table.player(name)
+            player.device.send("rooms-proxy", host_port, proxy.port)
+            player.open_rooms()
+            player.join_from_list("Ann")
+            player.wait_in_hub()
+        everybody_agrees = lambda: all(player.names() == ["Ann", "Bob", "Cat"] for player in table.players)
+        ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
+        self.assertGreater(proxy.dropped, 0)
 
 
 class LostServers(Scenario):
