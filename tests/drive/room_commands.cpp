@@ -2,6 +2,9 @@
 
 #include "drive/drive.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
@@ -11,6 +14,7 @@
 #include "game/startup/data_manager.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/ui_room_list_window.h"
+#include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick::drive {
@@ -51,6 +55,15 @@ const Command proxy("rooms-proxy", [](Arguments& args, Json&) {
     }
     route->hostPort = args.Int();
     route->proxyPort = args.Int();
+});
+
+/// The tablet's screen of players, alone on the screen, until the tablet shows it.
+const Command players("online-players", [](Arguments&, Json&) {
+    GameObject& holder = GameObject::Create("OnlinePlayersHolder");
+    AddScreenCanvas(holder, 300);
+    holder.AddComponent<TabletColorScheme>();
+    AddImage(holder, "Backdrop", "", Placement::Sized(1000, 640)).color = Color::Hex(0x2b2f3a);
+    Instantiate(Templates::Get("Tablet/OnlinePlayersScreen"), AddRect(holder, "Screen", Placement::Sized(1000, 640)));
 });
 
 const Command open("rooms-open", [](Arguments&, Json&) { OpenRoomList(); });

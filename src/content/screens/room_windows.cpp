@@ -1,6 +1,7 @@
 #include "content/screens/room_windows.h"
 
 #include "content/screens/kit.h"
+#include "content/screens/online_players_screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -27,10 +28,10 @@ struct RoomColumn {
 };
 
 constexpr RoomColumn kRoomColumns[] = {
-    {"Rooms/Number", -392, 50, &UIRoomListItem::numberText},   {"Rooms/Owner", -272, 180, &UIRoomListItem::ownerText},
-    {"Rooms/Mode", -118, 116, &UIRoomListItem::modeText},      {"Rooms/Tag", 10, 128, &UIRoomListItem::tagText},
-    {"Rooms/Points", 112, 66, &UIRoomListItem::winScoreText},  {"Rooms/Rounds", 186, 72, &UIRoomListItem::roundsText},
-    {"Rooms/Players", 266, 76, &UIRoomListItem::playersText},  {"Rooms/State", 356, 96, &UIRoomListItem::stateText},
+    {"Rooms/Number", -392, 50, &UIRoomListItem::numberText},  {"Rooms/Owner", -272, 180, &UIRoomListItem::ownerText},
+    {"Rooms/Mode", -118, 116, &UIRoomListItem::modeText},     {"Rooms/Tag", 10, 128, &UIRoomListItem::tagText},
+    {"Rooms/Points", 112, 66, &UIRoomListItem::winScoreText}, {"Rooms/Rounds", 186, 72, &UIRoomListItem::roundsText},
+    {"Rooms/Players", 266, 76, &UIRoomListItem::playersText}, {"Rooms/State", 356, 96, &UIRoomListItem::stateText},
 };
 
 void BuildRoomRow(GameObject& root, UIRoomListWindow& window) {
@@ -94,7 +95,8 @@ void BuildRoomListWindow(GameObject& root) {
     GameObject& panel = kit::Panel(root, "Panel", Placement::Sized(1040, 660)).SceneObject();
     kit::PopsIn(panel, "UI_Window_Open");
     kit::Label(panel, "Rooms/Title", 38, Placement::At(align::kTop, {0, -54}, {380, 50}));
-    kit::IconButton(panel, "RoomsBack", "back", kit::Tone::Cream, Placement::Corner(align::kTopLeft, {28, -26}, {64, 62}))
+    kit::IconButton(panel, "RoomsBack", "back", kit::Tone::Cream,
+                    Placement::Corner(align::kTopLeft, {28, -26}, {64, 62}))
         .onClick.Connect(window, &UIRoomListWindow::OnBtnBackClick);
     AddRoomTable(panel, window);
     AddRoomListButtons(panel, window);
@@ -108,9 +110,11 @@ GameObject& AddFormRow(GameObject& body, const std::string& term) {
 }
 
 Text& AddChooser(GameObject& parent, const std::string& name, Object& owner, const std::function<void(int)>& step) {
-    kit::IconButton(parent, "Previous" + name, "left", kit::Tone::Cream, Placement::Corner(align::kLeft, {0, 0}, {60, 58}))
+    kit::IconButton(parent, "Previous" + name, "left", kit::Tone::Cream,
+                    Placement::Corner(align::kLeft, {0, 0}, {60, 58}))
         .onClick.Connect(owner, [step] { step(-1); });
-    kit::IconButton(parent, "Next" + name, "right", kit::Tone::Cream, Placement::Corner(align::kRight, {0, 0}, {60, 58}))
+    kit::IconButton(parent, "Next" + name, "right", kit::Tone::Cream,
+                    Placement::Corner(align::kRight, {0, 0}, {60, 58}))
         .onClick.Connect(owner, [step] { step(1); });
     return kit::Value(parent, name, 28, Placement::Fill({68, 8, 68, 12}));
 }
@@ -157,6 +161,7 @@ void RegisterRoomWindows() {
     Templates::Register(ResourcePath::GetUIPrefabPath(UIWindowId::UICreateRoomWindow), BuildCreateRoomWindow);
     Templates::Register(ResourcePath::GetUIPrefabPath(UIWindowId::UIJoinRoomWindow), BuildJoinRoomWindow);
     Templates::Register(ResourcePath::GetUIPrefabPath(UIWindowId::UILobbyCodeWindow), BuildLobbyCodeWindow);
+    RegisterOnlinePlayersScreen();
 }
 
 }  // namespace tarnwick

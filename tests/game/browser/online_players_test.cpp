@@ -1,0 +1,124 @@
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/browser/connection_quality_bars.h"
+#include "game/browser/tablet_online_player.h"
+#include "game/browser/tablet_online_players_screen.h"
+#include "game/browser/underground_computer.h"
+#include "game/frame/events/menu_events.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/player_manager.h"
+#include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_color_scheme.h"
+#include "game/tablet/tablet_text_label.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+class OnlinePlayersTest : public HostedTest {
+public:
+    TabletOnlinePlayersScreen& OpenScreen() {
+        // The tablet's palette.
+        GameObject& tablet = GameObject::Create("Tablet");
+        tablet.AddComponent<TabletColorScheme>();
+        auto& screen = Instantiate<TabletOnlinePlayersScreen>(Templates::Get("Tablet/OnlinePlayersScreen"), tablet);
+        RunFrames(3);
+        return screen;
+    }
+
+    static std::vector<int> Numbers(const TabletOnlinePlayersScreen& screen) {
+        std::vector<int> numbers;
+        for (const auto& row : screen.activePlayerSlots) numbers.push_back(row->networkNumber);
+        return numbers;
+    }
+
+    static void Receive(const auto& message) {
+        using Message = std::decay_t<decltype(message)>;
+        GameEventManager::SendEvent(NetworkMessageReceivedEvent({Message::kId}, message));
+    }
+};
+
+TEST_F(OnlinePlayersTest, RowsFollowThePlayersAndVotesAlwaysNeedTwoFewerThanTheRows) {
+    HostOnline();
+    auto device = JoinDevice(2);
+    TabletOnlinePlayersScreen& screen = OpenScreen();
+    ASSERT_EQ(Numbers(screen), (std::vector{1, 2, 3}));
+
+    Receive(MsgUpdateVoteKickCounts{2, 1});
+    TabletOnlinePlayer& voted = *screen.activePlayerSlots[1];
+    EXPECT_EQ(voted.voteKickCountText->GetText(), "(1/1)");
+    screen.playerSlotsDirty = true;
+    RunFrames();
+    EXPECT_EQ(voted.voteKickCountText->GetText(), "(1/1)");
+    Receive(MsgUpdateVoteKickCounts{2, 0});
+    EXPECT_FALSE(voted.voteKickCountText->SceneObject().ActiveSelf());
+
+    Receive(MsgConnectionQuality{3, ConnectionQuality::POOR});
+    EXPECT_EQ(screen.activePlayerSlots[2]->connectionQualityBars->Quality, ConnectionQuality::POOR);
+
+    device.reset();
+    for (int frame = 0; frame < 600 && Numbers(screen).size() > 1; ++frame) RunFrames();
+    EXPECT_EQ(Numbers(screen), std::vector{1});
+}
+
+TEST_F(OnlinePlayersTest, AVoteCastTwiceIsTakenBack) {
+    HostOnline();
+    // Enough of them that one vote kicks nobody.
+    auto first = JoinDevice(), second = JoinDevice(), third = JoinDevice();
+    EnterLevel("BareLevel", {first.get(), second.get(), third.get()});
+    TabletOnlinePlayersScreen& screen = OpenScreen();
+    EventLog<NetworkMessageReceivedEvent> received;
+    for (int vote = 0; vote < 2; ++vote) {
+        screen.ShowKickPrompt(1, *lobby->GetLobbyPlayer(2));
+        screen.OnKickPromptConfirm(nullptr);
+        RunFrames(2);
+    }
+    std::vector<bool> votes;
+    for (const auto& event : received.events) {
+        if (const auto* vote = event.Read<MsgVoteToKick>()) votes.push_back(vote->VoteToKick);
+    }
+    EXPECT_EQ(votes, (std::vector{true, false}));
+    EXPECT_EQ(screen.kickingPlayerNetworkNumber, -1);
+}
+
+TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
+    HostOnline();
+    auto device = JoinDevice();
+    TabletOnlinePlayersScreen& screen = OpenScreen();
+    LobbyPlayer& reporter = *lobby->GetLobbyPlayer(1);
+    LobbyPlayer& reported = *lobby->GetLobbyPlayer(2);
+
+    screen.OpenReportDialog(reporter, reported, "Bob");
+    ASSERT_TRUE(screen.reportInformation);
+    screen.SetReportReason(UserReports::ReportReason::Cheating);
+    EXPECT_EQ(screen.reportInformation->reportReason, UserReports::ReportReason::Cheating);
+    EXPECT_TRUE(screen.OnPressBack(nullptr));
+    EXPECT_FALSE(screen.reportInformation);
+
+    screen.OpenReportDialog(reporter, reported, "Bob");
+    screen.OnClickConfirmReport(nullptr);
+    EXPECT_TRUE(screen.activePlayerSlots[1]->reportButton->disabled);
+    screen.OpenReportDialog(reporter, reported, "Bob");
+    EXPECT_FALSE(screen.reportInformation);
+    EXPECT_EQ(screen.reportedNetworkNumber, -1);
+}
+
+using TerminalTest = HostedTest;
+
+TEST_F(TerminalTest, ARoomThatThisDeviceCreatedStartsInItsModeOnce) {
+    HostLocally();
+    Instantiate(Templates::Get("TouchPannel"));
+    RunFrames();
+    ASSERT_TRUE(TouchPannel::instance);
+    TouchPannel::instance->creatRoomMode = GameMode::CREATIVE;
+    TouchPannel::instance->isCreatedRoom = true;
+    EventLog<GameModeSetEvent> modes;
+    GameObject::Create("Terminal").AddComponent<UndergroundComputer>();
+    RunFrames(3);
+    ASSERT_EQ(modes.events.size(), 1u);
+    EXPECT_EQ(modes.events[0].Mode, GameMode::CREATIVE);
+    EXPECT_FALSE(TouchPannel::instance->isCreatedRoom);
+}
+
+}  // namespace
+}  // namespace tarnwick
