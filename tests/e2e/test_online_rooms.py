@@ -4,11 +4,20 @@ import json
 import os
 import signal
 import socket
+import time
+from pathlib import Path
 
 from harness import Scenario, main
 from lossy_proxy import LossyProxy
 from online import Table
-from service import Service, eventually
+from service import Service, eventually, request
+
+
+def host_credential(pid):
+    """What the scheduler handed the host, as its annotations."""
+    environment = dict(entry.split("=", 1) for entry in Path(f"/proc/{pid}/environ").read_text().split("\0") if entry)
+    scheduler = f"http://127.0.0.1:{environment['AGONES_SDK_HTTP_PORT']}/gameserver"
+    return request("GET", scheduler)[1]["object_meta"]["annotations"]["tarnwick/credential"]
 
 
 class OnlineRooms(Scenario):
@@ -26,6 +35,9 @@ class OnlineRooms(Scenario):
 
         bob = table.player("Bob")
         bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.click(bob.wait_for("Cancel"))
+        self.assertFalse(bob.room()["joining"])
         bob.join_from_list("Ann", "open sesame")
         self.assertEqual(bob.confirm(), "That is not the password.")
         bob.join_from_list("Ann", "sesame")
@@ -42,7 +54,8 @@ class OnlineRooms(Scenario):
             self.assertEqual(player.names(), ["Ann", "Bob", "Cat"], player.name)
         self.assertTrue(eventually(lambda: service.rooms()["rooms"][0]["customProperties"]["CurPlayerCount"] == "4"))
 
-        secrets = ["sesame", service.settings["rooms"]["auth"], *(player.room()["ticket"] for player in everybody)]
+        secrets = ["sesame", service.settings["rooms"]["auth"], host_credential(service.hosts()[0])]
+        secrets += [player.room()["ticket"] for player in everybody]
         logs = [player.device.log for player in everybody]
         table.leave(ann)
         table.run(3)
@@ -50,9 +63,11 @@ class OnlineRooms(Scenario):
 
         for player in (bob, cat):
             table.leave(player)
+        left = time.monotonic()
         self.assertEqual(len(service.hosts()), 1)
-        self.assertTrue(eventually(lambda: service.rooms()["totalCount"] == 0, seconds=25))
+        self.assertTrue(eventually(lambda: service.rooms()["totalCount"] == 0, seconds=30))
         self.assertTrue(eventually(lambda: not service.hosts(), seconds=5))
+        self.assertGreater(time.monotonic() - left, 12)
         logs = [service.log(), *(log() for log in logs)]
         for secret in secrets:
             self.assertFalse([log for log in logs if secret in log], secret)
