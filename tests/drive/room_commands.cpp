@@ -15,16 +15,13 @@
 #include "game/startup/room_manager.h"
 #include "game/startup/ui_room_list_window.h"
 #include "game/tablet/tablet_color_scheme.h"
-#include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick::drive {
 namespace {
 
-/// The main menu's play-online button, where the menu has none yet.
+/// Does what the main menu's play-online button does, but loads the hub at once: until the hub takes the loading screen
+/// away, the button's way gives up after 15 s.
 void OpenRoomList() {
-    if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        return home->OnClickPlayOnline();
-    }
     PlayerManager& players = PlayerManager::GetInstance();
     if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
     DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
