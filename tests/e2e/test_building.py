@@ -121,5 +121,82 @@ class BuildingScenario(Scenario):
             self.assertIn(plank, moved[part["id"]]["group"])
 
 
+def agreed(device):
+    """What every machine must hold alike: each piece with its pose, its parent and its group."""
+    return {
+        number: {key: piece[key] for key in ("name", "part", "at", "rotation", "scale", "parent", "group", "held")}
+        for number, piece in pieces(device).items()
+    }
+
+
+class Crowd:
+    """One client's seeded builder, who keeps to its own stretch of the level."""
+
+    ITEMS = ["Crate", "ShortPlank", "StoneBlock", "SpikeBall"]
+
+    def __init__(self, device, seed, columns, rows):
+        self.builder = Mouse(device)
+        self.random = random.Random(seed)
+        self.columns, self.rows = columns, rows
+        self.mine = []
+        self.counts = {"picks": 0, "placements": 0, "lifts": 0}
+
+    def spot(self):
+        return self.random.randint(*self.columns), self.random.randint(*self.rows)
+
+    def put_down(self):
+        """Tries spots until the held piece fits."""
+        for _ in range(25):
+            yield from self.builder.move_to(self.spot())
+            for _ in range(self.random.randrange(3)):
+                yield from self.builder.press(self.random.choice(["Rotate", "RotateAlt"]))
+            yield 6
+            if not self.builder.hand["looks_refused"]:
+                yield from self.builder.place()
+                if not self.builder.hand["piece"]:
+                    self.counts["placements"] += 1
+                    return
+        self.builder.device.fail("no spot takes the piece")
+
+    def act(self, turns):
+        for _ in range(turns):
+            # Once its stretch is well filled, it only moves what it has built.
+            if len(self.mine) >= 12 or (self.mine and self.random.random() < 0.4):
+                chosen = self.random.choice(self.mine)
+                at = agreed(self.builder.device)[chosen]["at"]
+                yield from self.builder.lift(at)
+                if not self.builder.hand["piece"]:
+                    continue
+                self.counts["lifts"] += 1
+            else:
+                yield from self.builder.take(self.random.choice(self.ITEMS))
+                self.counts["picks"] += 1
+                self.mine.append(self.builder.hand["piece"]["id"])
+            yield from self.put_down()
+
+
+class TwoBuildersScenario(Scenario):
+    def device(self, *options, **settings):
+        return endless(super().device(*options, **settings))
+
+    def test_two_clients_building_at_once_leave_every_machine_with_the_same_pieces(self):
+        match = OnlineMatch(self, clients=2, level="Playground", mode="CREATIVE", pieces=999, place_time=100000)
+        match.wait_for_phase("PLACE", seconds=60)
+        match.step(30)
+        session = match.session
+        left = Crowd(session.clients[0], 11, (6, 12), (9, 17))
+        right = Crowd(session.clients[1], 12, (20, 25), (9, 17))
+        play(session, left.act(60), right.act(60))
+        session.step(60)
+
+        done = {key: left.counts[key] + right.counts[key] for key in left.counts}
+        self.assertGreater(sum(done.values()), 200, done)
+        self.assertGreater(done["lifts"], 50, done)
+        host = agreed(session.host)
+        self.assertEqual(len(host), len([*pieces(session.clients[0])]))
+        for client in session.clients:
+            self.assertEqual(agreed(client), host)
+
+
 if __name__ == "__main__":
     main()
