@@ -1,4 +1,5 @@
 #include <pugixml.hpp>
+#include <thread>
 
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -196,7 +197,13 @@ TEST_F(SnapshotTest, TheCacheKeepsPicturesInUseAndRefusesWhatIsNoPicture) {
         answered = true;
         EXPECT_FALSE(loaded);
     });
-    ASSERT_TRUE(RunUntil([&] { return answered; }, 5));
+    // The worker naps between jobs, and frames on the test's clock take no time at all.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            return answered;
+        },
+        5));
     EXPECT_FALSE(cache.Cached(QuickSaver::GetThumbnailFilenameForLocalSave("Broken")));
     WorkerThreadManager::Instance().StopAllThreads();
 }
