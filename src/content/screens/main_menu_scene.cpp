@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/hub/canvas_splash.h"
 #include "game/hub/loading_interstitial_splash.h"
@@ -68,7 +69,12 @@ void BuildMainMenu() {
     if (!LoadingInterstitialSplash::instance) Instantiate(Templates::Get("LoadingInterstitialSplash"));
 
     Camera& interfaceCamera = AddUiCamera();
-    auto& book = Instantiate<InventoryBook>(Templates::Get("MainMenuBook"), interfaceCamera.SceneObject());
+    // The menu's player works the tablet as the hub's players work the rules, and leaves the menu by Back.
+    GameObject& bookObject =
+        Instantiate(Templates::Get("MainMenuBook"), interfaceCamera.SceneObject(), [](GameObject& root) {
+            root.GetComponent<InventoryBook>()->pickCursorPrefab = Templates::Get(kRulePickCursorTemplate);
+        });
+    InventoryBook& book = *bookObject.GetComponent<InventoryBook>();
     GameObject& control = GameObject::Create("MainMenuControl");
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;

@@ -199,6 +199,9 @@ void PickCursor::OnBack() {
     if (!InventoryBookMenu) return;
     // The tablet backs out of its own screens before the book turns away from it.
     if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
+    // Back on the very page that Back leads to would go nowhere: it closes the book instead.
+    InventoryBook& book = *InventoryBookMenu;
+    if (book.backEnabled && !book.ScreenMode && book.currentPage == book.backPage) book.backEnabled = false;
     if (InventoryBookMenu->backEnabled) {
         InventoryBookMenu->GotoPage(InventoryBookMenu->backPage, false, false);
     } else {

@@ -128,8 +128,7 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
     if (menuCursor && popupMainMenuBook) {
         inventoryBook->Show(false);
         inventoryBook->GotoPage(PageTypes::TabletInterface);
-        // Back from the tablet's home leads to the title sheet, and from there out of the book.
-        inventoryBook->backPage = 0;
+        inventoryBook->backPage = 1;
         inventoryBook->backEnabled = true;
         inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->Initialize(*this);
         GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 1, false));

@@ -1,0 +1,123 @@
+"""The main menu's tablet, tried as a newcomer would: with the mouse, the keyboard and nothing else."""
+
+from harness import Scenario, main
+
+SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/MainMenuHome/Keys/"
+
+
+def present(device, tail, text=None):
+    """Shown objects on the screen whose path ends so: the driver finds objects by name, or by their whole path."""
+
+    def on_screen(each):
+        x, y = each["screen"]
+        return 0 <= x <= 1280 and 0 <= y <= 720
+
+    found = device.shown(tail.split("/")[-1], text)
+    return [each for each in found if each["path"].endswith(tail) and on_screen(each)]
+
+
+def at(device, tail, text=None):
+    found = present(device, tail, text)
+    if len(found) != 1:
+        device.fail(f"'{tail}' should find one shown object, but finds {[each['path'] for each in found]}")
+    return found[0]
+
+
+def reach_the_menu(device, first_time=True):
+    device.wait_for_scene("MainMenu", seconds=40)
+    # Windows spring open before they take a click.
+    device.run(2)
+    if first_time:
+        device.click(device.wait_for("Agree"))
+        device.run(1)
+        device.click(device.wait_for("Login"))
+        device.run(2)
+    device.click(device.wait_for("Start"))
+    device.run(2)
+
+
+def open_tablet(device):
+    device.click(device.wait_for("PlayPrompt/Holder/Play"))
+    device.wait_until(lambda: present(device, SIDEBAR + "PlayLocal"), "the tablet's home")
+    device.run(0.5)
+
+
+def back(device):
+    device.press("Backspace")
+    device.run(1.2)
+
+
+class TabletScenario(Scenario):
+    def test_every_screen_leads_back_to_the_menu_and_local_play_starts_the_hub(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        self.assertEqual(at(device, SIDEBAR + "PlayLocal")["text"], "Play here")
+        self.assertTrue(present(device, SIDEBAR + "PlayOnline"))
+
+        for key, title in [("Rules", "Rules"), ("Options", "Options"), ("Help", "How to play"), ("Quit", "Where to?")]:
+            with self.subTest(key):
+                device.click(at(device, SIDEBAR + key))
+                device.run(1.2)
+                self.assertFalse(present(device, SIDEBAR + "PlayLocal"), "the sidebar stays over the screen")
+                self.assertTrue(present(device, "Title", title), f"the {key} screen shows its title")
+                back(device)
+                self.assertTrue(present(device, SIDEBAR + "PlayLocal"), f"Back from {key} leads home")
+
+        # The dialog over a screen goes first, and then the screen.
+        device.click(at(device, SIDEBAR + "Rules"))
+        device.run(1.2)
+        device.click(at(device, "MainPage/Lines/PointsToWin"))
+        device.run(1)
+        self.assertTrue(present(device, "ModalOverlay/Panel/Title", "Winning score"))
+        device.click(at(device, "PlusMinus/Plus"))
+        device.click(at(device, "Ok/OkKey"))
+        device.run(1)
+        self.assertEqual(at(device, "Lines/PointsToWin/Edit/Value")["text"], "6")
+        self.assertEqual(at(device, "Preset/Name")["text"], "My rules")
+        back(device)
+
+        # From home, Back leaves the menu's book, which can be opened again.
+        back(device)
+        self.assertFalse(present(device, SIDEBAR + "PlayLocal"))
+        self.assertTrue(device.shown("PlayPrompt/Holder/Play"), "the menu offers to play again")
+
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "PlayLocal"))
+        device.wait_for_scene("RudiZerazEzadi", seconds=20)
+        device.quit()
+
+    def test_volume_and_language_take_effect_at_once_and_survive_a_restart(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "Options"))
+        device.run(1.2)
+
+        slider = at(device, "OptionsScreen/Body/Music/Slider")
+        x, y = slider["screen"]
+        device.click((x - 70, y))
+        device.run(0.5)
+        music = at(device, "Music/Value")["text"]
+        self.assertNotEqual(music, "100%")
+
+        device.click(at(device, "Language/Edit"))
+        device.run(0.5)
+        self.assertEqual(at(device, "OptionsScreen/Title")["text"], "设置")
+        self.assertEqual(device.send("language")["missing"], [])
+        back(device)
+        self.assertEqual(at(device, SIDEBAR + "PlayLocal")["text"], "本地游戏")
+        device.quit()
+
+        again = self.device(data_dir=device.data_dir)
+        reach_the_menu(again, first_time=False)
+        open_tablet(again)
+        self.assertEqual(at(again, SIDEBAR + "PlayLocal")["text"], "本地游戏")
+        again.click(at(again, SIDEBAR + "Options"))
+        again.run(1.2)
+        self.assertEqual(at(again, "Music/Value")["text"], music)
+        again.quit()
+
+
+if __name__ == "__main__":
+    main()
