@@ -6,6 +6,7 @@
 #include "content/items/pickable_builder.h"
 #include "content/items/platforms.h"
 #include "content/items/still_traps.h"
+#include "content/items/surfaces.h"
 #include "content/items/traps.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
@@ -51,11 +52,18 @@ const std::vector<Item> kItems{
     {"RotatingCross", BuildRotatingCross},
     {"FerrisWheel", BuildFerrisWheel},
     {"Treadmill", BuildTreadmill},
+    {"Honey", BuildHoney},
+    {"Ice", BuildIce},
+    {"Spring", BuildSpring},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
 // that item's variants.
-const std::vector<Item> kVariants{};
+const std::vector<Item> kVariants{
+    {"ShortPlankGlued", BuildShortPlankGlued},
+    {"LongPlankGlued", BuildLongPlankGlued},
+    {"StoneBlockGlued", BuildStoneBlockGlued},
+};
 
 void Register(const Item& item, int blockNumber) {
     const std::string pickableName = std::string(item.name) + " Pickable";

@@ -4,8 +4,20 @@
 
 namespace tarnwick {
 
-/// A slippery part.
-// TODO(blocks): all of it.
-class Ice : public MultipiecePart {};
+/// A part of a sheet of ice: characters slide on it.
+class Ice : public MultipiecePart {
+public:
+    /// Of the friction modifier, which is its negative.
+    float Slickness = 0.9f;
+
+    ModifierList GetPhysicsModifier() override;
+    ModifierList GetPhysicsModifiers() override;
+
+protected:
+    void Awake() override;
+
+private:
+    ModifierList pms;
+};
 
 }  // namespace tarnwick

@@ -73,9 +73,8 @@ TEST_F(LevelLayout, KeepsTrackOfGoalBlocksBackgroundAndMusic) {
     Receive(MsgPieceDestroyed{.BlockID = 42});
     EXPECT_THAT(level->goalBlocks, testing::IsEmpty());
 
-    BackgroundLibrary::Instance().Backgrounds = {Template("Dusk", [](GameObject& root) {
-        root.AddComponent<CustomBackground>().background = BackgroundType::Sunset;
-    })};
+    BackgroundLibrary::Instance().Backgrounds = {Template(
+        "Dusk", [](GameObject& root) { root.AddComponent<CustomBackground>().background = BackgroundType::Sunset; })};
     Receive(MsgSetCustomBackground{BackgroundType::Sunset});
     const auto first = level->currentCustomBackground;
     Receive(MsgSetCustomBackground{BackgroundType::Sunset});

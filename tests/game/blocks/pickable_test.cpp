@@ -22,8 +22,10 @@ TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {
         bool inLobby, inBox, crossedOut;
     };
     SetFrequency("Log", 0);
-    for (const Case& each : {Case{GameMode::PARTY, false, false, true}, {GameMode::PARTY, false, true, false},
-                             {GameMode::FREEPLAY, false, false, false}, {GameMode::FREEPLAY, true, false, true}}) {
+    for (const Case& each : {Case{GameMode::PARTY, false, false, true},
+                             {GameMode::PARTY, false, true, false},
+                             {GameMode::FREEPLAY, false, false, false},
+                             {GameMode::FREEPLAY, true, false, true}}) {
         GameSettings::GetInstance().gameMode = each.mode;
         PickableBlock& block = ItemNamed("Log").PickableBlock->InstantiateFromPrototype();
         block.InLobby = each.inLobby;

@@ -1,0 +1,149 @@
+#include "game/blocks/honey_piece.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/blocks/attachment_group.h"
+#include "game/blocks/check_colliding.h"
+#include "game/blocks/counts_as_object.h"
+#include "game/blocks/honey_sticker.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/layers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr LayerMask kGlueLayers = MaskOf(layers::kPlaced, layers::kFixed);
+
+Ref<GameObject> CountedAs(Ref<GameObject> object) {
+    if (!object) return object;
+    const auto counts = object->GetComponent<CountsAsObject>();
+    return counts && counts->CountAs ? counts->CountAs : object;
+}
+
+bool TopMoves(const AttachmentGroup::Ptr& group) {
+    return group && group->TopParent() && group->TopParent()->IsMobileBlock();
+}
+
+}  // namespace
+
+void HoneyPiece::Awake() {
+    MultipiecePart::Awake();
+    if (!dummySource) dummySource = SceneObject().AddChild("Dummy Friction Object");
+    pms = {{PhysicsModifier::ModType::JumpForce, JumpStickiness, SceneObject()},
+           {PhysicsModifier::ModType::Friction, Stickiness, dummySource}};
+}
+
+bool HoneyPiece::InGroup(const Ref<Placeable>& piece) const { return piece && Group && piece->Group == Group; }
+
+bool HoneyPiece::CanStickItToPlayers() const {
+    if (NotSticky) return false;
+    return !(lastReverseAttachment && !lastReverseAttachment->DontBlockGlueSticky && InGroup(lastReverseAttachment));
+}
+
+bool HoneyPiece::HasReverseAttachment() const { return InGroup(lastReverseAttachment); }
+
+Placeable::ModifierList HoneyPiece::GetPhysicsModifier() {
+    if (!CanStickItToPlayers()) return {};
+    pms[0].Magnitude = JumpStickiness;
+    pms[1].Magnitude = Stickiness;
+    return pms;
+}
+
+Placeable::ModifierList HoneyPiece::GetPhysicsModifiers() {
+    ModifierList all = MultipiecePart::GetPhysicsModifiers();
+    for (const PhysicsModifier& own : GetPhysicsModifier()) all.push_back(own);
+    return all;
+}
+
+void HoneyPiece::triggerStickness(GameObject& target) {
+    if (!sticker || !stickyStart || !stickyEnd) return;
+    const int strings = Random::Range(3, 7);
+    for (int i = 0; i < strings; ++i) {
+        const float t = Clamp01(static_cast<float>(i) / strings + Random::Value() / strings);
+        const Vec2 at = Lerp(stickyStart->Position2D(), stickyEnd->Position2D(), t);
+        GameObject& string = Instantiate(sticker, WithZ(at, SceneObject().Position().z), SceneObject().Rotation());
+        string.SetParent(SceneObject());
+        if (const auto honey = string.GetComponent<HoneySticker>()) honey->triggerHoneyStick(target);
+    }
+}
+
+bool HoneyPiece::KeepsSurface(const CheckColliding& attachment) {
+    if (NotSticky) return false;
+    const auto box = attachment.GetComponent<BoxCollider>();
+    const Vec2 center = attachment.SceneObject().TransformPoint(box->Offset());
+    Ref<Placeable> touched;
+    for (const auto& hit : Physics::OverlapBox({center, box->Size(), 0}, {.layers = kGlueLayers})) {
+        if (hit->SceneObject().IsAtOrBelow(SceneObject())) continue;
+        touched = hit->GetComponentInParent<Placeable>();
+        if (touched) break;
+    }
+    if (!touched || touched->DontBlockGlueSticky) return true;
+    if (!touched->Group) return touched->IsMobileBlock() || TopMoves(Group);
+    if (touched->Group == Group) return false;
+    if (TopMoves(touched->Group)) return true;
+    return !TopMoves(Group);
+}
+
+void HoneyPiece::Enable() {
+    MultipiecePart::Enable();
+    for (const auto& attachment : ReverseAttachments) {
+        if (!attachment || !attachment->GetComponent<BoxCollider>() || KeepsSurface(*attachment)) continue;
+        // Glue between two pieces that move as one is nothing that a character can touch.
+        for (const auto& collider : GetComponentsInChildren<Collider>()) {
+            if (collider->IsEnabled() && !collider->SceneObject().IsAtOrBelow(attachment->SceneObject())) {
+                collider->SetEnabled(false);
+            }
+        }
+    }
+}
+
+void HoneyPiece::Place(int playerNumber, bool sendEvent, bool force) {
+    MultipiecePart::Place(playerNumber, sendEvent, force);
+    if (honeyAttachmentDontIgnorePickedUp) honeyAttachmentDontIgnorePickedUp->ignorePickedUp = false;
+}
+
+void HoneyPiece::PickUp() {
+    MultipiecePart::PickUp();
+    if (isSetPiece && ParentPiece) DestroySelf(true, true, true);
+}
+
+bool HoneyPiece::CanPlace() {
+    if (!MultipiecePart::CanPlace()) return false;
+    Ref<GameObject> glued, restsOn;
+    for (const auto& check : PlacementCollidersNew) {
+        if (!check || !check->CollidingObject) continue;
+        if (check->ReverseAttach) {
+            glued = check->CollidingObject;
+        } else if (check->Required) {
+            const auto piece = check->CollidingObject->GetComponent<Placeable>();
+            const bool holds =
+                piece ? piece->attachableWithGlue : HasAny(CollisionTag::Of(*check->CollidingObject), Tag::Solid);
+            if (!holds) return false;
+            restsOn = check->CollidingObject;
+        }
+    }
+    // Honey would glue a thing to itself.
+    return !restsOn || CountedAs(glued) != CountedAs(restsOn);
+}
+
+bool HoneyPiece::RequiredColliderConditionsSatisfied() {
+    for (const auto& check : PlacementCollidersNew) {
+        if (!check || !check->Required || check->ReverseAttach) continue;
+        bool partnered = false;
+        for (const auto& hit : Placeable::OverlapsOfProbe(*check)) {
+            GameObject& object = hit->SceneObject();
+            if (object.IsAtOrBelow(SceneObject())) continue;
+            const auto other = object.GetComponent<CheckColliding>();
+            const Tag tags = CollisionTag::Of(object);
+            partnered = other
+                            ? !check->ShouldIgnoreCollision(*other)
+                            : tags != Tag::None && !HasAny(tags, Tag::NoAttach) && !check->ShouldIgnoreCollision(tags);
+            if (partnered) break;
+        }
+        if (!partnered) return false;
+    }
+    return true;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,125 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/blocks/honey_piece.h"
+#include "game/blocks/honey_sticker.h"
+#include "game/blocks/ice.h"
+#include "game/blocks/moving_platform.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/blocks/spring.h"
+#include "game/match/glue_rules.h"
+#include "rider_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using Surfaces = RiderTest;
+
+Vec2 At(const Placeable& piece) { return piece.SceneObject().Position2D(); }
+
+/// What the match does once a physics step has shown what each glue touches.
+void Glue(Placeable& glue) {
+    ASSERT_TRUE(glue.ParentPiece);
+    for (const auto& touched : glue.GetPiecesAtAttachPoints()) {
+        if (touched && touched != glue.ParentPiece) TryAttachPlaceables(*touched, *glue.ParentPiece, glue, {glue});
+    }
+}
+
+TEST_F(Surfaces, HoneyHoldsFeetWeakensJumpsAndStringsFollowAJump) {
+    AddFloor();
+    auto& honey = PutItem<MultipieceBlock>("Honey", {0, 0.5f});
+    auto& middle = dynamic_cast<HoneyPiece&>(*honey.Parts.at(1));
+    StartRun();
+    Character& c = AddPlayer({0, 0.2f});
+    Go();
+    RunSteps(3);
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, middle.Stickiness);
+    EXPECT_FLOAT_EQ(c.jumpForceModifier, middle.JumpStickiness);
+
+    Press(c, InputKey::Jump);
+    RunSteps(8);
+    Release(c, InputKey::Jump);
+    const auto strings = honey.GetComponentsInChildren<HoneySticker>();
+    EXPECT_GE(strings.size(), 3u);
+    EXPECT_LE(strings.size(), 6u * 2) << "the two parts under the feet";
+    for (const auto& string : strings) {
+        EXPECT_EQ(string->StickyTarget, &c.SceneObject());
+        const float length = string->SceneObject().LocalScale().y;
+        EXPECT_GE(length, 0.5f);
+        EXPECT_LE(length, 2.5f);
+    }
+    RunSteps(60);
+    EXPECT_TRUE(honey.GetComponentsInChildren<HoneySticker>().empty()) << "they let go";
+}
+
+TEST_F(Surfaces, HoneyThatIsNotStickyGivesNothingAndHasNoSurface) {
+    AddFloor();
+    auto& honey = PutItem<MultipieceBlock>("Honey", {0, 0.5f});
+    auto& part = dynamic_cast<HoneyPiece&>(*honey.Parts.at(0));
+    part.NotSticky = true;
+    StartRun();
+    RunSteps(2);
+    EXPECT_TRUE(part.GetPhysicsModifier().empty());
+    for (const auto& collider : part.GetComponentsInChildren<Collider>()) {
+        EXPECT_TRUE(!collider->IsEnabled() || collider->SceneObject().Name() == "Glue")
+            << collider->SceneObject().Name();
+    }
+}
+
+TEST_F(Surfaces, IceLetsFeetSlide) {
+    AddFloor();
+    auto& ice = PutItem<MultipieceBlock>("Ice", {0, 0.5f});
+    StartRun();
+    Character& c = AddPlayer({0, 0.2f});
+    Go();
+    RunSteps(3);
+    const float slickness = dynamic_cast<Ice&>(*ice.Parts.at(1)).Slickness;
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, -slickness);
+}
+
+TEST_F(Surfaces, ASpringThrowsWhatLandsOnItsTopAndNothingBesideIt) {
+    AddFloor();
+    auto& spring = PutItem<Spring>("Spring", {0, 0.5f});
+    StartRun();
+    Character& jumper = AddPlayer({0, 2.5f});
+    Character& leaner = AddPlayer({0.85f, 0});
+    float highest = 0;
+    for (int step = 0; step < 40; ++step) {
+        RunSteps(1);
+        highest = std::max(highest, jumper.GetComponent<Rigidbody>()->Velocity().y);
+        EXPECT_LT(leaner.GetComponent<Rigidbody>()->Velocity().y, 1) << step;
+    }
+    EXPECT_GT(highest, 1.25f * spring.Strength * 0.9f);
+    EXPECT_GT(FeetOf(jumper).y, 2);
+}
+
+TEST_F(Surfaces, HoneyGluesWhatIsPutOnItToTheMoverBelow) {
+    auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 3});
+    auto& honey = PutItem<MultipieceBlock>("Honey", {0, 4});
+    Placeable& crate = PutItem("Crate", {1, 4});
+    for (const auto& part : honey.Parts) Glue(*part);
+    EXPECT_EQ(crate.ParentPiece, &cart);
+
+    Run();
+    const Vec2 place = At(crate) - At(cart);
+    for (int step = 0; step < 300; ++step) {
+        RunSteps(1);
+        ASSERT_LT(Distance(At(crate) - At(cart), place), 1e-3f) << step;
+    }
+    EXPECT_GT(Distance(At(cart), Vec2(0, 3)), 1);
+}
+
+TEST_F(Surfaces, AGluedVariantIsCarriedByTheMoverPutOnIt) {
+    Placeable& plank = PutItem("ShortPlankGlued", {0.5f, 3});
+    EXPECT_EQ(plank.FilterOverride.at(0)->Name, "ShortPlank");
+    auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 4});
+    Glue(*plank.GetComponentInChildren<HoneyPiece>());
+    EXPECT_EQ(plank.ParentPiece, &cart);
+
+    Run();
+    RunSteps(50);
+    EXPECT_NEAR(At(plank).x, At(cart).x + 0.5f, 1e-3f);
+    EXPECT_GT(At(cart).x, 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
