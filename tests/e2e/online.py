@@ -114,6 +114,15 @@ class OnlinePlayer:
         if password is not None:
             self.answer("Password", password)
 
+    def emote(self, text):
+        self.click(self.device.one("Chat"))
+        buttons = lambda: [each for each in self.device.shown("Button", text) if "EmotePanel" in each["path"]]
+        self.click(self.wait_until(buttons, f"the emote '{text}'")[0])
+
+    def heard(self):
+        """What the chat shows."""
+        return [each["text"] for each in self.device.shown("Message") if "ChatUnit" in each["path"]]
+
     def wait_in_hub(self):
         self.wait_until(lambda: self.device.scene == HUB and self.seated(), "a seat in the hub", 60)
 

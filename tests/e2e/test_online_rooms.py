@@ -53,6 +53,11 @@ class OnlineRooms(Scenario):
         for player in everybody:
             self.assertEqual(player.names(), ["Ann", "Bob", "Cat"], player.name)
         self.assertTrue(eventually(lambda: service.rooms()["rooms"][0]["customProperties"]["CurPlayerCount"] == "4"))
+        said = {ann: "Hi there!", bob: "Hooray!", cat: "Good game!"}
+        for player, text in said.items():
+            player.emote(text)
+        for player in everybody:
+            player.wait_until(lambda: set(said.values()) <= set(player.heard()), "everybody's emotes")
 
         secrets = ["sesame", service.settings["rooms"]["auth"], host_credential(service.hosts()[0])]
         secrets += [player.room()["ticket"] for player in everybody]
