@@ -97,7 +97,10 @@ void BuildMainMenuBook(GameObject& root) {
     book.MainMenuBook = true;
     book::AddBinding(book, "menu_cover");
 
+    // The title page is not counted, and shows no number.
+    book.startNumberingAt = 0;
     InventoryPage& title = book::AddSheet(book, "Title", PageTypes::TitlePage);
+    title.pageNumberText->color = colors::kClear;
     book::AddHeading(title, "Book/Welcome");
     GameObject& face = book::SheetCanvas(title);
     AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 3.2f}).targetPageType = PageTypes::TabletInterface;

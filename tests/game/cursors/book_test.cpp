@@ -1,0 +1,165 @@
+#include "content/cameras/ui_camera.h"
+#include "cursor_fixture.h"
+#include "engine/ui/text.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/page_button_panel.h"
+#include "game/cursors/pickable_button_kinds.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/events/menu_events.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAreArray;
+
+class Books : public CursorTest {
+public:
+    Books() { Begin(GameMode::CREATIVE, 2); }
+
+    InventoryBook& Open(const char* name) {
+        auto& book = Instantiate<InventoryBook>(Templates::Get(name), AddUiCamera().SceneObject());
+        for (int player = 1; player <= 2; ++player) book.AddPlayer(player, player, nullptr, Animals::NONE);
+        Play(2);
+        return book;
+    }
+
+    static std::vector<std::string> Numbers(const InventoryBook& book) {
+        std::vector<std::string> numbers;
+        for (const auto& page : book.InventoryPages) numbers.push_back(page->pageNumberText->text);
+        return numbers;
+    }
+
+    static int ItemPages(const InventoryBook& book) {
+        return static_cast<int>(std::count_if(book.InventoryPages.begin(), book.InventoryPages.end(),
+                                              [](const auto& page) { return IsItemPage(page->pageType); }));
+    }
+
+    void Enter(int player, bool entered = true) {
+        GameEventManager::SendEvent(PlayerInventoryEvent(entered, player));
+        Play(30);
+    }
+};
+
+std::vector<std::string> Counted(int from, int count, const std::string& total) {
+    std::vector<std::string> numbers;
+    for (int i = 0; i < count; ++i) numbers.push_back(std::to_string(from + i) + " / " + total);
+    return numbers;
+}
+
+TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
+    const InventoryBook& level = Open("InventoryBook");
+    const int items = ItemPages(level);
+    ASSERT_GE(items, 2);
+    std::vector<std::string> expected = Counted(1, items, std::to_string(items));
+    expected.push_back("1 / 1");
+    EXPECT_THAT(Numbers(level), ElementsAreArray(expected));
+    EXPECT_EQ(level.OptionPageNumber, items);
+
+    const InventoryBook& hub = Open("RuleBook");
+    const int sheets = static_cast<int>(hub.InventoryPages.size());
+    EXPECT_THAT(Numbers(hub), ElementsAreArray(Counted(1, sheets, std::to_string(sheets))));
+    EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), hub.InventoryPages.size());
+
+    // Without its title, the main menu's book has one page.
+    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(Counted(0, 2, "1")));
+
+    std::vector<std::string> pictures;
+    for (const auto& page : level.InventoryPages) {
+        for (const auto& pickable : page->pickableOnPage) {
+            if (const auto item = pickable->ThisPickableBlock()) pictures.push_back(item->placeablePrefab->Name);
+        }
+    }
+    std::vector<std::string> offered;
+    for (const auto& item : AllItems()) {
+        if (!item->isSetPiece && item->FilterOverride.empty()) offered.push_back(item->Name);
+    }
+    EXPECT_THAT(pictures, ElementsAreArray(offered));
+}
+
+TEST_F(Books, ByHandItemsAndPauseOptionsStayApartButAJumpCrossesOver) {
+    InventoryBook& book = Open("InventoryBook");
+    const int last = book.OptionPageNumber - 1;
+    book.GotoPage(last);
+    book.NextPage();
+    EXPECT_EQ(book.currentPage, last);
+
+    book.PauseMode = true;
+    book.GotoPage(book.OptionPageNumber);
+    book.PreviousPage();
+    EXPECT_EQ(book.currentPage, book.OptionPageNumber);
+    book.PauseMode = false;
+    book.GotoPage(0);
+    EXPECT_EQ(book.currentPage, 0);
+    Play(30);
+    EXPECT_TRUE(book.InventoryPages[0]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
+    EXPECT_FALSE(book.InventoryPages[1]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
+}
+
+TEST_F(Books, TheBookStaysUpUntilItsLastReaderLeaves) {
+    InventoryBook& book = Open("InventoryBook");
+    book.Hide();
+    Enter(1);
+    Enter(2);
+    EXPECT_TRUE(book.Visible);
+    EXPECT_TRUE(book.GetCursor(2)->Enabled());
+    Enter(1, false);
+    EXPECT_TRUE(book.Visible);
+    Enter(2, false);
+    EXPECT_FALSE(book.Visible);
+}
+
+TEST_F(Books, APauseRaisesTheTabletAndTheEndOfItReturnsToTheItems) {
+    InventoryBook& book = Open("InventoryBook");
+    book.Hide();
+    Enter(1);
+    book.NextPage();
+    GameEventManager::SendEvent(PauseEvent(true, 2));
+    Play(30);
+    EXPECT_TRUE(book.ScreenMode);
+    EXPECT_EQ(book.CurrentScreenpage, book.TabletPage);
+    EXPECT_EQ(book.currentPage, -3);
+
+    GameEventManager::SendEvent(PauseEvent(false, 2));
+    Play(30);
+    EXPECT_FALSE(book.ScreenMode);
+    EXPECT_TRUE(book.Visible);
+    EXPECT_EQ(book.currentPage, 1);
+}
+
+TEST_F(Books, ATabTurnsTheHostsRuleBookToItsPage) {
+    InventoryBook& book = Open("RuleBook");
+    book.ShowingOnHost = true;
+    Enter(1);
+    PickableInventoryButton& tab = *book.pageButtonPanel->PageButtons.at(2);
+    tab.OnAccept(book.GetCursor(1));
+    EXPECT_EQ(book.currentPage, 2);
+    EXPECT_EQ(tab.pageNumber, 2);
+}
+
+TEST_F(Books, OneFingerSwipesThePagesAndTwoDoNot) {
+    InventoryBook& book = Open("InventoryBook");
+    book.Hide();
+    Enter(1);
+    book.NextPage();
+    const auto swipe = [&](std::initializer_list<int> fingers, float from, float to) {
+        for (const int finger : fingers)
+            sdl_events::Finger(finger, {from, 300.0f + 40 * finger}, sdl_events::FingerAction::Down);
+        Play(2);
+        for (float x = from; std::abs(x - to) > 1; x += (to - from) / 8) {
+            for (const int finger : fingers)
+                sdl_events::Finger(finger, {x, 300.0f + 40 * finger}, sdl_events::FingerAction::Move);
+            Play(1);
+        }
+        for (const int finger : fingers)
+            sdl_events::Finger(finger, {to, 300.0f + 40 * finger}, sdl_events::FingerAction::Up);
+        Play(30);
+    };
+    swipe({1, 2}, 200, 400);
+    EXPECT_EQ(book.currentPage, 1);
+    swipe({1}, 200, 370);
+    EXPECT_EQ(book.currentPage, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
