@@ -1,6 +1,12 @@
 // What the players' books show. tests/e2e/building.py leafs through them by it.
 
+#include "content/cameras/ui_camera.h"
 #include "drive/drive.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "game/blocks/pickable_block.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
@@ -14,7 +20,11 @@ const Command books("books", [](Arguments&, Json& answer) {
     for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
         if (!book->Visible) continue;
         Json items = Json::array();
+        Json sheets = Json::array();
         for (const auto& page : book->InventoryPages) {
+            sheets.push_back({page->animator->StateName(), page->pagePaper->IsEnabled(),
+                              page->SceneObject().LocalScale().y, page->textCanvas->IsEnabled(),
+                              page->pagePaper->sortingOrder});
             if (page->pageNumber != book->currentPage) continue;
             for (const auto& pickable : page->pickableOnPage) {
                 const Ref<PickableBlock> item = pickable->ThisPickableBlock();
@@ -25,7 +35,23 @@ const Command books("books", [](Arguments&, Json& answer) {
                                    {"page", book->currentPage},
                                    {"pages", book->InventoryPages.size()},
                                    {"screen", book->ScreenMode},
-                                   {"items", items}});
+                                   {"items", items},
+                                   {"sheets", sheets}});
+    }
+});
+
+// TEMPLATE: a book of that template raised over whatever the screen shows, to look at.
+const Command raise("book-raise", [](Arguments& args, Json& answer) {
+    auto& book = Instantiate<InventoryBook>(Templates::Get(args.Word()), AddUiCamera().SceneObject());
+    book.Show(false);
+    answer["pages"] = book.InventoryPages.size();
+});
+
+// NUMBER: turns every raised book to that page.
+const Command turn("book-turn", [](Arguments& args, Json&) {
+    const int page = args.Int();
+    for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
+        if (book->Visible) book->GotoPage(page);
     }
 });
 

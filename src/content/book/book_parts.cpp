@@ -56,8 +56,9 @@ Ref<Animator> AnimateSheet(InventoryPage& page) {
         .Event(kTurn, page, &InventoryPage::hidePage)
         .Then("Turned")
         .Clip("Turned")
-        .OnEnter(page, &InventoryPage::hidePage)
+        // Hiding the content shows the paper, so the paper goes last.
         .OnEnter(page, &InventoryPage::hideContent)
+        .OnEnter(page, &InventoryPage::hidePage)
         .To("Opening", {state(Open)})
         .To("Ahead", {state(Ahead)})
         .Clip("Opening", kTurn)
@@ -223,6 +224,8 @@ void AddPageTabs(InventoryBook& book, GameObject& binding, int tabs) {
         auto& button = tab.AddComponent<PickableInventoryButton>();
         button.job = PickableInventoryButton::ButtonJobs::GOTOPAGE;
         button.gotoPage = i;
+        // No sheet shows the tabs: they stand on the binding.
+        button.Visible = true;
         button.sprite = AddSprite(tab, "book/book#tab", {}, sorting::kUI1, -395);
         GameObject& label = tab.AddChild("Label", {0.45f, 0});
         AddWorldCanvas(label, {40, 40}, kPixelsPerUnit, sorting::kUI1, -390);

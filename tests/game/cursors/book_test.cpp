@@ -1,11 +1,12 @@
 #include "content/cameras/ui_camera.h"
 #include "cursor_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/page_button_panel.h"
-#include "game/cursors/pickable_button_kinds.h"
 #include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/events/menu_events.h"
 
 namespace tarnwick {
@@ -83,6 +84,9 @@ TEST_F(Books, ByHandItemsAndPauseOptionsStayApartButAJumpCrossesOver) {
     book.GotoPage(last);
     book.NextPage();
     EXPECT_EQ(book.currentPage, last);
+    Play(30);
+    EXPECT_FALSE(book.InventoryPages[last - 1]->pagePaper->IsEnabled()) << "a turned sheet hides under the rings";
+    EXPECT_TRUE(book.InventoryPages[last]->pagePaper->IsEnabled());
 
     book.PauseMode = true;
     book.GotoPage(book.OptionPageNumber);
@@ -132,6 +136,7 @@ TEST_F(Books, ATabTurnsTheHostsRuleBookToItsPage) {
     book.ShowingOnHost = true;
     Enter(1);
     PickableInventoryButton& tab = *book.pageButtonPanel->PageButtons.at(2);
+    EXPECT_TRUE(tab.sprite->IsEnabled() && tab.PickColliders.front()->IsEnabled());
     tab.OnAccept(book.GetCursor(1));
     EXPECT_EQ(book.currentPage, 2);
     EXPECT_EQ(tab.pageNumber, 2);
