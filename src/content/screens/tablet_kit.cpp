@@ -138,12 +138,15 @@ void TitleLetters(GameObject& parent, const Placement& placement, float letterHe
     }
 }
 
-void Header(TabletScreen& screen, const std::string& titleTerm) {
-    GameObject& object = screen.SceneObject();
-    TabletButton& menu =
-        IconKey(object, "Menu", "ui/tablet#burger", Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
+void MenuKey(TabletScreen& screen) {
+    TabletButton& menu = IconKey(screen.SceneObject(), "Menu", "ui/tablet#burger",
+                                 Placement::Corner(align::kTopLeft, {24, -20}, {64, 60}));
     menu.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickBurger(cursor); });
-    Label(object, "Title", titleTerm, kTitleSize, Placement::Top(60, 20, 110));
+}
+
+void Header(TabletScreen& screen, const std::string& titleTerm) {
+    MenuKey(screen);
+    Label(screen.SceneObject(), "Title", titleTerm, kTitleSize, Placement::Top(60, 20, 110));
 }
 
 }  // namespace tarnwick::tablet_kit

@@ -43,7 +43,9 @@ TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement
 /// The game's name in its letters, with the candle lit.
 void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight);
 
-/// A screen's title bar, with a key that opens the sidebar.
+/// The key at a screen's top left that opens the sidebar.
+void MenuKey(TabletScreen& screen);
+/// A screen's title bar, with that key.
 void Header(TabletScreen& screen, const std::string& titleTerm);
 
 }  // namespace tablet_kit

@@ -82,8 +82,16 @@ void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
 }
 
 struct Screens {
-    Ref<TabletScreen> rules, options, help, quit;
+    Ref<TabletScreen> rules, options, help, quit, players;
 };
+
+/// Only in an online session, where there are players to kick, mute or report.
+void AddPlayersKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
+    if (!screens.players) return;
+    TabletButton& key = HomeKey(keys, "Players", "Tablet/Players", "ui/icons#person", ButtonType::Transparent);
+    GoesTo(key, tablet, screens.players);
+    tablet.hiddenOfflineElements.push_back(key.SceneObject());
+}
 
 void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens) {
     GoesTo(HomeKey(keys, "Rules", "Tablet/Rules", "ui/tablet#flag", ButtonType::Transparent), tablet, screens.rules);
@@ -131,6 +139,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     TabletButton& modeKey = Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}),
                                 ButtonType::Simple, "ui/tablet#flag");
     modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
+    AddPlayersKey(hub, tablet, screens);
     hubHome.modeText = modeKey.GetComponentInChildren<Text>();
     Image& lockFace = AddImage(modeRow, "Lock", "ui/tablet#key", Placement::Corner(align::kRight, {0, 0}, {64, 62}));
     lockFace.takesPointer = true;
@@ -154,6 +163,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     pauseHome.modifiersButton =
         HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "ui/tablet#dice", ButtonType::Transparent);
     pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
+    AddPlayersKey(pause, tablet, screens);
     AddCommonKeys(pause, tablet, screens);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
     dialogs.startingSubdialog = sidebar.mainmenuHomePage;
@@ -521,8 +531,14 @@ void BuildTablet(GameObject& root) {
     BuildOptionsScreen(parts, *tablet.modalOverlay);
     BuildHelpScreen(parts);
     BuildQuitScreen(parts);
-    const Screens targets{tablet.rulesScreen, parts.tablet.tabletScreens[3], parts.tablet.tabletScreens[4],
-                          tablet.quitScreen};
+    Screens targets{tablet.rulesScreen, parts.tablet.tabletScreens[3], parts.tablet.tabletScreens[4],
+                    tablet.quitScreen};
+    if (const Template players = Templates::Find("Tablet/OnlinePlayersScreen")) {
+        GameObject& screen = Instantiate(players, tablet.transitionBottomLayer);
+        targets.players = screen.GetComponent<TabletScreen>();
+        tablet.tabletScreens.push_back(targets.players);
+        tablet_kit::MenuKey(*targets.players);
+    }
     BuildSidebar(sidebarLayer, tablet, targets);
 
     for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {

@@ -1,0 +1,78 @@
+// Works the tablet's rules as a player's dialog would, and shows the rules that this machine plays by.
+
+#include "drive/drive.h"
+#include "engine/scene/template.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/tablet/modifier_rows.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_rules_screen.h"
+#include "game/tablet/tablet_styled_object.h"
+
+namespace tarnwick::drive {
+namespace {
+
+Ref<Tablet> SceneTablet() {
+    for (const auto& tablet : GameObject::FindAllOfType<Tablet>(Search::IncludeInactive)) return tablet;
+    return nullptr;
+}
+
+TabletRulesScreen& Rules() {
+    const auto tablet = SceneTablet();
+    if (!tablet || !tablet->rulesScreen) throw std::runtime_error("there is no tablet; add one with tablet-add");
+    return *tablet->rulesScreen;
+}
+
+/// A tablet of its own, for a scene whose book has none yet. Its rules screen hears what the others send.
+const Command add("tablet-add", [](Arguments&, Json&) {
+    if (!SceneTablet()) Instantiate(Templates::Get("RuleTablet"));
+});
+
+const Command rules("rules", [](Arguments&, Json& answer) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    const Modifiers& mods = Modifiers::GetInstance();
+    Json modifiers = Json::object();
+    for (const ModifierRow& row : ModifierRow::All()) modifiers[row.key] = row.Get(mods);
+    answer["rules"] = {
+        {"maxScore", settings.MaxScore()},
+        {"limit", static_cast<int>(settings.gameLimitType)},
+        {"rounds", settings.MaxRounds()},
+        {"time", settings.MaxTime()},
+        {"placeTime", settings.PlaceTime},
+        {"runTimer", settings.RunTimerLimit},
+        {"doubleBox", static_cast<int>(settings.DoublePartyBox)},
+        {"pieces", settings.CreativePiecesPerRound},
+        {"respawn", static_cast<int>(settings.respawnMode)},
+        {"respawns", settings.numRespawns},
+        {"partyBox", static_cast<int>(settings.partyBoxMode)},
+        {"modifiers", modifiers},
+    };
+    answer["authority"] = TabletRulesScreen::IsRulesAuthority();
+    if (const auto tablet = SceneTablet(); tablet && tablet->rulesScreen) {
+        const TabletRulesScreen& screen = *tablet->rulesScreen;
+        answer["dirty"] = screen.rulesDirty;
+        answer["locked"] = !screen.clientDisableGroups.empty() && screen.clientDisableGroups.front()->disabled;
+    }
+});
+
+/// `rule NUMBER choose INDEX` presses a choice; `rule NUMBER plus|minus TIMES` steps and accepts.
+const Command rule("rule", [](Arguments& args, Json&) {
+    TabletRulesScreen& screen = Rules();
+    TabletModalOverlay& modal = *screen.modalOverlay;
+    const auto which = static_cast<TabletRule>(args.Int());
+    const std::string action = args.Word();
+    const int amount = args.Int();
+    screen.OpenModalOverlay(which);
+    if (action == "choose") return modal.OnSelectChoice(amount);
+    for (int i = 0; i < amount; ++i) action == "plus" ? modal.OnClickPlus() : modal.OnClickMinus();
+    modal.OnAccept();
+});
+
+const Command preset("rule-preset",
+                     [](Arguments& args, Json&) { Rules().LoadPreset(args.Int(), true, true, true, true); });
+
+const Command randomize("rule-random", [](Arguments&, Json&) { Rules().OnClickRandomizeModifiers(); });
+
+}  // namespace
+}  // namespace tarnwick::drive

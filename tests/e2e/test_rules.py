@@ -1,0 +1,54 @@
+"""Rules changed on one machine's tablet reach every machine of the session, and only the one who decides may change them."""
+
+from harness import Scenario, main
+from session import Session
+
+GRAVITY, POINTS, LENGTH, RESPAWN = 1000, 1, 2, 28
+
+
+def rules(device):
+    return device.send("rules")
+
+
+class RulesScenario(Scenario):
+    def test_the_owners_changes_reach_the_host_without_a_window_and_every_client(self):
+        session = Session(self, clients=2, dedicated=True)
+        for device in session.devices:
+            device.send("tablet-add")
+        session.run(1)
+        deciding = [device for device in session.devices if rules(device)["authority"]]
+        self.assertEqual(len(deciding), 1, "one machine decides the rules")
+        owner = deciding[0]
+        others = [device for device in session.devices if device is not owner]
+        self.assertIsNot(owner, session.host, "a host without a window leaves the rules to the room's owner")
+        for device in others:
+            self.assertTrue(rules(device)["locked"], "everybody else's rule controls are disabled")
+
+        owner.send("rule-preset", 1)
+        owner.send("rule", GRAVITY, "choose", 1)
+        owner.send("rule", POINTS, "plus", 2)
+        owner.send("rule", LENGTH, "plus", 1)
+        session.run(1)
+        wanted = rules(owner)["rules"]
+        self.assertEqual(wanted["modifiers"]["GravityMode"], 1)
+        self.assertEqual(wanted["maxScore"], 250)
+        for device in others:
+            self.assertEqual(rules(device)["rules"], wanted)
+            self.assertTrue(rules(device)["dirty"], "the others see that the preset's rules were changed")
+
+        # Somebody else who tries anyway changes nothing anywhere.
+        others[-1].send("rule", GRAVITY, "choose", 2)
+        session.run(1)
+        for device in (owner, session.host):
+            self.assertEqual(rules(device)["rules"], wanted)
+
+        owner.send("rule-random")
+        session.run(1)
+        wanted = rules(owner)["rules"]
+        self.assertTrue(any(wanted["modifiers"].values()))
+        for device in others[:-1]:
+            self.assertEqual(rules(device)["rules"], wanted)
+
+
+if __name__ == "__main__":
+    main()
