@@ -102,6 +102,9 @@ void AddItem(InventoryPage& sheet, const Placeable& item, int place, bool inHub)
     Instantiate(Template::Of(item.PickableBlock->SceneObject()), sheet.SceneObject(), [&](GameObject& picture) {
         picture.SetLocalPosition(at);
         auto& block = *picture.GetComponent<PickableBlock>();
+        // The tallest pictures are shrunk into their slot; hovering grows them from there.
+        const Vec2 room = (kSlotSize - Vec2(0.4f, 0.4f)) / block.PictureSize;
+        picture.SetLocalScale(std::min({1.0f, room.x, room.y}));
         block.spriteLayer = sorting::kUI1;
         block.InLobby = inHub;
     });
