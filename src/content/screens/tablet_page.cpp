@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
+#include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
@@ -339,6 +340,55 @@ struct RuleLineSpec {
     TabletRule rule;
 };
 
+struct PointRowSpec {
+    pointBlockType type;
+    const char* term;
+};
+
+/// A page with a back key, for the screen's subdialogs.
+GameObject& SubPage(GameObject& pages, TabletRulesScreen& screen, std::string name) {
+    GameObject& page = AddRect(pages, std::move(name));
+    Key(page, "Back", "Tablet/BackToRules", Placement::Corner(align::kTopLeft, {10, -2}, {240, 58}),
+        ButtonType::Transparent, "ui/icons#back")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+    return page;
+}
+
+void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
+    GameObject& page = SubPage(pages, screen, "PointPage");
+    screen.pointSettingsSubdialog = UiRect::Of(page);
+    GameObject& rows = AddRect(page, "Rows", Placement::Fill({30, 66, 30, 0}));
+    AddGrid(rows, {455, 52}, {14, 6}, 2);
+    screen.clientDisableGroups.push_back(rows.AddComponent<TabletDisableGroup>());
+    using enum pointBlockType;
+    const PointRowSpec kRows[] = {
+        {win, "Scoreboard/pointType/goal"},           {soloWin, "Scoreboard/pointType/solo"},
+        {winDead, "Scoreboard/pointType/postmortem"}, {first, "Scoreboard/pointType/first"},
+        {second, "Scoreboard/pointType/second"},      {third, "Scoreboard/pointType/third"},
+        {fourth, "Scoreboard/pointType/fourth"},      {trap, "Scoreboard/pointType/trap"},
+        {comeback, "Scoreboard/pointType/comeback"},  {coin, "Scoreboard/pointType/coin"},
+    };
+    for (const PointRowSpec& spec : kRows) {
+        Image& line = AddImage(rows, EnumName(spec.type), "ui/tablet#line", Placement::Sized(455, 52));
+        GameObject& row = line.SceneObject();
+        TabletRulesScreen::PointRow entry{spec.type};
+        entry.name = Label(row, "Name", spec.term, tablet_kit::kTextSize - 2, Placement::Fill({16, 4, 300, 6}));
+        entry.name->GetComponent<Text>()->alignment = align::kLeft;
+        const pointBlockType type = spec.type;
+        tablet_kit::IconKey(row, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {150, 0}, {48, 44}))
+            .OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.StepPoint(type, false); });
+        entry.value =
+            Label(row, "Value", "", tablet_kit::kTextSize, Placement::Corner(align::kLeft, {198, 0}, {60, 40}));
+        tablet_kit::IconKey(row, "Plus", "ui/icons#plus", Placement::Corner(align::kLeft, {258, 0}, {48, 44}))
+            .OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.StepPoint(type, true); });
+        TabletButton& state =
+            Key(row, "State", "", Placement::Corner(align::kRight, {-4, 0}, {140, 44}), ButtonType::Transparent);
+        state.OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.OpenPointDialog(type); });
+        entry.state = state.GetComponentInChildren<TabletTextLabel>();
+        screen.pointRows.push_back(entry);
+    }
+}
+
 void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletRulesScreen>(parts, "RulesScreen");
     parts.tablet.rulesScreen = screen;
@@ -362,22 +412,29 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
           TabletTextLabel::LabelType::Subtitle);
     screen.rulesetNameText = Label(preset, "Name", "", tablet_kit::kTextSize + 4, Placement::Top(44, 54, 20));
     TabletTextLabel& description =
-        Label(preset, "Description", "", tablet_kit::kSmallTextSize, Placement::Top(150, 104, 26));
+        Label(preset, "Description", "", tablet_kit::kSmallTextSize, Placement::Top(96, 100, 26));
     description.GetComponent<Text>()->bestFit = true;
     screen.rulesetDescriptionText = description;
-    GameObject& presetKeys = AddRect(preset, "Keys", Placement::Bottom(140, 22, 24));
-    auto& presetGroup = presetKeys.AddComponent<TabletDisableGroup>();
-    screen.clientDisableGroups.push_back(presetGroup);
-    AddGrid(presetKeys, {146, 58}, {10, 12}, 2);
-    Key(presetKeys, "Previous", "Tablet/PreviousPreset", Placement::Sized(146, 58), ButtonType::Transparent,
-        "ui/icons#left")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextPreset(-1); });
-    Key(presetKeys, "Next", "Tablet/NextPreset", Placement::Sized(146, 58), ButtonType::Transparent, "ui/icons#right")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextPreset(1); });
-    Key(presetKeys, "Reset", "Tablet/ResetRules", Placement::Sized(146, 58), ButtonType::Dangerous)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetRuleset(); });
-    Key(presetKeys, "Modifiers", "Modifiers/ModifiersTitle", Placement::Sized(146, 58), ButtonType::Simple)
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.EnterModifierSettings(); });
+    GameObject& presetKeys = AddRect(preset, "Keys", Placement::Bottom(194, 18, 24));
+    AddGrid(presetKeys, {146, 58}, {10, 10}, 2);
+    // Whoever may not change the rules can still look at every page.
+    const auto presetKey = [&](std::string name, const char* term, ButtonType type, std::string icon,
+                               std::function<void()> action) {
+        TabletButton& key = Key(presetKeys, std::move(name), term, Placement::Sized(146, 58), type, icon);
+        key.OnClick.Connect(screen, [action](Ref<PickCursor>) { action(); });
+        screen.clientDisableGroups.push_back(key.SceneObject().AddComponent<TabletDisableGroup>());
+    };
+    const auto pageKey = [&](std::string name, const char* term, std::function<void()> action) {
+        Key(presetKeys, std::move(name), term, Placement::Sized(146, 58), ButtonType::Simple)
+            .OnClick.Connect(screen, [action](Ref<PickCursor>) { action(); });
+    };
+    presetKey("Previous", "Tablet/PreviousPreset", ButtonType::Transparent, "ui/icons#left",
+              [&screen] { screen.OnClickNextPreset(-1); });
+    presetKey("Next", "Tablet/NextPreset", ButtonType::Transparent, "ui/icons#right",
+              [&screen] { screen.OnClickNextPreset(1); });
+    pageKey("Points", "Tablet/Points", [&screen] { screen.EnterSubdialog(screen.pointSettingsSubdialog); });
+    pageKey("Modifiers", "Modifiers/ModifiersTitle", [&screen] { screen.EnterModifierSettings(); });
+    presetKey("Reset", "Tablet/ResetRules", ButtonType::Dangerous, "", [&screen] { screen.OnClickResetRuleset(); });
 
     GameObject& ruleLines = AddRect(main, "Lines", Placement::Corner(align::kTopRight, {-6, -4}, {590, 470}));
     auto& lineGroup = ruleLines.AddComponent<TabletDisableGroup>();
@@ -404,13 +461,14 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     GameObject& mods = AddRect(pages, "ModifierPage");
     screen.modifierSettingsSubdialog = UiRect::Of(mods);
     GameObject& top = AddRect(mods, "Top", Placement::Top(62, 0, 10));
-    auto& topGroup = top.AddComponent<TabletDisableGroup>();
-    screen.clientDisableGroups.push_back(topGroup);
-    Key(top, "Back", "Tablet/BackToRules", Placement::Corner(align::kLeft, {10, 0}, {240, 58}), ButtonType::Transparent)
+    Key(top, "Back", "Tablet/BackToRules", Placement::Corner(align::kLeft, {10, 0}, {240, 58}), ButtonType::Transparent,
+        "ui/icons#back")
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
-    Key(top, "Randomize", "Tablet/Randomize", Placement::Corner(align::kRight, {-10, 0}, {260, 58}), ButtonType::Simple,
-        "ui/tablet#dice")
-        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
+    TabletButton& randomize =
+        Key(top, "Randomize", "Tablet/Randomize", Placement::Corner(align::kRight, {-10, 0}, {260, 58}),
+            ButtonType::Simple, "ui/tablet#dice");
+    randomize.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
+    screen.clientDisableGroups.push_back(randomize.SceneObject().AddComponent<TabletDisableGroup>());
     GameObject& list = AddRect(mods, "List", Placement::Fill({0, 70, 0, 0}));
     list.AddComponent<ClipMask>();
     GameObject& contents = AddRect(list, "Contents", {{0, 1}, {1, 1}, align::kTop, {0, 0}, {0, 100}});
@@ -431,6 +489,8 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     scroller.scrollAmount = 57;
     scroller.ScrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
     screen.modifierSettingsScroller = scroller;
+
+    BuildPointPage(pages, screen);
 
     screen.HostControlMessage =
         Label(object, "HostControls", "Tablet/HostControls", tablet_kit::kSmallTextSize,

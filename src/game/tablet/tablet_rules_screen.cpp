@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -91,6 +92,7 @@ void TabletRulesScreen::Initialize() {
     if (std::exchange(initialized, true)) return;
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent, SpecialUIEvent, LanguageChangeEvent>(*this, true);
     UpdateAllRuleButtons();
+    UpdateAllPointButtons();
     UpdateAllModifierButtons();
     DisableUIforClient();
 }
@@ -140,6 +142,90 @@ void TabletRulesScreen::UpdateAllModifierButtons() {
     for (const ModifierRow& row : ModifierRow::All()) UpdateButtonValue(row.rule);
 }
 
+// Points
+
+namespace {
+
+int PointState(pointBlockType type) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    if (!settings.PointTypeEnabled(type)) return 0;
+    return settings.AlwaysAwardPointType(type) ? 2 : 1;
+}
+
+std::string PointText(int value) {
+    if (value == 0) return "";
+    const int whole = value / 50;
+    const int hundredths = (value % 50) * 2;
+    if (hundredths == 0) return std::to_string(whole);
+    return std::to_string(whole) + "." + std::to_string(hundredths / 10) +
+           (hundredths % 10 ? std::to_string(hundredths % 10) : "");
+}
+
+}  // namespace
+
+bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
+    const GameSettings& now = GameSettings::GetInstance();
+    const GameRulePreset& usual = Usual();
+    return now.PointTypeEnabled(type) == usual.PointTypeEnabled(type) &&
+           now.PointTypeValue(type) == usual.PointTypeValue(type) &&
+           now.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
+}
+
+void TabletRulesScreen::UpdatePointRow(pointBlockType type) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    for (const PointRow& row : pointRows) {
+        if (row.type != type) continue;
+        const int state = PointState(type);
+        row.value->SetText(state == 0 ? "" : PointText(settings.PointTypeValue(type)));
+        constexpr const char* kStates[] = {"RuleBook/Off", "RuleBook/On", "RuleBook/AlwaysAward"};
+        row.state->SetTerm(kStates[state]);
+        SetLineModified(*row.name, IsPointWidgetDefault(type));
+    }
+}
+
+void TabletRulesScreen::UpdateAllPointButtons() {
+    for (const PointRow& row : pointRows) UpdatePointRow(row.type);
+}
+
+void TabletRulesScreen::SetPointValue(pointBlockType type, int value) {
+    GameSettings& settings = GameSettings::GetInstance();
+    if (!IsRulesAuthority() || settings.PointTypeValue(type) == value) return;
+    settings.SetPointTypeValue(type, value);
+    UpdatePointRow(type);
+    TabletModalOverlay::BroadcastRuleChange(TabletRule::PointValue, static_cast<int>(type), value, false);
+    MarkRulesDirty(false);
+}
+
+void TabletRulesScreen::SetPointEnabled(pointBlockType type, bool enabled) {
+    GameSettings& settings = GameSettings::GetInstance();
+    if (!IsRulesAuthority() || settings.PointTypeEnabled(type) == enabled) return;
+    settings.SetPointTypeEnabled(type, enabled);
+    Audio::PostEvent(enabled ? "UI_Tablet_PointsSettings_Enable" : "UI_Tablet_PointsSettings_Disable", SceneObject());
+    UpdatePointRow(type);
+    TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
+    MarkRulesDirty(false);
+}
+
+void TabletRulesScreen::StepPoint(pointBlockType type, bool isPlus) {
+    if (!IsRulesAuthority()) return;
+    const GameSettings& settings = GameSettings::GetInstance();
+    Audio::PostEvent(isPlus ? "UI_Tablet_PointsSettings_Up" : "UI_Tablet_PointsSettings_Down", SceneObject());
+    const int now = settings.PointTypeEnabled(type) ? settings.PointTypeValue(type) : 0;
+    int next = isPlus ? std::min(now + 10, 100) : std::max(now - 10, 0);
+    // A win alone is the whole point of a round.
+    if (type == pointBlockType::soloWin) next = std::max(next, 10);
+    if (next == now) return;
+    if (next > 0) SetPointValue(type, next);
+    SetPointEnabled(type, next > 0);
+    UpdatePointRow(type);
+}
+
+void TabletRulesScreen::OpenPointDialog(pointBlockType type) {
+    if (!modalOverlay || !IsRulesAuthority()) return;
+    modalOverlay->currentPointType = type;
+    OpenModalOverlay(TabletRule::PointEnabled);
+}
+
 void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
     if (!rulesetNameText) return;
     if (preset) {
@@ -154,7 +240,10 @@ void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
 }
 
 void TabletRulesScreen::OnModalOverlayClosed() {
-    if (modalOverlay) UpdateButtonValue(modalOverlay->currentOverlayType);
+    if (!modalOverlay) return;
+    if (modalOverlay->currentOverlayType == TabletRule::PointEnabled)
+        return UpdatePointRow(modalOverlay->currentPointType);
+    UpdateButtonValue(modalOverlay->currentOverlayType);
 }
 
 // Modified rules and presets
@@ -199,6 +288,7 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
         rulesDirty = false;
     }
     UpdateAllRuleButtons();
+    UpdateAllPointButtons();
     UpdateAllModifierButtons();
     Modifiers::GetInstance().OnModifiersDynamicChange();
 }
@@ -429,6 +519,10 @@ void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
     if (rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority()) {
         ApplyRuleChange(message);
         UpdateButtonValue(rule);
+        const bool pointRule = rule == PointValue || rule == PointEnabled;
+        if (pointRule && message.Value >= 0 && message.Value <= static_cast<int>(pointBlockType::fourth)) {
+            UpdatePointRow(static_cast<pointBlockType>(message.Value));
+        }
     }
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
     if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {

@@ -3,6 +3,7 @@
 #include "game/frame/game_event.h"
 #include "game/frame/game_mode.h"
 #include "game/frame/game_rule_preset.h"
+#include "game/match/point_block_type.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {
@@ -35,6 +36,15 @@ public:
     Ref<TabletModalOverlay> modalOverlay;
     /// The line of each rule and modifier.
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
+    /// One row for each type of point: whether it is awarded, to whom, and how much it is worth.
+    struct PointRow {
+        pointBlockType type{};
+        Ref<TabletTextLabel> name;
+        Ref<TabletTextLabel> value;
+        Ref<TabletTextLabel> state;
+    };
+    std::vector<PointRow> pointRows;
+    Ref<UiRect> pointSettingsSubdialog;
 
     bool rulesDirty = false;
 
@@ -47,6 +57,18 @@ public:
     void UpdateButtonValue(TabletRule rule);
     void UpdateAllRuleButtons();
     void UpdateAllModifierButtons();
+    void UpdateAllPointButtons();
+    void UpdatePointRow(pointBlockType type);
+    /// Whether the type is as the default rules have it.
+    static bool IsPointWidgetDefault(pointBlockType type);
+
+    // Points count in fiftieths: 50 shows as 1.
+    /// Plus or minus 10, from 0 to 100; down to 0 stops awarding the type, and up from 0 starts again.
+    void StepPoint(pointBlockType type, bool isPlus);
+    void SetPointValue(pointBlockType type, int value);
+    void SetPointEnabled(pointBlockType type, bool enabled);
+    /// The dialog that chooses between off, on and always awarded.
+    void OpenPointDialog(pointBlockType type);
     void UpdateRulesetText(const GameRulePreset* preset);
 
     void MarkRulesDirty(bool force);
