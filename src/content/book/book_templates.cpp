@@ -37,8 +37,8 @@ InventoryPage& AddRaisedScreen(InventoryBook& book, const char* name, PageTypes 
 }
 
 void FinishBook(InventoryBook& book) {
-    const Vec2 screenMiddle = XY(book.SceneObject().FindChild("Tablet")->LocalPosition());
-    book.BoundingBoxComputerScreen = Rect::FromCenter(screenMiddle, kScreenArea);
+    // Around the middle of the view, where the screens stand.
+    book.BoundingBoxComputerScreen = Rect::FromCenter({0, 0}, kScreenArea);
     book.SceneObject().SetLayerRecursively(layers::kUI);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/cursors/inventory_page.h"
@@ -134,6 +135,21 @@ void InventoryBook::FitToScreen() {
     lastScreenSize = Screen::Size();
     const float leftEdge = UiCamera->ScreenToWorldPoint({0, lastScreenSize.y / 2, 250}).x;
     SceneObject().SetPosition(Vec2(leftEdge + horizontalPosition, SceneObject().Position().y));
+    // The book keeps to the left edge, and the screens that it raises to the middle of any shape of view, shrunk to
+    // fit a narrow one. A screen's paper is its frame.
+    const float middle = UiCamera->ScreenToWorldPoint({lastScreenSize.x / 2, lastScreenSize.y / 2, 250}).x;
+    const float viewWidth = 2 *
+                            UiCamera->HalfHeightAt(SceneObject().Position().z - UiCamera->SceneObject().Position().z) *
+                            Screen::Aspect() / std::abs(SceneObject().LocalScale().x);
+    for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
+        if (!screen) continue;
+        GameObject& object = screen->SceneObject();
+        object.SetPosition(Vec2(middle, object.Position().y));
+        const Ref<SpriteRenderer> frame = screen->pagePaper;
+        if (frame && frame->drawMode == SpriteRenderer::DrawMode::Sliced && frame->size.x > 0) {
+            object.SetLocalScale(std::min(1.0f, viewWidth / frame->size.x));
+        }
+    }
 }
 
 Rect InventoryBook::GetBoundsForCurrentAspect(const Rect& bounds) const {
@@ -260,11 +276,17 @@ void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTur
 
 void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTurnSounds) {
     if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
+    // A book without the screen asked for treats it as a missing page.
     switch (targetPage) {
-        case PageTypes::ComputerTerminal: return TurnScreenOn(*ScreenPage);
-        case PageTypes::SecondComputerTerminal: return TurnScreenOn(*SecondScreenPage);
+        case PageTypes::ComputerTerminal:
+            if (ScreenPage) return TurnScreenOn(*ScreenPage);
+            break;
+        case PageTypes::SecondComputerTerminal:
+            if (SecondScreenPage) return TurnScreenOn(*SecondScreenPage);
+            break;
         case PageTypes::TabletInterface:
         case PageTypes::TabletInterfaceMods:
+            if (!TabletPage) break;
             TurnScreenOn(*TabletPage);
             if (const auto tablet = ShownTablet()) {
                 tablet->OnShowTablet();

@@ -93,8 +93,10 @@ TEST_F(Books, ByHandItemsAndPauseOptionsStayApartButAJumpCrossesOver) {
     book.PreviousPage();
     EXPECT_EQ(book.currentPage, book.OptionPageNumber);
     book.PauseMode = false;
-    book.GotoPage(0);
+    book.GotoPage(PageTypes::ComputerTerminal);
+    EXPECT_FALSE(book.ScreenMode) << "the level's book has no computer screen";
     EXPECT_EQ(book.currentPage, 0);
+    EXPECT_EQ(Logged("not found"), 1);
     Play(30);
     EXPECT_TRUE(book.InventoryPages[0]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
     EXPECT_FALSE(book.InventoryPages[1]->pickableOnPage.front()->ThisPickableBlock()->Visible.Get());
@@ -129,6 +131,27 @@ TEST_F(Books, APauseRaisesTheTabletAndTheEndOfItReturnsToTheItems) {
     EXPECT_FALSE(book.ScreenMode);
     EXPECT_TRUE(book.Visible);
     EXPECT_EQ(book.currentPage, 1);
+}
+
+TEST_F(Books, OnAnyShapeOfScreenTheBookKeepsLeftItsScreensTheMiddleAndItsCursorsTheirRoom) {
+    InventoryBook& book = Open("InventoryBook");
+    const Camera& view = *book.UiCamera;
+    const float width = book.BoundingBox.Width();
+    for (const auto& [pixels, aspect] :
+         {std::pair{Vec2(1280, 720), 16.0f / 9}, {Vec2(960, 720), 4.0f / 3}, {Vec2(1680, 720), 21.0f / 9}}) {
+        Screen::SetResolution(static_cast<int>(pixels.x), static_cast<int>(pixels.y), false);
+        Play(2);
+        const float left = view.ScreenToWorldPoint({0, pixels.y / 2, 250}).x;
+        EXPECT_NEAR(book.SceneObject().Position().x - left, book.horizontalPosition, 1e-3f) << pixels.x;
+        EXPECT_NEAR(book.TabletPage->SceneObject().Position().x, view.SceneObject().Position().x, 1e-3f) << pixels.x;
+        const Rect frame = book.TabletPage->pagePaper->WorldBounds();
+        EXPECT_LE(frame.Width(), 15 * aspect + 1e-3f) << pixels.x;
+        EXPECT_GE(frame.Width(), std::min(15 * aspect, 22.0f)) << pixels.x;
+
+        book.TurnOffScreens(true);
+        const Rect room = book.GetCursor(1)->boundary;
+        EXPECT_NEAR(room.Width(), width + 15 * (aspect - 16.0f / 9), 1e-3f) << pixels.x;
+    }
 }
 
 TEST_F(Books, ATabTurnsTheHostsRuleBookToItsPage) {
