@@ -2,6 +2,7 @@
 
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/launchers.h"
 #include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
 #include "content/items/platforms.h"
@@ -55,6 +56,10 @@ const std::vector<Item> kItems{
     {"Honey", BuildHoney},
     {"Ice", BuildIce},
     {"Spring", BuildSpring},
+    {"Crossbow", BuildCrossbow},
+    {"FlamingBallLauncher", BuildFlamingBallLauncher},
+    {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
+    {"AnimalCannon", BuildAnimalCannon},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

@@ -1,21 +1,114 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/frame/game_event.h"
 
 namespace tarnwick {
 
+class Animator;
+class Character;
+class Collider;
 class ObjPool;
 class Placeable;
+class Rigidbody;
+class SpriteRenderer;
 
-/// Something that a launcher fired.
-// TODO(blocks): flight, hits and pooling.
-class Projectile : public Component {
+/// Something that a launcher fired: it flies straight or falls, kills the characters it hits, leaves debris where it
+/// ends and goes back to its launcher's pool. Every machine flies its own copy; the one that kills with it tells the
+/// others, which end theirs.
+class Projectile : public Component, public IGameEventListener {
 public:
+    /// One becomes the picture at creation.
+    std::vector<Sprite> Images;
+    float Speed = 10;  // units a second, at projectile speed 1
+    /// It ends when it leaves this box, whose middle is where it was launched.
+    Vec2 killBoundaryHalfSize{40, 40};
+    float Lifespan = 4;  // seconds, at projectile speed 1
+    bool UseGravity = false;
+    float GravityScale = 1;
+    /// Its nose, the local up axis, follows its flight.
+    bool RotateToAngle = false;
+    /// Seconds; 0 stops the turning.
+    float autoRotateDelay = 0;
+    std::string HitSoundEvent;
+    /// When a crash-type projectile hits a character.
+    std::string HitSoundEventPlayer;
+    /// The stuck debris sinks into a character that it killed.
+    bool attachOnHit = false;
+    Template debris;
+    Template hitPlayerDebris;
+    float penetrationDepth = 0.2f;
+    /// On a hit character; 0 or less pushes nobody.
+    float pushCharacterStrength = 0;
+    float randomHitTargetRange = 0.15f;
+    float timeOfPenetrationEase = 0.1f;
+    float maxLinearSpeed = 40;  // at projectile speed 1
+    /// It is a platform to ride: it kills nobody.
+    bool movingPlatform = false;
+    /// A crash-type projectile: fields of air make it crash.
+    bool DestroyedByAttractorRepulsor = false;
+    /// Made where a crash-type projectile is when the news of its crash arrives.
+    Template collisionIndicator;
+    /// Hazards that other launchers fired end it.
+    bool destroyedByOtherProjectiles = false;
+
+    // Set by whoever fires it.
     Ref<Placeable> LaunchedFrom;
     int placedByPlayerNumber = 0;
+    int projectileNumber = -1;
     Ref<ObjPool> srcPool;
 
-    virtual void Reset() {}
+    bool collided = false;
+    Ref<GameObject> collidedWithObject;
+    bool crashing = false;
+    float timeAlive = 0;
+    bool Paused() const { return paused; }
+
+    /// Back to the pose of its template.
+    virtual void Reset();
+    void Launch();
+    /// A positive share shortens the rest of its flight.
+    void ModifyLifespan(float percent) { timeAlive += Lifespan * percent; }
+    static float GetZRotForVelocity(Vec2 velocity);
+    void SoftRotateToTarget(float targetAngle, float rate);
+    void StartUnstableCrash();
+    /// The crash animation ends with this.
+    void Crash() { collided = true; }
+    /// From an extra trigger of a crash-type flyer.
+    void ProjectileTrigger(Collider& other);
+    void Pause();
+    void Unpause();
+    void handleEvent(GameEvent& e) override;
+
+    Ref<Rigidbody> Body() const { return rb; }
+
+private:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void Hit(GameObject& object);
+    bool OfSameLauncher(const Collider& other) const;
+    void EndFlight();
+    void StickInto(Character& character);
+    void SendDestroyed() const;
+    float ProjectileSpeed() const;
+    void ApplyGravity();
+    void BackToPool();
+
+    Ref<Rigidbody> rb;
+    Ref<SpriteRenderer> spriteRenderer;
+    Ref<Animator> animator;
+    Vec3 initialPosition, initialScale;
+    float initialRotation = 0;
+    Vec2 killBoundaryCenter;
+    Vec2 pauseVel;
+    bool paused = false;
+    bool scoreboard = false;
 };
 
 }  // namespace tarnwick

@@ -11,7 +11,7 @@ Placeable& RiderTest::Put(const Template& item, Vec2 at, bool mirrored) {
     piece.setPickedUp(true);
     piece.EnablePlacement(true);
     RunFrames(1, 0.02);
-    piece.Place(1, true, false);
+    piece.Place(placer, true, false);
     RunFrames(2, 0.02);
     return piece;
 }

@@ -15,6 +15,8 @@ public:
         return dynamic_cast<T&>(Put(Templates::Get(name), at, mirrored));
     }
     Placeable& Put(const Template& item, Vec2 at, bool mirrored = false);
+    /// Who places what comes next.
+    int placer = 1;
     /// Starts a run, and sets the acting pieces going as the match would. Characters that ride need the run's
     /// colliders, so add them between the two.
     void Run() {

@@ -1,0 +1,242 @@
+#include "content/items/launchers.h"
+
+#include "content/items/piece_builder.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "game/blocks/animal_cannon.h"
+#include "game/blocks/arrow_hit_debris.h"
+#include "game/blocks/cannon_projectile_trigger.h"
+#include "game/blocks/projectile.h"
+#include "game/blocks/projectile_launcher.h"
+#include "game/character/collision_tag.h"
+#include "game/character/inherit_motion.h"
+#include "game/frame/layers.h"
+
+namespace tarnwick {
+namespace {
+
+/// What is left where a shot ends: a picture that fades.
+void BuildFadingDebris(GameObject& root, Sprite sprite, float seconds) {
+    SpriteRenderer& art = AddSprite(root, sprite, {}, sorting::kEffects);
+    AddAnimator(root).Clip("Fade", seconds).Alpha(art, {{0, 1}, {seconds * 0.6f, 1}, {seconds, 0}});
+    Destroy(root, seconds);
+}
+
+void BuildPuff(GameObject& root, Color from, Color to) {
+    root.SetLayer(layers::kParticles);
+    auto& puff = root.AddComponent<ParticleSystem>();
+    puff.sortingLayer = sorting::kEffects;
+    puff.sprite = "items/common#puff";
+    puff.looping = false;
+    puff.emissionRate = 0;
+    puff.burst = 9;
+    puff.spread = 180;
+    puff.startSpeed = {0.6f, 2};
+    puff.startSize = {0.25f, 0.5f};
+    puff.startLifetime = {0.25f, 0.5f};
+    puff.drag = 4;
+    puff.colorOverLifetime = {{0, from}, {1, to.WithAlpha(0)}};
+    Destroy(root, 0.8f);
+}
+
+const Template kArrowDebris("Arrow Debris",
+                            [](GameObject& root) { BuildFadingDebris(root, "items/launchers#arrow_broken", 1.2f); });
+const Template kArrowInBody("Arrow In Body", [](GameObject& root) {
+    AddSprite(root, "items/launchers#arrow", {}, sorting::kEffects, 5);
+    root.AddComponent<ArrowHitDebris>().DestroyAfterSeconds = 4;
+});
+const Template kEmbers("Ember Puff",
+                       [](GameObject& root) { BuildPuff(root, Color::Hex(0xffb347), Color::Hex(0x6b4a58)); });
+const Template kPaperScraps("Paper Scraps",
+                            [](GameObject& root) { BuildFadingDebris(root, "items/launchers#plane_crumpled", 1); });
+const Template kPaperPuff("Paper Puff",
+                          [](GameObject& root) { BuildPuff(root, Color::Hex(0xfffaf0), Color::Hex(0xd9d2e6)); });
+
+/// A pooled flyer: a body on the projectiles' layer, and a trigger that hurts when `tags` say so.
+Projectile& AddProjectile(GameObject& root, BodyType type, Tag tags, Vec2 triggerSize, Vec2 triggerOffset = {}) {
+    root.SetLayer(layers::kProjectile);
+    SetCollisionTag(root, tags);
+    auto& body = root.AddComponent<Rigidbody>(type);
+    body.gravityScale = 0;
+    body.lockRotation = true;
+    body.continuous = true;
+    AddBoxTrigger(root, triggerSize, triggerOffset);
+    return root.AddComponent<Projectile>();
+}
+
+void BuildArrow(GameObject& root) {
+    Projectile& arrow = AddProjectile(root, BodyType::Dynamic, Tag::Hazard, {0.16f, 0.7f});
+    AddSprite(root, "items/launchers#arrow", {}, sorting::kEffects);
+    arrow.Speed = 12;
+    arrow.Lifespan = 3;
+    arrow.attachOnHit = true;
+    arrow.debris = kArrowDebris;
+    arrow.hitPlayerDebris = kArrowInBody;
+    arrow.HitSoundEvent = "SFX_Pieces_Arrow_Hit";
+    arrow.pushCharacterStrength = 0.15f;
+}
+
+void BuildFlamingBall(GameObject& root) {
+    root.SetLayer(layers::kProjectile);
+    Projectile& ball = AddProjectile(root, BodyType::Dynamic, Tag::Hazard, {0.5f, 0.5f});
+    GameObject& flame = AddSprite(root, "items/launchers#ball", {}, sorting::kEffects).SceneObject();
+    AddAnimator(flame).Clip("Burn", 0.3f).Loop().Squash({{0, 1}, {0.15f, 1.12f}, {0.3f, 1}}, Ease::InOut);
+    ball.Speed = 11;
+    ball.Lifespan = 4;
+    ball.UseGravity = true;
+    ball.RotateToAngle = true;
+    ball.autoRotateDelay = 0.05f;
+    ball.debris = kEmbers;
+    ball.HitSoundEvent = "SFX_Pieces_FlamingBall_Hit";
+}
+
+void BuildPaperPlane(GameObject& root) {
+    // Its nose alone meets things; its back is a floor to ride.
+    Projectile& plane = AddProjectile(root, BodyType::Kinematic, Tag::BlockProjectiles, {0.5f, 0.35f}, {0, 0.55f});
+    root.AddComponent<InheritMotion>();
+    GameObject& back = root.AddChild("Back");
+    back.SetLayer(layers::kDefault);
+    SetCollisionTag(back, Tag::Solid);
+    back.AddComponent<BoxCollider>(Vec2(0.3f, 1.1f), Vec2(0, -0.05f));
+
+    GameObject& art = root.AddChild("Art");
+    AddSprite(art, "items/launchers#plane", {}, sorting::kMovingBlocks);
+    plane.Speed = 3;
+    plane.Lifespan = 7;
+    plane.movingPlatform = true;
+    plane.DestroyedByAttractorRepulsor = true;
+    plane.destroyedByOtherProjectiles = true;
+    plane.pushCharacterStrength = 0.3f;
+    plane.debris = kPaperScraps;
+    plane.collisionIndicator = kPaperPuff;
+    plane.HitSoundEvent = plane.HitSoundEventPlayer = "SFX_Pieces_PaperPlane_Hit";
+    AddAnimator(art)
+        .Clip("Glide", 1.6f)
+        .Loop()
+        .Y({{0, 0}, {0.8f, 0.04f}, {1.6f, 0}}, Ease::InOut)
+        .To("Unstable", {when::Trigger("Unstable")})
+        .Clip("Unstable", 0.6f)
+        .Rotation({{0, 0}, {0.15f, 12}, {0.3f, -14}, {0.45f, 18}, {0.6f, -30}})
+        .Event(0.6f, plane, &Projectile::Crash);
+}
+
+const Template kArrow("Arrow", BuildArrow);
+const Template kFlamingBall("Flaming Ball", BuildFlamingBall);
+const Template kPaperPlane("Paper Plane", BuildPaperPlane);
+
+ProjectileLauncher& AddLauncher(GameObject& root, const char* name, const Template& ammo) {
+    auto& launcher = AddSolidPiece<ProjectileLauncher>(root, name, Cells(1, 1), std::string("items/launchers#") + name);
+    launcher.placeableTag = PieceTag::ProjectileLauncher;
+    launcher.SFXEventName = "Wood";
+    launcher.Ammo = ammo;
+    launcher.Orientation = OrientMode::ROTATE;
+    launcher.OrientationAlt = OrientMode::FLIPX;
+    return launcher;
+}
+
+void MarkAsDeadlyLauncher(ProjectileLauncher& launcher, const char* killType, float challenge) {
+    MarkAsTrap(launcher, killType, challenge);
+    launcher.placeableTag = PieceTag::Hazard | PieceTag::ProjectileLauncher;
+}
+
+}  // namespace
+
+void BuildCrossbow(GameObject& root) {
+    ProjectileLauncher& bow = AddLauncher(root, "Crossbow", kArrow);
+    MarkAsDeadlyLauncher(bow, "Crossbow", 0.5f);
+    bow.Angle = -90;
+    bow.LaunchPoint = {0.55f, 0.05f, 0};
+    bow.interval = 2;
+    bow.firstShotDelay = 1;
+    bow.SoundEventName = "SFX_Pieces_Crossbow_Shoot";
+    GameObject& string = AddArt(bow, "items/launchers#bow_string", {-0.05f, 0.05f}).SceneObject();
+    bow.ShootAnimator = AddAnimator(string, Animator::Timing::PhysicsStep)
+                            .Clip("Loaded")
+                            .To("Shoot", {when::Trigger("Shoot")})
+                            .FromAny({when::Trigger("Reset")})
+                            .Clip("Shoot", 0.35f)
+                            .X({{0, -0.05f}, {0.2f, -0.2f}, {0.24f, 0.08f}, {0.35f, -0.05f}})
+                            .Event(0.24f, bow, &ProjectileLauncher::ShootProjectile)
+                            .Then("Loaded");
+}
+
+void BuildFlamingBallLauncher(GameObject& root) {
+    ProjectileLauncher& mortar = AddLauncher(root, "FlamingBallLauncher", kFlamingBall);
+    MarkAsDeadlyLauncher(mortar, "TennisBallLauncher", 0.55f);
+    mortar.Angle = -40;
+    mortar.LaunchPoint = {0.35f, 0.45f, 0};
+    mortar.interval = 2.5f;
+    mortar.firstShotDelay = 1;
+    mortar.SoundEventName = "SFX_Pieces_FlamingBall_Shoot";
+    GameObject& barrel = AddArt(mortar, "items/launchers#mortar_barrel", {0, 0.05f}).SceneObject();
+    mortar.ShootAnimator = AddAnimator(barrel, Animator::Timing::PhysicsStep)
+                               .Clip("Loaded")
+                               .To("Shoot", {when::Trigger("Shoot")})
+                               .FromAny({when::Trigger("Reset")})
+                               .Clip("Shoot", 0.4f)
+                               .Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.2f}, {0.4f, 1}})
+                               .Event(0.26f, mortar, &ProjectileLauncher::ShootProjectile)
+                               .Then("Loaded");
+}
+
+void BuildPaperPlaneLauncher(GameObject& root) {
+    ProjectileLauncher& folder = AddLauncher(root, "PaperPlaneLauncher", kPaperPlane);
+    folder.Category = PieceCategory::MOVINGPLATFORM;
+    folder.KillType = "PaperPlaneLauncher";
+    folder.Angle = -90;
+    folder.LaunchPoint = {1.1f, 0.2f, 0};
+    folder.interval = 3;
+    folder.firstShotDelay = 0.5f;
+    folder.SoundEventName = "SFX_Pieces_PaperPlane_Shoot";
+}
+
+void BuildAnimalCannon(GameObject& root) {
+    auto& cannon = AddPiece<AnimalCannon>(root, "AnimalCannon", Cells(2, 2));
+    cannon.Category = PieceCategory::MOVINGPLATFORM;
+    cannon.placeableTag = PieceTag::DynamicBlock;
+    cannon.KillType = "AnimalCannon";
+    cannon.SFXEventName = "Metal";
+    cannon.IsNetworked = true;
+    cannon.Orientation = OrientMode::ROTATE;
+    cannon.OrientationAlt = OrientMode::FLIPX;
+    AddFootprint(cannon, Cells(2, 2).boxes, Surface::Bare);
+    AddSolid(cannon, {Rect{{-1, -1}, {1, -0.55f}}});
+
+    // Both are things for the cannon alone to notice, which nothing else takes for anything.
+    GameObject& mouth = root.AddChild("Mouth");
+    SetCollisionTag(mouth, Tag::Untagged);
+    AddBoxTrigger(mouth, {1.5f, 1.3f}, {0, 0.1f});
+    GameObject& booster = root.AddChild("Booster", {0.55f, 0.55f});
+    booster.SetLayer(layers::kProjectile);
+    SetCollisionTag(booster, Tag::Untagged);
+    AddCircleTrigger(booster, 0.6f);
+    booster.AddComponent<CannonProjectileTrigger>().animalCannon = cannon;
+    cannon.boosterCenter = booster;
+    cannon.LaunchTarget = root.AddChild("Launch Target", {1.35f, 1.35f});
+    cannon.smokeTransform = root.AddChild("Smoke", {0.8f, 0.8f});
+    cannon.blurTransform = root.AddChild("Blur", {0.9f, 0.9f});
+    cannon.blurTransform->SetRotation(45);
+
+    AddArt(cannon, "items/launchers#cannon_wheels", {0, -0.7f});
+    GameObject& barrel = AddArt(cannon, "items/launchers#cannon_barrel", {-0.1f, -0.1f}).SceneObject();
+    AddGuide(cannon, "items/launchers#cannon_aim", {1.35f, 1.35f});
+    cannon.cannonAnimator = AddAnimator(barrel, Animator::Timing::PhysicsStep)
+                                .Clip("Idle")
+                                .Clip("Add", 0.3f)
+                                .FromAny({when::Trigger("Add")})
+                                .Squash({{0, 1}, {0.1f, 1.2f}, {0.3f, 1}})
+                                .Then("Idle")
+                                .Clip("Launch", 0.35f)
+                                .FromAny({when::Trigger("Launch")})
+                                .Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.25f}, {0.35f, 1}})
+                                .Event(0.2f, cannon, &AnimalCannon::SmookPoofSpawn)
+                                .Then("Idle")
+                                .Clip("ShootProjectile", 0.25f)
+                                .FromAny({when::Trigger("ShootProjectile")})
+                                .Squash({{0, 1}, {0.1f, 1.15f}, {0.25f, 1}})
+                                .Then("Idle");
+}
+
+}  // namespace tarnwick

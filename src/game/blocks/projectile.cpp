@@ -1,0 +1,262 @@
+#include "game/blocks/projectile.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/arrow_hit_debris.h"
+#include "game/blocks/placeable.h"
+#include "game/character/character.h"
+#include "game/character/check_colliding_player.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_state.h"
+#include "game/frame/layers.h"
+#include "game/frame/modifiers.h"
+#include "game/frame/obj_pool.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Tag kSolidPlayer = Tag::Player | Tag::Solid;
+
+bool IsSolidPlayer(Tag tags) { return (tags & kSolidPlayer) == kSolidPlayer; }
+
+}  // namespace
+
+void Projectile::Awake() {
+    rb = GetComponent<Rigidbody>();
+    if (!spriteRenderer) spriteRenderer = GetComponentInChildren<SpriteRenderer>();
+    if (spriteRenderer && !Images.empty()) spriteRenderer->sprite = Random::Pick(Images);
+    initialPosition = SceneObject().LocalPosition();
+    initialRotation = SceneObject().LocalRotation();
+    initialScale = SceneObject().LocalScale();
+    animator = GetComponentInChildren<Animator>();
+    GameEventManager::ChangeListener<StartPhaseEvent, LevelResetEvent, ScoreboardEvent, PauseEvent,
+                                     NetworkMessageReceivedEvent>(*this, true);
+}
+
+float Projectile::ProjectileSpeed() const { return Modifiers::GetInstance().ProjectileSpeed(); }
+
+void Projectile::Reset() {
+    SceneObject().SetLocalPosition(initialPosition);
+    SceneObject().SetLocalRotation(initialRotation);
+    SceneObject().SetLocalScale(initialScale);
+    crashing = false;
+    collidedWithObject = nullptr;
+    collided = false;
+    timeAlive = 0;
+    projectileNumber = -1;
+    if (rb) rb->SetVelocity({0, 0});
+}
+
+void Projectile::Launch() {
+    const Vec2 velocity = SceneObject().Up() * Speed * ProjectileSpeed();
+    if (rb) rb->SetVelocity(velocity);
+    killBoundaryCenter = SceneObject().Position2D();
+    pauseVel = velocity;
+    ApplyGravity();
+}
+
+float Projectile::GetZRotForVelocity(Vec2 velocity) { return std::atan2(velocity.y, velocity.x) * kRadToDeg - 90; }
+
+void Projectile::SoftRotateToTarget(float targetAngle, float rate) {
+    const float current = Repeat(SceneObject().Rotation(), 360);
+    if (rate != 0) {
+        const float difference = Repeat(targetAngle - current + 180, 360) - 180;
+        if (std::abs(difference) > 1) targetAngle = current + Time::kStep * rate * difference;
+    }
+    SceneObject().SetRotation(targetAngle);
+}
+
+void Projectile::ApplyGravity() {
+    if (!rb) return;
+    rb->gravityScale = UseGravity ? GravityScale * ProjectileSpeed() * Modifiers::GetInstance().GravityScale() : 0;
+}
+
+void Projectile::FixedUpdate() {
+    if (paused || scoreboard) return;
+    timeAlive += Time::kStep;
+    const Vec2 offset = SceneObject().Position2D() - killBoundaryCenter;
+    const bool outside = std::abs(offset.x) > killBoundaryHalfSize.x || std::abs(offset.y) > killBoundaryHalfSize.y;
+    if (collided || outside || timeAlive > Lifespan / ProjectileSpeed()) return EndFlight();
+
+    if (!rb) return;
+    ApplyGravity();
+    const Vec2 velocity = rb->Velocity();
+    if (RotateToAngle && Dot(velocity, velocity) >= 9.99999944e-11f && autoRotateDelay != 0) {
+        SoftRotateToTarget(GetZRotForVelocity(velocity), 1 / autoRotateDelay);
+    }
+    const float cap = maxLinearSpeed * ProjectileSpeed();
+    if (Length(velocity) > cap) rb->SetVelocity(Normalized(velocity) * cap);
+}
+
+void Projectile::Hit(GameObject& object) {
+    collidedWithObject = object;
+    collided = true;
+}
+
+bool Projectile::OfSameLauncher(const Collider& other) const {
+    const auto projectile = other.GetComponentInParent<Projectile>();
+    return projectile && projectile->LaunchedFrom == LaunchedFrom;
+}
+
+void Projectile::OnTriggerEnter(Collider& other) {
+    if (GameState::GetInstance().Paused) return;
+    const Tag tags = CollisionTag::Of(other.SceneObject());
+    if (tags == Tag::None || other.SceneObject().IsAtOrBelow(SceneObject())) return;
+
+    if (destroyedByOtherProjectiles && HasAny(tags, Tag::Hazard) && other.GetComponentInParent<Projectile>() &&
+        !OfSameLauncher(other)) {
+        return Hit(other.SceneObject());
+    }
+    const bool ownLauncher = LaunchedFrom && other.SceneObject().IsAtOrBelow(LaunchedFrom->SceneObject());
+    if (HasAny(tags, Tag::Solid | Tag::BlockProjectiles) && !ownLauncher) {
+        bool hits = true;
+        if (IsSolidPlayer(tags)) {
+            const auto sensor = other.GetComponent<CheckCollidingPlayer>();
+            const auto character = other.GetComponentInParent<Character>();
+            if (sensor && sensor->AssociatedCharacter && sensor->AssociatedCharacter->inBlackHole) {
+                hits = false;
+            } else if (DestroyedByAttractorRepulsor) {
+                hits = character && character->HasAuthority();
+                if (hits) {
+                    SendDestroyed();
+                    if (!HitSoundEventPlayer.empty()) Audio::PostEvent(HitSoundEventPlayer, SceneObject());
+                }
+            }
+        } else if (!HitSoundEvent.empty()) {
+            Audio::PostEvent(HitSoundEvent, SceneObject());
+        }
+        if (hits && !OfSameLauncher(other)) Hit(other.SceneObject());
+    }
+    // Fields of air throw a paper flyer off its course.
+    if (DestroyedByAttractorRepulsor && other.SceneObject().Layer() == layers::kAirField) StartUnstableCrash();
+}
+
+void Projectile::ProjectileTrigger(Collider& other) {
+    if (destroyedByOtherProjectiles && !OfSameLauncher(other)) Hit(other.SceneObject());
+}
+
+void Projectile::StartUnstableCrash() {
+    if (crashing) return;
+    crashing = true;
+    if (animator) animator->SetTrigger("Unstable");
+    SendDestroyed();
+}
+
+void Projectile::SendDestroyed() const {
+    if (!LaunchedFrom) return;
+    SendToHost(MsgProjectileDestroyed{.LauncherID = LaunchedFrom->ID, .ProjectileNumber = projectileNumber});
+}
+
+void Projectile::EndFlight() {
+    Ref<Character> hit;
+    if (collidedWithObject && IsSolidPlayer(CollisionTag::Of(*collidedWithObject))) {
+        hit = collidedWithObject->GetComponentInParent<Character>();
+    }
+    const Vec2 velocity = rb ? rb->Velocity() : Vec2{};
+    bool stuck = false;
+    if (!movingPlatform && hit) {
+        const bool finished = (hit->dying && hit->dead) || (hit->isZombie && hit->dying);
+        if (hit->HasAuthority() && !finished) {
+            const std::string cause = LaunchedFrom ? LaunchedFrom->KillType : "World";
+            hit->KillCharacter(cause, true, LaunchedFrom ? LaunchedFrom->placedByPlayerNumber : placedByPlayerNumber);
+            SendDestroyed();
+        }
+        if (attachOnHit && hitPlayerDebris && (hit->dying || hit->dead) && !hit->isGhost) {
+            StickInto(*hit);
+            stuck = true;
+        }
+    }
+    if (!stuck && debris) {
+        Instantiate(debris, SceneObject().Position(), SceneObject().Rotation())
+            .SetLocalScale(SceneObject().LocalScale());
+    }
+    if (hit && pushCharacterStrength > 0) {
+        const auto body = hit->GetComponent<Rigidbody>();
+        const Vec2 riderVelocity = body ? body->Velocity() : Vec2{};
+        const float share = Clamp01(Dot(velocity, velocity - riderVelocity));
+        hit->AddImpulse(pushCharacterStrength * share * velocity, 0.1f, false);
+    }
+    BackToPool();
+}
+
+void Projectile::StickInto(Character& character) {
+    if (!character.DeadCollider) return;
+    GameObject& body = character.DeadCollider->SceneObject();
+    GameObject& stuck = Instantiate(hitPlayerDebris, SceneObject().Position(), SceneObject().Rotation());
+    stuck.SetLocalScale(SceneObject().LocalScale());
+    stuck.SetParent(body);
+
+    const float r = randomHitTargetRange;
+    const Vec2 aim = body.Position2D() + Vec2(Random::Range(-r, r), Random::Range(-r, r));
+    const Vec2 direction = Normalized(aim - stuck.Position2D());
+    float turn = DeltaAngle(SceneObject().Rotation(), GetZRotForVelocity(direction));
+    const float depth = penetrationDepth + Random::Range(0.0f, r);
+    const Vec3 shift =
+        body.InverseTransformPoint(WithZ(stuck.Position2D() + SceneObject().Up() * depth)) - stuck.LocalPosition();
+    const Ref<GameObject> holder = body.Parent();
+    if (holder && holder->LocalScale().x < 0) turn = -turn;
+    if (const auto settle = stuck.GetComponent<ArrowHitDebris>()) {
+        settle->startSettleHitDebirs(stuck.LocalPosition(), shift, stuck.LocalRotation(), turn, timeOfPenetrationEase);
+    }
+}
+
+void Projectile::BackToPool() {
+    if (srcPool) {
+        srcPool->AddObjToPool(SceneObject());
+    } else {
+        SceneObject().SetActive(false);
+    }
+}
+
+void Projectile::Pause() {
+    if (rb) {
+        pauseVel = rb->Velocity();
+        rb->SetVelocity({0, 0});
+        if (UseGravity) rb->gravityScale = 0;
+    }
+    if (animator) animator->speed = 0;
+}
+
+void Projectile::Unpause() {
+    if (scoreboard || paused) return;
+    if (rb) {
+        rb->SetVelocity(pauseVel);
+        ApplyGravity();
+    }
+    if (animator) animator->speed = 1;
+}
+
+void Projectile::handleEvent(GameEvent& e) {
+    if (e.Is<StartPhaseEvent>() || e.Is<LevelResetEvent>()) {
+        if (SceneObject().ActiveInHierarchy()) BackToPool();
+    } else if (const auto* board = e.As<ScoreboardEvent>()) {
+        scoreboard = board->Showing;
+    } else if (const auto* pause = e.As<PauseEvent>()) {
+        paused = pause->Paused;
+        paused ? Pause() : Unpause();
+    } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
+        const auto* message = received->Read<MsgProjectileDestroyed>();
+        if (!message || !LaunchedFrom || LaunchedFrom->ID != message->LauncherID ||
+            projectileNumber != message->ProjectileNumber) {
+            return;
+        }
+        if (DestroyedByAttractorRepulsor && animator) {
+            animator->SetTrigger("Unstable");
+            if (collisionIndicator && !collided)
+                Instantiate(collisionIndicator, SceneObject().Position(), SceneObject().Rotation());
+        } else {
+            collided = true;
+        }
+    }
+}
+
+}  // namespace tarnwick
