@@ -41,9 +41,11 @@ class OnlinePlayer:
         service = table.service
         self.device = table.scenario.device("--settings", settings or service.settings_file, "--name", name, seed=seed)
         self.wait_until(lambda: self.device.scene == "MainMenu", "the main menu", 60)
-        self.click(self.wait_for("Agree"))
-        self.click(self.wait_for("Login"))
-        self.click(self.wait_for("Start"))
+        # Windows spring open before they take a click.
+        for button in ("Agree", "Login", "Start"):
+            self.wait_for(button)
+            self.table.run(1)
+            self.click(self.device.one(button))
 
     # The device, with the others running beside it
 
@@ -104,7 +106,7 @@ class OnlinePlayer:
 
     def join_from_list(self, owner, password=None):
         """Waits for the owner's room to show in the list."""
-        self.click(self.wait_for("Rooms/Owner", owner, seconds=20))
+        self.click(self.wait_for("Rooms/Owner", owner, seconds=40))
         if password is not None:
             self.answer("Password", password)
 

@@ -119,6 +119,22 @@ class LostServers(Scenario):
                 ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
                 
 
+    def test_a_host_that_never_answers_turns_newcomers_back(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        row = bob.wait_for("Rooms/Owner", "Ann")
+        (host,) = service.hosts()
+        os.kill(host, signal.SIGSTOP)
+        self.addCleanup(os.kill, host, signal.SIGCONT)
+        bob.click(row)
+        self.assertEqual(bob.confirm(seconds=40, real_time=True), "The room is full, or it is gone.")
+        bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
+
     def test_a_service_that_never_answers_is_given_up_on(self):
         with socket.socket() as silent:
             silent.bind(("127.0.0.1", 0))
