@@ -13,6 +13,9 @@ from online import Table
 from service import Service, eventually, request
 
 
+POINTS = 1  # the winning score's rule
+
+
 def host_credential(pid):
     """What the scheduler handed the host, as its annotations."""
     environment = dict(entry.split("=", 1) for entry in Path(f"/proc/{pid}/environ").read_text().split("\0") if entry)
@@ -58,6 +61,18 @@ class OnlineRooms(Scenario):
             player.emote(text)
         for player in everybody:
             player.wait_until(lambda: set(said.values()) <= set(player.heard()), "everybody's emotes")
+
+        # The owner raises the winning score on the tablet, and it holds for everybody.
+        for player in everybody:
+            player.device.send("tablet-add")
+        table.run(1)
+        before = ann.device.send("rules")["rules"]["maxScore"]
+        ann.device.send("rule", POINTS, "plus", 2)
+        table.run(1)
+        wanted = ann.device.send("rules")["rules"]
+        self.assertGreater(wanted["maxScore"], before)
+        for player in everybody:
+            player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the owner's rule")
 
         secrets = ["sesame", service.settings["rooms"]["auth"], host_credential(service.hosts()[0])]
         secrets += [player.room()["ticket"] for player in everybody]
