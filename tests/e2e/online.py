@@ -125,8 +125,8 @@ class OnlinePlayer:
         """What the chat shows."""
         return [each["text"] for each in self.device.shown("Message") if "ChatUnit" in each["path"]]
 
-    def wait_in_hub(self):
-        self.wait_until(lambda: self.device.scene == HUB and self.seated(), "a seat in the hub", 60)
+    def wait_in_hub(self, real_time=False):
+        self.wait_until(lambda: self.device.scene == HUB and self.seated(), "a seat in the hub", 60, real_time)
 
     def seated(self):
         return [player for player in state(self.device)["players"] if player["own"]]

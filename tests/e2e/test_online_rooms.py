@@ -111,7 +111,7 @@ class BadLine(Scenario):
             player.device.send("rooms-proxy", host_port, proxy.port)
             player.open_rooms()
             player.join_from_list("Ann")
-            player.wait_in_hub()
+            player.wait_in_hub(real_time=True)
         everybody_agrees = lambda: all(player.names() == ["Ann", "Bob", "Cat"] for player in table.players)
         ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
         self.assertGreater(proxy.dropped, 0)
