@@ -4,8 +4,10 @@
 #include "engine/scene/template.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/match/point_block_type.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_styled_object.h"
@@ -34,6 +36,16 @@ const Command rules("rules", [](Arguments&, Json& answer) {
     const Modifiers& mods = Modifiers::GetInstance();
     Json modifiers = Json::object();
     for (const ModifierRow& row : ModifierRow::All()) modifiers[row.key] = row.Get(mods);
+    Json points = Json::array();
+    for (int type = 0; type <= static_cast<int>(pointBlockType::fourth); ++type) {
+        const auto point = static_cast<pointBlockType>(type);
+        if (type == static_cast<int>(pointBlockType::suicide)) continue;
+        points.push_back(
+            {settings.PointTypeValue(point), settings.PointTypeEnabled(point), settings.AlwaysAwardPointType(point)});
+    }
+    Json blocks = Json::array();
+    const int count = static_cast<int>(settings.DefaultRuleset->Blocks.size());
+    for (int index = 0; index < count; ++index) blocks.push_back(settings.GetBlockFrequency(index));
     answer["rules"] = {
         {"maxScore", settings.MaxScore()},
         {"limit", static_cast<int>(settings.gameLimitType)},
@@ -47,6 +59,8 @@ const Command rules("rules", [](Arguments&, Json& answer) {
         {"respawns", settings.numRespawns},
         {"partyBox", static_cast<int>(settings.partyBoxMode)},
         {"modifiers", modifiers},
+        {"points", points},
+        {"blocks", blocks},
     };
     answer["authority"] = TabletRulesScreen::IsRulesAuthority();
     if (const auto tablet = SceneTablet(); tablet && tablet->rulesScreen) {
@@ -71,6 +85,22 @@ const Command rule("rule", [](Arguments& args, Json&) {
 
 const Command preset("rule-preset",
                      [](Arguments& args, Json&) { Rules().LoadPreset(args.Int(), true, true, true, true); });
+
+/// `rule-point TYPE plus|minus`, as the point page's keys do.
+const Command point("rule-point", [](Arguments& args, Json&) {
+    const auto type = static_cast<pointBlockType>(args.Int());
+    Rules().StepPoint(type, args.Word() == "plus");
+});
+
+/// `rule-blocks plus|minus|off|on`, for every block at once.
+const Command blocks("rule-blocks", [](Arguments& args, Json&) {
+    TabletBlockList& list = *Rules().tabletBlockList;
+    const std::string action = args.Word();
+    if (action == "plus") list.OnClickEverythingPlus();
+    if (action == "minus") list.OnClickEverythingMinus();
+    if (action == "off") list.OnClickFilterNone();
+    if (action == "on") list.OnClickFilterAll();
+});
 
 const Command randomize("rule-random", [](Arguments&, Json&) { Rules().OnClickRandomizeModifiers(); });
 

@@ -4,6 +4,7 @@ from harness import Scenario, main
 from session import Session
 
 GRAVITY, POINTS, LENGTH, RESPAWN = 1000, 1, 2, 28
+TRAP, FOURTH = 4, 10
 
 
 def rules(device):
@@ -28,10 +29,15 @@ class RulesScenario(Scenario):
         owner.send("rule", GRAVITY, "choose", 1)
         owner.send("rule", POINTS, "plus", 2)
         owner.send("rule", LENGTH, "plus", 1)
+        owner.send("rule-point", TRAP, "plus")
+        owner.send("rule-point", FOURTH, "plus")
+        owner.send("rule-blocks", "minus")
         session.run(1)
         wanted = rules(owner)["rules"]
         self.assertEqual(wanted["modifiers"]["GravityMode"], 1)
         self.assertEqual(wanted["maxScore"], 250)
+        self.assertEqual(wanted["points"][TRAP], [20, True, False])
+        self.assertEqual(wanted["points"][FOURTH - 1], [10, True, False], "stepping up from nothing awards it")
         for device in others:
             self.assertEqual(rules(device)["rules"], wanted)
             self.assertTrue(rules(device)["dirty"], "the others see that the preset's rules were changed")
@@ -42,6 +48,10 @@ class RulesScenario(Scenario):
         for device in (owner, session.host):
             self.assertEqual(rules(device)["rules"], wanted)
 
+        owner.send("rule-blocks", "off")
+        session.run(1)
+        self.assertEqual(set(rules(owner)["rules"]["blocks"]), {0}, "everything off comes back through the host")
+        owner.send("rule-blocks", "on")
         owner.send("rule-random")
         session.run(1)
         wanted = rules(owner)["rules"]

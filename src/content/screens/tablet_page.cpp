@@ -1,15 +1,20 @@
 #include "content/screens/tablet_page.h"
 
+#include "content/items/item_table.h"
 #include "content/screens/kit.h"
 #include "content/screens/tablet_kit.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_controller_diagram.h"
 #include "game/tablet/tablet_help_screen.h"
@@ -389,6 +394,99 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
     }
 }
 
+/// The block's picture, as the book shows it.
+Sprite PictureOf(const Placeable& item) {
+    for (const auto& art : item.PickableBlock->ArtSprites) {
+        if (art && art->sprite) return art->sprite;
+    }
+    return {};
+}
+
+void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item) {
+    PickableBlock& pickable = *item.PickableBlock;
+    pickable.EnsureSerializeIndex();
+    Image& card = AddImage(grid, item.Name, "ui/tablet#line", Placement::Sized(222, 110));
+    GameObject& object = card.SceneObject();
+    auto& entry = object.AddComponent<TabletBlock>();
+    entry.block = item;
+    entry.blockIndex = pickable.blockSerializeIndex;
+    TabletButton& button = Key(object, "Pick", "", Placement::Fill(), ButtonType::Transparent);
+    button.OnClick.Connect(list, [&list, self = Ref<TabletBlock>(entry)](Ref<PickCursor>) { list.Select(self); });
+    entry.button = button;
+    entry.notDefaultOutline =
+        AddImage(object, "Changed", "ui/kit#rounded", Placement::Fill({-3, -3, -3, -3}), kit::kOrange.WithAlpha(0.35f))
+            .SceneObject();
+    entry.notDefaultOutline->GetComponent<Image>()->artScale = 0.6f;
+    entry.selectedBorder =
+        AddImage(object, "Chosen", "ui/kit#rounded", Placement::Fill({-5, -5, -5, -5}), kit::kTeal.WithAlpha(0.55f))
+            .SceneObject();
+    entry.selectedBorder->GetComponent<Image>()->artScale = 0.6f;
+    entry.selectedBorder->SetActive(false);
+    Image& picture =
+        AddImage(object, "Picture", PictureOf(item), Placement::Corner(align::kTopLeft, {14, -8}, {90, 66}));
+    picture.preserveAspect = true;
+    entry.crossOut =
+        kit::Icon(object, "close", Placement::Corner(align::kTopLeft, {28, -8}, {62, 62}), kit::kPlum).SceneObject();
+    entry.stepText =
+        Label(object, "Step", "", tablet_kit::kTitleSize, Placement::Corner(align::kTopRight, {-16, -14}, {90, 60}));
+    entry.advancedPercentText =
+        Label(object, "Percent", "", tablet_kit::kSmallTextSize - 2,
+              Placement::Corner(align::kTopRight, {-16, -70}, {100, 24}), TabletTextLabel::LabelType::Subtitle);
+    entry.advancedPercentText->SceneObject().SetActive(false);
+    kit::Well(object, "Bar", Placement::Bottom(22, 10, 14));
+    Image& fill = AddImage(object, "Fill", "ui/kit#rounded", Placement::Bottom(14, 14, 18), kit::kTeal);
+    fill.fill = Image::Fill::FromLeft;
+    fill.artScale = 0.4f;
+    entry.fill = fill;
+    list.tabletBlocks.push_back(entry);
+}
+
+void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
+    GameObject& page = SubPage(pages, screen, "BlockPage");
+    screen.blockSettingsSubdialog = UiRect::Of(page);
+    auto& list = page.AddComponent<TabletBlockList>();
+    list.rulesScreen = screen;
+    screen.tabletBlockList = list;
+
+    GameObject& keys = AddRect(page, "Keys", Placement::Corner(align::kTopRight, {-10, -2}, {690, 58}));
+    AddRow(keys, 8, align::kRight);
+    screen.clientDisableGroups.push_back(keys.AddComponent<TabletDisableGroup>());
+    const auto key = [&](std::string name, const char* term, const std::string& icon, float width,
+                         std::function<void()> action) -> TabletButton& {
+        TabletButton& made = icon.empty() || !term[0] ? Key(keys, std::move(name), term, Placement::Sized(width, 56))
+                                                      : Key(keys, std::move(name), term, Placement::Sized(width, 56),
+                                                            ButtonType::Simple, icon);
+        made.OnClick.Connect(list, [action](Ref<PickCursor>) { action(); });
+        return made;
+    };
+    key("AllOn", "Tablet/AllOn", "", 150, [&list] { list.OnClickFilterAll(); });
+    list.DisabledButtonText = key("AllOff", "RuleBook/Presets/DisableAll", "", 150, [&list] {
+                                  list.OnClickFilterNone();
+                              }).GetComponentInChildren<TabletTextLabel>();
+    tablet_kit::IconKey(keys, "Less", "ui/icons#minus", Placement::Sized(60, 56))
+        .OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickEverythingMinus(); });
+    tablet_kit::IconKey(keys, "More", "ui/icons#plus", Placement::Sized(60, 56))
+        .OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickEverythingPlus(); });
+    tablet_kit::IconKey(keys, "Dice", "ui/tablet#dice", Placement::Sized(60, 56))
+        .OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickRandomize(); });
+
+    GameObject& grid = AddRect(page, "Grid", Placement::Fill({20, 66, 20, 60}));
+    AddGrid(grid, {222, 110}, {12, 8}, 4);
+    for (const auto& item : AllItems()) {
+        if (!item->isSetPiece && item->FilterOverride.empty() && item->PickableBlock)
+            BuildBlockEntry(grid, list, *item);
+    }
+
+    GameObject& pager = AddRect(page, "Pager", Placement::Bottom(56, 2, 320));
+    list.prevButton =
+        tablet_kit::IconKey(pager, "Previous", "ui/icons#left", Placement::Corner(align::kLeft, {0, 0}, {60, 54}));
+    list.prevButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickPreviousPage(); });
+    list.nextButton =
+        tablet_kit::IconKey(pager, "Next", "ui/icons#right", Placement::Corner(align::kRight, {0, 0}, {60, 54}));
+    list.nextButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickNextPage(); });
+    list.pageLabel = Label(pager, "Page", "", tablet_kit::kTextSize, Placement::Fill({70, 0, 70, 0}));
+}
+
 void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletRulesScreen>(parts, "RulesScreen");
     parts.tablet.rulesScreen = screen;
@@ -434,6 +532,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
               [&screen] { screen.OnClickNextPreset(1); });
     pageKey("Points", "Tablet/Points", [&screen] { screen.EnterSubdialog(screen.pointSettingsSubdialog); });
     pageKey("Modifiers", "Modifiers/ModifiersTitle", [&screen] { screen.EnterModifierSettings(); });
+    pageKey("Items", "Tablet/Items", [&screen] { screen.EnterSubdialog(screen.blockSettingsSubdialog); });
     presetKey("Reset", "Tablet/ResetRules", ButtonType::Dangerous, "", [&screen] { screen.OnClickResetRuleset(); });
 
     GameObject& ruleLines = AddRect(main, "Lines", Placement::Corner(align::kTopRight, {-6, -4}, {590, 470}));
@@ -491,6 +590,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.modifierSettingsScroller = scroller;
 
     BuildPointPage(pages, screen);
+    BuildBlockPage(pages, screen);
 
     screen.HostControlMessage =
         Label(object, "HostControls", "Tablet/HostControls", tablet_kit::kSmallTextSize,

@@ -21,6 +21,7 @@
 #include "game/net/user_message_manager.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
+#include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_subdialog_controller.h"
@@ -103,7 +104,8 @@ void TabletRulesScreen::DisableUIforClient() {
     const bool authority = IsRulesAuthority();
     for (const auto& group : clientDisableGroups) group->SetDisabled(!authority);
     if (HostControlMessage) HostControlMessage->SetActive(!authority);
-    if (authority) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+    if (authority && !rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+    if (tabletBlockList) tabletBlockList->Initialize(!authority);
 }
 
 // Lines
@@ -289,6 +291,7 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
     }
     UpdateAllRuleButtons();
     UpdateAllPointButtons();
+    if (tabletBlockList) tabletBlockList->OnItemFilterRefreshed();
     UpdateAllModifierButtons();
     Modifiers::GetInstance().OnModifiersDynamicChange();
 }
@@ -444,11 +447,23 @@ bool TabletRulesScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
         return true;
     }
     if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
+    // With every block off, the box would have nothing to offer.
+    const bool onBlocks = subdialogController->currentSubdialog == blockSettingsSubdialog;
+    if (onBlocks && GameSettings::GetInstance().AvailableBlocks() == 0) {
+        GameEventManager::SendEvent(SpecialUIEvent(SpecialUIEvent::SpecialUI::NOITEMSELECTED));
+        return true;
+    }
     subdialogController->PopSubdialog();
     return true;
 }
 
 bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
+    const bool wheel = cursor && cursor->lastRotateWasMouseWheel;
+    if (subdialogController && subdialogController->currentSubdialog == blockSettingsSubdialog && !wheel &&
+        tabletBlockList && tabletBlockList->CurrentPage() > 0) {
+        tabletBlockList->OnClickPreviousPage();
+        return true;
+    }
     if (!subdialogController || subdialogController->currentSubdialog != modifierSettingsSubdialog) return false;
     if (!cursor || !cursor->lastRotateWasMouseWheel) return false;
     modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? 0.1f : -0.1f);
@@ -458,6 +473,11 @@ bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
 bool TabletRulesScreen::OnRotateRight(Ref<PickCursor> cursor) {
     if (!subdialogController) return false;
     const bool wheel = cursor && cursor->lastRotateWasMouseWheel;
+    if (subdialogController->currentSubdialog == blockSettingsSubdialog && !wheel && tabletBlockList &&
+        tabletBlockList->CurrentPage() < tabletBlockList->NumPages() - 1) {
+        tabletBlockList->OnClickNextPage();
+        return true;
+    }
     if (subdialogController->currentSubdialog == modifierSettingsSubdialog && wheel) {
         modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? -0.1f : 0.1f);
         return true;
@@ -495,7 +515,11 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
     auto* received = dynamic_cast<NetworkMessageReceivedEvent*>(&e);
     if (!received) return;
     const bool authority = IsRulesAuthority();
-    if (const auto* dirty = received->Read<MsgRulesetDirty>()) {
+    const MessageId id = received->Message.id;
+    if (id == NetMsgTypes::SetBlockFrequency || id == NetMsgTypes::SetAllBlockFrequencies ||
+        id == NetMsgTypes::SendAllBlockFrequencies) {
+        if (tabletBlockList) tabletBlockList->PassRuleEvent(*received);
+    } else if (const auto* dirty = received->Read<MsgRulesetDirty>()) {
         if (authority) return;
         if (dirty->dirty) {
             MarkRulesDirty(true);

@@ -8,6 +8,7 @@
 
 namespace tarnwick {
 
+class TabletBlockList;
 class TabletButton;
 class TabletDisableGroup;
 class TabletModalOverlay;
@@ -45,6 +46,8 @@ public:
     };
     std::vector<PointRow> pointRows;
     Ref<UiRect> pointSettingsSubdialog;
+    Ref<UiRect> blockSettingsSubdialog;
+    Ref<TabletBlockList> tabletBlockList;
 
     bool rulesDirty = false;
 

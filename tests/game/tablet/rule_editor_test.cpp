@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
+#include "game/frame/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
@@ -12,10 +13,12 @@
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
 #include "game/tablet/tablet_toggle_button_group.h"
 #include "support/game_fixture.h"
@@ -245,6 +248,36 @@ TEST_F(RuleEditor, ARandomSetChangesDifferentModifiersAndNeverTheUndrawnOnes) {
     for (int column = 1; column < ModifierPairMatrix::kColumns; ++column)
         sum += ModifierPairMatrix::GetValue(0, column, true);
     EXPECT_NEAR(sum, 1, 1e-4);
+}
+
+TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
+    GameSettings& settings = GameSettings::GetInstance();
+    TabletBlockList& list = *rules->tabletBlockList;
+    ASSERT_FALSE(list.tabletBlocks.empty());
+    const TabletBlock& first = *list.tabletBlocks.front();
+    const int count = static_cast<int>(settings.DefaultRuleset->Blocks.size());
+    const auto arrive = [&](auto message) {
+        list.PassRuleEvent(NetworkMessageReceivedEvent(NetMessage{decltype(message)::kId}, message));
+    };
+
+    arrive(MsgSetBlockFrequency{first.blockIndex, 99});
+    EXPECT_EQ(first.currentProbStep, 9);
+    EXPECT_EQ(settings.GetBlockFrequency(first.blockIndex), 9);
+    arrive(MsgSetBlockFrequency{count + 5, 3});
+    arrive(MsgSendAllBlockFrequencies{std::vector<int>(static_cast<std::size_t>(count), -4)});
+    EXPECT_EQ(settings.AvailableBlocks(), 0);
+    EXPECT_EQ(first.currentProbStep, 0);
+
+    // Back on the item page with nothing left to offer stays there.
+    tablet->GotoScreen(*rules);
+    rules->EnterSubdialog(rules->blockSettingsSubdialog);
+    RunSeconds(1);
+    EXPECT_TRUE(rules->OnPressBack(nullptr));
+    EXPECT_EQ(rules->subdialogController->currentSubdialog, rules->blockSettingsSubdialog);
+
+    arrive(MsgSetAllBlockFrequencies{-1});
+    EXPECT_EQ(first.currentProbStep, first.initialStepValue);
+    EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
 }
 
 TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {

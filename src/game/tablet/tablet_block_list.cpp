@@ -1,0 +1,270 @@
+#include "game/tablet/tablet_block_list.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_rules_screen.h"
+#include "game/tablet/tablet_text_label.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kTopStep = 9;
+
+int ClampStep(int step) { return Clamp(step, 0, kTopStep); }
+
+/// How many block numbers the default rules list.
+int BlockCount() {
+    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
+    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
+}
+
+}  // namespace
+
+// An entry
+
+void TabletBlock::Initialize() {
+    initialStepValue = TabletBlockList::GetStepValueFromRarity(block->BaseRarity);
+    currentProbStep = GameSettings::GetInstance().GetBlockFrequency(blockIndex);
+    Refresh();
+}
+
+void TabletBlock::Refresh() {
+    if (fill) {
+        fill->fillAmount = static_cast<float>(currentProbStep) / kTopStep;
+        fill->SceneObject().SetActive(currentProbStep > 0);
+    }
+    if (stepText) stepText->SetText(currentProbStep > 0 ? std::to_string(currentProbStep) : "");
+    if (crossOut) crossOut->SetActive(currentProbStep == 0);
+    if (notDefaultOutline) notDefaultOutline->SetActive(currentProbStep != initialStepValue);
+}
+
+void TabletBlock::SetSelected(bool selected) {
+    if (selectedBorder) selectedBorder->SetActive(selected);
+}
+
+void TabletBlock::SetProbability(int step, bool sendNetwork) {
+    step = ClampStep(step);
+    if (step == currentProbStep) return;
+    currentProbStep = step;
+    Refresh();
+    OnProbStepChanged(sendNetwork);
+}
+
+void TabletBlock::OnItemFilterRefreshed() {
+    const int step = GameSettings::GetInstance().GetBlockFrequency(blockIndex);
+    if (step == currentProbStep) return;
+    currentProbStep = step;
+    Refresh();
+}
+
+void TabletBlock::OnProbStepChanged(bool sendNetwork) {
+    GameSettings::GetInstance().SetBlockFrequency(blockIndex, currentProbStep);
+    if (!sendNetwork) return;
+    shouldSendFrequencyMessage = true;
+    if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+}
+
+void TabletBlock::Update() {
+    constexpr float kGatherSeconds = 0.3f;
+    if (!shouldSendFrequencyMessage) return;
+    lastFrequencyMessage += Time::UnscaledDelta();
+    if (lastFrequencyMessage > kGatherSeconds) SendPendingChange();
+}
+
+void TabletBlock::SendPendingChange() {
+    if (!std::exchange(shouldSendFrequencyMessage, false)) return;
+    lastFrequencyMessage = 0;
+    if (LobbyManager::instance) SendToHost(MsgSetBlockFrequency{blockIndex, currentProbStep});
+}
+
+// The page
+
+void TabletBlockList::Initialize(bool isDisabled) {
+    tabletBlocksByIndex.assign(static_cast<std::size_t>(BlockCount()), nullptr);
+    for (const auto& entry : tabletBlocks) {
+        entry->rulesScreen = rulesScreen;
+        entry->disabled = isDisabled;
+        entry->Initialize();
+        if (entry->blockIndex >= 0 && entry->blockIndex < std::ssize(tabletBlocksByIndex)) {
+            tabletBlocksByIndex[static_cast<std::size_t>(entry->blockIndex)] = entry;
+        }
+    }
+    ShowPage();
+}
+
+Ref<TabletBlock> TabletBlockList::EntryOfNumber(int blockIndex) const {
+    if (blockIndex < 0 || blockIndex >= std::ssize(tabletBlocksByIndex)) return nullptr;
+    return tabletBlocksByIndex[static_cast<std::size_t>(blockIndex)];
+}
+
+void TabletBlockList::OnItemFilterRefreshed() {
+    for (const auto& entry : tabletBlocks) entry->OnItemFilterRefreshed();
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::PassRuleEvent(const NetworkMessageReceivedEvent& e) {
+    GameSettings& settings = GameSettings::GetInstance();
+    // Steps come from peers: each is brought into 0 to 9 on arrival.
+    if (const auto* one = e.Read<MsgSetBlockFrequency>()) {
+        if (one->blockIndex < 0 || one->blockIndex >= BlockCount()) {
+            Log::Error("Received SetBlockFrequency for non-existent block index");
+            return;
+        }
+        if (const auto entry = EntryOfNumber(one->blockIndex)) entry->SetProbability(one->frequency, false);
+        settings.SetBlockFrequency(one->blockIndex, ClampStep(one->frequency));
+    } else if (const auto* all = e.Read<MsgSetAllBlockFrequencies>()) {
+        const bool usual = all->frequency == -1;
+        for (const auto& entry : tabletBlocks) {
+            entry->SetProbability(usual ? entry->initialStepValue : all->frequency, false);
+        }
+        const auto& blocks = settings.DefaultRuleset->Blocks;
+        for (int index = 0; index < BlockCount(); ++index) {
+            const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
+            const int step = usual && block ? GetStepValueFromRarity(block->BaseRarity) : ClampStep(all->frequency);
+            settings.SetBlockFrequency(index, step);
+        }
+    } else if (const auto* table = e.Read<MsgSendAllBlockFrequencies>()) {
+        const int count = std::min(static_cast<int>(table->frequencies.size()), BlockCount());
+        for (int index = 0; index < count; ++index) {
+            const int step = ClampStep(table->frequencies[static_cast<std::size_t>(index)]);
+            if (const auto entry = EntryOfNumber(index)) entry->SetProbability(step, false);
+            settings.SetBlockFrequency(index, step);
+        }
+    } else {
+        return;
+    }
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::Select(Ref<TabletBlock> entry) {
+    if (selected) selected->SetSelected(false);
+    selected = selected == entry ? nullptr : entry;
+    if (selected) selected->SetSelected(true);
+    if (DisabledButtonText) {
+        DisabledButtonText->SetTerm(selected ? "RuleBook/Presets/Disabled" : "RuleBook/Presets/DisableAll");
+    }
+}
+
+void TabletBlockList::StepAll(int step) {
+    if (!TabletRulesScreen::IsRulesAuthority()) return;
+    if (selected) {
+        selected->SetProbability(selected->currentProbStep + step, true);
+    } else {
+        for (const auto& entry : tabletBlocks) entry->SetProbability(entry->currentProbStep + step, false);
+        SendWholeTable();
+    }
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::OnClickRandomize() {
+    if (!TabletRulesScreen::IsRulesAuthority()) return;
+    if (selected) {
+        selected->SetProbability(Random::Range(0, kTopStep + 1), true);
+    } else {
+        for (const auto& entry : tabletBlocks) entry->SetProbability(Random::Range(0, kTopStep + 1), false);
+        SendWholeTable();
+    }
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::SendWholeTable() {
+    if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+    if (!LobbyManager::instance) return;
+    MsgSendAllBlockFrequencies message;
+    message.frequencies.assign(static_cast<std::size_t>(BlockCount()), 0);
+    for (int index = 0; index < BlockCount(); ++index) {
+        message.frequencies[static_cast<std::size_t>(index)] = GameSettings::GetInstance().GetBlockFrequency(index);
+    }
+    SendToHost(message);
+}
+
+void TabletBlockList::OnClickFilterNone() {
+    if (!TabletRulesScreen::IsRulesAuthority()) return;
+    if (selected) {
+        selected->SetProbability(0, true);
+        return RefreshAdvancedProbabilities();
+    }
+    if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+    if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{0});
+    // Alone, nobody relays the message back.
+    for (const auto& entry : tabletBlocks) entry->SetProbability(0, false);
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::OnClickFilterAll() {
+    if (!TabletRulesScreen::IsRulesAuthority()) return;
+    if (selected) {
+        selected->SetProbability(selected->initialStepValue, true);
+        return RefreshAdvancedProbabilities();
+    }
+    if (GameSettings::GetInstance().DefaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
+    if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+    if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{-1});
+    for (const auto& entry : tabletBlocks) entry->SetProbability(entry->initialStepValue, false);
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::ShowAdvancedProbabilities(bool show) {
+    showingAdvancedProbabilities = show;
+    for (const auto& entry : tabletBlocks) {
+        if (entry->advancedPercentText) entry->advancedPercentText->SceneObject().SetActive(show);
+    }
+    RefreshAdvancedProbabilities();
+}
+
+void TabletBlockList::RefreshAdvancedProbabilities() {
+    if (!showingAdvancedProbabilities) return;
+    int sum = 0;
+    for (const auto& entry : tabletBlocks) sum += GetWeightFromStepValue(entry->currentProbStep);
+    for (const auto& entry : tabletBlocks) {
+        const int weight = GetWeightFromStepValue(entry->currentProbStep);
+        if (!entry->advancedPercentText) continue;
+        if (sum == 0 || weight == 0) {
+            entry->advancedPercentText->SetText("");
+            continue;
+        }
+        const int tenths = static_cast<int>(std::lround(1000.0 * weight / sum));
+        entry->advancedPercentText->SetText(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%");
+    }
+}
+
+// Pages
+
+int TabletBlockList::NumPages() const {
+    const int count = static_cast<int>(tabletBlocks.size());
+    return count == 0 ? 0 : (count + perPage - 1) / perPage;
+}
+
+void TabletBlockList::OnClickNextPage() {
+    currentPage = std::min(currentPage + 1, NumPages() - 1);
+    Audio::PostEvent("UI_Tablet_PointsSettings_Page_Next", SceneObject());
+    ShowPage();
+}
+
+void TabletBlockList::OnClickPreviousPage() {
+    currentPage = std::max(currentPage - 1, 0);
+    Audio::PostEvent("UI_Tablet_PointsSettings_Page_Previous", SceneObject());
+    ShowPage();
+}
+
+void TabletBlockList::ShowPage() {
+    const int pages = NumPages();
+    currentPage = Clamp(currentPage, 0, std::max(pages - 1, 0));
+    for (std::size_t index = 0; index < tabletBlocks.size(); ++index) {
+        tabletBlocks[index]->SceneObject().SetActive(static_cast<int>(index) / perPage == currentPage);
+    }
+    if (pageLabel) pageLabel->SetText(pages ? std::to_string(currentPage + 1) + "/" + std::to_string(pages) : "");
+    if (prevButton) prevButton->SetDisabled(currentPage == 0);
+    if (nextButton) nextButton->SetDisabled(currentPage >= pages - 1);
+}
+
+}  // namespace tarnwick
