@@ -32,6 +32,7 @@ public:
     void PublishRoom();
     /// Ends the room and then the program. Only the first request counts.
     void ShutDown();
+    bool IsShutDown() const { return isShutDown; }
 
 private:
     Routine ReportAndWatch();
