@@ -34,6 +34,7 @@ class OnlineRooms(Scenario):
         table = Table(self, service)
         ann = table.player("Ann")
         ann.create_room("sesame")
+        # What Ann's tablet shows among the room's players, and she tells a friend.
         code = ann.room()["uuid"]
 
         bob = table.player("Bob")

@@ -98,6 +98,8 @@ GameObject& AddSubdialog(GameObject& parent, const std::string& name, const std:
 void BuildMainDialog(GameObject& parent, TabletOnlinePlayersScreen& screen) {
     GameObject& panel = AddSubdialog(parent, "Players", "Network/OnlinePlayers");
     screen.mainDialog = UiRect::Of(panel);
+    screen.roomCodeText =
+        AddLabel(panel, "RoomCode", "", kit::kBodyText, Placement::Corner(align::kTopRight, {-24, -18}, {260, 40}));
     GameObject& list = AddRect(panel, "List", Placement::Fill({20, 70, 20, 16}));
     AddColumn(list, 4);
     screen.playerList = UiRect::Of(list);

@@ -102,6 +102,11 @@ void TabletOnlinePlayersScreen::handleEvent(GameEvent& e) {
 
 void TabletOnlinePlayersScreen::Update() {
     TabletScreen::Update();
+    if (roomCodeText) {
+        const std::string code =
+            InOnlineRoomGame() ? Translate("Network/RoomCode", RoomManager::Instance().CurRoomData->RoomUuid) : "";
+        if (roomCodeText->GetText() != code) roomCodeText->SetText(code);
+    }
     if (!std::exchange(playerSlotsDirty, false)) return;
     SortActivePlayers();
     RefreshAllKickCounts();

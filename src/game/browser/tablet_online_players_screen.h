@@ -35,6 +35,8 @@ public:
     Ref<Image> reportDescriptionBackground;
     Ref<TabletTextLabel> reportReasonValueText;
     Ref<Text> reportedPlayerName;
+    /// The code by which friends join this room; empty outside one.
+    Ref<TabletTextLabel> roomCodeText;
 
     std::optional<UserReports::ReportInformation> reportInformation;
     int reportedNetworkNumber = -1;
