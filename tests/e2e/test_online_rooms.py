@@ -11,6 +11,7 @@ from harness import Scenario, main
 from lossy_proxy import LossyProxy
 from online import Table
 from service import Service, eventually, request
+from session import state
 
 
 POINTS = 1  # the winning score's rule
@@ -81,6 +82,9 @@ class OnlineRooms(Scenario):
         table.leave(ann)
         table.run(3)
         self.assertTrue(eventually(lambda: service.rooms()["rooms"][0]["customProperties"]["RoomHander"] == "Bob"))
+        bobs_number = bob.seated()[0]["number"]
+        for player in (bob, cat):
+            self.assertEqual(state(player.device)["owner"], bobs_number, player.name)
 
         for player in (bob, cat):
             table.leave(player)
