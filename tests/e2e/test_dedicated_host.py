@@ -1,0 +1,115 @@
+"""The game as a dedicated host, against a scheduler and a room service of the test's own."""
+
+import http.server
+import json
+import subprocess
+import threading
+import time
+
+from harness import BIN, Scenario, free_port, isolated_environment, main
+from service import eventually
+
+ROOM = "TESTR"
+PROPERTIES = {
+    "GameMode": "2",
+    "State": "1",
+    "CurPlayerCount": "0",
+    "GameTag": "Fun",
+    "GameWinScore": "5",
+    "RoomGameNum": "12",
+    "HaveModifier": "False",
+    "PlayersInfo": '{"allPlayer":[]}',
+    "RoomHander": "Ann",
+}
+
+
+class Peer(http.server.ThreadingHTTPServer):
+    """Answers with `answer(method, path, body)`, which gives a status and a JSON value, and notes every call."""
+
+    def __init__(self, answer):
+        self.answer, self.calls = answer, []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def reply(handler):
+                length = int(handler.headers.get("Content-Length") or 0)
+                body = json.loads(handler.rfile.read(length) or "null")
+                self.calls.append((time.monotonic(), handler.command, handler.path, body))
+                status, value = self.answer(handler.command, handler.path, body)
+                data = json.dumps(value).encode()
+                handler.send_response(status)
+                handler.send_header("Content-Length", str(len(data)))
+                handler.end_headers()
+                handler.wfile.write(data)
+
+            do_GET = do_POST = do_PUT = do_DELETE = reply
+
+            def log_message(handler, *_):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.server_port}"
+
+
+class DedicatedHost(Scenario):
+    def test_a_failed_room_query_is_asked_again_a_second_later_and_the_room_is_then_published(self):
+        port = free_port()
+        lookups = []
+
+        def service(method, path, body):
+            if method == "GET":
+                lookups.append(time.monotonic())
+                if len(lookups) <= 2:
+                    return 500, {}
+                allocation = {"status": "allocated", "ip": "127.0.0.1", "gameServerPorts": [{"port": port}]}
+                room = {"id": 1, "roomUuid": ROOM, "joinCode": "", "maxPlayers": 5, "customProperties": PROPERTIES}
+                return 200, {"allocationInfo": allocation, "players": [], "roomInfo": room}
+            return 200, {"roomUUID": ROOM, "customProperties": (body or {}).get("customProperties", {})}
+
+        rooms = Peer(service)
+        self.addCleanup(rooms.shutdown)
+        ready = threading.Event()
+
+        def scheduler(method, path, body):
+            if path == "/ready":
+                ready.set()
+            annotations = {"tarnwick/room": ROOM, "tarnwick/credential": "c" * 32, "tarnwick/service": rooms.url}
+            record = {
+                "object_meta": {"name": "h", "labels": {}, "annotations": annotations if ready.is_set() else {}},
+                "status": {
+                    "state": "Allocated" if ready.is_set() else "Scheduled",
+                    "address": "127.0.0.1",
+                    "ports": [{"name": "default", "port": port}],
+                },
+            }
+            return 200, record if path == "/gameserver" else {}
+
+        agones = Peer(scheduler)
+        self.addCleanup(agones.shutdown)
+        folder = self.folder()
+        environment = {
+            **isolated_environment(folder),
+            "AGONES_SDK_HTTP_PORT": str(agones.server_port),
+            "TARNWICK_HOST_BIND": "127.0.0.1",
+        }
+        with open(folder / "log", "wb") as log:
+            host = subprocess.Popen([BIN / "tarnwick", "--host", "--port", str(port), "--data-dir", folder / "data"],
+                                    env=environment, stderr=log)
+        self.addCleanup(host.wait)
+        self.addCleanup(host.kill)
+
+        published = lambda: [call for call in rooms.calls if call[1] == "PUT"]
+        self.assertTrue(eventually(published, seconds=60), (folder / "log").read_text())
+        self.assertGreaterEqual(len(lookups), 3)
+        self.assertGreater(lookups[2] - lookups[1], 0.9)
+        # The host's own player is one of those in the room.
+        self.assertEqual(published()[-1][3]["customProperties"]["CurPlayerCount"], "1")
+        self.assertNotIn("c" * 32, (folder / "log").read_text())
+        self.assertIn(("POST", "/health"), [(call[1], call[2]) for call in agones.calls])
+
+
+if __name__ == "__main__":
+    main()
