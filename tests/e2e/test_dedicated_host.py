@@ -26,7 +26,7 @@ PROPERTIES = {
 class Peer(http.server.ThreadingHTTPServer):
     """Answers with `answer(method, path, body)`, which gives a status and a JSON value, and notes every call."""
 
-    def __init__(self, answer):
+    def __init__(self, answer, port=0):
         self.answer, self.calls = answer, []
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -46,7 +46,7 @@ class Peer(http.server.ThreadingHTTPServer):
             def log_message(handler, *_):
                 pass
 
-        super().__init__(("127.0.0.1", 0), Handler)
+        super().__init__(("127.0.0.1", port), Handler)
         threading.Thread(target=self.serve_forever, daemon=True).start()
 
     @property
@@ -55,7 +55,7 @@ class Peer(http.server.ThreadingHTTPServer):
 
 
 class DedicatedHost(Scenario):
-    def test_a_failed_room_query_is_asked_again_a_second_later_and_the_room_is_then_published(self):
+    def test_a_late_scheduler_and_a_failed_room_query_are_asked_again_and_the_room_is_then_published(self):
         port = free_port()
         lookups = []
 
@@ -87,12 +87,11 @@ class DedicatedHost(Scenario):
             }
             return 200, record if path == "/gameserver" else {}
 
-        agones = Peer(scheduler)
-        self.addCleanup(agones.shutdown)
+        scheduler_port = free_port()
         folder = self.folder()
         environment = {
             **isolated_environment(folder),
-            "AGONES_SDK_HTTP_PORT": str(agones.server_port),
+            "AGONES_SDK_HTTP_PORT": str(scheduler_port),
             "TARNWICK_HOST_BIND": "127.0.0.1",
         }
         with open(folder / "log", "wb") as log:
@@ -100,6 +99,9 @@ class DedicatedHost(Scenario):
                                     env=environment, stderr=log)
         self.addCleanup(host.wait)
         self.addCleanup(host.kill)
+        time.sleep(2)  # the scheduler comes up after the host
+        agones = Peer(scheduler, scheduler_port)
+        self.addCleanup(agones.shutdown)
 
         published = lambda: [call for call in rooms.calls if call[1] == "PUT"]
         self.assertTrue(eventually(published, seconds=60), (folder / "log").read_text())
