@@ -32,43 +32,49 @@ class CharacterScenario(Scenario):
             views.append((character(self.player, 2), character(self.watcher, 2)))
         return views
 
-    def test_the_copy_runs_smoothly_with_the_same_moves_and_comes_to_rest_where_the_original_did(self):
-        self.start_at(2, 7)
+    def first_places(self, views, which):
+        """Where each clip first showed, by one of the two views."""
+        places = {}
+        for view in views:
+            places.setdefault(view[which]["clip"], view[which]["position"])
+        return places
+
+    def test_the_copy_runs_smoothly_and_falls_and_dies_where_its_original_did(self):
+        self.start_at(10, 7)
         self.player.send("key", "D", "down")
-        views = self.follow(60)
-        self.player.send("key", "D", "up")
-        views += self.follow(60)
+        views = self.follow(100)
 
         xs = [copy["position"][0] for _, copy in views]
         steps = [later - earlier for earlier, later in zip(xs, xs[1:])]
-        self.assertGreater(xs[-1] - xs[0], 3, "the copy stood still")
+        self.assertGreater(xs[-1] - xs[0], 4, "the copy stood still")
         self.assertGreaterEqual(min(steps), -0.01, "the copy went back")
         self.assertLess(max(steps), RUN_STEP, "the copy jumped ahead")
-        self.assertEqual(
-            list(dict.fromkeys(copy["clip"] for _, copy in views)),
-            list(dict.fromkeys(original["clip"] for original, _ in views)),
-        )
-        self.assertIn("Walk", [copy["clip"] for _, copy in views])
-        original, copy = views[-1]
-        for axis in (0, 1):
-            self.assertAlmostEqual(copy["position"][axis], original["position"][axis], delta=0.01)
-        self.assertEqual(copy["facing"], original["facing"])
 
-    def test_the_copy_dies_in_the_pit_and_dances_at_the_goal_with_its_original(self):
-        self.start_at(12, 7)
-        self.player.send("key", "D", "down")
-        self.session.wait_until(lambda: character(self.watcher, 2)["dying"], "the copy's death")
-        self.assertEqual(character(self.watcher, 2)["cause"], "Falling")
-        self.assertTrue(character(self.player, 2)["dying"])
-        self.player.send("key", "D", "up")
+        original, copy = self.first_places(views, 0), self.first_places(views, 1)
+        self.assertEqual(list(copy), list(original))
+        self.assertLessEqual({"Walk", "Float", "Fall", "Hurt"}, set(copy))
+        for clip, place in original.items():
+            with self.subTest(clip):
+                self.assertLess(abs(copy[clip][0] - place[0]) + abs(copy[clip][1] - place[1]), 0.3)
+        self.assertTrue(views[-1][1]["dying"])
+        self.assertEqual(views[-1][1]["cause"], "Falling")
 
+    def test_the_copy_dances_at_the_goal_and_comes_to_rest_where_its_original_did(self):
         self.start_at(37, 13.5)
         self.player.send("key", "D", "down")
-        self.session.wait_until(lambda: character(self.watcher, 2)["success"], "the copy's finish")
-        self.session.run(1)
-        self.assertEqual(character(self.watcher, 2)["clip"], "Dance")
+        self.session.wait_until(lambda: character(self.watcher, 2)["clip"] == "Dance", "the copy's dance")
+        original = character(self.player, 2)
+        copy = character(self.watcher, 2)
+        self.assertTrue(copy["success"])
+        self.assertLess(abs(copy["position"][0] - original["position"][0]), 0.3, "the copy danced before the goal")
         self.assertTrue(character(self.session.host, 2)["success"])
         self.assertFalse(character(self.watcher, 3)["success"])
+
+        self.session.run(1)
+        original, copy = character(self.player, 2), character(self.watcher, 2)
+        for axis in (0, 1):
+            self.assertAlmostEqual(copy["position"][axis], original["position"][axis], delta=0.01)
+        self.assertEqual((copy["clip"], copy["facing"]), (original["clip"], original["facing"]))
 
 
 if __name__ == "__main__":

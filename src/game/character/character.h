@@ -12,6 +12,7 @@
 #include "game/character/character_controls.h"
 #include "game/character/character_motion.h"
 #include "game/character/character_tuning.h"
+#include "game/character/copy_delay.h"
 #include "game/frame/game_event.h"
 #include "game/input/input_receiver.h"
 
@@ -285,6 +286,8 @@ public:
     /// Only the owner's copy can be killed. `force` overrides invincibility.
     void KillCharacter(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber, bool force = false);
     void setupDeath(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
+    /// As late as the smoothed position, so that a copy dies where its owner died.
+    void SetupDeathOnCopy(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber);
     void SetLocalDeadCmdDeadAvoidRespawn();
     bool IsDeadAndSettled() const;
     bool IsDeadAndDiedInPit() const { return dead && diedInPit; }
@@ -508,6 +511,7 @@ private:
     bool reverb = false;
     bool JetPackArtEnabled = false;
     bool honeyStickersDue = false;  // a copy knows what it touches only within its step
+    CopyDelay copyDelay;
     Ref<UsableProp> standingAtProp;
 
     bool feedColliderDeadPosition = false;  // the feet's rays follow the dead collider
@@ -538,7 +542,7 @@ public:
     ClientCall<&Character::OnFreeze> RpcFreeze{*this, "RpcFreeze", kOthers};
     ClientCall<&Character::SetOutfitsFromArray> RpcCommunicateOutfitsArray{*this, "RpcCommunicateOutfitsArray",
                                                                            kOthers};
-    ClientCall<&Character::setupDeath> RpcSetupDeath{*this, "RpcSetupDeath", kOthers};
+    ClientCall<&Character::SetupDeathOnCopy> RpcSetupDeath{*this, "RpcSetupDeath", kOthers};
     ClientCall<&Character::SetLobbyCollider> RpcSetLobbyCollider{*this, "RpcSetLobbyCollider", kOthers};
     ClientCall<&Character::OnSwitchFreeMode> RpcSwitchFreeMode{*this, "RpcSwitchFreeMode", kOthers};
     ClientCall<&Character::OnPositioned> RpcPositionCharacter{*this, "RpcPositionCharacter", kOthers};

@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/net/position_smoother.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
@@ -38,8 +40,15 @@ void Character::clientUpdate(bool doPhysics) {
         previousVY = chrRigidBody->Velocity().y;
     }
     SetAnimatorFloat(AnimParam::VERTICALDIRFLOAT, previousVY);
-    animator->SetInteger(AnimToString(AnimParam::STATE), static_cast<int>(currentAnim.Get()));
-    animator->SetInteger(AnimToString(AnimParam::SECONDARYSTATE), static_cast<int>(secondaryAnim.Get()));
+    // A replay's moves and positions come from one record, so only a copy over the network waits for its position.
+    const CopyDelay::Move latest{currentAnim, secondaryAnim};
+    if (doPhysics) {
+        copyDelay.NoteMove(latest, Time::PreciseNow(), positionSmoother->delay);
+        copyDelay.RunDue(Time::PreciseNow());
+    }
+    const CopyDelay::Move move = doPhysics ? copyDelay.Shown() : latest;
+    animator->SetInteger(AnimToString(AnimParam::STATE), static_cast<int>(move.state));
+    animator->SetInteger(AnimToString(AnimParam::SECONDARYSTATE), static_cast<int>(move.secondary));
 
     if (doPhysics) {
         if (secondaryAnim == SecondaryAnimState::CROUCH) {

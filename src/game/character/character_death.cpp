@@ -1,3 +1,5 @@
+#include "engine/core/time.h"
+#include "engine/net/position_smoother.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
@@ -13,9 +15,9 @@
 #include "game/match/run_timer.h"
 #include "game/match/score_keeper.h"
 #include "game/match/versus_control.h"
-#include "game/net/messages.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -63,7 +65,9 @@ GameMode CurrentMode() { return GameSettings::GetInstance().gameMode; }
 
 bool IsVersusMode() { return CurrentMode() == GameMode::CREATIVE || CurrentMode() == GameMode::PARTY; }
 
-Ref<GameControl> CurrentMatch() { return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr; }
+Ref<GameControl> CurrentMatch() {
+    return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+}
 
 Ref<LivesDisplayController> LivesDisplayFor(const Character& character) {
     if (!CurrentMatch() || !character.AssociatedGamePlayer || !IsVersusMode()) return nullptr;
@@ -98,14 +102,16 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
 
     // Noted now: by the time a frozen body is thrown, its sensors have long been off.
     deathHazardPoint = XY((LowerBodyCollider->Hazard ? LowerBodyCollider : UpperBodyCollider)->HazardPoint);
-    if (!LowerBodyCollider->Hazard && !UpperBodyCollider->Hazard) deathHazardPoint = SceneObject().Position2D() - Vec2(0, 1);
+    if (!LowerBodyCollider->Hazard && !UpperBodyCollider->Hazard)
+        deathHazardPoint = SceneObject().Position2D() - Vec2(0, 1);
 
     if (diedInPit) {
         audioEvent(pitSound, nullptr, cause == "Drowning_In_Lava");
     } else {
         const Vec2 away = SceneObject().Position2D() - deathHazardPoint;
         const Vec2 push = Normalized(Vec2(away.x, std::max(away.y, 0.0f)));
-        if (!AffectedByImpulse()) ApplyPhysicsModifier({PhysicsModifier::ModType::BaseMotion, DEATHFORCE, push, SceneObject()});
+        if (!AffectedByImpulse())
+            ApplyPhysicsModifier({PhysicsModifier::ModType::BaseMotion, DEATHFORCE, push, SceneObject()});
         if (cause != "UFO") audioEvent("_Hurt");
     }
     StopLoopSounds();
@@ -128,7 +134,15 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
     }
     SetDying(true);
     CmdSetupDeath(cause, deathFreezeOn, causedByPlayerNumber);
-    GameEventManager::SendEvent(PlayerKilledEvent(AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr, cause));
+    GameEventManager::SendEvent(
+        PlayerKilledEvent(AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr, cause));
+}
+
+void Character::SetupDeathOnCopy(const std::string& cause, bool deathFreezeOn, int causedByPlayerNumber) {
+    copyDelay.Later(Time::PreciseNow(), positionSmoother->delay, [=, this] {
+        // A respawn that overtook the wait has the last word.
+        if (dying || dead) setupDeath(cause, deathFreezeOn, causedByPlayerNumber);
+    });
 }
 
 void Character::CountDeath(const std::string& cause) {
@@ -148,8 +162,8 @@ void Character::SetLocalDeadCmdDeadAvoidRespawn() {
 }
 
 bool Character::IsDeadAndSettled() const {
-    return (dead && deathTimer > minDeathDelay && deathSettleTimer > deathSettleTimeMax) || deathTimer > maxDeathDelay ||
-           boringDeathTimer > boringDeathTimerLimit;
+    return (dead && deathTimer > minDeathDelay && deathSettleTimer > deathSettleTimeMax) ||
+           deathTimer > maxDeathDelay || boringDeathTimer > boringDeathTimerLimit;
 }
 
 bool Character::RunTimerHit() {

@@ -1,13 +1,15 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "game/blocks/smoke_pool.h"
-#include "game/character/character.h"
-#include "game/frame/modifiers.h"
+#include "engine/core/time.h"
+#include "engine/net/position_smoother.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/honey_piece.h"
+#include "game/blocks/smoke_pool.h"
+#include "game/character/character.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
 
 namespace tarnwick {
 namespace {
@@ -64,7 +66,8 @@ void Character::AnimatorTrigger(AnimParam param) {
 }
 
 void Character::OnAnimatorTrigger(AnimParam param) {
-    AnimatorTrigger(param == AnimParam::DEATHTRIGGER ? AnimParam::DEATHTRIGGERFORCE : param);
+    const AnimParam shown = param == AnimParam::DEATHTRIGGER ? AnimParam::DEATHTRIGGERFORCE : param;
+    copyDelay.Later(Time::PreciseNow(), positionSmoother->delay, [this, shown] { AnimatorTrigger(shown); });
 }
 
 void Character::SpawnDustCloud() {
@@ -125,7 +128,8 @@ void Character::SetupJetPackArt(bool enabled) {
     for (const auto& row : GameSettings::GetInstance().characterColors) {
         if (row.type == AnimalType) paint = row;
     }
-    JetPackSR->colorShift = {.hue = paint.JetpackHue, .saturation = paint.JetpackSat, .value = paint.JetpackVal, .colorize = true};
+    JetPackSR->colorShift = {
+        .hue = paint.JetpackHue, .saturation = paint.JetpackSat, .value = paint.JetpackVal, .colorize = true};
 }
 
 void Character::SetJetpackEmitting(bool on) {
