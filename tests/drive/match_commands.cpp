@@ -3,6 +3,7 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/storage/file.h"
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
@@ -15,9 +16,11 @@
 #include "game/input/zoom_camera.h"
 #include "game/match/score_keeper.h"
 #include "game/match/versus_control.h"
+#include "game/match/win_message.h"
 #include "game/net/game_player.h"
 #include "game/net/player_manager.h"
 #include "game/snapshots/placeable_metadata_list.h"
+#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -29,6 +32,10 @@ Json PixelOf(const Camera& camera, Vec3 world) {
 
 Json DescribeBuilder(PiecePlacementCursor& cursor) {
     Json seen{{"out", cursor.Enabled()}, {"piece", nullptr}};
+    if (const auto camera = ZoomCamera::CurrentZoomCamera; camera && camera->useCamera) {
+        seen["screen"] = PixelOf(*camera->useCamera, cursor.SceneObject().Position());
+    }
+    seen["world"] = ToJson(cursor.SceneObject().Position2D());
     if (!cursor.Piece || cursor.Piece->placed) return seen;
     seen["piece"] = cursor.Piece->Name;
     seen["at"] = ToJson(cursor.Piece->SceneObject().Position2D());
@@ -37,12 +44,16 @@ Json DescribeBuilder(PiecePlacementCursor& cursor) {
 }
 
 Json DescribeContestant(const VersusControl& match, GamePlayer& player) {
-    Json seen{{"number", player.networkNumber.Get()},
-              {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
-              {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
-              {"placements", match.RemainingPlacements.at(player.networkNumber - 1)},
-              {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
+    Json seen{
+        {"number", player.networkNumber.Get()},
+        {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
+        {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
+        {"placements", match.RemainingPlacements.at(player.networkNumber - 1)},
+        {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
     if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
+    if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {
+        seen["pick_screen"] = PixelOf(*match.UICamera, picker->SceneObject().Position());
+    }
     if (const auto character = player.CharacterInstance) {
         seen["at"] = ToJson(character->SceneObject().Position2D());
         seen["out"] = character->Enabled();
@@ -119,18 +130,40 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["running"] = match && match->runStarted;
     answer["scoreboard"] = match && match->scoreboard;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
+    answer["banner"] = false;
+    for (const auto& banner : GameObject::FindAllOfType<WinMessage>())
+        answer["banner"] = answer["banner"] || banner->Visible();
     answer["players"] = answer["items"] = answer["pieces"] = Json::array();
     if (!match) return;
 
     for (const auto& player : match->Players()) answer["players"].push_back(DescribeContestant(*match, *player));
     for (const auto& item : GameObject::FindAllOfType<PickableBlock>()) {
         if (item->NetID() == 0) continue;  // one of the book's
-        answer["items"].push_back({{"name", item->placeablePrefab->Name}, {"screen", PixelOf(*match->UICamera, item->SceneObject().Position())}});
+        answer["items"].push_back({{"name", item->placeablePrefab->Name},
+                                   {"screen", PixelOf(*match->UICamera, item->SceneObject().Position())}});
     }
     for (const auto& piece : match->placedBlocks) {
         if (!piece || piece->placedByPlayerNumber == 0 || piece->markedForDestruction) continue;
-        answer["pieces"].push_back({{"name", piece->Name}, {"by", piece->placedByPlayerNumber}, {"at", ToJson(piece->OriginalPosition)}});
+        answer["pieces"].push_back(
+            {{"name", piece->Name}, {"by", piece->placedByPlayerNumber}, {"at", ToJson(piece->OriginalPosition)}});
     }
+});
+
+// PATH: the snapshot that the next level of the session is built from, as a hub's portal would give it.
+const Command matchSnapshot("match-snapshot", [](Arguments& args, Json&) {
+    const std::string text = File::ReadText(args.Rest());
+    QuickSaver::levelPortalXml = text;
+});
+
+// NAME: saves what stands in the level, as the save screen does. Answers `path`.
+const Command matchSave("match-save", [](Arguments& args, Json& answer) {
+    const auto match = GameControl::Current();
+    const auto store = match ? match->GetComponent<QuickSaver>() : nullptr;
+    if (!store) throw std::runtime_error("no level");
+    std::string saved;
+    store->DoLocalSave(args.Rest(), LevelTypes::Versus, false, [&](bool, const std::string& path) { saved = path; });
+    if (saved.empty()) throw std::runtime_error("not saved");
+    answer["path"] = saved;
 });
 
 }  // namespace

@@ -14,14 +14,150 @@ from harness import FRAME_RATE
 from session import Session, seated
 
 PLACEHOLDER = 13
+
+# Farm: two logs bridge the gaps, and then a runner jumps twice on the way to the flag.
+FARM_BRIDGE = [(19.5, 7), (26.5, 9)]
+FARM_ROUTE = [("right+jump", 21.7), ("right+jump", 31.4), ("right", 45)]
+# Over the bale and off the end of the home pasture.
+FARM_FALL = [("left+jump", 10.4), ("left", -10)]
 LEVELS = {"Farm": "FARM", "Rooftops": "ROOFTOPS", "Playground": "PROTOTYPE1"}
 
 
 class Bot:
     """One player's hands. It points with the mouse, and presses on its pad or, without one, on the keys."""
 
+    KEYS = {"jump": "Space", "sprint": "Left Shift", "left": "Left", "right": "Right"}
+    PAD = {"jump": "a", "sprint": "x"}
+
     def __init__(self, match, device, number, pad=None):
         self.match, self.device, self.number, self.pad = match, device, number, pad
+        self.held = set()
+
+    def me(self):
+        for player in self.match.state(self.device)["players"]:
+            if player["number"] == self.number:
+                return player
+        return None
+
+    # The hands
+
+    def hold(self, action, down=True):
+        if (action in self.held) == down:
+            return
+        self.held.symmetric_difference_update({action})
+        if self.pad is None:
+            self.device.send("key", self.KEYS[action], "down" if down else "up")
+        elif action in ("left", "right"):
+            self.device.send("pad", self.pad, "leftx", (-1 if action == "left" else 1) if down else 0)
+        else:
+            self.device.send("pad", self.pad, self.PAD[action], "down" if down else "up")
+
+    def let_go(self):
+        for action in list(self.held):
+            self.hold(action, False)
+
+    def press(self, action, frames=3):
+        self.hold(action)
+        self.match.step(frames)
+        self.hold(action, False)
+        self.match.step(3)
+
+    def point_at(self, pixel):
+        """Every player of a device points with its one mouse or finger."""
+        self.pixel = [round(c) for c in pixel]
+        self.device.send("mouse", *self.pixel)
+
+    def accept(self):
+        if self.pad is None:
+            self.device.send("mouse", *self.pixel, "down")
+            self.match.step(3)
+            self.device.send("mouse", *self.pixel, "up")
+            self.match.step(3)
+        else:
+            self.press("jump")
+
+    # A round
+
+    def pick(self, choose=None):
+        """Takes an item from the party box: one by its place in the list, or the one that `choose(items)` names."""
+        self.match.wait_until(lambda: (self.me() or {}).get("pick_screen"), f"player {self.number}'s pick cursor")
+        items = self.match.state(self.device)["items"]
+        self.point_at((choose(items) if choose else items[(self.number - 1) % len(items)])["screen"])
+        self.match.step(6)
+        self.accept()
+        self.match.wait_until(lambda: not (self.me() or {}).get("picking"), f"player {self.number}'s pick")
+
+    def place(self, point):
+        """Puts the held piece with its middle at a point of the level."""
+        self.match.wait_until(
+            lambda: ((self.me() or {}).get("cursor") or {}).get("piece") and self.me()["cursor"]["out"],
+            f"player {self.number}'s piece",
+        )
+        self.match.step(30)  # the cursor comes out
+        aim = list(point)
+        for _ in range(30):
+            self.point_at(self.device.send("match-pixel", *aim)["screen"])
+            self.match.step(4)
+            at = self.me()["cursor"].get("at")
+            if at and abs(at[0] - point[0]) < 0.3 and abs(at[1] - point[1]) < 0.3:
+                break
+            if at:  # the piece snaps to the grid from where its handle is
+                aim = [a + (p - t) * 0.7 for a, p, t in zip(aim, point, at)]
+        self.accept()
+        self.match.wait_until(lambda: self.me()["placements"] == 0, f"player {self.number}'s placement")
+
+    def take(self, item):
+        """Takes an item from the book, leafing through it."""
+        word = f"{item} Pickable(Clone)"
+        if self.pad is None:
+            self.press_key("R")
+        else:
+            self.press_pad("y")
+        self.match.step(40)
+        for turn in range(12):
+            if self.device.shown(word):
+                break
+            if self.pad is None:
+                self.device.send("wheel", 1)
+            else:
+                self.press_pad("rightshoulder")
+            self.match.step(40)
+        self.point_at(self.device.point(word))
+        self.match.step(6)
+        self.accept()
+        self.match.wait_until(lambda: ((self.me() or {}).get("cursor") or {}).get("piece"), f"the {item}")
+
+    def press_key(self, key):
+        self.device.send("key", key, "down")
+        self.match.step(3)
+        self.device.send("key", key, "up")
+        self.match.step(3)
+
+    def press_pad(self, button):
+        self.device.send("pad", self.pad, button, "down")
+        self.match.step(3)
+        self.device.send("pad", self.pad, button, "up")
+        self.match.step(3)
+
+    def run(self, moves, seconds=20):
+        """Moves such as ("right", x), which runs until x, or ("left+jump", x), which then jumps, holding on."""
+        for move, goal in moves:
+            direction, _, jump = move.partition("+")
+            self.hold("left" if direction == "right" else "right", False)
+            self.hold(direction)
+
+            def there():
+                me = self.me() or {}
+                if me.get("success") or me.get("down"):
+                    return True
+                return me["at"][0] >= goal if direction == "right" else me["at"][0] <= goal
+
+            self.match.wait_until(there, f"player {self.number} at {goal}", seconds=seconds)
+            if jump:
+                self.hold("jump")
+                self.match.step(15)
+                self.hold("jump", False)
+        self.let_go()
 
 
 class Match:

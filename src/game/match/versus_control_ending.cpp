@@ -68,7 +68,8 @@ void VersusControl::ToSuddenDeath() {
     WaitForCharactersToClear();
 
     for (const auto& contender : Contenders()) {
-        if (contender->IsLocalPlayer() && TouchPannel::instance) TouchPannel::instance->SetCharacterControlsVisible(true);
+        if (contender->IsLocalPlayer() && TouchPannel::instance)
+            TouchPannel::instance->SetCharacterControlsVisible(true);
     }
 }
 
@@ -307,8 +308,10 @@ void VersusControl::PresentWinner(Character& character) {
         RpcIncrementCharacterWins(static_cast<int>(animal));
         if (!ScoreKeeper::Instance().SpecialPointCheck(*winner)) RpcBackToBasicAchievement(winner->networkNumber);
     }
+    // Players at one device have no names of their own; the banner then names the animal alone.
+    const std::string& name = winner->playerName.Get();
     winMessageInstance->SetWinnerNameSprite(character.LocalizedNameWinMessage(), animal, winner->IsWearingSkin(),
-                                            Translate("InGameText/Winner Is", winner->playerName.Get()));
+                                            name.empty() ? std::string() : Translate("InGameText/Winner Is", name));
     lastRounds.lastRoundsMode = false;
 }
 
@@ -322,7 +325,8 @@ void VersusControl::DoEnd() {
 }
 
 void VersusControl::OnIncrementCharacterWins(int characterSpriteNumber) {
-    const auto save = StatTracker::Instance().GetSaveFileDataForAnimal(static_cast<Animals>(characterSpriteNumber), true);
+    const auto save =
+        StatTracker::Instance().GetSaveFileDataForAnimal(static_cast<Animals>(characterSpriteNumber), true);
     if (save) save->IncrementStat("CharacterWins", characterSpriteNumber);
 }
 
@@ -341,7 +345,8 @@ void VersusControl::sendEndAnalytics() {
         const auto member = LobbyManager::instance->GetLobbyPlayer(player->networkNumber);
         if (!member || !player->IsLocalPlayer()) continue;
         const int score = keeper.GetPlayerTotal(player);
-        AnalyticEvent::PlayerRankingEvent(MatchGuid, IndexOf(totals, score), score, member->SkillMean, member->SkillStdDev);
+        AnalyticEvent::PlayerRankingEvent(MatchGuid, IndexOf(totals, score), score, member->SkillMean,
+                                          member->SkillStdDev);
     }
     if (HasAuthority()) {
         const int spread = totals.empty() ? 0 : std::max(maxScore() - totals.front(), 0);

@@ -1,0 +1,81 @@
+"""Two players on one device play Farm by input alone, from the first box to the winner's banner."""
+
+import os
+from pathlib import Path
+
+from harness import Scenario, main
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
+
+HUB = "RudiZerazEzadi"
+# A folder for pictures of the match to look at, when one is given.
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+
+
+def shot(device, name):
+    if SHOTS:
+        device.shot(Path(SHOTS) / f"{name}.png")
+
+
+def ready_to_run(state):
+    """The run has begun, and the last one's goals and falls have cleared."""
+    return state["running"] and not any(p["success"] or p["down"] for p in state["players"])
+
+
+class LocalMatchScenario(Scenario):
+    def totals(self, match):
+        return [player["total"] for player in match.state()["players"]]
+
+    def build_and_run(self, match, winner, loser, pick=True, spots=FARM_BRIDGE):
+        """One round: each takes an item, puts it at its spot, and the winner runs while the loser falls."""
+        match.wait_for_phase("PLACE", seconds=40)
+        if pick:
+            for bot in match.bots:
+                bot.pick()
+        for bot in match.bots:
+            if not pick:
+                bot.take("Log")
+            bot.place(spots[bot.number - 1])
+        match.wait_until(lambda: ready_to_run(match.state()), "the run")
+        winner.run(FARM_ROUTE)
+        loser.run(FARM_FALL)
+
+    def finish(self, match, winner, totals):
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], winner)
+        self.assertEqual(match.state()["phase"], "END")
+        self.assertEqual(self.totals(match), totals)
+        shot(match.device, self.id().split(".")[-1])
+        match.device.wait_for_scene(HUB, seconds=30)
+
+    def test_a_party_match_ends_with_the_winners_banner(self):
+        match = LocalMatch(self, players=2, target=50, only="Log", double_box="Off")
+        one, two = match.bots
+        self.build_and_run(match, one, two)
+        match.wait_until(lambda: match.state()["scoreboard"], "the round's scoreboard")
+        self.assertEqual(self.totals(match), [50, 0])
+        self.finish(match, 1, [50, 0])
+
+    def test_players_level_at_the_end_race_in_a_sudden_death(self):
+        # In the last of two rounds the target is the leader's score, and the winner of round 2 draws level.
+        match = LocalMatch(self, players=2, target=250, rounds=2, only="Log", double_box="Off")
+        one, two = match.bots
+        self.build_and_run(match, one, two)
+        match.wait_until(lambda: match.state()["round"] == 2 and match.state()["phase"] == "PLACE", "round 2")
+        self.assertEqual(self.totals(match), [50, 0])
+        self.build_and_run(match, two, one, spots=[(21, 18), (30, 18)])
+        match.wait_for_phase("SUDDENDEATH", seconds=40)
+        self.assertEqual(self.totals(match), [50, 50])
+        shot(match.device, "sudden_death")
+        match.wait_until(lambda: ready_to_run(match.state()), "the race")
+        one.run(FARM_ROUTE)
+        self.finish(match, 1, [51, 50])
+
+    def test_a_creative_match_is_built_from_the_book(self):
+        match = LocalMatch(self, players=2, mode="CREATIVE", target=50, pieces=1)
+        one, two = match.bots
+        self.build_and_run(match, two, one, pick=False)
+        self.finish(match, 2, [0, 50])
+
+
+if __name__ == "__main__":
+    main()
