@@ -1,9 +1,10 @@
 // Sets a match up without the hub, and shows what a player would see of it. tests/e2e/match.py wraps these.
 
+#include <pugixml.hpp>
+
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/storage/file.h"
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
@@ -151,8 +152,9 @@ const Command matchState("match", [](Arguments&, Json& answer) {
 
 // PATH: the snapshot that the next level of the session is built from, as a hub's portal would give it.
 const Command matchSnapshot("match-snapshot", [](Arguments& args, Json&) {
-    const std::string text = File::ReadText(args.Rest());
-    QuickSaver::levelPortalXml = text;
+    const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(args.Rest());
+    if (!document) throw std::runtime_error("not a snapshot");
+    QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*document);
 });
 
 // NAME: saves what stands in the level, as the save screen does. Answers `path`.

@@ -191,6 +191,17 @@ class Match:
             self.step(stride)
         self.devices[0].fail(f"waited {seconds} s for {what}: {self.state()}")
 
+    def wait_for_run(self, **how):
+        """Until the run has begun everywhere, and the last run's goals and falls have cleared for every bot."""
+        numbers = {bot.number for bot in self.bots}
+
+        def ready(device):
+            state = self.state(device)
+            players = [p for p in state["players"] if p["number"] in numbers]
+            return state["running"] and not any(p["success"] or p["down"] for p in players)
+
+        self.wait_until(lambda: all(ready(device) for device in self.devices), "the run", **how)
+
     def wait_for_phase(self, phase, **how):
         self.wait_until(lambda: all(self.state(each)["phase"] == phase for each in self.devices), phase, **how)
 
@@ -218,13 +229,16 @@ class LocalMatch(Match):
 
 
 class OnlineMatch(Match):
-    def __init__(self, scenario, clients=2, level="Farm", **rules):
+    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, **rules):
+        """`snapshot`: a file of a built level, which the host sends to everybody as the level starts."""
         self.session = session = Session(scenario, clients)
         self.host = session.host
         self.bots = [Bot(self, device, number) for number, device in enumerate(session.clients, 2)]
         session.give_animals()
         self.host.send("session-animal", 1, PLACEHOLDER)
         self.set_rules(level, rules)
+        if snapshot:
+            self.host.send("match-snapshot", snapshot)
         session.change_scene(level)
 
     @property

@@ -16,11 +16,6 @@ def shot(device, name):
         device.shot(Path(SHOTS) / f"{name}.png")
 
 
-def ready_to_run(state):
-    """The run has begun, and the last one's goals and falls have cleared."""
-    return state["running"] and not any(p["success"] or p["down"] for p in state["players"])
-
-
 class LocalMatchScenario(Scenario):
     def totals(self, match):
         return [player["total"] for player in match.state()["players"]]
@@ -35,7 +30,7 @@ class LocalMatchScenario(Scenario):
             if not pick:
                 bot.take("Log")
             bot.place(spots[bot.number - 1])
-        match.wait_until(lambda: ready_to_run(match.state()), "the run")
+        match.wait_for_run()
         winner.run(FARM_ROUTE)
         loser.run(FARM_FALL)
 
@@ -66,7 +61,7 @@ class LocalMatchScenario(Scenario):
         match.wait_for_phase("SUDDENDEATH", seconds=40)
         self.assertEqual(self.totals(match), [50, 50])
         shot(match.device, "sudden_death")
-        match.wait_until(lambda: ready_to_run(match.state()), "the race")
+        match.wait_for_run()
         one.run(FARM_ROUTE)
         self.finish(match, 1, [51, 50])
 

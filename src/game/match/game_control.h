@@ -193,6 +193,7 @@ protected:
     /// On the host: waits for every player's set-up, and for the loading screen to go.
     Routine WaitForSetupStart(Continuation runAfter);
     static bool IsLoadingScreenHidden();
+    static bool InSession();
     /// The game players of the session that exist on this machine, queued or not.
     static PlayerList TrackedPlayers();
 

@@ -94,7 +94,7 @@ GameControl::PlayerList GameControl::TrackedPlayers() {
 Routine GameControl::StartUp() {
     const bool inHub = Scenes::ActiveName() == GameState::kHubScene;
     co_await NextFrame();
-    if (inHub || !LobbyManager::instance) co_return;
+    if (inHub || !InSession()) co_return;
 
     findLevelObjects();
     if (pauseFade) pauseFade->SceneObject().SetActive(true);
@@ -120,6 +120,11 @@ Routine GameControl::StartUp() {
     MainCamera->SetUnitBuffer(LevelLayout);
     RichPresenceManager::Instance().SetGamePresenceString(state.SelectedLevel, CodeOfPlayedLevel(), mode, IsOnline());
     if (modsDisplayControllerPrefab) Instantiate(modsDisplayControllerPrefab, UICamera->SceneObject());
+}
+
+bool GameControl::InSession() {
+    // A lobby without its tracker holds no session to start a match in.
+    return LobbyManager::instance && LobbyManager::instance->PlayerTracker;
 }
 
 void GameControl::findLevelObjects() {
@@ -220,8 +225,8 @@ Routine GameControl::waitForNetworkPlayers() {
     waitingForPlayers = false;
     Log::Info("Done waiting for players");
     RpcDoInitialPlacement();
-    GameEventManager::SendEvent(
-        GameStartEvent(GameSettings::GetInstance().gameMode, GameState::GetInstance().SelectedLevel, CodeOfPlayedLevel()));
+    GameEventManager::SendEvent(GameStartEvent(GameSettings::GetInstance().gameMode,
+                                               GameState::GetInstance().SelectedLevel, CodeOfPlayedLevel()));
 }
 
 void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {
@@ -254,9 +259,7 @@ void GameControl::TrySetupStart(GameMode mode) {
     }
 }
 
-void GameControl::AbortSetup() {
-    LobbyManagerManager::AbortGameInProgressGracefully(Translate(kSetupErrorTerm));
-}
+void GameControl::AbortSetup() { LobbyManagerManager::AbortGameInProgressGracefully(Translate(kSetupErrorTerm)); }
 
 void GameControl::SetupStart(GameMode /*mode*/) {
     Log::Info("Setup Start");
@@ -416,7 +419,8 @@ void GameControl::KeepInLevel(Cursor& cursor) const {
 
 void GameControl::resetTurnOrders() {
     PlayerList byTurn = Players();
-    std::stable_sort(byTurn.begin(), byTurn.end(), [](const auto& a, const auto& b) { return a->TurnOrder < b->TurnOrder; });
+    std::stable_sort(byTurn.begin(), byTurn.end(),
+                     [](const auto& a, const auto& b) { return a->TurnOrder < b->TurnOrder; });
     for (int turn = 0; turn < Count(byTurn); ++turn) byTurn[turn]->TurnOrder = turn;
 }
 
@@ -455,7 +459,8 @@ Routine GameControl::WaitForSetupStart(Continuation runAfter) {
         if (!LobbyManager::instance) co_return;
         timeLeft -= Time::UnscaledDelta();
     }
-    if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SetupStartDone; });
+    if (timeLeft <= 0)
+        DropPlayers([](const GamePlayer& player) { return player.Initialized && player.SetupStartDone; });
 
     // A loading screen that is up because the match is being left stays up.
     if (fadingToLobby || GoingBackToMainMenu) co_return;

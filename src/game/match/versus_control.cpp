@@ -73,7 +73,7 @@ Routine VersusControl::StartUp() {
     deathDifficultyWeight /= weights;
 
     co_await GameControl::StartUp();
-    if (GameSettings::GetInstance().gameMode != GameMode::PARTY) co_return;
+    if (GameSettings::GetInstance().gameMode != GameMode::PARTY || !InSession()) co_return;
     PartyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
     PartyBox->UICamera = UICamera;
 }
@@ -81,7 +81,8 @@ Routine VersusControl::StartUp() {
 GameObject& VersusControl::AddToHud(const Template& source, Vec3 position) const {
     return Instantiate(source, UICamera->SceneObject(), [&](GameObject& piece) {
         piece.SetLocalPosition(position);
-        for (const auto& canvas : piece.GetComponentsInChildren<Canvas>(Search::IncludeInactive)) canvas->camera = UICamera;
+        for (const auto& canvas : piece.GetComponentsInChildren<Canvas>(Search::IncludeInactive))
+            canvas->camera = UICamera;
     });
 }
 
@@ -95,7 +96,8 @@ void VersusControl::SetupStart(GameMode mode) {
 
     const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
     if (snapshot && !snapshot->snapshotName.empty()) {
-        graphScoreBoardInstance->ShowCustomLevelText(snapshot->snapshotName + (snapshot->snapshotCode.empty() ? "" : " - "));
+        graphScoreBoardInstance->ShowCustomLevelText(snapshot->snapshotName +
+                                                     (snapshot->snapshotCode.empty() ? "" : " - "));
     } else {
         graphScoreBoardInstance->HideCustomLevelText();
     }
@@ -157,7 +159,8 @@ void VersusControl::SeatPlayers() {
         GamePlayer& player = *players[turn];
         player.TurnOrder = turn;
         if (player.CursorInstance) player.CursorInstance->UseCamera = MainCamera->useCamera;
-        seats.push_back({player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
+        seats.push_back(
+            {player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
         graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
                                                     LobbyManager::instance->GetLobbyPlayer(player.networkNumber),
                                                     player.Handicap);
@@ -203,9 +206,11 @@ void VersusControl::DoStart() {
 
 void VersusControl::CleanUpSceneForLoad() {
     GameControl::CleanUpSceneForLoad();
-    const Ref<Component> hud[] = {graphScoreBoardInstance, readyMessageInstance, suddenDeathMessageInstance,
-                                  placementEndingMessageInstance, winMessageInstance, digitalClockInstance,
-                                  lastTurnMessageInstance, scorecardPopupInstance, suicideNoteInstance, PartyBox};
+    const Ref<Component> hud[] = {graphScoreBoardInstance,    readyMessageInstance,
+                                  suddenDeathMessageInstance, placementEndingMessageInstance,
+                                  winMessageInstance,         digitalClockInstance,
+                                  lastTurnMessageInstance,    scorecardPopupInstance,
+                                  suicideNoteInstance,        PartyBox};
     for (const auto& piece : hud) CheckNullAndDestroy(piece);
 }
 
@@ -238,7 +243,8 @@ void VersusControl::ShowScoreboardOnDemand() {
         scoreboardHeld = 0;
     } else {
         if (held) scoreboardHeld += Time::UnscaledDelta();
-        const bool wanted = scoreboardHeld > kScoreboardHoldTime || (TouchPannel::instance && TouchPannel::instance->isShowScoreBoard);
+        const bool wanted =
+            scoreboardHeld > kScoreboardHoldTime || (TouchPannel::instance && TouchPannel::instance->isShowScoreBoard);
         if (wanted && boardIsFree && !board->Showing()) {
             board->Show(0, false);
             const PlayerList players = Players();
@@ -256,7 +262,8 @@ void VersusControl::ShowScoreboardOnDemand() {
 
 std::string VersusControl::DrawDebug() const {
     const GameSettings& rules = GameSettings::GetInstance();
-    const float left = rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
+    const float left =
+        rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),
                                     MinutesAndSeconds(std::max(left, 0.0f)));
     for (const std::string& line : partyboxDebugInfo) lines += "\n" + line;
@@ -303,7 +310,8 @@ void VersusControl::ReceiveEvent(InputEvent& e) {
         if (e.PlayerBitMask == 0) return;
         const bool running = Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH;
         for (const auto& player : Players()) {
-            const bool hasTheTurn = running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == lastToBuild;
+            const bool hasTheTurn =
+                running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == lastToBuild;
             if (hasTheTurn && !IsInputOf(e, *player)) return;
         }
     }
@@ -322,7 +330,8 @@ void VersusControl::OnPartyCursorSpawned(PartyPickCursor& cursor) const {
 // Players who leave
 
 void VersusControl::OnPlayerRemoved(int networkNumber) {
-    const auto found = std::find_if(seats.begin(), seats.end(), [&](const Seat& seat) { return seat.networkNumber == networkNumber; });
+    const auto found =
+        std::find_if(seats.begin(), seats.end(), [&](const Seat& seat) { return seat.networkNumber == networkNumber; });
     if (found == seats.end()) return;
     Log::Info("Player removed from game");
     const Seat seat = *found;

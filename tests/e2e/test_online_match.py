@@ -1,0 +1,83 @@
+"""A host and two clients, each a process of its own, play Farm by input alone."""
+
+import random
+import re
+
+from building import pieces
+from harness import Scenario, main
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, OnlineMatch
+from session import HUB
+
+
+class OnlineMatchScenario(Scenario):
+    def totals(self, match, device):
+        return {player["number"]: player["total"] for player in match.state(device)["players"]}
+
+    def test_every_machine_has_every_total_in_the_round_that_earns_it(self):
+        match = OnlineMatch(self, clients=2, target=250, only="Log", double_box="Off")
+        two, three = match.bots
+        # The host's own placeholder dies in every run, so a lone finisher earns a win and a solo win.
+        earned = [{1: 0, 2: 80, 3: 0}, {1: 0, 2: 80, 3: 80}]
+        for round, (winner, loser) in enumerate([(two, three), (three, two)]):
+            match.wait_for_phase("PLACE", seconds=60)
+            for bot in match.bots:
+                bot.pick()
+            spots = FARM_BRIDGE if round == 0 else [(21, 18), (30, 18)]
+            for bot, spot in zip(match.bots, spots):
+                bot.place(spot)
+            match.wait_for_run()
+            winner.run(FARM_ROUTE)
+            loser.run(FARM_FALL)
+            match.wait_until(lambda: all(match.state(d)["scoreboard"] for d in match.devices), "the scoreboards")
+            for device in match.devices:
+                self.assertEqual(self.totals(match, device), earned[round], device)
+
+    def test_a_large_built_level_reaches_every_client_in_chunks_and_survives_saving(self):
+        path = self.folder() / "big.snapshot"
+        path.write_text(big_snapshot(1500))
+        match = OnlineMatch(self, clients=2, snapshot=path, only="Log", double_box="Off")
+        match.wait_for_phase("PLACE", seconds=90)
+        sent = int(re.findall(r"byte snapshot to (\d+) bytes", match.host.log())[-1])
+        self.assertGreater(sent, 31743)
+        built = layout(match.host)
+        self.assertEqual(len(built), 1500)
+        self.assertEqual(sum(1 for piece in built.values() if piece[1]), 750)
+        for client in match.session.clients:
+            self.assertEqual(layout(client), built)
+
+        # What the host saves comes back whole, on every machine.
+        saved = match.host.send("match-save", "Big")["path"]
+        self.assertTrue(saved.startswith(str(match.host.data_dir)), saved)
+        match.session.change_scene(HUB)
+        match.host.send("match-snapshot", saved)
+        match.session.change_scene("Farm")
+        match.wait_for_phase("PLACE", seconds=90)
+        for device in match.devices:
+            self.assertEqual(layout(device), built)
+
+
+def big_snapshot(count):
+    """Crates in the sky over Farm, every second one riding on the one before. Their odd colours pack badly."""
+    rng = random.Random(3)
+    blocks = []
+    for i in range(count):
+        parent = f' parentID="{i - 1}"' if i % 2 else ""
+        colour = " ".join(f'col{c}="{rng.random():.7g}"' for c in "RGB")
+        blocks.append(
+            f'<block sceneID="{i}" blockID="0" pX="{rng.uniform(1, 44):.7g}" pY="{rng.uniform(12, 22):.7g}" '
+            f'sX="1" sY="1" sZ="1"{parent} placeableID="{1000000 + 10 * i}" {colour} />'
+        )
+    return f'<scene levelSceneName="Farm" saveFormatVersion="1">{"".join(blocks)}</scene>'
+
+
+def layout(device):
+    """Where each crate is, and what it rides on."""
+    return {
+        id: (tuple(round(c, 2) for c in piece["at"]), piece["parent"])
+        for id, piece in pieces(device).items()
+        if piece["name"] == "Crate"
+    }
+
+
+if __name__ == "__main__":
+    main()
