@@ -18,7 +18,8 @@ def shot(device, name):
 
 class LocalMatchScenario(Scenario):
     def totals(self, match):
-        return [player["total"] for player in match.state()["players"]]
+        players = sorted(match.state()["players"], key=lambda player: player["number"])
+        return [player["total"] for player in players]
 
     def build_and_run(self, match, winner, loser, pick=True, spots=FARM_BRIDGE):
         """One round: each takes an item, puts it at its spot, and the winner runs while the loser falls."""
@@ -70,6 +71,35 @@ class LocalMatchScenario(Scenario):
         one, two = match.bots
         self.build_and_run(match, two, one, pick=False)
         self.finish(match, 2, [0, 50])
+
+    def test_a_hot_seat_match_builds_and_runs_by_turns(self):
+        match = LocalMatch(self, players=2, hot_seat=True, mode="CREATIVE", target=50, pieces=1)
+        match.wait_for_phase("PLACE", seconds=40)
+        for spot in FARM_BRIDGE:
+            builder = self.turn(
+                match, lambda player: player["placements"] and (player.get("cursor") or {}).get("out"), "the builder"
+            )
+            builder.take("Log")
+            builder.place(spot)
+        match.wait_for_phase("PLAY", seconds=30)
+        runners = []
+        for route in (FARM_ROUTE, FARM_FALL):
+            runner = self.turn(match, lambda player: player["out"] and player["waiting"], "the runner")
+            runners.append(runner.number)
+            runner.press("jump")  # the one whose turn it is starts the run
+            runner.run(route)
+        self.assertEqual(sorted(runners), [1, 2])
+        totals = [50 if number == runners[0] else 0 for number in (1, 2)]
+        self.finish(match, runners[0], totals)
+
+    def turn(self, match, is_theirs, what):
+        """The one bot whose turn it is."""
+
+        def whose():
+            players = [p for p in match.state()["players"] if is_theirs(p)]
+            return match.bots[players[0]["number"] - 1] if len(players) == 1 else None
+
+        return match.wait_until(whose, what)
 
 
 if __name__ == "__main__":

@@ -55,6 +55,39 @@ class OnlineMatchScenario(Scenario):
         for device in match.devices:
             self.assertEqual(layout(device), built)
 
+    def test_a_player_who_drops_in_any_phase_leaves_nobody_waiting(self):
+        for phase in ["picking", "placing", "running", "scoreboard"]:
+            with self.subTest(phase):
+                match = OnlineMatch(self, clients=2, target=250, only="Log", double_box="Off")
+                session, (two, three) = match.session, match.bots
+                match.wait_for_phase("PLACE", seconds=60)
+                two.pick()
+                if phase != "picking":
+                    three.pick()
+                if phase in ("running", "scoreboard"):
+                    two.place(FARM_BRIDGE[0])
+                    three.place(FARM_BRIDGE[1])
+                    match.wait_for_run()
+                if phase == "scoreboard":
+                    two.run(FARM_FALL)
+                    three.run(FARM_FALL)
+                    match.wait_until(lambda: match.state()["scoreboard"], "the scoreboard")
+
+                session.kill(three.device)
+                match.bots = [two]
+                session.wait_until(lambda: len(match.state()["players"]) == 2, "the loss", real_time=True)
+                # Those who are left play on: the round ends, and the next begins.
+                if phase in ("picking", "placing"):
+                    two.place(FARM_BRIDGE[0])
+                if phase != "scoreboard":
+                    match.wait_for_run(seconds=60)
+                    two.run(FARM_ROUTE)
+                match.wait_until(lambda: match.state()["round"] == 2 and match.state()["phase"] == "PLACE", "round 2",
+                                 seconds=60)
+                for device in session.devices:
+                    self.assertEqual(match.state(device)["phase"], "PLACE")
+                    device.close()
+
 
 def big_snapshot(count):
     """Crates in the sky over Farm, every second one riding on the one before. Their odd colours pack badly."""

@@ -316,7 +316,9 @@ void VersusControl::PresentWinner(Character& character) {
 }
 
 void VersusControl::DoEnd() {
-    if (resultShown && winner && !graphScoreBoardInstance->DrawingScore) winMessageInstance->Show();
+    // The banner waits for the round's board to have gone, so that it is not seen behind it.
+    const GraphScoreBoard& board = *graphScoreBoardInstance;
+    if (resultShown && winner && !board.DrawingScore && board.ActuallyHidden()) winMessageInstance->Show();
     winTimer += Time::UnscaledDelta();
     if (winTimer <= WinTime) return;
     PrepareToLeave();

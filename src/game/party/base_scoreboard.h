@@ -28,6 +28,8 @@ public:
     float SizeFactor = 1;
 
     bool Showing() const { return showing; }
+    /// Its hiding has finished.
+    bool ActuallyHidden() const { return actuallyHidden; }
     virtual void Show(bool GameShowing);
     /// With `allLocal` the rest of the game is told.
     virtual void Hide(bool afterTally, bool allLocal);

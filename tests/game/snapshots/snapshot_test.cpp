@@ -1,6 +1,9 @@
 #include <pugixml.hpp>
 #include <thread>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/file.h"
