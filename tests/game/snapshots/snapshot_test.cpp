@@ -1,5 +1,4 @@
 #include <pugixml.hpp>
-#include <thread>
 
 #include <chrono>
 #include <thread>
