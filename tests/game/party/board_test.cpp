@@ -1,0 +1,71 @@
+#include "game/frame/game_settings.h"
+#include "game/match/digital_clock.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/party/graph_score_board.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/party/score_line.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using enum pointBlockType;
+using TimeTextTest = GameTest;
+
+TEST_F(TimeTextTest, ClocksRoundToHundredthsBeforeTheyCarry) {
+    const std::pair<float, const char*> clock[] = {
+        {0, "0:00.00"}, {9.5f, "0:09.50"}, {59.996f, "1:00.00"}, {75.5f, "1:15.50"}, {600, "10:00.00"},
+    };
+    for (const auto& [seconds, text] : clock) EXPECT_EQ(DigitalClock::GetTimerString(seconds), text) << seconds;
+
+    // Halves go to even, in single precision.
+    const std::pair<float, const char*> best[] = {
+        {0, "--:--.--"},       {0.005f, "00:00.00"},  {0.015f, "00:00.02"},  {0.025f, "00:00.02"},
+        {83.456f, "01:23.46"}, {3725.5f, "62:05.50"}, {59.999f, "01:00.00"},
+    };
+    for (const auto& [seconds, text] : best) EXPECT_EQ(HighscoreDisplayEntry::GetTimeString(seconds), text) << seconds;
+}
+
+struct BoardTest : HostedTest {
+    GraphScoreBoard& Board(int players) {
+        HostLocally(players);
+        GraphScoreBoard& made = Instantiate<GraphScoreBoard>(Templates::Get("GraphScoreBoard"));
+        made.SetPlayerCount(players);
+        for (int order = 0; order < players; ++order) {
+            made.SetPlayerCharacter(order, static_cast<Animals>(order + 1), false, lobby->GetLobbyPlayer(order + 1),
+                                    order == 1 ? 50 : 100);
+        }
+        RunFrames(2);
+        return made;
+    }
+};
+
+TEST_F(BoardTest, AFifthPlayerGetsNoLineAndTinyTargetsStillDraw) {
+    // A target below one win, and a win worth nothing, must not leave the sheet without steps.
+    GameSettings::GetInstance().SetMaxScore(10);
+    GameSettings::GetInstance().DefaultRuleset->points[win].Value = 0;
+    GraphScoreBoard& crowded = Board(5);
+    EXPECT_EQ(crowded.playerScoreLines.size(), 4u);
+    EXPECT_EQ(Logged("invalid number of players: 5"), 1);
+    EXPECT_TRUE(std::isfinite(crowded.SizeFactor) && crowded.SizeFactor > 0);
+}
+
+TEST_F(BoardTest, ALinesLengthIsItsScoreScaledByItsHandicap) {
+    GraphScoreBoard& drawn = Board(2);
+    const float start = drawn.playerScoreLines[0]->NextAttachPosition.x;
+    drawn.displayNewScore({{win, 1}, {win, 2}, {trap, 2}});
+    drawn.Show(1, true);
+    ASSERT_TRUE(
+        RunUntil([&] { return drawn.DrawingScore == false && drawn.playerScoreLines[1]->scorePieces.size() == 2; }));
+    const float full = drawn.playerScoreLines[0]->NextAttachPosition.x - start;
+    const float half = drawn.playerScoreLines[1]->NextAttachPosition.x - start;
+    EXPECT_GT(full, 0);
+    // Player 2 has half the handicap: a win and a trap, 60 points, at half length.
+    EXPECT_NEAR(half, full * 60 / 50 / 2, 0.01f);
+    // The timed board goes by itself once drawn, and says that the round's tally is over.
+    EXPECT_TRUE(RunUntil([&] { return !drawn.Showing(); }, 5));
+}
+
+}  // namespace
+}  // namespace tarnwick
