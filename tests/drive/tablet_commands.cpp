@@ -1,6 +1,7 @@
 // Works the tablet's rules as a player's dialog would, and shows the rules that this machine plays by.
 
 #include "drive/drive.h"
+#include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
@@ -100,6 +101,38 @@ const Command blocks("rule-blocks", [](Arguments& args, Json&) {
     if (action == "minus") list.OnClickEverythingMinus();
     if (action == "off") list.OnClickFilterNone();
     if (action == "on") list.OnClickFilterAll();
+});
+
+/// What the modifiers make of the game now, in the numbers that the game itself reads.
+const Command inForce("mods", [](Arguments&, Json& answer) {
+    const Modifiers& m = Modifiers::GetInstance();
+    answer["applied"] = m.ModsApplied();
+    answer["mods"] = {
+        {"gravity", m.Gravity()},
+        {"jump", m.JumpSpeed()},
+        {"sprint", m.SprintSpeed()},
+        {"wallJumpsOff", m.WallJumpsDisabled()},
+        {"wallSlidesOff", m.WallSlidesDisabled()},
+        {"gameSpeed", m.GameSpeed()},
+        {"timeScale", Time::Scale()},
+        {"dance", m.DanceInvincibility()},
+        {"invisibleMoving", m.InvisibleWhenMoving()},
+        {"invisibleStill", m.InvisibleWhenStationary()},
+        {"mirrorControls", m.MirrorControls()},
+        {"platforms", m.PlatformMoveSpeed()},
+        {"fireRate", m.RateOfFire()},
+        {"airJumps", m.MaxAirJumps()},
+        {"explosions", m.ProjectilesExplode() ? m.ProjectileExplosionScale() : 0},
+        {"size", m.CharacterScale()},
+        {"jetpack", m.JetpackMode()},
+        {"afterDeath", static_cast<int>(m.PostDeathBehavior())},
+        {"flip", static_cast<int>(m.CameraFlipping())},
+        {"meteors", m.DoomsdayMeteorsEnabled() ? m.DoomsdayMeteorsDelay() + 1 : 0},
+        {"lava", m.DoomsdayLavaEnabled() ? m.DoomsdayLavaDelay() + 1 : 0},
+        {"bumping", m.PlayerPlayerCollisions()},
+        {"shotSpeed", m.ProjectileSpeed()},
+        {"slippery", m.Frictionless()},
+    };
 });
 
 const Command randomize("rule-random", [](Arguments&, Json&) { Rules().OnClickRandomizeModifiers(); });
