@@ -1,0 +1,156 @@
+#include "content/levels/graph_paper.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "game/blocks/animation_triggers_sound.h"
+#include "game/blocks/area_audio_switch.h"
+#include "game/blocks/cloud_scroller.h"
+#include "game/blocks/graphpaper.h"
+#include "game/blocks/grass_animator.h"
+#include "game/blocks/reverb_audio_trigger.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "support/character_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using SetPieces = CharacterTest;
+
+TEST_F(SetPieces, TheGridShowsWhilePlacingAndIgnoresAPartyWithoutABox) {
+    Graphpaper& paper = AddGraphPaper({{-5, -5}, {5, 5}});
+    RunSteps(2);
+    const auto alpha = [&] { return paper.CanvasGroup->alpha; };
+    EXPECT_EQ(alpha(), 0);
+
+    paper.SceneObject().SetActive(false);
+    paper.enableGrid();
+    EXPECT_FALSE(paper.isEnabled) << "so that the next run does not fade it out";
+    paper.SceneObject().SetActive(true);
+
+    const auto phase = [&](GamePhase which) {
+        GameEventManager::SendEvent(StartPhaseEvent(which));
+        RunFrames(70, 1.0 / 60);
+    };
+    phase(GamePhase::PLACE);
+    EXPECT_TRUE(paper.isEnabled);
+    EXPECT_FLOAT_EQ(alpha(), paper.maxAlpha);
+    phase(GamePhase::PLAY);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+
+    GameSettings::GetInstance().partyBoxMode = PartyBoxMode::Disabled;
+    phase(GamePhase::PLACE);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+}
+
+TEST_F(SetPieces, OfACrowdOfLimitedSoundsOnlyTheFirstIsHeard) {
+    std::vector<Ref<AnimationTriggersSoundLimited>> ducks;
+    for (int i = 0; i < 2; ++i) {
+        auto& duck = GameObject::Create("Duck").AddComponent<AnimationTriggersSoundLimited>();
+        duck.EventName = "SFX_Level_Farm_Duck";
+        duck.limitRecurrence = true;
+        duck.doNotPlayTime = 1;
+        ducks.emplace_back(duck);
+    }
+    RunSteps(1);
+    ducks[0]->playSound();
+    ducks[1]->playSound();
+    EXPECT_EQ(Audio::TimesPosted("SFX_Level_Farm_Duck"), 1);
+    RunSteps(55);
+    ducks[1]->playSound();
+    EXPECT_EQ(Audio::TimesPosted("SFX_Level_Farm_Duck"), 2);
+}
+
+TEST_F(SetPieces, ARefusedRequestDoesNotUseUpAOneTimeSound) {
+    auto& sign = GameObject::Create("Sign").AddComponent<AnimationTriggersSound>();
+    sign.EventName = "UI_Click";
+    sign.SuppressSoundsAfterLoadForSeconds = 0.5f;
+    sign.SoundToggle = true;
+    RunSteps(1);
+    sign.playSound();
+    EXPECT_EQ(Audio::TimesPosted("UI_Click"), 0);
+    RunSteps(30);
+    sign.playSound();
+    sign.playSound();
+    EXPECT_EQ(Audio::TimesPosted("UI_Click"), 1);
+}
+
+TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
+    AddFloor();
+    GameObject& area = GameObject::Create("Area");
+    area.SetPosition(Vec2(10, 1));
+    AddBoxTrigger(area, {4, 2});
+    auto& sound = area.AddComponent<AreaAudioSwitch>();
+    sound.intialAudioEvent = "AMB_Outside";
+    sound.areaAudioEvent = "AMB_Inside";
+    Character& c = AddPlayer({0, 0});
+    EXPECT_EQ(Audio::TimesPosted("AMB_Outside"), 1);
+
+    c.PositionCharacter({10, 0, 0}, false);
+    RunSteps(5);
+    EXPECT_TRUE(sound.AudioUnderground());
+    EXPECT_EQ(Audio::TimesPosted("AMB_Inside"), 1);
+    c.PositionCharacter({20, 0, 0}, false);
+    RunSteps(5);
+    EXPECT_FALSE(sound.AudioUnderground());
+    EXPECT_EQ(Audio::TimesPosted("AMB_Outside"), 2);
+}
+
+TEST_F(SetPieces, CloudsComeRoundAgainWhicheverWayTheyDrift) {
+    for (const float speed : {300.0f, -300.0f}) {
+        GameObject& sky = GameObject::Create("Sky");
+        auto& scroller = sky.AddComponent<CloudScroller>();
+        scroller.cloudScrollSpeed = speed;
+        scroller.CloudStart = sky.AddChild("Start", {-10, 0});
+        scroller.CloudEnd = sky.AddChild("End", {10, 0});
+        scroller.cloudHolder = sky.AddChild("Clouds");
+        GameObject& cloud = scroller.cloudHolder->AddChild("Cloud", {0, 4});
+        float lowest = 0, highest = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            RunFrames(1, 1.0 / 60);
+            lowest = std::min(lowest, cloud.Position().x);
+            highest = std::max(highest, cloud.Position().x);
+            ASSERT_EQ(cloud.Position().y, 4);
+        }
+        EXPECT_GE(lowest, -10.01f) << speed;
+        EXPECT_LE(highest, 10.01f) << speed;
+        EXPECT_GT(highest - lowest, 19) << "it went all the way round";
+        DestroyImmediate(sky);
+    }
+}
+
+TEST_F(SetPieces, GrassRunsBackAndForthThroughItsFramesWithoutRepeatingTheEnds) {
+    GameObject& meadow = GameObject::Create("Meadow");
+    auto& grass = meadow.AddComponent<GrassAnimator>();
+    grass.Framerate = 60;
+    for (const char* frame : {"a", "b", "c", "d"}) grass.grassSpriteAnimation.emplace_back(frame);
+    grass.grassSR.emplace_back(AddSprite(meadow, grass.grassSpriteAnimation[0]));
+    RunFrames(2, 1.0 / 60);
+    std::string shown;
+    for (int frame = 0; frame < 24; ++frame) {
+        RunFrames(1, 1.0 / 60);
+        shown += grass.grassSR[0]->sprite.Name().back();
+    }
+    EXPECT_NE(shown.find("cbabcdcbabcd"), std::string::npos) << shown;
+}
+
+TEST_F(SetPieces, ACharacterLosesTheEchoWhenItsFirstColliderLeaves) {
+    AddFloor();
+    GameObject& room = GameObject::Create("Room");
+    room.SetPosition(Vec2(0, 1));
+    AddBoxTrigger(room, {4, 2});
+    room.AddComponent<ReverbAudioTrigger>();
+    Character& c = AddPlayer({0, 0});
+    EXPECT_TRUE(c.Reverb());
+    for (int step = 0; step < 30 && c.Reverb(); ++step) {
+        c.PositionCharacter({2.2f + 0.02f * step, 0, 0}, false);
+        RunSteps(1);
+    }
+    EXPECT_FALSE(c.Reverb());
+    EXPECT_LT(FeetOf(c).x, 2.8f) << "part of it is still inside";
+}
+
+}  // namespace
+}  // namespace tarnwick
