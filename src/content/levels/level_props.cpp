@@ -2,10 +2,15 @@
 
 #include "content/levels/level_templates.h"
 #include "content/scenery/scatter.h"
+#include "engine/animation/animator.h"
 #include "engine/map/map_object.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "game/blocks/animation_element.h"
+#include "game/blocks/animation_triggers_sound.h"
+#include "game/blocks/area_audio_switch.h"
 #include "game/blocks/grass_animator.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/spin_object.h"
@@ -68,6 +73,32 @@ void BuildMotes(GameObject& root) {
     motes.colorOverLifetime = {{0, tint.WithAlpha(0)}, {0.4f, tint}, {1, tint.WithAlpha(0)}};
 }
 
+/// A room whose sound changes while anyone is in it: `inside` starts, `outside` ends.
+void BuildSoundArea(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    AddBoxTrigger(root, map.size);
+    auto& sound = root.AddComponent<AreaAudioSwitch>();
+    sound.intialAudioEvent = map.Text("outside", "");
+    sound.areaAudioEvent = map.Text("inside", "");
+}
+
+/// A sign on a wall whose tubes light up and buzz while a run is on.
+void BuildNeonSign(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    AddLevelProp(root, "items/level_bits#neon_board");
+    SpriteRenderer& glow = AddLevelProp(root, map.Text("art", "items/level_bits#neon_fish"));
+    glow.sortingOrder = 1;
+    auto& buzz = glow.SceneObject().AddComponent<AnimationTriggersSound>();
+    buzz.EventName = "SFX_Level_Neon_Buzz";
+    AddAnimator(glow.SceneObject())
+        .Clip("Dark")
+        .Clip("ElectricityLoop", 3.2f)
+        .Loop()
+        .Alpha(glow, {{0, 0.3f}, {0.08f, 1}, {0.14f, 0.5f}, {0.2f, 1}, {2.9f, 1}, {2.95f, 0.6f}, {3.2f, 1}})
+        .Event(0.02f, buzz, &AnimationTriggersSound::playSound);
+    glow.SceneObject().AddComponent<AnimationElement>();
+}
+
 }  // namespace
 
 SpriteRenderer& AddLevelProp(GameObject& parent, Sprite sprite, Vec2 position) {
@@ -96,6 +127,8 @@ void RegisterLevelProps() {
     Templates::Register("Obstacle", BuildObstacle);
     Templates::Register("Grass", BuildGrass);
     Templates::Register("Motes", BuildMotes);
+    Templates::Register("SoundArea", BuildSoundArea);
+    Templates::Register("NeonSign", BuildNeonSign);
 }
 
 }  // namespace tarnwick
