@@ -97,7 +97,7 @@ def dedicated_host():
     command rather than by the clock, so the share is the host's processor time over the game time that passed."""
     stage = Stage()
     try:
-        match = OnlineMatch(stage, clients=3, place_time=3, run_time=600, idle_time=0)
+        match = OnlineMatch(stage, clients=3, dedicated=True, place_time=3, run_time=600, idle_time=0)
         start_running(match)
         host = match.host.process
         seconds = 20

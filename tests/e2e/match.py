@@ -229,9 +229,10 @@ class LocalMatch(Match):
 
 
 class OnlineMatch(Match):
-    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, **rules):
-        """`snapshot`: a file of a built level, which the host sends to everybody as the level starts."""
-        self.session = session = Session(scenario, clients)
+    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, dedicated=False, **rules):
+        """`snapshot`: a file of a built level, which the host sends to everybody as the level starts. A `dedicated`
+        host has no window."""
+        self.session = session = Session(scenario, clients, dedicated=dedicated)
         self.host = session.host
         self.bots = [Bot(self, device, number) for number, device in enumerate(session.clients, 2)]
         session.give_animals()
