@@ -55,6 +55,17 @@ class OnlineMatchScenario(Scenario):
         for device in match.devices:
             self.assertEqual(layout(device), built)
 
+    def test_a_client_that_cannot_build_the_level_leaves_and_nobody_waits_for_it(self):
+        path = self.folder() / "elsewhere.snapshot"
+        path.write_text(big_snapshot(3).replace('"Farm"', '"Rooftops"'))
+        match = OnlineMatch(self, clients=1, snapshot=path)
+        client = match.session.clients[0]
+        match.session.wait_until(lambda: client.scene == "MainMenu", "the client's way out", seconds=60)
+        self.assertIn("save file is for level", client.log())
+        self.assertIn("reason The match could not be set up.", client.log())
+        match.session.wait_until(lambda: "All clients are done loading the snapshot!" in match.host.log(),
+                                 "the host's wait to end", seconds=30, real_time=True)
+
     def test_a_player_who_drops_in_any_phase_leaves_nobody_waiting(self):
         for phase in ["picking", "placing", "running", "scoreboard"]:
             with self.subTest(phase):
