@@ -21,11 +21,12 @@ LONGEST_PHASE = 330
 
 
 class Monkey:
-    def __init__(self, scenario, seed):
+    def __init__(self, scenario, seed, pads=()):
+        """`pads`: those attached already."""
         self.scenario, self.seed = scenario, seed
         self.random = random.Random(seed)
         self.held = set()
-        self.pads = set()
+        self.pads = set(pads)
 
     def fail(self, device, problem):
         device.fail(f"monkey with seed {self.seed}: {problem}")
