@@ -19,13 +19,27 @@ namespace {
 constexpr float kPixelsPerUnit = 48;
 /// Below the bottom of the interface camera's view.
 constexpr float kLowered = -16;
-constexpr int kItemsPerSheet = 6;
 constexpr int kMostItemSheets = 9;
-// The item grid: two columns and three rows, below the heading.
+// The item grid: two columns between the heading and the arrows, three rows unless nine sheets need more.
 constexpr float kItemColumn = 2.45f;
-constexpr float kFirstItemRow = 2.85f;
-constexpr float kItemRowStep = 3.35f;
-const Vec2 kSlotSize{4.5f, 3.15f};
+constexpr float kGridTop = 1.25f;
+constexpr float kGridHeight = 9.6f;
+constexpr int kFewestRows = 3;
+
+struct ItemGrid {
+    int rows = kFewestRows;
+
+    explicit ItemGrid(int items) {
+        while (rows * 2 * kMostItemSheets < items) ++rows;
+    }
+    int PerSheet() const { return rows * 2; }
+    float Step() const { return kGridHeight / static_cast<float>(rows); }
+    Vec2 Slot() const { return {4.5f, Step() - 0.2f}; }
+    Vec2 At(int place) const {
+        return {place % 2 == 0 ? -kItemColumn : kItemColumn,
+                -kGridTop - Step() * (0.5f + static_cast<float>(place / 2))};
+    }
+};
 
 SpriteRenderer& AddSliced(GameObject& parent, const std::string& symbol, Vec2 position, Vec2 size, int order = 0) {
     SpriteRenderer& sprite = AddSprite(parent, "book/book#" + symbol, position, sorting::kUI1, order);
@@ -95,15 +109,15 @@ std::vector<Ref<Placeable>> BookItems() {
     return items;
 }
 
-void AddItem(InventoryPage& sheet, const Placeable& item, int place, bool inHub) {
-    const Vec2 at{place % 2 == 0 ? -kItemColumn : kItemColumn,
-                  -kFirstItemRow - static_cast<float>(place / 2) * kItemRowStep};
-    AddSliced(sheet.SceneObject(), "slot", at, kSlotSize);
+void AddItem(InventoryPage& sheet, const Placeable& item, const ItemGrid& grid, int place, bool inHub) {
+    const Vec2 at = grid.At(place);
+    const Vec2 slot = grid.Slot();
+    AddSliced(sheet.SceneObject(), "slot", at, slot);
     Instantiate(Template::Of(item.PickableBlock->SceneObject()), sheet.SceneObject(), [&](GameObject& picture) {
         picture.SetLocalPosition(at);
         auto& block = *picture.GetComponent<PickableBlock>();
         // The tallest pictures are shrunk into their slot; hovering grows them from there.
-        const Vec2 room = (kSlotSize - Vec2(0.4f, 0.4f)) / block.PictureSize;
+        const Vec2 room = (slot - Vec2(0.4f, 0.4f)) / block.PictureSize;
         picture.SetLocalScale(std::min({1.0f, room.x, room.y}));
         block.spriteLayer = sorting::kUI1;
         block.InLobby = inHub;
@@ -157,14 +171,16 @@ void AddHeading(InventoryPage& sheet, const std::string& term) {
 
 void AddItemSheets(InventoryBook& book, bool inHub) {
     const auto items = BookItems();
-    const int sheets =
-        std::min(kMostItemSheets, (static_cast<int>(items.size()) + kItemsPerSheet - 1) / kItemsPerSheet);
+    const int count = static_cast<int>(items.size());
+    const ItemGrid grid(count);
+    const int perSheet = grid.PerSheet();
+    const int sheets = (count + perSheet - 1) / perSheet;
     for (int s = 0; s < sheets; ++s) {
         const auto type = static_cast<PageTypes>(static_cast<int>(PageTypes::InventoryPage1) + s);
         InventoryPage& sheet = AddSheet(book, "Items " + std::to_string(s + 1), type);
         AddHeading(sheet, inHub ? "Book/Items in play" : "Book/Items");
-        for (int k = 0; k < kItemsPerSheet && s * kItemsPerSheet + k < static_cast<int>(items.size()); ++k) {
-            AddItem(sheet, *items[s * kItemsPerSheet + k], k, inHub);
+        for (int k = 0; k < perSheet && s * perSheet + k < count; ++k) {
+            AddItem(sheet, *items[s * perSheet + k], grid, k, inHub);
         }
         AddTurnArrow(sheet, false);
         AddTurnArrow(sheet, true);
