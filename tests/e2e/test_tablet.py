@@ -87,14 +87,14 @@ class TabletScenario(Scenario):
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
 
-    def test_volume_and_language_take_effect_at_once_and_survive_a_restart(self):
+    def test_volume_language_and_keys_take_effect_at_once_and_survive_a_restart(self):
         device = self.device()
         reach_the_menu(device)
         open_tablet(device)
         device.click(at(device, SIDEBAR + "Options"))
         device.run(1.2)
 
-        slider = at(device, "OptionsScreen/Body/Music/Slider")
+        slider = at(device, "Body/Music/Slider")
         x, y = slider["screen"]
         device.click((x - 70, y))
         device.run(0.5)
@@ -105,6 +105,18 @@ class TabletScenario(Scenario):
         device.run(0.5)
         self.assertEqual(at(device, "OptionsScreen/Title")["text"], "设置")
         self.assertEqual(device.send("language")["missing"], [])
+
+        # A new key for jumping works at once.
+        device.click(at(device, "Keys/Edit"))
+        device.run(1)
+        device.click(at(device, "Tablet/Key/Jump/Binding"))
+        device.run(0.3)
+        self.assertEqual(at(device, "Tablet/Key/Jump/Binding/Key")["text"], "...?")
+        device.press("G")
+        device.run(0.3)
+        self.assertEqual(at(device, "Tablet/Key/Jump/Binding/Key")["text"], "G")
+        device.shot(device.home / "keys.png")
+        back(device)
         back(device)
         self.assertEqual(at(device, SIDEBAR + "PlayLocal")["text"], "本地游戏")
         device.quit()
@@ -116,6 +128,12 @@ class TabletScenario(Scenario):
         again.click(at(again, SIDEBAR + "Options"))
         again.run(1.2)
         self.assertEqual(at(again, "Music/Value")["text"], music)
+        again.click(at(again, "Keys/Edit"))
+        again.run(1)
+        self.assertEqual(at(again, "Tablet/Key/Jump/Binding/Key")["text"], "G")
+        again.click(at(again, "KeysPage/Reset"))
+        again.run(0.5)
+        self.assertEqual(at(again, "Tablet/Key/Jump/Binding/Key")["text"], "空格", "the usual keys are back on the keyboard")
         again.quit()
 
 

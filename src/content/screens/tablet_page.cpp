@@ -18,6 +18,7 @@
 #include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_controller_diagram.h"
 #include "game/tablet/tablet_help_screen.h"
+#include "game/tablet/tablet_keyboard_config.h"
 #include "game/tablet/tablet_loading_screen.h"
 #include "game/tablet/tablet_main_menu_home.h"
 #include "game/tablet/tablet_modal_overlay.h"
@@ -298,12 +299,77 @@ struct OptionLine {
     TabletRule rule;
 };
 
+struct KeySpec {
+    InputKey action;
+    const char* term;
+};
+
+/// The keyboard's bindings, one key for each action that a player steers with.
+void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
+    GameObject& page = AddRect(pages, "KeysPage");
+    screen.keysPage = UiRect::Of(page);
+    Key(page, "Back", "Tablet/BackToOptions", Placement::Corner(align::kTopLeft, {10, -2}, {260, 56}),
+        ButtonType::Transparent, "ui/icons#back")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+    auto& config = page.AddComponent<TabletKeyboardConfig>();
+    screen.keyboardConfig = config;
+    Key(page, "Reset", "Tablet/ResetKeys", Placement::Corner(align::kTopRight, {-10, -2}, {220, 56}),
+        ButtonType::Dangerous)
+        .OnClick.Connect(config, [&config](Ref<PickCursor>) { config.OnClickReset(); });
+    GameObject& rows = AddRect(page, "Rows", Placement::Fill({20, 68, 20, 40}));
+    AddGrid(rows, {460, 50}, {16, 6}, 2);
+    using enum InputKey;
+    const KeySpec kKeys[] = {
+        {Up, "Tablet/Key/Up"},
+        {Down, "Tablet/Key/Down"},
+        {Left, "Tablet/Key/Left"},
+        {Right, "Tablet/Key/Right"},
+        {Jump, "Tablet/Key/Jump"},
+        {Sprint, "Tablet/Key/Sprint"},
+        {Suicide, "Tablet/Key/GiveUp"},
+        {Inventory, "Tablet/Key/Book"},
+        {RotateLeft, "Tablet/Key/TurnLeft"},
+        {RotateRight, "Tablet/Key/TurnRight"},
+        {Start, "Tablet/Key/Start"},
+        {Scoreboard, "Tablet/Key/Scores"},
+        {Chat, "Tablet/Key/Chat"},
+        {Zoom, "Tablet/Key/Zoom"},
+    };
+    for (const KeySpec& spec : kKeys) {
+        Image& line = AddImage(rows, spec.term, "ui/tablet#line", Placement::Sized(460, 50));
+        Label(line.SceneObject(), "Name", spec.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
+            .GetComponent<Text>()
+            ->alignment = align::kLeft;
+        Image& face = AddImage(line.SceneObject(), "Binding", "ui/tablet#key",
+                               Placement::Corner(align::kRight, {-6, 0}, {180, 44}));
+        face.takesPointer = true;
+        auto& binding = face.SceneObject().AddComponent<TabletKeyboardBindingButton>();
+        binding.background = face;
+        binding.buttonType = ButtonType::Transparent;
+        binding.tracksCursors = true;
+        binding.inputKey = spec.action;
+        binding.textLabel = Label(face.SceneObject(), "Key", "", tablet_kit::kTextSize, Placement::Fill({8, 4, 8, 8}));
+        binding.textLabel->dynamicTextSize = true;
+        binding.textLabel->bigSizeText = static_cast<int>(tablet_kit::kTextSize);
+        binding.textLabel->mediumSizeText = 22;
+        binding.textLabel->smallSizeText = 18;
+    }
+    Label(page, "Hint", "Tablet/KeysHint", tablet_kit::kSmallTextSize, Placement::Bottom(34, 4, 30),
+          TabletTextLabel::LabelType::Subtitle);
+}
+
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
     tablet_kit::Header(screen, "Tablet/OptionsTitle");
-    GameObject& body = Body(screen.SceneObject(), 640);
-    UiRect::Of(body).SetAnchoredPosition({0, -92});
+    GameObject& window = AddRect(screen.SceneObject(), "Pages", Placement::Fill({20, 86, 20, 10}));
+    window.AddComponent<ClipMask>();
+    GameObject& pages = AddRect(window, "Subdialogs");
+    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    screen.subdialogController = dialogs;
+    GameObject& main = AddRect(pages, "MainPage");
+    dialogs.startingSubdialog = UiRect::Of(main);
+    GameObject& body = AddRect(main, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -6}, {640, 500}});
     AddColumn(body, 8, align::kTop);
 
     const auto volume = [&](std::string name, const char* term) -> std::pair<TabletSliderButton*, TabletTextLabel*> {
@@ -337,6 +403,10 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
+    TabletButton* keysKey = nullptr;
+    tablet_kit::SettingLine(body, "Keys", "Tablet/Keys", &keysKey).SetTerm("Tablet/Change");
+    keysKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenKeys(); });
+    BuildKeysPage(pages, screen);
 }
 
 struct RuleLineSpec {

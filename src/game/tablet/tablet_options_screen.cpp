@@ -9,8 +9,10 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_keyboard_config.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
 
 namespace tarnwick {
@@ -131,10 +133,19 @@ void TabletOptionsScreen::OnOptionChanged() {
     Refresh();
 }
 
+void TabletOptionsScreen::OpenKeys() {
+    if (subdialogController && !subdialogController->IsAnimating()) subdialogController->TransitionLeftTo(keysPage);
+}
+
 bool TabletOptionsScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
     const auto overlay = tablet ? tablet->modalOverlay : nullptr;
-    if (!overlay || !(overlay->IsOpen() || overlay->IsOpening())) return false;
-    overlay->OnCancel();
+    if (overlay && (overlay->IsOpen() || overlay->IsOpening())) {
+        overlay->OnCancel();
+        return true;
+    }
+    if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
+    if (keyboardConfig) keyboardConfig->CancelCurrentBinding();
+    subdialogController->PopSubdialog();
     return true;
 }
 

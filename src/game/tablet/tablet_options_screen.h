@@ -5,8 +5,11 @@
 
 namespace tarnwick {
 
+class TabletKeyboardConfig;
 class TabletSliderButton;
+class TabletSubdialogController;
 class TabletTextLabel;
+class UiRect;
 
 /// The player's own settings: volumes, the window, the picture and the language. Each takes effect at once and is
 /// kept: in the save, or in the stored settings for what belongs to this machine rather than to the player.
@@ -24,6 +27,11 @@ public:
     Ref<TabletTextLabel> languageValue;
     /// The line of each option that the dialog edits.
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
+    Ref<TabletSubdialogController> subdialogController;
+    Ref<UiRect> keysPage;
+    Ref<TabletKeyboardConfig> keyboardConfig;
+
+    void OpenKeys();
 
     static std::string GetFormattedResolutionString(int width, int height);
     static std::string GetQualityString(int quality);
