@@ -20,6 +20,8 @@ namespace {
 struct Item {
     const char* name;
     void (*build)(GameObject& root);
+    /// Of a variant.
+    const char* base = nullptr;
 };
 
 // An item's place here is its block number, which files and peers carry: add to the end, and never remove.
@@ -65,10 +67,12 @@ const std::vector<Item> kItems{
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
 // that item's variants.
 const std::vector<Item> kVariants{
-    {"ShortPlankGlued", BuildShortPlankGlued},
-    {"LongPlankGlued", BuildLongPlankGlued},
-    {"StoneBlockGlued", BuildStoneBlockGlued},
+    {"ShortPlankGlued", BuildShortPlankGlued, "ShortPlank"},
+    {"LongPlankGlued", BuildLongPlankGlued, "LongPlank"},
+    {"StoneBlockGlued", BuildStoneBlockGlued, "StoneBlock"},
 };
+
+int BlockNumberOf(std::string_view name);
 
 void Register(const Item& item, int blockNumber) {
     const std::string pickableName = std::string(item.name) + " Pickable";
@@ -82,6 +86,13 @@ void Register(const Item& item, int blockNumber) {
     Templates::Register(pickableName, [piece](GameObject& root) { BuildPickable(root, piece); });
 }
 
+int BlockNumberOf(std::string_view name) {
+    for (std::size_t i = 0; i < kItems.size(); ++i) {
+        if (kItems[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::vector<Template> TemplatesOf(const std::vector<Item>& items) {
     std::vector<Template> templates;
     for (const Item& item : items) templates.push_back(Templates::Get(item.name));
@@ -93,7 +104,8 @@ std::vector<Template> TemplatesOf(const std::vector<Item>& items) {
 void RegisterItems() {
     int blockNumber = 0;
     for (const Item& item : kItems) Register(item, blockNumber++);
-    for (const Item& variant : kVariants) Register(variant, -1);
+    // A snapshot keeps a variant as its base item.
+    for (const Item& variant : kVariants) Register(variant, BlockNumberOf(variant.base));
 }
 
 PlaceableMetadataList& AddBlockTable() {

@@ -111,10 +111,10 @@ void AddHoneyTop(Placeable& piece, const Cells& cells) {
     honey.Area = honey.Mass = 0;
     honey.placementCost = 0;
     honey.ActUpdateMode = ActiveBlock::ActMode::NEVER;
-    honey.IsSubElement = true;
-    honey.originalSubElementName = "Honey";
+    // It is part of the piece, which a snapshot keeps as its plain base item.
+    honey.IsSaveable = false;
+    DestroyImmediate(honey.GetComponent<PlaceableMetadata>());
     piece.ChildPieces.emplace_back(honey);
-    piece.GetComponent<PlaceableMetadata>()->subElements.emplace_back(honey);
     const Rect coat{{-half, 0}, {half, kCoat}};
     SetUpHoney(honey, coat, {{-half + 0.1f, 0.05f}, {half - 0.1f, 0.6f}});
     SpriteRenderer& art = AddArt(honey, "items/surfaces#honey_top", {0, 0.08f});

@@ -52,6 +52,12 @@ public:
         for (const auto& child : piece.ChildPieces) {
             if (child) ProcessChild(*child);
         }
+        // Parts that rest on nothing, such as those that a mover carries round, are nobody's children.
+        if (const auto whole = piece.GetComponent<MultipieceBlock>()) {
+            for (const auto& part : whole->Parts) {
+                if (part && !part->ParentPiece) ProcessChild(*part);
+            }
+        }
     }
 
     /// The index of the record of a piece on that object.
@@ -139,6 +145,10 @@ void FindParents(Collection& collection) {
         if (!parentObject) continue;
         const Ref<Placeable> carrier = FirstPieceAbove(object);
         if (carrier && FindAttachmentPoint(record, *carrier, collection)) continue;
+
+        // A part that hangs from its own main block comes back with it; linked to it, it would ride on it instead.
+        const SaveablePiece* main = record.mainPiece >= 0 ? &collection.records[record.mainPiece] : nullptr;
+        if (main && main->placeable && &main->placeable->SceneObject() == parentObject.Get()) continue;
 
         const bool loosePart = record.placeable->IsSubElement && !IsConnectedToMainPiece(record, collection);
         const auto hangBelowObject = [&] {
