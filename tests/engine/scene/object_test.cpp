@@ -171,7 +171,7 @@ TEST_F(ObjectTest, ARefGoesAbsentAtTheEndOfTheFrameAndKeepsItsIdentity) {
 }
 
 TEST_F(ObjectTest, SearchesAndPaths) {
-    GameObject& root = GameObject::Create("root");
+    GameObject& root = GameObject::Create("top");
     GameObject& hidden = root.AddChild("hidden");
     auto& inHidden = hidden.AddChild("leaf").AddComponent<Probe>();
     auto& shown = root.AddChild("shown").AddComponent<Probe>();
@@ -181,8 +181,8 @@ TEST_F(ObjectTest, SearchesAndPaths) {
     EXPECT_EQ(root.GetComponentInChildren<Probe>(Search::IncludeInactive), &inHidden);
     EXPECT_EQ(shown.SceneObject().AddChild("below").GetComponentInParent<Probe>(), &shown);
     EXPECT_EQ(GameObject::FindAllOfType<Probe>().size(), 1u);
-    EXPECT_EQ(root.FindChild("hidden/leaf")->Path(), "root/hidden/leaf");
-    EXPECT_TRUE(GameObject::Find("shown/below") && GameObject::Find("/root/shown"));
+    EXPECT_EQ(root.FindChild("hidden/leaf")->Path(), "top/hidden/leaf");
+    EXPECT_TRUE(GameObject::Find("shown/below") && GameObject::Find("/top/shown"));
     EXPECT_FALSE(GameObject::Find("leaf") || GameObject::Find("/shown"));
 
     hidden.SetSiblingIndex(99);
