@@ -580,10 +580,10 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
           TabletTextLabel::LabelType::Subtitle);
     screen.rulesetNameText = Label(preset, "Name", "", tablet_kit::kTextSize + 4, Placement::Top(44, 54, 20));
     TabletTextLabel& description =
-        Label(preset, "Description", "", tablet_kit::kSmallTextSize, Placement::Top(96, 100, 26));
+        Label(preset, "Description", "", tablet_kit::kSmallTextSize, Placement::Top(60, 98, 22));
     description.GetComponent<Text>()->bestFit = true;
     screen.rulesetDescriptionText = description;
-    GameObject& presetKeys = AddRect(preset, "Keys", Placement::Bottom(194, 18, 24));
+    GameObject& presetKeys = AddRect(preset, "Keys", Placement::Bottom(262, 14, 24));
     AddGrid(presetKeys, {146, 58}, {10, 10}, 2);
     // Whoever may not change the rules can still look at every page.
     const auto presetKey = [&](std::string name, const char* term, ButtonType type, std::string icon,
@@ -600,6 +600,10 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
               [&screen] { screen.OnClickNextPreset(-1); });
     presetKey("Next", "Tablet/NextPreset", ButtonType::Transparent, "ui/icons#right",
               [&screen] { screen.OnClickNextPreset(1); });
+    presetKey("Save", "Tablet/SavePreset", ButtonType::Transparent, "ui/icons#star",
+              [&screen] { screen.OnClickSaveRuleset(); });
+    presetKey("Forget", "Tablet/ForgetPreset", ButtonType::Transparent, "ui/icons#close",
+              [&screen] { screen.OnClickDeleteRuleset(); });
     pageKey("Points", "Tablet/Points", [&screen] { screen.EnterSubdialog(screen.pointSettingsSubdialog); });
     pageKey("Modifiers", "Modifiers/ModifiersTitle", [&screen] { screen.EnterModifierSettings(); });
     pageKey("Items", "Tablet/Items", [&screen] { screen.EnterSubdialog(screen.blockSettingsSubdialog); });

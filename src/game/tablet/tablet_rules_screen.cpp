@@ -232,7 +232,11 @@ void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
     if (!rulesetNameText) return;
     if (preset) {
         rulesetNameText->SetText(preset->GetNameString());
-        rulesetDescriptionText->SetText(preset->GetDescriptionString());
+        if (const std::string description = preset->GetDescriptionString(); description.empty()) {
+            rulesetDescriptionText->SetTerm("RuleBook/Presets/NoDescription");
+        } else {
+            rulesetDescriptionText->SetText(description);
+        }
     } else {
         rulesetNameText->SetTerm("RuleBook/Presets/Custom");
         rulesetDescriptionText->SetTerm("RuleBook/Presets/CustomDescription");
@@ -384,6 +388,30 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
 void TabletRulesScreen::OnClickResetRuleset() {
     if (!IsRulesAuthority()) return;
     LoadPreset(0, true, true, true, true);
+}
+
+void TabletRulesScreen::OnClickSaveRuleset() {
+    if (!IsRulesAuthority()) return;
+    const auto onCreated = [self = Ref<TabletRulesScreen>(this)](GameRulePreset::Ptr preset) {
+        if (!self || !preset) return;
+        const int index = GameSettings::GetInstance().GetRulesetIndex(*preset);
+        self->OnPresetLoaded(preset.get(), false);
+        if (index >= 0) self->NotifyPresetLoad(index, true, true, true, true);
+    };
+    const GameSettings& settings = GameSettings::GetInstance();
+    const auto saved = std::count_if(settings.rulePresetList.begin(), settings.rulePresetList.end(),
+                                     [](const auto& preset) { return !preset->IsPremade; });
+    GameRulePreset::SaveRules(Translate("Tablet/SavedRulesName", saved + 1), GameSettings::GetRulesListString(), {},
+                              onCreated);
+}
+
+void TabletRulesScreen::OnClickDeleteRuleset() {
+    if (!IsRulesAuthority()) return;
+    const auto preset = GameSettings::GetInstance().GetCurrentRuleset();
+    if (!preset || preset->IsPremade || rulesDirty) return;
+    GameRulePreset::DeleteRuleset(preset, [self = Ref<TabletRulesScreen>(this)](bool deleted) {
+        if (self && deleted) self->LoadPreset(0, true, true, true, true);
+    });
 }
 
 void TabletRulesScreen::OnClickNextPreset(int step) {

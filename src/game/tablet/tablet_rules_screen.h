@@ -85,6 +85,10 @@ public:
     static void ApplyRuleChange(const MsgGameRuleSet& message);
 
     void OnClickResetRuleset();
+    /// Keeps the rules in force as a preset of their own, in a file that outlasts the run.
+    void OnClickSaveRuleset();
+    /// Forgets the saved preset in force, and goes back to the usual rules.
+    void OnClickDeleteRuleset();
     void OnClickNextPreset(int step);
     void OnClickRandomizeModifiers();
     void OnSelectGameMode(GameMode mode);
