@@ -20,7 +20,13 @@
 
 namespace tarnwick {
 
-void QuickSaver::Start() { CheckSaveFolders(); }
+void QuickSaver::Start() {
+    try {
+        CheckSaveFolders();
+    } catch (const FileError& failure) {
+        Log::Error("Could not create the snapshot folders: {}", failure.what());
+    }
+}
 
 Ref<GameControl> QuickSaver::Controller() const { return GetComponent<GameControl>(); }
 
