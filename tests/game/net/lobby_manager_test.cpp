@@ -13,9 +13,18 @@
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/player_manager.h"
+#include "game/startup/room_json.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/ui_common_confirm_window.h"
+#include "sdk/launch.h"
 #include "support/hosted_fixture.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
 
 namespace tarnwick {
 namespace {
@@ -209,6 +218,97 @@ TEST_F(LobbyManagerTest, AClientThatLosesItsHostIsOfferedARejoinWhoseFailureLead
         RunUntil([] { return Dialog().contentText->text == Translate("房间不存在，重连失败，即将返回主界面"); }));
     Dialog().yesButton->Click();
     ExpectBackInMainMenu();
+}
+
+/// A room service that knows one open room, "R", and turns every join away; it keeps what each join sent.
+class OneRoomService {
+public:
+    OneRoomService() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener, 8);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        SettingsFile::SetText("rooms.address", fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+        serving = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    ~OneRoomService() {
+        serving.request_stop();
+        serving.join();
+        close(listener);
+    }
+
+    std::vector<std::string> Joins() {
+        const std::scoped_lock lock(guard);
+        return joins;
+    }
+
+private:
+    static std::string RoomAnswer() {
+        const RoomData room{.RoomMode = 2, .RoomCurrentPlayers = 2, .AllPlayerInfo = {{{1, "id", "Host"}}}};
+        room_json::Json properties = room_json::Json::object();
+        for (const auto& [key, value] : room.GetCustomProperties()) properties[key] = value;
+        return room_json::Write(
+            {{"roomInfo",
+              {{"id", 7}, {"roomUuid", "R"}, {"joinCode", "***"}, {"maxPlayers", 5}, {"customProperties", properties}}},
+             {"allocationInfo", {{"ip", "127.0.0.1"}, {"status", "SERVER_ALLOCATED"}}}});
+    }
+
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{listener, POLLIN, 0};
+            if (poll(&waiting, 1, 20) <= 0) continue;
+            const int connection = accept(listener, nullptr, nullptr);
+            const std::string request = ReadRequest(connection);
+            std::string status = "404 Not Found";
+            std::string body = "{}";
+            if (request.starts_with("GET /service/rooms/R?")) {
+                status = "200 OK";
+                body = RoomAnswer();
+            } else if (request.starts_with("POST /service/rooms/R/join")) {
+                const std::scoped_lock lock(guard);
+                joins.push_back(request.substr(request.find("\r\n\r\n") + 4));
+                status = "403 Forbidden";
+            }
+            const std::string answer = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                                   status, body.size(), body);
+            EXPECT_EQ(write(connection, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+            close(connection);
+        }
+    }
+
+    static std::string ReadRequest(int connection) {
+        std::string request;
+        char buffer[4096];
+        for (std::size_t end = std::string::npos; end == std::string::npos || request.size() < end;) {
+            const ssize_t got = read(connection, buffer, sizeof buffer);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+            const std::size_t headersEnd = request.find("\r\n\r\n");
+            if (headersEnd == std::string::npos) continue;
+            const std::size_t length = request.find("Content-Length: ");
+            end = headersEnd + 4 + (length < headersEnd ? std::stoul(request.substr(length + 16)) : 0);
+        }
+        return request;
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::mutex guard;
+    std::vector<std::string> joins;
+    std::jthread serving;
+};
+
+TEST_F(LobbyManagerTest, ARejoinAsksWithThePasswordThatThePlayerEnteredWith) {
+    OneRoomService service;
+    auto host = JoinScriptedHost();
+    RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "R", .RoomPassword = "typed"};
+    host = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
+    Dialog().yesButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return !service.Joins().empty(); }, 10));
+    const auto sent = room_json::Read(service.Joins().front(),
+                                      [](const room_json::Json& join) { return room_json::TextOf(join, "joinCode"); });
+    EXPECT_EQ(sent, "typed");
 }
 
 TEST_F(LobbyManagerTest, AClientThatIsTurnedAwayWhileJoiningIsToldSo) {
