@@ -4,11 +4,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_packages play|test: installs whatever is missing of packages.txt.
 install_packages() {
-    local last='$' package missing=() as_root=()
+    local last='$' package wanted=() missing=() as_root=()
+    local -A installed=()
     [[ $1 == play ]] && last='/^# tests/'
-    for package in $(sed -n "1,${last}p" "$root/scripts/packages.txt" | grep -v '^#'); do
-        [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
-            missing+=("$package")
+    mapfile -t wanted < <(sed -n "1,${last}p" "$root/scripts/packages.txt" | grep -v '^#')
+    # One query for all of them: a package that is missing answers with another status, or not at all.
+    while IFS=$'\t' read -r package status; do
+        [[ $status == installed ]] && installed[$package]=1
+    done < <(dpkg-query -W -f '${Package}\t${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null)
+    for package in "${wanted[@]}"; do
+        [[ -v installed[$package] ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
