@@ -9,16 +9,38 @@
 #include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/cannon_projectile_trigger.h"
 #include "game/blocks/projectile.h"
+#include "game/blocks/projectile_debris.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/character/collision_tag.h"
 #include "game/character/inherit_motion.h"
 #include "game/frame/layers.h"
+#include "game/frame/mod_explosion_character_force.h"
 
 namespace tarnwick {
 namespace {
 
+/// The blast that debris lets off under the rule that shots explode: a ring that pushes characters away.
+void AddBlast(GameObject& debris) {
+    GameObject& blast = debris.AddChild("Blast");
+    AddCircleTrigger(blast, 0.5f);
+    auto& push = blast.AddComponent<ModExplosionCharacterForce>();
+    push.CenterOfMass = blast;
+    push.Strength = 14;
+    push.extraUp = 4;
+    push.EdgeStrengthModifier = 0.4f;
+    SpriteRenderer& ring = AddSprite(blast, "items/launchers#blast", {}, sorting::kEffects);
+    AddAnimator(blast)
+        .Clip("Blast", 0.45f)
+        .Scale({{0, 0.3f}, {0.12f, 1.1f}, {0.45f, 1}})
+        .Alpha(ring, {{0, 1}, {0.2f, 1}, {0.45f, 0}});
+    Destroy(blast, 0.45f);
+    blast.SetActive(false);
+    debris.AddComponent<ProjectileDebris>().ExplosionParticle = blast;
+}
+
 /// What is left where a shot ends: a picture that fades.
 void BuildFadingDebris(GameObject& root, Sprite sprite, float seconds) {
+    AddBlast(root);
     SpriteRenderer& art = AddSprite(root, sprite, {}, sorting::kEffects);
     AddAnimator(root).Clip("Fade", seconds).Alpha(art, {{0, 1}, {seconds * 0.6f, 1}, {seconds, 0}});
     Destroy(root, seconds);

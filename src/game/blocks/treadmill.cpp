@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/core/collections.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -41,6 +42,14 @@ Placeable::ModifierList Treadmill::GetPhysicsModifiers() {
     belt.Magnitude =
         animationOn ? Modifiers::GetInstance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
     return pms;
+}
+
+float Treadmill::GetTotalMass() {
+    float total = MultipieceBlock::GetTotalMass();
+    for (const auto& child : ChildPieces) {
+        if (child && !Contains(Parts, child)) total += child->GetTotalMass();
+    }
+    return total;
 }
 
 void Treadmill::UpdatePartPositions(bool moveBodies) {

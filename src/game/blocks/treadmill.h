@@ -25,6 +25,8 @@ public:
 
     ModifierList GetPhysicsModifier() override { return GetPhysicsModifiers(); }
     ModifierList GetPhysicsModifiers() override;
+    /// What rests on the frame weighs on the belt too.
+    float GetTotalMass() override;
     /// The belt back at its start.
     void ResetPartPositions();
     bool Running() const { return animationOn; }

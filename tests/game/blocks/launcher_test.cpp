@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/net/net_host.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/animal_cannon.h"
@@ -114,6 +115,27 @@ TEST_F(Launchers, AMirroredLauncherShootsTheOtherWayFromItsMirroredMuzzle) {
         EXPECT_TRUE(Flying().empty()) << "a new phase takes every shot back";
         bow.DestroySelf(true, false, false);
     }
+}
+
+TEST_F(Launchers, UnderTheExplodingRuleAShotThatHitsAWallThrowsWhoStandsBy) {
+    Rules().ProjectileExplosionMode = 3;
+    AddFloor();
+    AddBlock({{5, 0}, {6, 4}});
+    auto& bow = PutItem<ProjectileLauncher>("Crossbow", {0, 0.5f});
+    Run();
+    Character& c = AddPlayer({4.1f, 0});
+    float rise = 0;
+    for (int step = 0; step < 200 && Audio::TimesPosted("SFX_Projectile_Explode_Big") == 0; ++step) {
+        RunSteps(1);
+        c.PositionCharacter({4.1f, 1.3f, 0}, false);
+    }
+    for (int step = 0; step < 10; ++step) {
+        RunSteps(1);
+        rise = std::max(rise, c.GetComponent<Rigidbody>()->Velocity().y);
+    }
+    EXPECT_EQ(Audio::TimesPosted("SFX_Projectile_Explode_Big"), 1);
+    EXPECT_GT(rise, 3);
+    EXPECT_EQ(bow.ShotsSinceReset(), 1);
 }
 
 TEST_F(Launchers, AShotEndsWhenItsLauncherSaysItKilledElsewhere) {

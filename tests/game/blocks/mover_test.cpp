@@ -180,6 +180,21 @@ TEST_F(Movers, TreadsStartOnTheTrackPointsAndReportTheirMotion) {
     EXPECT_NEAR(end.Magnitude, 360 / belt.fullRevolutionTime * 2, 1) << "a quarter circle in an eighth of the time";
 }
 
+TEST_F(Movers, ALoadOnATreadmillSlowsItsBelt) {
+    auto& bare = PutItem<Treadmill>("Treadmill", {0, 5});
+    auto& loaded = PutItem<Treadmill>("Treadmill", {0, 10});
+    Put(kBox, {-1, 11});
+    Put(kBox, {0, 11});
+    Put(kBox, {1, 11});
+    Run();
+    RunSteps(50);
+    const float ratio = loaded.calculateMassRatio();
+    EXPECT_NEAR(ratio, 2, 1e-4f);
+    EXPECT_NEAR(loaded.BeltPosition() * ratio, bare.BeltPosition(), 1e-3f);
+    EXPECT_NEAR(loaded.GetPhysicsModifiers().at(0).Magnitude * ratio, bare.GetPhysicsModifiers().at(0).Magnitude,
+                1e-3f);
+}
+
 TEST_F(Movers, ATreadmillCarriesItsRiderTheWayItFaces) {
     for (const bool mirrored : {false, true}) {
         auto& belt = PutItem<Treadmill>("Treadmill", {0, 1}, mirrored);
