@@ -105,7 +105,7 @@ RotateBlock& AddRotator(GameObject& root, const char* name, const Cells& cells) 
     block.OrientationAlt = OrientMode::FLIPX;
     block.RotationSoundEvent = "SFX_Pieces_Rotator_Turn";
     block.counterRotateHolder = AddArt(block, "items/movers#bolt").SceneObject();
-    AddGuide(block, "items/movers#turn_arrow", {0, 0});
+    AddGuide(block, "items/movers#turn_arrow_ccw", {0, 0});
     return block;
 }
 
