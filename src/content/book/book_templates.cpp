@@ -96,13 +96,19 @@ void BuildMainMenuBook(GameObject& root) {
     book.horizontalPosition = kBookFromLeftEdge;
     book.MainMenuBook = true;
     book::AddBinding(book, "menu_cover");
+    book.pickCursorPrefab = Templates::Get(kRulePickCursorTemplate);
 
-    // The title page is not counted, and shows no number.
+    // The title page is not counted, and shows no number. Back leads to the home page after it.
     book.startNumberingAt = 0;
     InventoryPage& title = book::AddSheet(book, "Title", PageTypes::TitlePage);
     title.pageNumberText->color = colors::kClear;
     book::AddHeading(title, "Book/Welcome");
-    GameObject& face = book::SheetCanvas(title);
+    AddPlate<PickableInventoryButton>(book::SheetCanvas(title), "Open", "Book/Open the book", {0, 5.0f}).job =
+        PickableInventoryButton::ButtonJobs::NEXTPAGE;
+
+    InventoryPage& home = book::AddSheet(book, "Home", PageTypes::StartPage);
+    book::AddHeading(home, "Book/Welcome");
+    GameObject& face = book::SheetCanvas(home);
     AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 3.2f}).targetPageType = PageTypes::TabletInterface;
     AddPlate<PickableTableOfContents>(face, "Credits", "Book/Credits", {0, 5.0f}).targetPageType = PageTypes::Credits;
 

@@ -62,8 +62,8 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     EXPECT_THAT(Numbers(hub), ElementsAreArray(Counted(1, sheets, std::to_string(sheets))));
     EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), hub.InventoryPages.size());
 
-    // Without its title, the main menu's book has one page.
-    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(Counted(0, 2, "1")));
+    // Without its title, the main menu's book has two pages.
+    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(Counted(0, 3, "2")));
 
     std::vector<std::string> pictures;
     for (const auto& page : level.InventoryPages) {
@@ -152,6 +152,20 @@ TEST_F(Books, OnAnyShapeOfScreenTheBookKeepsLeftItsScreensTheMiddleAndItsCursors
         const Rect room = book.GetCursor(1)->boundary;
         EXPECT_NEAR(room.Width(), width + 15 * (aspect - 16.0f / 9), 1e-3f) << pixels.x;
     }
+}
+
+TEST_F(Books, BackInTheMainMenusBookLeadsHomeAndFromThereOut) {
+    InventoryBook& book = Open("MainMenuBook");
+    GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 1, false));
+    Play(30);
+    const Ref<PickCursor> cursor = book.GetCursor(1);
+    book.GotoPage(2);
+    cursor->OnBack();
+    EXPECT_EQ(book.currentPage, 1);
+    cursor->OnBack();
+    Play(30);
+    EXPECT_FALSE(book.Visible);
+    EXPECT_FALSE(book.HasCursor(1));
 }
 
 TEST_F(Books, ATabTurnsTheHostsRuleBookToItsPage) {
