@@ -128,6 +128,27 @@ TEST_F(Movers, MirroringReversesTheTurnInsteadOfMirroring) {
     EXPECT_NEAR(DeltaAngle(0, block.SceneObject().Rotation()), 90, 1e-3f);
 }
 
+TEST_F(Movers, WhatRestsOnATurningBlockOrACarGoesRoundWithIt) {
+    auto& block = PutItem<RotateBlock>("RotatingPlank", {-10, 5});
+    Placeable& onBlock = Put(kBox, {-9, 6});
+    auto& wheel = PutItem<FerrisWheel>("FerrisWheel", {10, 6});
+    Placeable& car = *wheel.Parts.at(3);
+    Placeable& onCar = Put(kBox, At(car) + Vec2(0, -0.25f));
+    ASSERT_EQ(onBlock.ParentPiece, &block);
+    ASSERT_EQ(onCar.ParentPiece, &car);
+
+    Run();
+    const Vec2 blockArm = At(onBlock) - At(block), carArm = At(onCar) - At(car);
+    for (int step = 0; step < 150; ++step) {
+        RunSteps(1);
+        const float turned = block.SceneObject().Rotation();
+        ASSERT_LT(Distance(At(onBlock) - At(block), Rotated(blockArm, turned)), 1e-3f) << step;
+        ASSERT_LT(Distance(At(onCar) - At(car), carArm), 1e-3f) << step;
+    }
+    EXPECT_NEAR(DeltaAngle(0, block.SceneObject().Rotation()), -90, 1e-3f);
+    EXPECT_GT(Distance(At(car), Vec2(10, 3.5f)), 1);
+}
+
 TEST_F(Movers, ARotatingBlockCarriesItsRiderRound) {
     auto& block = PutItem<RotateBlock>("RotatingPlank", {0, 5});
     block.SetRotationDirection(RotationDirections::CounterClockwise);
