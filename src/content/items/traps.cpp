@@ -26,6 +26,13 @@ AnimationClip::Action Sound(const char* event, GameObject& on) {
     return [event, source = Ref<GameObject>(on)] { Audio::PostEvent(event, source); };
 }
 
+/// Shows, while the piece is held, where it will harm or move things.
+void AddReach(Placeable& piece, const char* art, Rect area) {
+    SpriteRenderer& guide = AddGuide(piece, art, area.Center());
+    guide.drawMode = SpriteRenderer::DrawMode::Sliced;
+    guide.size = area.Size();
+}
+
 /// What the axe and the wrecking ball share: a pivot block, and an arm that swings from it.
 struct Swing {
     SwingingAxe& piece;
@@ -86,6 +93,7 @@ void BuildLinearSaw(GameObject& root) {
     saw.LinearSawSoundEvent = "SFX_Pieces_LinearSaw_Run";
     AddFootprint(saw, cells.boxes, Surface::Bare);
     AddArt(saw, "items/hazards#saw_track");
+    AddReach(saw, "items/hazards#reach_harm", Rect::FromCenter({}, {4, 0.9f}));
 
     GameObject& carriage = root.AddChild("Carriage", Vec2(-kEnd, 0));
     AddCircleTrigger(AddHazard(saw, "SFX_Pieces_Saw_Hit", carriage), 0.4f);
@@ -116,6 +124,7 @@ void BuildSwingingAxe(GameObject& root) {
     AddArt(swing.piece, "items/hazards#axe_head", {}, swing.head);
     AddBoxTrigger(AddHazard(swing.piece, "SFX_Pieces_Axe_Hit", swing.head), {1.2f, 0.75f}, {0, 0});
     swing.piece.RotateLocked = AddArt(swing.piece, "items/hazards#bolt", {}, swing.arm).SceneObject();
+    AddGuide(swing.piece, "items/hazards#axe_reach");
     AddSwingAnimation(swing, 60, 2);
 }
 
@@ -128,6 +137,7 @@ void BuildWreckingBall(GameObject& root) {
     swing.piece.RotateLocked = AddArt(swing.piece, "items/hazards#wrecking_ball", {}, swing.head).SceneObject();
     AddCircleTrigger(AddHazard(swing.piece, "SFX_Pieces_WreckingBall_Hit", swing.head), 0.62f);
     AddArt(swing.piece, "items/hazards#bolt", {}, swing.arm);
+    AddGuide(swing.piece, "items/hazards#ball_reach");
     AddSwingAnimation(swing, 70, 3);
 }
 
@@ -150,6 +160,7 @@ void BuildPressureSpikes(GameObject& root) {
     GameObject& hazard = AddHazard(spikes, "SFX_Pieces_Spike_Hit", row);
     AddBoxTrigger(hazard, {1.8f, 0.4f}, {0, 0.22f});
     spikes.Spikes = hazard;
+    AddReach(spikes, "items/hazards#reach_harm", {{-0.95f, 0.5f}, {0.95f, 1.05f}});
 
     CheckColliding& plate = AddCheck(spikes, "Plate", Tag::NoPlace | Tag::NoAttach);
     plate.RunPhase = plate.dontTurnOffOnPlay = plate.TrackAllCollidingCharacters = true;
@@ -189,6 +200,7 @@ void BuildLighter(GameObject& root) {
     AddArt(lighter, "items/hazards#flame", {}, flame);
     GameObject& hazard = AddHazard(lighter, "SFX_Pieces_Fire_Hit", flame);
     lighter.fireHazard = AddBoxTrigger(hazard, {0.45f, 1.6f}, {0, 0.85f});
+    AddReach(lighter, "items/hazards#reach_harm", {{-0.28f, 0.5f}, {0.28f, 2.25f}});
     auto& events = flame.AddComponent<LighterAnimationEvents>();
     events.lighter = lighter;
 
@@ -226,6 +238,8 @@ void BuildFlippingBlock(GameObject& root) {
     block.BottomCollider = AddSolid(block, {{{-0.5f, -0.2f}, {0.5f, 0.5f}}}, flipper).GetComponent<BoxCollider>();
     GameObject& hazard = AddHazard(block, "SFX_Pieces_Spike_Hit", flipper);
     block.HazardCollider = AddBoxTrigger(hazard, {0.9f, 0.3f}, {0, -0.35f});
+    for (const float y : {-0.35f, 0.35f})
+        AddReach(block, "items/hazards#reach_harm", Rect::FromCenter({0, y}, {1, 0.32f}));
 
     constexpr float kTurn = 0.3f;
     block.FlippingBlockAnimator = AddAnimator(flipper, Timing::PhysicsStep)
@@ -257,6 +271,8 @@ void BuildFireHydrant(GameObject& root) {
     AddFootprint(hydrant, cells.boxes, Surface::Solid);
     AddSolid(hydrant, cells.boxes);
     AddArt(hydrant, "items/hazards#hydrant");
+    AddReach(hydrant, "items/hazards#reach",
+             Rect::FromCenter({0, 0.5f + hydrant.riseHeight / 2}, {0.9f, hydrant.riseHeight}));
 
     GameObject& water = AddRunObject(hydrant, "Water", Tag::Solid);
     water.SetLocalPosition(Vec2(0, 0.5f));

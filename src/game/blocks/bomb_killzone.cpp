@@ -16,6 +16,7 @@ void BombKillzone::Awake() {
 }
 
 Ref<Placeable> BombKillzone::PieceOf(Collider& other) const {
+    if (other.GetComponent<BombKillzone>()) return nullptr;  // another bomb's area is no part of its bomb
     if (!DetectAttachments && HasAny(CollisionTag::Of(other.SceneObject()), Tag::Attachment | Tag::StartProtection)) {
         return nullptr;
     }

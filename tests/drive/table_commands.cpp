@@ -1,0 +1,155 @@
+// The block table for scenarios, and a sheet on which every item shows what it does.
+
+#include <pugixml.hpp>
+
+#include "content/items/item_table.h"
+#include "drive/drive.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/blocks/active_block.h"
+#include "game/blocks/check_colliding.h"
+#include "game/blocks/pressure_trigger_spikes.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/match_events.h"
+#include "game/input/camera_distance.h"
+#include "game/match/game_control.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick::drive {
+namespace {
+
+constexpr int kColumns = 6;
+const Vec2 kCell{7, 6};
+
+/// Every item at work, with the reach that its guides show. Bombs are held, or they would be gone.
+void BuildItemSheet() {
+    GameObject& eye = GameObject::Create("Sheet Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 12.5f;
+    camera.backgroundColor = Color::Hex(0x9fc3c9);
+    const auto items = AllItems();
+    const int rows = (static_cast<int>(items.size()) + kColumns - 1) / kColumns;
+    eye.SetPosition(Vec3((kColumns - 1) * kCell.x / 2, -(rows - 1) * kCell.y / 2 + 0.5f, -kCameraDistance));
+
+    int index = 0;
+    for (const auto& item : items) {
+        const Vec2 at{(index % kColumns) * kCell.x, -(index / kColumns) * kCell.y};
+        ++index;
+        Placeable& piece = item->InstantiateFromPrototype();
+        piece.SceneObject().SetPosition(WithZ(at + piece.PlacementOffset));
+    }
+}
+
+bool GoesOff(const Placeable& piece) {
+    return piece.Category == PieceCategory::BOMB || piece.Category == PieceCategory::SPECIAL;
+}
+
+const Setup sheetScene([] { Scenes::Register("ItemSheet", BuildItemSheet); });
+
+// Starts a run on the sheet, and shows the guides of everything there.
+const Command sheetRun("sheet-run", [](Arguments&, Json&) {
+    for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
+        if (piece->IsSubElement) continue;
+        if (GoesOff(*piece)) {
+            piece->setPickedUp(true);
+            piece->EnablePlacement(true);
+        } else {
+            piece->Place(1, false, true);
+        }
+    }
+    RunFrames(2);
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
+    for (const auto& piece : Placeable::AllPlaceables) {
+        if (const auto block = piece.As<ActiveBlock>(); block && block->placed) block->SetActive(true);
+    }
+    RunFrames(2);
+    for (const auto& piece : Placeable::AllPlaceables) {
+        for (const auto& guide : piece->PlacementGuides) guide->SetEnabled(true);
+    }
+});
+
+// Somebody steps on every spike plate.
+const Command sheetTread("sheet-tread", [](Arguments&, Json&) {
+    for (const auto& spikes : GameObject::FindAllOfType<PressureTriggerSpikes>())
+        spikes->Animator->SetBool("Triggered", true);
+});
+
+/// The cells that a prototype's footprint covers.
+Vec2 FootprintCells(const Placeable& item) {
+    Rect cells = Rect::FromCenter({}, {1, 1});
+    bool first = true;
+    for (const auto& box : item.GetComponentsInChildren<BoxCollider>(Search::IncludeInactive)) {
+        if (box->SceneObject().Name() != "Footprint") continue;
+        const Vec2 middle = box->SceneObject().Position2D() - item.SceneObject().Position2D() + box->Offset();
+        const Rect area = Rect::FromCenter(middle, box->Size());
+        if (first) {
+            cells = area;
+        } else {
+            cells.Encapsulate(area);
+        }
+        first = false;
+    }
+    // Footprints keep a little inside their cells, and some cover only a strip of them.
+    return {CeilToInt(cells.Width() - 0.05f), CeilToInt(cells.Height() - 0.05f)};
+}
+
+// Every entry of the block table, in block order: its name, its cells, whether it goes once it has done its work, and
+// whether it must rest on something.
+const Command tableItems("table-items", [](Arguments&, Json& answer) {
+    answer["items"] = Json::array();
+    for (const auto& item : AllItems()) {
+        const auto checks = item->GetComponentsInChildren<CheckColliding>(Search::IncludeInactive);
+        const bool rests = std::ranges::any_of(checks, [](const auto& check) { return check->IsSupportProbe(); });
+        answer["items"].push_back({{"name", item->Name},
+                                   {"cells", ToJson(FootprintCells(*item))},
+                                   {"goes", GoesOff(*item)},
+                                   {"rests", rests}});
+    }
+});
+
+// On the host: the match moves on to PLAY or back to PLACE.
+const Command tablePhase("table-phase", [](Arguments& args, Json&) {
+    const auto match = GameControl::Current();
+    if (!match || !match->HasAuthority()) throw std::runtime_error("no match to steer here");
+    match->nextPhase = EnumFromName<GamePhase>(args.Word()).value();
+});
+
+// On each machine, as a run that starts again does.
+const Command tableReset("table-reset", [](Arguments&, Json&) { GameEventManager::SendEvent(LevelResetEvent()); });
+
+Json StandingPieces() {
+    Json pieces = Json::array();
+    for (const auto& piece : Placeable::AllPlaceables) {
+        if (piece->IsSubElement || piece->isSetPiece || !piece->placed || piece->markedForDestruction) {
+            continue;
+        }
+        const Vec2 at = piece->SceneObject().Position2D();
+        pieces.push_back({piece->Name, std::round(at.x * 10) / 10, std::round(at.y * 10) / 10});
+    }
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+const Command tableStanding("table-standing", [](Arguments&, Json& answer) { answer["pieces"] = StandingPieces(); });
+
+// This machine's level goes into a snapshot, is cleared, and comes back from it.
+const Command tableSnapshot("table-snapshot", [](Arguments&, Json& answer) {
+    const auto saver = GameObject::FindFirstOfType<QuickSaver>();
+    if (!saver) throw std::runtime_error("no snapshots here");
+    answer["before"] = StandingPieces();
+    const std::string xml = QuickSaver::GetXmlStringFromDoc(*saver->GetCurrentXmlSnapshot(false));
+    saver->QuickClear(false);
+    RunFrames(2);
+    answer["cleared"] = StandingPieces();
+    answer["loaded"] = saver->LoadXmlSnapshotFromString(xml);
+    RunFrames(10);
+    answer["after"] = StandingPieces();
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
