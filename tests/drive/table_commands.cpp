@@ -79,8 +79,8 @@ const Command sheetTread("sheet-tread", [](Arguments&, Json&) {
         spikes->Animator->SetBool("Triggered", true);
 });
 
-/// The cells that a prototype's footprint covers.
-Vec2 FootprintCells(const Placeable& item) {
+/// The cells that a prototype's footprint covers, from its origin.
+Rect FootprintCells(const Placeable& item) {
     Rect cells = Rect::FromCenter({}, {1, 1});
     bool first = true;
     for (const auto& box : item.GetComponentsInChildren<BoxCollider>(Search::IncludeInactive)) {
@@ -95,18 +95,23 @@ Vec2 FootprintCells(const Placeable& item) {
         first = false;
     }
     // Footprints keep a little inside their cells, and some cover only a strip of them.
-    return {CeilToInt(cells.Width() - 0.05f), CeilToInt(cells.Height() - 0.05f)};
+    const Vec2 size(CeilToInt(cells.Width() - 0.05f), CeilToInt(cells.Height() - 0.05f));
+    return Rect::FromCenter(cells.Center(), size);
 }
 
-// Every entry of the block table, in block order: its name, its cells, whether it goes once it has done its work, and
+// Every entry of the block table, in block order: its name, its cells and the middle of its lower left one from its
+// origin, the offset of its origin from the grid, whether it goes once it has done its work, and
 // whether it must rest on something.
 const Command tableItems("table-items", [](Arguments&, Json& answer) {
     answer["items"] = Json::array();
     for (const auto& item : AllItems()) {
         const auto checks = item->GetComponentsInChildren<CheckColliding>(Search::IncludeInactive);
         const bool rests = std::ranges::any_of(checks, [](const auto& check) { return check->IsSupportProbe(); });
+        const Rect cells = FootprintCells(*item);
         answer["items"].push_back({{"name", item->Name},
-                                   {"cells", ToJson(FootprintCells(*item))},
+                                   {"cells", ToJson(cells.Size())},
+                                   {"corner", ToJson(cells.min + 0.5f)},
+                                   {"offset", ToJson(item->PlacementOffset)},
                                    {"goes", GoesOff(*item)},
                                    {"rests", rests}});
     }
@@ -137,11 +142,38 @@ Json StandingPieces() {
 
 const Command tableStanding("table-standing", [](Arguments&, Json& answer) { answer["pieces"] = StandingPieces(); });
 
+/// Clearing and loading start the pieces' numbers again from those of the pieces that they make, but a match remembers
+/// the numbers of pieces destroyed earlier, and would destroy a new piece that took one of them. This keeps numbers
+/// going.
+class NumbersGoOn {
+public:
+    NumbersGoOn() {
+        GameObject& probe = Instantiate(Templates::Get("Crate"));
+        next = probe.GetComponent<Placeable>()->ID;
+        DestroyImmediate(probe);
+    }
+    NumbersGoOn(const NumbersGoOn&) = delete;
+    NumbersGoOn& operator=(const NumbersGoOn&) = delete;
+    ~NumbersGoOn() { Placeable::SetInitialSequenceID(next); }
+
+private:
+    int next = 0;
+};
+
+// This machine's level loses what players placed.
+const Command tableClear("table-clear", [](Arguments&, Json&) {
+    const auto saver = GameObject::FindFirstOfType<QuickSaver>();
+    if (!saver) throw std::runtime_error("no snapshots here");
+    const NumbersGoOn numbers;
+    saver->QuickClear(false);
+});
+
 // This machine's level goes into a snapshot, is cleared, and comes back from it.
 const Command tableSnapshot("table-snapshot", [](Arguments&, Json& answer) {
     const auto saver = GameObject::FindFirstOfType<QuickSaver>();
     if (!saver) throw std::runtime_error("no snapshots here");
     answer["before"] = StandingPieces();
+    const NumbersGoOn numbers;
     const std::string xml = QuickSaver::GetXmlStringFromDoc(*saver->GetCurrentXmlSnapshot(false));
     saver->QuickClear(false);
     RunFrames(2);
