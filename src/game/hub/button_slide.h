@@ -1,11 +1,49 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/frame/game_event.h"
 
 namespace tarnwick {
 
-/// A button in the hub's floor that switches the game mode.
-// TODO(hub): all of it.
-class ButtonSlide : public Component {};
+class Animator;
+class CharacterCounter;
+class Rigidbody;
+
+/// The big button in the tree house's floor that switches the game mode. It sinks under whoever stands on it and
+/// springs back; landing on it, and not walking across, is a press. Locked, it neither moves nor counts.
+class ButtonSlide : public Component, public IGameEventListener {
+public:
+    float slideDistance = 0.35f;
+    float triggerDistance = 0.2f;
+    float pushDownVelocityTrigger = -4;  // units per second: the lander must come down faster than this
+    float resetTime = 0.6f;
+    float sinkSpeed = 2.5f;  // units per second under a load
+    float riseSpeed = 1.5f;  // units per second when free
+    Ref<CharacterCounter> characterCounter;
+    Ref<Animator> lockoutButtonSign;  // bool "LockedOut"
+    Ref<Rigidbody> rb;
+
+    bool Locked() const { return locked; }
+    bool TriggeredThisFrame = false;
+    bool withAudio = false;
+
+    void Lock();
+    void Unlock();
+    void SimulatePress(bool hasAudio);
+    /// How far down it is, from 0 to 1.
+    float Depth() const;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void CheckPress();
+
+    bool locked = false;
+    Ref<class Character> lander;  // came down onto the plate and has not pressed yet
+    float timer = 0;
+    Vec3 initialPosition;
+};
 
 }  // namespace tarnwick

@@ -3,25 +3,59 @@
 #include <optional>
 #include <string>
 
-#include "engine/net/net_component.h"
+#include "game/hub/level_portal.h"
 #include "game/hub/snapshot_info.h"
+#include "game/net/net_enums.h"
 
 namespace tarnwick {
 
-/// A portal of the hub that holds a level built by a player.
-// TODO(hub): its base class, its looks and its contents.
-class CustomLevelPortal : public NetComponent {
+class SpriteRenderer;
+class Text;
+
+/// A slot of the tree house that holds a level a player built or fetched. Filled, it is voted on like any portal, and
+/// the level's snapshot is played; empty, it says so to whoever stands on it.
+class CustomLevelPortal : public LevelPortal {
 public:
+    Ref<Text> levelName, levelCode, SlotLetter;
+    Ref<SpriteRenderer> levelImage;
+    Ref<GameObject> spinnyLoadingThing;
+    Color slotLetterColorEnabled{1, 1, 1, 1}, slotLetterColorDisabled{0.5f, 0.5f, 0.5f, 1};
     Synced<bool> populated{*this};
+    Synced<bool> isLoading{*this};
+    bool empty = true;
     std::optional<SnapshotInfo> snapshotInfo;
 
+    bool IsCustom() const override { return true; }
+    int SlotIndex() const;
+    void SetPortalIndex(int idx);
     void SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
-                         const std::string& xml, LevelTypes levelType) {
-        snapshotInfo = SnapshotInfo{targetLevel, code, snapshotName, xml, levelType, {}};
-    }
-    void CmdSetAppearance(LevelName /*targetLevel*/, const std::string& /*snapshotName*/, const std::string& /*code*/,
-                          const std::string& /*authorAccountID*/, const std::string& /*authorDisplayName*/,
-                          SocialPlatform /*authorPlatform*/, const std::string& /*authorPlatformID*/) {}
+                         const std::string& xml, LevelTypes levelType);
+    void SetAuthorInfo(const std::string& authorID, const std::string& displayName, const std::string& platformID,
+                       SocialPlatform platform);
+    void SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                     const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx);
+    void ClearContents();
+    void CmdSetPopulated(bool value) { populated = value; }
+    void CmdSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                          const std::string& authorAccountID, const std::string& authorDisplayName,
+                          SocialPlatform authorPlatform, const std::string& authorPlatformID);
+    void SetAppearanceForClient(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                                std::optional<AuthorInfo> authorInfo);
+    void UpdateAppearanceForClient(class LobbyPlayer& lobbyPlayer);
+
+private:
+    void Update() override;
+    void CastVoteOf(Character& character) override;
+    void OnSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                         const std::string& authorAccountID, const std::string& authorDisplayName,
+                         SocialPlatform authorPlatform, const std::string& authorPlatformID);
+    std::string ShownName() const;
+    std::string ShownCode() const;
+
+    float noLevelMessageTimer = 0;
+
+public:
+    ClientCall<&CustomLevelPortal::OnSetAppearance> RpcSetAppearance{*this, "RpcSetAppearance"};
 };
 
 }  // namespace tarnwick

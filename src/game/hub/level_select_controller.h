@@ -1,52 +1,304 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/net/net_component.h"
+#include "engine/scene/template.h"
 #include "game/character/animals.h"
+#include "game/frame/game_event.h"
+#include "game/frame/game_mode.h"
+#include "game/frame/level_name.h"
+#include "game/frame/portal_id.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/hub/snapshot_info.h"
+#include "game/input/input_event.h"
+#include "game/input/input_receiver.h"
+#include "game/match/count_down_start.h"
 
 namespace tarnwick {
 
+class ButtonSlide;
 class Camera;
-class countDownStart;
-class ZoomCamera;
 class Character;
+class Collider;
+class Controller;
 class Cursor;
+class CustomLevelPortal;
+class GameRulePreset;
+class HotSeat;
+class HotseatMessage;
 class InventoryBook;
+class LevelPortal;
+class LevelUnlockCounter;
+class LoadingInterstitialSplash;
 class LobbyPlayer;
+class LobbyStartPoint;
+struct NetworkMessageReceivedEvent;
+class Player;
+class TreehouseGrow;
+class UnLockInfo;
+class UndergroundComputer;
+class VoteArrow;
+class ZoomCamera;
 class playerJoinIndicator;
 
-/// The hub's controller.
-// TODO(hub): everything else, and these bodies.
-class LevelSelectController : public NetComponent {
+/// Runs the tree house: it seats the players who join, hands out the animals on the start points, counts the votes on
+/// the level portals, settles a split vote, and takes the whole session to the chosen level. The host decides; the
+/// other machines follow its calls.
+///
+/// Each section below names the file that holds its operations.
+class LevelSelectController : public NetComponent, public IGameEventListener, public InputReceiver {
 public:
-    static inline Ref<LevelSelectController> lastInstance;
+    static constexpr int kSlots = 5;
 
-    Ref<InventoryBook> GameRuleBook;
+    // ---- What the scene supplies ----
+
     std::vector<Ref<playerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
-
-    std::vector<Ref<Character>> EnumerateCharacters() const { return {}; }
-    void RefreshCharacterPosition() {}
-
-    bool SelfJoinedPlayersNoSelect() const { return false; }
-    bool IsCharacterTaken(Animals /*animal*/) const { return false; }
-    void HideCursor(Ref<Cursor> /*cursor*/, bool /*sound*/) {}
-    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> /*lobbyPlayer*/) {}
-    void ResetCharacter(Ref<GameObject> /*characterObject*/, Ref<GameObject> /*lobbyPlayerObject*/) {}
-    void OnLobbyPlayerObjectDestroyed(LobbyPlayer& /*lobbyPlayer*/) {}
-    void OnPlayerPickedCharacter(int /*playerNumber*/, Animals /*animal*/, Color /*color*/, bool /*hotseat*/) {}
-    ClientCall<&LevelSelectController::OnPlayerPickedCharacter> RpcPlayerPickedCharacter{*this,
-                                                                                         "RpcPlayerPickedCharacter"};
-
-    void SetTreehouseGrowState(int /*newtreehouseState*/) {}
-    Command<&LevelSelectController::SetTreehouseGrowState> CmdSetTreehouseGrowState{*this, "CmdSetTreehouseGrowState"};
-
+    Template CursorTemplate;
+    std::vector<Vec3> CursorSpawnPoint;  // by network number less 1
+    std::vector<Ref<LobbyStartPoint>> StartingPoints;
+    Ref<HotseatMessage> HotseatPlayerMessage;
+    Ref<HotSeat> HotSeatCouch;
+    Ref<ButtonSlide> PartyModeButton;
+    Ref<TreehouseGrow> TreehouseGrower;
+    Ref<LevelUnlockCounter> levelUnlockCounter;
+    std::vector<Ref<GameObject>> TreehouseGeneralArt;
+    Rect CameraBounds, CameraboundsWithCredits;
+    Ref<Collider> StartViewBounds;
     Ref<ZoomCamera> MainCamera;
     Ref<Camera> UICamera;
+    std::vector<Vec3> UndergroundCharacterPosition;  // by network number less 1
     Ref<countDownStart> CountDownStart;
-    static void ClearLastLobbyRulesetCopy() {}
-    void BackToMainMenu(const std::string& /*abortReason*/) {}
-    void TransitionToMainMenu(const std::string& /*abortReason*/ = {}) {}
+    Template GameRuleBookTemplate;
+    Template modsDisplayControllerTemplate;
+    std::vector<Ref<CustomLevelPortal>> snapshotPortals;
+
+    float CameraHeight = 14;
+    float HotSeatMessageTime = 4;
+    float ForceStartTime = 10;
+    float readyTime = 3;  // seconds from the countdown's start to the locking of the votes
+    float flashingTime = 0.2f;
+    float arrowRemovalTime = 0.8f;
+    float countDownCoolDown = 1;
+
+    // ---- Run-time state ----
+
+    int MinPlayers = 2;
+    Synced<int> treehouseState{*this};
+    Synced<int> unlockedCharacters{*this};  // bit (1 << animal)
+    Synced<bool> HostIsLoaded{*this};
+
+    std::array<Ref<LobbyPlayer>, kSlots> JoinedPlayers{};
+    std::vector<Ref<LevelPortal>> portals;
+    std::vector<Ref<UnLockInfo>> CharacterUnlocks, LevelUnlocks, OutfitUnlocks;
+    LevelName UnlockInLevel = LevelName::RANDOM;
+
+    bool levelChosen = false;
+    bool readyStarted = false;
+    bool castingVotes = false;
+    bool votingDone = false;
+    std::vector<Ref<LobbyPlayer>> readyCountList;
+    float forceStartTimer = 0;
+    int forcingStart = 0;
+    float TimeInTreehouse = 0;  // unscaled seconds
+    float readyTimer = 0;
+    /// In the order in which the arrows joined the vote.
+    std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> ArrowsInContention;
+    float countDownCoolDownTimer = 0;
+    Ref<InventoryBook> GameRuleBook;
+    Ref<UndergroundComputer> undergroundComputer;
+    std::map<unsigned, LevelName> unlockQuestionMarks;  // the host's, by node id
+    std::set<Ref<Controller>> controllersRequestingJoinIn;
+    bool transitioningToMainMenu = false;
+    bool requestTransitionToMainMenu = false;
+    bool waitingForCouchPlayerCreation = false;
+    bool GameRuleBookInitialized = false;
+
+    // ---- Kept for the whole run ----
+
+    static inline Ref<LevelSelectController> lastInstance;
+    static inline std::vector<std::optional<SnapshotInfo>> snapshotPortalInfo;
+    static inline bool snapshotPortalInfoMade = false;
+    static inline int lastLobbyRulesetIdx = -1;
+    static inline std::shared_ptr<GameRulePreset> lastLobbyRulesetCopy;
+
+    // ---- level_select_controller.cpp: joining and set-up ----
+
+    LevelSelectController();
+    bool LevelAboutToStart() const { return castingVotes; }
+    int playersLeft() const;
+    bool HaveJoinedPlayersNoSelect() const;
+    bool SelfJoinedPlayersNoSelect() const;
+    static Ref<LobbyPlayer> GetFirstLocalLobbyPlayer();
+    Ref<LobbyPlayer> FindLobbyPlayer(int networkNumber) const;
+    void ExecuteOnRuleBookInitialized(std::function<void()> action);
+    void GotoCreditCameraMode();
+    void GotoRegularCameraBounds();
+    void OpenLegacyRulebook(bool gotoRules);
+    static Routine WaitForStableFramerate();
+    static std::string GetLocalizedLevelName(LevelName level);
+    static LevelName GetLevelNameEnumFromSceneName(const std::string& sceneName);
+
+    // ---- level_select_controller_votes.cpp: the vote ----
+
+    void OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting);
+    /// The vote may run on the counts of this frame.
+    bool MayVote(int inPlay, int slots, int seats) const;
+
+    // ---- level_select_controller_launch.cpp: to a level and away ----
+
+    /// Host only. Without a portal the vote was empty, and nothing is launched.
+    void LaunchLevel(Ref<LevelPortal> portal);
+    static LevelName DrawRandomLevel();
+    static void MemorizeLastLobbyPreset();
+    static void ClearLastLobbyRulesetCopy();
+    void CleanupForLoad();
+    void TransitionToMainMenu(const std::string& abortReason = {});
+    void BackToMainMenu(const std::string& abortReason);
+
+    // ---- level_select_controller_players.cpp: players, cursors, characters and the couch ----
+
+    void ReceiveEvent(InputEvent& e) override;
+    void TryAddLocalPlayer(Ref<Controller> controller);
+    void AddLocalPlayer(Ref<Controller> controller);
+    void setupController(LobbyPlayer& lobbyPlayer);
+    void ResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
+    void OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer);
+    void HideCursor(Ref<Cursor> cursor, bool sound);
+    void ShowHotseatMessageForPlayer(Ref<LobbyPlayer> lobbyPlayer);
+    bool IsCharacterTaken(Animals animal) const;
+    Ref<Character> GetCharacterFromAnimal(Animals animal) const;
+    Ref<Character> GetCharacterFromNetworkNumber(int networkNumber) const;
+    std::vector<Ref<Character>> EnumerateCharacters() const;
+    Ref<LobbyStartPoint> StartPointOf(Animals animal) const;
+    void RefreshCharacterPosition();
+    bool AnyPlayerInMenuNotProp() const;
+
+    // ---- level_select_controller_events.cpp ----
+
+    void handleEvent(GameEvent& e) override;
+    void SendAllRules(LobbyPlayer& player);
+
+    // ---- level_select_controller_unlocks.cpp ----
+
+    void checkForAvailableUnlocks();
+    bool CheckCharacterUnlockInLevel(LevelName targetLevel, Animals animal) const;
+    void SendUnlockMessageFromClient(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
+    void SetUnlockForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
+    void RemoveUnlocksWithNoPlayer();
+    void setClientCharacterUnlocks();
+    /// The first portal of a built-in level that leads there.
+    Ref<LevelPortal> StandardPortalTo(LevelName level) const;
+
+    // ---- level_select_controller_portals.cpp: the custom portals ----
+
+    void RestoreCustomPortalInfo();
+    void ApplyCustomPortalSnapshotInfo(int portalIdx, SnapshotInfo snapshotInfo);
+    void SendCustomPortalStatus(LobbyPlayer& lobbyPlayer);
+
+private:
+    // level_select_controller.cpp
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override { shuttingDown = true; }
+    Routine WaitForInitialization();
+    void SpawnRuleBook();
+    Routine SetUpRuleBook();
+    void setupLobby();
+    void SetupLobbyAfterWait();
+    void RegisterListeners(bool adding);
+
+    // level_select_controller_votes.cpp
+    void StepStartView();
+    void StepVoteMachine();
+    void CancelCountdown();
+    void StartCountdown();
+    void LockTheVotes();
+    bool Contested() const;
+    int CountInPlay() const;
+    Routine FlashLights();
+    Routine RemoveArrows();
+    Routine LetPortalGo(Ref<LevelPortal> portal);
+
+    // level_select_controller_launch.cpp
+    static Routine FadeToLevel(std::string level, bool local, std::string abortReason);
+    Routine BackToMainMenuInASecond();
+
+    // level_select_controller_players.cpp
+    bool TrySitOnCouch(int slot, LobbyPlayer& player, Controller& sender);
+    bool ToggleRuleBook(LobbyPlayer& player, InputKey key);
+    Routine createCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor);
+    Routine setupLobbyCursor(Ref<GameObject> lobbyCursorObject);
+    Routine LogAddedPlayer(Ref<Player> player);
+    void ShowIndicators();
+
+    // level_select_controller_events.cpp
+    void OnNetworkMessage(const NetworkMessageReceivedEvent& e);
+    void OnClientDisconnect(ConnectionId connection);
+
+    // Bodies of the calls below.
+    void DoCreateCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor);
+    void DoSetTreehouseGrowState(int state);
+    void OnLockVotes();
+    void OnTurnOffArrow(PortalID portal);
+    void OnRemoveCameraTargetLevelPortal(PortalID portal);
+    void OnAddCameraTargetLevelPortal(PortalID portal);
+    void OnClearCameraTransformTargets();
+    void OnMagicSmokePoof(Vec3 position, Color color, int layer);
+    void OnResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
+    void OnPlayerPickedCharacter(int playerNumber, Animals animal, Color color, bool hotseat);
+    void OnStartCountDown(int countFrom, countDownStart::TimerMessage message);
+    void OnCountDownHide();
+    void OnRemoveStartView();
+    void OnAddStartView();
+    void OnRemovePlayer(int index);
+    void OnSetTreeHouseGrowState(int state);
+    void OnPlayMusic(const std::string& music);
+    void OnPlaySound(const std::string& sound);
+    void OnSetGameMode(GameMode mode);
+    void OnSetNextLevel(PlayedSnapshotInfo info);
+    Ref<LevelPortal> PortalWithId(PortalID id) const;
+
+    bool shuttingDown = false;
+    bool loggedWaitingForPlayers = false;
+    std::vector<std::function<void()>> onRuleBookInitialized;
+
+public:
+    Command<&LevelSelectController::DoCreateCursorForPlayer> CmdCreateCursorForPlayer{*this,
+                                                                                      "CmdCreateCursorForPlayer"};
+    Command<&LevelSelectController::DoSetTreehouseGrowState> CmdSetTreehouseGrowState{*this,
+                                                                                      "CmdSetTreehouseGrowState"};
+
+    using Self = LevelSelectController;
+    static constexpr Receivers kOthers = Receivers::Others;
+    ClientCall<&Self::OnLockVotes> RpcLockVotes{*this, "RpcLockVotes", kOthers};
+    ClientCall<&Self::OnTurnOffArrow> RpcTurnOffArrow{*this, "RpcTurnOffArrow", kOthers};
+    ClientCall<&Self::OnRemoveCameraTargetLevelPortal> RpcRemoveCameraTargetLevelPortal{
+        *this, "RpcRemoveCameraTargetLevelPortal", kOthers};
+    ClientCall<&Self::OnAddCameraTargetLevelPortal> RpcAddCameraTargetLevelPortal{
+        *this, "RpcAddCameraTargetLevelPortal", kOthers};
+    ClientCall<&Self::OnClearCameraTransformTargets> RpcClearCameraTransformTargets{
+        *this, "RpcClearCameraTransformTargets", kOthers};
+    ClientCall<&Self::OnMagicSmokePoof> RpcMagicSmokePoof{*this, "RpcMagicSmokePoof"};
+    ClientCall<&Self::OnResetCharacter> RpcResetCharacter{*this, "RpcResetCharacter"};
+    ClientCall<&Self::OnPlayerPickedCharacter> RpcPlayerPickedCharacter{*this, "RpcPlayerPickedCharacter"};
+    ClientCall<&Self::OnStartCountDown> RpcStartCountDown{*this, "RpcStartCountDown"};
+    ClientCall<&Self::OnCountDownHide> RpcCountDownHide{*this, "RpcCountDownHide"};
+    ClientCall<&Self::OnRemoveStartView> RpcRemoveStartView{*this, "RpcRemoveStartView"};
+    ClientCall<&Self::OnAddStartView> RpcAddStartView{*this, "RpcAddStartView"};
+    ClientCall<&Self::OnRemovePlayer> RpcRemovePlayer{*this, "RpcRemovePlayer"};
+    ClientCall<&Self::OnSetTreeHouseGrowState> RpcSetTreeHouseGrowState{*this, "RpcSetTreeHouseGrowState"};
+    ClientCall<&Self::OnPlayMusic> RpcPlayMusic{*this, "RpcPlayMusic"};
+    ClientCall<&Self::OnPlaySound> RpcPlaySound{*this, "RpcPlaySound"};
+    ClientCall<&Self::OnSetGameMode> RpcSetGameMode{*this, "RpcSetGameMode"};
+    ClientCall<&Self::OnSetNextLevel> RpcSetNextLevel{*this, "RpcSetNextLevel"};
 };
 
 }  // namespace tarnwick

@@ -4,13 +4,21 @@
 
 namespace tarnwick {
 
-/// Ends a challenge and takes everybody back to the hub.
-// TODO(hub): all of it.
+/// The button on the challenge's scoreboard that ends the match and takes everybody back to the tree house. Only the
+/// host's works.
 class TreehouseButton : public PickableButton {
 public:
+    bool onHost = false;
+    float initialHoverScale = 1;
     bool returningToLobby = false;
 
-    void returnToLobby() {}
+    void SetOnHost(bool host);
+    void OnAccept(Ref<PickCursor> cursor) override;
+    void returnToLobby();
+
+private:
+    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace tarnwick

@@ -1,22 +1,42 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "engine/net/net_component.h"
+#include "engine/scene/component.h"
 #include "game/input/input_event.h"
 
 namespace tarnwick {
 
 class Character;
 class LobbyPlayer;
+class SpriteRenderer;
 
-/// A thing in the hub that a character standing at it can use.
-// TODO(hub): all of it.
-class UsableProp : public NetComponent {
+/// A thing in the tree house that a character who stops at it can use with Accept.
+class UsableProp : public Component {
 public:
-    std::vector<Ref<Character>> hoverCharacters;
+    enum class LobbyType { ALL, LOCAL, ONLINE };
 
-    virtual bool Use(Ref<LobbyPlayer> /*lobbyPlayer*/, InputKey /*usedInputKey*/) { return false; }
+    bool inUse = false;
+    Ref<SpriteRenderer> spriteRenderer;
+    std::vector<Ref<Character>> hoverCharacters;
+    LobbyType ShowInLobby = LobbyType::ALL;
+    bool hidden = false;
+    InputKey usedInputKey = InputKey::NoKey;
+    std::vector<std::function<void(bool)>> EventMarkInUse;
+    Ref<Character> characterUsing;
+
+    virtual bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key);
+    virtual void Release(bool unFreeze);
+    void CmdMarkInUse(bool used);
+    void authSetUsed(bool used) { inUse = used; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void SetHidden(bool hide);
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,347 @@
+#include "content/hub/hub_props.h"
+
+#include <fmt/format.h>
+
+#include "content/screens/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/layers.h"
+#include "game/frame/text_changer.h"
+#include "game/hub/button_slide.h"
+#include "game/hub/character_counter.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/hub/game_rule_prop.h"
+#include "game/hub/handicap.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_unlock_counter.h"
+#include "game/hub/party_mode_toggle.h"
+#include "game/hub/treehouse_grow.h"
+#include "game/hub/vote_arrow.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kArrowsPerPortal = 5;
+constexpr float kArrowPitch = 0.62f;
+
+Text& WorldLabel(GameObject& parent, const char* name, Vec2 position, Vec2 pixels, float fontSize) {
+    GameObject& holder = parent.AddChild(name, position);
+    AddWorldCanvas(holder, pixels, 48, sorting::kDefault, 20);
+    return kit::Outlined(kit::Value(holder, "Text", fontSize));
+}
+
+Text& WorldTerm(GameObject& parent, const char* term, Vec2 position, Vec2 pixels, float fontSize) {
+    GameObject& holder = parent.AddChild("Label", position);
+    AddWorldCanvas(holder, pixels, 48, sorting::kDefault, 20);
+    return kit::Outlined(kit::Label(holder, term, fontSize));
+}
+
+/// A lamp that glows by the portal's light value: 1 lit, 0 neutral, -1 dimmed.
+Animator& AddPortalLight(GameObject& portal, SpriteRenderer& glow, SpriteRenderer& frame) {
+    const Color lit = Color::Hex(0xfff3b0), neutral = Color::Hex(0xffffff, 0.0f), dim = Color::Hex(0x33263f, 0.45f);
+    Animator& light = AddAnimator(portal);
+    light.Clip("Neutral", 0.2f)
+        .KeepPose()
+        .Tint(glow, {{0, neutral}})
+        .Tint(frame, {{0.2f, colors::kWhite}})
+        .To("Lit", {when::Equal("LightValue", 1)})
+        .To("Dim", {when::Equal("LightValue", -1)});
+    light.Clip("Lit", 0.5f)
+        .Loop()
+        .Tint(glow, {{0, lit}, {0.25f, lit.WithAlpha(0.55f)}, {0.5f, lit}})
+        .Tint(frame, {{0, colors::kWhite}})
+        .To("Neutral", {when::Equal("LightValue", 0)})
+        .To("Dim", {when::Equal("LightValue", -1)});
+    light.Clip("Dim", 0.2f)
+        .KeepPose()
+        .Tint(glow, {{0.2f, dim}})
+        .Tint(frame, {{0.2f, Color::Hex(0x9a8ea6)}})
+        .To("Neutral", {when::Equal("LightValue", 0)})
+        .To("Lit", {when::Equal("LightValue", 1)});
+    return light;
+}
+
+void AddArrows(GameObject& root, float y) {
+    for (int i = 0; i < kArrowsPerPortal; ++i) {
+        const float x = (static_cast<float>(i) - (kArrowsPerPortal - 1) / 2.0f) * kArrowPitch;
+        GameObject& holder = root.AddChild(fmt::format("Arrow{}", i), {x, y});
+        auto& arrow = holder.AddComponent<VoteArrow>();
+        SpriteRenderer& lights = AddSprite(holder, "hub/treehouse#arrow_lights", {}, sorting::kDefault, 3);
+        SpriteRenderer& shape = AddSprite(holder, "hub/treehouse#arrow", {}, sorting::kDefault, 4);
+        arrow.ArrowSR = shape;
+        arrow.DarkLightsSR = lights;
+        arrow.animator = AddAnimator(holder)
+                             .Clip("Off", 0.15f)
+                             .KeepPose()
+                             .Scale({{0.15f, 0.55f}})
+                             .Alpha(shape, {{0.15f, 0.0f}})
+                             .To("On", {when::On("Enabled")})
+                             .Clip("On", 0.3f)
+                             .KeepPose()
+                             .Scale({{0, 0.55f}, {0.15f, 1.15f}, {0.3f, 1}}, Ease::Out)
+                             .Alpha(shape, {{0.1f, 1.0f}})
+                             .To("Off", {when::Off("Enabled")});
+        // The light strip blinks while the vote is open, and stays on for the arrow that the lights rest on.
+        GameObject& strip = lights.SceneObject();
+        arrow.lightAnimator = AddAnimator(strip)
+                                  .Clip("Dark", 0.1f)
+                                  .KeepPose()
+                                  .Alpha(lights, {{0.1f, 0.0f}})
+                                  .To("Solid", {when::Equal("LightState", 1)})
+                                  .To("Flash", {when::Equal("LightState", 2)})
+                                  .Clip("Solid", 0.1f)
+                                  .KeepPose()
+                                  .Alpha(lights, {{0.1f, 1.0f}})
+                                  .To("Dark", {when::Equal("LightState", 0)})
+                                  .To("Flash", {when::Equal("LightState", 2)})
+                                  .Clip("Flash", 0.4f)
+                                  .Loop()
+                                  .Alpha(lights, {{0, 1.0f}, {0.2f, 0.3f}, {0.4f, 1.0f}})
+                                  .To("Dark", {when::Equal("LightState", 0)})
+                                  .To("Solid", {when::Equal("LightState", 1)});
+    }
+}
+
+/// The door, its frame, light, arrows and marks; the button lies in front at floor height.
+template <class Portal>
+Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, const char* picture) {
+    GameObject& root = parent.AddChild(name, position);
+    auto& portal = root.AddComponent<Portal>();
+    root.SetLayer(layers::kDefault);
+
+    SpriteRenderer& glow = AddSprite(root, "hub/treehouse#portal_glow", {0, 2.2f}, sorting::kBackground1, 0);
+    SpriteRenderer& frame = AddSprite(root, "hub/treehouse#portal_frame", {0, 2.1f}, sorting::kBackground1, 2);
+    if (picture) AddSprite(root, picture, {0, 2.0f}, sorting::kBackground1, 1);
+    portal.HighLightCountDown = AddPortalLight(root, glow, frame);
+    portal.LockedOutAnimator =
+        AddAnimator(AddSprite(root, "hub/treehouse#padlock", {0, 2.0f}, sorting::kBackground1, 5).SceneObject())
+            .Clip("Open", 0.1f)
+            .KeepPose()
+            .Scale({{0.1f, 0.0f}})
+            .To("Shut", {when::On("LockedOut")})
+            .Clip("Shut", 0.25f)
+            .KeepPose()
+            .Scale({{0, 0.0f}, {0.18f, 1.2f}, {0.25f, 1}})
+            .To("Open", {when::Off("LockedOut")});
+
+    GameObject& button = root.AddChild("VoteButton", {0, 0.05f});
+    AddSprite(button, "hub/treehouse#vote_button", {}, sorting::kDefault, 1);
+    portal.voteButton = button;
+    // The origin sits below a standing voter's feet; the area reaches over a jump's height.
+    AddBoxTrigger(root, {1.5f, 1.6f}, {0, 0.9f});
+
+    GameObject& area = root.AddChild("Frame Area", {0, 2.3f});
+    area.SetLayer(layers::kIntangible);
+    portal.area = AddBoxTrigger(area, {7, 6});
+
+    AddArrows(root, 4.55f);
+
+    GameObject& mark = root.AddChild("Unlock", {1.35f, 3.9f});
+    AddSprite(mark, "hub/treehouse#unlock_mark", {}, sorting::kDefault, 6);
+    AddAnimator(mark)
+        .Clip("Bob", 0.9f)
+        .Loop()
+        .Y({{0, 3.9f}, {0.45f, 4.2f}, {0.9f, 3.9f}}, Ease::InOut)
+        .Rotation({{0, -6}, {0.45f, 6}, {0.9f, -6}}, Ease::InOut);
+    portal.ExclamationPoint = mark;
+    return portal;
+}
+
+}  // namespace
+
+LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position) {
+    const std::string picture = fmt::format("hub/treehouse#level_{}", static_cast<int>(level));
+    LevelPortal& portal = BuildPortal<LevelPortal>(parent, name, position, picture.c_str());
+    portal.TargetLevel = level;
+    portal.portalID = id;
+    portal.SoundFXHint = level == LevelName::FARM ? "UI_Hover_Level_Farm_Ambiance" : "UI_Hover_Level_Rooftops";
+    portal.LevelMusicString = level == LevelName::FARM ? "MUS_Level_Farm" : "MUS_Level_Rooftop";
+    // The vote button's own object keeps the name that the placeholder's placement looks for.
+    portal.voteButton->SetName(std::string("VoteButton_") + (level == LevelName::FARM ? "Farm" : name));
+    const char* term = level == LevelName::FARM ? "LevelNames/The Farm" : "LevelNames/Rooftops";
+    WorldTerm(portal.SceneObject(), term, {0, 3.75f}, {170, 34}, 26);
+    return portal;
+}
+
+CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) {
+    auto& portal = BuildPortal<CustomLevelPortal>(parent, fmt::format("Custom Portal {}", slot), position,
+                                                  "hub/treehouse#custom_slot");
+    portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
+    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 3.75f}, {170, 30}, 22);
+    portal.levelCode = WorldLabel(portal.SceneObject(), "Code", {0, 0.9f}, {140, 24}, 18);
+    portal.SlotLetter = WorldLabel(portal.SceneObject(), "Slot", {0, 2.1f}, {60, 50}, 40);
+    portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
+    portal.SlotLetter->color = portal.slotLetterColorDisabled;
+    portal.levelImage = AddSprite(portal.SceneObject(), "hub/treehouse#level_0", {0, 2.0f}, sorting::kBackground1, 1);
+    portal.levelImage->SetEnabled(false);
+    GameObject& spinner = portal.SceneObject().AddChild("Loading", {0, 2.0f});
+    AddSprite(spinner, "hub/treehouse#spinner", {}, sorting::kDefault, 7);
+    AddAnimator(spinner).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
+    spinner.SetActive(false);
+    portal.spinnyLoadingThing = spinner;
+    return portal;
+}
+
+PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
+    GameObject& root = parent.AddChild("Mode Switch", position);
+    auto& toggle = root.AddComponent<PartyModeToggle>();
+    AddSprite(root, "hub/treehouse#mode_base", {0, -0.1f}, sorting::kDefault, 2);
+
+    // The plate is a picture: it sinks under a load, but nobody trips on it.
+    GameObject& plate = root.AddChild("Button", {0, 0.02f});
+    auto& button = plate.AddComponent<ButtonSlide>();
+    AddSprite(plate, "hub/treehouse#mode_button", {}, sorting::kDefault, 1);
+    GameObject& zone = root.AddChild("Counter", {0, 0.75f});
+    zone.SetLayer(layers::kDefault);
+    AddBoxTrigger(zone, {2.0f, 1.3f});
+    button.characterCounter = zone.AddComponent<CharacterCounter>();
+    toggle.PartyButton = button;
+
+    GameObject& sign = root.AddChild("Sign", {0, 2.6f});
+    AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1);
+    GameObject& words = sign.AddChild("Words", {0, 0.05f});
+    AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
+    auto& changer = words.AddComponent<TextChanger>();
+    changer.textBox = kit::Value(words, "Mode", 30);
+    toggle.textChanger = changer;
+    toggle.textFlipper = AddAnimator(words)
+                             .Clip("Still")
+                             .To("Flip", {when::Trigger("Flip")})
+                             .Clip("Flip", 0.4f)
+                             .ScaleY({{0, 1}, {0.2f, 0}, {0.4f, 1}}, Ease::InOut)
+                             .Event(0.2f, changer, &TextChanger::ChangeToNextString)
+                             .Then("Still");
+    button.lockoutButtonSign =
+        AddAnimator(AddSprite(sign, "hub/treehouse#padlock", {1.7f, 0}, sorting::kBackground1, 3).SceneObject())
+            .Clip("Open", 0.1f)
+            .KeepPose()
+            .Scale({{0.1f, 0.0f}})
+            .To("Shut", {when::On("LockedOut")})
+            .Clip("Shut", 0.2f)
+            .KeepPose()
+            .Scale({{0, 0.0f}, {0.2f, 0.7f}})
+            .To("Open", {when::Off("LockedOut")});
+
+    // Two lamps, one for each mode that the button offers.
+    const std::array<std::pair<GameMode, float>, 2> lamps{{{GameMode::PARTY, -0.6f}, {GameMode::CREATIVE, 0.6f}}};
+    for (const auto& [mode, x] : lamps) {
+        GameObject& lamp = sign.AddChild(mode == GameMode::PARTY ? "Party Lamp" : "Creative Lamp", {x, -0.75f});
+        auto& indicator = lamp.AddComponent<GameModeIndicator>();
+        indicator.gameModeToIndicate = mode;
+        indicator.sprite = AddSprite(lamp, "hub/treehouse#lamp", {}, sorting::kBackground1, 2);
+        indicator.OnColor = mode == GameMode::PARTY ? Color::Hex(0xff9e3d) : Color::Hex(0x49d6c2);
+        indicator.OffColor = Color::Hex(0x6b5a78);
+    }
+    return toggle;
+}
+
+handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
+    GameObject& root = parent.AddChild("Handicap", position);
+    root.SetLayer(layers::kDefault);
+    auto& pads = root.AddComponent<handicap>();
+    const std::array<std::pair<const char*, float>, 3> kinds{{{"minus", -1.7f}, {"reset", 0}, {"plus", 1.7f}}};
+    for (const auto& [kind, x] : kinds) {
+        GameObject& pad = root.AddChild(fmt::format("Pad {}", kind), {x, 0});
+        SpriteRenderer& art =
+            AddSprite(pad, fmt::format("hub/treehouse#pad_{}", kind), {0, 0.1f}, sorting::kDefault, 1);
+        const Ref<Animator> press = AddAnimator(art.SceneObject())
+                                        .Clip("Idle")
+                                        .To("Press", {when::Trigger("press")})
+                                        .Clip("Press", 0.3f)
+                                        .Squash({{0, 1}, {0.08f, 0.6f}, {0.3f, 1}}, Ease::Out)
+                                        .Then("Idle");
+        Collider& zone = AddBoxTrigger(root, {1.3f, 0.7f}, {x, 0.45f});
+        if (std::string_view(kind) == "minus") {
+            pads.Reduce = zone;
+            pads.ReduceAnim = press;
+        } else if (std::string_view(kind) == "plus") {
+            pads.Add = zone;
+            pads.AddAnim = press;
+        } else {
+            pads.Reset = zone;
+            pads.ResetAnim = press;
+        }
+    }
+
+    GameObject& board = root.AddChild("Board", {0, 4.1f});
+    AddSprite(board, "hub/treehouse#board", {}, sorting::kBackground1, 1);
+    WorldTerm(board, "InLobby/Handicap/Title", {0, 1.45f}, {220, 34}, 26);
+    for (int slot = 0; slot < 5; ++slot) {
+        pads.HandicapLineSlots.push_back(
+            board.AddChild(fmt::format("Slot {}", slot), {0, 0.85f - 0.52f * static_cast<float>(slot)}));
+    }
+    pads.HandicapLineTemplate = Template("HandicapLine", [](GameObject& line) {
+        auto& component = line.AddComponent<HandicapLine>();
+        GameObject& name = line.AddChild("Animal", {-1.25f, 0});
+        AddWorldCanvas(name, {100, 24}, 48, sorting::kBackground1, 21);
+        component.AnimalName = kit::Value(name, "Name", 18);
+        GameObject& number = line.AddChild("Percent", {1.55f, 0});
+        AddWorldCanvas(number, {60, 24}, 48, sorting::kBackground1, 21);
+        component.HandicapNumber = kit::Value(number, "Number", 18);
+        GameObject& bar = line.AddChild("Bar", {-0.35f, 0});
+        AddSprite(bar, "hub/treehouse#bar", {0.75f, 0}, sorting::kBackground1, 20);
+        component.ScorelineStretcher = bar;
+    });
+    return pads;
+}
+
+TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages) {
+    GameObject& root = parent.AddChild("Tree", position);
+    auto& tree = root.AddComponent<TreehouseGrow>();
+    AddSprite(root, "hub/treehouse#trunk", {0, 0}, sorting::kMainBackground, 1);
+    // Leaves fill the crown in a spiral, so that each stage adds somewhere new.
+    for (int stage = 0; stage < stages; ++stage) {
+        const float turn = static_cast<float>(stage) * 2.4f;
+        const float reach = 1.5f + 0.35f * static_cast<float>(stage);
+        const Vec2 at{std::cos(turn) * reach * 1.3f, 11.5f + std::sin(turn) * reach * 0.55f};
+        GameObject& clump = root.AddChild(fmt::format("Stage {}", stage), at);
+        AddSprite(clump, stage % 3 == 2 ? "hub/treehouse#leaves_light" : "hub/treehouse#leaves", {},
+                  sorting::kMainBackground, 2 + stage % 3);
+        AddAnimator(clump)
+            .Clip("Sway", 3.0f + 0.2f * static_cast<float>(stage % 4))
+            .Loop()
+            .Rotation({{0, -2}, {1.5f, 2}, {3.0f, -2}}, Ease::InOut);
+        tree.enableBelow.push_back(clump);
+        GameObject& bud = root.AddChild(fmt::format("Bud {}", stage), at + Vec2{0.4f, 0.5f});
+        AddSprite(bud, "hub/treehouse#bud", {}, sorting::kMainBackground, 6);
+        AddAnimator(bud).Clip("Pop", 0.5f).Scale({{0, 0}, {0.3f, 1.3f}, {0.5f, 1}}, Ease::Out);
+        tree.enableExact.push_back(bud);
+    }
+    return tree;
+}
+
+LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
+    GameObject& root = parent.AddChild("Level Counter", position);
+    auto& counter = root.AddComponent<LevelUnlockCounter>();
+    AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
+    counter.LevelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
+    return counter;
+}
+
+void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size) {
+    GameObject& root = parent.AddChild("Sign", position);
+    AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
+    SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
+    board.drawMode = SpriteRenderer::DrawMode::Sliced;
+    board.size = size;
+    GameObject& words = root.AddChild("Words");
+    AddWorldCanvas(words, (size - Vec2{0.5f, 0.35f}) * 48.0f, 48, sorting::kBackground1, 20);
+    kit::Label(words, term, 30).alignment = align::kCenter;
+}
+
+void AddRuleLectern(GameObject& parent, Vec2 position) {
+    GameObject& root = parent.AddChild("Rule Book", position);
+    root.SetLayer(layers::kDefault);
+    auto& prop = root.AddComponent<GameRuleProp>();
+    prop.targetPage = PageTypes::TabletInterface;
+    prop.spriteRenderer = AddSprite(root, "hub/treehouse#lectern", {0, 0.75f}, sorting::kBackground1, 1);
+    AddBoxTrigger(root, {1.6f, 1.6f}, {0, 0.8f});
+}
+
+}  // namespace tarnwick

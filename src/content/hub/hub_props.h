@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "game/frame/level_name.h"
+#include "game/frame/portal_id.h"
+
+namespace tarnwick {
+
+class ButtonSlide;
+class CustomLevelPortal;
+class GameObject;
+class LevelPortal;
+class LevelUnlockCounter;
+class PartyModeToggle;
+class TreehouseGrow;
+class handicap;
+
+/// A door to a level with its vote button, standing on the floor at `position`.
+LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position);
+/// A slot for a level that players made.
+CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position);
+/// The mode button with its sign and lamps.
+PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position);
+/// Three pads and the board above them.
+handicap& AddHandicapPads(GameObject& parent, Vec2 position);
+/// The tree, whose crown fills in stage by stage.
+TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages);
+LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position);
+/// A sign on a post, with a term on its board.
+void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size);
+/// The rule book's lectern.
+void AddRuleLectern(GameObject& parent, Vec2 position);
+
+/// Registers the unlock box.
+void RegisterUnlockBox();
+
+}  // namespace tarnwick

@@ -1,0 +1,88 @@
+#include "game/hub/button_slide.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "game/character/character.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/hub/character_counter.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+
+void ButtonSlide::Start() {
+    initialPosition = SceneObject().Position();
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+}
+
+void ButtonSlide::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
+
+void ButtonSlide::handleEvent(GameEvent& e) {
+    const auto* lock = MessageOf<MsgSetGameModeLock>(e);
+    if (!lock) return;
+    lock->Locked ? Lock() : Unlock();
+    GameSettings::GetInstance().LockPartyButton = lock->Locked;
+}
+
+void ButtonSlide::Lock() {
+    locked = true;
+    if (lockoutButtonSign) lockoutButtonSign->SetBool("LockedOut", true);
+    GameSettings::GetInstance().ModeLocked = true;
+}
+
+void ButtonSlide::Unlock() {
+    locked = false;
+    if (lockoutButtonSign) lockoutButtonSign->SetBool("LockedOut", false);
+    GameSettings::GetInstance().ModeLocked = false;
+}
+
+void ButtonSlide::SimulatePress(bool hasAudio) {
+    timer = 0;
+    TriggeredThisFrame = true;
+    withAudio = hasAudio;
+}
+
+float ButtonSlide::Depth() const { return (initialPosition.y - SceneObject().Position().y) / slideDistance; }
+
+void ButtonSlide::FixedUpdate() {
+    timer += Time::kStep;
+    const Vec3 now = SceneObject().Position();
+    float y = initialPosition.y;
+    if (!locked) {
+        const bool loaded = characterCounter && !characterCounter->hoverCharacters.empty();
+        const float bottom = initialPosition.y - slideDistance;
+        y = loaded ? std::max(bottom, now.y - sinkSpeed * Time::kStep)
+                   : std::min(initialPosition.y, now.y + riseSpeed * Time::kStep);
+    }
+    const Vec2 target(initialPosition.x, y);
+    if (rb) {
+        rb->MovePosition(target);
+    } else {
+        SceneObject().SetPosition(WithZ(target, now.z));
+    }
+    if (!locked) CheckPress();
+}
+
+void ButtonSlide::CheckPress() {
+    if (!characterCounter) return;
+    // A press is a landing: a character who comes down onto the plate, and not one who walks across it.
+    for (const auto& character : characterCounter->hoverCharacters) {
+        if (!character || !character->chrRigidBody || !character->picked) continue;
+        if (character->chrRigidBody->Velocity().y < pushDownVelocityTrigger) lander = character;
+    }
+    if (lander && std::find(characterCounter->hoverCharacters.begin(), characterCounter->hoverCharacters.end(),
+                            lander) == characterCounter->hoverCharacters.end()) {
+        lander = nullptr;
+    }
+    if (!lander || timer <= resetTime || Depth() * slideDistance < triggerDistance) return;
+    if (lander->HasAuthority()) {
+        TriggeredThisFrame = true;
+        Audio::PostEvent("SFX_" + lander->CharacterSFXNameNoCustom() + "_StepOnPartyModeButton", lander->SceneObject());
+    }
+    timer = 0;
+    lander = nullptr;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,176 @@
+#include "game/hub/custom_level_portal.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/browser/underground_computer.h"
+#include "game/character/character.h"
+#include "game/frame/enum_names.h"
+#include "game/hub/level_select_controller.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kNoLevelMessageSeconds = 2.5f;
+
+bool OwnsTheSlots() { return LobbyManager::instance && LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+
+}  // namespace
+
+int CustomLevelPortal::SlotIndex() const {
+    const auto hub = LevelSelectController::lastInstance;
+    if (!hub) return -1;
+    for (std::size_t i = 0; i < hub->snapshotPortals.size(); ++i) {
+        if (hub->snapshotPortals[i] == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CustomLevelPortal::SetPortalIndex(int idx) {
+    if (SlotLetter) SlotLetter->text = std::to_string(idx);
+}
+
+void CustomLevelPortal::SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
+                                        const std::string& xml, LevelTypes levelType) {
+    snapshotInfo = SnapshotInfo{targetLevel, code, snapshotName, xml, levelType, {}};
+}
+
+void CustomLevelPortal::SetAuthorInfo(const std::string& authorID, const std::string& displayName,
+                                      const std::string& platformID, SocialPlatform platform) {
+    if (!snapshotInfo) return;
+    if (authorID.empty()) {
+        snapshotInfo->authorInfo.reset();
+    } else {
+        snapshotInfo->authorInfo = AuthorInfo{authorID, displayName, platformID, platform};
+    }
+}
+
+std::string CustomLevelPortal::ShownName() const { return levelName ? levelName->text : std::string(); }
+std::string CustomLevelPortal::ShownCode() const { return levelCode ? levelCode->text : std::string(); }
+
+void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                                    const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx) {
+    empty = false;
+    TargetLevel = targetLevel;
+    if (levelCode) {
+        levelCode->text = authorInfo     ? authorInfo->displayName
+                          : code.empty() ? Translate("Snapshot/localSnapshot")
+                                         : code;
+    }
+    if (levelName) levelName->text = snapshotName;
+    if (levelImage) levelImage->SetEnabled(true);
+    if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
+    snapshotXml = xml;
+
+    if (OwnsTheSlots()) {
+        if (const auto player = LobbyManagerManager::GetLocalPlayer()) {
+            const AuthorInfo author = authorInfo.value_or(AuthorInfo{});
+            player->CmdSetCustomMap(portalIdx, targetLevel, snapshotName, code, author.AccountID, author.displayName,
+                                    author.platform, author.platformID);
+        }
+    }
+    Log::Info("SetContents");
+    if (HasAuthority()) populated = true;
+
+    SoundFXHint.clear();
+    LevelMusicString.clear();
+    const auto hub = LevelSelectController::lastInstance;
+    const Ref<LevelPortal> standard = hub ? hub->StandardPortalTo(targetLevel) : nullptr;
+    if (standard) {
+        SoundFXHint = standard->SoundFXHint;
+        LevelMusicString = standard->LevelMusicString;
+    } else {
+        Log::Error("Could not find sound info for level portal {}", EnumName(targetLevel));
+    }
+}
+
+void CustomLevelPortal::ClearContents() {
+    snapshotXml.clear();
+    if (levelCode) levelCode->text.clear();
+    if (levelName) levelName->text.clear();
+    if (levelImage) levelImage->SetEnabled(false);
+    if (SlotLetter) SlotLetter->color = slotLetterColorDisabled;
+    if (HasAuthority()) populated = false;
+    if (OwnsTheSlots()) {
+        const int index = SlotIndex();
+        if (const auto player = LobbyManagerManager::GetLocalPlayer(); player && index >= 0) {
+            player->CmdSetPopulated(index, false);
+        }
+    }
+    snapshotInfo.reset();
+    SoundFXHint.clear();
+    LevelMusicString.clear();
+    if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
+    empty = true;
+}
+
+void CustomLevelPortal::CmdSetAppearance(LevelName targetLevel, const std::string& snapshotName,
+                                         const std::string& code, const std::string& authorAccountID,
+                                         const std::string& authorDisplayName, SocialPlatform authorPlatform,
+                                         const std::string& authorPlatformID) {
+    populated = true;
+    RpcSetAppearance(targetLevel, snapshotName, code, authorAccountID, authorDisplayName, authorPlatform,
+                     authorPlatformID);
+}
+
+void CustomLevelPortal::OnSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
+                                        const std::string& authorAccountID, const std::string& authorDisplayName,
+                                        SocialPlatform authorPlatform, const std::string& authorPlatformID) {
+    if (OwnsTheSlots()) return;
+    std::optional<AuthorInfo> author;
+    if (!authorAccountID.empty())
+        author = AuthorInfo{authorAccountID, authorDisplayName, authorPlatformID, authorPlatform};
+    SetAppearanceForClient(targetLevel, snapshotName, code, author);
+}
+
+void CustomLevelPortal::SetAppearanceForClient(LevelName targetLevel, const std::string& snapshotName,
+                                               const std::string& code, std::optional<AuthorInfo> authorInfo) {
+    const auto hub = LevelSelectController::lastInstance;
+    if (!hub) return;
+    const Ref<CustomLevelPortal> self = this;
+    hub->ExecuteOnRuleBookInitialized([self, targetLevel, snapshotName, code, authorInfo] {
+        if (self) self->SetContents(targetLevel, snapshotName, code, {}, authorInfo, 0);
+    });
+}
+
+void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
+    if (!populated) return;
+    MsgSetCustomPortalInfo message;
+    message.PortalID = portalID;
+    message.targetLevel = TargetLevel;
+    message.snapshotName = ShownName();
+    message.code = ShownCode();
+    if (snapshotInfo && snapshotInfo->authorInfo) {
+        message.authorAccountID = snapshotInfo->authorInfo->AccountID;
+        message.authorDisplayName = snapshotInfo->authorInfo->displayName;
+        message.authorPlatform = snapshotInfo->authorInfo->platform;
+        message.authorPlatformID = snapshotInfo->authorInfo->platformID;
+    }
+    SendToClient(lobbyPlayer.OwnerConnection(), message);
+}
+
+void CustomLevelPortal::CastVoteOf(Character& character) {
+    if (populated) return LevelPortal::CastVoteOf(character);
+    if (!character.picked || noLevelMessageTimer > 0 || !levelName) return;
+    levelName->text = Translate("UndergroundComputer/NoLevelLoaded");
+    noLevelMessageTimer = kNoLevelMessageSeconds;
+}
+
+void CustomLevelPortal::Update() {
+    LevelPortal::Update();
+    if (spinnyLoadingThing) spinnyLoadingThing->SetActive(isLoading);
+    if (!populated && !empty) ClearContents();
+    if (noLevelMessageTimer > 0) {
+        noLevelMessageTimer -= Time::Delta();
+        if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,47 @@
+#include "game/hub/game_rule_prop.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/ui_common_window.h"
+#include "game/frame/ui_component.h"
+#include "game/input/touch_pannel.h"
+#include "game/net/lobby_player.h"
+#include "game/net/player.h"
+
+namespace tarnwick {
+namespace {
+
+/// The tap that closes a menu must not open the book again.
+constexpr float kSecondsAfterMenu = 0.5f;
+
+}  // namespace
+
+bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
+    const Ref<TouchPannel> panel = TouchPannel::instance;
+    if (panel && Time::Real() - panel->LastMenuTime < kSecondsAfterMenu) return false;
+    const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
+    if (!character || character->InMenu || hidden || !GameRuleBook) return false;
+
+    if (targetPage == PageTypes::SecondComputerTerminal) {
+        if (GameEntry::UI) {
+            GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
+                                      UICommonWindowData{"该功能未开放", Color{0.9f, 0.2f, 0.2f, 1}, true});
+        }
+        return false;
+    }
+
+    const Ref<Player> player = lobbyPlayer->LocalPlayer;
+    GameRuleBook->AddPlayer(lobbyPlayer->localNumber, lobbyPlayer->networkNumber, player ? player->controller : nullptr,
+                            character->AnimalType);
+    if (!audioString.empty()) Audio::PostEvent(audioString, SceneObject());
+    PlayerInGameRuleEvent opened(true, lobbyPlayer->networkNumber, audioString.empty());
+    GameEventManager::SendEvent(opened);
+    GameRuleBook->GotoPage(targetPage, false, false);
+    return true;
+}
+
+}  // namespace tarnwick

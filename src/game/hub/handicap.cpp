@@ -1,0 +1,180 @@
+#include "game/hub/handicap.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/character/character.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Tag kHandicapPlayerMask = Tag::Player | Tag::Solid;
+constexpr float kLandingSpeed = -4;  // units per second, downwards
+
+struct PadPress {
+    const char* sound;
+    HandicapAction action;
+};
+
+}  // namespace
+
+void handicap::Start() {
+    for (std::size_t i = 0; i < HandicapLineSlots.size(); ++i) {
+        GameObject& line = Instantiate(HandicapLineTemplate, *HandicapLineSlots[i]);
+        line.SetLocalPosition({0, 0, 0});
+        line.SetLocalScale(Vec3(1, 1, 1));
+        if (const auto component = line.GetComponent<HandicapLine>())
+            component->PlayerNetworkNumber = static_cast<int>(i) + 1;
+    }
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+}
+
+void handicap::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
+
+void handicap::Update() {
+    if (coolDownTimer > 0) coolDownTimer -= Time::UnscaledDelta();
+}
+
+Ref<Collider> handicap::PadAt(Vec2 point) const {
+    for (const auto& pad : {Add, Reduce, Reset}) {
+        if (!pad) continue;
+        const Rect box = pad->Bounds();
+        if (point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y + 1)
+            return pad;
+    }
+    return nullptr;
+}
+
+void handicap::OnTriggerStay(Collider& other) {
+    const Ref<CollisionTag> tag = other.GetComponent<CollisionTag>();
+    if (!tag || !tag->ContainsAllTags(kHandicapPlayerMask)) return;
+    if (const Ref<Character> character = other.GetComponentInParent<Character>()) Land(*character);
+}
+
+void handicap::FixedUpdate() {
+    for (const auto& character : Character::AllCharacters) {
+        if (character && !character->isExtraCorpse && PadAt(XY(character->SceneObject().Position()))) Land(*character);
+    }
+}
+
+void handicap::Land(Character& lander) {
+    if (coolDownTimer > 0) return;
+    const Ref<Character> character = lander;
+    if (!character || !character->HasAuthority() || !character->picked || !character->AssociatedLobbyPlayer) return;
+    // Only a landing counts: whoever walks past on the way to the doors changes nothing.
+    if (!character->chrRigidBody || character->chrRigidBody->Velocity().y > kLandingSpeed) return;
+
+    coolDownTimer = coolDownTime;
+    LobbyPlayer& player = *character->AssociatedLobbyPlayer;
+    int value = player.handicap;
+    const Ref<Collider> pad = PadAt(XY(character->SceneObject().Position()));
+    if (pad) {
+        HandicapAction action = HandicapAction::RESET;
+        if (pad == Add) {
+            action = HandicapAction::ADD;
+            value += increment;
+        } else if (pad == Reduce) {
+            action = HandicapAction::REMOVE;
+            value -= increment;
+        } else {
+            value = 100;
+        }
+        Animate(action);
+        sendHandicapMessage(value, character->networkNumber, action);
+    }
+    player.SetPlayerHandicap(value);
+}
+
+void handicap::Animate(HandicapAction action) {
+    const auto press = [this](const Ref<Animator>& animator, const char* sound) {
+        if (animator) animator->SetTrigger("press");
+        Audio::PostEvent(sound, SceneObject());
+    };
+    switch (action) {
+        case HandicapAction::ADD: return press(AddAnim, "UI_Lobby_ScoreBalancer_PlusTen");
+        case HandicapAction::REMOVE: return press(ReduceAnim, "UI_Lobby_ScoreBalancer_MinusTen");
+        case HandicapAction::RESET: return press(ResetAnim, "UI_Lobby_ScoreBalancer_Reset");
+        case HandicapAction::NONE: return;
+    }
+}
+
+void handicap::sendHandicapMessage(int handicapValue, int player, HandicapAction action) {
+    SendToHost(MsgPlayerHandicapSet{handicapValue, player, action});
+}
+
+void handicap::handleEvent(GameEvent& e) {
+    const auto* set = MessageOf<MsgPlayerHandicapSet>(e);
+    if (!set || !LobbyManager::instance) return;
+    // The machine of the player who landed has animated already.
+    if (LobbyManager::instance->IsLocalNetworkNumber(set->NetworkPlayerNumber)) return;
+    if (set->Action == HandicapAction::ADD || set->Action == HandicapAction::REMOVE ||
+        set->Action == HandicapAction::RESET) {
+        Animate(set->Action);
+    }
+}
+
+// The board
+
+void HandicapLine::Start() {
+    if (ScorelineStretcher) initialScale = ScorelineStretcher->LocalScale();
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+}
+
+void HandicapLine::OnDestroy() { GameEventManager::ChangeListener<LanguageChangeEvent>(*this, false); }
+
+void HandicapLine::handleEvent(GameEvent&) {
+    const Ref<LobbyPlayer> player =
+        LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(PlayerNetworkNumber) : nullptr;
+    if (AnimalName) AnimalName->text = Character::GetLocalizedAnimal(currentAnimal, player && player->IsWearingSkin());
+}
+
+void HandicapLine::Show(bool shown) {
+    if (shown == currentlyShown) return;
+    currentlyShown = shown;
+    if (ScorelineStretcher) ScorelineStretcher->SetActive(shown);
+    if (AnimalName) AnimalName->SceneObject().SetActive(shown);
+    if (HandicapNumber) HandicapNumber->SceneObject().SetActive(shown);
+}
+
+void HandicapLine::Update() {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby || !lobby->CurrentLevelSelectController) return Show(false);
+
+    const auto slots = lobby->LobbySlots();
+    Ref<LobbyPlayer> found;
+    for (const auto& player : slots) {
+        if (!player) continue;
+        if (player->IsHost && slots[1]) continue;
+        if (player->networkNumber != PlayerNetworkNumber || player->PickedAnimal == Animals::NONE) continue;
+        found = player;
+        break;
+    }
+    if (found) {
+        if (found->handicap != targetHandicap) {
+            targetHandicap = found->handicap;
+            if (HandicapNumber) HandicapNumber->text = std::to_string(targetHandicap) + "%";
+        }
+        if (found->PickedAnimal != currentAnimal || found->IsWearingSkin() != isWearingSkin) {
+            currentAnimal = found->PickedAnimal;
+            isWearingSkin = found->IsWearingSkin();
+            if (AnimalName) AnimalName->text = Character::GetLocalizedAnimal(currentAnimal, isWearingSkin);
+        }
+    }
+    Show(static_cast<bool>(found));
+    if (!found || !ScorelineStretcher) return;
+    currentHandicapFloat = MoveTowards(currentHandicapFloat, static_cast<float>(targetHandicap) / 100,
+                                       animateSpeed * Time::UnscaledDelta());
+    ScorelineStretcher->SetLocalScale(Vec3(initialScale.x * currentHandicapFloat, initialScale.y, initialScale.z));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/net/net_component.h"
+#include "game/frame/game_event.h"
+#include "game/frame/level_name.h"
+#include "game/frame/portal_id.h"
+
+namespace tarnwick {
+
+class Animator;
+class Character;
+class Collider;
+class LevelSelectController;
+class VoteArrow;
+
+/// A door of the tree house to one level. A character standing on its button votes for the level and holds one of its
+/// arrows; the hub controller counts the votes and drives the lights.
+class LevelPortal : public NetComponent, public IGameEventListener {
+public:
+    static const std::array<const char*, 16> AllLevelSoundFXHints;
+
+    PortalID portalID = PortalID::FARM;
+    std::vector<Ref<VoteArrow>> arrows;
+    /// In the order in which the characters stepped on.
+    std::vector<std::pair<Ref<Character>, Ref<VoteArrow>>> Votes;
+    LevelName TargetLevel = LevelName::FARM;
+    Ref<GameObject> voteButton;
+    float buttonHalfWidth = 0.75f;
+    float buttonReach = 1.8f;  // above the origin, for a character's origin
+    /// The area that the camera frames while the portal is in a vote.
+    Ref<Collider> area;
+    Ref<Animator> HighLightCountDown;  // int "LightValue", trigger "HighLightTrigger", bools "ButtonPressed", "Dimmed"
+    bool DimOnLock = true;
+    Ref<LevelSelectController> levelSelectController;
+    Ref<GameObject> ExclamationPoint;
+    Ref<GameObject> NewSign;
+    bool neverNew = false;
+    Synced<bool> levelHasUnlock{*this};
+    std::string SoundFXHint;
+    std::string LevelMusicString;
+    std::string snapshotXml;
+    Ref<Animator> LockedOutAnimator;  // bool "LockedOut"
+
+    bool Locked() const { return locked; }
+    void SetLocked(bool value);
+    bool LevelIsNew() const;
+    bool HasVotes() const { return !Votes.empty(); }
+    virtual bool IsCustom() const { return false; }
+
+    void resetArrows();
+    void StartCountDown();
+    void ExitCountDown();
+    void highLightPortal();
+    void neutralLightPortal();
+    void LowlightPortal();
+    void turnOffAnArrow();
+    void LockVotes();
+    void ClearTempDisabled();
+    bool IsCharacterVoting(Ref<Character> character) const;
+    Ref<VoteArrow> getUnusedArrow(Ref<Character> character) const;
+    Ref<VoteArrow> ArrowOf(Ref<Character> character) const;
+    /// A level that the tree house offers at all.
+    static bool IsOpenLevel(LevelName level);
+
+    void handleEvent(GameEvent& e) override;
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override { CastVote(other); }
+    void OnTriggerStay(Collider& other) override { CastVote(other); }
+    void OnTriggerExit(Collider& other) override { WithdrawVote(other); }
+
+    virtual void CastVote(Collider& other);
+    void WithdrawVote(Collider& other);
+    virtual void CastVoteOf(Character& character);
+    void WithdrawVoteOf(Character& character);
+    /// Voters are looked for as well as touched: a character of another machine moves without contacts.
+    void PollVoters();
+    bool StandsOnButton(const Character& character) const;
+    void SetLight(int value);
+    void SendVote(Character& character, bool voting) const;
+
+    bool locked = false;
+    bool shouldPlayClickSound = false;
+    bool shouldPlayAmbientSound = false;
+    bool paused = false;
+    bool exclamationShown = false;
+    bool firstFrame = true;
+
+    void OnStartCountDown();
+    void OnExitCountDown();
+    void OnHighLightPortal() { SetLight(1); }
+    void OnNeutralLightPortal() { SetLight(0); }
+    void OnLowlightPortal() { SetLight(-1); }
+
+public:
+    static constexpr Receivers kOthers = Receivers::Others;
+    ClientCall<&LevelPortal::OnStartCountDown> RpcStartCountDown{*this, "RpcStartCountDown", kOthers};
+    ClientCall<&LevelPortal::OnExitCountDown> RpcExitCountDown{*this, "RpcExitCountDown", kOthers};
+    ClientCall<&LevelPortal::OnHighLightPortal> RpcHighLightPortal{*this, "RpcHighLightPortal", kOthers};
+    ClientCall<&LevelPortal::OnNeutralLightPortal> RpcNeutralLightPortal{*this, "RpcNeutralLightPortal", kOthers};
+    ClientCall<&LevelPortal::OnLowlightPortal> RpcLowlightPortal{*this, "RpcLowlightPortal", kOthers};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,476 @@
+#include "game/hub/level_select_controller.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/net/net_client.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/text/localization.h"
+#include "game/browser/underground_computer.h"
+#include "game/character/character.h"
+#include "game/character/emote_system.h"
+#include "game/character/outfit_manager.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/pickable_button_kinds.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/character_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/events/progress_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/modifiers.h"
+#include "game/hub/button_slide.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/hub/game_rule_prop.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_unlock_counter.h"
+#include "game/hub/loading_interstitial_splash.h"
+#include "game/hub/lobby_start_point.h"
+#include "game/hub/treehouse_grow.h"
+#include "game/input/controller.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/hot_seat.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/player.h"
+#include "game/net/player_join_indicator.h"
+#include "game/net/player_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/save/unlock_info_library.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSecondsToWaitForHost = 15;
+
+const SaveFileData& HubMainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+}  // namespace
+
+LevelSelectController::LevelSelectController() = default;
+
+// Levels by name
+
+std::string LevelSelectController::GetLocalizedLevelName(LevelName level) {
+    static const std::array<const char*, 20> kTerms{
+        "LevelNames/The Farm",    "LevelNames/Rooftops",        "LevelNames/Old House",     "LevelNames/Waterfall",
+        "LevelNames/Desert",      "LevelNames/Windmill",        "LevelNames/Metal Plant",   "LevelNames/Iceberg",
+        "LevelNames/Dance Party", "LevelNames/The Pier",        "LevelNames/Blank Level",   "LevelNames/Jungle",
+        "LevelNames/Volcano",     "LevelNames/CrumblingBridge", "LevelNames/NuclearPlant",  "LevelNames/TronLevel",
+        "LevelNames/SpaceLevel",  "LevelNames/TheBallroom",     "LevelNames/Rollercoaster", "LevelNames/Metro"};
+    const int index = static_cast<int>(level);
+    return index >= 0 && index < static_cast<int>(kTerms.size()) ? kTerms[static_cast<std::size_t>(index)] : "";
+}
+
+LevelName LevelSelectController::GetLevelNameEnumFromSceneName(const std::string& sceneName) {
+    static const std::map<std::string, int, std::less<>> kLevels{
+        {"Rooftops", 1},      {"RicketyHouse", 2}, {"Waterfall", 3},        {"Pyramid", 4},       {"WindMill", 5},
+        {"MetalPlant", 6},    {"Iceberg", 7},      {"DanceParty", 8},       {"Pier", 9},          {"BlankLevel", 10},
+        {"JungleTemple", 11}, {"Volcano", 12},     {"CrumblingBridge", 13}, {"NuclearPlant", 14}, {"TronLevel", 15},
+        {"SpaceLevel", 16},   {"Ballroom", 17},    {"RollerCoaster", 18},   {"Metro", 19},        {"Prototype1", 101},
+        {"Prototype2", 102},  {"Prototype3", 103}, {"Prototype4", 104},     {"Prototype5", 105},  {"Prototype6", 106}};
+    const auto found = kLevels.find(sceneName);
+    return static_cast<LevelName>(found == kLevels.end() ? 0 : found->second);
+}
+
+// Queries
+
+int LevelSelectController::playersLeft() const {
+    int left = 0;
+    for (const auto& player : JoinedPlayers) {
+        if (!player || player->playerStatus == LobbyPlayer::Status::INACTIVE) ++left;
+    }
+    return left;
+}
+
+bool LevelSelectController::HaveJoinedPlayersNoSelect() const {
+    return std::any_of(JoinedPlayers.begin(), JoinedPlayers.end(),
+                       [](const auto& player) { return player && player->PickedAnimal == Animals::NONE; });
+}
+
+bool LevelSelectController::SelfJoinedPlayersNoSelect() const {
+    return std::any_of(JoinedPlayers.begin(), JoinedPlayers.end(), [](const auto& player) {
+        return player && player->IsLocalPlayer() && player->PickedAnimal == Animals::NONE;
+    });
+}
+
+Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
+    if (!LobbyManager::instance) return nullptr;
+    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+        if (player && player->Initialized && player->IsLocalPlayer()) return player;
+    }
+    return nullptr;
+}
+
+Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {
+    return LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : nullptr;
+}
+
+void LevelSelectController::ExecuteOnRuleBookInitialized(std::function<void()> action) {
+    if (GameRuleBookInitialized) {
+        action();
+    } else {
+        onRuleBookInitialized.push_back(std::move(action));
+    }
+}
+
+void LevelSelectController::GotoCreditCameraMode() {
+    if (MainCamera) MainCamera->SetBounds(CameraboundsWithCredits);
+}
+
+void LevelSelectController::GotoRegularCameraBounds() {
+    if (MainCamera) MainCamera->SetBounds(CameraBounds);
+}
+
+void LevelSelectController::OpenLegacyRulebook(bool gotoRules) {
+    if (GameRuleBook) GameRuleBook->GotoPage(gotoRules ? PageTypes::RulePage : PageTypes::TableOfContents);
+}
+
+// Creation and start
+
+void LevelSelectController::Awake() {
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) {
+        splash->FadeOutAutomatically = false;
+    }
+    if (PickableButton::maskAll) PickableButton::ResetMasks();
+    lastInstance = this;
+    if (!snapshotPortalInfoMade) {
+        snapshotPortalInfo.assign(snapshotPortals.size(), std::nullopt);
+        snapshotPortalInfoMade = true;
+    }
+    if (const auto library = UnlockInfoLibrary::Instance()) {
+        OutfitUnlocks = library->AllOutfitUnlocks;
+        CharacterUnlocks = library->AllCharacterUnlocks;
+        LevelUnlocks = library->AllLevelUnlocks;
+    }
+}
+
+void LevelSelectController::RegisterListeners(bool adding) {
+    GameEventManager::ChangeListener<GameModeSetEvent>(*this, adding);
+    GameEventManager::ChangeListener<ResetDataEvent>(*this, adding);
+    GameEventManager::ChangeListener<CheatUnlockEvent>(*this, adding);
+    GameEventManager::ChangeListener<CheatUnlockHalfEvent>(*this, adding);
+    GameEventManager::ChangeListener<OneUnlockMaker>(*this, adding);
+    GameEventManager::ChangeListener<CharacterVoteEvent>(*this, adding);
+    GameEventManager::ChangeListener<LobbyPlayerCreatedEvent>(*this, adding);
+    GameEventManager::ChangeListener<LobbyPlayerRemovedEvent>(*this, adding);
+    GameEventManager::ChangeListener<NetworkClientDisconnectEvent>(*this, adding);
+    GameEventManager::ChangeListener<LobbyCursorCreatedEvent>(*this, adding);
+    GameEventManager::ChangeListener<LocalPlayerRemovedEvent>(*this, adding);
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, adding);
+    GameEventManager::ChangeListener<DrivingPlayerRemovedEvent>(*this, adding);
+    GameEventManager::ChangeListener<PlatformPlayerRemovedEvent>(*this, adding);
+    GameEventManager::ChangeListener<CheatKonamiEvent>(*this, adding);
+}
+
+void LevelSelectController::Start() {
+    Log::Info("LevelSelectController start");
+    RegisterListeners(true);
+    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+        lobby->CurrentLevelSelectController = this;
+        lobby->AllLocal = true;
+        lobby->reloadingScene = false;
+    }
+    GameState& state = GameState::GetInstance();
+    state.PreservePlayers = false;
+    state.Paused = false;
+    portals = GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive);
+    for (const auto& portal : portals) portal->levelSelectController = this;
+    Audio::PostEvent("SFX_Lobby_Challenge_Muffle ", SceneObject());
+    StartRoutine(WaitForInitialization());
+}
+
+Routine LevelSelectController::WaitForInitialization() {
+    co_await NextFrame();
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    bool logged = false;
+    while (lobby && lobby->PlayerTracker && lobby->PlayerTracker->WaitingForLobbyPlayerInit()) {
+        if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for player init...");
+        co_await NextFrame();
+    }
+    logged = false;
+    while (!GetFirstLocalLobbyPlayer()) {
+        if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for first local lobby player...");
+        co_await NextFrame();
+    }
+    GameSettings::GetInstance().OnTreehouseStart();
+
+    if (IsServer()) {
+        setupLobby();
+        co_await NextFrame();
+        SpawnRuleBook();
+        const Ref<LevelSelectController> self = this;
+        ExecuteOnRuleBookInitialized([self] {
+            if (!self) return;
+            if (self->GameRuleBook) self->GameRuleBook->ShowingOnHost = true;
+            self->SetupLobbyAfterWait();
+            NetworkHostLobbyLoadedEvent loaded;
+            GameEventManager::SendEvent(loaded);
+            self->HostIsLoaded = true;
+        });
+    } else {
+        if (!HostIsLoaded) Log::Info("Waiting for Host to Initialize");
+        float waited = 0;
+        while (!HostIsLoaded) {
+            waited += Time::UnscaledDelta();
+            if (waited > kSecondsToWaitForHost) {
+                Log::Error("[Net] Waited more than 15 seconds for host to become ready.");
+                Log::Error("[Net] If this keeps happening, please send this log to the game's support.");
+                Log::Error("[Net] The game's help pages say where the log is kept.");
+                HostIsLoaded = true;  // the host's next state overwrites it
+                break;
+            }
+            co_await NextFrame();
+        }
+        setupLobby();
+        co_await NextFrame();
+        SpawnRuleBook();
+        const Ref<LevelSelectController> self = this;
+        ExecuteOnRuleBookInitialized([self] {
+            if (!self) return;
+            if (self->GameRuleBook) self->GameRuleBook->ShowingOnHost = false;
+            if (const auto first = GetFirstLocalLobbyPlayer())
+                SendToHost(MsgClientLoadedTreehouse{first->networkNumber});
+            self->SetupLobbyAfterWait();
+        });
+    }
+
+    while (!GameRuleBookInitialized) co_await NextFrame();
+    co_await WaitForStableFramerate();
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+}
+
+Routine LevelSelectController::WaitForStableFramerate() {
+    constexpr float kSteady = 0.05f;
+    constexpr float kPatience = 3;
+    std::array<float, 3> recent{0.5f, 0.5f, 0.5f};
+    std::size_t next = 0;
+    float timer = 0;
+    while (true) {
+        const float frame = Time::UnscaledDelta();
+        recent[next] = frame;
+        next = (next + 1) % recent.size();
+        timer += frame;
+        if (std::all_of(recent.begin(), recent.end(), [](float each) { return each <= kSteady; })) co_return;
+        if (timer >= kPatience) co_return;
+        co_await NextFrame();
+    }
+}
+
+void LevelSelectController::SpawnRuleBook() {
+    PickableRuleButton::levelSelectController = this;
+    StartRoutine(SetUpRuleBook());
+}
+
+Routine LevelSelectController::SetUpRuleBook() {
+    if (GameRuleBookTemplate) {
+        GameRuleBook = Instantiate(GameRuleBookTemplate).GetComponent<InventoryBook>();
+        if (GameRuleBook) {
+            if (GameRuleBook->SecondScreenPage) {
+                undergroundComputer = GameRuleBook->SecondScreenPage->GetComponentInChildren<UndergroundComputer>(
+                    Search::IncludeInactive);
+            }
+            GameRuleBook->UiCamera = UICamera;
+            if (UICamera) GameRuleBook->SceneObject().SetParent(UICamera->SceneObject(), Keep::LocalPose);
+            GameRuleProp::GameRuleBook = GameRuleBook;
+        }
+    }
+    if (undergroundComputer) undergroundComputer->slotPortals = snapshotPortals;
+    if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
+    co_await NextFrame();
+    co_await NextFrame();
+    GameRuleBookInitialized = true;
+    for (std::size_t i = 0; i < onRuleBookInitialized.size(); ++i) onRuleBookInitialized[i]();
+}
+
+void LevelSelectController::setupLobby() {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby) return;
+    GameState& state = GameState::GetInstance();
+    const bool fromUnderground = (state.currentSnapshotInfo && !state.currentSnapshotInfo->snapshotName.empty()) ||
+                                 state.lastLevelPlayed == GameState::GetLevelSceneName(LevelName::BLANKLEVEL);
+
+    for (const auto& player : lobby->LobbySlots()) {
+        if (!player) continue;
+        if (player->IsLocalPlayer()) {
+            if (player->LocalPlayer && player->LocalPlayer->LoggedOut) {
+                lobby->RemoveLobbyPlayer(*player);
+                continue;
+            }
+            setupController(*player);
+        } else {
+            player->FindLobbyObjects();
+            const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
+            if (player->PickedAnimal != Animals::NONE && slot < PlayerJoinIndicators.size() &&
+                PlayerJoinIndicators[slot]) {
+                PlayerJoinIndicators[slot]->setAnimalName(player->PickedAnimal, player->IsWearingSkin());
+            }
+        }
+        if (fromUnderground && player->playerStatus != LobbyPlayer::Status::COUCH) {
+            const auto character = GetCharacterFromAnimal(player->PickedAnimal);
+            const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
+            if (character && slot < UndergroundCharacterPosition.size()) {
+                character->PositionCharacter(UndergroundCharacterPosition[slot]);
+            }
+        }
+        if (IsServer() && lobby->PlayerTracker) lobby->PlayerTracker->RemoveGamePlayer(player->networkNumber);
+    }
+
+    if (IsServer()) {
+        const auto& unlocked = HubMainSave().Stat<StatBoolArray>("CharactersUnlocked");
+        int bits = 0;
+        for (const auto& point : StartingPoints) {
+            const auto animal = static_cast<int>(point->AssociatedCharacter);
+            const Ref<Character> character = point->GetCharacter();
+            if (point->AssociatedCharacter != Animals::HOST_USE && animal < static_cast<int>(unlocked.values.size()) &&
+                unlocked.At(animal)) {
+                bits |= 1 << animal;
+            } else if (character && !character->picked && point->AssociatedCharacter != Animals::HOST_USE) {
+                character->Disable(false);
+            }
+        }
+        unlockedCharacters = bits;
+    } else {
+        setClientCharacterUnlocks();
+    }
+
+    Controller::AddGlobalReceiver(this);
+    if (MainCamera) MainCamera->SetBounds(CameraBounds);
+
+    GameSettings& settings = GameSettings::GetInstance();
+    if (IsServer()) {
+        // The switch offers only some modes; a session that comes from elsewhere starts in the usual one.
+        if (!GameState::ModeIsAllowed(settings.gameMode)) settings.gameMode = settings.DefaultGameMode;
+        if (!GameState::ModeIsAllowed(settings.gameMode)) settings.gameMode = GameState::ModeList().front();
+        SendToAll(MsgSwitchToMode{settings.gameMode});
+        GFLog::Error("模式{}", EnumName(settings.gameMode));
+        if (PartyModeButton) settings.LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
+        if (lastLobbyRulesetIdx != -1) {
+            settings.ToPreset(lastLobbyRulesetIdx);
+            lastLobbyRulesetIdx = -1;
+        } else if (lastLobbyRulesetCopy) {
+            settings.ApplyTemporaryRuleset(*lastLobbyRulesetCopy, true, true, true, true);
+            lastLobbyRulesetCopy.reset();
+        }
+    }
+    GameModeSetEvent mode(settings.gameMode);
+    handleEvent(mode);
+    if (levelUnlockCounter) levelUnlockCounter->CountLevels();
+}
+
+void LevelSelectController::SetupLobbyAfterWait() {
+    StatTracker::Instance().SaveGameForAllUsers();
+    if (IsServer()) {
+        CmdSetTreehouseGrowState(StatTracker::Instance().TreehouseLevel());
+    } else if (TreehouseGrower) {
+        TreehouseGrower->SetNewState(treehouseState);
+    }
+    RestoreCustomPortalInfo();
+    if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
+
+    GameState& state = GameState::GetInstance();
+    for (const auto& controller : state.Controllers) {
+        if (controller) controller->AssumeUser(false);
+    }
+    if (state.mobilePhoneController) state.mobilePhoneController->AssumeUser(false);
+
+    if (MainCamera) {
+        MainCamera->ForceShowAllPlayer(true);
+        bool added = false;
+        for (const auto& character : EnumerateCharacters()) {
+            if (!character->picked || character->Sitting) continue;
+            MainCamera->AddTarget(*character);
+            character->SetLobbyCollider(true);
+            added = true;
+        }
+        MainCamera->ForceShowAllPlayer(false);
+        if (StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
+        if (added) MainCamera->SetFrameSizes(CameraHeight);
+    }
+
+    GameSettings& settings = GameSettings::GetInstance();
+    if (IsServer()) {
+        if (settings.WasUsingCustomRules) settings.SetAllDefaults();
+        settings.ApplySaveFileOverrides();
+    }
+
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (lobby) {
+        for (const auto& player : lobby->LobbySlots()) {
+            if (!player || !player->Initialized || !player->IsLocalPlayer()) continue;
+            if (!player->EmoteSystem) {
+                Log::Error("Lobby Player {} ({}) has no EmoteSystem", player->networkNumber.Get(),
+                           player->playerName.Get());
+                continue;
+            }
+            if (MainCamera) player->EmoteSystem->SceneCamera = MainCamera->useCamera;
+            player->EmoteSystem->UICamera = UICamera;
+            player->EmoteSystem->SetEmoteContext(EmoteSystem::EmoteContext::CONTEXT_LOBBY);
+        }
+        if (const auto outfits = GameObject::FindFirstOfType<OutfitManager>()) outfits->RebuildDatabase();
+        const auto slots = lobby->LobbySlots();
+        for (std::size_t i = 0; i < slots.size() && i < JoinedPlayers.size(); ++i) {
+            if (slots[i]) JoinedPlayers[i] = slots[i];
+        }
+    }
+
+    try {
+        checkForAvailableUnlocks();
+    } catch (const std::exception& error) {
+        Log::Error("Error while checking available unlocks: {}\n", error.what());
+    }
+
+    if (Modifiers::GetInstance().IsNonDefault() || settings.HaveNonDefaultRules()) {
+        Modifiers::GetInstance().OnModifiersDynamicChange();
+        ModifiersChangedEvent changed(TabletRule::None);
+        GameEventManager::SendEvent(changed);
+    }
+}
+
+void LevelSelectController::Update() {
+    TimeInTreehouse += Time::UnscaledDelta();
+    if (!HostIsLoaded) return;
+    if (requestTransitionToMainMenu) TransitionToMainMenu();
+    if (levelChosen) return;
+    StepStartView();
+    if (IsServer()) StepVoteMachine();
+}
+
+void LevelSelectController::OnDestroy() {
+    if (lastInstance == this) lastInstance = nullptr;
+    if (shuttingDown) return;
+    RegisterListeners(false);
+    if (GameState::wasDestroyed) return;
+    Controller::RemoveGlobalReceiver(this);
+    GameState& state = GameState::GetInstance();
+    if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
+    for (const auto& controller : state.Controllers) {
+        if (controller) controller->RemoveReceiver(this);
+    }
+}
+
+// The tree
+
+void LevelSelectController::DoSetTreehouseGrowState(int state) {
+    if (TreehouseGrower) TreehouseGrower->SetNewState(state);
+    treehouseState = state;
+    RpcSetTreeHouseGrowState(state);
+}
+
+void LevelSelectController::OnSetTreeHouseGrowState(int state) {
+    if (TreehouseGrower) TreehouseGrower->SetNewState(state);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,280 @@
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/net/net_host.h"
+#include "engine/net/net_objects.h"
+#include "engine/text/localization.h"
+#include "game/browser/rich_presence_manager.h"
+#include "game/character/character.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/character_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/events/progress_events.h"
+#include "game/frame/game_rule_preset.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/hub/button_slide.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/lobby_start_point.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/net/player_join_indicator.h"
+#include "game/net/player_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/save/unlock_info.h"
+
+namespace tarnwick {
+namespace {
+
+using Status = LobbyPlayer::Status;
+
+bool EventsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+
+const SaveFileData& EventsMainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+bool AnimalUnlocked(Animals animal) {
+    const auto& unlocked = EventsMainSave().Stat<StatBoolArray>("CharactersUnlocked");
+    const int index = static_cast<int>(animal);
+    return index >= 0 && index < static_cast<int>(unlocked.values.size()) && unlocked.At(index);
+}
+
+}  // namespace
+
+void LevelSelectController::handleEvent(GameEvent& e) {
+    if (const auto* mode = e.As<GameModeSetEvent>()) {
+        const bool quick = mode->Mode == GameMode::FREEPLAY || mode->Mode == GameMode::CHALLENGE;
+        MinPlayers = (quick ? 1 : 2) + (EventsOnline() ? 1 : 0);
+        RichPresenceManager::Instance().SetLobbyPresenceString(mode->Mode, EventsOnline());
+    }
+    if (e.As<ResetDataEvent>() && IsServer()) {
+        for (const auto& point : StartingPoints) {
+            const auto character = point->GetCharacter();
+            if (character && !character->picked && !AnimalUnlocked(point->AssociatedCharacter) &&
+                point->AssociatedCharacter != Animals::HOST_USE) {
+                character->Disable(false);
+            }
+        }
+        CmdSetTreehouseGrowState(1);
+    }
+    const bool unlockAll = e.As<CheatUnlockEvent>() != nullptr;
+    if (unlockAll || e.As<CheatUnlockHalfEvent>()) {
+        Log::Info(unlockAll ? "Unlocking all characters" : "Unlocking half of characters");
+        for (const auto& point : StartingPoints) {
+            const auto character = point->GetCharacter();
+            if (!character || character->Sitting || character->picked) continue;
+            if (!unlockAll && !AnimalUnlocked(point->AssociatedCharacter)) continue;
+            character->Enable(true);
+            character->PositionCharacter(point->SceneObject().Position());
+        }
+    }
+    if (e.As<OneUnlockMaker>()) {
+        Log::Info("Makes One Unlock Happen");
+        const auto mark = [this] {
+            if (const auto farm = StandardPortalTo(LevelName::FARM); farm && farm->HasAuthority())
+                farm->levelHasUnlock = true;
+            OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
+            UnlockInLevel = LevelName::FARM;
+        };
+        mark();
+        Random::Shuffle(OutfitUnlocks);
+        const auto& unlocked = EventsMainSave().Stat<StatBoolArray>("CharactersUnlocked");
+        const auto& outfits = EventsMainSave().Stat<StatCountArray>("OutfitsUnlocked");
+        for (const auto& outfit : OutfitUnlocks) {
+            const int animal = static_cast<int>(outfit->AssociatedCharacter);
+            if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
+            if (const auto first = GetFirstLocalLobbyPlayer()) {
+                GameState::GetInstance().nextUnlocks[first] = outfit;
+                GameState::GetInstance().guaranteedUnlocks[first] = true;
+            }
+            mark();
+            break;
+        }
+        return;
+    }
+    if (const auto* vote = e.As<CharacterVoteEvent>()) {
+        const auto player = NetObjects::Find<LobbyPlayer>(vote->PlayerObjectId);
+        if (!player) {
+            Log::Error("Could not find lobby player obj");
+        } else {
+            const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
+            if (slot < PlayerJoinIndicators.size() && PlayerJoinIndicators[slot]) {
+                PlayerJoinIndicators[slot]->setTintColor(player->PlayerColor);
+                vote->IsVoting ? PlayerJoinIndicators[slot]->ReadyEnabled()
+                               : PlayerJoinIndicators[slot]->PickLevelEnabled();
+            }
+            if (player->IsLocalPlayer()) player->SetPlayerStatus(vote->IsVoting ? Status::READY : Status::CHARACTER);
+            OnCharacterVote(player, vote->IsVoting);
+        }
+    }
+    if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
+        const Ref<LobbyPlayer> player =
+            created->LobbyPlayerObj ? created->LobbyPlayerObj->GetComponent<LobbyPlayer>() : nullptr;
+        if (player) {
+            if (IsServer()) {
+                CmdCreateCursorForPlayer(created->LobbyPlayerObj, true);
+                if (!player->IsLocalPlayer() && LobbyManager::instance) LobbyManager::instance->AllLocal = false;
+            }
+            if (std::find(JoinedPlayers.begin(), JoinedPlayers.end(), player) == JoinedPlayers.end()) {
+                for (auto& slot : JoinedPlayers) {
+                    if (slot) continue;
+                    slot = player;
+                    break;
+                }
+            }
+        }
+        waitingForCouchPlayerCreation = false;
+    }
+    if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsServer()) {
+        RemoveUnlocksWithNoPlayer();
+        RpcRemovePlayer(removed->PlayerNumber - 1);
+        if (const auto character = GetCharacterFromNetworkNumber(removed->PlayerNumber)) {
+            RpcResetCharacter(character->SceneObject(), nullptr);
+        }
+    }
+    if (const auto* gone = e.As<NetworkClientDisconnectEvent>(); gone && IsServer())
+        OnClientDisconnect(gone->ConnectionToClient);
+    if (const auto* cursor = e.As<LobbyCursorCreatedEvent>()) {
+        StartRoutine(setupLobbyCursor(cursor->LobbyCursorObj));
+        if (forceStartTimer > 0) {
+            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(forceStartTimer)) + 2;
+            forceStartTimer = 0;
+            if (IsServer()) RpcStartCountDown(countFrom, countDownStart::TimerMessage::HOSTFORCE);
+        }
+    }
+    if (e.As<LocalPlayerRemovedEvent>() && PlayerManager::GetInstance().NumPlayers() == 0) {
+        if (IsServer()) SendToAll(MsgHostEndedGame{});
+        TransitionToMainMenu();
+    }
+    if (const auto* message = e.As<NetworkMessageReceivedEvent>()) OnNetworkMessage(*message);
+    if (const auto* driving = e.As<DrivingPlayerRemovedEvent>()) {
+        Log::Error("LevelSelectController: Responding to DrivingPlayerRemovedEvent ({})",
+                   SceneObject().ActiveInHierarchy());
+        TransitionToMainMenu(driving->abortReason);
+    }
+    if (const auto* loggedOut = e.As<PlatformPlayerRemovedEvent>()) {
+        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::instance) {
+            Log::Info("Removing logged out player from the lobby: {}", loggedOut->RemovedPlayer->Number);
+            LobbyManager::instance->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
+        }
+    }
+    if (e.As<CheatKonamiEvent>()) {
+        GameSettings& settings = GameSettings::GetInstance();
+        if (settings.respawnMode == RespawnMode::Off) settings.respawnMode = RespawnMode::RespawnsPerMatch;
+        settings.numRespawns = 30;
+        ModifiersChangedEvent changed(TabletRule::RespawnMode);
+        GameEventManager::SendEvent(changed);
+    }
+}
+
+void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
+    Log::Info("Client removed from lobby");
+    for (const auto& object : NetHost::OwnedBy(connection)) {
+        if (!object) continue;
+        Log::Info("Resetting authority for object: {}", object->Name());
+        const Ref<Character> character = object->GetComponent<Character>();
+        if (character || object->GetComponent<Cursor>()) NetHost::SetOwner(*object, kNoConnection);
+        if (character) RpcResetCharacter(object, nullptr);
+    }
+    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+        for (const auto& player : lobby->LobbySlots()) {
+            if (!player || player->OwnerConnection() != connection) continue;
+            const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
+            if (slot < PlayerJoinIndicators.size() && PlayerJoinIndicators[slot]) {
+                PlayerJoinIndicators[slot]->PressEnabled();
+                PlayerJoinIndicators[slot]->setTintColor(colors::kWhite);
+                if (!EventsOnline()) PlayerJoinIndicators[slot]->SceneObject().SetActive(false);
+            }
+            for (auto& joined : JoinedPlayers) {
+                if (joined == player) joined = nullptr;
+            }
+            lobby->RemoveLobbyPlayer(*player);
+        }
+    }
+    NetworkClientCleanedUpEvent cleaned(connection);
+    GameEventManager::SendEvent(cleaned);
+}
+
+void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& e) {
+    if (const auto* unlock = e.Read<MsgPortalHasUnlock>(); unlock && IsServer()) {
+        const auto portal = StandardPortalTo(unlock->LevelWithUnlock);
+        const auto player = FindLobbyPlayer(unlock->PlayerNetworkNumber);
+        if (!portal) {
+            Log::Error("Could not find portal for level {}", EnumName(unlock->LevelWithUnlock));
+        } else if (!player) {
+            Log::Error("Could not find Lobby Player number {} - unlock question mark not added.",
+                       unlock->PlayerNetworkNumber);
+        } else {
+            Log::Info("There is an unlock at {} for player {}", EnumName(unlock->LevelWithUnlock),
+                      player->playerName.Get());
+            SetUnlockForPlayer(*player, unlock->LevelWithUnlock);
+        }
+    }
+    if (const auto* loaded = e.Read<MsgClientLoadedTreehouse>()) {
+        const auto player = FindLobbyPlayer(loaded->NetworkPlayerNumber);
+        if (!player) {
+            Log::Error("LevelSelectController / MsgClientLoadedTreehouse: Lobby player not found");
+        } else if (IsServer()) {
+            const ConnectionId to = player->OwnerConnection();
+            const GameSettings& settings = GameSettings::GetInstance();
+            SendToClient(to, MsgSwitchToMode{settings.gameMode});
+            GFLog::Error("模式{}", EnumName(settings.gameMode));
+            SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
+            SendAllRules(*player);
+            SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime, settings.AFKAutoKickTime, 0, false});
+            for (const auto& character : Character::AllCharacters) {
+                if (!character) continue;
+                const auto outfits = character->GetOutfitsAsArray();
+                if (std::all_of(outfits.begin(), outfits.end(), [](int outfit) { return outfit == -1; })) continue;
+                SendToClient(to, MsgCommunicateCharacterOutfits{character->AnimalType, outfits});
+            }
+            SendCustomPortalStatus(*player);
+        }
+    }
+    if (const auto* outfits = e.Read<MsgCommunicateCharacterOutfits>()) {
+        if (const auto character = GetCharacterFromAnimal(outfits->Animal)) {
+            character->SetOutfitsFromArray(outfits->OutfitArray);
+        } else {
+            Log::Info("Could not find Character object for {}", EnumName(outfits->Animal));
+        }
+    }
+    if (const auto* portal = e.Read<MsgSetCustomPortalInfo>()) {
+        for (const auto& slot : snapshotPortals) {
+            if (!slot || slot->portalID != portal->PortalID) continue;
+            std::optional<AuthorInfo> author;
+            if (!portal->authorAccountID.empty()) {
+                author = AuthorInfo{portal->authorAccountID, portal->authorDisplayName, portal->authorPlatformID,
+                                    portal->authorPlatform};
+            }
+            slot->SetAppearanceForClient(portal->targetLevel, portal->snapshotName, portal->code, author);
+            break;
+        }
+    }
+    if (const auto* timer = e.Read<MsgAFKTimerChanged>(); timer && !IsServer()) {
+        GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = timer->Time;
+    }
+    if (e.Read<MsgHostEndedGame>() && !IsServer()) TransitionToMainMenu(Translate("Network/Host ended game"));
+}
+
+void LevelSelectController::SendAllRules(LobbyPlayer& player) {
+    Log::Info("Sending all rules to player {}", player.networkNumber.Get());
+    GameSettings& settings = GameSettings::GetInstance();
+    GameRulePreset::Ptr preset = settings.HasDirtyRuleset() ? nullptr : settings.GetCurrentRuleset();
+    if (!preset) {
+        preset = std::make_shared<GameRulePreset>();
+        preset->LoadRulesFromSettings();
+    }
+    MsgApplyRuleset message = preset->GenerateApplyRulesetMessage(true, true, true, true);
+    message.temporary = true;
+    SendToClient(player.OwnerConnection(), message);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,202 @@
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/character/character.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/lobby_start_point.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/save/unlock_info.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kGamesBetweenUnlocks = 3;
+constexpr float kOutfitChance = 0.333f;
+
+/// Where a character is earned, and which.
+struct CharacterUnlockRow {
+    LevelName level;
+    Animals animal;
+};
+constexpr std::array<CharacterUnlockRow, 8> kCharacterUnlocks{{
+    {LevelName::OLDMANSION, Animals::SQUIRREL},
+    {LevelName::PYRAMID, Animals::CHAMELEON},
+    {LevelName::METALPLANT, Animals::ROBOT},
+    {LevelName::ICEBERG, Animals::ELEPHANT},
+    {LevelName::JUNGLETEMPLE, Animals::MONKEY},
+    {LevelName::CRUMBLINGBRIDGE, Animals::SNAKE},
+    {LevelName::NUCLEARPLANT, Animals::HIPPO},
+    {LevelName::METRO, Animals::TURTLE},
+}};
+
+bool At(const SaveFileData& save, const char* stat, int index) {
+    const auto& values = save.Stat<StatBoolArray>(stat);
+    return index >= 0 && index < static_cast<int>(values.values.size()) && values.At(index);
+}
+
+int CountAt(const SaveFileData& save, const char* stat, int index) {
+    const auto& values = save.Stat<StatCountArray>(stat);
+    return index >= 0 && index < static_cast<int>(values.values.size()) ? values.At(index) : 0;
+}
+
+int Count(const SaveFileData& save, const char* stat) { return save.Stat<StatCount>(stat).count; }
+
+Ref<UnLockInfo> Entry(const std::vector<Ref<UnLockInfo>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+Ref<LevelPortal> LevelSelectController::StandardPortalTo(LevelName level) const {
+    for (const auto& portal : portals) {
+        if (portal && !portal->IsCustom() && portal->TargetLevel == level) return portal;
+    }
+    return nullptr;
+}
+
+void LevelSelectController::checkForAvailableUnlocks() {
+    GameState& state = GameState::GetInstance();
+    state.nextUnlocks.Clear();
+    const Ref<LobbyPlayer> first = GetFirstLocalLobbyPlayer();
+    if (!first) return Log::Error("Could not find a local lobby player!");
+
+    std::vector<std::pair<Ref<LobbyPlayer>, Ref<SaveFileData>>> saves;
+    for (const auto& player : PlayerManager::GetInstance().Players()) {
+        const Ref<LobbyPlayer> lobbyPlayer = player->assocLobbyPlayer;
+        if (!lobbyPlayer || !lobbyPlayer->IsLocalPlayer()) continue;
+        if (const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(player->Number, false)) {
+            saves.emplace_back(lobbyPlayer, save);
+        }
+    }
+
+    for (const auto& [lp, saveRef] : saves) {
+        const SaveFileData& save = *saveRef;
+        const auto oldMansion = static_cast<int>(LevelName::OLDMANSION);
+        if (CountAt(save, "LevelsPlayed", 0) >= 1 && CountAt(save, "LevelsPlayed", 1) >= 1 &&
+            !At(save, "LevelsUnlocked", oldMansion)) {
+            Log::Info("Old Mansion ready to unlock");
+            state.nextUnlocks[lp] = Entry(LevelUnlocks, oldMansion);
+            if (StandardPortalTo(LevelName::ROOFTOPS)) return SendUnlockMessageFromClient(*first, LevelName::ROOFTOPS);
+        }
+
+        if (Count(save, "GamesSinceLastLevelUnlocked") >= kGamesBetweenUnlocks) {
+            for (int level = 1; level <= 18; ++level) {
+                if (level == static_cast<int>(LevelName::BLANKLEVEL)) continue;
+                const int next =
+                    level == static_cast<int>(LevelName::PIER) ? static_cast<int>(LevelName::JUNGLETEMPLE) : level + 1;
+                if (CountAt(save, "LevelsPlayed", level) < 1 || !At(save, "LevelsUnlocked", level) ||
+                    At(save, "LevelsUnlocked", next)) {
+                    continue;
+                }
+                const auto here = static_cast<LevelName>(level);
+                if (StandardPortalTo(here)) {
+                    Log::Info("{} ready to unlock", EnumName(static_cast<LevelName>(next)));
+                    state.nextUnlocks[lp] = Entry(LevelUnlocks, next);
+                    SendUnlockMessageFromClient(*first, here);
+                }
+                return;
+            }
+        }
+
+        if (Count(save, "GamesSinceLastCharacterLevelUnlocked") >= kGamesBetweenUnlocks) {
+            for (std::size_t row = 0; row < kCharacterUnlocks.size(); ++row) {
+                if (!CheckCharacterUnlockInLevel(kCharacterUnlocks[row].level, kCharacterUnlocks[row].animal)) continue;
+                state.nextUnlocks[lp] = Entry(CharacterUnlocks, static_cast<int>(row));
+                return SendUnlockMessageFromClient(*first, kCharacterUnlocks[row].level);
+            }
+        }
+
+        if (Count(save, "GamesPlayed") < kGamesBetweenUnlocks) continue;
+        const bool* guaranteed = state.guaranteedUnlocks.Find(lp);
+        const bool owed = guaranteed && *guaranteed;
+        if (!(Random::Value() < kOutfitChance || owed)) continue;
+
+        std::vector<Ref<LevelPortal>> candidates;
+        for (const auto& portal : portals) {
+            const int level = static_cast<int>(portal->TargetLevel);
+            if (!portal->IsCustom() && portal->SceneObject().ActiveInHierarchy() && level < 100 &&
+                portal->TargetLevel != LevelName::BLANKLEVEL && LevelPortal::IsOpenLevel(portal->TargetLevel)) {
+                candidates.push_back(portal);
+            }
+        }
+        if (candidates.empty()) throw std::runtime_error("no portal can hold an outfit");
+        const Ref<LevelPortal> picked = Random::Pick(candidates);
+        // A fair shuffle: a comparison that answers at random is no ordering at all.
+        Random::Shuffle(OutfitUnlocks);
+        for (const auto& outfit : OutfitUnlocks) {
+            const int animal = static_cast<int>(outfit->AssociatedCharacter);
+            if (!At(save, "CharactersUnlocked", animal)) continue;
+            if ((CountAt(save, "OutfitsUnlocked", animal) & outfit->OutfitMaskNumber()) != 0) continue;
+            Log::Info("Outfit ready to unlock in {}", EnumName(picked->TargetLevel));
+            state.nextUnlocks[lp] = outfit;
+            state.guaranteedUnlocks[lp] = true;
+            return SendUnlockMessageFromClient(*first, picked->TargetLevel);
+        }
+        Log::Info("All outfits already unlocked!");
+    }
+}
+
+bool LevelSelectController::CheckCharacterUnlockInLevel(LevelName targetLevel, Animals animal) const {
+    const SaveFileData& main = StatTracker::Instance().GetSaveFileDataForMainUser();
+    if (!At(main, "LevelsUnlocked", static_cast<int>(targetLevel)) ||
+        At(main, "CharactersUnlocked", static_cast<int>(animal)) || !StandardPortalTo(targetLevel)) {
+        return false;
+    }
+    Log::Info("{} ready to unlock", EnumName(animal));
+    return true;
+}
+
+void LevelSelectController::SendUnlockMessageFromClient(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
+    SendToHost(MsgPortalHasUnlock{lobbyPlayer.networkNumber, targetLevel});
+    OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
+    UnlockInLevel = targetLevel;
+}
+
+void LevelSelectController::SetUnlockForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
+    RemoveUnlocksWithNoPlayer();
+    unlockQuestionMarks.try_emplace(lobbyPlayer.playerNodeID, targetLevel);
+    if (const auto portal = StandardPortalTo(targetLevel)) portal->levelHasUnlock = true;
+}
+
+void LevelSelectController::RemoveUnlocksWithNoPlayer() {
+    std::set<unsigned> present;
+    if (LobbyManager::instance) {
+        for (const auto& player : LobbyManager::instance->LobbySlots()) {
+            if (player) present.insert(player->playerNodeID);
+        }
+    }
+    std::vector<unsigned> departed;
+    for (const auto& [node, level] : unlockQuestionMarks) {
+        if (!present.contains(node)) departed.push_back(node);
+    }
+    for (const unsigned node : departed) {
+        const LevelName level = unlockQuestionMarks.at(node);
+        unlockQuestionMarks.erase(node);
+        const auto portal = StandardPortalTo(level);
+        const bool stillWanted = std::any_of(unlockQuestionMarks.begin(), unlockQuestionMarks.end(),
+                                             [&](const auto& entry) { return entry.second == level; });
+        if (stillWanted) return;
+        if (portal) portal->levelHasUnlock = false;
+    }
+}
+
+void LevelSelectController::setClientCharacterUnlocks() {
+    for (const auto& point : StartingPoints) {
+        const auto character = point ? point->GetCharacter() : nullptr;
+        if (!character || point->AssociatedCharacter == Animals::HOST_USE) continue;
+        const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->AssociatedCharacter)) & 1;
+        unlocked ? character->Enable(true) : character->Disable(false);
+    }
+}
+
+}  // namespace tarnwick

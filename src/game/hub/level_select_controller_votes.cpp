@@ -1,0 +1,313 @@
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "game/character/animals.h"
+#include "game/character/character.h"
+#include "game/frame/game_settings.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/vote_arrow.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/hot_seat.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+
+namespace tarnwick {
+namespace {
+
+using Status = LobbyPlayer::Status;
+
+bool VotesOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+
+}  // namespace
+
+void LevelSelectController::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
+    if (!lobbyPlayer || lobbyPlayer->PickedAnimal == Animals::HOST_USE) return;
+    const auto listed = std::find(readyCountList.begin(), readyCountList.end(), lobbyPlayer);
+    if (voting) {
+        if (listed == readyCountList.end()) readyCountList.push_back(lobbyPlayer);
+        if (IsServer() && lobbyPlayer->IsLocalPlayer()) ++forcingStart;
+        return;
+    }
+    if (listed != readyCountList.end()) readyCountList.erase(listed);
+    if (IsServer() && lobbyPlayer->IsLocalPlayer() && --forcingStart <= 0) {
+        forceStartTimer = 0;
+        forcingStart = 0;
+    }
+}
+
+void LevelSelectController::StepStartView() {
+    if (!MainCamera || !StartViewBounds || !LobbyManager::instance) return;
+    int present = 0, beyondCursor = 0;
+    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+        if (!player) continue;
+        ++present;
+        if (player->playerStatus > Status::CURSOR) ++beyondCursor;
+    }
+    const bool allChose = present == 0 || beyondCursor == present;
+    const bool framed = MainCamera->HasTarget(*StartViewBounds);
+    if (allChose && framed) MainCamera->RemoveTarget(*StartViewBounds);
+    if (!allChose && !framed) MainCamera->AddTarget(*StartViewBounds);
+}
+
+int LevelSelectController::CountInPlay() const {
+    int count = 0;
+    for (const auto& player : JoinedPlayers) {
+        if (!player || player->playerStatus < Status::CHARACTER || !player->characterInstance) continue;
+        if (!player->characterInstance->InMenu) ++count;
+    }
+    return count;
+}
+
+bool LevelSelectController::MayVote(int inPlay, int slots, int seats) const {
+    if (countDownCoolDownTimer > 0 || slots < MinPlayers) return false;
+    const int ready = static_cast<int>(readyCountList.size());
+    if (VotesOnline() && ready == slots - seats - 1) return true;
+    if (!VotesOnline() && ready == slots - seats && inPlay >= MinPlayers) return true;
+    return ForceStartTime > 0 && forceStartTimer >= ForceStartTime && inPlay >= MinPlayers;
+}
+
+bool LevelSelectController::Contested() const {
+    for (const auto& [arrow, portal] : ArrowsInContention) {
+        if (portal != ArrowsInContention.front().second) return true;
+    }
+    return false;
+}
+
+void LevelSelectController::StepVoteMachine() {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby) return;
+    const int inPlay = CountInPlay();
+
+    if (!readyStarted) {
+        forcingStart = 0;
+        int others = 0, othersReady = 0;
+        for (const auto& player : lobby->LobbySlots()) {
+            if (!player || !player->Initialized || player->IsHost) continue;
+            ++others;
+            if (player->playerStatus == Status::READY) ++othersReady;
+        }
+        if (others > 0 && static_cast<float>(othersReady) / static_cast<float>(others) > 0.5f) forcingStart = 1;
+        if (forcingStart == 0) forceStartTimer = 0;
+        // Nothing else moves the force start on: a countdown left showing by it is hidden here.
+        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= MinPlayers) && CountDownStart &&
+            CountDownStart->Visible()) {
+            RpcCountDownHide();
+            SendToAll(MsgLobbyVoting{false});
+        }
+    }
+
+    countDownCoolDownTimer = countDownCoolDownTimer > 0 ? countDownCoolDownTimer - Time::Delta() : 0;
+
+    int slots = 0;
+    for (const auto& player : lobby->LobbySlots()) slots += player ? 1 : 0;
+    const int seats = HotSeatCouch ? HotSeatCouch->GetSeatsTaken() : 0;
+
+    if (!castingVotes && !MayVote(inPlay, slots, seats)) {
+        if (readyStarted) CancelCountdown();
+        readyTimer = 0;
+        return;
+    }
+    if (GameSettings::GetInstance().AvailableBlocks() == 0) return;
+    if (!readyStarted) StartCountdown();
+
+    readyTimer += Time::Delta();
+    if (readyTimer > readyTime && !castingVotes) LockTheVotes();
+    if (!votingDone) return;
+    // A forced start with nobody on a button has nothing to launch.
+    if (ArrowsInContention.empty()) return CancelCountdown();
+    LaunchLevel(ArrowsInContention.front().second);
+}
+
+void LevelSelectController::CancelCountdown() {
+    countDownCoolDownTimer = countDownCoolDown;
+    readyStarted = castingVotes = votingDone = false;
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    for (const auto& player : lobby->LobbySlots()) {
+        if (player) player->LockedForLoad = false;
+    }
+    for (const auto& portal : portals) {
+        for (const auto& arrow : portal->arrows) {
+            arrow->tempDisabled = false;
+            arrow->lightState = VoteArrow::LightState::OFF;
+            arrow->VoteLocked = false;
+        }
+        portal->ExitCountDown();
+    }
+    for (std::size_t slot = 0; slot < JoinedPlayers.size(); ++slot) {
+        const auto& joined = JoinedPlayers[slot];
+        if (!joined || (joined->playerStatus != Status::CHARACTER && joined->playerStatus != Status::READY)) continue;
+        const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(static_cast<int>(slot) + 1);
+        if (local && local->character) local->character->Ready = false;
+    }
+    ArrowsInContention.clear();
+    RpcCountDownHide();
+    SendToAll(MsgLobbyVoting{false});
+}
+
+void LevelSelectController::StartCountdown() {
+    readyStarted = true;
+    for (const auto& portal : portals) {
+        for (const auto& vote : portal->Votes) {
+            const Ref<VoteArrow> arrow = vote.second;
+            const bool listed = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
+                                            [&](const auto& entry) { return entry.first == arrow; });
+            const Ref<Character> voter = arrow->lastCharacterSelected;
+            if (listed || !arrow->ChrPresent() || !voter || voter->AnimalType == Animals::NONE) continue;
+            ArrowsInContention.emplace_back(arrow, portal);
+            arrow->ChrPresent() ? portal->StartCountDown() : portal->LowlightPortal();
+            arrow->lightState = VoteArrow::LightState::FLASHING;
+        }
+    }
+    RpcStartCountDown(3, Contested() ? countDownStart::TimerMessage::VOTING : countDownStart::TimerMessage::STARTING);
+    SendToAll(MsgLobbyVoting{true});
+    Log::Info("Buttons all Pressed");
+}
+
+void LevelSelectController::LockTheVotes() {
+    Log::Info("Starting Vote");
+    castingVotes = true;
+    RpcPlaySound("UI_Lobby_Level_StartingVote");
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    for (const auto& player : lobby->LobbySlots()) {
+        if (!player) continue;
+        if (player->characterInstance) {
+            player->characterInstance->RpcSetReady(true);
+        } else if (player->PickedAnimal != Animals::HOST_USE) {
+            lobby->RemoveLobbyPlayer(*player);
+        }
+    }
+    if (MainCamera) MainCamera->ClearTransformTargets();
+    RpcClearCameraTransformTargets();
+    for (const auto& [arrow, portal] : ArrowsInContention) {
+        arrow->VoteLocked = true;
+        if (MainCamera && portal->area) MainCamera->AddTarget(*portal->area);
+        RpcAddCameraTargetLevelPortal(portal->portalID);
+    }
+    RpcLockVotes();
+    if (Contested()) {
+        StartRoutine(FlashLights());
+        StartRoutine(RemoveArrows());
+    } else {
+        votingDone = true;
+    }
+}
+
+Routine LevelSelectController::FlashLights() {
+    for (const auto& portal : portals) portal->LowlightPortal();
+    int tick = 0;
+    while (castingVotes) {
+        for (const auto& [arrow, portal] : ArrowsInContention) portal->neutralLightPortal();
+        const int count = static_cast<int>(ArrowsInContention.size());
+        for (int i = 0; i < count; ++i) {
+            const auto& [arrow, portal] = ArrowsInContention[static_cast<std::size_t>(i)];
+            const bool lit = i == tick % count;
+            arrow->lightState = lit ? VoteArrow::LightState::SOLID : VoteArrow::LightState::OFF;
+            if (lit) portal->highLightPortal();
+        }
+        ++tick;
+        if (count > 1) RpcPlaySound("UI_Lobby_Level_LightsFlash");
+        co_await Seconds(flashingTime);
+    }
+}
+
+Routine LevelSelectController::RemoveArrows() {
+    co_await Seconds(arrowRemovalTime);
+    while (true) {
+        if (!castingVotes || ArrowsInContention.empty()) co_return;
+        std::size_t candidate = static_cast<std::size_t>(Random::Range(0, static_cast<int>(ArrowsInContention.size())));
+        // The host's own arrow is always the first to go.
+        for (std::size_t i = 0; i < ArrowsInContention.size(); ++i) {
+            const Ref<Character> voter = ArrowsInContention[i].first->lastCharacterSelected;
+            if (voter && voter->AnimalType == Animals::HOST_USE) candidate = i;
+        }
+        RpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
+        const Ref<VoteArrow> arrow = ArrowsInContention[candidate].first;
+        const Ref<LevelPortal> portal = ArrowsInContention[candidate].second;
+        ArrowsInContention.erase(ArrowsInContention.begin() + static_cast<std::ptrdiff_t>(candidate));
+        arrow->tempDisabled = true;
+        arrow->VoteLocked = false;
+        arrow->lightState = VoteArrow::LightState::OFF;
+        RpcTurnOffArrow(portal->portalID);
+
+        const bool portalStays = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
+                                             [&](const auto& entry) { return entry.second == portal; });
+        if (!portalStays) StartRoutine(LetPortalGo(portal));
+
+        if (ArrowsInContention.size() > 1) {
+            co_await Seconds(arrowRemovalTime);
+            continue;
+        }
+        Log::Info("arrows all remove one remaining");
+        RpcPlaySound("UI_Lobby_Level_VotingDone");
+        co_await Seconds(arrowRemovalTime);
+        if (castingVotes) votingDone = true;
+        co_return;
+    }
+}
+
+Routine LevelSelectController::LetPortalGo(Ref<LevelPortal> portal) {
+    portal->LowlightPortal();
+    co_await Seconds(1);
+    if (!portal) co_return;
+    if (MainCamera && portal->area) MainCamera->RemoveTarget(*portal->area);
+    RpcRemoveCameraTargetLevelPortal(portal->portalID);
+}
+
+// What the clients are told
+
+Ref<LevelPortal> LevelSelectController::PortalWithId(PortalID id) const {
+    for (const auto& portal : portals) {
+        if (portal && portal->portalID == id) return portal;
+    }
+    return nullptr;
+}
+
+void LevelSelectController::OnLockVotes() {
+    for (const auto& portal : portals) portal->LockVotes();
+}
+
+void LevelSelectController::OnTurnOffArrow(PortalID id) {
+    if (const auto portal = PortalWithId(id)) portal->turnOffAnArrow();
+}
+
+void LevelSelectController::OnRemoveCameraTargetLevelPortal(PortalID id) {
+    const auto portal = PortalWithId(id);
+    if (portal && portal->area && MainCamera) MainCamera->RemoveTarget(*portal->area);
+}
+
+void LevelSelectController::OnAddCameraTargetLevelPortal(PortalID id) {
+    const auto portal = PortalWithId(id);
+    if (portal && portal->area && MainCamera) MainCamera->AddTarget(*portal->area);
+}
+
+void LevelSelectController::OnClearCameraTransformTargets() {
+    if (MainCamera) MainCamera->ClearTransformTargets();
+}
+
+void LevelSelectController::OnStartCountDown(int countFrom, countDownStart::TimerMessage message) {
+    if (CountDownStart) CountDownStart->StartCountDown(countFrom, message, 1);
+}
+
+void LevelSelectController::OnCountDownHide() {
+    if (CountDownStart) CountDownStart->Hide(false);
+}
+
+void LevelSelectController::OnRemoveStartView() {
+    if (MainCamera && StartViewBounds) MainCamera->RemoveTarget(*StartViewBounds);
+}
+
+void LevelSelectController::OnAddStartView() {
+    if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
+}
+
+void LevelSelectController::OnPlayMusic(const std::string& music) { Audio::PostEvent(music, SceneObject()); }
+void LevelSelectController::OnPlaySound(const std::string& sound) { Audio::PostEvent(sound, SceneObject()); }
+
+}  // namespace tarnwick

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/net/net_component.h"
+#include "game/frame/game_event.h"
+
+namespace tarnwick {
+
+class Text;
+
+/// The sign that counts the levels of the tree house.
+class LevelUnlockCounter : public NetComponent, public IGameEventListener {
+public:
+    Ref<Text> LevelUnlockSign;
+    int MaxLevels = 8;
+    Synced<int> levelCount{*this};
+
+    void CountLevels();
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void ChangeListeners(bool adding);
+};
+
+}  // namespace tarnwick

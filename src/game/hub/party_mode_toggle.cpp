@@ -1,0 +1,216 @@
+#include "game/hub/party_mode_toggle.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/gf_log.h"
+#include "game/frame/text_changer.h"
+#include "game/hub/button_slide.h"
+#include "game/hub/level_portal.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+struct ModeSounds {
+    const char *off, *on, *music;
+};
+
+ModeSounds SoundsOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::FREEPLAY: return {"SFX_Lobby_Mode_FreePlay_Off", "SFX_Lobby_Mode_FreePlay_On", "Lobby_Freeplay"};
+        case GameMode::CREATIVE: return {"SFX_Lobby_Mode_Creative_Off", "SFX_Lobby_Mode_Creative_On", "Lobby_Normal"};
+        case GameMode::CHALLENGE:
+            return {"SFX_Lobby_Mode_Challenge_Off", "SFX_Lobby_Mode_Challenge_On", "Lobby_Challenge"};
+        case GameMode::PARTY:
+        default: return {"SFX_Lobby_Mode_Party_Off", "SFX_Lobby_Mode_Party_On", "Lobby_PartyMode"};
+    }
+}
+
+std::size_t IndexOf(GameMode mode) { return std::min<std::size_t>(static_cast<std::size_t>(mode), 3); }
+
+}  // namespace
+
+void PartyModeColor::setInitialColor() {
+    if (!sprites.empty() && sprites.front()) {
+        initialColor = sprites.front()->color;
+    } else if (!shapes.empty() && shapes.front()) {
+        initialColor = shapes.front()->topColor;
+    }
+    currentColor = targetColor = initialColor;
+}
+
+void PartyModeColor::SetColor(float t) {
+    currentColor = Lerp(initialColor, targetColor, t);
+    for (const auto& sprite : sprites) {
+        if (sprite) sprite->color = currentColor;
+    }
+    for (const auto& shape : shapes) {
+        if (shape) shape->SetColor(currentColor);
+    }
+}
+
+std::string PartyModeToggle::ModeTerm(GameMode mode) {
+    switch (mode) {
+        case GameMode::FREEPLAY: return "InLobby/FreePlayButtonText";
+        case GameMode::CREATIVE: return "InLobby/CreativeText";
+        case GameMode::CHALLENGE: return "InLobby/ChallengeModeButtonText";
+        case GameMode::PARTY:
+        default: return "InLobby/PartyText";
+    }
+}
+
+void PartyModeToggle::Start() {
+    for (auto& group : cs) group.setInitialColor();
+    if (textChanger) textChanger->nextString = Translate("InLobby/PartyText");
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+    ForceLighting(GameSettings::GetInstance().gameMode);
+    if (textChanger && textChanger->textBox)
+        textChanger->textBox->text = Translate(ModeTerm(GameSettings::GetInstance().gameMode));
+}
+
+void PartyModeToggle::OnDestroy() {
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false);
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, false);
+}
+
+void PartyModeToggle::Update() {
+    if (!PartyButton || !PartyButton->TriggeredThisFrame) return;
+    PartyButton->TriggeredThisFrame = false;
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (lobby && lobby->HasPlayersLockedForLoad())
+        return Log::Warning("Ignored button press - we are locked for load!");
+    const GameMode newMode = GameState::NextMode(GameSettings::GetInstance().gameMode, false);
+    GFLog::Error("模式{}", EnumName(newMode));
+    SendToHost(MsgSwitchToMode{newMode});
+    GameModeSetEvent set(newMode);
+    GameEventManager::SendEvent(set);
+}
+
+void PartyModeToggle::handleEvent(GameEvent& e) {
+    if (e.As<LanguageChangeEvent>()) {
+        if (textChanger && textChanger->textBox) {
+            textChanger->textBox->text = Translate(ModeTerm(GameSettings::GetInstance().gameMode));
+        }
+        return;
+    }
+    if (const auto* mode = MessageOf<MsgSwitchToMode>(e)) {
+        Log::Info("Received message to switch to mode {}", EnumName(mode->toMode));
+        changeModes(mode->toMode);
+    }
+}
+
+void PartyModeToggle::changeModes(GameMode toMode) {
+    changing.Stop();
+    changing = StartRoutine(ChangeColours(toMode));
+    if (textChanger) textChanger->nextString = Translate(ModeTerm(toMode));
+    GameSettings& settings = GameSettings::GetInstance();
+    if (toMode != settings.gameMode) {
+        settings.gameMode = toMode;
+        GameModeSetEvent set(toMode);
+        GameEventManager::SendEvent(set);
+    }
+    if (textFlipper) {
+        textFlipper->SetTrigger("Flip");
+    } else if (textChanger && textChanger->textBox) {
+        textChanger->ChangeToNextString();
+    }
+}
+
+void PartyModeToggle::SetTargets(const TreehouseModeTheme& theme) {
+    if (discoBallAnimator) discoBallAnimator->SetBool("Deploy", theme.ShowDiscoBall);
+    for (std::size_t k = 0; k < cs.size() && k < theme.colours.size(); ++k) cs[k].targetColor = theme.colours[k];
+}
+
+void PartyModeToggle::ForceLighting(GameMode mode) {
+    const auto& theme = Themes[IndexOf(mode)];
+    if (!theme) return;
+    SetTargets(*theme);
+    for (auto& group : cs) {
+        group.initialColor = group.targetColor;
+        group.SetColor(1);
+    }
+    for (const auto& arrows : flashingArrowAnimators) arrows->SetBool("Show", theme->ShowFlashingArrows);
+}
+
+Routine PartyModeToggle::ChangeColours(GameMode toMode) {
+    const bool changed = toMode != GameSettings::GetInstance().gameMode;
+    const auto& theme = Themes[IndexOf(toMode)];
+    if (!theme) co_return;
+    for (auto& group : cs) group.initialColor = group.currentColor;
+    for (const auto& arrows : flashingArrowAnimators) arrows->SetBool("Show", theme->ShowFlashingArrows);
+    SetTargets(*theme);
+
+    float t = 0;
+    while (true) {
+        const bool finished = t >= 1;
+        t = std::min(1.0f, t + Time::Delta() * changeSpeedMultiplier);
+        for (auto& group : cs) group.SetColor(t);
+        if (finished) break;
+        co_await NextFrame();
+    }
+    for (auto& group : cs) group.initialColor = group.targetColor;
+
+    const bool withAudio = PartyButton && PartyButton->withAudio;
+    if (withAudio) Audio::PostEvent(SoundsOf(lastAudioMode).off, SceneObject());
+    if (withAudio || changed) {
+        lastAudioMode = toMode;
+        Audio::PostEvent(SoundsOf(toMode).on, SceneObject());
+        Audio::PostEvent(SoundsOf(toMode).music, SceneObject());
+    }
+    // The first message after the hub loads confirms the mode, and is heard only when it changes it.
+    if (PartyButton && !withAudio) {
+        PartyButton->withAudio = true;
+        lastAudioMode = toMode;
+    }
+}
+
+void GameModeIndicator::Start() {
+    if (!GameState::ModeIsAllowed(gameModeToIndicate)) SceneObject().SetActive(false);
+}
+
+void GameModeIndicator::Update() {
+    const float target = GameSettings::GetInstance().gameMode == gameModeToIndicate ? 1 : 0;
+    if (CurrentColorFloat == target) return;
+    CurrentColorFloat = MoveTowards(CurrentColorFloat, target, ChangeSpeed * Time::Delta());
+    if (sprite) sprite->color = Lerp(OffColor, OnColor, CurrentColorFloat);
+}
+
+void GameModePortalLock::Awake() {
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+    GameEventManager::ChangeListener<PiecePlacedEvent>(*this, true);
+}
+
+void GameModePortalLock::OnDestroy() {
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false);
+    GameEventManager::ChangeListener<PiecePlacedEvent>(*this, false);
+}
+
+void GameModePortalLock::OnEnable() { LockOrUnlock(GameSettings::GetInstance().gameMode); }
+
+void GameModePortalLock::handleEvent(GameEvent& e) {
+    if (const auto* mode = MessageOf<MsgSwitchToMode>(e)) LockOrUnlock(mode->toMode);
+}
+
+void GameModePortalLock::LockOrUnlock(GameMode toMode) {
+    const bool allowed = std::find(allowInModes.begin(), allowInModes.end(), toMode) != allowInModes.end();
+    if (IsEnabled() && SceneObject().ActiveInHierarchy()) StartRoutine(setLockInaFrame(!allowed));
+}
+
+Routine GameModePortalLock::setLockInaFrame(bool value) {
+    co_await NextFrame();
+    if (levelPortal) levelPortal->SetLocked(value);
+}
+
+}  // namespace tarnwick

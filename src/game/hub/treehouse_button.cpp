@@ -1,0 +1,65 @@
+#include "game/hub/treehouse_button.h"
+
+#include "engine/core/log.h"
+#include "engine/net/net_objects.h"
+#include "game/character/character.h"
+#include "game/cursors/cursor.h"
+#include "game/frame/gf_log.h"
+#include "game/match/game_control.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/network_player_tracker.h"
+
+namespace tarnwick {
+
+void TreehouseButton::Awake() {
+    PickableButton::Awake();
+    initialHoverScale = hoveredScaleModifier;
+}
+
+void TreehouseButton::Start() {
+    PickableButton::Start();
+    Enable(true);
+}
+
+void TreehouseButton::SetOnHost(bool host) {
+    onHost = host;
+    SetAlpha(host ? 1 : 0);
+    hoveredScaleModifier = host ? initialHoverScale : 0;
+    if (!host) outlineHighlight.a = 0;
+}
+
+void TreehouseButton::OnAccept(Ref<PickCursor> cursor) {
+    PickableButton::OnAccept(cursor);
+    if (!onHost || returningToLobby) return;
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby || !lobby->isInOnlineGame) return returnToLobby();
+    returningToLobby = true;
+    if (lobby->CurrentGameController) lobby->CurrentGameController->EndGame();
+}
+
+void TreehouseButton::returnToLobby() {
+    GFLog::Error("returnToLobby");
+    returningToLobby = true;
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby) return;
+    if (const auto tracker = lobby->PlayerTracker) {
+        if (tracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
+        for (const NetId id : tracker->GetAllGameNetIDs()) {
+            const auto player = id ? NetObjects::Find<GamePlayer>(id) : nullptr;
+            if (!player) continue;
+            for (Ref<GameObject> object :
+                 {player->CharacterInstance ? Ref<GameObject>(player->CharacterInstance->SceneObject()) : nullptr,
+                  player->CursorInstance ? Ref<GameObject>(player->CursorInstance->SceneObject()) : nullptr}) {
+                if (!object) continue;
+                object->SetParent(nullptr);
+                Destroy(object);
+            }
+            player->CharacterInstance = nullptr;
+            player->CursorInstance = nullptr;
+        }
+    }
+    if (lobby->CurrentGameController) lobby->CurrentGameController->EndGame();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,39 @@
+#include "game/hub/treehouse_grow.h"
+
+#include "engine/core/log.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_state.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/startup/room_manager.h"
+
+namespace tarnwick {
+
+void TreehouseGrow::SetNewState(int newState) {
+    const int last = static_cast<int>(std::max(enableBelow.size(), enableExact.size())) - 1;
+    if (newState > last) {
+        Log::Error("Treehouse being set to treehouse state that is too large and does not exist = {}", newState);
+        newState = last;
+    }
+    TreeState = newState;
+    for (int i = 0; i <= last; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < enableBelow.size() && enableBelow[at]) enableBelow[at]->SetActive(i <= TreeState);
+        if (at < enableExact.size() && enableExact[at]) enableExact[at]->SetActive(i == TreeState);
+    }
+}
+
+void TreehouseGrow::ResetScoreboardToggle() const {
+    if (GameState::wasDestroyed) return;
+    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isResetScoreboard = true;
+}
+
+void TreehouseGrow::Start() { ResetScoreboardToggle(); }
+void TreehouseGrow::OnDestroy() { ResetScoreboardToggle(); }
+
+void TreehouseGrow::OnEnable() {
+    if (const Ref<TouchPannel> panel = TouchPannel::instance) panel->InLobby();
+    RoomManager::Instance().IsJoining = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,98 @@
+#include "game/hub/usable_prop.h"
+
+#include "engine/core/collections.h"
+#include "engine/net/net_client.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
+#include "game/character/character.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/ui_common_window.h"
+#include "game/frame/ui_component.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+
+namespace tarnwick {
+
+void UsableProp::Start() {
+    if (NetClient::IsActive()) EventMarkInUse.emplace_back([this](bool used) { authSetUsed(used); });
+}
+
+bool UsableProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
+    const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
+    if (inUse || hidden || !character || character->InMenu) return false;
+    usedInputKey = key;
+    inUse = true;
+    characterUsing = character;
+    character->InMenu = true;
+    character->Freeze(false, false, false);
+    return true;
+}
+
+void UsableProp::Release(bool unFreeze) {
+    inUse = false;
+    if (characterUsing && unFreeze) {
+        characterUsing->InMenu = false;
+        characterUsing->Unfreeze();
+    }
+    characterUsing = nullptr;
+}
+
+void UsableProp::CmdMarkInUse(bool used) {
+    for (const auto& handler : EventMarkInUse) handler(used);
+}
+
+void UsableProp::OnTriggerStay(Collider& other) {
+    const Ref<Character> character = other.GetComponentInParent<Character>();
+    if (!character) return;
+    const Vec2 velocity = character->chrRigidBody ? character->chrRigidBody->Velocity() : Vec2{};
+    const bool still = std::abs(velocity.x) < 0.5f && character->right < 0.1f && character->left < 0.1f;
+    if (still || character->InMenu) {
+        if (character->GetUseableProp() != this) character->SetUseableProp(this);
+        AddUnique(hoverCharacters, character);
+    } else if (character->GetUseableProp() == this) {
+        character->SetUseableProp(nullptr);
+        Remove(hoverCharacters, character);
+    }
+    const Ref<LobbyPlayer> owner = character->AssociatedLobbyPlayer;
+    if (!hidden && owner && owner->IsLocalPlayer() && GameEntry::UI) {
+        const bool chinese = LocalizationManager::CurrentLanguage().find("Chinese") != std::string::npos;
+        GameEntry::UI->OpenWindow(
+            UIWindowId::UICommonWindow,
+            UICommonWindowData{chinese ? "点击屏幕空白处进行交互" : "Click on the blank area to interact"});
+    }
+}
+
+void UsableProp::OnTriggerExit(Collider& other) {
+    if (const Ref<Character> character = other.GetComponentInParent<Character>()) {
+        if (character->GetUseableProp() == this) character->SetUseableProp(nullptr);
+        Remove(hoverCharacters, character);
+    }
+    if (GameEntry::UI) GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+}
+
+void UsableProp::SetHidden(bool hide) {
+    if (hidden == hide) return;
+    hidden = hide;
+    for (const auto& sprite : GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive))
+        sprite->SetEnabled(!hide);
+    if (hide) {
+        for (const auto& canvas : GetComponentsInChildren<Canvas>(Search::IncludeInactive)) canvas->SetEnabled(false);
+    }
+}
+
+void UsableProp::Update() {
+    std::erase_if(hoverCharacters, [](const Ref<Character>& c) { return !c; });
+    if (spriteRenderer) {
+        const GameSettings& settings = GameSettings::GetInstance();
+        spriteRenderer->color = !hoverCharacters.empty() && !inUse ? settings.highlightColor2 : settings.neutralColor;
+    }
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby || ShowInLobby == LobbyType::ALL) return;
+    SetHidden((ShowInLobby == LobbyType::LOCAL) == lobby->isInOnlineGame);
+}
+
+}  // namespace tarnwick
