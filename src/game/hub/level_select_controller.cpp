@@ -351,9 +351,6 @@ void LevelSelectController::setupLobby() {
 
     GameSettings& settings = GameSettings::GetInstance();
     if (IsServer()) {
-        // The switch offers only some modes; a session that comes from elsewhere starts in the usual one.
-        if (!GameState::ModeIsAllowed(settings.gameMode)) settings.gameMode = settings.DefaultGameMode;
-        if (!GameState::ModeIsAllowed(settings.gameMode)) settings.gameMode = GameState::ModeList().front();
         SendToAll(MsgSwitchToMode{settings.gameMode});
         GFLog::Error("模式{}", EnumName(settings.gameMode));
         if (PartyModeButton) settings.LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
