@@ -30,6 +30,11 @@ TabletRulesScreen& Rules() {
 /// A tablet of its own, for a scene whose book has none yet. Its rules screen hears what the others send.
 const Command add("tablet-add", [](Arguments&, Json&) {
     if (!SceneTablet()) Instantiate(Templates::Get("RuleTablet"));
+    // The hub's book has a tablet of its own, which sets up its screens and who may edit only when first shown.
+    if (const auto tablet = SceneTablet(); tablet && tablet->rulesScreen) {
+        tablet->rulesScreen->Initialize();
+        tablet->rulesScreen->DisableUIforClient();
+    }
 });
 
 const Command rules("rules", [](Arguments&, Json& answer) {
