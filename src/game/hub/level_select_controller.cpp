@@ -49,6 +49,7 @@
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
+#include "game/startup/room_manager.h"
 
 namespace tarnwick {
 namespace {

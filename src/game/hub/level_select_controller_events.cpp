@@ -150,12 +150,14 @@ void LevelSelectController::handleEvent(GameEvent& e) {
             if (IsServer()) RpcStartCountDown(countFrom, countDownStart::TimerMessage::HOSTFORCE);
         }
     }
-    if (e.As<LocalPlayerRemovedEvent>() && PlayerManager::GetInstance().NumPlayers() == 0) {
+    // A client whose host has never answered is still joining: the start-up says why that failed.
+    const bool joined = IsServer() || HostIsLoaded;
+    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::GetInstance().NumPlayers() == 0) {
         if (IsServer()) SendToAll(MsgHostEndedGame{});
         TransitionToMainMenu();
     }
     if (const auto* message = e.As<NetworkMessageReceivedEvent>()) OnNetworkMessage(*message);
-    if (const auto* driving = e.As<DrivingPlayerRemovedEvent>()) {
+    if (const auto* driving = e.As<DrivingPlayerRemovedEvent>(); driving && joined) {
         Log::Error("LevelSelectController: Responding to DrivingPlayerRemovedEvent ({})",
                    SceneObject().ActiveInHierarchy());
         TransitionToMainMenu(driving->abortReason);

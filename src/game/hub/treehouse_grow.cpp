@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_state.h"
+#include "game/hub/level_select_controller.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
 #include "game/startup/room_manager.h"
@@ -33,7 +34,9 @@ void TreehouseGrow::OnDestroy() { ResetScoreboardToggle(); }
 
 void TreehouseGrow::OnEnable() {
     if (const Ref<TouchPannel> panel = TouchPannel::instance) panel->InLobby();
-    RoomManager::Instance().IsJoining = false;
+    // A guest who is still connecting has not joined yet: the hub clears the flag once its host has answered.
+    const auto hub = LevelSelectController::lastInstance;
+    if (hub && hub->HostIsLoaded) RoomManager::Instance().IsJoining = false;
 }
 
 }  // namespace tarnwick
