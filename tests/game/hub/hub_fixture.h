@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "game/character/character.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/input/controller_monitor.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/player_manager.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/startup/data_manager.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+
+/// The real tree house, hosted locally, with players who share the touch controller.
+class HubTest : public HostedTest {
+public:
+    void EnterHub(int players = 2) {
+        BootToEmptyScene();
+        LobbyManagerManager::Instance().Initialize();
+        DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
+        GameSettings::GetInstance().StartLocal = true;
+        GameSettings::GetInstance().gameMode = GameMode::PARTY;
+        // The main menu makes the touch controller the main one, whose first player keeps the main save.
+        ControllerMonitor::Instance().SetMainMenuController(GameState::GetInstance().mobilePhoneController);
+        StatTracker::Instance();
+        for (int i = 0; i < players; ++i) {
+            PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
+        }
+        EnterScene(GameState::kHubScene);
+        lobby = LobbyManager::instance;
+        ASSERT_TRUE(lobby->StartP2PHost());
+        ASSERT_TRUE(RunUntil(
+            [] { return LevelSelectController::lastInstance && LevelSelectController::lastInstance->HostIsLoaded; }));
+        hub = LevelSelectController::lastInstance;
+        RunFrames(10);
+    }
+
+    /// As if the player's cursor had picked the animal.
+    Ref<Character> Pick(int number, Animals animal) {
+        const Ref<Character> character = hub->GetCharacterFromAnimal(animal);
+        lobby->GetLobbyPlayer(number)->RequestPickCharacter(character);
+        RunFrames(10);
+        return character;
+    }
+
+    Ref<LevelPortal> PortalTo(LevelName level) const { return hub->StandardPortalTo(level); }
+
+    /// Puts the character down on the portal's button.
+    void StandOn(Character& character, const LevelPortal& portal, float aside = 0) {
+        character.PositionCharacter(portal.SceneObject().Position() + Vec3(aside, 0.65f, 0));
+        RunFrames(20);
+    }
+
+    void StandAt(Character& character, float x) {
+        character.PositionCharacter(Vec3(x, 0.45f, 0));
+        RunFrames(20);
+    }
+
+    static SaveFileData& MainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+    Ref<LevelSelectController> hub;
+};
+
+}  // namespace tarnwick

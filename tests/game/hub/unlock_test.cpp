@@ -1,0 +1,153 @@
+#include "hub_fixture.h"
+
+#include "engine/physics/collider.h"
+#include "game/blocks/un_lock_box.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/events/menu_events.h"
+#include "game/save/unlock_info.h"
+#include "game/save/unlock_info_library.h"
+
+namespace tarnwick {
+namespace {
+
+class Unlocks : public HubTest {
+public:
+    void SetUp() override {
+        EnterHub(1);
+        player = lobby->GetLobbyPlayer(1);
+    }
+
+    void Played(LevelName level, int games = 1) {
+        MainSave().Stat<StatCountArray>("LevelsPlayed").Set(static_cast<int>(level), games);
+    }
+    void Unlocked(LevelName level, bool unlocked = true) {
+        MainSave().Stat<StatBoolArray>("LevelsUnlocked").Set(static_cast<int>(level), unlocked);
+    }
+    void Count(const char* stat, int value) { MainSave().Stat<StatCount>(stat).Set(value); }
+
+    /// What the check offered, if anything, once the host has put up the mark.
+    Ref<UnLockInfo> Check() {
+        hub->checkForAvailableUnlocks();
+        RunFrames(3);
+        const Ref<UnLockInfo>* offered = GameState::GetInstance().nextUnlocks.Find(player);
+        return offered ? *offered : nullptr;
+    }
+
+    Ref<LobbyPlayer> player;
+};
+
+TEST_F(Unlocks, TheOldHouseWaitsBehindTheRooftopsDoorOnceFarmAndRooftopsArePlayed) {
+    Played(LevelName::FARM);
+    EXPECT_FALSE(Check());
+    Played(LevelName::ROOFTOPS);
+    const auto offered = Check();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->unlockType, UnlockType::Level);
+    EXPECT_EQ(offered->AssociatedLevel, LevelName::OLDMANSION);
+    EXPECT_TRUE(PortalTo(LevelName::ROOFTOPS)->levelHasUnlock);
+    EXPECT_FALSE(PortalTo(LevelName::FARM)->levelHasUnlock);
+    EXPECT_EQ(hub->UnlockInLevel, LevelName::ROOFTOPS);
+}
+
+TEST_F(Unlocks, ANextLevelWhoseDoorIsNotHereOffersNothingElseEither) {
+    Played(LevelName::FARM);
+    Played(LevelName::ROOFTOPS);
+    Unlocked(LevelName::OLDMANSION);
+    Played(LevelName::OLDMANSION);
+    Count("GamesPlayed", 10);
+    Count("GamesSinceLastCharacterLevelUnlocked", 10);
+    // The next level after the old house has no door here, and that ends the check.
+    Count("GamesSinceLastLevelUnlocked", 3);
+    EXPECT_FALSE(Check());
+    EXPECT_FALSE(PortalTo(LevelName::ROOFTOPS)->levelHasUnlock);
+}
+
+TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOfferedWhenAllAreOwned) {
+    Count("GamesPlayed", 3);
+    GameState::GetInstance().guaranteedUnlocks[player] = true;
+    const auto offered = Check();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->unlockType, UnlockType::Outfit);
+    EXPECT_TRUE(
+        MainSave().Stat<StatBoolArray>("CharactersUnlocked").At(static_cast<int>(offered->AssociatedCharacter)));
+    EXPECT_TRUE(PortalTo(hub->UnlockInLevel)->levelHasUnlock);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Check()) << "check " << i;
+
+    auto& outfits = MainSave().Stat<StatCountArray>("OutfitsUnlocked");
+    for (std::size_t animal = 0; animal < outfits.values.size(); ++animal) outfits.Set(animal, 0xff);
+    EXPECT_FALSE(Check());
+    EXPECT_GE(Logged("All outfits already unlocked!"), 1);
+}
+
+TEST_F(Unlocks, AMarkStaysWhileAnyMachineThatAskedForItRemains) {
+    const auto rooftops = PortalTo(LevelName::ROOFTOPS);
+    const unsigned mine = player->playerNodeID;
+    hub->unlockQuestionMarks = {{mine + 1, LevelName::ROOFTOPS}, {mine + 2, LevelName::ROOFTOPS}};
+    rooftops->levelHasUnlock = true;
+    hub->RemoveUnlocksWithNoPlayer();
+    EXPECT_TRUE(rooftops->levelHasUnlock);
+    EXPECT_EQ(hub->unlockQuestionMarks.size(), 1u);
+    hub->RemoveUnlocksWithNoPlayer();
+    EXPECT_FALSE(rooftops->levelHasUnlock);
+    EXPECT_TRUE(hub->unlockQuestionMarks.empty());
+}
+
+TEST_F(Unlocks, TheRandomDoorDrawsOnlyFromOpenLevelsAndFromFarmWhenNoneIs) {
+    auto& levels = MainSave().Stat<StatBoolArray>("LevelsUnlocked");
+    levels.SetAll(false);
+    EXPECT_EQ(LevelSelectController::DrawRandomLevel(), LevelName::FARM);
+    levels.Set(static_cast<int>(LevelName::BLANKLEVEL), true);
+    levels.Set(static_cast<int>(LevelName::WINDMILL), true);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(LevelSelectController::DrawRandomLevel(), LevelName::WINDMILL);
+}
+
+/// A box in the hub's world, holding the Old Mansion for this machine's first player.
+class Boxes : public Unlocks {
+public:
+    UnLockBox& AddBox(bool local) {
+        UnLockInfo& unlock = *UnlockInfoLibrary::Instance()->GetLevelUnlock(LevelName::OLDMANSION);
+        unlock.IsLocal = local;
+        unlock.forPlayerLocalNumber = 1;
+        auto& box = *Instantiate(Templates::Get("UnLockBox"), Vec3(-20, 8, 0)).GetComponent<UnLockBox>();
+        box.SetupUnlockTextAndImage(unlock);
+        RunFrames(2);
+        return box;
+    }
+
+    bool OldMansionUnlocked() { return MainSave().Stat<StatBoolArray>("LevelsUnlocked").At(2); }
+
+    int delays = 0;
+};
+
+TEST_F(Boxes, OnlyTheEarnersMachineWritesTheUnlockAndOnlyOnce) {
+    Count("GamesSinceLastLevelUnlocked", 5);
+    UnLockBox& theirs = AddBox(false);
+    theirs.Pop();
+    EXPECT_FALSE(OldMansionUnlocked());
+
+    UnLockBox& mine = AddBox(true);
+    mine.Pop();
+    EXPECT_TRUE(OldMansionUnlocked());
+    EXPECT_EQ(MainSave().Stat<StatCount>("GamesSinceLastLevelUnlocked").count, -1);
+    Count("GamesSinceLastLevelUnlocked", 5);
+    mine.Pop();
+    EXPECT_EQ(MainSave().Stat<StatCount>("GamesSinceLastLevelUnlocked").count, 5) << "a second pop wrote again";
+}
+
+TEST_F(Boxes, ABoxThatFallsIntoAPitAfterItsTimeRanOutFliesToTheMiddleOnce) {
+    EventLog<SpecialUIEvent> heard;
+    UnLockBox& box = AddBox(false);
+    box.poppedTimer = 0.05f;
+    box.Pop();
+    RunFrames(10);
+    ASSERT_TRUE(box.moving);
+    GameObject& pit = GameObject::Create("Pit");
+    pit.SetPosition(box.SceneObject().Position2D());
+    SetCollisionTag(pit, Tag::Deathpit);
+    AddBoxTrigger(pit, {4, 4});
+    RunFrames(10);
+    EXPECT_EQ(heard.events.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,103 @@
+#include "hub_fixture.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/hub/vote_arrow.h"
+#include "game/match/count_down_start.h"
+
+namespace tarnwick {
+namespace {
+
+class Votes : public HubTest {
+public:
+    void SetUp() override {
+        EnterHub(2);
+        raccoon = Pick(1, Animals::RACCOON);
+        sheep = Pick(2, Animals::SHEEP);
+        ASSERT_TRUE(raccoon->picked && sheep->picked);
+    }
+
+    Ref<Character> raccoon, sheep;
+};
+
+TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
+    const auto farm = PortalTo(LevelName::FARM);
+    StandOn(*raccoon, *farm, -0.3f);
+    StandOn(*sheep, *farm, 0.3f);
+    ASSERT_EQ(farm->Votes.size(), 2u);
+    EXPECT_NE(farm->Votes[0].second, farm->Votes[1].second);
+    EXPECT_EQ(farm->Votes[0].second->ArrowSR->color, raccoon->playerColor.Get());
+    EXPECT_TRUE(hub->readyStarted);
+
+    ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
+    RunFrames(2);
+    EXPECT_EQ(GameState::GetInstance().SelectedLevel, LevelName::FARM);
+}
+
+TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
+    StandOn(*raccoon, *PortalTo(LevelName::FARM));
+    StandOn(*sheep, *PortalTo(LevelName::ROOFTOPS));
+    ASSERT_TRUE(RunUntil([&] { return hub->castingVotes; }, hub->readyTime + 2));
+    EXPECT_EQ(hub->ArrowsInContention.size(), 2u);
+
+    ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
+    RunFrames(2);
+    ASSERT_EQ(hub->ArrowsInContention.size(), 1u);
+    EXPECT_EQ(GameState::GetInstance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
+}
+
+TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
+    const auto farm = PortalTo(LevelName::FARM);
+    StandOn(*raccoon, *farm, -0.3f);
+    StandOn(*sheep, *farm, 0.3f);
+    ASSERT_TRUE(hub->readyStarted);
+    for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_TRUE(player->LockedForLoad);
+
+    StandAt(*sheep, 0);
+    EXPECT_FALSE(hub->readyStarted);
+    EXPECT_GT(hub->countDownCoolDownTimer, 0);
+    for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_FALSE(player->LockedForLoad);
+
+    // Back on at once: the cool-down holds the count off, and then it starts again.
+    StandOn(*sheep, *farm, 0.3f);
+    const bool startedEarly = hub->readyStarted && hub->countDownCoolDownTimer > 0;
+    EXPECT_FALSE(startedEarly);
+    EXPECT_TRUE(RunUntil([&] { return hub->readyStarted; }, hub->countDownCoolDown + 1));
+    EXPECT_FALSE(hub->levelChosen);
+}
+
+TEST_F(Votes, AVoteWaitsWhileNoItemMayBeOffered) {
+    auto& settings = GameSettings::GetInstance();
+    for (int block = 0; block < 200; ++block) settings.SetBlockFrequency(block, 0);
+    ASSERT_EQ(settings.AvailableBlocks(), 0);
+    const auto farm = PortalTo(LevelName::FARM);
+    StandOn(*raccoon, *farm, -0.3f);
+    StandOn(*sheep, *farm, 0.3f);
+    RunFrames(300);
+    EXPECT_FALSE(hub->readyStarted);
+    EXPECT_FALSE(hub->levelChosen);
+}
+
+TEST_F(Votes, WhoStepsOffAndOnAgainGetsTheSameArrowBack) {
+    const auto farm = PortalTo(LevelName::FARM);
+    StandOn(*raccoon, *farm);
+    const Ref<VoteArrow> first = farm->Votes.front().second;
+    StandAt(*raccoon, 14);
+    EXPECT_TRUE(farm->Votes.empty());
+    StandOn(*raccoon, *farm);
+    ASSERT_EQ(farm->Votes.size(), 1u);
+    EXPECT_EQ(farm->Votes.front().second, first);
+}
+
+TEST(LevelNames, ScenesAndTermsByNumber) {
+    EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("Rooftops"), LevelName::ROOFTOPS);
+    EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("RicketyHouse"), LevelName::OLDMANSION);
+    EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("Prototype3"), LevelName::PROTOTYPE3);
+    for (const char* unknown : {"Farm", "rooftops", "", "Nowhere"}) {
+        EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName(unknown), LevelName::FARM) << unknown;
+    }
+    EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::METRO), "LevelNames/Metro");
+    EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::RANDOM), "");
+}
+
+}  // namespace
+}  // namespace tarnwick
