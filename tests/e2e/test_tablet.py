@@ -55,7 +55,7 @@ class TabletScenario(Scenario):
         self.assertEqual(at(device, SIDEBAR + "PlayLocal")["text"], "Play here")
         self.assertTrue(present(device, SIDEBAR + "PlayOnline"))
 
-        for key, title in [("Rules", "Rules"), ("Options", "Options"), ("Help", "How to play"), ("Quit", "Where to?")]:
+        for key, title in [("Rules", "Rules"), ("Stats", "What you have done"), ("Options", "Options"), ("Help", "How to play"), ("Quit", "Where to?")]:
             with self.subTest(key):
                 device.click(at(device, SIDEBAR + key))
                 device.run(1.2)

@@ -29,6 +29,7 @@
 #include "game/tablet/tablet_sidebar.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_stats_screen.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_toggle_button_group.h"
 #include "game/tablet/tablet_toggles.h"
@@ -73,13 +74,13 @@ GameObject& HomePage(GameObject& parent, std::string name, const std::string& ti
     GameObject& page = AddRect(parent, std::move(name));
     Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20));
     GameObject& keys = AddRect(page, "Keys", Placement::Fill({24, 96, 24, 20}));
-    AddColumn(keys, 12, align::kTop).stretch = true;
+    AddColumn(keys, 9, align::kTop).stretch = true;
     return keys;
 }
 
 TabletButton& HomeKey(GameObject& keys, std::string name, const std::string& term, const std::string& icon,
                       ButtonType type = ButtonType::Simple) {
-    return Key(keys, std::move(name), term, Placement::Sized(300, 62), type, icon);
+    return Key(keys, std::move(name), term, Placement::Sized(300, 56), type, icon);
 }
 
 void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
@@ -89,7 +90,7 @@ void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
 }
 
 struct Screens {
-    Ref<TabletScreen> rules, options, help, quit, players;
+    Ref<TabletScreen> rules, options, help, quit, players, stats;
 };
 
 /// Only in an online session, where there are players to kick, mute or report.
@@ -100,8 +101,12 @@ void AddPlayersKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
     tablet.hiddenOfflineElements.push_back(key.SceneObject());
 }
 
-void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens) {
+void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens, bool withStats = true) {
     GoesTo(HomeKey(keys, "Rules", "Tablet/Rules", "ui/tablet#flag", ButtonType::Transparent), tablet, screens.rules);
+    if (withStats) {
+        GoesTo(HomeKey(keys, "Stats", "Tablet/Stats", "ui/tablet#chart", ButtonType::Transparent), tablet,
+               screens.stats);
+    }
     GoesTo(HomeKey(keys, "Options", "Tablet/Options", "ui/tablet#gear", ButtonType::Transparent), tablet,
            screens.options);
     GoesTo(HomeKey(keys, "Help", "Tablet/Help", "ui/tablet#question", ButtonType::Transparent), tablet, screens.help);
@@ -140,7 +145,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& hub = HomePage(pages, "TreehouseHome", "Tablet/TreehouseTitle");
     auto& hubHome = hub.Parent()->AddComponent<TabletTreehouseMenuHome>();
     hubHome.tablet = tablet;
-    GameObject& modeRow = AddRect(hub, "Mode", Placement::Sized(300, 62));
+    GameObject& modeRow = AddRect(hub, "Mode", Placement::Sized(300, 56));
     auto& modeGroup = modeRow.AddComponent<TabletDisableGroup>();
     hubHome.gameModeWidgetDisableGroup = modeGroup;
     TabletButton& modeKey = Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}),
@@ -171,7 +176,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
         HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "ui/tablet#dice", ButtonType::Transparent);
     pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
     AddPlayersKey(pause, tablet, screens);
-    AddCommonKeys(pause, tablet, screens);
+    AddCommonKeys(pause, tablet, screens, false);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
     dialogs.startingSubdialog = sidebar.mainmenuHomePage;
 }
@@ -298,6 +303,73 @@ struct OptionLine {
     const char* term;
     TabletRule rule;
 };
+
+struct FigureSpec {
+    const char* term;
+    TabletStatsScreen::Figure::Kind kind;
+    std::vector<std::string> stats;
+};
+
+void BuildStatsScreen(Parts& parts) {
+    auto& screen = AddScreen<TabletStatsScreen>(parts, "StatsScreen");
+    tablet_kit::Header(screen, "Tablet/StatsTitle");
+    GameObject& window = AddRect(screen.SceneObject(), "Pages", Placement::Fill({20, 86, 20, 10}));
+    window.AddComponent<ClipMask>();
+    GameObject& pages = AddRect(window, "Subdialogs");
+    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    screen.subdialogController = dialogs;
+
+    GameObject& summary = AddRect(pages, "Summary");
+    screen.statsDialog = UiRect::Of(summary);
+    dialogs.startingSubdialog = screen.statsDialog;
+    GameObject& rows = AddRect(summary, "Rows", Placement::Fill({20, 0, 20, 64}));
+    AddGrid(rows, {460, 46}, {16, 6}, 2);
+    using Kind = TabletStatsScreen::Figure::Kind;
+    const FigureSpec kFigures[] = {
+        {"Tablet/Stat/Games", Kind::Count, {"GamesPlayed"}},
+        {"Tablet/Stat/Rounds", Kind::Count, {"TotalRounds"}},
+        {"Tablet/Stat/PartyShare", Kind::PartyShare, {"GamesPlayed"}},
+        {"Tablet/Stat/CreativeShare", Kind::CreativeShare, {"GamesPlayed"}},
+        {"Tablet/Stat/Wins", Kind::CountArraySum, {"CharacterWins"}},
+        {"Tablet/Stat/Goals", Kind::CountArraySum, {"CharacterSuccess"}},
+        {"Tablet/Stat/Deaths", Kind::Count, {"TotalDeaths"}},
+        {"Tablet/Stat/Jumps", Kind::Count, {"Jumps", "WallJumps"}},
+        {"Tablet/Stat/Distance", Kind::Distance, {"DistanceRun"}},
+        {"Tablet/Stat/LevelTime", Kind::FloatArraySum, {"TotalLevelTime"}},
+        {"Stats/PiecesPlaced", Kind::Count, {"PiecesPlaced"}},
+        {"Stats/Traps Placed", Kind::Count, {"TrapsPlaced"}},
+        {"Stats/Trap points", Kind::Count, {"TrapPointsEarned"}},
+        {"Stats/CoinsCollect", Kind::Count, {"CoinsCollected"}},
+        {"Tablet/Stat/Comebacks", Kind::Count, {"ComebackPointsEarned"}},
+        {"Tablet/Stat/Solo", Kind::Count, {"SoloPointsEarned"}},
+    };
+    for (const FigureSpec& spec : kFigures) {
+        Image& line = AddImage(rows, spec.term, "ui/tablet#line", Placement::Sized(460, 46));
+        Label(line.SceneObject(), "Name", spec.term, tablet_kit::kTextSize - 3, Placement::Fill({16, 4, 150, 6}))
+            .GetComponent<Text>()
+            ->alignment = align::kLeft;
+        TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kTextSize,
+                                       Placement::Corner(align::kRight, {-16, 0}, {140, 36}));
+        value.GetComponent<Text>()->alignment = align::kRight;
+        screen.figures.push_back({spec.kind, spec.stats, value});
+    }
+    screen.VersionNumber =
+        Label(summary, "Version", "", tablet_kit::kSmallTextSize,
+              Placement::Corner(align::kBottomLeft, {24, 14}, {300, 34}), TabletTextLabel::LabelType::Subtitle);
+    screen.VersionNumber->GetComponent<Text>()->alignment = align::kLeft;
+    Key(summary, "Reset", "Tablet/ResetStats", Placement::Corner(align::kBottomRight, {-20, 6}, {260, 52}),
+        ButtonType::Dangerous)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetStats(); });
+
+    GameObject& reset = AddRect(pages, "ResetPage");
+    screen.resetStatsDialog = UiRect::Of(reset);
+    Label(reset, "Question", "Tablet/ResetStatsQuestion", tablet_kit::kTextSize + 2,
+          Placement::Centered({0, 60}, {700, 120}));
+    Key(reset, "Keep", "Tablet/KeepStats", Placement::Centered({-150, -60}, {260, 62}))
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnPressBack(cursor); });
+    Key(reset, "Confirm", "Tablet/ConfirmResetStats", Placement::Centered({150, -60}, {260, 62}), ButtonType::Dangerous)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickConfirmResetStats(); });
+}
 
 struct KeySpec {
     InputKey action;
@@ -765,8 +837,10 @@ void BuildTablet(GameObject& root) {
     BuildOptionsScreen(parts, *tablet.modalOverlay);
     BuildHelpScreen(parts);
     BuildQuitScreen(parts);
+    BuildStatsScreen(parts);
     Screens targets{tablet.rulesScreen, parts.tablet.tabletScreens[3], parts.tablet.tabletScreens[4],
                     tablet.quitScreen};
+    targets.stats = parts.tablet.tabletScreens.back();
     if (const Template players = Templates::Find("Tablet/OnlinePlayersScreen")) {
         GameObject& screen = Instantiate(players, tablet.transitionBottomLayer);
         targets.players = screen.GetComponent<TabletScreen>();

@@ -18,6 +18,7 @@
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_stats_screen.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
 #include "game/tablet/tablet_toggle_button_group.h"
@@ -278,6 +279,13 @@ TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
     arrive(MsgSetAllBlockFrequencies{-1});
     EXPECT_EQ(first.currentProbStep, first.initialStepValue);
     EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+}
+
+TEST(StatsScreen, TimesShowAsHoursAndMinutes) {
+    for (const auto& [seconds, shown] :
+         {std::pair{59.9f, "00:00"}, {3600.0f, "01:00"}, {3725.0f, "01:02"}, {360000.0f, "100:00"}}) {
+        EXPECT_EQ(TabletStatsScreen::SecondsToHoursAndMinutes(seconds), shown);
+    }
 }
 
 TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {

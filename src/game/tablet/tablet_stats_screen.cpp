@@ -1,0 +1,101 @@
+#include "game/tablet/tablet_stats_screen.h"
+
+#include "engine/audio/audio.h"
+#include "engine/text/localization.h"
+#include "engine/text/numbers.h"
+#include "game/frame/game_settings.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/tablet/tablet_subdialog_controller.h"
+#include "game/tablet/tablet_text_label.h"
+
+namespace tarnwick {
+namespace {
+
+int CountOf(const SaveFileData& save, const std::string& name) {
+    const auto* stat = save.GetStat<StatCount>(name);
+    return stat ? stat->count : 0;
+}
+
+std::string Share(int part, int whole) {
+    if (whole < 1) return "0%";
+    const int tenths = static_cast<int>(std::lround(1000.0 * part / whole));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+}
+
+std::string FigureText(const SaveFileData& save, const TabletStatsScreen::Figure& figure) {
+    using Kind = TabletStatsScreen::Figure::Kind;
+    const std::string& first = figure.stats.front();
+    switch (figure.kind) {
+        case Kind::Count: {
+            int sum = 0;
+            for (const auto& name : figure.stats) sum += CountOf(save, name);
+            return std::to_string(sum);
+        }
+        case Kind::Distance: {
+            const auto* stat = save.GetStat<StatFloat>(first);
+            return FixedToText(stat ? stat->value : 0, 1);
+        }
+        case Kind::Time: {
+            const auto* stat = save.GetStat<StatFloat>(first);
+            return TabletStatsScreen::SecondsToHoursAndMinutes(stat ? stat->value : 0);
+        }
+        case Kind::PartyShare: return Share(CountOf(save, "PartyModeGamesPlayed"), CountOf(save, "GamesPlayed"));
+        case Kind::CreativeShare: return Share(CountOf(save, "CreativeModeGamesPlayed"), CountOf(save, "GamesPlayed"));
+        case Kind::CountArraySum: {
+            const auto* stat = save.GetStat<StatCountArray>(first);
+            int sum = 0;
+            if (stat) {
+                for (const int value : stat->values) sum += value;
+            }
+            return std::to_string(sum);
+        }
+        case Kind::FloatArraySum: {
+            const auto* stat = save.GetStat<StatFloatArray>(first);
+            float sum = 0;
+            if (stat) {
+                for (const float value : stat->values) sum += value;
+            }
+            return TabletStatsScreen::SecondsToHoursAndMinutes(sum);
+        }
+    }
+    return {};
+}
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+std::string TabletStatsScreen::SecondsToHoursAndMinutes(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    const int minutes = (whole / 60) % 60;
+    const int hours = (whole - 60 * minutes) / 3600;
+    return TwoDigits(hours) + ":" + TwoDigits(minutes);
+}
+
+void TabletStatsScreen::UpdateStats() {
+    if (VersionNumber) VersionNumber->SetText(Translate("版本:") + GameSettings::GetInstance().VersionNumber());
+    const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    for (const Figure& figure : figures) figure.value->SetText(FigureText(save, figure));
+}
+
+void TabletStatsScreen::OnClickResetStats() {
+    Audio::PostEvent("UI_Tablet_Warning", SceneObject());
+    if (!subdialogController->IsAnimating()) subdialogController->TransitionLeftTo(resetStatsDialog);
+}
+
+void TabletStatsScreen::OnClickConfirmResetStats() {
+    StatTracker::Instance().ClearStatsAndUnlocks(-1);
+    StatTracker::Instance().SaveGameForAllUsers();
+    subdialogController->TransitionRightTo(statsDialog);
+    UpdateStats();
+}
+
+bool TabletStatsScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
+    if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
+    subdialogController->PopSubdialog();
+    return true;
+}
+
+}  // namespace tarnwick
