@@ -158,7 +158,7 @@ void BuildTreadmill(GameObject& root) {
     treadmill.TreadmillSoundEvent = "SFX_Pieces_Treadmill_Start";
     AddFootprint(treadmill, Cells(3, 1).boxes, Surface::Solid);
     GameObject& frame = AddRunObject(treadmill, "Frame", Tag::Solid | Tag::NoPhysicModifier);
-    treadmill.LargeCollider = frame.AddComponent<BoxCollider>(Vec2(2.3f, 0.4f));
+    treadmill.LargeCollider = frame.AddComponent<BoxCollider>(Vec2(2.4f, 0.46f));
 
     AddArt(treadmill, "items/movers#treadmill_frame");
     std::vector<Ref<GameObject>> rollers;
@@ -171,8 +171,9 @@ void BuildTreadmill(GameObject& root) {
         tread.AttachesToParent = true;
         tread.KeepRelativeAttachPosition = false;
         tread.DefaultSortingLayer = "MovingBlocks";
-        AddSolid(tread, {Rect::FromCenter({0, 0}, {0.96f, 0.5f})});
-        tread.PartSprite = AddArt(tread, "items/movers#tread");
+        // Thin, and on the outside of the track, so that the belt's top lies on the top of its cell.
+        AddSolid(tread, {Rect::FromCenter({0, 0.12f}, {0.96f, 0.26f})});
+        tread.PartSprite = AddArt(tread, "items/movers#tread", {0, 0.12f});
     }
 }
 
