@@ -77,17 +77,16 @@ void ProcedureHostPreReady::LeaveMainMenu() {
         menu->JoinControllerToMainMenu(*controller, true);
         home->OnClickPlayOnline();
         GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
-        home->GoToLobbyScene();
-        if (home->startGameClicked) return;
+    } else {
+        GFLog::Error("主菜单不完整，直接进入大厅");
+        DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
+        GameSettings& settings = GameSettings::GetInstance();
+        settings.StartLocal = false;
+        settings.gameMode = settings.DefaultGameMode;
     }
-    // The host sees nothing of the menu, so a menu without its tablet or loading screen is no reason to stay.
-    GFLog::Error("主菜单不完整，直接进入大厅");
-    DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.StartLocal = false;
-    settings.gameMode = settings.DefaultGameMode;
     PlayerManager& players = PlayerManager::GetInstance();
     if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
+    // Not behind the loading screen, which nobody watches here, and which gives up on a hub that is slow to come up.
     Scenes::Load(GameState::kHubScene);
 }
 
