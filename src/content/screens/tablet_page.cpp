@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/browser/tablet_online_players_screen.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/tablet/modifier_rows.h"
@@ -841,11 +842,20 @@ void BuildTablet(GameObject& root) {
     Screens targets{tablet.rulesScreen, parts.tablet.tabletScreens[3], parts.tablet.tabletScreens[4],
                     tablet.quitScreen};
     targets.stats = parts.tablet.tabletScreens.back();
-    if (const Template players = Templates::Find("Tablet/OnlinePlayersScreen")) {
-        GameObject& screen = Instantiate(players, tablet.transitionBottomLayer);
-        targets.players = screen.GetComponent<TabletScreen>();
+    if (const Template playersTemplate = Templates::Find("Tablet/OnlinePlayersScreen")) {
+        GameObject& screen = Instantiate(playersTemplate, tablet.transitionBottomLayer);
+        auto& players = *screen.GetComponent<TabletOnlinePlayersScreen>();
+        targets.players = players;
         tablet.tabletScreens.push_back(targets.players);
-        tablet_kit::MenuKey(*targets.players);
+        tablet_kit::MenuKey(players);
+        tablet.modalOverlay->playersScreen = players;
+        // The reason is chosen in the dialog, which starts from the one chosen before.
+        Text& reason = *players.reportReasonValueText->GetComponent<Text>();
+        reason.takesPointer = true;
+        auto& reasonKey = reason.SceneObject().AddComponent<TabletButton>();
+        reasonKey.buttonType = ButtonType::Invisible;
+        reasonKey.OnClick.Connect(
+            players, [&players](Ref<PickCursor>) { players.OpenModalOverlay(TabletRule::PlayerReportReason); });
     }
     BuildSidebar(sidebarLayer, tablet, targets);
 

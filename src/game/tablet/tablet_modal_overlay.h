@@ -13,6 +13,7 @@ namespace tarnwick {
 class CanvasGroup;
 class PickCursor;
 class TabletButton;
+class TabletOnlinePlayersScreen;
 class TabletOptionsScreen;
 class TabletRulesScreen;
 class TabletTextLabel;
@@ -34,6 +35,7 @@ public:
 
     Ref<TabletRulesScreen> rulesScreen;
     Ref<TabletOptionsScreen> optionsScreen;
+    Ref<TabletOnlinePlayersScreen> playersScreen;
     Ref<CanvasGroup> backgroundCanvasGroup;
     Ref<CanvasGroup> multipleChoiceCanvasGroup;
     Ref<TabletTextLabel> titleText;

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "game/browser/tablet_online_players_screen.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
@@ -43,6 +44,7 @@ constexpr RuleTitle kRuleTitles[] = {
     {TabletRule::OptionShowVersion, "Options/Options/ShowVersion"},
     {TabletRule::OptionBackgroundAudio, "Options/Options/BackgroundAudio"},
     {TabletRule::OnlineSettingsAFKKickTime, "Network/AFKKicker"},
+    {TabletRule::PlayerReportReason, "Network/ReportPlayerSelectReason"},
 };
 
 const char* TitleOf(TabletRule rule) {
@@ -183,6 +185,17 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             const bool own = !LobbyManager::instance || LobbyManager::instance->IsHost;
             model.Set("AFKKicker", KickTimeIndex(afkKickerTimes, own ? settings.AFKAutoKickTime
                                                                      : settings.CurrentLobbyAFKAutoKickTime));
+            break;
+        }
+        case PlayerReportReason: {
+            // It starts from the reason already chosen, so that choosing the first one again is not lost.
+            const auto& report = playersScreen ? playersScreen->reportInformation : std::nullopt;
+            model.Set("ReportReason", report ? static_cast<int>(report->reportReason) : 0);
+            choose("ReportReason", {{"Network/ReportUserReasons/OffensiveMessage", 0},
+                                    {"Network/ReportUserReasons/OffensiveUsername", 1},
+                                    {"Network/ReportUserReasons/DisruptiveBehaviour", 2},
+                                    {"Network/ReportUserReasons/Cheating", 3},
+                                    {"Network/ReportUserReasons/Other", 4}});
             break;
         }
         case SimpleMessage:
@@ -399,6 +412,12 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
         case OptionBackgroundAudio:
             save.BackgroundAudio = model.GetBool("BackgroundAudio");
             if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        case PlayerReportReason:
+            if (playersScreen) {
+                playersScreen->SetReportReason(
+                    static_cast<UserReports::ReportReason>(Clamp(model.GetInt("ReportReason"), 0, 4)));
+            }
             return;
         case OnlineSettingsAFKKickTime:
             settings.AFKAutoKickTime = afkKickerTimes[WrapStep(model.GetInt("AFKKicker"), std::ssize(afkKickerTimes))];

@@ -4,6 +4,8 @@
 #include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
+#include "engine/core/color.h"
+#include "game/browser/tablet_online_players_screen.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/mod_source.h"
@@ -279,6 +281,19 @@ TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
     arrive(MsgSetAllBlockFrequencies{-1});
     EXPECT_EQ(first.currentProbStep, first.initialStepValue);
     EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+}
+
+TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {
+    TabletOnlinePlayersScreen& players = *modal->playersScreen;
+    using Reason = UserReports::ReportReason;
+    players.reportInformation.emplace();
+    players.reportInformation->reportReason = Reason::Cheating;
+    players.OpenModalOverlay(TabletRule::PlayerReportReason);
+    modal->OnSelectChoice(0);
+    EXPECT_EQ(players.reportInformation->reportReason, Reason::OffensiveMessage);
+    players.OpenModalOverlay(TabletRule::PlayerReportReason);
+    modal->OnSelectChoice(0);
+    EXPECT_EQ(players.reportInformation->reportReason, Reason::OffensiveMessage);
 }
 
 TEST(StatsScreen, TimesShowAsHoursAndMinutes) {
