@@ -1,7 +1,9 @@
 """From the command line to the main menu, and out again."""
 
+import os
 import subprocess
 import time
+from pathlib import Path
 
 from harness import BIN, Scenario, free_port, isolated_environment, main
 
@@ -17,6 +19,18 @@ class Startup(Scenario):
     def run_game(self, *options, **environment):
         command = [BIN / "tarnwick", *map(str, options)]
         return subprocess.run(command, env=self.environment(**environment), capture_output=True, text=True, timeout=60)
+
+    @staticmethod
+    def busy_seconds(pid, seconds):
+        """The processor time that a process takes over so many seconds of real time."""
+
+        def used():
+            fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+        before = used()
+        time.sleep(seconds)
+        return used() - before
 
     def assert_one_line(self, result, status, naming):
         self.assertEqual(result.returncode, status, result.stderr)
@@ -82,6 +96,8 @@ class Startup(Scenario):
                     self.assertLess(time.monotonic(), deadline, log.read_text())
                     time.sleep(0.1)
                 self.assertIsNone(game.poll(), log.read_text())
+                if "--host" in options:
+                    self.assertLess(self.busy_seconds(game.pid, 3), 1.5, "the host does not sleep between frames")
                 game.terminate()
                 self.assertEqual(game.wait(30), 0)
 
