@@ -1,34 +1,14 @@
 // Online rooms as a player's device sees them.
 
 #include "drive/drive.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/ui_component.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/net/player_manager.h"
-#include "game/startup/data_manager.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/ui_room_list_window.h"
 #include "game/tablet/tablet_color_scheme.h"
 
 namespace tarnwick::drive {
 namespace {
-
-/// Does what the main menu's play-online button does, but loads the hub at once: until the hub takes the loading screen
-/// away, the button's way gives up after 15 s.
-void OpenRoomList() {
-    PlayerManager& players = PlayerManager::GetInstance();
-    if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
-    DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
-    GameSettings::GetInstance().StartLocal = false;
-    const auto enterHub = [] { Scenes::Load(GameState::kHubScene); };
-    GameEntry::UI->OpenWindow(UIWindowId::UIRoomListWindow, UIRoomListWindowData{enterHub, enterHub});
-}
 
 /// Sends this device's traffic for a host's port through a relay of the test's own.
 class ProxyRoute : public Component {
@@ -62,8 +42,6 @@ const Command players("online-players", [](Arguments&, Json&) {
     AddImage(holder, "Backdrop", "", Placement::Sized(1000, 640)).color = Color::Hex(0x2b2f3a);
     Instantiate(Templates::Get("Tablet/OnlinePlayersScreen"), AddRect(holder, "Screen", Placement::Sized(1000, 640)));
 });
-
-const Command open("rooms-open", [](Arguments&, Json&) { OpenRoomList(); });
 
 const Command room("room", [](Arguments&, Json& answer) {
     const auto& current = RoomManager::Instance().CurRoomData;

@@ -77,8 +77,18 @@ class OnlinePlayer:
         return self.device.send("room")
 
     def open_rooms(self):
-        # Stands for the main menu's play-online button.
-        self.device.send("rooms-open")
+        """Through the main menu's tablet."""
+        self.wait_for("PlayPrompt/Holder/Play")
+        self.table.run(2)  # while the menu settles
+        self.click(self.device.one("PlayPrompt/Holder/Play"))
+
+        def online():
+            keys = [each for each in self.device.shown("PlayOnline") if each["path"].endswith("Keys/PlayOnline")]
+            return [each for each in keys if 0 <= each["screen"][0] <= 1280 and 0 <= each["screen"][1] <= 720]
+
+        self.wait_until(online, "the tablet's home")
+        self.table.run(0.5)
+        self.click(online()[0])
         self.wait_for("CreateRoom")
         self.table.run(0.5)  # while it pops in
 
