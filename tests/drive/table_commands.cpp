@@ -11,6 +11,8 @@
 #include "engine/scene/scenes.h"
 #include "game/blocks/active_block.h"
 #include "game/blocks/check_colliding.h"
+#include "game/blocks/doomsday_lava.h"
+#include "game/blocks/doomsday_meteor.h"
 #include "game/blocks/pressure_trigger_spikes.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/match_events.h"
@@ -22,18 +24,18 @@
 namespace tarnwick::drive {
 namespace {
 
-constexpr int kColumns = 6;
-const Vec2 kCell{7, 6};
+constexpr int kColumns = 8;
+const Vec2 kCell{6.5f, 6.5f};
 
 /// Every item at work, with the reach that its guides show. Bombs are held, or they would be gone.
 void BuildItemSheet() {
     GameObject& eye = GameObject::Create("Sheet Camera");
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 12.5f;
     camera.backgroundColor = Color::Hex(0x9fc3c9);
     const auto items = AllItems();
     const int rows = (static_cast<int>(items.size()) + kColumns - 1) / kColumns;
+    camera.orthographicSize = std::max(rows * kCell.y, kColumns * kCell.x * 9 / 16) / 2 + 1;
     eye.SetPosition(Vec3((kColumns - 1) * kCell.x / 2, -(rows - 1) * kCell.y / 2 + 0.5f, -kCameraDistance));
 
     int index = 0;
@@ -77,6 +79,28 @@ const Command sheetRun("sheet-run", [](Arguments&, Json&) {
 const Command sheetTread("sheet-tread", [](Arguments&, Json&) {
     for (const auto& spikes : GameObject::FindAllOfType<PressureTriggerSpikes>())
         spikes->Animator->SetBool("Triggered", true);
+});
+
+// The doomsday over the sheet: lava rising along its bottom, and meteors of every size.
+const Command sheetDoomsday("sheet-doomsday", [](Arguments&, Json&) {
+    auto& lava = *Instantiate(Templates::Get("Doomsday Lava")).GetComponent<DoomsdayLava>();
+    const Camera& eye = *GameObject::Find("/Sheet Camera")->GetComponent<Camera>();
+    const Vec3 low = eye.ViewportToWorldPoint({0, 0, kCameraDistance});
+    const Vec3 high = eye.ViewportToWorldPoint({1, 1, kCameraDistance});
+    const Rect sheet{XY(low), XY(high)};
+    lava.levelSize = {sheet.Width() + 8, 10};
+    lava.lavaStart = lava.lavaEnd = {sheet.min.x - 4, sheet.min.y + 0.6f};
+    lava.Initialize();
+    for (int size = 1; size <= 5; ++size) {
+        const Vec2 at{Lerp(sheet.min.x, sheet.max.x, size / 6.0f), sheet.min.y + 4};
+        GameObject& meteor = Instantiate(Templates::Get("Doomsday Meteor"), WithZ(at), 135);
+        const float scale = 1 + (size - 1) * 0.6f;
+        meteor.SetLocalScale(Vec3(scale, scale, 1));
+        auto& falling = *meteor.GetComponent<DoomsdayMeteor>();
+        falling.size = static_cast<DoomsdayMeteor::MeteorSizes>(size);
+        falling.speed = 1;
+        falling.yMin = sheet.min.y - 10;
+    }
 });
 
 /// The cells that a prototype's footprint covers, from its origin.

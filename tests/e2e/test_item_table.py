@@ -1,6 +1,8 @@
 """Every entry of the block table, built through the book on a client, played on a host with no window and on the client,
 and saved to a snapshot and back on each. An item joins by being in the table."""
 
+import os
+
 from building import Mouse, play
 from harness import Scenario, main
 from match import LEVELS, PLACEHOLDER
@@ -16,8 +18,6 @@ GOES_AT = (20, 15)
 # Faults that this scenario has found and that are still open; what they spoil is not compared for these items, and each
 # leaves this table once it is mended.
 KNOWN_FAULTS = {
-    "FerrisWheel": "a snapshot writes none of its cars, and brings nothing back",
-    "Treadmill": "a snapshot brings nothing back, and it is gone after the runs",
     "Honey": "its glue goes at the start of a run, though it rests on a plank",
 }
 SUPPORT = "LongPlank"  # under what must rest on something; at most three cells wide
@@ -144,6 +144,19 @@ class ItemTableScenario(Scenario):
         session.step(10)
         for device in session.devices:
             self.assertEqual(sound(standing(device)), sound(built))
+
+    def test_the_sheet_shows_every_item_at_work_and_none_is_silent(self):
+        """`shot FILE` after these steps is the contact sheet: what each item does, and in red what hurts."""
+        device = self.device()
+        device.send("load", "ItemSheet")
+        device.step(20)
+        device.send("sheet-run")
+        device.send("sheet-doomsday")
+        device.step(110)
+        device.send("sheet-tread")
+        device.step(26)
+        device.send("shot", os.path.join(device.data_dir, "sheet.png"))
+        self.assertEqual(device.send("sounds")["silent"], [])
 
 
 if __name__ == "__main__":

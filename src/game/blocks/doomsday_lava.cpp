@@ -20,8 +20,10 @@ constexpr float kBodyScale = 1.5625f;
 
 bool Along(LavaDirection direction) { return direction == LavaDirection::Up || direction == LavaDirection::Down; }
 
-void SetAnimationSpeed(GameObject& object, float speed) {
-    for (const auto& animator : object.GetComponentsInChildren<Animator>()) animator->speed = speed;
+/// Tiles of one layer share its tint and its pace.
+void DressTile(GameObject& tile, Color tint, float speed) {
+    for (const auto& sprite : tile.GetComponentsInChildren<SpriteRenderer>()) sprite->color = tint;
+    for (const auto& animator : tile.GetComponentsInChildren<Animator>()) animator->speed = speed;
 }
 
 }  // namespace
@@ -76,8 +78,7 @@ void DoomsdayLava::LayOutLayer(std::size_t i) {
     const int across = 1 - along;
     GameObject& layer = *subwaves[i];
     GameObject& element = *waveElements[i];
-    for (const auto& sprite : element.GetComponentsInChildren<SpriteRenderer>()) sprite->color = waveColors[i];
-    SetAnimationSpeed(element, subwaveAnimationSpeeds[i]);
+    DressTile(element, waveColors[i], subwaveAnimationSpeeds[i]);
 
     const Vec3 offset = subwaveOffsets[i];
     const float scale = subwaveScales[i];
@@ -85,7 +86,7 @@ void DoomsdayLava::LayOutLayer(std::size_t i) {
     for (int j = 1; j < count; ++j) {
         GameObject& copy = Instantiate(waveElementPrefab, layer);
         copy.SetLocalPosition(Vec3(waveElementWidth * static_cast<float>(j), 0, 0));
-        SetAnimationSpeed(copy, subwaveAnimationSpeeds[i]);
+        DressTile(copy, waveColors[i], subwaveAnimationSpeeds[i]);
         generatedElements.emplace_back(copy);
     }
     layer.SetLocalPosition(offset);
