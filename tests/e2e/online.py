@@ -108,9 +108,13 @@ class OnlinePlayer:
             self.type(text)
         self.click(self.device.one("OK"))
 
-    def create_room(self, password=""):
+    def create_room(self, password="", next_modes=0):
         self.open_rooms()
         self.click("CreateRoom")
+        self.wait_for("NextMode")
+        self.table.run(0.5)
+        for _ in range(next_modes):
+            self.click(self.device.one("NextMode"))
         self.answer("Password", password)
         self.wait_in_hub()
 

@@ -34,7 +34,8 @@ class OnlineRooms(Scenario):
         service = self.start_service()
         table = Table(self, service)
         ann = table.player("Ann")
-        ann.create_room("sesame")
+        ann.create_room("sesame", next_modes=1)
+        self.assertEqual(ann.room()["mode"], 1)
         # What Ann's tablet shows among the room's players, and she tells a friend.
         code = ann.room()["uuid"]
 
@@ -57,6 +58,7 @@ class OnlineRooms(Scenario):
         table.run(2)
         for player in everybody:
             self.assertEqual(player.names(), ["Ann", "Bob", "Cat"], player.name)
+            player.wait_until(lambda: player.room()["playing"] == "CREATIVE", "the room's mode")
         self.assertTrue(eventually(lambda: service.rooms()["rooms"][0]["customProperties"]["CurPlayerCount"] == "4"))
         said = {ann: "Hi there!", bob: "Hooray!", cat: "Good game!"}
         for player, text in said.items():
