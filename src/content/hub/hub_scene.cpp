@@ -133,7 +133,7 @@ void BuildHub() {
     hub.CameraBounds = camera;
     hub.CameraboundsWithCredits = {{kLeft, -3}, {kRight, 22}};
     hub.CursorTemplate = Templates::Get(kLobbyCursorTemplate);
-    hub.GameRuleBookTemplate = Templates::Find("InventoryBook");
+    hub.GameRuleBookTemplate = Templates::Find("RuleBook");
     AddInterface(hub);
 
     GroundPalette palette;

@@ -234,6 +234,7 @@ private:
     // level_select_controller_players.cpp
     bool TrySitOnCouch(int slot, LobbyPlayer& player, Controller& sender);
     bool ToggleRuleBook(LobbyPlayer& player, InputKey key);
+    Routine TurnBookToTablet();
     Routine createCursorForPlayer(Ref<GameObject> lobbyPlayerObject, bool showCursor);
     Routine setupLobbyCursor(Ref<GameObject> lobbyCursorObject);
     Routine LogAddedPlayer(Ref<Player> player);

@@ -150,17 +150,22 @@ bool LevelSelectController::ToggleRuleBook(LobbyPlayer& player, InputKey key) {
         character->GetUseableProp()->Release(true);
         return true;
     }
+    // Whoever opens the book is in its menu as soon as it opens: only the others count.
+    const bool othersInMenus = AnyPlayerInMenuNotProp();
     if (!character || !character->InMenu) {
-        const Ref<Player> local = player.LocalPlayer;
-        GameRuleBook->AddPlayer(player.localNumber, player.networkNumber, local ? local->controller : nullptr,
-                                character ? Animals(character->AnimalType) : Animals::NONE);
         PlayerInGameRuleEvent entered(true, player.networkNumber, false);
         GameEventManager::SendEvent(entered);
     }
-    if (!AnyPlayerInMenuNotProp() && !Controller::InputFieldIsActive() && GameRuleBook->ActiveCursors() == 1) {
-        GameRuleBook->GotoPage(PageTypes::TabletInterface, false, false);
+    if (!othersInMenus && !Controller::InputFieldIsActive() && GameRuleBook->ActiveCursors() == 1) {
+        StartRoutine(TurnBookToTablet());
     }
     return true;
+}
+
+Routine LevelSelectController::TurnBookToTablet() {
+    // The book opens over a frame; a page chosen before that would be turned back.
+    co_await NextFrame();
+    if (GameRuleBook && GameRuleBook->Visible) GameRuleBook->GotoPage(PageTypes::TabletInterface, false, false);
 }
 
 void LevelSelectController::TryAddLocalPlayer(Ref<Controller> controller) {
