@@ -14,7 +14,8 @@ def rules(device):
 class RulesScenario(Scenario):
     def test_the_owners_changes_reach_the_host_without_a_window_and_every_client(self):
         session = Session(self, clients=2, dedicated=True)
-        for device in session.devices:
+        # The host's tablet is never shown, and hears the rules all the same.
+        for device in session.clients:
             device.send("tablet-add")
         session.run(1)
         deciding = [device for device in session.devices if rules(device)["authority"]]
@@ -22,8 +23,9 @@ class RulesScenario(Scenario):
         owner = deciding[0]
         others = [device for device in session.devices if device is not owner]
         self.assertIsNot(owner, session.host, "a host without a window leaves the rules to the room's owner")
-        for device in others:
-            self.assertTrue(rules(device)["locked"], "everybody else's rule controls are disabled")
+        for device in session.clients:
+            if device is not owner:
+                self.assertTrue(rules(device)["locked"], "everybody else's rule controls are disabled")
 
         owner.send("rule-preset", 1)
         owner.send("rule", GRAVITY, "choose", 1)
@@ -58,6 +60,13 @@ class RulesScenario(Scenario):
         self.assertTrue(any(wanted["modifiers"].values()))
         for device in others[:-1]:
             self.assertEqual(rules(device)["rules"], wanted)
+
+        # Somebody who comes later gets the rules from the host as the hub takes them in.
+        late = session.join()
+        late.send("tablet-add")
+        session.run(2)
+        self.assertEqual(rules(late)["rules"], wanted)
+        self.assertFalse(rules(late)["authority"])
 
 
 if __name__ == "__main__":

@@ -865,6 +865,7 @@ void BuildTablet(GameObject& root) {
     for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {
         widget->ResetStyles();
     }
+    tablet.rulesScreen->Listen();
 }
 
 }  // namespace

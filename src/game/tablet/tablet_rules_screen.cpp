@@ -89,9 +89,14 @@ bool TabletRulesScreen::IsRulesAuthority() {
     return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
 }
 
+void TabletRulesScreen::Listen() {
+    if (std::exchange(listening, true)) return;
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent, SpecialUIEvent, LanguageChangeEvent>(*this, true);
+}
+
 void TabletRulesScreen::Initialize() {
     if (std::exchange(initialized, true)) return;
-    GameEventManager::ChangeListener<NetworkMessageReceivedEvent, SpecialUIEvent, LanguageChangeEvent>(*this, true);
+    Listen();
     UpdateAllRuleButtons();
     UpdateAllPointButtons();
     UpdateAllModifierButtons();

@@ -53,6 +53,9 @@ public:
 
     /// Once; the tablet calls it when it starts.
     void Initialize();
+    /// Starts hearing what the others send. The tablet's builder calls it, since a book may keep its tablet switched
+    /// off until somebody opens it, and the rules must agree all the same.
+    void Listen();
     /// Suits the controls to this machine's rights.
     void DisableUIforClient();
     static bool IsRulesAuthority();
@@ -113,6 +116,7 @@ private:
     Routine LockModifiersBriefly();
 
     bool initialized = false;
+    bool listening = false;
     Ref<UiRect> lastEnteredSubdialog;
 };
 
