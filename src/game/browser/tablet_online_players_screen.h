@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "game/browser/user_reports.h"
 #include "game/frame/game_event.h"
 #include "game/tablet/tablet_screen.h"
