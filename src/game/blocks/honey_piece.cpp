@@ -14,6 +14,7 @@ namespace tarnwick {
 namespace {
 
 constexpr LayerMask kGlueLayers = MaskOf(layers::kPlaced, layers::kFixed);
+constexpr LayerMask kPartnerLayers = MaskOf(layers::kPlaced, layers::kFixed, layers::kDefault);
 
 Ref<GameObject> CountedAs(Ref<GameObject> object) {
     if (!object) return object;
@@ -73,7 +74,7 @@ bool HoneyPiece::KeepsSurface(const CheckColliding& attachment) {
     const auto box = attachment.GetComponent<BoxCollider>();
     const Vec2 center = attachment.SceneObject().TransformPoint(box->Offset());
     Ref<Placeable> touched;
-    for (const auto& hit : Physics::OverlapBox({center, box->Size(), 0}, {.layers = kGlueLayers})) {
+    for (const auto& hit : Physics::OverlapBox({center, box->Size(), 0}, {.layers = kPartnerLayers})) {
         if (hit->SceneObject().IsAtOrBelow(SceneObject())) continue;
         touched = hit->GetComponentInParent<Placeable>();
         if (touched) break;
@@ -131,7 +132,10 @@ bool HoneyPiece::RequiredColliderConditionsSatisfied() {
     for (const auto& check : PlacementCollidersNew) {
         if (!check || !check->Required || check->ReverseAttach) continue;
         bool partnered = false;
-        for (const auto& hit : Placeable::OverlapsOfProbe(*check)) {
+        const auto probe = check->GetComponent<Collider>();
+        if (!probe) continue;
+        // In a run the pieces below stand on their solid colliders, not their placed ones.
+        for (const auto& hit : Physics::OverlapCollider(*probe, {.layers = kPartnerLayers})) {
             GameObject& object = hit->SceneObject();
             if (object.IsAtOrBelow(SceneObject())) continue;
             const auto other = object.GetComponent<CheckColliding>();

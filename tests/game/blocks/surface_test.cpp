@@ -65,6 +65,15 @@ TEST_F(Surfaces, HoneyThatIsNotStickyGivesNothingAndHasNoSurface) {
     }
 }
 
+TEST_F(Surfaces, HoneyOnAPlankKeepsItsHoldInARunAndHoneyOnNothingDoesNot) {
+    PutItem("LongPlank", {0.5f, 5});
+    auto& honey = PutItem<MultipieceBlock>("Honey", {0, 6});
+    StartRun();
+    for (const auto& part : honey.Parts) EXPECT_TRUE(part->RequiredColliderConditionsSatisfied());
+    honey.Parts[0]->SceneObject().Translate({0, 5});
+    EXPECT_FALSE(honey.Parts[0]->RequiredColliderConditionsSatisfied());
+}
+
 TEST_F(Surfaces, IceLetsFeetSlide) {
     AddFloor();
     auto& ice = PutItem<MultipieceBlock>("Ice", {0, 0.5f});
