@@ -17,9 +17,7 @@ ALONE = (12, 11)
 GOES_AT = (20, 15)
 # Faults that this scenario has found and that are still open; what they spoil is not compared for these items, and each
 # leaves this table once it is mended.
-KNOWN_FAULTS = {
-    "Honey": "its glue goes at the start of a run, though it rests on a plank",
-}
+KNOWN_FAULTS = {}
 SUPPORT = "LongPlank"  # under what must rest on something; at most three cells wide
 
 
