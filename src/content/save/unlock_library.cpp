@@ -30,6 +30,13 @@ Sprite PictureOf(Animals animal, int outfitBit) {
     return AnimalSprites()->GetCharaterPortrait(animal);
 }
 
+/// The door's picture of a level that the tree house has, and a general one for the others.
+Sprite LevelPicture(LevelName level) {
+    const int number = static_cast<int>(level);
+    return number <= static_cast<int>(LevelName::OLDMANSION) ? Sprite(fmt::format("hub/treehouse#level_{}", number))
+                                                             : Sprite("hub/treehouse#level_any");
+}
+
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
     const UnlockType type = outfit == 0 ? UnlockType::Character : UnlockType::Outfit;
     const std::string name = fmt::format("{} {}", EnumName(animal), outfit);
@@ -48,7 +55,7 @@ void BuildUnlockLibrary(GameObject& root) {
     }
     for (int number = 0; number < LevelCount; ++number) {
         const auto level = static_cast<LevelName>(number);
-        auto& record = AddRecord(root, EnumName(level), UnlockType::Level, "save/level_map");
+        auto& record = AddRecord(root, EnumName(level), UnlockType::Level, LevelPicture(level));
         record.AssociatedLevel = level;
         library.AllLevelUnlocks.push_back(record);
     }
