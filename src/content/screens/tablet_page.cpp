@@ -344,15 +344,15 @@ void BuildStatsScreen(Parts& parts) {
         {"Tablet/Stat/Comebacks", Kind::Count, {"ComebackPointsEarned"}},
         {"Tablet/Stat/Solo", Kind::Count, {"SoloPointsEarned"}},
     };
-    for (const FigureSpec& spec : kFigures) {
-        Image& line = AddImage(rows, spec.term, "ui/tablet#line", Placement::Sized(460, 46));
-        Label(line.SceneObject(), "Name", spec.term, tablet_kit::kTextSize - 3, Placement::Fill({16, 4, 150, 6}))
+    for (const FigureSpec& described : kFigures) {
+        Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 46));
+        Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 3, Placement::Fill({16, 4, 150, 6}))
             .GetComponent<Text>()
             ->alignment = align::kLeft;
         TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kTextSize,
                                        Placement::Corner(align::kRight, {-16, 0}, {140, 36}));
         value.GetComponent<Text>()->alignment = align::kRight;
-        screen.figures.push_back({spec.kind, spec.stats, value});
+        screen.figures.push_back({described.kind, described.stats, value});
     }
     screen.VersionNumber =
         Label(summary, "Version", "", tablet_kit::kSmallTextSize,
@@ -408,9 +408,9 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         {Chat, "Tablet/Key/Chat"},
         {Zoom, "Tablet/Key/Zoom"},
     };
-    for (const KeySpec& spec : kKeys) {
-        Image& line = AddImage(rows, spec.term, "ui/tablet#line", Placement::Sized(460, 50));
-        Label(line.SceneObject(), "Name", spec.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
+    for (const KeySpec& described : kKeys) {
+        Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 50));
+        Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
             .GetComponent<Text>()
             ->alignment = align::kLeft;
         Image& face = AddImage(line.SceneObject(), "Binding", "ui/tablet#key",
@@ -420,7 +420,7 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         binding.background = face;
         binding.buttonType = ButtonType::Transparent;
         binding.tracksCursors = true;
-        binding.inputKey = spec.action;
+        binding.inputKey = described.action;
         binding.textLabel = Label(face.SceneObject(), "Key", "", tablet_kit::kTextSize, Placement::Fill({8, 4, 8, 8}));
         binding.textLabel->dynamicTextSize = true;
         binding.textLabel->bigSizeText = static_cast<int>(tablet_kit::kTextSize);
@@ -516,13 +516,13 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
         {fourth, "Scoreboard/pointType/fourth"},      {trap, "Scoreboard/pointType/trap"},
         {comeback, "Scoreboard/pointType/comeback"},  {coin, "Scoreboard/pointType/coin"},
     };
-    for (const PointRowSpec& spec : kRows) {
-        Image& line = AddImage(rows, EnumName(spec.type), "ui/tablet#line", Placement::Sized(455, 52));
+    for (const PointRowSpec& described : kRows) {
+        Image& line = AddImage(rows, EnumName(described.type), "ui/tablet#line", Placement::Sized(455, 52));
         GameObject& row = line.SceneObject();
-        TabletRulesScreen::PointRow entry{spec.type};
-        entry.name = Label(row, "Name", spec.term, tablet_kit::kTextSize - 2, Placement::Fill({16, 4, 300, 6}));
+        TabletRulesScreen::PointRow entry{described.type};
+        entry.name = Label(row, "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({16, 4, 300, 6}));
         entry.name->GetComponent<Text>()->alignment = align::kLeft;
-        const pointBlockType type = spec.type;
+        const pointBlockType type = described.type;
         tablet_kit::IconKey(row, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {150, 0}, {48, 44}))
             .OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.StepPoint(type, false); });
         entry.value =
@@ -696,11 +696,13 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
         {"RespawnMode", "RuleBook/Presets/Respawn", TabletRule::RespawnMode},
         {"PartyBoxMode", "RuleBook/Presets/PartyBoxMode", TabletRule::PartyBoxMode},
     };
-    for (const RuleLineSpec& spec : kRules) {
+    for (const RuleLineSpec& described : kRules) {
         TabletButton* key = nullptr;
-        screen.lines.emplace_back(spec.rule, tablet_kit::SettingLine(ruleLines, spec.name, spec.term, &key));
+        screen.lines.emplace_back(described.rule,
+                                  tablet_kit::SettingLine(ruleLines, described.name, described.term, &key));
         UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(584, 53));
-        key->OnClick.Connect(screen, [&screen, rule = spec.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+        key->OnClick.Connect(screen,
+                             [&screen, rule = described.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
 
     // The modifiers, in a list that scrolls.
