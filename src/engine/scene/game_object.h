@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/cast_memo.h"
 
 namespace tarnwick {
 
@@ -177,7 +178,7 @@ private:
 
     template <class T>
     static void* Cast(Component& component) {
-        return dynamic_cast<T*>(&component);
+        return MemoCast<T>(component);
     }
     template <class T>
     static std::vector<Ref<T>> Typed(const std::vector<void*>& found) {

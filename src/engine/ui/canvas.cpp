@@ -43,7 +43,7 @@ struct TreePainter {
 
     void DrawGraphics(const GameObject& object, float opacity) const {
         for (int i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+            auto* graphic = MemoCast<Graphic>(object.ComponentAt(i));
             if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(painter, opacity);
         }
     }

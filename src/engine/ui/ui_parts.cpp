@@ -9,9 +9,9 @@ UiParts::UiParts(const GameObject& object) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         if (component.IsDestroyed()) continue;
-        auto* part = dynamic_cast<UiComponent*>(&component);
+        auto* part = MemoCast<UiComponent>(component);
         if (!part) {
-            if (!canvas) canvas = dynamic_cast<Canvas*>(&component);
+            if (!canvas) canvas = MemoCast<Canvas>(component);
             continue;
         }
         const Role role = part->UiRole();

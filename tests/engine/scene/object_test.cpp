@@ -189,6 +189,38 @@ TEST_F(ObjectTest, SearchesAndPaths) {
     EXPECT_EQ(root.Child(0).Name(), "shown");
 }
 
+// Searches remember where a cast landed for each class: these put the searched-for base at other offsets.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double pad[3] = {};
+};
+struct Plain : Component {};
+struct TaggedFirst : Tagged, Component {};
+struct TaggedLast : Component, Padding, Tagged {};
+
+TEST_F(ObjectTest, SearchesFindInterfacesWhereverTheyLieInAClass) {
+    GameObject& both = GameObject::Create("both");
+    both.AddComponent<Plain>();
+    auto& last = both.AddComponent<TaggedLast>();
+    auto& first = both.AddComponent<TaggedFirst>();
+    GameObject& plain = both.AddChild("plain");
+    plain.AddComponent<Plain>();
+
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<Ref<Tagged>> found = both.GetComponents<Tagged>();
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_EQ(found[0].Get(), static_cast<Tagged*>(&last));
+        EXPECT_EQ(found[1].Get(), static_cast<Tagged*>(&first));
+        EXPECT_EQ(plain.GetComponentInParent<TaggedFirst>(), &first);
+        EXPECT_EQ(plain.GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(both.GetComponent<Padding>().Get(), static_cast<Padding*>(&last));
+    }
+}
+
 TEST_F(ObjectTest, ReparentingKeepsTheWorldPoseAndRefusesACycle) {
     for (const Vec2 parentScale : {Vec2(1, 1), Vec2(-1, 1), Vec2(2, -2), Vec2(-1, -1)}) {
         GameObject &parent = GameObject::Create("parent"), &child = GameObject::Create("child");
