@@ -9,21 +9,6 @@
 namespace tarnwick {
 namespace {
 
-void CollectHits(GameObject& object, const UiParts& parts, Vec2 world, std::vector<Ref<GameObject>>& hits) {
-    if (parts.group && !parts.group->takesPointer) return;
-    const bool inside = (parts.masks || parts.takesPointer) && parts.rect && object.WorldMatrix().Determinant() != 0 &&
-                        parts.rect->LocalRect().Contains(object.InverseTransformPoint(world));
-    if (parts.masks && !inside) return;
-
-    for (int i = object.ChildCount() - 1; i >= 0; --i) {
-        GameObject& child = object.Child(i);
-        if (!child.ActiveSelf()) continue;
-        const UiParts childParts(child);
-        if (!childParts.LeavesCanvas()) CollectHits(child, childParts, world, hits);
-    }
-    if (parts.takesPointer && inside) hits.emplace_back(object);
-}
-
 std::vector<Canvas*> CanvasesFromTheFront() {
     using Rank = std::tuple<float, SortingLayer, int, float, std::size_t>;
     std::vector<std::pair<Rank, Canvas*>> ranked;
@@ -39,6 +24,34 @@ std::vector<Canvas*> CanvasesFromTheFront() {
     std::vector<Canvas*> canvases;
     for (const auto& entry : ranked) canvases.push_back(entry.second);
     return canvases;
+}
+
+/// Front first. With `topOnly` it stops at the first hit, which a full walk would also have found first.
+void CollectHits(GameObject& object, const UiParts& parts, Vec2 world, bool topOnly,
+                 std::vector<Ref<GameObject>>& hits) {
+    if (parts.group && !parts.group->takesPointer) return;
+    const bool inside = (parts.masks || parts.takesPointer) && parts.rect && object.WorldMatrix().Determinant() != 0 &&
+                        parts.rect->LocalRect().Contains(object.InverseTransformPoint(world));
+    if (parts.masks && !inside) return;
+
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        GameObject& child = object.Child(i);
+        if (!child.ActiveSelf()) continue;
+        const UiParts childParts(child);
+        if (!childParts.LeavesCanvas()) CollectHits(child, childParts, world, topOnly, hits);
+        if (topOnly && !hits.empty()) return;
+    }
+    if (parts.takesPointer && inside) hits.emplace_back(object);
+}
+
+void CollectCanvasHits(Vec2 screenPoint, bool topOnly, std::vector<Ref<GameObject>>& hits) {
+    hits.clear();
+    for (Canvas* canvas : CanvasesFromTheFront()) {
+        GameObject& object = canvas->SceneObject();
+        if (!UiParts::GroupsAbove(object).takesPointer) continue;
+        CollectHits(object, UiParts(object), XY(canvas->ScreenToWorld(screenPoint)), topOnly, hits);
+        if (topOnly && !hits.empty()) return;
+    }
 }
 
 /// Settles the rectangles on the way, and lists parents before their children.
@@ -57,18 +70,11 @@ void CollectLayouts(const GameObject& object, std::vector<Ref<Layout>>& layouts)
 
 }  // namespace
 
-void Ui::HitTest(Vec2 screenPoint, std::vector<Ref<GameObject>>& hits) {
-    hits.clear();
-    for (Canvas* canvas : CanvasesFromTheFront()) {
-        GameObject& object = canvas->SceneObject();
-        if (!UiParts::GroupsAbove(object).takesPointer) continue;
-        CollectHits(object, UiParts(object), XY(canvas->ScreenToWorld(screenPoint)), hits);
-    }
-}
+void Ui::HitTest(Vec2 screenPoint, std::vector<Ref<GameObject>>& hits) { CollectCanvasHits(screenPoint, false, hits); }
 
 Ref<GameObject> Ui::TopHit(Vec2 screenPoint) {
     std::vector<Ref<GameObject>> hits;
-    HitTest(screenPoint, hits);
+    CollectCanvasHits(screenPoint, true, hits);
     return hits.empty() ? nullptr : hits.front();
 }
 
