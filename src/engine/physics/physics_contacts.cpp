@@ -143,9 +143,13 @@ bool PhysicsWorld::Lasts(const Touch& touch) const {
 void PhysicsWorld::ReportTouches() {
     std::erase_if(touches, [](const auto& touch) { return touch->ended; });
     if (std::exchange(touchesAdded, false)) {
-        std::stable_sort(touches.begin(), touches.end(), [](const auto& a, const auto& b) {
+        // The touches of earlier steps are in order, and new ones come after them: only those need sorting.
+        const auto before = [](const auto& a, const auto& b) {
             return std::pair(a->first->serial, a->second->serial) < std::pair(b->first->serial, b->second->serial);
-        });
+        };
+        const auto unsorted = std::is_sorted_until(touches.begin(), touches.end(), before);
+        std::stable_sort(unsorted, touches.end(), before);
+        std::inplace_merge(touches.begin(), unsorted, touches.end(), before);
     }
 
     // Exits go first: whoever steps from one collider of a thing onto another must end up as touching it.
