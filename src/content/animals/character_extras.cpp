@@ -13,7 +13,7 @@
 #include "game/character/character.h"
 #include "game/character/ghost_recorder.h"
 #include "game/character/name_tag.h"
-#include "game/character/spectator.h"
+#include "game/character/onlooker.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {

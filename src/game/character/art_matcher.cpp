@@ -4,7 +4,7 @@
 #include "game/character/animal_figure.h"
 #include "game/character/character.h"
 #include "game/character/character_opacity_controller.h"
-#include "game/character/spectator.h"
+#include "game/character/onlooker.h"
 
 namespace tarnwick {
 

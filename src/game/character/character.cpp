@@ -9,7 +9,7 @@
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
 #include "game/character/hold_b_to_give_up.h"
-#include "game/character/spectator.h"
+#include "game/character/onlooker.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"

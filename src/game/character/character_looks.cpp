@@ -10,7 +10,7 @@
 #include "game/character/character_sprite_manager.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
-#include "game/character/spectator.h"
+#include "game/character/onlooker.h"
 #include "game/frame/game_settings.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/game_player.h"

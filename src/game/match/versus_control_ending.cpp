@@ -7,7 +7,7 @@
 #include "engine/text/localization.h"
 #include "game/blocks/level.h"
 #include "game/character/character.h"
-#include "game/character/spectator.h"
+#include "game/character/onlooker.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_pannel.h"

@@ -6,7 +6,7 @@
 #include "game/blocks/level.h"
 #include "game/character/art_matcher.h"
 #include "game/character/character.h"
-#include "game/character/spectator.h"
+#include "game/character/onlooker.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
