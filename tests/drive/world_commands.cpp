@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -54,14 +56,21 @@ bool IsShown(const GameObject& object) {
     const auto isOff = [](const auto& component) { return !component->IsEnabled(); };
     const auto isClear = [](const Ref<CanvasGroup>& group) { return group->IsEnabled() && group->alpha <= 0; };
     const Ref<Graphic> graphic = object.GetComponent<Graphic>();
-    return object.ActiveInHierarchy() && !(graphic && isOff(graphic)) && std::ranges::none_of(object.GetComponentsInParent<Canvas>(), isOff) && std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(), isClear);
+    return object.ActiveInHierarchy() && !(graphic && isOff(graphic)) &&
+           std::ranges::none_of(object.GetComponentsInParent<Canvas>(), isOff) &&
+           std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(), isClear);
 }
 
 void Collect(const GameObject& object, const std::string& word, Json& found) {
     if (object.IsDestroyed()) return;
     if (Matches(object, word)) {
         const Ref<Text> label = object.GetComponentInChildren<Text>();
-        found.push_back({{"path", object.Path()}, {"active", object.ActiveInHierarchy()}, {"shown", IsShown(object)}, {"world", ToJson(object.Position2D())}, {"screen", ScreenPoint(object)}, {"text", label ? label->text : ""}});
+        found.push_back({{"path", object.Path()},
+                         {"active", object.ActiveInHierarchy()},
+                         {"shown", IsShown(object)},
+                         {"world", ToJson(object.Position2D())},
+                         {"screen", ScreenPoint(object)},
+                         {"text", label ? label->text : ""}});
     }
     for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), word, found);
 }
@@ -102,7 +111,14 @@ const Command resize("resize", [](Arguments& args, Json&) {
 });
 
 const Command language("language", [](Arguments& args, Json& answer) {
-    if (!args.Empty()) LocalizationManager::SetCurrentLanguage(args.Rest());
+    if (!args.Empty()) {
+        const std::string before = LocalizationManager::CurrentLanguage();
+        LocalizationManager::SetCurrentLanguage(args.Rest());
+        // As the options screen does: every shown text hears of it, and the save keeps it.
+        if (const std::string after = LocalizationManager::CurrentLanguage(); after != before) {
+            GameEventManager::SendEvent(LanguageChangeEvent(after));
+        }
+    }
     answer["language"] = LocalizationManager::CurrentLanguage();
     answer["missing"] = LocalizationManager::MissingTerms();
 });
