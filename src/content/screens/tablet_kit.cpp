@@ -6,6 +6,7 @@
 #include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_screen.h"
 #include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_toggles.h"
 
 namespace tarnwick::tablet_kit {
 namespace {
@@ -121,6 +122,23 @@ TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement
     Image& knob = AddImage(bar, "Knob", "ui/kit#knob", Placement::Corner(align::kLeft, {-20, 0}, {40, 40}));
     slider.sliderImage = knob;
     return slider;
+}
+
+TabletCheckbox& Checkbox(GameObject& parent, std::string name, const std::string& term, const Placement& placement) {
+    Image& hit = AddImage(parent, std::move(name), {}, placement, colors::kClear);
+    hit.takesPointer = true;
+    GameObject& object = hit.SceneObject();
+    auto& box = object.AddComponent<TabletCheckbox>();
+    const float side = std::min(placement.size.y - 8, 44.0f);
+    Image& frame =
+        AddImage(object, "Box", "ui/kit#frame", Placement::Corner(align::kLeft, {6, 0}, {side, side}), kit::kPlum);
+    frame.artScale = 0.6f;
+    box.boxImage = frame;
+    box.checkImage = kit::Icon(frame.SceneObject(), "check", Placement::Fill({6, 6, 6, 6}));
+    TabletTextLabel& label = Label(object, "Label", term, kTextSize - 2, Placement::Fill({side + 18, 2, 4, 2}));
+    label.GetComponent<Text>()->alignment = align::kLeft;
+    box.textLabel = label;
+    return box;
 }
 
 void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight) {

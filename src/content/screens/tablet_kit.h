@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class TabletCheckbox;
 class TabletColorScheme;
 class TabletScreen;
 class TabletSliderButton;
@@ -39,6 +40,9 @@ TabletButton& IconKey(GameObject& parent, std::string name, const std::string& i
 TabletTextLabel& SettingLine(GameObject& parent, std::string name, const std::string& term, TabletButton** key);
 
 TabletSliderButton& Slider(GameObject& parent, std::string name, const Placement& placement);
+
+/// A box at the left that a press ticks, and its label beside it.
+TabletCheckbox& Checkbox(GameObject& parent, std::string name, const std::string& term, const Placement& placement);
 
 /// The game's name in its letters, with the candle lit.
 void TitleLetters(GameObject& parent, const Placement& placement, float letterHeight);

@@ -3,6 +3,7 @@
 #include "content/items/item_table.h"
 #include "content/screens/kit.h"
 #include "content/screens/tablet_kit.h"
+#include "content/screens/tablet_preset_overlay.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
@@ -673,10 +674,10 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
               [&screen] { screen.OnClickNextPreset(-1); });
     presetKey("Next", "Tablet/NextPreset", ButtonType::Transparent, "ui/icons#right",
               [&screen] { screen.OnClickNextPreset(1); });
+    presetKey("Load", "Tablet/LoadPreset", ButtonType::Transparent, "ui/icons#search",
+              [&screen] { screen.OnClickLoadRuleset(); });
     presetKey("Save", "Tablet/SavePreset", ButtonType::Transparent, "ui/icons#star",
               [&screen] { screen.OnClickSaveRuleset(); });
-    presetKey("Forget", "Tablet/ForgetPreset", ButtonType::Transparent, "ui/icons#close",
-              [&screen] { screen.OnClickDeleteRuleset(); });
     pageKey("Points", "Tablet/Points", [&screen] { screen.EnterSubdialog(screen.pointSettingsSubdialog); });
     pageKey("Modifiers", "Modifiers/ModifiersTitle", [&screen] { screen.EnterModifierSettings(); });
     pageKey("Items", "Tablet/Items", [&screen] { screen.EnterSubdialog(screen.blockSettingsSubdialog); });
@@ -833,10 +834,13 @@ void BuildTablet(GameObject& root) {
     GameObject& modalLayer = AddRect(inside, "ModalLayer");
     tablet.modalLayer = modalLayer.AddComponent<TabletClickableLayer>();
     BuildModalOverlay(modalLayer, tablet);
+    GameObject& presetLayer = AddRect(inside, "PresetLayer");
+    tablet.presetLayer = presetLayer.AddComponent<TabletClickableLayer>();
 
     BuildEmptyScreen(parts);
     BuildLoadingScreen(parts);
     BuildRulesScreen(parts, *tablet.modalOverlay);
+    BuildPresetOverlay(presetLayer, tablet);
     BuildOptionsScreen(parts, *tablet.modalOverlay);
     BuildHelpScreen(parts);
     BuildQuitScreen(parts);

@@ -111,6 +111,11 @@ public:
     static void SaveRules(const std::string& nameInput, const std::string& descriptionInput,
                           const std::function<void(const std::string&)>& OnNameSanitized = {},
                           const std::function<void(Ptr)>& OnRulesetCreated = {});
+    /// Saves the current rules in place of a saved preset, under the name given. The old preset goes only once the new
+    /// file is written, so a failed save keeps it; under an unchanged name its file is replaced whole.
+    static void OverwriteRules(Ptr old, const std::string& nameInput, const std::string& descriptionInput,
+                               const std::function<void(const std::string&)>& OnNameSanitized = {},
+                               const std::function<void(Ptr)>& OnRulesetCreated = {});
     /// Does nothing at all for a premade preset.
     static void DeleteRuleset(Ptr preset, const std::function<void(bool success)>& OnFinish = {});
 

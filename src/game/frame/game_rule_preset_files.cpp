@@ -116,6 +116,39 @@ void GameRulePreset::SaveRules(const std::string& nameInput, const std::string& 
     if (OnRulesetCreated) OnRulesetCreated(preset);
 }
 
+void GameRulePreset::OverwriteRules(Ptr old, const std::string& nameInput, const std::string& descriptionInput,
+                                    const std::function<void(const std::string&)>& OnNameSanitized,
+                                    const std::function<void(Ptr)>& OnRulesetCreated) {
+    if (!old || old->IsPremade || Trim(nameInput) != old->Name) {
+        SaveRules(nameInput, descriptionInput, OnNameSanitized, [old, OnRulesetCreated](Ptr preset) {
+            if (preset && old && !old->IsPremade) {
+                DeleteRuleset(old, [](bool deleted) {
+                    if (!deleted) Log::Error("There was a problem deleting the old ruleset.");
+                });
+            }
+            if (OnRulesetCreated) OnRulesetCreated(preset);
+        });
+        return;
+    }
+    const Ptr preset = GetRulesetFromCurrentRules();
+    preset->Name = old->Name;
+    preset->Description = descriptionInput;
+    preset->PathToFile = old->PathToFile;
+    try {
+        QuickSaver::CheckSaveFolders();
+        File::Write(preset->PathToFile, QuickSaver::GetCompressedBytesFromXmlDoc(*preset->GetRulesetXml()));
+    } catch (const FileError& error) {
+        Log::Error("Couldn't save file: {}", error.what());
+        ShowNotice("Snapshot/InvalidCharacters");
+        if (OnRulesetCreated) OnRulesetCreated(nullptr);
+        return;
+    }
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.RemoveRulePreset(old);
+    settings.AddRulePreset(preset, true);
+    if (OnRulesetCreated) OnRulesetCreated(preset);
+}
+
 void GameRulePreset::DeleteRuleset(Ptr preset, const std::function<void(bool)>& OnFinish) {
     if (preset->IsPremade) return;
 

@@ -21,8 +21,10 @@
 #include "game/net/user_message_manager.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
+#include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_preset_select_overlay.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
@@ -390,24 +392,51 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
     if (modsChange) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
 }
 
+Ref<TabletPresetSelectOverlay> TabletRulesScreen::PresetOverlay() const {
+    return tablet ? tablet->presetOverlay : nullptr;
+}
+
 void TabletRulesScreen::OnClickResetRuleset() {
-    if (!IsRulesAuthority()) return;
-    LoadPreset(0, true, true, true, true);
+    const auto overlay = PresetOverlay();
+    if (!IsRulesAuthority() || !overlay || overlay->IsOpen()) return;
+    using Overlay = TabletPresetSelectOverlay;
+    overlay->Initialize(Overlay::Mode::PromptOnly, [overlay, self = Ref<TabletRulesScreen>(this)] {
+        const auto confirm = [overlay, self] {
+            if (!self || !overlay) return;
+            GameSettings::GetInstance().ToDefaultPreset();
+            self->OnPresetLoaded(GameSettings::GetInstance().DefaultRuleset.get(), false);
+            self->NotifyPresetLoad(0, true, true, true, true);
+            overlay->TransitionOut(Overlay::Direction::Left, [overlay] {
+                if (overlay) overlay->Close();
+            });
+        };
+        overlay->ShowPrompt(Overlay::PromptMode::ResetAll, confirm, [overlay] {
+            if (overlay) overlay->Close();
+        });
+    });
+}
+
+void TabletRulesScreen::OnClickLoadRuleset() {
+    const auto overlay = PresetOverlay();
+    if (!IsRulesAuthority() || !overlay || overlay->IsOpen()) return;
+    using Overlay = TabletPresetSelectOverlay;
+    overlay->Initialize(Overlay::Mode::Open, [overlay, self = Ref<TabletRulesScreen>(this)] {
+        if (!self || !overlay) return;
+        if (!self->rulesDirty) return overlay->SwitchToFileDialog();
+        overlay->ShowPrompt(
+            Overlay::PromptMode::AreYouSureOpen, [overlay] { overlay->SwitchToFileDialog(); },
+            [overlay] {
+                if (overlay) overlay->Close();
+            });
+    });
 }
 
 void TabletRulesScreen::OnClickSaveRuleset() {
-    if (!IsRulesAuthority()) return;
-    const auto onCreated = [self = Ref<TabletRulesScreen>(this)](GameRulePreset::Ptr preset) {
-        if (!self || !preset) return;
-        const int index = GameSettings::GetInstance().GetRulesetIndex(*preset);
-        self->OnPresetLoaded(preset.get(), false);
-        if (index >= 0) self->NotifyPresetLoad(index, true, true, true, true);
-    };
-    const GameSettings& settings = GameSettings::GetInstance();
-    const auto saved = std::count_if(settings.rulePresetList.begin(), settings.rulePresetList.end(),
-                                     [](const auto& preset) { return !preset->IsPremade; });
-    GameRulePreset::SaveRules(Translate("Tablet/SavedRulesName", saved + 1), GameSettings::GetRulesListString(), {},
-                              onCreated);
+    const auto overlay = PresetOverlay();
+    if (!IsRulesAuthority() || !overlay || overlay->IsOpen()) return;
+    overlay->Initialize(TabletPresetSelectOverlay::Mode::Save, [overlay] {
+        if (overlay) overlay->SwitchToFileDialog();
+    });
 }
 
 void TabletRulesScreen::OnClickDeleteRuleset() {
@@ -474,9 +503,13 @@ void TabletRulesScreen::EnterSubdialog(Ref<UiRect> target) {
     subdialogController->TransitionLeftTo(target);
 }
 
-bool TabletRulesScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
+bool TabletRulesScreen::OnPressBack(Ref<PickCursor> cursor) {
     if (modalOverlay && (modalOverlay->IsOpen() || modalOverlay->IsOpening())) {
         modalOverlay->OnCancel();
+        return true;
+    }
+    if (const auto overlay = PresetOverlay(); overlay && overlay->IsOpen()) {
+        overlay->OnPressBack(cursor);
         return true;
     }
     if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
@@ -491,6 +524,7 @@ bool TabletRulesScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
 }
 
 bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
+    if (const auto overlay = PresetOverlay(); overlay && overlay->IsOpen()) return overlay->OnRotateLeft(cursor);
     const bool wheel = cursor && cursor->lastRotateWasMouseWheel;
     if (subdialogController && subdialogController->currentSubdialog == blockSettingsSubdialog && !wheel &&
         tabletBlockList && tabletBlockList->CurrentPage() > 0) {
@@ -504,6 +538,7 @@ bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
 }
 
 bool TabletRulesScreen::OnRotateRight(Ref<PickCursor> cursor) {
+    if (const auto overlay = PresetOverlay(); overlay && overlay->IsOpen()) return overlay->OnRotateRight(cursor);
     if (!subdialogController) return false;
     const bool wheel = cursor && cursor->lastRotateWasMouseWheel;
     if (subdialogController->currentSubdialog == blockSettingsSubdialog && !wheel && tabletBlockList &&

@@ -12,6 +12,7 @@ class TabletBlockList;
 class TabletButton;
 class TabletDisableGroup;
 class TabletModalOverlay;
+class TabletPresetSelectOverlay;
 class TabletSimpleScroll;
 class TabletSubdialogController;
 class TabletTextLabel;
@@ -87,7 +88,10 @@ public:
     /// Puts one rule that a peer sent into force, clamped to what this machine can show and play.
     static void ApplyRuleChange(const MsgGameRuleSet& message);
 
+    // These open the preset dialog.
+    /// After asking, puts every rule back as the default preset has it.
     void OnClickResetRuleset();
+    void OnClickLoadRuleset();
     /// Keeps the rules in force as a preset of their own, in a file that outlasts the run.
     void OnClickSaveRuleset();
     /// Forgets the saved preset in force, and goes back to the usual rules.
@@ -112,6 +116,7 @@ private:
     void ReceiveRule(const MsgGameRuleSet& message);
     void ShowChatLine(const std::string& text);
     Ref<TabletTextLabel> LineOf(TabletRule rule) const;
+    Ref<TabletPresetSelectOverlay> PresetOverlay() const;
     static void SetLineModified(TabletTextLabel& label, bool isDefault);
     Routine LockModifiersBriefly();
 
