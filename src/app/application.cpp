@@ -11,8 +11,9 @@
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "sdk/launch.h"
+#include "engine/ui/ui.h"
 #include "game/frame/game_state.h"
+#include "sdk/launch.h"
 
 namespace tarnwick {
 namespace {
@@ -47,6 +48,7 @@ bool Application::Start(const Setup& setup) {
     }
     EventPump::Open(hasWindow);
     Engine::Startup(setup.clock);
+    Ui::SetWatched(hasWindow);
     started = true;
     if (hasWindow && !setup.offscreen) Audio::OpenDevice();
 

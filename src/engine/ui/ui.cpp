@@ -9,6 +9,8 @@
 namespace tarnwick {
 namespace {
 
+bool watched = true;
+
 std::vector<Canvas*> CanvasesFromTheFront() {
     using Rank = std::tuple<float, SortingLayer, int, float, std::size_t>;
     std::vector<std::pair<Rank, Canvas*>> ranked;
@@ -87,7 +89,12 @@ void Ui::LayOut(GameObject& object) {
     }
 }
 
+void Ui::SetWatched(bool value) { watched = value; }
+
+bool Ui::IsWatched() { return watched; }
+
 void Ui::LayOutCanvases() {
+    if (!watched) return;
     for (Canvas* canvas : Canvas::All()) {
         if (canvas->IsDestroyed() || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
         canvas->FitToScreen();

@@ -20,6 +20,11 @@ public:
     /// Runs the layouts on and below an object now, for code that needs the sizes before the frame ends.
     static void LayOut(GameObject& object);
 
+    /// Where nobody looks at the interface (a program without a window, such as the dedicated host), frames lay out
+    /// nothing and follow no pointer. Screens still run and hear the game's events, and the calls above still answer.
+    static void SetWatched(bool watched);
+    static bool IsWatched();
+
 private:
     friend class Engine;
     static void DispatchInput();

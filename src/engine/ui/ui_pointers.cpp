@@ -146,6 +146,7 @@ void DispatchMouse() {
 bool Ui::IsOverControl(Vec2 screenPoint) { return !HandlersAbove(TopHit(screenPoint)).empty(); }
 
 void Ui::DispatchInput() {
+    if (!IsWatched()) return;
     const Ref<InputField> field = InputField::Focused();
     const std::vector<TextEdit> edits(Input::TextEdits().begin(), Input::TextEdits().end());
     for (const TextEdit& edit : edits) {
@@ -163,6 +164,7 @@ void Ui::DispatchInput() {
 void Ui::Reset() {
     presses.clear();
     underMouse.clear();
+    SetWatched(true);
 }
 
 }  // namespace tarnwick

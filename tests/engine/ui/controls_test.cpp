@@ -1,8 +1,10 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace tarnwick {
@@ -132,6 +134,34 @@ TEST_F(UiControls, ARecyclingListKeepsCellsOnlyForTheRowsInView) {
     list.Reload(2, false);
     EXPECT_THAT(filled, testing::ElementsAre(0, 1));
     EXPECT_EQ(view.content->GetComponentsInChildren<UiRect>().size(), 3u) << "the spare cells are hidden";
+}
+
+// The dedicated host: its screens run on unseen, but the frame spends nothing on their looks or on a pointer.
+TEST_F(UiControls, WithNobodyWatchingFramesNeitherLayOutNorFollowThePointerButScreensRunOn) {
+    auto& row = AddRect(screen, "Row", Box(0, 0, 500, 100));
+    AddRow(row, 0, align::kBottomLeft);
+    AddRect(row, "First", Placement::Sized(100, 100));
+    auto& second = AddRect(row, "Second", Placement::Sized(100, 100));
+    auto& button = AddButton(second, "a", Placement::Fill());
+    auto& view = AddScrollView(screen, "View", Box(600, 0, 200, 300));
+    auto& list = view.SceneObject().AddComponent<RecyclingList>();
+    list.cellTemplate = Template("Cell", [](GameObject&) {});
+    int filled = 0;
+    list.fillCell = [&](GameObject&, int) { ++filled; };
+    Ui::SetWatched(false);
+    Play();
+    EXPECT_THAT(UiRect::Of(second).ScreenRect(), Spans(200, 0, 300, 100)) << "still in the middle: not laid out";
+
+    Click({250, 50});
+    EXPECT_FALSE(button.IsHovered());
+    EXPECT_EQ(clicks, "");
+    EXPECT_EQ(Ui::TopHit({250, 50}).Get(), &button.SceneObject()) << "asked, the hit test still answers";
+    Ui::LayOut(screen);
+    EXPECT_THAT(UiRect::Of(second).ScreenRect(), Spans(100, 0, 200, 100)) << "asked, the layout still runs";
+
+    list.Reload(10);
+    Play();
+    EXPECT_EQ(filled, 3);
 }
 
 }  // namespace
