@@ -7,7 +7,9 @@ Each figure is a mean over a stretch of play, not an assertion: the table says h
 
 import json
 import os
+import statistics
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
@@ -15,6 +17,7 @@ os.environ.setdefault("TARNWICK_BIN", sys.argv[1] if len(sys.argv) > 1 else "")
 
 from harness import Device  # noqa: E402
 from match import LocalMatch, OnlineMatch  # noqa: E402
+from service import Service  # noqa: E402
 
 BUDGETS = {
     "sim_ms_500": (1.0, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
@@ -24,6 +27,7 @@ BUDGETS = {
     "client_rss_mb": (200, "the game in a match at 1280 x 720"),
     "host_rss_mb": (40, "a dedicated host in a match of four"),
     "host_cpu_percent": (2, "the same, of one core"),
+    "host_ready_ms": (500, "from a create request to its answer, the host's start included"),
 }
 TIMED_FRAMES = 600
 
@@ -109,6 +113,32 @@ def dedicated_host():
         stage.close()
 
 
+def host_ready(rooms=3):
+    """The middle of a few creates at the room service, each of which starts a real host and answers once that host
+    has looked its room up. A host skips the slogan and the paced frames of start-up, so no fixed wait is left in
+    this to take out."""
+    service = Service()
+    try:
+        request = {
+            "cloudProfileId": service.settings["rooms"]["profileId"],
+            "name": None,
+            "maxPlayers": 5,
+            "playerId": "bench",
+            "joinCode": "",
+            "customProperties": {"GameMode": "2", "State": "1", "CurPlayerCount": "0", "RoomHander": "Bench"},
+        }
+        took = []
+        for _ in range(rooms):
+            start = time.monotonic()
+            status, answer = service.call("POST", "", request)
+            took.append(1000 * (time.monotonic() - start))
+            if status != 200:
+                raise RuntimeError(f"create answered {status}: {answer}\n{service.log()[-2000:]}")
+        return statistics.median(took)
+    finally:
+        service.close()
+
+
 def main():
     output = Path(sys.argv[2] if len(sys.argv) > 2 else "bench.json")
     figures = {}
@@ -117,6 +147,7 @@ def main():
     figures["sim_ms_500"], figures["sim_growth"] = many, many / few
     figures["level_load_ms"] = level_load()
     figures["host_rss_mb"], figures["host_cpu_percent"] = dedicated_host()
+    figures["host_ready_ms"] = host_ready()
 
     print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
     for key, (budget, what) in BUDGETS.items():
