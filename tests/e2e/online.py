@@ -9,7 +9,10 @@ The devices of one `Table` run side by side, since one that stands still loses i
 import time
 
 from harness import FRAME_RATE
+from match import Bot, Match
 from session import HUB, state
+
+TABLET_HOME = "SidebarLayer/Sidebar/Container/Pages/TreehouseHome/Keys/"
 
 
 class Table:
@@ -71,6 +74,24 @@ class OnlinePlayer:
     def type(self, text):
         self.device.type(text)
 
+    def type_by_keys(self, text):
+        """Key by key, as a keyboard sends them: each key goes down, gives its character and comes up."""
+        for character in text:
+            self.device.send("key", character, "down")
+            self.device.send("text", character)
+            self.device.step(2)
+            self.device.send("key", character, "up")
+            self.device.step(2)
+
+    def on_screen(self, tail, text=None):
+        """Shown objects whose path ends so, within the screen."""
+        found = self.device.shown(tail.split("/")[-1], text)
+        inside = lambda each: 0 <= each["screen"][0] <= 1280 and 0 <= each["screen"][1] <= 720
+        return [each for each in found if each["path"].endswith(tail) and inside(each)]
+
+    def click_on(self, tail, text=None):
+        self.click(self.wait_until(lambda: self.on_screen(tail, text), f"'{tail}' on the screen")[0])
+
     # What the player does
 
     def room(self):
@@ -125,8 +146,13 @@ class OnlinePlayer:
             self.answer("Password", password)
 
     def join_by_code(self, code, password=None):
+        """Types the code key by key."""
         self.click(self.device.one("JoinByCode"))
-        self.answer("Code", code)
+        self.wait_for("Code")
+        self.table.run(0.5)
+        self.click(self.device.one("Code"))
+        self.type_by_keys(code)
+        self.click(self.device.one("OK"))
         if password is not None:
             self.answer("Password", password)
 
@@ -139,6 +165,71 @@ class OnlinePlayer:
         """What the chat shows."""
         return [each["text"] for each in self.device.shown("Message") if "ChatUnit" in each["path"]]
 
+    # The hub's tablet, which the scoreboard key opens
+
+    def open_tablet(self):
+        """A key that comes while the hub settles is not heard: the player presses it again."""
+        for _ in range(5):
+            self.device.press("Tab")
+            for _ in range(10):
+                self.table.run(0.3)
+                if self.on_screen(TABLET_HOME + "Rules"):
+                    self.table.run(0.5)  # while it slides in
+                    return
+        self.device.fail("the tablet never opened")
+
+    def close_tablet(self):
+        """Back, screen by screen, and out of the book."""
+        for _ in range(4):
+            home = self.on_screen(TABLET_HOME + "Rules")
+            self.device.press("Backspace")
+            self.table.run(1.2)
+            if home and not self.on_screen(TABLET_HOME + "Rules"):
+                self.table.run(0.5)
+                return
+        self.device.fail("the tablet stays open")
+
+    def room_code(self):
+        """What the tablet's screen of players says the code is."""
+        self.open_tablet()
+        self.click_on(TABLET_HOME + "Players")
+        label = self.wait_until(lambda: self.on_screen("Players/RoomCode"), "the room's code")[0]["text"]
+        self.close_tablet()
+        return label.split()[-1]
+
+    def step_rule(self, line, steps):
+        """On the rules screen: opens the rule's dialog, presses plus or minus so often, and accepts."""
+        self.open_tablet()
+        self.click_on(TABLET_HOME + "Rules")
+        self.click_on(f"MainPage/Lines/{line}")
+        for _ in range(abs(steps)):
+            self.click_on("PlusMinus/Plus" if steps > 0 else "PlusMinus/Minus")
+        self.click_on("Ok/OkKey")
+        self.table.run(1)
+        self.close_tablet()
+
+    # The hub's floor
+
+    def animal(self, name):
+        return next(each for each in self.device.find(name) if each["path"] == name)
+
+    def choose(self, animal):
+        self.click(self.animal(animal))
+        self.wait_until(lambda: self.seated()[0]["animal"] == animal, f"the {animal}")
+
+    def walk(self, animal, x):
+        """With the arrow keys, in short steps that slow down near x."""
+        for _ in range(300):
+            here = self.animal(animal)["world"][0]
+            if abs(here - x) < 0.35:
+                return
+            key = "Right" if here < x else "Left"
+            self.device.send("key", key, "down")
+            self.table.run(0.1 if abs(here - x) > 1.5 else 0.05)
+            self.device.send("key", key, "up")
+            self.table.run(0.05)
+        self.device.fail(f"the {animal} never reached {x}")
+
     def wait_in_hub(self, real_time=False):
         self.wait_until(lambda: self.device.scene == HUB and self.seated(), "a seat in the hub", 60, real_time)
 
@@ -147,3 +238,19 @@ class OnlinePlayer:
 
     def names(self):
         return sorted(player["name"] for player in state(self.device)["players"] if player["name"])
+
+
+class RoomMatch(Match):
+    """A match on the room's host, which keeps to real time; so do the players' devices."""
+
+    def __init__(self, table):
+        self.devices = [player.device for player in table.players]
+        self.bots = [Bot(self, player.device, player.seated()[0]["number"]) for player in table.players]
+
+    def step(self, frames=1):
+        started = time.monotonic()
+        super().step(frames)
+        time.sleep(max(0, frames / FRAME_RATE - (time.monotonic() - started)))
+
+    def totals(self, device):
+        return {player["number"]: player["total"] for player in self.state(device)["players"]}

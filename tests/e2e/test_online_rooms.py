@@ -9,12 +9,10 @@ from pathlib import Path
 
 from harness import Scenario, main
 from lossy_proxy import LossyProxy
-from online import Table
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
+from online import RoomMatch, Table
 from service import Service, eventually, request
-from session import state
-
-
-POINTS = 1  # the winning score's rule
+from session import HUB, state
 
 
 def host_credential(pid):
@@ -36,8 +34,8 @@ class OnlineRooms(Scenario):
         ann = table.player("Ann")
         ann.create_room("sesame", next_modes=1)
         self.assertEqual(ann.room()["mode"], 1)
-        # What Ann's tablet shows among the room's players, and she tells a friend.
-        code = ann.room()["uuid"]
+        # Ann reads the code off her tablet's screen of players, and tells a friend.
+        code = ann.room_code()
 
         bob = table.player("Bob")
         bob.open_rooms()
@@ -66,17 +64,18 @@ class OnlineRooms(Scenario):
         for player in everybody:
             player.wait_until(lambda: set(said.values()) <= set(player.heard()), "everybody's emotes")
 
-        # The owner raises the winning score on the tablet, and it holds for everybody.
-        for player in everybody:
-            player.device.send("tablet-add")
-        table.run(1)
-        before = ann.device.send("rules")["rules"]["maxScore"]
-        ann.device.send("rule", POINTS, "plus", 2)
-        table.run(1)
+        # The owner brings the winning score down from five wins to one on her tablet, and it holds for everybody.
+        ann.step_rule("PointsToWin", -4)
         wanted = ann.device.send("rules")["rules"]
-        self.assertGreater(wanted["maxScore"], before)
+        self.assertEqual(wanted["maxScore"], 50)
         for player in everybody:
             player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the owner's rule")
+
+        # Two matches of Farm, each chosen by everybody standing at its door.
+        for player, animal in zip(everybody, ("RACCOON", "QUANDOR", "SHEEP")):
+            player.choose(animal)
+        for winner in (ann, bob):
+            self.play_farm(table, everybody.index(winner))
 
         secrets = ["sesame", service.settings["rooms"]["auth"], host_credential(service.hosts()[0])]
         secrets += [player.room()["ticket"] for player in everybody]
@@ -99,6 +98,32 @@ class OnlineRooms(Scenario):
         for secret in secrets:
             self.assertFalse([log for log in logs if secret in log], secret)
 
+
+
+    def play_farm(self, table, winner):
+        """Everybody votes for Farm, and builds its bridge from the book; one runs over it, and the others fall."""
+        for player, x in zip(table.players, (20.6, 21.0, 21.4)):
+            player.walk(player.seated()[0]["animal"], x)
+        for player in table.players:
+            player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+        match = RoomMatch(table)
+        match.wait_for_phase("PLACE", seconds=60)
+        for bot, spot in zip(match.bots, [*FARM_BRIDGE, (30, 18)]):
+            bot.take("Log")
+            bot.place(spot)
+        match.wait_for_run(seconds=60)
+        for index, bot in enumerate(match.bots):
+            bot.run(FARM_ROUTE if index == winner else FARM_FALL)
+        number = match.bots[winner].number
+        match.wait_until(lambda: all(match.state(device)["winner"] for device in match.devices), "the winner", 60)
+        self.assertEqual({match.state(device)["winner"] for device in match.devices}, {number})
+        totals = [match.totals(device) for device in match.devices]
+        self.assertTrue(all(each == totals[0] for each in totals), totals)
+        self.assertGreaterEqual(totals[0][number], 50)
+        self.assertEqual(sorted(totals[0].values())[:-1], [0, 0, 0], totals)
+        for player in table.players:
+            player.wait_until(lambda: player.device.scene == HUB, "the hub", 60, real_time=True)
+        table.run(2)
 
 
 class BadLine(Scenario):
