@@ -15,7 +15,11 @@
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/character_counter.h"
+#include "game/hub/credit_button.h"
+#include "game/hub/credit_enabler.h"
+#include "game/hub/credit_mover.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/flash_offset_speed.h"
 #include "game/hub/game_rule_prop.h"
 #include "game/hub/handicap.h"
 #include "game/hub/level_portal.h"
@@ -342,6 +346,124 @@ void AddRuleLectern(GameObject& parent, Vec2 position) {
     prop.targetPage = PageTypes::TabletInterface;
     prop.spriteRenderer = AddSprite(root, "hub/treehouse#lectern", {0, 0.75f}, sorting::kBackground1, 1);
     AddBoxTrigger(root, {1.6f, 1.6f}, {0, 0.8f});
+}
+
+void AddCredits(GameObject& parent, Vec2 position, LevelSelectController& hub) {
+    constexpr float kRollX = -1.75f, kWake = 4.2f, kFade = 19.5f, kPitch = 2.7f, kSpeed = 1.1f;
+    constexpr std::array kLines{"Credits/Title", "Credits/Tagline", "Credits/Design",
+                                "Credits/Art",   "Credits/Sound",   "Credits/Engine",
+                                "Credits/Team",  "Credits/Testers", "",
+                                "Credits/Thanks"};
+    GameObject& root = parent.AddChild("Credits", position);
+    root.SetLayer(layers::kDefault);
+    auto& button = root.AddComponent<CreditButton>();
+    button.soundEventName = "UI_Lobby_Credits";
+    GameObject& plate = root.AddChild("Plate");
+    SpriteRenderer& art = AddSprite(plate, "hub/treehouse#credit_button", {0, 0.12f}, sorting::kDefault, 1);
+    button.buttonAnimator = AddAnimator(art.SceneObject())
+                                .Clip("Up", 0.15f)
+                                .KeepPose()
+                                .ScaleY({{0.15f, 1}}, Ease::Out)
+                                .To("Down", {when::On("ButtonPressed")})
+                                .Clip("Down", 0.15f)
+                                .KeepPose()
+                                .ScaleY({{0, 1}, {0.08f, 0.55f}, {0.15f, 0.7f}}, Ease::Out)
+                                .To("Up", {when::Off("ButtonPressed")});
+    AddBoxTrigger(root, {1.2f, 0.8f}, {0, 0.45f});
+
+    GameObject& roll = root.AddChild("Roll", {kRollX, kWake - 0.4f});
+    auto& mover = roll.AddComponent<CreditMover>();
+    mover.levelSelectController = hub;
+    mover.bottom = root.AddChild("Wake", {kRollX, kWake});
+    mover.top = root.AddChild("Fade", {kRollX, kFade});
+    GameObject& frame = root.AddChild("Credits View", {kRollX, (kWake + kFade) / 2});
+    frame.SetLayer(layers::kIntangible);
+    mover.cameraFrame = AddBoxTrigger(frame, {6, kFade - kWake + 2});
+    const float span = kFade - kWake + kPitch * static_cast<float>(kLines.size()) + 1;
+    const float seconds = span / kSpeed;
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        GameObject& line = roll.AddChild(fmt::format("Line {}", i), {0, -kPitch * static_cast<float>(i)});
+        line.SetLayer(layers::kFixed);
+        SetCollisionTag(line, Tag::Solid);
+        // Each line is out of sight and out of the way until the roll wakes it.
+        if (*kLines[i] == 0) {
+            AddSprite(line, "hub/treehouse#credit_heart", {0, 0.3f}, sorting::kBackground1, 12).SetEnabled(false);
+            line.AddComponent<BoxCollider>(Vec2{1.0f, 0.5f}, Vec2{0, 0.05f}).SetEnabled(false);
+            continue;
+        }
+        SpriteRenderer& plank = AddSprite(line, "hub/treehouse#credit_plank", {}, sorting::kBackground1, 12);
+        plank.drawMode = SpriteRenderer::DrawMode::Sliced;
+        plank.size = {5.2f, 0.8f};
+        plank.SetEnabled(false);
+        line.AddComponent<BoxCollider>(Vec2{5.1f, 0.6f}, Vec2{0, -0.02f}).SetEnabled(false);
+        GameObject& words = line.AddChild("Words", {0, 0.02f});
+        AddWorldCanvas(words, {236, 34}, 48, sorting::kBackground1, 13);
+        Text& text = kit::Label(words, kLines[i], i == 0 ? 30.0f : 22.0f);
+        text.bestFit = true;
+        text.SetEnabled(false);
+    }
+    mover.animator = AddAnimator(roll)
+                         .Clip("Waiting")
+                         .To("Rolling", {when::Trigger("StartCredits")})
+                         .Clip("Rolling", seconds)
+                         .Y({{0, kWake - 0.4f}, {seconds, kWake - 0.4f + span}})
+                         .Event(0, mover, &CreditMover::CreditCameraBounds)
+                         .Event(seconds - 2, mover, &CreditMover::ReturnToRegularCameraBounds)
+                         .Event(seconds, mover, &CreditMover::MovementDone)
+                         .Then("Waiting")
+                         .GetAnimator();
+    button.creditMover = mover;
+    // The lines keep out of sight until a moment after the hub has started.
+    roll.SetActive(false);
+    auto& enabler = root.AddComponent<CreditEnabler>();
+    enabler.CreditsAnimator = roll;
+}
+
+Animator& AddDiscoBall(GameObject& parent, Vec2 position) {
+    GameObject& root = parent.AddChild("Disco Ball", position);
+    GameObject& ball = root.AddChild("Ball");
+    SpriteRenderer& art = AddSprite(ball, "hub/treehouse#disco_ball", {}, sorting::kBackground1, 8);
+    return AddAnimator(ball)
+        .Clip("Away", 0.3f)
+        .KeepPose()
+        .Y({{0.3f, 2.5f}}, Ease::In)
+        .Alpha(art, {{0.3f, 0.0f}})
+        .To("Drop", {when::On("Deploy")})
+        .Clip("Drop", 0.6f)
+        .Y({{0, 2.5f}, {0.45f, -0.15f}, {0.6f, 0}}, Ease::Out)
+        .Alpha(art, {{0, 0.0f}, {0.15f, 1.0f}})
+        .Then("Spin")
+        .Clip("Spin", 1.6f)
+        .Loop()
+        .Rotation({{0, -5}, {0.8f, 5}, {1.6f, -5}}, Ease::InOut)
+        .Tint(art, {{0, colors::kWhite},
+                    {0.4f, Color::Hex(0xffd6f0)},
+                    {0.8f, Color::Hex(0xd6f4ff)},
+                    {1.2f, Color::Hex(0xfff1c2)},
+                    {1.6f, colors::kWhite}})
+        .To("Away", {when::Off("Deploy")})
+        .GetAnimator();
+}
+
+void AddFlashArrow(GameObject& parent, Vec2 position, float offset, Color tint) {
+    GameObject& root = parent.AddChild("Flash Arrow", position);
+    auto& flash = root.AddComponent<FlashOffsetSpeed>();
+    flash.Offset = offset;
+    flash.Speed = 0.7f;
+    SpriteRenderer& art = AddSprite(root, "hub/treehouse#flash_arrow", {}, sorting::kBackground1, 9);
+    art.color = tint;
+    flash.animator = AddAnimator(root)
+                         .Clip("Off", 0.2f)
+                         .KeepPose()
+                         .Alpha(art, {{0.2f, 0.0f}})
+                         .To("Flash", {when::On("Show")})
+                         .Clip("Flash", 1)
+                         .Loop()
+                         .SpeedFrom("Speed")
+                         .OffsetFrom("Offset")
+                         .Alpha(art, {{0, 1.0f}, {0.45f, 1.0f}, {0.5f, 0.15f}, {1, 0.15f}})
+                         .Y({{0, position.y}, {0.45f, position.y - 0.3f}, {0.5f, position.y}})
+                         .To("Off", {when::Off("Show")});
 }
 
 }  // namespace tarnwick

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "game/frame/level_name.h"
 #include "game/frame/portal_id.h"
 
 namespace tarnwick {
 
+class Animator;
 class ButtonSlide;
+class LevelSelectController;
 class CustomLevelPortal;
 class GameObject;
 class LevelPortal;
@@ -30,6 +33,13 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position);
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size);
 /// The rule book's lectern.
 void AddRuleLectern(GameObject& parent, Vec2 position);
+
+/// The disco ball that drops from the crown in party mode (bool "Deploy").
+Animator& AddDiscoBall(GameObject& parent, Vec2 position);
+/// An arrow that flashes in party mode, running `offset` of a flash late.
+void AddFlashArrow(GameObject& parent, Vec2 position, float offset, Color tint);
+/// The floor button that starts the credits, and the credits above it.
+void AddCredits(GameObject& parent, Vec2 position, LevelSelectController& hub);
 
 /// Registers the unlock box.
 void RegisterUnlockBox();

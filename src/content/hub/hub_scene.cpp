@@ -11,13 +11,16 @@
 #include "content/scenery/backdrop.h"
 #include "content/scenery/ground.h"
 #include "content/screens/mods_display.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/browser/underground_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor_templates.h"
@@ -28,6 +31,7 @@
 #include "game/hub/level_select_controller.h"
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/party_mode_toggle.h"
+#include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/count_down_start.h"
@@ -42,6 +46,12 @@ namespace {
 constexpr int kTreeStages = 19;
 constexpr float kLeft = -25, kRight = 29;
 constexpr float kAnimalPitch = 1.25f;
+constexpr float kBottom = -4.6f;
+
+/// The cellar under the left of the floor: a shaft by the wall leads down into it.
+constexpr float kCellarRight = -8.5f, kShaftRight = -22.6f;
+constexpr float kCellarFloor = -3.5f, kCellarCeiling = -0.6f;
+constexpr Color kCellarWall = Color::Hex(0x4e3340), kCellarBack = Color::Hex(0x3d2836);
 
 /// The order in which the animals stand, the four that everybody has first.
 constexpr std::array kStartAnimals{Animals::RACCOON,  Animals::QUANDOR,   Animals::SHEEP, Animals::BRIMBLE,
@@ -68,7 +78,8 @@ void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
     planks.size = {width + 0.3f, 0.75f};
 }
 
-void AddBackdrop() {
+/// The tint that party mode casts over the distance.
+ShapeRenderer& AddBackdrop() {
     GameObject& backdrop = GameObject::Create("Backdrop");
     backdrop.SetPosition(Vec2(2, 8));
     BackdropLayer sky(backdrop, "Sky", 0.05f);
@@ -82,6 +93,129 @@ void AddBackdrop() {
     const Ridge woods{-5, 0.8f, 15, 5};
     near.Plant(woods, trees, Color::Hex(0x86a88f), 1.3f, 3, {-60, 60});
     near.Hills(woods, Color::Hex(0x9dbf8e), Color::Hex(0x6e8a76), 4);
+    BackdropLayer evening(backdrop, "Evening", 0.55f);
+    evening.Band(-40, 60, colors::kClear, colors::kClear);
+    return *evening.object.GetComponentInChildren<ShapeRenderer>();
+}
+
+/// The groups of pictures that each mode recolours, by the theme's colour index.
+enum ThemeGroup : std::size_t {
+    kSkyGroup = 0,
+    kGrassGroup = 2,
+    kBranchGroup = 5,
+    kFoliageGroup = 6,
+    kButtonGroup = 9,
+    kCounterGroup = 11,
+    kBoardGroup = 12,
+    kPlatformGroup = 13,
+    kThemeColours = 21
+};
+
+void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
+    toggle.cs.resize(kThemeColours);
+    toggle.cs[kSkyGroup].shapes.push_back(veil);
+    for (const auto& shape : GameObject::FindAllOfType<ShapeRenderer>(Search::IncludeInactive)) {
+        if (shape->topColor == turf) toggle.cs[kGrassGroup].shapes.push_back(shape);
+    }
+    const std::vector<std::pair<std::string, ThemeGroup>> sprites{
+        {"hub/treehouse#trunk", kBranchGroup},         {"hub/treehouse#leaves", kFoliageGroup},
+        {"hub/treehouse#leaves_light", kFoliageGroup}, {"hub/treehouse#mode_button", kButtonGroup},
+        {"hub/treehouse#counter", kCounterGroup},      {"hub/treehouse#board", kBoardGroup},
+        {"hub/treehouse#sign_board", kBoardGroup},     {"hub/treehouse#deck", kPlatformGroup}};
+    for (const auto& sprite : GameObject::FindAllOfType<SpriteRenderer>(Search::IncludeInactive)) {
+        for (const auto& [name, group] : sprites) {
+            if (sprite->sprite.Name() == name) toggle.cs[group].sprites.push_back(sprite);
+        }
+    }
+
+    // Creative mode is the tree house by day; party mode lights it up for the evening.
+    TreehouseModeTheme creative, party;
+    creative.colours.assign(kThemeColours, colors::kWhite);
+    creative.colours[kSkyGroup] = Color::Hex(0xff6fa8, 0);
+    creative.colours[kGrassGroup] = turf;
+    party.colours = creative.colours;
+    party.colours[kSkyGroup] = Color::Hex(0xff6fa8, 0.16f);
+    party.colours[kGrassGroup] = Color::Hex(0x6fcf9a);
+    party.colours[kBranchGroup] = Color::Hex(0xffe0d0);
+    party.colours[kFoliageGroup] = Color::Hex(0xdcd0ff);
+    party.colours[kButtonGroup] = Color::Hex(0xffa8dc);
+    party.colours[kCounterGroup] = Color::Hex(0xfff2b8);
+    party.colours[kBoardGroup] = Color::Hex(0xffeef8);
+    party.colours[kPlatformGroup] = Color::Hex(0xffe2b8);
+    party.ShowDiscoBall = party.ShowFlashingArrows = true;
+    toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
+    toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
+}
+
+std::vector<Vec2> Box(const Rect& area) {
+    return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+}
+
+/// What the cellar holds, drawn behind the players; the earth in front of it fades while somebody is down there.
+TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palette) {
+    GameObject& cellar = parent.AddChild("Cellar");
+    const Rect inside{{kLeft, kCellarFloor}, {kCellarRight, kCellarCeiling}};
+    AddShape(cellar, Box(inside.Expanded({0, 0.2f})), kCellarBack, sorting::kBackground2, 0);
+    AddShape(cellar, Box({{kLeft, kCellarCeiling}, {kShaftRight, 0}}), kCellarBack, sorting::kBackground2, 0);
+    AddShape(cellar, Box({{kLeft, kCellarFloor}, {kCellarRight, kCellarFloor + 0.9f}}), kCellarWall,
+             sorting::kBackground2, 1);
+    for (float x = kShaftRight + 1.2f; x < kCellarRight - 1; x += 4.3f) {
+        AddSprite(cellar, "hub/treehouse#beam", {x, kCellarCeiling}, sorting::kBackground1, 1);
+    }
+    for (float x = kShaftRight + 3; x < kCellarRight - 1; x += 5.1f) {
+        AddSprite(cellar, "hub/treehouse#roots", {x, kCellarCeiling}, sorting::kBackground1, 0);
+    }
+    for (const float x : {-19.4f, -12.2f}) {
+        AddSprite(cellar, "hub/treehouse#lantern_glow", {x, kCellarCeiling - 1.1f}, sorting::kBackground1, 2);
+        GameObject& lantern = cellar.AddChild("Lantern", {x, kCellarCeiling - 1.1f});
+        AddSprite(lantern, "hub/treehouse#lantern", {}, sorting::kBackground1, 3);
+        AddAnimator(lantern).Clip("Swing", 2.6f).Loop().Rotation({{0, -4}, {1.3f, 4}, {2.6f, -4}}, Ease::InOut);
+    }
+    AddSprite(cellar, "hub/treehouse#crate", {-10.2f, kCellarFloor}, sorting::kBackground1, 4);
+    AddSprite(cellar, "hub/treehouse#crate", {-9.2f, kCellarFloor}, sorting::kBackground1, 4)
+        .SceneObject()
+        .SetLocalScale(0.8f);
+
+    AddSolid(cellar, "Cellar Floor", {{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarFloor}});
+    SpriteRenderer& boards = AddSprite(cellar, "hub/treehouse#deck", {(kLeft + kCellarRight) / 2, kCellarFloor - 0.3f},
+                                       sorting::kDefault, 0);
+    boards.drawMode = SpriteRenderer::DrawMode::Sliced;
+    boards.size = {kCellarRight - kLeft + 0.3f, 0.7f};
+    AddSolid(cellar, "Cellar Roof", {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}});
+    AddTurfGround(cellar, {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}}, palette);
+    // A bracket half way up the shaft, for the way out.
+    const Rect bracket{{kLeft, -2.1f}, {kLeft + 0.9f, -1.8f}};
+    AddSolid(cellar, "Cellar Bracket", bracket);
+    SpriteRenderer& shelf = AddSprite(cellar, "hub/treehouse#deck", bracket.Center(), sorting::kDefault, 0);
+    shelf.drawMode = SpriteRenderer::DrawMode::Sliced;
+    shelf.size = bracket.Size() + Vec2{0.3f, 0.3f};
+    AddSprite(cellar, "hub/treehouse#hatch", {(kLeft + kShaftRight) / 2, 0}, sorting::kDefault, 3);
+
+    GameObject& zone = cellar.AddChild("Underground", {(kLeft + kCellarRight) / 2, (kCellarFloor - 0.2f) / 2});
+    zone.SetLayer(layers::kDefault);
+    AddBoxTrigger(zone, {kCellarRight - kLeft, -kCellarFloor - 0.2f});
+    auto& hider = zone.AddComponent<UndergroundTrigger>();
+
+    // The earth in front, over the players; the shaft's mouth stays open.
+    auto& control = cellar.AddComponent<TreeHouseRenderControl>();
+    control.GroundHider = hider;
+    GameObject& earth = cellar.AddChild("Earth");
+    const Rect front{{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarCeiling}};
+    control.earthShapes.push_back(AddShape(earth, Box(front), palette.soil[0], sorting::kForegroundBackground, 0));
+    for (std::size_t band = 1; band < palette.soil.size(); ++band) {
+        // At the floor's own strata, so that the two meet.
+        const float top = -0.1f - 1.4f * static_cast<float>(band);
+        control.earthShapes.push_back(AddShape(earth, Box({front.min, {front.max.x, top}}), palette.soil[band],
+                                               sorting::kForegroundBackground, static_cast<int>(band)));
+    }
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at{kLeft + 0.8f + 1.15f * static_cast<float>(i), -1.3f - 0.9f * static_cast<float>((i * 7) % 4)};
+        SpriteRenderer& pebble = AddSprite(earth, "scenery/nature#pebble", at, sorting::kForegroundBackground, 5);
+        pebble.color = palette.pebbles[static_cast<std::size_t>(i % 2)];
+        pebble.SceneObject().SetLocalScale(0.5f + 0.1f * static_cast<float>(i % 5));
+        control.earth.push_back(pebble);
+    }
+    return control;
 }
 
 Ref<LobbyStartPoint> AddStartPoint(GameObject& parent, Animals animal, Vec2 position) {
@@ -118,20 +252,20 @@ GameObject& AddInterface(LevelSelectController& hub) {
 
 void BuildHub() {
     Instantiate(Templates::Get("LobbyManager"));
-    AddBackdrop();
+    ShapeRenderer& veil = AddBackdrop();
 
     GameObject& states = GameObject::Create("TreeHouseStates");
     states.AddComponent<SaveGameOnDisable>();
     GameObject& below = states.AddChild("Below");
     GameObject& ground = below.AddChild("Level0");
 
-    const Rect camera{{kLeft, -3}, {kRight, 16}};
+    const Rect camera{{kLeft, kBottom}, {kRight, 16}};
     ZoomCamera& zoom = AddGameCamera(camera);
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.MainCamera = zoom;
     hub.CameraBounds = camera;
-    hub.CameraboundsWithCredits = {{kLeft, -3}, {kRight, 22}};
+    hub.CameraboundsWithCredits = {{kLeft, kBottom}, {kRight, 22}};
     hub.CursorTemplate = Templates::Get(kLobbyCursorTemplate);
     hub.GameRuleBookTemplate = Templates::Find("RuleBook");
     AddInterface(hub);
@@ -139,13 +273,14 @@ void BuildHub() {
     GroundPalette palette;
     palette.turf = Color::Hex(0x7cc26a);
     palette.turfLight = Color::Hex(0xb5e08f);
-    AddFloor(ground, {{kLeft - 1, -4}, {kRight + 1, 0}}, palette);
-    AddSolid(ground, "Left Wall", {{kLeft - 2, -4}, {kLeft, 24}});
-    AddSolid(ground, "Right Wall", {{kRight, -4}, {kRight + 2, 24}});
+    AddFloor(ground, {{kCellarRight, kBottom - 1}, {kRight + 1, 0}}, palette);
+    AddSolid(ground, "Left Wall", {{kLeft - 2, kBottom - 1}, {kLeft, 24}});
+    AddSolid(ground, "Right Wall", {{kRight, kBottom - 1}, {kRight + 2, 24}});
+    hub.treehouseRenderControl = AddCellar(ground, palette);
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);
-    hub.levelUnlockCounter = AddLevelCounter(states, {9.4f, 5.6f});
+    hub.levelUnlockCounter = AddLevelCounter(states, {-9.8f, 6.2f});
 
     // The animals, in a row on the floor.
     const float first = -(static_cast<float>(kStartAnimals.size()) - 1) / 2 * kAnimalPitch;
@@ -166,14 +301,17 @@ void BuildHub() {
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
-    TreehouseModeTheme party{{Color::Hex(0xffe3a8), Color::Hex(0xffb347)}, true, true};
-    TreehouseModeTheme creative{{Color::Hex(0xc9f2e8), Color::Hex(0x49d6c2)}, false, false};
-    toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
-    toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
+    toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
 
     AddHandicapPads(ground, {15.5f, 0});
     AddLevelPortal(ground, "Farm", LevelName::FARM, PortalID::FARM, {21, -0.2f});
     AddLevelPortal(ground, "Rooftops", LevelName::ROOFTOPS, PortalID::ROOFTOPS, {26.2f, -0.2f});
+    const std::array kFlashTints{Color::Hex(0xffc93c), Color::Hex(0xff8fc8), Color::Hex(0x7fe0d0)};
+    for (int i = 0; i < 4; ++i) {
+        const float door = i < 2 ? 21 : 26.2f, side = i % 2 == 0 ? -2.05f : 2.05f;
+        AddFlashArrow(ground, {door + side, 5.3f}, 0.25f * static_cast<float>(i), kFlashTints[i % 3]);
+    }
+    AddCredits(ground, {12.25f, 0}, hub);
 
     // The custom slots hang on a deck in the crown, reached by a step on either side.
     AddDeck(states, "Step Left", {-9.5f, 2.2f}, 2.2f);
@@ -186,9 +324,10 @@ void BuildHub() {
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {
         const float x = -4 + 2 * static_cast<float>(i);
         hub.CursorSpawnPoint.emplace_back(x, 6, 0);
-        hub.UndergroundCharacterPosition.emplace_back(x, 1, 0);
+        hub.UndergroundCharacterPosition.emplace_back(-20 + 2 * static_cast<float>(i), kCellarFloor + 0.45f, 0);
     }
     hub.TreehouseGeneralArt = {};
+    AddModeColours(toggle, veil, palette.turf);
 }
 
 }  // namespace

@@ -1,11 +1,33 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+#include "game/frame/game_event.h"
 
 namespace tarnwick {
 
-/// A button in the hub's floor that starts the credits.
-// TODO(hub): all of it.
-class CreditButton : public Component {};
+class Animator;
+class CreditMover;
+
+/// A button in the hub's floor that starts the credits on every machine when a character steps onto it.
+class CreditButton : public Component, public IGameEventListener {
+public:
+    Ref<CreditMover> creditMover;
+    std::string soundEventName;
+    Ref<Animator> buttonAnimator;  // bool "ButtonPressed"
+
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void OnTriggerStay(Collider& other) override;
+    void showCredits();
+
+    bool characterInsideLastFrame = false;
+    bool characterInside = false;
+};
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
 #include "game/hub/level_select_controller.h"
+#include "game/hub/tree_house_render_control.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -292,6 +293,7 @@ Routine LevelSelectController::SetUpRuleBook() {
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
     co_await NextFrame();
     co_await NextFrame();
+    if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
     GameRuleBookInitialized = true;
     for (std::size_t i = 0; i < onRuleBookInitialized.size(); ++i) onRuleBookInitialized[i]();
 }

@@ -40,6 +40,7 @@ class LobbyPlayer;
 class LobbyStartPoint;
 struct NetworkMessageReceivedEvent;
 class Player;
+class TreeHouseRenderControl;
 class TreehouseGrow;
 class UnLockInfo;
 class UndergroundComputer;
@@ -77,6 +78,7 @@ public:
     Template GameRuleBookTemplate;
     Template modsDisplayControllerTemplate;
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
+    Ref<TreeHouseRenderControl> treehouseRenderControl;
 
     float CameraHeight = 14;
     float HotSeatMessageTime = 4;
@@ -202,6 +204,9 @@ public:
     void SendCustomPortalStatus(LobbyPlayer& lobbyPlayer);
 
 private:
+    /// Reads a level saved on this device into the slot, on the worker thread.
+    void RestoreLocalPortal(int portalIdx, const std::string& name);
+
     // level_select_controller.cpp
     void Awake() override;
     void Start() override;

@@ -1,20 +1,16 @@
+#include <memory>
+
+#include <pugixml.hpp>
+
 #include "engine/core/log.h"
+#include "game/frame/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
+#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
-namespace {
-
-bool SameCode(const std::string& a, const std::string& b) { return a == b; }
-
-/// A name that a peer could have set is no path of ours when it climbs out or ends early.
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-}  // namespace
 
 void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, SnapshotInfo snapshotInfo) {
     Log::Info("Applying info for custom portal #{}", portalIdx);
@@ -29,6 +25,40 @@ void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, Snapsho
     });
 }
 
+void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string& name) {
+    const Ref<CustomLevelPortal> slot = snapshotPortals[static_cast<std::size_t>(portalIdx)];
+    const Ref<LevelSelectController> self = this;
+    QuickSaver::FindLocalSaveFilenameWithoutExt(name, [self, slot, portalIdx, name](const std::string& found) {
+        // The store answers nothing for a name that could leave its folder: that slot has no file.
+        if (!self || !slot || found.empty()) return;
+        slot->isLoading = true;
+        struct Loaded {
+            std::string xml, sceneName;
+            bool ok = false;
+        };
+        auto loaded = std::make_shared<Loaded>();
+        const std::string path = QuickSaver::LocalSavesFolder() + "/" + found + ".snapshot";
+        WorkerThreadManager::Instance().AddFileOpJob(
+            [loaded, path] {
+                const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(path);
+                if (!document) return;
+                loaded->sceneName = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
+                loaded->xml = QuickSaver::GetXmlStringFromDoc(*document);
+                loaded->ok = true;
+            },
+            [self, slot, portalIdx, name, found, loaded] {
+                if (slot) slot->isLoading = false;
+                if (!self || !loaded->ok) return;
+                SnapshotInfo record;
+                record.snapshotName = name;
+                record.targetLevel = GetLevelNameEnumFromSceneName(loaded->sceneName);
+                record.xml = loaded->xml;
+                record.levelType = QuickSaver::InferLevelTypeFromFilename(found);
+                self->ApplyCustomPortalSnapshotInfo(portalIdx, record);
+            });
+    });
+}
+
 void LevelSelectController::RestoreCustomPortalInfo() {
     if (!IsServer()) return;
     const auto& saved = StatTracker::Instance().GetSaveFileDataForMainUser().portalSnapshotEntries;
@@ -38,11 +68,10 @@ void LevelSelectController::RestoreCustomPortalInfo() {
         const auto entry = saved[i];
         const auto remembered = snapshotPortalInfo[i];
         const int index = static_cast<int>(i);
-        if (remembered && SameCode(remembered->code, entry.code) && remembered->snapshotName == entry.name) {
+        if (remembered && remembered->code == entry.code && remembered->snapshotName == entry.name) {
             ApplyCustomPortalSnapshotInfo(index, *remembered);
         } else if (entry.code.empty()) {
-            // Local levels come back once the snapshot store can read them; until then the slot stays empty.
-            if (!IsPlainName(entry.name)) Log::Warning("Custom portal #{} names no local level", index);
+            if (snapshotPortals[i]) RestoreLocalPortal(index, entry.name);
         } else if (snapshotPortals[i]) {
             // The browser fetches shared levels; until it does, the slot waits.
             snapshotPortals[i]->isLoading = true;

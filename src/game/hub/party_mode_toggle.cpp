@@ -15,6 +15,7 @@
 #include "game/frame/gf_log.h"
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
+#include "game/hub/flash_offset_speed.h"
 #include "game/hub/level_portal.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -72,6 +73,7 @@ std::string PartyModeToggle::ModeTerm(GameMode mode) {
 
 void PartyModeToggle::Start() {
     for (auto& group : cs) group.setInitialColor();
+    flashingArrowAnimators = GameObject::FindAllOfType<FlashOffsetSpeed>(Search::IncludeInactive);
     if (textChanger) textChanger->nextString = Translate("InLobby/PartyText");
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
@@ -141,7 +143,7 @@ void PartyModeToggle::ForceLighting(GameMode mode) {
         group.initialColor = group.targetColor;
         group.SetColor(1);
     }
-    for (const auto& arrows : flashingArrowAnimators) arrows->SetBool("Show", theme->ShowFlashingArrows);
+    for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->ShowFlashingArrows);
 }
 
 Routine PartyModeToggle::ChangeColours(GameMode toMode) {
@@ -149,7 +151,7 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
     const auto& theme = Themes[IndexOf(toMode)];
     if (!theme) co_return;
     for (auto& group : cs) group.initialColor = group.currentColor;
-    for (const auto& arrows : flashingArrowAnimators) arrows->SetBool("Show", theme->ShowFlashingArrows);
+    for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->ShowFlashingArrows);
     SetTargets(*theme);
 
     float t = 0;

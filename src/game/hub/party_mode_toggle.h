@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "game/frame/game_event.h"
 #include "game/frame/game_mode.h"
@@ -12,6 +13,7 @@ namespace tarnwick {
 
 class Animator;
 class ButtonSlide;
+class FlashOffsetSpeed;
 class ShapeRenderer;
 class SpriteRenderer;
 class TextChanger;
@@ -42,7 +44,8 @@ public:
     Ref<Animator> textFlipper;  // trigger "Flip"
     Ref<TextChanger> textChanger;
     std::vector<PartyModeColor> cs;
-    std::vector<Ref<Animator>> flashingArrowAnimators;        // bool "Show"
+    /// Every one in the scene, found at the start.
+    std::vector<Ref<FlashOffsetSpeed>> flashingArrowAnimators;
     std::array<std::optional<TreehouseModeTheme>, 4> Themes;  // by mode
     float changeSpeedMultiplier = 1.5f;
     GameMode lastAudioMode = GameMode::PARTY;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/scenes.h"
 #include "game/character/character.h"
 #include "game/frame/game_settings.h"
@@ -21,7 +23,8 @@ namespace tarnwick {
 /// The real tree house, hosted locally, with players who share the touch controller.
 class HubTest : public HostedTest {
 public:
-    void EnterHub(int players = 2) {
+    /// `beforeHub` runs once the save is loaded, before the tree house is set up.
+    void EnterHub(int players = 2, const std::function<void()>& beforeHub = {}) {
         BootToEmptyScene();
         LobbyManagerManager::Instance().Initialize();
         DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
@@ -30,6 +33,7 @@ public:
         // The main menu makes the touch controller the main one, whose first player keeps the main save.
         ControllerMonitor::Instance().SetMainMenuController(GameState::GetInstance().mobilePhoneController);
         StatTracker::Instance();
+        if (beforeHub) beforeHub();
         for (int i = 0; i < players; ++i) {
             PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
         }

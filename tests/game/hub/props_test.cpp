@@ -1,6 +1,13 @@
 #include "hub_fixture.h"
 
+#include "engine/render/shape_renderer.h"
+#include "engine/ui/text.h"
+#include "game/browser/underground_trigger.h"
 #include "game/hub/button_slide.h"
+#include "game/hub/credit_button.h"
+#include "game/hub/credit_mover.h"
+#include "game/hub/party_mode_toggle.h"
+#include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
 
 namespace tarnwick {
@@ -51,6 +58,63 @@ TEST_F(Props, ATreeTooBigForItsStagesShowsItsLastOne) {
     tree.SetNewState(2);
     EXPECT_TRUE(tree.enableBelow[2]->ActiveSelf() && tree.enableExact[2]->ActiveSelf());
     EXPECT_FALSE(tree.enableBelow[3]->ActiveSelf() || tree.enableExact[1]->ActiveSelf());
+}
+
+TEST_F(Props, TheCellarOpensWhileSomebodyIsDownThereAndClosesBehindTheLast) {
+    EnterHub(1);
+    const Ref<Character> raccoon = Pick(1, Animals::RACCOON);
+    const auto& cellar = *hub->treehouseRenderControl;
+    const UndergroundTrigger& zone = *cellar.GroundHider;
+    const auto earthAlpha = [&] { return cellar.earthShapes.front()->topColor.a; };
+    ASSERT_EQ(earthAlpha(), 1);
+
+    raccoon->PositionCharacter(Vec3(-15, -3.05f, 0));
+    RunFrames(6);
+    EXPECT_TRUE(zone.AudioUnderground());
+    EXPECT_GT(zone.alpha, 0);
+    EXPECT_LT(zone.alpha, 1);
+    RunFrames(60);
+    EXPECT_EQ(zone.alpha, 1);
+    EXPECT_EQ(earthAlpha(), 0);
+
+    raccoon->PositionCharacter(Vec3(0, 0.45f, 0));
+    RunFrames(60);
+    EXPECT_FALSE(zone.AudioUnderground());
+    EXPECT_EQ(zone.alpha, 0);
+    EXPECT_EQ(earthAlpha(), 1);
+}
+
+TEST_F(Props, ACharacterOnTheCreditButtonStartsOneRollWhoseLinesWakeAndFadeAsTheyRise) {
+    EnterHub(1);
+    const Ref<Character> raccoon = Pick(1, Animals::RACCOON);
+    RunFrames(180);  // the roll is switched on a moment after the hub starts
+    const CreditButton& button = *GameObject::FindFirstOfType<CreditButton>();
+    CreditMover& roll = *button.creditMover;
+    const float buttonX = button.SceneObject().Position().x;
+    ASSERT_FALSE(roll.MovementActivated);
+
+    raccoon->PositionCharacter(Vec3(buttonX, 0.45f, 0));
+    RunFrames(10);
+    EXPECT_TRUE(roll.MovementActivated);
+    const auto woken = [&] {
+        return std::count_if(roll.AllCreditTexts.begin(), roll.AllCreditTexts.end(),
+                             [](const Ref<Text>& text) { return text->IsEnabled(); });
+    };
+    EXPECT_EQ(woken(), 0);
+    RunFrames(240);
+    EXPECT_GE(woken(), 1);
+
+    // Off and on again while it rolls: the roll goes on from where it was.
+    const float risen = roll.SceneObject().Position().y;
+    raccoon->PositionCharacter(Vec3(0, 0.45f, 0));
+    RunFrames(10);
+    raccoon->PositionCharacter(Vec3(buttonX, 0.45f, 0));
+    RunFrames(10);
+    EXPECT_GT(roll.SceneObject().Position().y, risen);
+    EXPECT_GE(woken(), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return !roll.MovementActivated; }, 60));
+    EXPECT_TRUE(roll.AllCreditTexts.empty());
 }
 
 }  // namespace

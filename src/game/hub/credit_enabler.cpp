@@ -1,0 +1,14 @@
+#include "game/hub/credit_enabler.h"
+
+#include "engine/core/time.h"
+
+namespace tarnwick {
+
+void CreditEnabler::Update() {
+    secondsToWait -= Time::UnscaledDelta();
+    if (secondsToWait > 0) return;
+    if (CreditsAnimator) CreditsAnimator->SetActive(true);
+    Destroy(Ref<Component>(this));
+}
+
+}  // namespace tarnwick

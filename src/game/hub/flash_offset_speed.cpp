@@ -1,0 +1,16 @@
+#include "game/hub/flash_offset_speed.h"
+
+#include "engine/animation/animator.h"
+
+namespace tarnwick {
+
+void FlashOffsetSpeed::Show(bool show) {
+    if (!animator) animator = GetComponent<Animator>();
+    if (!animator) return;
+    animator->SetBool("Show", show);
+    if (!show) return;
+    animator->SetFloat("Offset", Offset);
+    animator->SetFloat("Speed", 1 / Speed);
+}
+
+}  // namespace tarnwick
