@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/character/character_touches.h"
 
 namespace tarnwick {
 
 class Character;
 
-/// Counts the characters in its trigger's area, touching or not: another machine's character moves without contacts.
+/// Counts the characters in its trigger's area.
 class CharacterCounter : public Component {
 public:
     int overlaps = 0;
@@ -16,11 +17,12 @@ public:
 
 private:
     void Update() override;
-    void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override { Count(other); }
     void OnTriggerStay(Collider& other) override { Count(other); }
     void OnTriggerExit(Collider& other) override;
     void Count(Collider& other);
+
+    CharacterTouches touches;
 };
 
 }  // namespace tarnwick

@@ -18,7 +18,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr Tag kHandicapPlayerMask = Tag::Player | Tag::Solid;
 constexpr float kLandingSpeed = -4;  // units per second, downwards
 
 struct PadPress {
@@ -45,29 +44,16 @@ void handicap::Update() {
     if (coolDownTimer > 0) coolDownTimer -= Time::UnscaledDelta();
 }
 
-Ref<Collider> handicap::PadAt(Vec2 point) const {
-    for (const auto& pad : {Add, Reduce, Reset}) {
-        if (!pad) continue;
-        const Rect box = pad->Bounds();
-        if (point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y + 1)
-            return pad;
-    }
-    return nullptr;
-}
-
+// Every part of a character that carries the player's tag may land first: the solid shells that the tag names
+// otherwise meet nothing but other players.
 void handicap::OnTriggerStay(Collider& other) {
     const Ref<CollisionTag> tag = other.GetComponent<CollisionTag>();
-    if (!tag || !tag->ContainsAllTags(kHandicapPlayerMask)) return;
-    if (const Ref<Character> character = other.GetComponentInParent<Character>()) Land(*character);
+    if (!tag || !tag->ContainsAnyTag(Tag::Player)) return;
+    const auto [character, arrived] = onPads.Touch(other);
+    if (character && arrived) Land(*character, other);
 }
 
-void handicap::FixedUpdate() {
-    for (const auto& character : Character::AllCharacters) {
-        if (character && !character->isExtraCorpse && PadAt(XY(character->SceneObject().Position()))) Land(*character);
-    }
-}
-
-void handicap::Land(Character& lander) {
+void handicap::Land(Character& lander, const Collider& with) {
     if (coolDownTimer > 0) return;
     const Ref<Character> character = lander;
     if (!character || !character->HasAuthority() || !character->picked || !character->AssociatedLobbyPlayer) return;
@@ -77,7 +63,8 @@ void handicap::Land(Character& lander) {
     coolDownTimer = coolDownTime;
     LobbyPlayer& player = *character->AssociatedLobbyPlayer;
     int value = player.handicap;
-    const Ref<Collider> pad = PadAt(XY(character->SceneObject().Position()));
+    const auto touched = [&](const Ref<Collider>& pad) { return pad && pad->IsTouching(with); };
+    const Ref<Collider> pad = touched(Add) ? Add : touched(Reduce) ? Reduce : touched(Reset) ? Reset : nullptr;
     if (pad) {
         HandicapAction action = HandicapAction::RESET;
         if (pad == Add) {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/character/animals.h"
+#include "game/character/character_touches.h"
 #include "game/frame/game_event.h"
 #include "game/hub/handicap_action.h"
 
@@ -38,11 +39,11 @@ private:
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
-    void FixedUpdate() override;
-    void Land(Character& character);
-    /// The pad under a point, or none.
-    Ref<Collider> PadAt(Vec2 point) const;
+    void OnTriggerExit(Collider& other) override { onPads.Leave(other); }
+    void Land(Character& character, const Collider& with);
     void Animate(HandicapAction action);
+
+    CharacterTouches onPads;
 };
 
 /// One line of the handicap board: the animal, its handicap in percent and a bar of that length.

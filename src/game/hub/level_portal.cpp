@@ -168,24 +168,7 @@ Ref<VoteArrow> LevelPortal::getUnusedArrow(Ref<Character> character) const {
 }
 
 void LevelPortal::CastVote(Collider& other) {
-    if (const Ref<Character> character = other.GetComponentInParent<Character>()) CastVoteOf(*character);
-}
-
-bool LevelPortal::StandsOnButton(const Character& character) const {
-    const Vec2 at = XY(character.SceneObject().Position());
-    const Vec2 button = XY(SceneObject().Position());
-    return std::abs(at.x - button.x) < buttonHalfWidth && at.y > button.y && at.y < button.y + buttonReach;
-}
-
-void LevelPortal::PollVoters() {
-    for (const auto& character : Character::AllCharacters) {
-        if (!character || !character->picked || character->isExtraCorpse) continue;
-        if (StandsOnButton(*character)) {
-            CastVoteOf(*character);
-        } else if (ArrowOf(character)) {
-            WithdrawVoteOf(*character);
-        }
-    }
+    if (const Ref<Character> character = onButton.Touch(other).first) CastVoteOf(*character);
 }
 
 void LevelPortal::CastVoteOf(Character& voter) {
@@ -211,8 +194,7 @@ void LevelPortal::CastVoteOf(Character& voter) {
 }
 
 void LevelPortal::WithdrawVote(Collider& other) {
-    const Ref<Character> character = other.GetComponentInParent<Character>();
-    if (character && !StandsOnButton(*character)) WithdrawVoteOf(*character);
+    if (const Ref<Character> character = onButton.Leave(other)) WithdrawVoteOf(*character);
 }
 
 void LevelPortal::WithdrawVoteOf(Character& leaver) {
@@ -231,7 +213,6 @@ void LevelPortal::WithdrawVoteOf(Character& leaver) {
 }
 
 void LevelPortal::FixedUpdate() {
-    PollVoters();
     if (paused) return;
     for (const auto& arrow : arrows) {
         if (arrow->ChrPresent()) arrow->buttonPressed = !Votes.empty();

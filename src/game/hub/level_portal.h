@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/net/net_component.h"
+#include "game/character/character_touches.h"
 #include "game/frame/game_event.h"
 #include "game/frame/level_name.h"
 #include "game/frame/portal_id.h"
@@ -29,8 +30,6 @@ public:
     std::vector<std::pair<Ref<Character>, Ref<VoteArrow>>> Votes;
     LevelName TargetLevel = LevelName::FARM;
     Ref<GameObject> voteButton;
-    float buttonHalfWidth = 0.75f;
-    float buttonReach = 1.8f;  // above the origin, for a character's origin
     /// The area that the camera frames while the portal is in a vote.
     Ref<Collider> area;
     Ref<Animator> HighLightCountDown;  // int "LightValue", trigger "HighLightTrigger", bools "ButtonPressed", "Dimmed"
@@ -81,9 +80,6 @@ protected:
     void WithdrawVote(Collider& other);
     virtual void CastVoteOf(Character& character);
     void WithdrawVoteOf(Character& character);
-    /// Voters are looked for as well as touched: a character of another machine moves without contacts.
-    void PollVoters();
-    bool StandsOnButton(const Character& character) const;
     void SetLight(int value);
     void SendVote(Character& character, bool voting) const;
 
@@ -93,6 +89,7 @@ protected:
     bool paused = false;
     bool exclamationShown = false;
     bool firstFrame = true;
+    CharacterTouches onButton;
 
     void OnStartCountDown();
     void OnExitCountDown();

@@ -41,15 +41,16 @@ void HotSeat::SetHidden(bool value) {
 }
 
 void HotSeat::OnTriggerStay(Collider& other) {
-    const auto character = other.GetComponentInParent<Character>();
+    const Ref<Character> character = visitors.Touch(other).first;
     if (!character || character->Sitting || !character->picked || !IsSeatAvailable()) return;
     if (!AddUnique(charactersAtCouch, character)) return;
     GuideClickTag->SetActive(true);
-    if (GameEntry::UI) GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
+    if (GameEntry::UI)
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Couch/How To Sit"});
 }
 
 void HotSeat::OnTriggerExit(Collider& other) {
-    const auto character = other.GetComponentInParent<Character>();
+    const Ref<Character> character = visitors.Leave(other);
     if (!character || !Remove(charactersAtCouch, character)) return;
     const auto stands = [](const Ref<Character>& visitor) { return visitor && !visitor->Sitting; };
     if (std::none_of(charactersAtCouch.begin(), charactersAtCouch.end(), stands)) HideGuide();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/character/character_touches.h"
 
 namespace tarnwick {
 
@@ -51,6 +52,7 @@ private:
     std::vector<Seat> seats;
     std::map<Ref<Controller>, Slots> playerControlMap;
     bool hidden = false;
+    CharacterTouches visitors;
 };
 
 }  // namespace tarnwick
