@@ -306,7 +306,7 @@ struct OptionLine {
     TabletRule rule;
 };
 
-struct FigureSpec {
+struct FigureLine {
     const char* term;
     TabletStatsScreen::Figure::Kind kind;
     std::vector<std::string> stats;
@@ -327,7 +327,7 @@ void BuildStatsScreen(Parts& parts) {
     GameObject& rows = AddRect(summary, "Rows", Placement::Fill({20, 0, 20, 64}));
     AddGrid(rows, {460, 46}, {16, 6}, 2);
     using Kind = TabletStatsScreen::Figure::Kind;
-    const FigureSpec kFigures[] = {
+    const FigureLine kFigures[] = {
         {"Tablet/Stat/Games", Kind::Count, {"GamesPlayed"}},
         {"Tablet/Stat/Rounds", Kind::Count, {"TotalRounds"}},
         {"Tablet/Stat/PartyShare", Kind::PartyShare, {"GamesPlayed"}},
@@ -345,7 +345,7 @@ void BuildStatsScreen(Parts& parts) {
         {"Tablet/Stat/Comebacks", Kind::Count, {"ComebackPointsEarned"}},
         {"Tablet/Stat/Solo", Kind::Count, {"SoloPointsEarned"}},
     };
-    for (const FigureSpec& described : kFigures) {
+    for (const FigureLine& described : kFigures) {
         Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 46));
         Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 3, Placement::Fill({16, 4, 150, 6}))
             .GetComponent<Text>()
@@ -373,7 +373,7 @@ void BuildStatsScreen(Parts& parts) {
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickConfirmResetStats(); });
 }
 
-struct KeySpec {
+struct KeyLine {
     InputKey action;
     const char* term;
 };
@@ -393,7 +393,7 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({20, 68, 20, 40}));
     AddGrid(rows, {460, 50}, {16, 6}, 2);
     using enum InputKey;
-    const KeySpec kKeys[] = {
+    const KeyLine kKeys[] = {
         {Up, "Tablet/Key/Up"},
         {Down, "Tablet/Key/Down"},
         {Left, "Tablet/Key/Left"},
@@ -409,7 +409,7 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         {Chat, "Tablet/Key/Chat"},
         {Zoom, "Tablet/Key/Zoom"},
     };
-    for (const KeySpec& described : kKeys) {
+    for (const KeyLine& described : kKeys) {
         Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 50));
         Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
             .GetComponent<Text>()
@@ -483,13 +483,13 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     BuildKeysPage(pages, screen);
 }
 
-struct RuleLineSpec {
+struct RuleLine {
     const char* name;
     const char* term;
     TabletRule rule;
 };
 
-struct PointRowSpec {
+struct PointLine {
     pointBlockType type;
     const char* term;
 };
@@ -510,14 +510,14 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
     AddGrid(rows, {455, 52}, {14, 6}, 2);
     screen.clientDisableGroups.push_back(rows.AddComponent<TabletDisableGroup>());
     using enum pointBlockType;
-    const PointRowSpec kRows[] = {
+    const PointLine kRows[] = {
         {win, "Scoreboard/pointType/goal"},           {soloWin, "Scoreboard/pointType/solo"},
         {winDead, "Scoreboard/pointType/postmortem"}, {first, "Scoreboard/pointType/first"},
         {second, "Scoreboard/pointType/second"},      {third, "Scoreboard/pointType/third"},
         {fourth, "Scoreboard/pointType/fourth"},      {trap, "Scoreboard/pointType/trap"},
         {comeback, "Scoreboard/pointType/comeback"},  {coin, "Scoreboard/pointType/coin"},
     };
-    for (const PointRowSpec& described : kRows) {
+    for (const PointLine& described : kRows) {
         Image& line = AddImage(rows, EnumName(described.type), "ui/tablet#line", Placement::Sized(455, 52));
         GameObject& row = line.SceneObject();
         TabletRulesScreen::PointRow entry{described.type};
@@ -687,7 +687,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& lineGroup = ruleLines.AddComponent<TabletDisableGroup>();
     screen.clientDisableGroups.push_back(lineGroup);
     AddColumn(ruleLines, 5, align::kTop);
-    const RuleLineSpec kRules[] = {
+    const RuleLine kRules[] = {
         {"PointsToWin", "RuleBook/Points to Win", TabletRule::PointsToWin},
         {"LengthLimit", "RuleBook/Length Limit", TabletRule::LengthLimit},
         {"PlacementTimer", "RuleBook/Placement Timer", TabletRule::PlacementTimer},
@@ -697,7 +697,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
         {"RespawnMode", "RuleBook/Presets/Respawn", TabletRule::RespawnMode},
         {"PartyBoxMode", "RuleBook/Presets/PartyBoxMode", TabletRule::PartyBoxMode},
     };
-    for (const RuleLineSpec& described : kRules) {
+    for (const RuleLine& described : kRules) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(described.rule,
                                   tablet_kit::SettingLine(ruleLines, described.name, described.term, &key));

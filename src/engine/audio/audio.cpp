@@ -281,8 +281,6 @@ int TimesPosted(std::string_view event) {
     return static_cast<int>(std::count(mixer.posted.begin(), mixer.posted.end(), event));
 }
 
-void ClearPostedEvents() { mixer.posted.clear(); }
-
 std::vector<std::string> EventsWithoutSound() { return {mixer.withoutSound.begin(), mixer.withoutSound.end()}; }
 
 std::vector<std::string> PlayingLoops() {
@@ -296,6 +294,5 @@ std::vector<std::string> PlayingLoops() {
 std::string GetState(std::string_view group) { return GetSwitch(group, {}); }
 std::string GetSwitch(std::string_view group, Ref<GameObject> on) { return mixer.groups.Get(group, on); }
 float GetParameter(std::string_view name, float fallback) { return mixer.parameters.Get(name, {}, fallback); }
-bool IsSuspended() { return mixer.suspended; }
 
 }  // namespace tarnwick::Audio

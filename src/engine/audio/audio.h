@@ -50,7 +50,6 @@ void Shutdown();
 /// The most recent events, oldest first.
 std::vector<std::string> PostedEvents();
 int TimesPosted(std::string_view event);
-void ClearPostedEvents();
 
 /// The events posted so far for which the table has no rule.
 std::vector<std::string> EventsWithoutSound();
@@ -61,7 +60,6 @@ std::vector<std::string> PlayingLoops();
 std::string GetState(std::string_view group);
 std::string GetSwitch(std::string_view group, Ref<GameObject> on);
 float GetParameter(std::string_view name, float fallback = 0);
-bool IsSuspended();
 
 }  // namespace Audio
 }  // namespace tarnwick

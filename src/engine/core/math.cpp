@@ -64,8 +64,6 @@ int RoundToInt(float value) { return Saturate(Round(value)); }
 int FloorToInt(float value) { return Saturate(std::floor(value)); }
 int CeilToInt(float value) { return Saturate(std::ceil(value)); }
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-6f}); }
-
 float Repeat(float value, float length) {
     return length <= 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
 }
@@ -78,11 +76,6 @@ float DeltaAngle(float from, float to) {
 }
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxDelta ? target : current + Sign(turn) * maxDelta;
-}
 
 Vec2 Direction(float degrees) {
     const float turn = Repeat(degrees, 360);

@@ -54,7 +54,6 @@ float Round(float value);
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
-bool Approximately(float a, float b);
 
 /// Wraps into 0..length.
 float Repeat(float value, float length);
@@ -65,7 +64,6 @@ float PingPong(float value, float length);
 /// The shortest turn between two angles, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// The unit vector at an angle from +x. Exact at quarter turns, so that grid poses stay on the grid.
 Vec2 Direction(float degrees);
 float AngleOf(Vec2 direction);

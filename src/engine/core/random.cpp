@@ -24,11 +24,6 @@ int Random::Range(int min, int max) {
     return max <= min ? min : std::uniform_int_distribution(min, max - 1)(Generator());
 }
 
-Vec2 Random::InsideUnitCircle() {
-    const Vec2 direction = Direction(Range(0.0f, 360.0f));
-    return direction * std::sqrt(Value());
-}
-
 float PerlinNoise(float x, float y) { return Clamp01(0.5f + 0.5f * glm::perlin(Vec2(x, y))); }
 
 }  // namespace tarnwick

@@ -18,7 +18,6 @@ public:
     static float Range(float min, float max);
     /// From `min` up to, but without, `max`; `min` when the range is empty.
     static int Range(int min, int max);
-    static Vec2 InsideUnitCircle();
 
     /// Throws when `items` is empty.
     static const auto& Pick(const auto& items) { return items.at(Range(0, static_cast<int>(std::size(items)))); }

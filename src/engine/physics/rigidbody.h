@@ -42,8 +42,6 @@ public:
     void SetAngularVelocity(float value);
     /// Changes the velocity of a dynamic body at once.
     void AddImpulse(Vec2 impulse);
-    /// Acts on a dynamic body for the length of one step.
-    void AddForce(Vec2 force) { AddImpulse(force * Time::kStep); }
 
     /// Travels there during the next step, pushing what is in the way. The motion of a parent in that step adds to it.
     void MovePosition(Vec2 target);

@@ -66,8 +66,6 @@ Vec3 Camera::ScreenToPlanePoint(Vec2 screen, float worldZ) const {
     return ScreenToWorldPoint(WithZ(screen, worldZ - SceneObject().Position().z));
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return WorldToScreenPoint(world) / WithZ(Screen::Size(), 1); }
-
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return ScreenToWorldPoint(viewport * WithZ(Screen::Size(), 1));
 }

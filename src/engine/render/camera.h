@@ -50,7 +50,6 @@ public:
     /// Half the height of the view at `distance` in front of the camera.
     float HalfHeightAt(float distance) const;
 
-    Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

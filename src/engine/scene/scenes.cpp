@@ -65,7 +65,6 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
 
 const std::string& Scenes::ActiveName() { return state.activeName; }
 std::vector<Ref<GameObject>> Scenes::RootObjects() { return RootsThatAre(false); }
-std::vector<Ref<GameObject>> Scenes::PersistentObjects() { return RootsThatAre(true); }
 
 void Scenes::AdvanceLoads() {
     if (state.loads.empty()) return;

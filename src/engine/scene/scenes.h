@@ -50,7 +50,6 @@ public:
     static float TimeSinceLoad();
     /// The roots of the active scene, in order.
     static std::vector<Ref<GameObject>> RootObjects();
-    static std::vector<Ref<GameObject>> PersistentObjects();
 
     // The notices of one change, in this order. The last two come after the new scene woke and before it starts.
     static Signal<const std::string&> sceneUnloaded;

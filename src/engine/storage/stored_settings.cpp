@@ -67,10 +67,6 @@ void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
-void DeleteKey(std::string_view key) {
-    if (Values().erase(std::string(key)) > 0) store->changed = true;
-}
-
 void Save() {
     if (!store || !store->changed) return;
     try {

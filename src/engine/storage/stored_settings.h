@@ -15,7 +15,6 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
-void DeleteKey(std::string_view key);
 
 /// Writes pending changes. A failure is logged, and the changes stay pending.
 void Save();

@@ -26,7 +26,6 @@ std::string Trim(std::string_view text) {
 bool IsBlank(std::string_view text) { return text.find_first_not_of(kWhiteSpace) == text.npos; }
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -11,7 +11,6 @@ std::string Trim(std::string_view text);
 bool IsBlank(std::string_view text);
 
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 inline bool ContainsText(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }

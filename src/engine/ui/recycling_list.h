@@ -20,7 +20,6 @@ public:
 
     /// Fills the cells in view afresh.
     void Reload(int newRowCount, bool scrollToStart = true);
-    int RowCount() const { return rowCount; }
     /// Absent for a row that is out of view.
     Ref<GameObject> CellOf(int row) const;
 

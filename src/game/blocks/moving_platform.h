@@ -32,7 +32,6 @@ public:
     void Disable() override;
 
     Vec2 Velocity() const { return velocity; }
-    Vec2 MoveDirection() const { return moveDir; }
 
 protected:
     void Awake() override;

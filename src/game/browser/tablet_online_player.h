@@ -56,7 +56,6 @@ private:
     void Update() override;
 
     void ShowWhenInitialized();
-    void ShowLocalNumber();
     Ref<TabletOnlinePlayersScreen> Screen() const;
 };
 

@@ -118,7 +118,6 @@ public:
     float DoomsdayLavaRiseSpeed = 0.7f;
 
     bool ModsApplied() const { return modsApplied || ModsAlwaysOnDebug; }
-    void SetModsApplied(bool applied) { modsApplied = applied; }
 
     float Gravity() const { return Applied(GravityValues, GravityMode); }
     float GravityScale() const { return Gravity() / GravityValues.front(); }

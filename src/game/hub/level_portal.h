@@ -47,7 +47,6 @@ public:
     bool Locked() const { return locked; }
     void SetLocked(bool value);
     bool LevelIsNew() const;
-    bool HasVotes() const { return !Votes.empty(); }
     virtual bool IsCustom() const { return false; }
 
     void resetArrows();

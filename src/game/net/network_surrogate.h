@@ -30,7 +30,6 @@ public:
     void SetBoolVal(bool value);
     void SetIntVal(int value);
     void SetFloatVal(float value);
-    void SetStringVal(const std::string& value);
     /// Fires, whatever the value.
     void SetTriggerVal(bool value = true);
 

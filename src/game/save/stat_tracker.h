@@ -31,7 +31,6 @@ public:
     /// A blank profile dated now, which is not yet anybody's.
     static std::unique_ptr<SaveFileData> NewProfile();
     SaveFileData& SetSaveFileDataForMainUser(std::unique_ptr<SaveFileData> saveFileData);
-    SaveFileStatus MainUserSaveStatus() const { return mainUserSaveStatus; }
 
     // With `fallback` a local player without a save gets the main user's. Remote players have none here.
     Ref<SaveFileData> GetSaveFileDataForLocalPlayer(int localPlayerNumber, bool fallback);

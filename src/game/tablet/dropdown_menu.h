@@ -37,7 +37,6 @@ public:
     Ref<DropdownEntry> selectedDropdownEntry;
     Signal<> OnValueChange;
 
-    bool IsDeployed() const { return deployed; }
     void OnClickMainBox();
     void ShowPopup(bool show);
     void SetClickDisabled(bool disabled);
