@@ -2,13 +2,19 @@
 
     Monkey(scenario, seed=7).play(device, seconds=120)
 
+The scenarios that use it start it from launch, the hub and each phase of a match. Longer runs: TARNWICK_MONKEY_SECONDS
+(game time for each start), TARNWICK_MONKEY_SEEDS (a comma-separated list) and TARNWICK_MONKEY_STARTS (a comma-separated
+choice of "launch", "hub", the phases, and "room-" before the last two).
+
 It fails, naming its seed, when the game stops answering, ends other than by its own Quit, throws, or lets a match
 phase stand still for longer than any of the game's own timers allows.
 """
 
+import os
 import random
 
 from harness import FRAME_RATE
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
 
 KEYS = ["Space", "Return", "Escape", "Tab", "Backspace", "Left", "Right", "Up", "Down", "W", "A", "S", "D",
         "Left Shift", "E", "Q", "R", "1", "2", "F"]
@@ -19,6 +25,42 @@ SCREEN = (1280, 720)
 # Longer than the longest wait of a phase: the run timer's 300 s and the placement's 60.
 LONGEST_PHASE = 330
 
+SECONDS = float(os.environ.get("TARNWICK_MONKEY_SECONDS", 10))
+SEEDS = [int(seed) for seed in os.environ.get("TARNWICK_MONKEY_SEEDS", "1").split(",")]
+STARTS = [start for start in os.environ.get("TARNWICK_MONKEY_STARTS", "").split(",") if start]
+PHASES = ["START", "PLACE", "PLAY", "SUDDENDEATH", "END"]
+# Short timers, so that each phase comes round soon and often.
+RULES = {
+    "START": {"target": 250, "place_time": 8, "run_time": 12},
+    "PLACE": {"target": 250, "place_time": 8, "run_time": 12},
+    "PLAY": {"target": 250, "place_time": 8, "run_time": 12},
+    # A round that nobody wins leaves everybody level at its end.
+    "SUDDENDEATH": {"rounds": 1, "place_time": 8, "run_time": 12},
+    # The bots build a bridge and win it in one round.
+    "END": {"target": 50, "only": "Log", "double_box": "Off"},
+}
+# Game seconds between the client's moves and the host's. A host that stands still for ten real seconds loses it.
+STRIDE = 2
+
+
+def starts(names):
+    """Those of the named starts that this run is to make."""
+    return [name for name in names if not STARTS or name in STARTS]
+
+
+def reach(match, phase):
+    """Plays a match started with `RULES[phase]` up to that phase."""
+    if phase == "END":
+        match.wait_for_phase("PLACE", seconds=60)
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, FARM_BRIDGE):
+            bot.place(spot)
+        match.wait_for_run()
+        match.bots[0].run(FARM_ROUTE)
+        match.bots[1].run(FARM_FALL)
+    match.wait_for_phase(phase, seconds=90)
+
 
 class Monkey:
     def __init__(self, scenario, seed, pads=()):
@@ -27,31 +69,36 @@ class Monkey:
         self.random = random.Random(seed)
         self.held = set()
         self.pads = set(pads)
+        # Game time, and the match phase last seen with the time it began: a hang shows across several plays.
+        self.elapsed = 0.0
+        self.phase, self.since = None, 0.0
 
     def fail(self, device, problem):
         device.fail(f"monkey with seed {self.seed}: {problem}")
 
-    def play(self, device, seconds, in_match=False):
-        """Plays for `seconds` of game time. Answers the device it ends on: a Quit starts the game again."""
-        phase, since = None, 0.0
-        elapsed = 0.0
-        while elapsed < seconds:
+    def play(self, device, seconds, in_match=False, beside=()):
+        """Plays for `seconds` of game time, stepping the devices `beside` along. Answers the device it ends on: a Quit
+        starts the game again."""
+        end = self.elapsed + seconds
+        while self.elapsed < end:
             frames = self.random.choice([1, 2, 3, 6, 12, 30])
             try:
                 self.act(device)
                 device.step(frames)
+                for other in beside:
+                    other.step(frames)
             except AssertionError as failure:
                 if device.process.poll() == 0 and "ended with status 0" in str(failure):
                     device = self.restart(device)
                     continue
                 raise AssertionError(f"monkey with seed {self.seed}: {failure}") from None
-            elapsed += frames / FRAME_RATE
+            self.elapsed += frames / FRAME_RATE
             if in_match:
                 now = device.send("match").get("phase")
-                if now != phase:
-                    phase, since = now, elapsed
-                elif phase not in (None, "NONE") and elapsed - since > LONGEST_PHASE:
-                    self.fail(device, f"the phase {phase} stood still for {LONGEST_PHASE} s")
+                if now != self.phase:
+                    self.phase, self.since = now, self.elapsed
+                elif self.phase not in (None, "NONE") and self.elapsed - self.since > LONGEST_PHASE:
+                    self.fail(device, f"the phase {self.phase} stood still for {LONGEST_PHASE} s")
         self.release_all(device)
         return device
 

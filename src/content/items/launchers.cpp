@@ -158,6 +158,20 @@ ProjectileLauncher& AddLauncher(GameObject& root, const char* name, const Templa
     return launcher;
 }
 
+/// The launcher's moving part rests "Loaded". "Shoot", which the launcher triggers, fires `fireAt` seconds in and
+/// goes back; the caller adds how it moves.
+AnimationClip& AddShootClip(ProjectileLauncher& launcher, GameObject& part, float seconds, float fireAt) {
+    AnimationClip& shoot = AddAnimator(part, Animator::Timing::PhysicsStep)
+                               .Clip("Loaded")
+                               .To("Shoot", {when::Trigger("Shoot")})
+                               .FromAny({when::Trigger("Reset")})
+                               .Clip("Shoot", seconds)
+                               .Event(fireAt, launcher, &ProjectileLauncher::ShootProjectile)
+                               .Then("Loaded");
+    launcher.ShootAnimator = shoot.GetAnimator();
+    return shoot;
+}
+
 void MarkAsDeadlyLauncher(ProjectileLauncher& launcher, const char* killType, float challenge) {
     MarkAsTrap(launcher, killType, challenge);
     launcher.placeableTag = PieceTag::Hazard | PieceTag::ProjectileLauncher;
@@ -174,14 +188,7 @@ void BuildCrossbow(GameObject& root) {
     bow.firstShotDelay = 1;
     bow.SoundEventName = "SFX_Pieces_Crossbow_Shoot";
     GameObject& string = AddArt(bow, "items/launchers#bow_string", {-0.05f, 0.05f}).SceneObject();
-    bow.ShootAnimator = AddAnimator(string, Animator::Timing::PhysicsStep)
-                            .Clip("Loaded")
-                            .To("Shoot", {when::Trigger("Shoot")})
-                            .FromAny({when::Trigger("Reset")})
-                            .Clip("Shoot", 0.35f)
-                            .X({{0, -0.05f}, {0.2f, -0.2f}, {0.24f, 0.08f}, {0.35f, -0.05f}})
-                            .Event(0.24f, bow, &ProjectileLauncher::ShootProjectile)
-                            .Then("Loaded");
+    AddShootClip(bow, string, 0.35f, 0.24f).X({{0, -0.05f}, {0.2f, -0.2f}, {0.24f, 0.08f}, {0.35f, -0.05f}});
 }
 
 void BuildFlamingBallLauncher(GameObject& root) {
@@ -193,14 +200,7 @@ void BuildFlamingBallLauncher(GameObject& root) {
     mortar.firstShotDelay = 1;
     mortar.SoundEventName = "SFX_Pieces_FlamingBall_Shoot";
     GameObject& barrel = AddArt(mortar, "items/launchers#mortar_barrel", {0, 0.05f}).SceneObject();
-    mortar.ShootAnimator = AddAnimator(barrel, Animator::Timing::PhysicsStep)
-                               .Clip("Loaded")
-                               .To("Shoot", {when::Trigger("Shoot")})
-                               .FromAny({when::Trigger("Reset")})
-                               .Clip("Shoot", 0.4f)
-                               .Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.2f}, {0.4f, 1}})
-                               .Event(0.26f, mortar, &ProjectileLauncher::ShootProjectile)
-                               .Then("Loaded");
+    AddShootClip(mortar, barrel, 0.4f, 0.26f).Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.2f}, {0.4f, 1}});
 }
 
 void BuildPaperPlaneLauncher(GameObject& root) {

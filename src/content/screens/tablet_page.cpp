@@ -63,6 +63,13 @@ Screen& AddScreen(Parts& parts, std::string name) {
     return screen;
 }
 
+/// A clipped window over a screen, in which one page at a time shows.
+TabletSubdialogController& AddPages(GameObject& screen, Placement where, std::string name = "Subdialogs") {
+    GameObject& window = AddRect(screen, "Pages", where);
+    window.AddComponent<ClipMask>();
+    return AddRect(window, std::move(name)).AddComponent<TabletSubdialogController>();
+}
+
 /// A column in the middle of a screen, below its title.
 GameObject& Body(GameObject& screen, float width = 640) {
     GameObject& body = AddRect(screen, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -100}, {width, 500}});
@@ -245,10 +252,8 @@ void BuildHelpScreen(Parts& parts) {
     auto& screen = AddScreen<TabletHelpScreen>(parts, "HelpScreen");
     tablet_kit::Header(screen, "Tablet/HelpTitle");
     GameObject& object = screen.SceneObject();
-    GameObject& window = AddRect(object, "Pages", Placement::Fill({30, 90, 30, 80}));
-    window.AddComponent<ClipMask>();
-    GameObject& pages = AddRect(window, "Diagrams");
-    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    auto& dialogs = AddPages(object, Placement::Fill({30, 90, 30, 80}), "Diagrams");
+    GameObject& pages = dialogs.SceneObject();
     dialogs.SubmenuAudio = false;
     // The pages turn with the arrows and the rotate keys; Back leaves the screen from any of them.
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
@@ -315,10 +320,8 @@ struct FigureLine {
 void BuildStatsScreen(Parts& parts) {
     auto& screen = AddScreen<TabletStatsScreen>(parts, "StatsScreen");
     tablet_kit::Header(screen, "Tablet/StatsTitle");
-    GameObject& window = AddRect(screen.SceneObject(), "Pages", Placement::Fill({20, 86, 20, 10}));
-    window.AddComponent<ClipMask>();
-    GameObject& pages = AddRect(window, "Subdialogs");
-    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    auto& dialogs = AddPages(screen.SceneObject(), Placement::Fill({20, 86, 20, 10}));
+    GameObject& pages = dialogs.SceneObject();
     screen.subdialogController = dialogs;
 
     GameObject& summary = AddRect(pages, "Summary");
@@ -436,10 +439,8 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
     tablet_kit::Header(screen, "Tablet/OptionsTitle");
-    GameObject& window = AddRect(screen.SceneObject(), "Pages", Placement::Fill({20, 86, 20, 10}));
-    window.AddComponent<ClipMask>();
-    GameObject& pages = AddRect(window, "Subdialogs");
-    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    auto& dialogs = AddPages(screen.SceneObject(), Placement::Fill({20, 86, 20, 10}));
+    GameObject& pages = dialogs.SceneObject();
     screen.subdialogController = dialogs;
     GameObject& main = AddRect(pages, "MainPage");
     dialogs.startingSubdialog = UiRect::Of(main);
@@ -638,10 +639,8 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.modalOverlay = modal;
     tablet_kit::Header(screen, "Tablet/RulesTitle");
     GameObject& object = screen.SceneObject();
-    GameObject& window = AddRect(object, "Pages", Placement::Fill({20, 86, 20, 16}));
-    window.AddComponent<ClipMask>();
-    GameObject& pages = AddRect(window, "Subdialogs");
-    auto& dialogs = pages.AddComponent<TabletSubdialogController>();
+    auto& dialogs = AddPages(object, Placement::Fill({20, 86, 20, 16}));
+    GameObject& pages = dialogs.SceneObject();
     screen.subdialogController = dialogs;
 
     // The main page: the preset, and the match rules.
