@@ -1,7 +1,9 @@
 """The tree house, played as a newcomer and a friend would: from the first start to a match of Farm and back."""
 
 import base64
+import os
 import re
+from pathlib import Path
 
 from harness import Scenario, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
@@ -9,6 +11,15 @@ from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
 HUB = "RudiZerazEzadi"
 SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/"
 FARM_DOOR = 21.0
+# A folder for pictures of the scenarios to look at, when one is given.
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+COUCH = -16.5
+COUCH_STATUS = 4
+
+
+def shot(device, name):
+    if SHOTS:
+        device.shot(Path(SHOTS) / f"{name}.png")
 
 
 def present(device, tail, text=None):
@@ -52,13 +63,66 @@ def players(device):
     return device.send("session")["players"]
 
 
-class HubMatch(Match):
-    """The match that the hub started, played by the hub's two players."""
+def quit_through_the_tablets(device):
+    """From the tree house: the book's tablet leads to the main menu, and the main menu's out of the game."""
+    device.press("Tab")
+    device.run(1.5)
+    device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Quit"))
+    device.run(1.2)
+    device.click(at(device, "QuitScreen/Body/MainMenu"))
+    device.wait_for_scene("MainMenu", seconds=30)
+    device.run(2)
+    device.click(device.wait_for("PlayPrompt/Holder/Play"))
+    device.click(at(device, SIDEBAR + "MainMenuHome/Keys/Quit"))
+    device.run(1.2)
+    device.click(at(device, "QuitScreen/Body/QuitGame"))
+    device.process.wait(30)
 
-    def __init__(self, device):
+
+def step_rule(device, line, steps):
+    """On the book's tablet: the rules screen, that rule's dialog, plus or minus so often, and back out."""
+    for _ in range(5):
+        device.press("Tab")
+        device.run(1.5)
+        if present(device, SIDEBAR + "TreehouseHome/Keys/Rules"):
+            break
+    device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Rules"))
+    device.run(1)
+    device.click(at(device, f"MainPage/Lines/{line}"))
+    device.run(0.5)
+    for _ in range(abs(steps)):
+        device.click(at(device, "PlusMinus/Plus" if steps > 0 else "PlusMinus/Minus"))
+    device.click(at(device, "Ok/OkKey"))
+    device.run(1)
+    for _ in range(4):
+        if not present(device, SIDEBAR + "TreehouseHome/Keys/Rules") and not present(device, "MainPage/Lines/" + line):
+            break
+        device.press("Backspace")
+        device.run(1.2)
+
+
+def games_in_save(device, kind="totalGames"):
+    save = base64.b64decode((device.data_dir / "saveData.twk").read_text().strip()).decode()
+    played = re.search(rf"<{kind}>(\d+)</{kind}>", save)
+    return int(played.group(1)) if played else None
+
+
+class HubMatch(Match):
+    """The match that the hub started, played by the hub's two players: by default one on the keys, one on a pad."""
+
+    def __init__(self, device, pads=(None, 0)):
         self.device = device
         self.devices = [device]
-        self.bots = [Bot(self, device, 1), Bot(self, device, 2, pad=0)]
+        self.bots = [Bot(self, device, number, pad=pad) for number, pad in enumerate(pads, 1)]
+
+    def turn(self, is_theirs, what):
+        """The one bot whose turn it is, when they take turns."""
+
+        def whose():
+            players = [p for p in self.state()["players"] if is_theirs(p)]
+            return self.bots[players[0]["number"] - 1] if len(players) == 1 else None
+
+        return self.wait_until(whose, what)
 
 
 class HubScenario(Scenario):
@@ -136,25 +200,60 @@ class HubScenario(Scenario):
         device.wait_for_scene(HUB, seconds=40)
         device.run(3)
 
-        # Back in the tree house, the book's tablet leads to the main menu, and the main menu's out of the game.
-        device.press("Tab")
-        device.run(1.5)
-        device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Quit"))
-        device.run(1.2)
-        device.click(at(device, "QuitScreen/Body/MainMenu"))
-        device.wait_for_scene("MainMenu", seconds=30)
-        device.run(2)
-        device.click(device.wait_for("PlayPrompt/Holder/Play"))
-        device.click(at(device, SIDEBAR + "MainMenuHome/Keys/Quit"))
-        device.run(1.2)
-        device.click(at(device, "QuitScreen/Body/QuitGame"))
-        device.process.wait(30)
-
+        quit_through_the_tablets(device)
         again = self.device(data_dir=device.data_dir)
         again.wait_for_scene("MainMenu", seconds=40)
-        save = base64.b64decode((device.data_dir / "saveData.twk").read_text().strip()).decode()
-        played = re.search(r"<totalGames>(\d+)</totalGames>", save)
-        self.assertEqual(int(played.group(1)) if played else None, 1, "the save counts the game")
+        self.assertEqual(games_in_save(device), 1, "the save counts the game")
+        again.quit()
+
+    def test_two_on_the_couch_share_mouse_and_keys_for_a_creative_match(self):
+        device = self.device()
+        reach_the_hub(device)
+        device.click(animal(device, "RACCOON"))
+        device.run(1)
+        self.walk(device, "RACCOON", COUCH)
+        self.assertTrue(present(device, "Couch/Guide"), "who stands at the couch is shown how to sit")
+        shot(device, "couch_guide")
+        device.press("Space")
+        device.run(2)
+        seated = players(device)
+        self.assertEqual([(p["animal"], p["status"]) for p in seated], [("RACCOON", COUCH_STATUS), ("NONE", 1)])
+        self.assertEqual(device.send("hub")["mode"], "CREATIVE", "sitting down makes it a creative match")
+
+        # The second player shares the mouse and the keys, and walks to the door alone: the couch holds a vote.
+        shot(device, "couch_seated")
+        device.click(animal(device, "QUANDOR"))
+        device.run(1)
+        step_rule(device, "PointsToWin", -4)  # one win instead of five
+        self.walk(device, "QUANDOR", FARM_DOOR)
+        device.wait_for_scene("Farm", seconds=30)
+
+        match = HubMatch(device, pads=(None, None))
+        match.wait_for_phase("PLACE", seconds=40)
+        for spot in FARM_BRIDGE:
+            builder = match.turn(
+                lambda player: player["placements"] and (player.get("cursor") or {}).get("out"), "the builder"
+            )
+            builder.take("Log")
+            builder.place(spot)
+        match.wait_for_phase("PLAY", seconds=30)
+        shot(device, "couch_built")
+        runners = []
+        for route in (FARM_ROUTE, FARM_FALL):
+            runner = match.turn(lambda player: player["out"] and player["waiting"], "the runner")
+            runners.append(runner.number)
+            runner.press("jump")  # the one whose turn it is starts the run
+            runner.run(route)
+        self.assertEqual(sorted(runners), [1, 2])
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], runners[0])
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(3)
+
+        quit_through_the_tablets(device)
+        again = self.device(data_dir=device.data_dir)
+        again.wait_for_scene("MainMenu", seconds=40)
+        self.assertEqual((games_in_save(device), games_in_save(device, "creativeGames")), (1, 1))
         again.quit()
 
 

@@ -1,0 +1,91 @@
+// Shows the tree house's state, as each machine sees it: the mode, the doors and their votes, the handicaps, the tree
+// and the unlocks that wait. Scenarios play the hub by input and look here.
+
+#include "drive/drive.h"
+#include "engine/ui/text.h"
+#include "game/character/character.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/button_slide.h"
+#include "game/hub/credit_mover.h"
+#include "game/hub/handicap.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/treehouse_grow.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/save/unlock_info.h"
+
+namespace tarnwick::drive {
+namespace {
+
+const char* KindName(UnlockType kind) {
+    switch (kind) {
+        case UnlockType::Character: return "Character";
+        case UnlockType::Outfit: return "Outfit";
+        case UnlockType::Level: return "Level";
+    }
+    return "?";
+}
+
+Json Doors(const LevelSelectController& hub) {
+    Json doors = Json::array();
+    for (const auto& portal : hub.portals) {
+        if (!portal || portal->IsCustom()) continue;
+        Json voters = Json::array();
+        for (const auto& [character, arrow] : portal->Votes) {
+            if (character) voters.push_back(EnumName(character->AnimalType.Get()));
+        }
+        doors.push_back({{"level", EnumName(portal->TargetLevel)},
+                         {"voters", voters},
+                         {"unlock", portal->levelHasUnlock.Get()},
+                         {"locked", portal->Locked()}});
+    }
+    return doors;
+}
+
+Json Handicaps() {
+    Json handicaps = Json::object();
+    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        handicaps[std::to_string(player->networkNumber.Get())] = player->handicap.Get();
+    }
+    // What the board shows, line by line.
+    Json board = Json::array();
+    for (const auto& line : GameObject::FindAllOfType<HandicapLine>()) {
+        if (line->currentlyShown && line->HandicapNumber) board.push_back(line->HandicapNumber->text);
+    }
+    return {{"players", handicaps}, {"board", board}};
+}
+
+Json Unlocks(const LevelSelectController& hub) {
+    Json waiting = Json::array();
+    for (const auto& [player, unlock] : GameState::GetInstance().nextUnlocks) {
+        if (!player || !unlock) continue;
+        waiting.push_back({{"player", player->networkNumber.Get()},
+                           {"kind", KindName(unlock->unlockType)},
+                           {"level", EnumName(unlock->AssociatedLevel)},
+                           {"animal", EnumName(unlock->AssociatedCharacter)}});
+    }
+    return {{"waiting", waiting}, {"in", EnumName(hub.UnlockInLevel)}};
+}
+
+const Command hub("hub", [](Arguments&, Json& answer) {
+    const Ref<LevelSelectController> controller = LevelSelectController::lastInstance;
+    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
+    answer["mode_locked"] = GameSettings::GetInstance().ModeLocked;
+    if (!controller || !LobbyManager::instance) return;
+    answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
+    answer["counting"] = controller->readyStarted;
+    answer["contested"] = controller->castingVotes && !controller->ArrowsInContention.empty();
+    answer["doors"] = Doors(*controller);
+    answer["handicaps"] = Handicaps();
+    const auto rolls = GameObject::FindAllOfType<CreditMover>();
+    answer["credits"] =
+        std::any_of(rolls.begin(), rolls.end(), [](const auto& roll) { return roll->MovementActivated; });
+    answer["tree"] = controller->TreehouseGrower ? controller->TreehouseGrower->TreeState : -1;
+    answer["unlocks"] = Unlocks(*controller);
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
