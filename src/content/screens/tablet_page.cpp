@@ -3,6 +3,7 @@
 #include "content/items/item_table.h"
 #include "content/screens/kit.h"
 #include "content/screens/tablet_kit.h"
+#include "content/screens/tablet_lobby_page.h"
 #include "content/screens/tablet_preset_overlay.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
@@ -22,6 +23,7 @@
 #include "game/tablet/tablet_help_screen.h"
 #include "game/tablet/tablet_keyboard_config.h"
 #include "game/tablet/tablet_loading_screen.h"
+#include "game/tablet/tablet_lobby_options_screen.h"
 #include "game/tablet/tablet_main_menu_home.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_options_screen.h"
@@ -99,7 +101,7 @@ void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
 }
 
 struct Screens {
-    Ref<TabletScreen> rules, options, help, quit, players, stats;
+    Ref<TabletScreen> rules, options, help, quit, players, stats, lobby;
 };
 
 /// Only in an online session, where there are players to kick, mute or report.
@@ -107,6 +109,14 @@ void AddPlayersKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
     if (!screens.players) return;
     TabletButton& key = HomeKey(keys, "Players", "Tablet/Players", "ui/icons#person", ButtonType::Transparent);
     GoesTo(key, tablet, screens.players);
+    tablet.hiddenOfflineElements.push_back(key.SceneObject());
+}
+
+/// The room's code, password and tag, in an online room.
+void AddLobbyKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
+    if (!screens.lobby) return;
+    TabletButton& key = HomeKey(keys, "Lobby", "Tablet/Lobby", "ui/icons#lock", ButtonType::Transparent);
+    GoesTo(key, tablet, screens.lobby);
     tablet.hiddenOfflineElements.push_back(key.SceneObject());
 }
 
@@ -161,6 +171,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
                                 ButtonType::Simple, "ui/tablet#flag");
     modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
     AddPlayersKey(hub, tablet, screens);
+    AddLobbyKey(hub, tablet, screens);
     hubHome.modeText = modeKey.GetComponentInChildren<Text>();
     Image& lockFace = AddImage(modeRow, "Lock", "ui/tablet#key", Placement::Corner(align::kRight, {0, 0}, {64, 62}));
     lockFace.takesPointer = true;
@@ -175,6 +186,9 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     hubHome.OnlineText =
         Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20)).GetComponent<Text>();
     AddCommonKeys(hub, tablet, screens);
+    // Online the tree house has two keys more than anywhere else, and they all have to fit.
+    hub.GetComponent<StackLayout>()->spacing = 3;
+    for (const auto& key : hub.Children()) UiRect::Of(*key).SetHeight(51);
     sidebar.treehouseHomePage = UiRect::Of(*hub.Parent());
 
     GameObject& pause = HomePage(pages, "PauseHome", "Tablet/PauseTitle");
@@ -862,6 +876,7 @@ void BuildTablet(GameObject& root) {
         reasonKey.OnClick.Connect(
             players, [&players](Ref<PickCursor>) { players.OpenModalOverlay(TabletRule::PlayerReportReason); });
     }
+    targets.lobby = BuildLobbyOptionsScreen(tablet, *tablet.modalOverlay);
     BuildSidebar(sidebarLayer, tablet, targets);
 
     for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {

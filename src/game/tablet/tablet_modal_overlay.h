@@ -13,6 +13,7 @@ namespace tarnwick {
 class CanvasGroup;
 class PickCursor;
 class TabletButton;
+class TabletLobbyOptionsScreen;
 class TabletOnlinePlayersScreen;
 class TabletOptionsScreen;
 class TabletRulesScreen;
@@ -36,6 +37,7 @@ public:
     Ref<TabletRulesScreen> rulesScreen;
     Ref<TabletOptionsScreen> optionsScreen;
     Ref<TabletOnlinePlayersScreen> playersScreen;
+    Ref<TabletLobbyOptionsScreen> lobbyOptionsScreen;
     Ref<CanvasGroup> backgroundCanvasGroup;
     Ref<CanvasGroup> multipleChoiceCanvasGroup;
     Ref<TabletTextLabel> titleText;

@@ -6,11 +6,13 @@
 #include "game/browser/tablet_online_players_screen.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_lobby_options_screen.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
@@ -45,6 +47,12 @@ constexpr RuleTitle kRuleTitles[] = {
     {TabletRule::OptionBackgroundAudio, "Options/Options/BackgroundAudio"},
     {TabletRule::OnlineSettingsAFKKickTime, "Network/AFKKicker"},
     {TabletRule::PlayerReportReason, "Network/ReportPlayerSelectReason"},
+    {TabletRule::OnlineSettingsCameraFollows, "Network/CameraFollows"},
+    {TabletRule::OnlineSettingsNameDisplay, "Network/Name Visibility"},
+    {TabletRule::OnlineSettingsEmotes, "Network/ChatAndEmotes"},
+    {TabletRule::LobbyOptionsTag, "Network/LobbyTag"},
+    {TabletRule::LobbyOptionsPrivacy, "Network/Privacy"},
+    {TabletRule::CrossPlatformToggle, "Options/CrossPlatformPlay"},
 };
 
 const char* TitleOf(TabletRule rule) {
@@ -198,6 +206,37 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
                                     {"Network/ReportUserReasons/Other", 4}});
             break;
         }
+        case OnlineSettingsCameraFollows:
+            model.Set("CameraFollows", ZoomCamera::LocalOnly());
+            choose("CameraFollows", {{"Network/CameraFollowsLocal", 1}, {"Network/CameraFollowsAll", 0}});
+            break;
+        case OnlineSettingsNameDisplay:
+            model.Set("NameVisibility", static_cast<int>(settings.OnlinePlayerNames));
+            choose("NameVisibility",
+                   {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}});
+            break;
+        case OnlineSettingsEmotes:
+            model.Set("ChatAndEmotes", static_cast<int>(settings.OnlineChatEmotes));
+            choose("ChatAndEmotes",
+                   {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}});
+            break;
+        case LobbyOptionsTag:
+            model.Set("LobbyTag", static_cast<int>(settings.lobbyTag));
+            choose("LobbyTag", {{"Network/Tag/Fun", 0},
+                                {"Network/Tag/Competitive", 1},
+                                {"Network/Tag/Beginner", 2},
+                                {"Network/Tag/CustomLevels", 3}});
+            break;
+        case LobbyOptionsPrivacy:
+            // It has no value of its own yet: nothing is styled as chosen.
+            choiceKey = "LobbyPrivacy";
+            ShowChoices({{"Network/PrivacyPublic", 0}, {"Network/PrivacyFriends", 1}, {"Network/PrivacyInvite", 2}},
+                        std::nullopt);
+            break;
+        case CrossPlatformToggle:
+            model.Set("CrossPlatformToggle", settings.CrossPlatformToggle);
+            choose("CrossPlatformToggle", OnOffChoices());
+            break;
         case SimpleMessage:
             simpleMessageContainer->SetActive(true);
             okButton->clickSound = "UI_Tablet_Button_Click_Generic";
@@ -418,6 +457,26 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
                 playersScreen->SetReportReason(
                     static_cast<UserReports::ReportReason>(Clamp(model.GetInt("ReportReason"), 0, 4)));
             }
+            return;
+        case OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(model.GetInt("CameraFollows") == 1); return;
+        case OnlineSettingsNameDisplay:
+            settings.OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(model.GetInt("NameVisibility"), 0, 2));
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        case OnlineSettingsEmotes:
+            settings.OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(model.GetInt("ChatAndEmotes"), 0, 2));
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
+        case LobbyOptionsTag:
+            if (lobbyOptionsScreen) {
+                lobbyOptionsScreen->SetLobbyTag(static_cast<LobbyTags>(Clamp(model.GetInt("LobbyTag"), 0, 3)));
+            }
+            return;
+        case LobbyOptionsPrivacy: return;
+        case CrossPlatformToggle:
+            settings.CrossPlatformToggle = model.GetBool("CrossPlatformToggle");
+            save.CrossPlatformToggle = settings.CrossPlatformToggle;
+            if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case OnlineSettingsAFKKickTime:
             settings.AFKAutoKickTime = afkKickerTimes[WrapStep(model.GetInt("AFKKicker"), std::ssize(afkKickerTimes))];
