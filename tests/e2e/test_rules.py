@@ -4,7 +4,8 @@ from harness import Scenario, main
 from session import Session
 
 GRAVITY, POINTS, LENGTH, RESPAWN = 1000, 1, 2, 28
-TRAP, FOURTH = 4, 10
+PLACE_TIME, RUN_TIME, DOUBLE_BOX, PIECES, PARTY_BOX, TAG = 3, 4, 5, 6, 29, 23
+TRAP, COMEBACK, FOURTH = 4, 6, 10
 
 
 def rules(device):
@@ -43,6 +44,41 @@ class RulesScenario(Scenario):
         for device in others:
             self.assertEqual(rules(device)["rules"], wanted)
             self.assertTrue(rules(device)["dirty"], "the others see that the preset's rules were changed")
+
+        # The rest of the main page, the point page's bars and boxes, the tree house's boxes and the room's tag.
+        before = rules(owner)["rules"]
+        owner.send("rule", PLACE_TIME, "plus", 1)
+        owner.send("rule", RUN_TIME, "plus", 2)
+        owner.send("rule", DOUBLE_BOX, "choose", 2)
+        owner.send("rule", PIECES, "plus", 1)
+        owner.send("rule", PARTY_BOX, "choose", 1)
+        owner.send("rule-toggle", RESPAWN, 2, 2)
+        owner.send("rule-always", TRAP, "on")
+        owner.send("rule-bar", COMEBACK)
+        owner.send("rule-check", "keep", "on")
+        owner.send("rule", TAG, "choose", 1)
+        session.run(1)
+        wanted = rules(owner)["rules"]
+        self.assertEqual(wanted["placeTime"], before["placeTime"] + 5)
+        self.assertGreater(wanted["runTimer"], before["runTimer"])
+        self.assertEqual(wanted["pieces"], before["pieces"] + 1)
+        self.assertEqual({key: wanted[key] for key in ("doubleBox", "partyBox", "respawn")},
+                         {"doubleBox": 2, "partyBox": 1, "respawn": 2})
+        self.assertEqual(wanted["points"][TRAP], [20, True, True])
+        self.assertFalse(wanted["points"][COMEBACK - 1][1], "a press on the bar stops awarding it")
+        for device in others:
+            self.assertEqual(rules(device)["rules"], wanted)
+            self.assertTrue(device.send("lobby")["keep"])
+        self.assertEqual(session.host.send("lobby")["tag"], "Competitive", "the host keeps the owner's tag")
+        for device in others[1:]:
+            self.assertEqual(device.send("lobby")["shown"], "Competitive", "the others see the owner's tag")
+            device.send("lobby-open")
+        session.run(1.5)
+        for device in others[1:]:
+            self.assertTrue(device.send("lobby")["locked"], "only the owner may change the room's tag")
+        owner.send("lobby-open")
+        session.run(1.5)
+        self.assertFalse(owner.send("lobby")["locked"])
 
         # Somebody else who tries anyway changes nothing anywhere.
         others[-1].send("rule", GRAVITY, "choose", 2)

@@ -21,6 +21,7 @@
 #include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_controller_diagram.h"
 #include "game/tablet/tablet_help_screen.h"
+#include "game/tablet/tablet_in_game_mods_screen.h"
 #include "game/tablet/tablet_keyboard_config.h"
 #include "game/tablet/tablet_loading_screen.h"
 #include "game/tablet/tablet_lobby_options_screen.h"
@@ -28,6 +29,7 @@
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/tablet_pause_menu_home.h"
+#include "game/tablet/tablet_point_widget.h"
 #include "game/tablet/tablet_quit_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_sidebar.h"
@@ -518,9 +520,65 @@ GameObject& SubPage(GameObject& pages, TabletRulesScreen& screen, std::string na
     return page;
 }
 
+/// A tick box, worked like any key of the tablet.
+TabletCheckbox& Checkbox(GameObject& parent, std::string name, const Placement& placement) {
+    Image& box = AddImage(parent, std::move(name), "ui/kit#frame", placement);
+    box.takesPointer = true;
+    auto& checkbox = box.SceneObject().AddComponent<TabletCheckbox>();
+    checkbox.boxImage = box;
+    checkbox.checkImage = AddImage(box.SceneObject(), "Tick", "ui/icons#check", Placement::Fill({7, 7, 7, 7}));
+    checkbox.checkImage->preserveAspect = true;
+    return checkbox;
+}
+
+/// Its name; minus, a bar that shows its worth and switches it on and off, plus; and whether everybody gets it.
+void BuildPointRow(GameObject& rows, TabletRulesScreen& screen, const PointLine& described) {
+    Image& line = AddImage(rows, EnumName(described.type), "ui/tablet#line", Placement::Sized(455, 52));
+    GameObject& row = line.SceneObject();
+    auto& widget = row.AddComponent<TabletPointWidget>();
+    widget.rulesScreen = screen;
+    widget.pointType = described.type;
+    widget.wobbleTarget = row;
+    widget.blockName = Label(row, "Name", described.term, tablet_kit::kTextSize - 4, Placement::Fill({14, 4, 325, 6}));
+    widget.blockName->GetComponent<Text>()->alignment = align::kLeft;
+    widget.blockName->GetComponent<Text>()->bestFit = true;
+    tablet_kit::IconKey(row, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {134, 0}, {44, 42}))
+        .OnClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnPlusButtonClicked(false); });
+    TabletButton& bar =
+        Key(row, "Bar", "", Placement::Corner(align::kLeft, {182, 0}, {110, 42}), ButtonType::Transparent);
+    bar.OnClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnClickButton(); });
+    widget.pointBarButton = bar;
+    GameObject& face = bar.SceneObject();
+    kit::Well(face, "Frame", Placement::Fill({2, 4, 2, 4}));
+    Image& fill = AddImage(face, "Fill", "ui/kit#rounded", Placement::Fill({7, 9, 7, 9}), kit::kTeal.WithAlpha(0.6f));
+    fill.fill = Image::Fill::FromLeft;
+    fill.artScale = 0.4f;
+    widget.blockImage = fill;
+    widget.crossedOutImage = kit::Icon(face, "close", Placement::Centered({0, 0}, {34, 34}), kit::kPlum).SceneObject();
+    widget.pointValText = bar.GetComponentInChildren<TabletTextLabel>();
+    // The worth is written over the bar.
+    widget.pointValText->SceneObject().SetSiblingIndex(static_cast<int>(face.Children().size()) - 1);
+    tablet_kit::IconKey(row, "Plus", "ui/icons#plus", Placement::Corner(align::kLeft, {296, 0}, {44, 42}))
+        .OnClick.Connect(widget, [&widget](Ref<PickCursor>) { widget.OnPlusButtonClicked(true); });
+    GameObject& always = AddRect(row, "Always", Placement::Corner(align::kRight, {-40, 0}, {44, 42}));
+    widget.alwaysAwardCheckboxDisableGroup = always.AddComponent<TabletDisableGroup>();
+    TabletCheckbox& checkbox = Checkbox(always, "Box", Placement::Fill());
+    checkbox.OnValueChange.Connect(widget, [&widget] { widget.OnAlwaysAwardValueChange(); });
+    widget.alwaysAwardCheckbox = checkbox;
+    screen.pointWidgets.push_back(widget);
+}
+
 void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
     GameObject& page = SubPage(pages, screen, "PointPage");
     screen.pointSettingsSubdialog = UiRect::Of(page);
+    GameObject& keys = AddRect(page, "Keys", Placement::Corner(align::kTopRight, {-10, -2}, {560, 58}));
+    AddRow(keys, 8, align::kRight);
+    Key(keys, "AlwaysHint", "RuleBook/AlwaysAward", Placement::Sized(220, 56), ButtonType::Transparent,
+        "ui/tablet#question")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickAlwaysAwardHint(cursor); });
+    TabletButton& reset = Key(keys, "Reset", "Tablet/ResetPage", Placement::Sized(200, 56), ButtonType::Dangerous);
+    reset.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickResetPointsPage(cursor); });
+    screen.clientDisableGroups.push_back(reset.SceneObject().AddComponent<TabletDisableGroup>());
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({30, 66, 30, 0}));
     AddGrid(rows, {455, 52}, {14, 6}, 2);
     screen.clientDisableGroups.push_back(rows.AddComponent<TabletDisableGroup>());
@@ -532,25 +590,7 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
         {fourth, "Scoreboard/pointType/fourth"},      {trap, "Scoreboard/pointType/trap"},
         {comeback, "Scoreboard/pointType/comeback"},  {coin, "Scoreboard/pointType/coin"},
     };
-    for (const PointLine& described : kRows) {
-        Image& line = AddImage(rows, EnumName(described.type), "ui/tablet#line", Placement::Sized(455, 52));
-        GameObject& row = line.SceneObject();
-        TabletRulesScreen::PointRow entry{described.type};
-        entry.name = Label(row, "Name", described.term, tablet_kit::kTextSize - 2, Placement::Fill({16, 4, 300, 6}));
-        entry.name->GetComponent<Text>()->alignment = align::kLeft;
-        const pointBlockType type = described.type;
-        tablet_kit::IconKey(row, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {150, 0}, {48, 44}))
-            .OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.StepPoint(type, false); });
-        entry.value =
-            Label(row, "Value", "", tablet_kit::kTextSize, Placement::Corner(align::kLeft, {198, 0}, {60, 40}));
-        tablet_kit::IconKey(row, "Plus", "ui/icons#plus", Placement::Corner(align::kLeft, {258, 0}, {48, 44}))
-            .OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.StepPoint(type, true); });
-        TabletButton& state =
-            Key(row, "State", "", Placement::Corner(align::kRight, {-4, 0}, {140, 44}), ButtonType::Transparent);
-        state.OnClick.Connect(screen, [&screen, type](Ref<PickCursor>) { screen.OpenPointDialog(type); });
-        entry.state = state.GetComponentInChildren<TabletTextLabel>();
-        screen.pointRows.push_back(entry);
-    }
+    for (const PointLine& described : kRows) BuildPointRow(rows, screen, described);
 }
 
 /// The block's picture, as the book shows it.
@@ -646,6 +686,22 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
     list.pageLabel = Label(pager, "Page", "", tablet_kit::kTextSize, Placement::Fill({70, 0, 70, 0}));
 }
 
+/// In a level the modifier list moves here, to a screen of its own.
+void BuildInGameModsScreen(Parts& parts, const TabletSimpleScroll& rulesScroller) {
+    auto& screen = AddScreen<TabletInGameModsScreen>(parts, "InGameModsScreen");
+    parts.tablet.inGameModsScreen = screen;
+    tablet_kit::Header(screen, "Modifiers/ModifiersTitle");
+    // The list keeps the place below its page's top row, which here lies under the title.
+    GameObject& holder = AddRect(screen.SceneObject(), "Modifiers", Placement::Fill({20, 16, 20, 16}));
+    parts.tablet.inGameModifiersContainer = holder;
+    auto& scroller = holder.AddComponent<TabletSimpleScroll>();
+    scroller.scrollContents = rulesScroller.scrollContents;
+    scroller.scrollContainer = rulesScroller.scrollContainer;
+    scroller.scrollAmount = rulesScroller.scrollAmount;
+    scroller.ScrollSpeed = rulesScroller.ScrollSpeed;
+    screen.settingsScroller = scroller;
+}
+
 void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletRulesScreen>(parts, "RulesScreen");
     parts.tablet.rulesScreen = screen;
@@ -692,7 +748,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     presetKey("Save", "Tablet/SavePreset", ButtonType::Transparent, "ui/icons#star",
               [&screen] { screen.OnClickSaveRuleset(); });
     pageKey("Points", "Tablet/Points", [&screen] { screen.EnterSubdialog(screen.pointSettingsSubdialog); });
-    pageKey("Modifiers", "Modifiers/ModifiersTitle", [&screen] { screen.EnterModifierSettings(); });
+    pageKey("Modifiers", "Modifiers/ModifiersTitle", [&tablet = parts.tablet] { tablet.GotoModifiers(); });
     pageKey("Items", "Tablet/Items", [&screen] { screen.EnterSubdialog(screen.blockSettingsSubdialog); });
     presetKey("Reset", "Tablet/ResetRules", ButtonType::Dangerous, "", [&screen] { screen.OnClickResetRuleset(); });
 
@@ -731,12 +787,17 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
             ButtonType::Simple, "ui/tablet#dice");
     randomize.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickRandomizeModifiers(); });
     screen.clientDisableGroups.push_back(randomize.SceneObject().AddComponent<TabletDisableGroup>());
+    TabletButton& resetMods = Key(top, "Reset", "Tablet/ResetPage",
+                                  Placement::Corner(align::kRight, {-280, 0}, {200, 58}), ButtonType::Dangerous);
+    resetMods.OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetModifiersPage(); });
+    screen.clientDisableGroups.push_back(resetMods.SceneObject().AddComponent<TabletDisableGroup>());
     GameObject& list = AddRect(mods, "List", Placement::Fill({0, 70, 0, 0}));
     list.AddComponent<ClipMask>();
+    parts.tablet.modifiersContainer = list;
     GameObject& contents = AddRect(list, "Contents", {{0, 1}, {1, 1}, align::kTop, {0, 0}, {0, 100}});
     AddColumn(contents, 5, align::kTop);
     AddSizeToFit(contents, false, true);
-    auto& modGroup = contents.AddComponent<TabletDisableGroup>();
+    auto& modGroup = list.AddComponent<TabletDisableGroup>();
     screen.ModifierDisableGroup = modGroup;
     screen.clientDisableGroups.push_back(modGroup);
     for (const ModifierRow& row : ModifierRow::All()) {
@@ -745,6 +806,24 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
         UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(900, 52));
         key->OnClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
+    // What the tree house does with them.
+    const auto treehouseLine = [&](std::string name, const char* term) -> TabletCheckbox& {
+        Image& line = AddImage(contents, std::move(name), "ui/tablet#line", Placement::Sized(900, 52));
+        Label(line.SceneObject(), "Name", term, tablet_kit::kTextSize, Placement::Fill({20, 4, 300, 6}))
+            .GetComponent<Text>()
+            ->alignment = align::kLeft;
+        return Checkbox(line.SceneObject(), "Box", Placement::Corner(align::kRight, {-20, 0}, {44, 42}));
+    };
+    TabletCheckbox& preview = treehouseLine("PreviewInTreehouse", "Modifiers/PreviewInTreehouse");
+    preview.OnValueChange.Connect(screen, [&screen] { screen.OnTogglePreviewModsInTreehouse(); });
+    screen.previewModifiersToggle = preview;
+    TabletCheckbox& force = treehouseLine("KeepRoomModifiers", "Modifiers/DoNotLoadLevelSpecificModifiers");
+    force.OnValueChange.Connect(screen, [&screen] { screen.OnToggleForceLobbyModifiers(); });
+    screen.forceLobbyModifiersToggle = force;
+    tablet_kit::IconKey(*force.SceneObject().Parent(), "Hint", "ui/tablet#question",
+                        Placement::Corner(align::kRight, {-80, 0}, {48, 44}), ButtonType::Transparent)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickLobbyModifiersHint(cursor); });
+
     auto& scroller = mods.AddComponent<TabletSimpleScroll>();
     scroller.scrollContents = UiRect::Of(contents);
     scroller.scrollContainer = UiRect::Of(list);
@@ -754,6 +833,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
 
     BuildPointPage(pages, screen);
     BuildBlockPage(pages, screen);
+    BuildInGameModsScreen(parts, scroller);
 
     screen.HostControlMessage =
         Label(object, "HostControls", "Tablet/HostControls", tablet_kit::kSmallTextSize,
@@ -826,6 +906,14 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
         .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnCancel(); });
 }
 
+template <class Screen>
+Ref<TabletScreen> ScreenOf(const Tablet& tablet) {
+    for (const auto& screen : tablet.tabletScreens) {
+        if (dynamic_cast<Screen*>(&*screen)) return screen;
+    }
+    return nullptr;
+}
+
 void BuildTablet(GameObject& root) {
     AddWorldCanvas(root, kScreenSize, 48, sorting::kUI1, -290);
     auto& tablet = root.AddComponent<Tablet>();
@@ -858,9 +946,9 @@ void BuildTablet(GameObject& root) {
     BuildHelpScreen(parts);
     BuildQuitScreen(parts);
     BuildStatsScreen(parts);
-    Screens targets{tablet.rulesScreen, parts.tablet.tabletScreens[3], parts.tablet.tabletScreens[4],
+    Screens targets{tablet.rulesScreen, ScreenOf<TabletOptionsScreen>(tablet), ScreenOf<TabletHelpScreen>(tablet),
                     tablet.quitScreen};
-    targets.stats = parts.tablet.tabletScreens.back();
+    targets.stats = ScreenOf<TabletStatsScreen>(tablet);
     if (const Template playersTemplate = Templates::Find("Tablet/OnlinePlayersScreen")) {
         GameObject& screen = Instantiate(playersTemplate, tablet.transitionBottomLayer);
         auto& players = *screen.GetComponent<TabletOnlinePlayersScreen>();

@@ -12,6 +12,7 @@
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
+#include "game/tablet/tablet_in_game_mods_screen.h"
 #include "game/tablet/tablet_initializer.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_quit_screen.h"
@@ -109,6 +110,9 @@ void Tablet::GotoScreen(TabletScreen& screen) {
 }
 
 void Tablet::GotoModifiers() {
+    const bool inLevel =
+        inGameModsScreen && modifiersContainer && modifiersContainer->Parent() == inGameModifiersContainer;
+    if (inLevel) return GotoScreen(*inGameModsScreen);
     if (!rulesScreen) return;
     GotoScreen(*rulesScreen);
     rulesScreen->EnterModifierSettings();

@@ -11,6 +11,7 @@ class InventoryBook;
 class PickCursor;
 class TabletClickable;
 class TabletColorScheme;
+class TabletInGameModsScreen;
 class TabletMainMenuHome;
 class TabletModalOverlay;
 class TabletPresetSelectOverlay;
@@ -41,9 +42,10 @@ public:
     Ref<TabletModalOverlay> modalOverlay;
     Ref<TabletPresetSelectOverlay> presetOverlay;
     Ref<GameObject> PickableBlockButtonsOverlay;
-    /// In a level it moves below `inGameModifiersContainer`.
+    /// In a level it moves below `inGameModifiersContainer`, and the modifiers show on a screen of their own.
     Ref<GameObject> modifiersContainer;
     Ref<GameObject> inGameModifiersContainer;
+    Ref<TabletInGameModsScreen> inGameModsScreen;
 
     /// The outgoing screen fades here, above the incoming one.
     Ref<GameObject> transitionTopLayer;

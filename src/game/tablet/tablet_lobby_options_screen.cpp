@@ -46,12 +46,16 @@ void TabletLobbyOptionsScreen::Awake() {
 
 void TabletLobbyOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
 
+void TabletLobbyOptionsScreen::ApplyRights() {
+    const auto session = LobbyManager::instance;
+    if (!lobbyOptionsGroup) return;
+    lobbyOptionsGroup->SetDisabled(session && !session->IsHost && !LobbyManagerManager::LocalPlayerIsHomeOwner());
+}
+
 void TabletLobbyOptionsScreen::Start() {
     if (inviteFriendsButton) inviteFriendsButton->SceneObject().SetActive(false);
+    ApplyRights();
     const auto session = LobbyManager::instance;
-    if (session && lobbyOptionsGroup && !session->IsHost && !LobbyManagerManager::LocalPlayerIsHomeOwner()) {
-        lobbyOptionsGroup->SetDisabled(true);
-    }
     if (session && session->IsInOnlineGame() && !OwnsTheLobby()) {
         if (const RoomData* room = CurrentRoom()) {
             if (const auto tag = EnumFromName<LobbyTags>(room->RoomTag)) shownTag = *tag;

@@ -53,6 +53,9 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    /// The room may have changed hands since the screen was last shown.
+    void OnTransitionInBegin() override { ApplyRights(); }
+    void ApplyRights();
     void ShowCode();
     void ShowPassword();
 };

@@ -10,6 +10,7 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/events/network_events.h"
+#include "game/frame/events/progress_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
@@ -25,9 +26,11 @@
 #include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_preset_select_overlay.h"
+#include "game/tablet/tablet_point_widget.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
+#include "game/tablet/tablet_toggles.h"
 
 namespace tarnwick {
 namespace {
@@ -93,7 +96,8 @@ bool TabletRulesScreen::IsRulesAuthority() {
 
 void TabletRulesScreen::Listen() {
     if (std::exchange(listening, true)) return;
-    GameEventManager::ChangeListener<NetworkMessageReceivedEvent, SpecialUIEvent, LanguageChangeEvent>(*this, true);
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent, SpecialUIEvent, LanguageChangeEvent,
+                                     CheatKonamiEvent>(*this, true);
 }
 
 void TabletRulesScreen::Initialize() {
@@ -103,6 +107,11 @@ void TabletRulesScreen::Initialize() {
     UpdateAllPointButtons();
     UpdateAllModifierButtons();
     DisableUIforClient();
+    if (LobbyManager::instance && LobbyManager::instance->CurrentGameController) {
+        for (const auto& toggle : {previewModifiersToggle, forceLobbyModifiersToggle}) {
+            if (toggle) toggle->SceneObject().Parent()->SetActive(false);
+        }
+    }
 }
 
 void TabletRulesScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
@@ -134,7 +143,15 @@ void TabletRulesScreen::SetLineModified(TabletTextLabel& label, bool isDefault) 
     }
 }
 
-void TabletRulesScreen::UpdateButtonValue(TabletRule rule) {
+void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
+    if (rule == TabletRule::PointValue || rule == TabletRule::PointEnabled) return UpdatePointLine(rule, index);
+    const Modifiers& mods = Modifiers::GetInstance();
+    if (rule == TabletRule::ModifierPreviewModsInTreehouse && previewModifiersToggle) {
+        return previewModifiersToggle->SetValue(mods.modsPreview, false);
+    }
+    if (rule == TabletRule::ModifierForceLobbyModifiers && forceLobbyModifiersToggle) {
+        return forceLobbyModifiersToggle->SetValue(mods.forceLobbyModifiers, false);
+    }
     const auto label = LineOf(rule);
     if (!label) return;
     const auto line = MatchRuleLine(rule);
@@ -149,6 +166,8 @@ void TabletRulesScreen::UpdateAllRuleButtons() {
 
 void TabletRulesScreen::UpdateAllModifierButtons() {
     for (const ModifierRow& row : ModifierRow::All()) UpdateButtonValue(row.rule);
+    UpdateButtonValue(TabletRule::ModifierPreviewModsInTreehouse);
+    UpdateButtonValue(TabletRule::ModifierForceLobbyModifiers);
 }
 
 // Points
@@ -161,15 +180,6 @@ int PointState(pointBlockType type) {
     return settings.AlwaysAwardPointType(type) ? 2 : 1;
 }
 
-std::string PointText(int value) {
-    if (value == 0) return "";
-    const int whole = value / 50;
-    const int hundredths = (value % 50) * 2;
-    if (hundredths == 0) return std::to_string(whole);
-    return std::to_string(whole) + "." + std::to_string(hundredths / 10) +
-           (hundredths % 10 ? std::to_string(hundredths % 10) : "");
-}
-
 }  // namespace
 
 bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
@@ -180,27 +190,38 @@ bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
            now.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
 }
 
-void TabletRulesScreen::UpdatePointRow(pointBlockType type) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    for (const PointRow& row : pointRows) {
-        if (row.type != type) continue;
-        const int state = PointState(type);
-        row.value->SetText(state == 0 ? "" : PointText(settings.PointTypeValue(type)));
-        constexpr const char* kStates[] = {"RuleBook/Off", "RuleBook/On", "RuleBook/AlwaysAward"};
-        row.state->SetTerm(kStates[state]);
-        SetLineModified(*row.name, IsPointWidgetDefault(type));
+Ref<TabletPointWidget> TabletRulesScreen::PointWidget(pointBlockType type) const {
+    for (const auto& widget : pointWidgets) {
+        if (widget && widget->pointType == type) return widget;
     }
+    return nullptr;
+}
+
+void TabletRulesScreen::UpdatePointLine(TabletRule rule, int index) {
+    if (index < 0 || index > static_cast<int>(pointBlockType::fourth)) return;
+    const auto type = static_cast<pointBlockType>(index);
+    const auto widget = PointWidget(type);
+    if (!widget) return;
+    if (rule == TabletRule::PointValue) {
+        widget->SetPointValue(PointState(type) ? GameSettings::GetInstance().PointTypeValue(type) : 0);
+    } else {
+        widget->SetPointEnabled(PointState(type), true);
+    }
+    if (widget->blockName) SetLineModified(*widget->blockName, IsPointWidgetDefault(type));
 }
 
 void TabletRulesScreen::UpdateAllPointButtons() {
-    for (const PointRow& row : pointRows) UpdatePointRow(row.type);
+    for (int type = 0; type <= static_cast<int>(pointBlockType::fourth); ++type) {
+        UpdateButtonValue(TabletRule::PointValue, type);
+        UpdateButtonValue(TabletRule::PointEnabled, type);
+    }
 }
 
 void TabletRulesScreen::SetPointValue(pointBlockType type, int value) {
     GameSettings& settings = GameSettings::GetInstance();
     if (!IsRulesAuthority() || settings.PointTypeValue(type) == value) return;
     settings.SetPointTypeValue(type, value);
-    UpdatePointRow(type);
+    UpdateButtonValue(TabletRule::PointValue, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointValue, static_cast<int>(type), value, false);
     MarkRulesDirty(false);
 }
@@ -209,30 +230,32 @@ void TabletRulesScreen::SetPointEnabled(pointBlockType type, bool enabled) {
     GameSettings& settings = GameSettings::GetInstance();
     if (!IsRulesAuthority() || settings.PointTypeEnabled(type) == enabled) return;
     settings.SetPointTypeEnabled(type, enabled);
-    Audio::PostEvent(enabled ? "UI_Tablet_PointsSettings_Enable" : "UI_Tablet_PointsSettings_Disable", SceneObject());
-    UpdatePointRow(type);
+    // The others hear only "off", and forget to whom it went; so does this machine. Coins go back to everybody.
+    if (!enabled) settings.SetAlwaysAwardPointType(type, false);
+    if (enabled && type == pointBlockType::coin) settings.SetAlwaysAwardPointType(type, true);
+    UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
     MarkRulesDirty(false);
 }
 
-void TabletRulesScreen::StepPoint(pointBlockType type, bool isPlus) {
-    if (!IsRulesAuthority()) return;
-    const GameSettings& settings = GameSettings::GetInstance();
-    Audio::PostEvent(isPlus ? "UI_Tablet_PointsSettings_Up" : "UI_Tablet_PointsSettings_Down", SceneObject());
-    const int now = settings.PointTypeEnabled(type) ? settings.PointTypeValue(type) : 0;
-    int next = isPlus ? std::min(now + 10, 100) : std::max(now - 10, 0);
-    // A win alone is the whole point of a round.
-    if (type == pointBlockType::soloWin) next = std::max(next, 10);
-    if (next == now) return;
-    if (next > 0) SetPointValue(type, next);
-    SetPointEnabled(type, next > 0);
-    UpdatePointRow(type);
+void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAward) {
+    GameSettings& settings = GameSettings::GetInstance();
+    if (!IsRulesAuthority() || settings.AlwaysAwardPointType(type) == alwaysAward) return;
+    settings.SetAlwaysAwardPointType(type, alwaysAward);
+    UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
+    TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
+    MarkRulesDirty(false);
 }
 
-void TabletRulesScreen::OpenPointDialog(pointBlockType type) {
-    if (!modalOverlay || !IsRulesAuthority()) return;
-    modalOverlay->currentPointType = type;
-    OpenModalOverlay(TabletRule::PointEnabled);
+void TabletRulesScreen::OnClickPointTypeEnabled(pointBlockType type, bool isEnabled, bool isDisabled) {
+    if (!IsRulesAuthority()) return;
+    const bool enable = isEnabled || (!isDisabled && !GameSettings::GetInstance().PointTypeEnabled(type));
+    Audio::PostEvent(enable ? "UI_Tablet_PointsSettings_Enable" : "UI_Tablet_PointsSettings_Disable", SceneObject());
+    SetPointEnabled(type, enable);
+}
+
+void TabletRulesScreen::StepPoint(pointBlockType type, bool isPlus) {
+    if (const auto widget = PointWidget(type); widget && IsRulesAuthority()) widget->OnPlusButtonClicked(isPlus);
 }
 
 void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
@@ -254,9 +277,7 @@ void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
 
 void TabletRulesScreen::OnModalOverlayClosed() {
     if (!modalOverlay) return;
-    if (modalOverlay->currentOverlayType == TabletRule::PointEnabled)
-        return UpdatePointRow(modalOverlay->currentPointType);
-    UpdateButtonValue(modalOverlay->currentOverlayType);
+    UpdateButtonValue(modalOverlay->currentOverlayType, static_cast<int>(modalOverlay->currentPointType));
 }
 
 // Modified rules and presets
@@ -431,6 +452,66 @@ void TabletRulesScreen::OnClickLoadRuleset() {
     });
 }
 
+void TabletRulesScreen::OnClickResetGameRulesPage(Ref<PickCursor> /*cursor*/) {
+    if (!IsRulesAuthority() || Usual().IsCurrentlyApplied(true, false, false, false)) return;
+    LoadPreset(0, true, false, false, false);
+}
+
+void TabletRulesScreen::OnClickResetPointsPage(Ref<PickCursor> /*cursor*/) {
+    if (!IsRulesAuthority() || Usual().IsCurrentlyApplied(false, true, false, false)) return;
+    LoadPreset(0, false, true, false, false);
+    for (const auto& widget : pointWidgets) widget->Wobble();
+}
+
+void TabletRulesScreen::OnClickResetModifiersPage() {
+    if (!IsRulesAuthority() || Usual().IsCurrentlyApplied(false, false, false, true)) return;
+    LoadPreset(0, false, false, false, true);
+    GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+}
+
+void TabletRulesScreen::OnClickAlwaysAwardHint(Ref<PickCursor> /*cursor*/) {
+    if (!modalOverlay) return;
+    modalOverlay->ShowSimpleMessage("RuleBook/AlwaysAward", "RuleBook/Presets/AlwaysAwardHelpMessage",
+                                    [self = Ref<TabletRulesScreen>(this)] {
+                                        if (self) self->OnModalOverlayClosed();
+                                    });
+}
+
+void TabletRulesScreen::OnClickLobbyModifiersHint(Ref<PickCursor> /*cursor*/) {
+    if (!modalOverlay) return;
+    modalOverlay->ShowSimpleMessage("Modifiers/DoNotLoadLevelSpecificModifiers",
+                                    "Modifiers/DoNotLoadModifiersDescription", [self = Ref<TabletRulesScreen>(this)] {
+                                        if (self) self->OnModalOverlayClosed();
+                                    });
+}
+
+namespace {
+
+/// The two checkboxes mean something only in the tree house, and only its decider may tick them.
+bool DecidesInTreehouse() {
+    const auto session = LobbyManager::instance;
+    return session && session->CurrentLevelSelectController && TabletRulesScreen::IsRulesAuthority();
+}
+
+}  // namespace
+
+void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
+    if (!DecidesInTreehouse() || !previewModifiersToggle) return;
+    Modifiers& mods = Modifiers::GetInstance();
+    mods.modsPreview = mods.modsApplied = previewModifiersToggle->Value();
+    MarkRulesDirty(false);
+    mods.OnModifiersDynamicChange();
+    TabletModalOverlay::BroadcastRuleChange(TabletRule::ModifierPreviewModsInTreehouse, 0, 0, mods.modsPreview);
+}
+
+void TabletRulesScreen::OnToggleForceLobbyModifiers() {
+    if (!DecidesInTreehouse() || !forceLobbyModifiersToggle) return;
+    Modifiers& mods = Modifiers::GetInstance();
+    mods.forceLobbyModifiers = forceLobbyModifiersToggle->Value();
+    MarkRulesDirty(false);
+    TabletModalOverlay::BroadcastRuleChange(TabletRule::ModifierForceLobbyModifiers, 0, 0, mods.forceLobbyModifiers);
+}
+
 void TabletRulesScreen::OnClickSaveRuleset() {
     const auto overlay = PresetOverlay();
     if (!IsRulesAuthority() || !overlay || overlay->IsOpen()) return;
@@ -574,6 +655,17 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
         }
         return;
     }
+    if (dynamic_cast<CheatKonamiEvent*>(&e)) {
+        // Only the line changes, until it is next shown as it is.
+        const GameSettings& settings = GameSettings::GetInstance();
+        const auto mode =
+            settings.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : settings.respawnMode;
+        if (const auto label = LineOf(TabletRule::RespawnMode)) {
+            label->SetText(GameSettings::GetRespawnModeValueString(mode, 30));
+            SetLineModified(*label, false);
+        }
+        return;
+    }
     if (dynamic_cast<LanguageChangeEvent*>(&e)) {
         if (!rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
         UpdateAllRuleButtons();
@@ -610,11 +702,7 @@ void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
     if (rule == OnlineSettingsAFKKickTime) GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = message.Value;
     if (rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority()) {
         ApplyRuleChange(message);
-        UpdateButtonValue(rule);
-        const bool pointRule = rule == PointValue || rule == PointEnabled;
-        if (pointRule && message.Value >= 0 && message.Value <= static_cast<int>(pointBlockType::fourth)) {
-            UpdatePointRow(static_cast<pointBlockType>(message.Value));
-        }
+        UpdateButtonValue(rule, message.Value);
     }
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
     if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {

@@ -10,9 +10,11 @@ namespace tarnwick {
 
 class TabletBlockList;
 class TabletButton;
+class TabletCheckbox;
 class TabletDisableGroup;
 class TabletModalOverlay;
 class TabletPresetSelectOverlay;
+class TabletPointWidget;
 class TabletSimpleScroll;
 class TabletSubdialogController;
 class TabletTextLabel;
@@ -38,17 +40,14 @@ public:
     Ref<TabletModalOverlay> modalOverlay;
     /// The line of each rule and modifier.
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
-    /// One row for each type of point: whether it is awarded, to whom, and how much it is worth.
-    struct PointRow {
-        pointBlockType type{};
-        Ref<TabletTextLabel> name;
-        Ref<TabletTextLabel> value;
-        Ref<TabletTextLabel> state;
-    };
-    std::vector<PointRow> pointRows;
+    /// One for each type of point, by type.
+    std::vector<Ref<TabletPointWidget>> pointWidgets;
     Ref<UiRect> pointSettingsSubdialog;
     Ref<UiRect> blockSettingsSubdialog;
     Ref<TabletBlockList> tabletBlockList;
+    /// Only in the tree house.
+    Ref<TabletCheckbox> previewModifiersToggle;
+    Ref<TabletCheckbox> forceLobbyModifiersToggle;
 
     bool rulesDirty = false;
 
@@ -61,21 +60,23 @@ public:
     void DisableUIforClient();
     static bool IsRulesAuthority();
 
-    void UpdateButtonValue(TabletRule rule);
+    /// `index` names the type of point for the point rules.
+    void UpdateButtonValue(TabletRule rule, int index = 0);
     void UpdateAllRuleButtons();
     void UpdateAllModifierButtons();
     void UpdateAllPointButtons();
-    void UpdatePointRow(pointBlockType type);
     /// Whether the type is as the default rules have it.
     static bool IsPointWidgetDefault(pointBlockType type);
+    Ref<TabletPointWidget> PointWidget(pointBlockType type) const;
 
-    // Points count in fiftieths: 50 shows as 1.
-    /// Plus or minus 10, from 0 to 100; down to 0 stops awarding the type, and up from 0 starts again.
-    void StepPoint(pointBlockType type, bool isPlus);
+    // Points count in fiftieths: 50 shows as 1. Only the one who decides the rules may change them.
     void SetPointValue(pointBlockType type, int value);
     void SetPointEnabled(pointBlockType type, bool enabled);
-    /// The dialog that chooses between off, on and always awarded.
-    void OpenPointDialog(pointBlockType type);
+    void SetPointAlwaysAward(pointBlockType type, bool alwaysAward);
+    /// On, off, or the other way round when neither is asked for.
+    void OnClickPointTypeEnabled(pointBlockType type, bool isEnabled, bool isDisabled);
+    /// As the row's plus and minus do.
+    void StepPoint(pointBlockType type, bool isPlus);
     void UpdateRulesetText(const GameRulePreset* preset);
 
     void MarkRulesDirty(bool force);
@@ -92,6 +93,14 @@ public:
     /// After asking, puts every rule back as the default preset has it.
     void OnClickResetRuleset();
     void OnClickLoadRuleset();
+    // Each puts one page back as the usual rules have it, and does nothing where it already is.
+    void OnClickResetGameRulesPage(Ref<PickCursor> cursor);
+    void OnClickResetPointsPage(Ref<PickCursor> cursor);
+    void OnClickResetModifiersPage();
+    void OnClickAlwaysAwardHint(Ref<PickCursor> cursor);
+    void OnClickLobbyModifiersHint(Ref<PickCursor> cursor);
+    void OnTogglePreviewModsInTreehouse();
+    void OnToggleForceLobbyModifiers();
     /// Keeps the rules in force as a preset of their own, in a file that outlasts the run.
     void OnClickSaveRuleset();
     /// Forgets the saved preset in force, and goes back to the usual rules.
@@ -114,6 +123,7 @@ private:
     void OnDestroy() override;
 
     void ReceiveRule(const MsgGameRuleSet& message);
+    void UpdatePointLine(TabletRule rule, int index);
     void ShowChatLine(const std::string& text);
     Ref<TabletTextLabel> LineOf(TabletRule rule) const;
     Ref<TabletPresetSelectOverlay> PresetOverlay() const;

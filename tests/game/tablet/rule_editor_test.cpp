@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/color.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
-#include "engine/core/color.h"
 #include "game/browser/tablet_online_players_screen.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_settings.h"

@@ -1,0 +1,49 @@
+#include "game/tablet/tablet_play_button_controller.h"
+
+#include "game/frame/game_mode.h"
+#include "game/frame/game_settings.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/tablet/tablet_button.h"
+
+namespace tarnwick {
+
+bool TabletPlayButtonController::PlayingAlone() {
+    const auto session = LobbyManager::instance;
+    if (!session) return true;
+    int seated = 0;
+    for (const auto& player : session->LobbySlots()) seated += player ? 1 : 0;
+    return seated <= 1;
+}
+
+void TabletPlayButtonController::EnablePlayButtons() {
+    const auto session = LobbyManager::instance;
+    if (!session) return;
+    pressedReloadInNewMode = false;
+    SceneObject().SetActive(true);
+    const bool client = !session->IsHost;
+    const bool alone = PlayingAlone();
+    if (modePartyButton) modePartyButton->SetDisabled(client || alone);
+    if (modeCreativeButton) modeCreativeButton->SetDisabled(client || alone);
+    if (modeFreeplayButton) modeFreeplayButton->SetDisabled(client);
+    if (modeChallengeButton) modeChallengeButton->SetDisabled(client);
+}
+
+void TabletPlayButtonController::DisablePlayButtons() { SceneObject().SetActive(false); }
+
+void TabletPlayButtonController::Reload(GameMode mode, bool needsCompany) {
+    if ((needsCompany && PlayingAlone()) || pressedReloadInNewMode) return;
+    pressedReloadInNewMode = true;
+    GameSettings::GetInstance().gameMode = mode;
+    if (ReloadInNewModeCallback) ReloadInNewModeCallback();
+}
+
+void TabletPlayButtonController::OnClickPlayInParty(Ref<PickCursor>) { Reload(GameMode::PARTY, true); }
+
+void TabletPlayButtonController::OnClickPlayInCreative(Ref<PickCursor>) { Reload(GameMode::CREATIVE, true); }
+
+void TabletPlayButtonController::OnClickPlayInFreePlay(Ref<PickCursor>) { Reload(GameMode::FREEPLAY, false); }
+
+void TabletPlayButtonController::OnClickPlayInChallenge(Ref<PickCursor>) { Reload(GameMode::CHALLENGE, false); }
+
+}  // namespace tarnwick
