@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
+#include "game/cursors/pick_cursor.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/events/network_events.h"
