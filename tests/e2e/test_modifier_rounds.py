@@ -17,10 +17,10 @@ DELAYS = {1018, 1019}
 FLAGS_ON = {1003: 1, 1004: 0, 1006: 0, 1009: 0, 1015: 0, 1020: 0, 1025: 0}
 
 
-class RoundMatch(Match):
-    """Two players in the tree house, where the first sets a modifier on the tablet before the level."""
+class TabletMatch(Match):
+    """Two players in the tree house, where the first works the tablet before the level."""
 
-    def __init__(self, scenario, rule, value, level="Farm"):
+    def __init__(self, scenario, commands, rules, level="Farm"):
         self.device = device = scenario.device()
         self.devices = [device]
         device.send("session-local")
@@ -32,13 +32,19 @@ class RoundMatch(Match):
             device.send("session-animal", number, number)
         device.send("tablet-add")
         device.step(2)
-        if rule in DELAYS:
-            device.send("rule", rule, "plus", value)
-        else:
-            device.send("rule", rule, "choose", FLAGS_ON.get(rule, value))
-        self.set_rules(level, {"box": "Disabled", "place_time": 2, "run_time": 4, "rounds": 3})
+        self.set_rules(level, rules)
+        for command in commands:
+            device.send(*command)
         device.send("session-scene", level)
         device.wait_for_scene(level)
+
+
+class RoundMatch(TabletMatch):
+    """A modifier set on the tablet, and short rounds."""
+
+    def __init__(self, scenario, rule, value, level="Farm"):
+        how = ("plus", value) if rule in DELAYS else ("choose", FLAGS_ON.get(rule, value))
+        super().__init__(scenario, [("rule", rule, *how)], {"box": "Disabled", "place_time": 2, "run_time": 4, "rounds": 3}, level)
 
 
 class ModifierRounds(Scenario):
@@ -58,6 +64,25 @@ class ModifierRounds(Scenario):
                     self.assertTrue(changed, "the modifier changes nothing that the game reads")
                     match.wait_until(lambda: match.state()["round"] >= 2, "the next round", seconds=40)
                     match.device.quit()
+
+    def test_the_match_rules_and_points_chosen_on_the_tablet_hold_in_the_next_match(self):
+        # Building for five seconds, running for fifteen, one round, no party box, and a goal worth two points.
+        match = TabletMatch(self, [
+            ("rule", 3, "minus", 5), ("rule", 4, "plus", 1), ("rule-toggle", 2, 2, -11),
+            ("rule", 29, "choose", 1), ("rule-point", 0, "plus"), ("rule-point", 0, "plus"),
+            ("rule-point", 0, "plus"), ("rule-point", 0, "plus"), ("rule-point", 0, "plus"),
+        ], {})
+        rules = match.device.send("rules")["rules"]
+        self.assertEqual((rules["placeTime"], rules["runTimer"], rules["rounds"], rules["partyBox"]), (5, 15, 1, 1))
+        self.assertEqual(rules["points"][0][0], 100)
+        match.wait_for_phase("PLACE", seconds=40)
+        self.assertEqual(match.state()["items"], [], "no party box")
+        match.wait_until(lambda: match.state()["phase"] == "PLAY", "the end of a short building time", seconds=9)
+        match.wait_until(lambda: match.state()["scoreboard"], "the end of a short run", seconds=20)
+        # Out of rounds and nobody ahead: a sudden death settles it, which a match of twelve rounds is far from.
+        match.wait_until(lambda: match.state()["phase"] == "SUDDENDEATH", "a sudden death", seconds=60)
+        self.assertLessEqual(match.state()["round"], 2)
+        match.device.quit()
 
 
 if __name__ == "__main__":

@@ -717,8 +717,9 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     GameObject& main = AddRect(pages, "MainPage");
     screen.mainRulesPageSubdialog = UiRect::Of(main);
     dialogs.startingSubdialog = screen.mainRulesPageSubdialog;
-    Image& presetCard = kit::Card(main, "Preset", Placement::Corner(align::kTopLeft, {8, -6}, {350, 440}));
+    Image& presetCard = kit::Card(main, "Preset", {{0, 1}, {0, 1}, align::kCenter, {183, -226}, {350, 440}});
     GameObject& preset = presetCard.SceneObject();
+    screen.rulesetInfoContainer = preset;
     Label(preset, "Heading", "Tablet/Preset", tablet_kit::kSmallTextSize, Placement::Top(34, 18, 20),
           TabletTextLabel::LabelType::Subtitle);
     screen.rulesetNameText = Label(preset, "Name", "", tablet_kit::kTextSize + 4, Placement::Top(44, 54, 20));

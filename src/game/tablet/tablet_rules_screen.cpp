@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "game/cursors/pick_cursor.h"
+#include "game/frame/easings.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/events/network_events.h"
@@ -26,12 +27,13 @@
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_modal_overlay.h"
-#include "game/tablet/tablet_preset_select_overlay.h"
 #include "game/tablet/tablet_point_widget.h"
+#include "game/tablet/tablet_preset_select_overlay.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
 #include "game/tablet/tablet_toggles.h"
+#include "game/tablet/value_tweeners.h"
 
 namespace tarnwick {
 namespace {
@@ -259,21 +261,66 @@ void TabletRulesScreen::StepPoint(pointBlockType type, bool isPlus) {
     if (const auto widget = PointWidget(type); widget && IsRulesAuthority()) widget->OnPlusButtonClicked(isPlus);
 }
 
-void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) {
+TabletRulesScreen::RulesetTexts TabletRulesScreen::TextsOf(const GameRulePreset* preset) {
+    if (!preset) return {};
+    return {preset->GetNameString(), preset->GetDescriptionString(), false, !preset->IsPremade};
+}
+
+void TabletRulesScreen::ShowRulesetTexts(const RulesetTexts& texts) {
     if (!rulesetNameText) return;
-    if (preset) {
-        rulesetNameText->SetText(preset->GetNameString());
-        if (const std::string description = preset->GetDescriptionString(); description.empty()) {
-            rulesetDescriptionText->SetTerm("RuleBook/Presets/NoDescription");
-        } else {
-            rulesetDescriptionText->SetText(description);
-        }
-    } else {
+    if (texts.custom) {
         rulesetNameText->SetTerm("RuleBook/Presets/Custom");
         rulesetDescriptionText->SetTerm("RuleBook/Presets/CustomDescription");
+    } else {
+        rulesetNameText->SetText(texts.name);
+        if (texts.description.empty()) {
+            rulesetDescriptionText->SetTerm("RuleBook/Presets/NoDescription");
+        } else {
+            rulesetDescriptionText->SetText(texts.description);
+        }
     }
-    rulesetNameText->SetEnableWordFilter(preset && !preset->IsPremade);
-    rulesetDescriptionText->SetEnableWordFilter(preset && !preset->IsPremade);
+    rulesetNameText->SetEnableWordFilter(texts.filtered);
+    rulesetDescriptionText->SetEnableWordFilter(texts.filtered);
+}
+
+void TabletRulesScreen::UpdateRulesetText(const GameRulePreset* preset) { ShowRulesetTexts(TextsOf(preset)); }
+
+void TabletRulesScreen::AnimateChangeToRuleset(const GameRulePreset* preset) {
+    RulesetTexts texts = TextsOf(preset && !preset->GetNameString().empty() ? preset : nullptr);
+    if (!rulesetInfoContainer || !SceneObject().ActiveInHierarchy()) {
+        rulesetNameAnim = {};
+        pendingTexts.reset();
+        return ShowRulesetTexts(texts);
+    }
+    pendingTexts = texts;
+    rulesetNameAnim = TurnRulesetCard(std::move(texts));
+}
+
+Routine TabletRulesScreen::TurnRulesetCard(RulesetTexts texts) {
+    while (subdialogController && !subdialogController->IsOnMainSubdialog()) co_await NextFrame();
+    const auto turn = [this](Vec3 from, Vec3 to, Easings::Functions easing) {
+        auto tween = Tween<LocalScaleTweener>(rulesetInfoContainer, from, to, 0.2f, easing);
+        tween->useUnscaledDeltaTime = true;
+        return tween->PrimeAndAnimate();
+    };
+    co_await turn(Vec3(1), Vec3(0, 1, 1), Easings::Functions::BackEaseIn);
+    ShowRulesetTexts(texts);
+    pendingTexts.reset();
+    co_await turn(Vec3(0, 1, 1), Vec3(1), Easings::Functions::ExponentialEaseOut);
+}
+
+void TabletRulesScreen::Update() {
+    TabletScreen::Update();
+    if (!rulesetNameAnim.IsDone()) rulesetNameAnim.Step();
+}
+
+void TabletRulesScreen::OnDisable() {
+    // A card that was turning shows its new side at once.
+    if (rulesetNameAnim.IsDone()) return;
+    rulesetNameAnim = {};
+    if (pendingTexts) ShowRulesetTexts(*pendingTexts);
+    pendingTexts.reset();
+    if (rulesetInfoContainer) rulesetInfoContainer->SetLocalScale(1.0f);
 }
 
 void TabletRulesScreen::OnModalOverlayClosed() {
@@ -296,7 +343,7 @@ void TabletRulesScreen::MarkRulesDirty(bool force) {
     GameSettings::GetInstance().OnRulesDirty();
     if (!force && rulesDirty) return;
     rulesDirty = true;
-    UpdateRulesetText(nullptr);
+    AnimateChangeToRuleset(nullptr);
     ShowChatLine(Translate("RuleBook/Presets/HostCustomizingRules"));
     if (IsRulesAuthority() && LobbyManager::instance) SendToHost(MsgRulesetDirty{true});
 }
@@ -316,10 +363,10 @@ void TabletRulesScreen::LoadPreset(int index, bool rules, bool points, bool bloc
 
 void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partial) {
     if (partial) {
-        UpdateRulesetText(nullptr);
+        AnimateChangeToRuleset(nullptr);
         MarkRulesDirty(false);
     } else {
-        UpdateRulesetText(preset);
+        AnimateChangeToRuleset(preset);
         rulesDirty = false;
     }
     UpdateAllRuleButtons();

@@ -27,6 +27,8 @@ struct MsgGameRuleSet;
 /// the same ones; that works unseen too.
 class TabletRulesScreen : public TabletScreen, public IGameEventListener {
 public:
+    /// The card with the preset's name, which turns over when the preset changes.
+    Ref<GameObject> rulesetInfoContainer;
     Ref<TabletTextLabel> rulesetNameText;
     Ref<TabletTextLabel> rulesetDescriptionText;
     /// Disabled for whoever may not change the rules.
@@ -78,6 +80,8 @@ public:
     /// As the row's plus and minus do.
     void StepPoint(pointBlockType type, bool isPlus);
     void UpdateRulesetText(const GameRulePreset* preset);
+    /// Turns the preset's card over to the preset, or to the custom texts without one. Unseen, at once.
+    void AnimateChangeToRuleset(const GameRulePreset* preset);
 
     void MarkRulesDirty(bool force);
     void LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers);
@@ -129,6 +133,20 @@ private:
     Ref<TabletPresetSelectOverlay> PresetOverlay() const;
     static void SetLineModified(TabletTextLabel& label, bool isDefault);
     Routine LockModifiersBriefly();
+
+    struct RulesetTexts {
+        std::string name;
+        std::string description;
+        bool custom = true;
+        bool filtered = false;
+    };
+    static RulesetTexts TextsOf(const GameRulePreset* preset);
+    void ShowRulesetTexts(const RulesetTexts& texts);
+    Routine TurnRulesetCard(RulesetTexts texts);
+    void Update() override;
+    void OnDisable() override;
+    Routine rulesetNameAnim;
+    std::optional<RulesetTexts> pendingTexts;
 
     bool initialized = false;
     bool listening = false;
