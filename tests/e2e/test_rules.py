@@ -56,6 +56,7 @@ class RulesScenario(Scenario):
         owner.send("rule-always", TRAP, "on")
         owner.send("rule-bar", COMEBACK)
         owner.send("rule-check", "keep", "on")
+        owner.send("rule-check", "preview", "on")
         owner.send("rule", TAG, "choose", 1)
         session.run(1)
         wanted = rules(owner)["rules"]
@@ -69,6 +70,7 @@ class RulesScenario(Scenario):
         for device in others:
             self.assertEqual(rules(device)["rules"], wanted)
             self.assertTrue(device.send("lobby")["keep"])
+            self.assertTrue(device.send("lobby")["preview"], "the tree house tries the modifiers out everywhere")
         self.assertEqual(session.host.send("lobby")["tag"], "Competitive", "the host keeps the owner's tag")
         for device in others[1:]:
             self.assertEqual(device.send("lobby")["shown"], "Competitive", "the others see the owner's tag")
@@ -103,6 +105,8 @@ class RulesScenario(Scenario):
         session.run(2)
         self.assertEqual(rules(late)["rules"], wanted)
         self.assertFalse(rules(late)["authority"])
+        for flag in ("keep", "preview"):
+            self.assertEqual(late.send("lobby")[flag], owner.send("lobby")[flag], flag)
 
 
 if __name__ == "__main__":

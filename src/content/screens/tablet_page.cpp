@@ -756,7 +756,7 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     GameObject& ruleLines = AddRect(main, "Lines", Placement::Corner(align::kTopRight, {-6, -4}, {590, 470}));
     auto& lineGroup = ruleLines.AddComponent<TabletDisableGroup>();
     screen.clientDisableGroups.push_back(lineGroup);
-    AddColumn(ruleLines, 5, align::kTop);
+    AddColumn(ruleLines, 3, align::kTop);
     const RuleLine kRules[] = {
         {"PointsToWin", "RuleBook/Points to Win", TabletRule::PointsToWin},
         {"LengthLimit", "RuleBook/Length Limit", TabletRule::LengthLimit},
@@ -771,10 +771,14 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(described.rule,
                                   tablet_kit::SettingLine(ruleLines, described.name, described.term, &key));
-        UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(584, 53));
+        UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(584, 50));
         key->OnClick.Connect(screen,
                              [&screen, rule = described.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
+    GameObject& resetRow = AddRect(ruleLines, "ResetRow", Placement::Sized(584, 42));
+    Key(resetRow, "Reset", "Tablet/ResetPage", Placement::Corner(align::kRight, {0, 0}, {190, 42}),
+        ButtonType::Dangerous)
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickResetGameRulesPage(cursor); });
 
     // The modifiers, in a list that scrolls.
     GameObject& mods = AddRect(pages, "ModifierPage");

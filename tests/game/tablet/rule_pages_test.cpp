@@ -42,7 +42,14 @@ TEST_F(RulePages, APageThatIsAlreadyAsUsualIsLeftAloneAndAChangedOneGoesBack) {
     rules->OnClickResetPointsPage(nullptr);
     EXPECT_FALSE(rules->rulesDirty) << "nothing was reset, so nothing was changed";
 
+    GameSettings& settings = GameSettings::GetInstance();
+    rules->OnClickResetGameRulesPage(nullptr);
+    EXPECT_FALSE(rules->rulesDirty);
+    settings.SetMaxScore(settings.maxMaxScore);
     Modifiers::GetInstance().GravityMode = 2;
+    rules->OnClickResetGameRulesPage(nullptr);
+    EXPECT_EQ(settings.MaxScore(), settings.DefaultRuleset->MaxScore);
+    EXPECT_EQ(Modifiers::GetInstance().GravityMode, 2) << "the game rules' page leaves the modifiers alone";
     rules->OnClickResetModifiersPage();
     EXPECT_EQ(Modifiers::GetInstance().GravityMode, 0);
     EXPECT_TRUE(rules->rulesDirty) << "one page of a preset leaves the rules its own";
