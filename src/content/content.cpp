@@ -4,6 +4,7 @@
 #include "content/animals/emote_wheel.h"
 #include "content/animals/wardrobe.h"
 #include "content/book/book_templates.h"
+#include "content/browser/hub_terminal.h"
 #include "content/cursors/cursor_content.h"
 #include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     RegisterHubScene();
     RegisterMainMenuScene();
     RegisterTabletPage();
+    RegisterHubTerminal();
 }
 
 }  // namespace tarnwick

@@ -22,6 +22,32 @@ def host_credential(pid):
     return request("GET", scheduler)[1]["object_meta"]["annotations"]["tarnwick/credential"]
 
 
+def play_farm(scenario, table, winner):
+    """Everybody votes for Farm, and builds its bridge from the book; one runs over it, and the others fall."""
+    for player, x in zip(table.players, (20.6, 21.0, 21.4)):
+        player.walk(player.seated()[0]["animal"], x)
+    for player in table.players:
+        player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+    match = RoomMatch(table)
+    match.wait_for_phase("PLACE", seconds=60)
+    for bot, spot in zip(match.bots, [*FARM_BRIDGE, (30, 18)]):
+        bot.take("Log")
+        bot.place(spot)
+    match.wait_for_run(seconds=60)
+    for index, bot in enumerate(match.bots):
+        bot.run(FARM_ROUTE if index == winner else FARM_FALL)
+    number = match.bots[winner].number
+    match.wait_until(lambda: all(match.state(device)["winner"] for device in match.devices), "the winner", 60)
+    scenario.assertEqual({match.state(device)["winner"] for device in match.devices}, {number})
+    totals = [match.totals(device) for device in match.devices]
+    scenario.assertTrue(all(each == totals[0] for each in totals), totals)
+    scenario.assertGreaterEqual(totals[0][number], 50)
+    scenario.assertEqual(sorted(totals[0].values())[:-1], [0, 0, 0], totals)
+    for player in table.players:
+        player.wait_until(lambda: player.device.scene == HUB, "the hub", 60, real_time=True)
+    table.run(2)
+
+
 class OnlineRooms(Scenario):
     def start_service(self):
         self.service = Service()
@@ -75,10 +101,13 @@ class OnlineRooms(Scenario):
         for player, animal in zip(everybody, ("RACCOON", "QUANDOR", "SHEEP")):
             player.choose(animal)
         for winner in (ann, bob):
-            self.play_farm(table, everybody.index(winner))
+            play_farm(self, table, everybody.index(winner))
 
         secrets = ["sesame", service.settings["rooms"]["auth"], host_credential(service.hosts()[0])]
         secrets += [player.room()["ticket"] for player in everybody]
+        keys = json.loads((service.data_dir / "keys.json").read_text())
+        secrets += [keys["appKey"], keys["wordsAppKey"]]
+        secrets += [(player.device.data_dir / "account").read_text().split()[1] for player in everybody]
         logs = [player.device.log for player in everybody]
         table.leave(ann)
         table.run(3)
@@ -99,40 +128,13 @@ class OnlineRooms(Scenario):
             self.assertFalse([log for log in logs if secret in log], secret)
 
 
-
-    def play_farm(self, table, winner):
-        """Everybody votes for Farm, and builds its bridge from the book; one runs over it, and the others fall."""
-        for player, x in zip(table.players, (20.6, 21.0, 21.4)):
-            player.walk(player.seated()[0]["animal"], x)
-        for player in table.players:
-            player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
-        match = RoomMatch(table)
-        match.wait_for_phase("PLACE", seconds=60)
-        for bot, spot in zip(match.bots, [*FARM_BRIDGE, (30, 18)]):
-            bot.take("Log")
-            bot.place(spot)
-        match.wait_for_run(seconds=60)
-        for index, bot in enumerate(match.bots):
-            bot.run(FARM_ROUTE if index == winner else FARM_FALL)
-        number = match.bots[winner].number
-        match.wait_until(lambda: all(match.state(device)["winner"] for device in match.devices), "the winner", 60)
-        self.assertEqual({match.state(device)["winner"] for device in match.devices}, {number})
-        totals = [match.totals(device) for device in match.devices]
-        self.assertTrue(all(each == totals[0] for each in totals), totals)
-        self.assertGreaterEqual(totals[0][number], 50)
-        self.assertEqual(sorted(totals[0].values())[:-1], [0, 0, 0], totals)
-        for player in table.players:
-            player.wait_until(lambda: player.device.scene == HUB, "the hub", 60, real_time=True)
-        table.run(2)
-
-
 class BadLine(Scenario):
-    def test_players_behind_a_slow_lossy_line_play_along(self):
+    def test_players_behind_a_slow_lossy_line_play_a_whole_match(self):
         service = Service()
         self.addCleanup(service.close)
         table = Table(self, service)
         ann = table.player("Ann")
-        ann.create_room()
+        ann.create_room(next_modes=1)
         room = service.call("GET", "/" + ann.room()["uuid"])[1]
         host_port = room["allocationInfo"]["gameServerPorts"][0]["port"]
         proxy = LossyProxy(host_port, round_trip=0.15, loss=0.05)
@@ -146,6 +148,13 @@ class BadLine(Scenario):
             player.wait_in_hub(real_time=True)
         everybody_agrees = lambda: all(player.names() == ["Ann", "Bob", "Cat"] for player in table.players)
         ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
+
+        ann.step_rule("PointsToWin", -4)
+        for player in table.players:
+            player.wait_until(lambda: player.device.send("rules")["rules"]["maxScore"] == 50, "the rule", real_time=True)
+        for player, animal in zip(table.players, ("RACCOON", "QUANDOR", "SHEEP")):
+            player.choose(animal)
+        play_farm(self, table, winner=1)
         self.assertGreater(proxy.dropped, 0)
 
 

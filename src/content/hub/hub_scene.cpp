@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/animals/character_template.h"
+#include "content/browser/hub_terminal.h"
 #include "content/cameras/game_camera.h"
 #include "content/cameras/ui_camera.h"
 #include "content/hub/hub_props.h"
@@ -277,6 +278,7 @@ void BuildHub() {
     AddSolid(ground, "Left Wall", {{kLeft - 2, kBottom - 1}, {kLeft, 24}});
     AddSolid(ground, "Right Wall", {{kRight, kBottom - 1}, {kRight + 2, 24}});
     hub.treehouseRenderControl = AddCellar(ground, palette);
+    AddTerminalDesk(ground, {-15.8f, kCellarFloor});
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);

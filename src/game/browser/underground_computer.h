@@ -7,12 +7,29 @@ namespace tarnwick {
 
 class CustomLevelPortal;
 class SaveFileData;
+class Text;
 
-// TODO(browser): the level browser's terminal.
+/// The tree house's level terminal, on the second screen of the hub's rule book. Only the host view uses it: the
+/// device that owns the online room, hosts it, or plays alone. Everywhere else it shows that it is locked.
+// TODO(browser): the browser itself: code entry, pages, filters, the info pane, dialogs and quick play.
 class UndergroundComputer : public Component {
 public:
     /// The hub's custom portals, slot A first.
     std::vector<Ref<CustomLevelPortal>> slotPortals;
+    /// The code screen of the host view, and the notice that stands in its place elsewhere.
+    Ref<GameObject> codeScreen;
+    Ref<GameObject> lockedNotice;
+    /// One line for each portal, slot A first: the level that stands in it.
+    std::vector<Ref<Text>> slotNames;
+
+    /// This device may not use the terminal.
+    bool computerDisabled = false;
+
+    /// The hub calls it once, after it has handed over its portals.
+    void Initialize();
+    /// The hub calls it one frame after `Initialize`.
+    void OnSelectLevelCodesTab() { UpdateVisibility(); }
+    void UpdateVisibility();
 
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
@@ -22,7 +39,10 @@ public:
     void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
 
 private:
+    void Start() override;
+    /// Runs while the book keeps the screen hidden, as the room's mode must reach the host all the same.
     void Update() override;
+    void ShowSlots();
     /// A room that this device has just created starts in the mode its creator chose.
     static void ApplyCreatedRoomMode();
 };

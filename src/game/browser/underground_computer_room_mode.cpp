@@ -1,3 +1,4 @@
+#include "engine/net/net_client.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
@@ -8,11 +9,11 @@
 
 namespace tarnwick {
 
-void UndergroundComputer::Update() { ApplyCreatedRoomMode(); }
-
 void UndergroundComputer::ApplyCreatedRoomMode() {
     const Ref<TouchPannel> panel = TouchPannel::instance;
-    if (!panel || !std::exchange(panel->isCreatedRoom, false)) return;
+    // The hub comes up before its client has reached the room's host, and what it sent before then would be lost.
+    if (!panel || !panel->isCreatedRoom || !NetClient::IsConnected()) return;
+    panel->isCreatedRoom = false;
     const GameMode mode = panel->creatRoomMode;
     SendToHost(MsgSwitchToMode{mode});
     GameModeSetEvent event(mode);

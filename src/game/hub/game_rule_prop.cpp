@@ -6,11 +6,11 @@
 #include "game/cursors/inventory_book.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
+#include "game/startup/ui_common_tip_window.h"
 
 namespace tarnwick {
 namespace {
@@ -28,8 +28,9 @@ bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
 
     if (targetPage == PageTypes::SecondComputerTerminal) {
         if (GameEntry::UI) {
-            GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
-                                      UICommonWindowData{"该功能未开放", Color{0.9f, 0.2f, 0.2f, 1}, true});
+            GameEntry::UI->OpenWindow(
+                UIWindowId::UICommonTipWindow,
+                UICommonTipWindowData{.Text = "该功能未开放", .Color = colors::kRed, .NeedBG = true, .tipTime = 2});
         }
         return false;
     }

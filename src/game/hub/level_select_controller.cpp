@@ -289,9 +289,13 @@ Routine LevelSelectController::SetUpRuleBook() {
             GameRuleProp::GameRuleBook = GameRuleBook;
         }
     }
-    if (undergroundComputer) undergroundComputer->slotPortals = snapshotPortals;
+    if (undergroundComputer) {
+        undergroundComputer->slotPortals = snapshotPortals;
+        undergroundComputer->Initialize();
+    }
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
     co_await NextFrame();
+    if (undergroundComputer) undergroundComputer->OnSelectLevelCodesTab();
     co_await NextFrame();
     if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
     GameRuleBookInitialized = true;

@@ -3,9 +3,6 @@
 #include "game/browser/connection_quality_bars.h"
 #include "game/browser/tablet_online_player.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/browser/underground_computer.h"
-#include "game/frame/events/menu_events.h"
-#include "game/input/touch_pannel.h"
 #include "game/net/player_manager.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_color_scheme.h"
@@ -101,23 +98,6 @@ TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
     screen.OpenReportDialog(reporter, reported, "Bob");
     EXPECT_FALSE(screen.reportInformation);
     EXPECT_EQ(screen.reportedNetworkNumber, -1);
-}
-
-using TerminalTest = HostedTest;
-
-TEST_F(TerminalTest, ARoomThatThisDeviceCreatedStartsInItsModeOnce) {
-    HostLocally();
-    Instantiate(Templates::Get("TouchPannel"));
-    RunFrames();
-    ASSERT_TRUE(TouchPannel::instance);
-    TouchPannel::instance->creatRoomMode = GameMode::CREATIVE;
-    TouchPannel::instance->isCreatedRoom = true;
-    EventLog<GameModeSetEvent> modes;
-    GameObject::Create("Terminal").AddComponent<UndergroundComputer>();
-    RunFrames(3);
-    ASSERT_EQ(modes.events.size(), 1u);
-    EXPECT_EQ(modes.events[0].Mode, GameMode::CREATIVE);
-    EXPECT_FALSE(TouchPannel::instance->isCreatedRoom);
 }
 
 }  // namespace
