@@ -9,7 +9,7 @@ The devices of one `Table` run side by side, since one that stands still loses i
 import time
 
 from harness import FRAME_RATE
-from match import Bot, Match
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
 from session import HUB, state
 
 TABLET_HOME = "SidebarLayer/Sidebar/Container/Pages/TreehouseHome/Keys/"
@@ -254,3 +254,29 @@ class RoomMatch(Match):
 
     def totals(self, device):
         return {player["number"]: player["total"] for player in self.state(device)["players"]}
+
+
+def play_farm(scenario, table, winner):
+    """Everybody votes for Farm, and builds its bridge from the book; one runs over it, and the others fall."""
+    for player, x in zip(table.players, (20.6, 21.0, 21.4)):
+        player.walk(player.seated()[0]["animal"], x)
+    for player in table.players:
+        player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+    match = RoomMatch(table)
+    match.wait_for_phase("PLACE", seconds=60)
+    for bot, spot in zip(match.bots, [*FARM_BRIDGE, (30, 18)]):
+        bot.take("Log")
+        bot.place(spot)
+    match.wait_for_run(seconds=60)
+    for index, bot in enumerate(match.bots):
+        bot.run(FARM_ROUTE if index == winner else FARM_FALL)
+    number = match.bots[winner].number
+    match.wait_until(lambda: all(match.state(device)["winner"] for device in match.devices), "the winner", 60)
+    scenario.assertEqual({match.state(device)["winner"] for device in match.devices}, {number})
+    totals = [match.totals(device) for device in match.devices]
+    scenario.assertTrue(all(each == totals[0] for each in totals), totals)
+    scenario.assertGreaterEqual(totals[0][number], 50)
+    scenario.assertEqual(sorted(totals[0].values())[:-1], [0, 0, 0], totals)
+    for player in table.players:
+        player.wait_until(lambda: player.device.scene == HUB, "the hub", 60, real_time=True)
+    table.run(2)

@@ -1,0 +1,93 @@
+"""Rooms on a bad line, and rooms whose servers are lost: the game goes on through the one, and says so and leads back
+to the main menu after the other."""
+
+import json
+import os
+import signal
+import socket
+
+from harness import Scenario, main
+from lossy_proxy import LossyProxy
+from online import Table, play_farm
+from service import Service
+
+
+class BadLine(Scenario):
+    def test_players_behind_a_slow_lossy_line_play_a_whole_match(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room(next_modes=1)
+        room = service.call("GET", "/" + ann.room()["uuid"])[1]
+        host_port = room["allocationInfo"]["gameServerPorts"][0]["port"]
+        proxy = LossyProxy(host_port, round_trip=0.15, loss=0.05)
+        self.addCleanup(proxy.close)
+
+        for name in ("Bob", "Cat"):
+            player = table.player(name)
+            player.device.send("rooms-proxy", host_port, proxy.port)
+            player.open_rooms()
+            player.join_from_list("Ann")
+            player.wait_in_hub(real_time=True)
+        everybody_agrees = lambda: all(player.names() == ["Ann", "Bob", "Cat"] for player in table.players)
+        ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
+
+        ann.step_rule("PointsToWin", -4)
+        for player in table.players:
+            player.wait_until(lambda: player.device.send("rules")["rules"]["maxScore"] == 50, "the rule", real_time=True)
+        for player, animal in zip(table.players, ("RACCOON", "QUANDOR", "SHEEP")):
+            player.choose(animal)
+        play_farm(self, table, winner=1)
+        self.assertGreater(proxy.dropped, 0)
+
+
+class LostServers(Scenario):
+    def test_a_killed_host_or_service_sends_players_back_to_the_main_menu_with_a_message(self):
+        killers = {
+            "host": lambda service: os.kill(service.hosts()[0], signal.SIGKILL),
+            "service": lambda service: service.process.kill(),
+        }
+        for name, kill in killers.items():
+            with self.subTest(name):
+                service = Service()
+                self.addCleanup(service.close)
+                ann = Table(self, service).player("Ann")
+                ann.create_room()
+                kill(service)
+                self.assertEqual(ann.confirm("No", real_time=True), "The game lost its connection. Try again?")
+                ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
+                
+
+    def test_a_host_that_never_answers_turns_newcomers_back(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        row = bob.wait_for("Rooms/Owner", "Ann")
+        (host,) = service.hosts()
+        os.kill(host, signal.SIGSTOP)
+        self.addCleanup(os.kill, host, signal.SIGCONT)
+        bob.click(row)
+        self.assertEqual(bob.confirm(seconds=40, real_time=True), "The room is full, or it is gone.")
+        bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
+
+    def test_a_service_that_never_answers_is_given_up_on(self):
+        with socket.socket() as silent:
+            silent.bind(("127.0.0.1", 0))
+            silent.listen()
+            settings = self.folder() / "settings.json"
+            rooms = {"address": f"http://127.0.0.1:{silent.getsockname()[1]}", "profileId": "p", "regionId": "r"}
+            settings.write_text(json.dumps({"rooms": {**rooms, "auth": "YTpi"}}))
+            ann = Table(self, None).player("Ann", settings)
+            ann.open_rooms()
+            self.assertTrue(ann.confirm(seconds=20, real_time=True))
+            ann.click(ann.device.one("RoomsBack"))
+            ann.wait_until(lambda: not ann.device.shown("CreateRoom"), "the room list to close")
+
+
+if __name__ == "__main__":
+    main()
