@@ -59,10 +59,12 @@ class OnlineRooms(Scenario):
         for player in everybody:
             player.wait_until(lambda: set(said.values()) <= set(player.heard()), "everybody's emotes")
 
-        # The owner brings the winning score down from five wins to one on her tablet, and it holds for everybody.
+        # On her tablet the owner brings the winning score down from five wins to one, and lets everybody build for as
+        # long as they need; it holds for everybody.
         ann.step_rule("PointsToWin", -4)
+        ann.step_rule("PlacementTimer", -6)
         wanted = ann.device.send("rules")["rules"]
-        self.assertEqual(wanted["maxScore"], 50)
+        self.assertEqual((wanted["maxScore"], wanted["placeTime"]), (50, 0))
         for player in everybody:
             player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the owner's rule")
 

@@ -34,8 +34,10 @@ class BadLine(Scenario):
         ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
 
         ann.step_rule("PointsToWin", -4)
+        ann.step_rule("PlacementTimer", -6)
+        wanted = ann.device.send("rules")["rules"]
         for player in table.players:
-            player.wait_until(lambda: player.device.send("rules")["rules"]["maxScore"] == 50, "the rule", real_time=True)
+            player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the rules", real_time=True)
         for player, animal in zip(table.players, ("RACCOON", "QUANDOR", "SHEEP")):
             player.choose(animal)
         play_farm(self, table, winner=1)
