@@ -2,7 +2,8 @@
 
     python3 bench/figures.py BIN_FOLDER OUTPUT.json
 
-Each figure is a mean over a stretch of play, not an assertion: the table says how it compares with its budget.
+Each figure is a mean over a stretch of play (the host's readiness the middle of a few), not an assertion: the table
+says how it compares with its budget.
 """
 
 import json

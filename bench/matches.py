@@ -69,7 +69,8 @@ def main():
             busy = cpu_seconds(match.host.process) - busy
             host = memory_mb(match.host.process, "VmRSS")
             clients = [memory_mb(client.process, "VmRSS") for client in match.session.clients]
-            readings.append({"host": round(host, 2), "clients": [round(each, 2) for each in clients], "host_cpu_s": busy})
+            clients = [round(each, 2) for each in clients]
+            readings.append({"host": round(host, 2), "clients": clients, "host_cpu_s": round(busy, 2)})
             print(f"match {number:>2}: host {host:6.1f} MB, clients {' '.join(f'{c:6.1f}' for c in clients)} MB,"
                   f" host busy {busy:4.1f} s  ({time.monotonic() - started:.0f} s)", flush=True)
             if number < matches:
