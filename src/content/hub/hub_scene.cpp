@@ -297,7 +297,7 @@ void BuildHub() {
     // The dedicated host's own animal waits out of the way.
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kLeft + 1.2f, 0.44f}));
 
-    hub.HotSeatCouch = AddCouch(ground, {-16.5f, 0});
+    hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
     AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f});
     AddRuleLectern(ground, {-21.5f, 0});
 
