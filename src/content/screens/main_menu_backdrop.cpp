@@ -22,6 +22,8 @@ constexpr float kMenuHalfWidth = 32;
 constexpr float kShore = -2.3f;
 constexpr float kLeftCliff = -4.4f;
 constexpr float kRightCliff = -3.2f;
+/// Clears the Play key below the middle of the menu.
+constexpr float kPlankLift = 2.6f;
 constexpr Color kMenuCream = Color::Hex(0xfffaf0);
 constexpr Color kSunlight = Color::Hex(0xfff3cf);
 
@@ -153,11 +155,12 @@ void AddMenuCourse(GameObject& root) {
     AddTurfGround(course, {{-kMenuHalfWidth, -9}, {-5, kLeftCliff}});
     AddTurfGround(course, {{5.6f, -9}, {kMenuHalfWidth, kRightCliff}});
 
-    Cycle(AddProp(course, "saw", {2.9f, -5.5f}), 0.9f).Rotation({{0, 0}, {0.9f, -360}});
-    AddProp(course, "plank", {2.9f, -4.3f});
-    AddProp(course, "plank", {-2, -4.9f});
+    // The planks float above the menu's Play key, which hides what lies lower.
+    Cycle(AddProp(course, "saw", {2.9f, -5.5f + kPlankLift}), 0.9f).Rotation({{0, 0}, {0.9f, -360}});
+    AddProp(course, "plank", {2.9f, -4.3f + kPlankLift});
+    AddProp(course, "plank", {-2, -4.9f + kPlankLift});
     Cycle(AddProp(course, "coin", {3.6f, 0}), 2.4f)
-        .Y(ThereAndBack(-1.3f, -1, 2.4f), Ease::InOut)
+        .Y(ThereAndBack(-0.4f, -0.1f, 2.4f), Ease::InOut)
         .ScaleX({{0, 1}, {1.6f, 1}, {2, -1}, {2.4f, 1}}, Ease::InOut);
 
     auto& motes = course.AddChild("Motes", {0, -3}).AddComponent<ParticleSystem>();
@@ -184,7 +187,7 @@ void AddMenuAnimals(GameObject& root) {
     const Extra cast[] = {
         {Animals::RACCOON, 0x4aa3d8, AnimalMove::Idle, {-8, kLeftCliff}},
         {Animals::QUANDOR, 0xffc93c, AnimalMove::LookUp, {-6.3f, kLeftCliff}},
-        {Animals::SHEEP, 0xf0739b, AnimalMove::Idle, {-2, -4.9f}},
+        {Animals::SHEEP, 0xf0739b, AnimalMove::Idle, {-2, -4.9f + kPlankLift}},
         {Animals::BRIMBLE, 0xff8a3c, AnimalMove::Dance, {7.1f, kRightCliff}},
     };
     for (const Extra& extra : cast) {

@@ -4,6 +4,7 @@
 #include "content/screens/kit.h"
 #include "content/screens/main_menu_backdrop.h"
 #include "content/screens/tablet_kit.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -34,6 +35,11 @@ void BuildLoadingScreen(GameObject& root) {
     cover.takesPointer = true;
     tablet_kit::TitleLetters(root, Placement::Centered({0, 90}, {520, 130}), 120);
     Image& spinner = AddImage(root, "Spinner", "ui/kit#spinner", Placement::Centered({0, -40}, {84, 84}));
+    // It turns while a scene loads, when the game's clock may stand still.
+    AddAnimator(spinner.SceneObject(), Animator::Timing::Unscaled)
+        .Clip("Spin", 1.2f)
+        .Loop()
+        .Rotation({{0, 0}, {1.2f, -360}});
     splash.graphics = {cover, spinner};
     for (const auto& letter : root.FindChild("Title")->GetComponentsInChildren<Image>())
         splash.graphics.push_back(letter);
