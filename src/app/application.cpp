@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "game/frame/game_state.h"
+#include "game/tablet/tablet_options_screen.h"
 #include "sdk/launch.h"
 
 namespace tarnwick {
@@ -53,6 +54,7 @@ bool Application::Start(const Setup& setup) {
     if (hasWindow && !setup.offscreen) Audio::OpenDevice();
 
     RegisterContent();
+    if (hasWindow) TabletOptionsScreen::ApplyStoredDisplaySettings();
     // Somebody is waiting for a host, and nobody would see its slogan.
     Scenes::Load(hasWindow ? kFirstScene : GameState::kInitScene);
     return true;

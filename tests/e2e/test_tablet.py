@@ -116,6 +116,27 @@ class TabletScenario(Scenario):
         device.run(0.3)
         self.assertEqual(at(device, "Tablet/Key/Jump/Binding/Key")["text"], "G")
         back(device)
+        # G presses what the cursor points at, as the jump key does.
+        device.hover(at(device, "Display/Edit"))
+        device.press("G")
+        device.run(1)
+        self.assertTrue(present(device, "DisplayPage/Back"), "the new key works at once")
+
+        # The window and the picture, which this machine keeps for itself.
+        shown = {line: at(device, f"{line}/Edit/Value")["text"] for line in ("Windowed", "Quality")}
+        device.click(at(device, "Windowed/Edit"))
+        device.run(1)
+        device.click(at(device, "Choices/Choice1"))
+        device.run(1)
+        device.click(at(device, "Quality/Edit"))
+        device.run(1)
+        device.click(at(device, "PlusMinus/Plus"))
+        device.click(at(device, "Ok/OkKey"))
+        device.run(1)
+        display = {line: at(device, f"{line}/Edit/Value")["text"] for line in ("Windowed", "Quality")}
+        for line in display:
+            self.assertNotEqual(display[line], shown[line], f"{line} changes at once")
+        back(device)
         back(device)
 
         # Rules of one's own, kept as a preset.
@@ -149,6 +170,10 @@ class TabletScenario(Scenario):
         again.click(at(again, SIDEBAR + "Options"))
         again.run(1.2)
         self.assertEqual(at(again, "Music/Value")["text"], music)
+        again.click(at(again, "Display/Edit"))
+        again.run(1)
+        self.assertEqual({line: at(again, f"{line}/Edit/Value")["text"] for line in display}, display)
+        back(again)
         again.click(at(again, "Keys/Edit"))
         again.run(1)
         self.assertEqual(at(again, "Tablet/Key/Jump/Binding/Key")["text"], "G")

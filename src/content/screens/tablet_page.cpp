@@ -13,8 +13,10 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/browser/tablet_online_players_screen.h"
+#include "game/character/animals.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
+#include "game/frame/level_name.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
@@ -35,6 +37,7 @@
 #include "game/tablet/tablet_sidebar.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_slider_button.h"
+#include "game/tablet/tablet_stat_data.h"
 #include "game/tablet/tablet_stats_screen.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_toggle_button_group.h"
@@ -333,6 +336,153 @@ struct FigureLine {
     std::vector<std::string> stats;
 };
 
+using FigureKind = TabletStatsScreen::Figure::Kind;
+
+/// A name at the left and its figure at the right.
+void AddFigures(GameObject& parent, TabletStatsScreen& screen, std::initializer_list<FigureLine> figures,
+                Vec2 size = {460, 46}) {
+    for (const FigureLine& described : figures) {
+        Image& line = AddImage(parent, described.term, "ui/tablet#line", Placement::Sized(size.x, size.y));
+        Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 3, Placement::Fill({16, 4, 130, 6}))
+            .GetComponent<Text>()
+            ->alignment = align::kLeft;
+        TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kTextSize,
+                                       Placement::Corner(align::kRight, {-16, 0}, {120, 36}));
+        value.GetComponent<Text>()->alignment = align::kRight;
+        screen.figures.push_back({described.kind, described.stats, value});
+    }
+}
+
+/// A page with a back key and a list that scrolls, whose contents the caller fills.
+GameObject& StatsSubpage(GameObject& pages, TabletStatsScreen& screen, TabletStatsScreen::Subpage& subpage,
+                         std::string name, float listTop, float listBottom) {
+    GameObject& page = AddRect(pages, std::move(name));
+    subpage.dialog = UiRect::Of(page);
+    Key(page, "Back", "Tablet/BackToStats", Placement::Corner(align::kTopLeft, {10, -2}, {300, 56}),
+        ButtonType::Transparent, "ui/icons#back")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickStatsStats(); });
+    GameObject& list = AddRect(page, "List", Placement::Fill({20, listTop, 20, listBottom}));
+    list.AddComponent<ClipMask>();
+    GameObject& contents = AddRect(list, "Contents", {{0, 1}, {1, 1}, align::kTop, {0, 0}, {0, 100}});
+    auto& scroller = page.AddComponent<TabletSimpleScroll>();
+    scroller.scrollContents = UiRect::Of(contents);
+    scroller.scrollContainer = UiRect::Of(list);
+    scroller.scrollAmount = 50;
+    scroller.ScrollSpeed = {{0, 0}, {1, 10}, {100, 1000}};
+    subpage.scroller = scroller;
+    return contents;
+}
+
+/// The captions over the three figures of each row.
+void ColumnHeads(GameObject& page, std::initializer_list<const char*> terms) {
+    GameObject& heads = AddRect(page, "Heads", Placement::Top(34, 64, 20));
+    float x = -16 - 3 * 150;
+    for (const char* term : terms) {
+        Label(heads, term, term, tablet_kit::kSmallTextSize, Placement::Corner(align::kRight, {x + 150, 0}, {150, 34}),
+              TabletTextLabel::LabelType::Subtitle);
+        x += 150;
+    }
+}
+
+/// A row for each number from `first` to before `end`.
+void AddStatRows(GameObject& contents, TabletStatsScreen::Subpage& subpage, TabletStatData::Kind kind, int first,
+                 int end) {
+    constexpr float kRowHeight = 48;
+    constexpr float kSpacing = 6;
+    AddColumn(contents, kSpacing, align::kTop);
+    auto& sizer = contents.AddComponent<StatsContentAuto>();
+    sizer.content = UiRect::Of(contents);
+    sizer.holderHightAndSpacing = kRowHeight + kSpacing;
+    subpage.contentAuto = sizer;
+    for (int index = first; index < end; ++index) {
+        Image& line =
+            AddImage(contents, "Row" + std::to_string(index), "ui/tablet#line", Placement::Sized(920, kRowHeight));
+        GameObject& row = line.SceneObject();
+        auto& data = row.AddComponent<TabletStatData>();
+        data.kind = kind;
+        data.index = index;
+        data.DataName = Label(row, "Name", "", tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 470, 6}));
+        data.DataName->GetComponent<Text>()->alignment = align::kLeft;
+        Ref<TabletTextLabel>* slots[] = {&data.DataSlots1, &data.DataSlots2, &data.DataSlots3};
+        for (int slot = 0; slot < 3; ++slot) {
+            *slots[slot] = Label(row, "Slot" + std::to_string(slot + 1), "", tablet_kit::kTextSize,
+                                 Placement::Corner(align::kRight, {-16 - 150.0f * (2 - slot), 0}, {150, 40}));
+        }
+        subpage.rows.push_back(data);
+    }
+}
+
+void BuildAnimalStats(GameObject& pages, TabletStatsScreen& screen) {
+    GameObject& contents = StatsSubpage(pages, screen, screen.animalStats, "AnimalPage", 100, 64);
+    GameObject& page = *UiRect::Of(contents).SceneObject().Parent()->Parent();
+    ColumnHeads(page, {"Tablet/Stat/Wins", "Tablet/Stat/Goals", "Tablet/Stat/Deaths"});
+    // The animals that players pick, without the placeholder of a host with no window.
+    AddStatRows(contents, screen.animalStats, TabletStatData::Kind::Animal, static_cast<int>(Animals::BRIMBLE),
+                static_cast<int>(Animals::HOST_USE));
+    GameObject& totals = AddRect(page, "Totals", Placement::Bottom(52, 6, 20));
+    AddRow(totals, 10);
+    AddFigures(totals, screen,
+               {{"Tablet/Stat/Wins", FigureKind::CountArraySum, {"CharacterWins"}},
+                {"Tablet/Stat/Goals", FigureKind::CountArraySum, {"CharacterSuccess"}},
+                {"Tablet/Stat/Deaths", FigureKind::Count, {"TotalDeaths"}}},
+               {300, 46});
+}
+
+void BuildLevelStats(GameObject& pages, TabletStatsScreen& screen) {
+    GameObject& contents = StatsSubpage(pages, screen, screen.levelStats, "LevelPage", 100, 118);
+    GameObject& page = *UiRect::Of(contents).SceneObject().Parent()->Parent();
+    ColumnHeads(page, {"Tablet/Stat/Games", "Tablet/Stat/LevelTime", "Tablet/Stat/Rounds"});
+    AddStatRows(contents, screen.levelStats, TabletStatData::Kind::Level, static_cast<int>(LevelName::FARM),
+                static_cast<int>(LevelName::METRO) + 1);
+    GameObject& totals = AddRect(page, "Totals", Placement::Bottom(106, 6, 20));
+    AddGrid(totals, {300, 46}, {10, 8}, 3);
+    AddFigures(totals, screen,
+               {{"Tablet/Stat/Games", FigureKind::Count, {"GamesPlayed"}},
+                {"Tablet/Stat/LevelTime", FigureKind::FloatArraySum, {"TotalLevelTime"}},
+                {"Tablet/Stat/Rounds", FigureKind::Count, {"TotalRounds"}},
+                {"Tablet/Stat/PartyShare", FigureKind::PartyShare, {"GamesPlayed"}},
+                {"Tablet/Stat/CreativeShare", FigureKind::CreativeShare, {"GamesPlayed"}}},
+               {300, 46});
+}
+
+void BuildItemStats(GameObject& pages, TabletStatsScreen& screen) {
+    GameObject& contents = StatsSubpage(pages, screen, screen.itemStats, "ItemPage", 66, 0);
+    AddGrid(contents, {455, 46}, {12, 6}, 2);
+    AddSizeToFit(contents, false, true);
+    AddFigures(contents, screen,
+               {{"Stats/PiecesPlaced", FigureKind::Count, {"PiecesPlaced"}},
+                {"Stats/Pieces Destroyed", FigureKind::Count, {"PiecesDestroyed"}},
+                {"Stats/Traps Placed", FigureKind::Count, {"TrapsPlaced"}},
+                {"Stats/BombsExploded", FigureKind::Count, {"BombsPlaced"}},
+                {"Stats/PiecesGlued", FigureKind::Count, {"PiecesGlued"}},
+                {"Stats/LargeContraptions", FigureKind::Count, {"LargeContraptionsMade"}},
+                {"Stats/Teleports", FigureKind::Count, {"TimesTeleported"}},
+                {"Stats/Spring Bounces", FigureKind::Count, {"SpringBounces"}},
+                {"Stats/CoinsCollect", FigureKind::Count, {"CoinsCollected"}},
+                {"Stats/Trap points", FigureKind::Count, {"TrapPointsEarned"}}},
+               {455, 46});
+    // A heading across both columns, over the falls that each kind of item caused.
+    Label(contents, "FallsTo", "Tablet/Stat/FallsTo", tablet_kit::kTextSize - 2, Placement::Sized(455, 46),
+          TabletTextLabel::LabelType::Subtitle)
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    AddRect(contents, "Gap", Placement::Sized(455, 46));
+    AddFigures(contents, screen,
+               {{"Stats/SpikeBall", FigureKind::Count, {"DeathsBySpikeBall"}},
+                {"Stats/Arrow", FigureKind::Count, {"DeathsByArrow"}},
+                {"Stats/Flaming Tennisball", FigureKind::Count, {"DeathsByTennisBall"}},
+                {"Stats/Spinning Saw", FigureKind::Count, {"DeathsBySpinningSaw"}},
+                {"Stats/Linear Saw", FigureKind::Count, {"DeathsByLinearSaw"}},
+                {"Stats/Fan Propeller", FigureKind::Count, {"DeathsByPropeller"}},
+                {"Stats/Flipping block", FigureKind::Count, {"DeathsByFlippingBlock"}},
+                {"Stats/Black Hole", FigureKind::Count, {"DeathsByBlackHole"}},
+                {"Stats/HockeyPuck", FigureKind::Count, {"DeathsByHockeyPuck"}},
+                {"Stats/Punching Plant", FigureKind::Count, {"DeathsByPunchingPlant"}},
+                {"Stats/PressureSpikes", FigureKind::Count, {"DeathsByPressureTriggerSpikes"}},
+                {"Stats/WreckingBall", FigureKind::Count, {"DeathsByWreckingBall"}}},
+               {455, 46});
+}
+
 void BuildStatsScreen(Parts& parts) {
     auto& screen = AddScreen<TabletStatsScreen>(parts, "StatsScreen");
     tablet_kit::Header(screen, "Tablet/StatsTitle");
@@ -343,37 +493,27 @@ void BuildStatsScreen(Parts& parts) {
     GameObject& summary = AddRect(pages, "Summary");
     screen.statsDialog = UiRect::Of(summary);
     dialogs.startingSubdialog = screen.statsDialog;
-    GameObject& rows = AddRect(summary, "Rows", Placement::Fill({20, 0, 20, 64}));
+    screen.currentUsername = Label(summary, "UserName", "", tablet_kit::kTextSize + 2, Placement::Top(36, 0, 30),
+                                   TabletTextLabel::LabelType::Subtitle);
+    GameObject& rows = AddRect(summary, "Rows", Placement::Fill({20, 44, 20, 140}));
     AddGrid(rows, {460, 46}, {16, 6}, 2);
-    using Kind = TabletStatsScreen::Figure::Kind;
-    const FigureLine kFigures[] = {
-        {"Tablet/Stat/Games", Kind::Count, {"GamesPlayed"}},
-        {"Tablet/Stat/Rounds", Kind::Count, {"TotalRounds"}},
-        {"Tablet/Stat/PartyShare", Kind::PartyShare, {"GamesPlayed"}},
-        {"Tablet/Stat/CreativeShare", Kind::CreativeShare, {"GamesPlayed"}},
-        {"Tablet/Stat/Wins", Kind::CountArraySum, {"CharacterWins"}},
-        {"Tablet/Stat/Goals", Kind::CountArraySum, {"CharacterSuccess"}},
-        {"Tablet/Stat/Deaths", Kind::Count, {"TotalDeaths"}},
-        {"Tablet/Stat/Jumps", Kind::Count, {"Jumps", "WallJumps"}},
-        {"Tablet/Stat/Distance", Kind::Distance, {"DistanceRun"}},
-        {"Tablet/Stat/LevelTime", Kind::FloatArraySum, {"TotalLevelTime"}},
-        {"Stats/PiecesPlaced", Kind::Count, {"PiecesPlaced"}},
-        {"Stats/Traps Placed", Kind::Count, {"TrapsPlaced"}},
-        {"Stats/Trap points", Kind::Count, {"TrapPointsEarned"}},
-        {"Stats/CoinsCollect", Kind::Count, {"CoinsCollected"}},
-        {"Tablet/Stat/Comebacks", Kind::Count, {"ComebackPointsEarned"}},
-        {"Tablet/Stat/Solo", Kind::Count, {"SoloPointsEarned"}},
-    };
-    for (const FigureLine& described : kFigures) {
-        Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 46));
-        Label(line.SceneObject(), "Name", described.term, tablet_kit::kTextSize - 3, Placement::Fill({16, 4, 150, 6}))
-            .GetComponent<Text>()
-            ->alignment = align::kLeft;
-        TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kTextSize,
-                                       Placement::Corner(align::kRight, {-16, 0}, {140, 36}));
-        value.GetComponent<Text>()->alignment = align::kRight;
-        screen.figures.push_back({described.kind, described.stats, value});
-    }
+    AddFigures(rows, screen,
+               {{"Tablet/Stat/Games", FigureKind::Count, {"GamesPlayed"}},
+                {"Tablet/Stat/Rounds", FigureKind::Count, {"TotalRounds"}},
+                {"Tablet/Stat/Jumps", FigureKind::Count, {"Jumps", "WallJumps"}},
+                {"Tablet/Stat/Distance", FigureKind::Distance, {"DistanceRun"}},
+                {"Tablet/Stat/Comebacks", FigureKind::Count, {"ComebackPointsEarned"}},
+                {"Tablet/Stat/Solo", FigureKind::Count, {"SoloPointsEarned"}},
+                {"Tablet/Stat/Postmortem", FigureKind::Count, {"PostmortemVictories"}},
+                {"Tablet/Stat/LevelTime", FigureKind::FloatArraySum, {"TotalLevelTime"}}});
+    GameObject& subpages = AddRect(summary, "Subpages", Placement::Bottom(62, 72, 20));
+    AddRow(subpages, 14);
+    Key(subpages, "Animals", "Tablet/Stat/Animals", Placement::Sized(290, 60))
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickAnimalStats(); });
+    Key(subpages, "Levels", "Tablet/Stat/Levels", Placement::Sized(290, 60))
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickLevelStats(); });
+    Key(subpages, "Items", "Tablet/Stat/Items", Placement::Sized(290, 60))
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickItemStats(); });
     screen.VersionNumber =
         Label(summary, "Version", "", tablet_kit::kSmallTextSize,
               Placement::Corner(align::kBottomLeft, {24, 14}, {300, 34}), TabletTextLabel::LabelType::Subtitle);
@@ -381,6 +521,10 @@ void BuildStatsScreen(Parts& parts) {
     Key(summary, "Reset", "Tablet/ResetStats", Placement::Corner(align::kBottomRight, {-20, 6}, {260, 52}),
         ButtonType::Dangerous)
         .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickResetStats(); });
+
+    BuildAnimalStats(pages, screen);
+    BuildLevelStats(pages, screen);
+    BuildItemStats(pages, screen);
 
     GameObject& reset = AddRect(pages, "ResetPage");
     screen.resetStatsDialog = UiRect::Of(reset);
@@ -451,6 +595,31 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
           TabletTextLabel::LabelType::Subtitle);
 }
 
+/// Lines that the rule dialog edits.
+void AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+    for (const OptionLine& option : options) {
+        TabletButton* key = nullptr;
+        screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(parent, option.name, option.term, &key));
+        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+    }
+}
+
+/// The window and the picture: what this machine keeps in its stored settings rather than in the save.
+void BuildDisplayPage(GameObject& pages, TabletOptionsScreen& screen) {
+    GameObject& page = AddRect(pages, "DisplayPage");
+    screen.displayPage = UiRect::Of(page);
+    Key(page, "Back", "Tablet/BackToOptions", Placement::Corner(align::kTopLeft, {10, -2}, {260, 56}),
+        ButtonType::Transparent, "ui/icons#back")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+    GameObject& body = AddRect(page, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -74}, {640, 420}});
+    AddColumn(body, 8, align::kTop);
+    AddOptionLines(body, screen,
+                   {OptionLine{"Resolution", "Options/Options/Resolution", TabletRule::OptionResolution},
+                    OptionLine{"Windowed", "Options/Options/windowed", TabletRule::OptionWindowed},
+                    OptionLine{"VSync", "Options/Options/vsync", TabletRule::OptionVsync},
+                    OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality}});
+}
+
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
@@ -485,19 +654,17 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
     languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
 
-    for (const OptionLine& option :
-         {OptionLine{"Windowed", "Options/Options/windowed", TabletRule::OptionWindowed},
-          OptionLine{"VSync", "Options/Options/vsync", TabletRule::OptionVsync},
-          OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality},
-          OptionLine{"ShowVersion", "Options/Options/ShowVersion", TabletRule::OptionShowVersion}}) {
-        TabletButton* key = nullptr;
-        screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
-        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
-    }
+    TabletButton* displayKey = nullptr;
+    tablet_kit::SettingLine(body, "Display", "Tablet/Display", &displayKey).SetTerm("Tablet/Change");
+    displayKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenDisplay(); });
+    AddOptionLines(body, screen,
+                   {OptionLine{"BackgroundAudio", "Options/Options/BackgroundAudio", TabletRule::OptionBackgroundAudio},
+                    OptionLine{"ShowVersion", "Options/Options/ShowVersion", TabletRule::OptionShowVersion}});
     TabletButton* keysKey = nullptr;
     tablet_kit::SettingLine(body, "Keys", "Tablet/Keys", &keysKey).SetTerm("Tablet/Change");
     keysKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenKeys(); });
     BuildKeysPage(pages, screen);
+    BuildDisplayPage(pages, screen);
 }
 
 struct RuleLine {
@@ -627,10 +794,11 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item) {
     entry.crossOut =
         kit::Icon(object, "close", Placement::Corner(align::kTopLeft, {28, -8}, {62, 62}), kit::kPlum).SceneObject();
     entry.stepText =
-        Label(object, "Step", "", tablet_kit::kTitleSize, Placement::Corner(align::kTopRight, {-16, -14}, {90, 60}));
+        Label(object, "Step", "", tablet_kit::kTitleSize, Placement::Corner(align::kTopRight, {-16, -8}, {90, 48}));
+    // Between the step and the bar.
     entry.advancedPercentText =
         Label(object, "Percent", "", tablet_kit::kSmallTextSize - 2,
-              Placement::Corner(align::kTopRight, {-16, -70}, {100, 24}), TabletTextLabel::LabelType::Subtitle);
+              Placement::Corner(align::kTopRight, {-10, -54}, {110, 22}), TabletTextLabel::LabelType::Subtitle);
     entry.advancedPercentText->SceneObject().SetActive(false);
     kit::Well(object, "Bar", Placement::Bottom(22, 10, 14));
     Image& fill = AddImage(object, "Fill", "ui/kit#rounded", Placement::Bottom(14, 14, 18), kit::kTeal);
@@ -684,6 +852,15 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
         tablet_kit::IconKey(pager, "Next", "ui/icons#right", Placement::Corner(align::kRight, {0, 0}, {60, 54}));
     list.nextButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickNextPage(); });
     list.pageLabel = Label(pager, "Page", "", tablet_kit::kTextSize, Placement::Fill({70, 0, 70, 0}));
+
+    list.hideDisabledButton = Key(page, "HideOff", "RuleBook/Presets/HideDisabled",
+                                  Placement::Corner(align::kBottomLeft, {20, 2}, {250, 54}), ButtonType::Transparent);
+    list.hideDisabledButton->clickSound = "UI_Tablet_PointsSettings_Disabled_Hide";
+    list.hideDisabledButton->OnClick.Connect(list, [&list](Ref<PickCursor>) { list.OnClickToggleHideDisabled(); });
+    list.hideDisabledButtonText = list.hideDisabledButton->GetComponentInChildren<TabletTextLabel>();
+    TabletCheckbox& shares = tablet_kit::Checkbox(page, "Shares", "Tablet/ShowShares",
+                                                  Placement::Corner(align::kBottomRight, {-20, 2}, {190, 54}));
+    shares.OnValueChange.Connect(list, [&list, &shares] { list.ShowAdvancedProbabilities(shares.Value()); });
 }
 
 /// In a level the modifier list moves here, to a screen of its own.

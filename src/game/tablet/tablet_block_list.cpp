@@ -109,6 +109,7 @@ Ref<TabletBlock> TabletBlockList::EntryOfNumber(int blockIndex) const {
 void TabletBlockList::OnItemFilterRefreshed() {
     for (const auto& entry : tabletBlocks) entry->OnItemFilterRefreshed();
     RefreshAdvancedProbabilities();
+    RefreshHiddenBlocks();
 }
 
 void TabletBlockList::PassRuleEvent(const NetworkMessageReceivedEvent& e) {
@@ -143,6 +144,7 @@ void TabletBlockList::PassRuleEvent(const NetworkMessageReceivedEvent& e) {
         return;
     }
     RefreshAdvancedProbabilities();
+    RefreshHiddenBlocks();
 }
 
 void TabletBlockList::Select(Ref<TabletBlock> entry) {
@@ -163,6 +165,7 @@ void TabletBlockList::StepAll(int step) {
         SendWholeTable();
     }
     RefreshAdvancedProbabilities();
+    RefreshHiddenBlocks();
 }
 
 void TabletBlockList::OnClickRandomize() {
@@ -174,6 +177,7 @@ void TabletBlockList::OnClickRandomize() {
         SendWholeTable();
     }
     RefreshAdvancedProbabilities();
+    RefreshHiddenBlocks();
 }
 
 void TabletBlockList::SendWholeTable() {
@@ -191,26 +195,30 @@ void TabletBlockList::OnClickFilterNone() {
     if (!TabletRulesScreen::IsRulesAuthority()) return;
     if (selected) {
         selected->SetProbability(0, true);
-        return RefreshAdvancedProbabilities();
+        RefreshAdvancedProbabilities();
+        return RefreshHiddenBlocks();
     }
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
     if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{0});
     // Alone, nobody relays the message back.
     for (const auto& entry : tabletBlocks) entry->SetProbability(0, false);
     RefreshAdvancedProbabilities();
+    RefreshHiddenBlocks();
 }
 
 void TabletBlockList::OnClickFilterAll() {
     if (!TabletRulesScreen::IsRulesAuthority()) return;
     if (selected) {
         selected->SetProbability(selected->initialStepValue, true);
-        return RefreshAdvancedProbabilities();
+        RefreshAdvancedProbabilities();
+        return RefreshHiddenBlocks();
     }
     if (GameSettings::GetInstance().DefaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
     if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{-1});
     for (const auto& entry : tabletBlocks) entry->SetProbability(entry->initialStepValue, false);
     RefreshAdvancedProbabilities();
+    RefreshHiddenBlocks();
 }
 
 void TabletBlockList::ShowAdvancedProbabilities(bool show) {
@@ -237,10 +245,40 @@ void TabletBlockList::RefreshAdvancedProbabilities() {
     }
 }
 
+// Hiding the blocks that are off
+
+void TabletBlockList::OnClickToggleHideDisabled() {
+    hidingDisabledBlocks = !hidingDisabledBlocks;
+    if (hideDisabledButtonText) {
+        hideDisabledButtonText->SetTerm(hidingDisabledBlocks ? "RuleBook/Presets/ShowDisabled"
+                                                             : "RuleBook/Presets/HideDisabled");
+    }
+    if (hideDisabledButton) {
+        hideDisabledButton->clickSound =
+            hidingDisabledBlocks ? "UI_Tablet_PointsSettings_Disabled_Show" : "UI_Tablet_PointsSettings_Disabled_Hide";
+    }
+    if (hidingDisabledBlocks) return RefreshHiddenBlocks();
+    for (const auto& entry : tabletBlocks) entry->displayedInList = true;
+    ShowPage();
+}
+
+void TabletBlockList::RefreshHiddenBlocks() {
+    if (!hidingDisabledBlocks) return;
+    for (const auto& entry : tabletBlocks) entry->displayedInList = entry->currentProbStep > 0;
+    // A chosen block that leaves the page is chosen no more.
+    if (selected && !selected->displayedInList) Select(selected);
+    ShowPage();
+}
+
+int TabletBlockList::DisplayedCount() const {
+    return static_cast<int>(std::count_if(tabletBlocks.begin(), tabletBlocks.end(),
+                                          [](const auto& entry) { return entry->displayedInList; }));
+}
+
 // Pages
 
 int TabletBlockList::NumPages() const {
-    const int count = static_cast<int>(tabletBlocks.size());
+    const int count = DisplayedCount();
     return count == 0 ? 0 : (count + perPage - 1) / perPage;
 }
 
@@ -259,10 +297,15 @@ void TabletBlockList::OnClickPreviousPage() {
 void TabletBlockList::ShowPage() {
     const int pages = NumPages();
     currentPage = Clamp(currentPage, 0, std::max(pages - 1, 0));
-    for (std::size_t index = 0; index < tabletBlocks.size(); ++index) {
-        tabletBlocks[index]->SceneObject().SetActive(static_cast<int>(index) / perPage == currentPage);
+    int shown = 0;
+    for (const auto& entry : tabletBlocks) {
+        const bool onPage = entry->displayedInList && shown++ / perPage == currentPage;
+        entry->SceneObject().SetActive(onPage);
     }
     if (pageLabel) pageLabel->SetText(pages ? std::to_string(currentPage + 1) + "/" + std::to_string(pages) : "");
+    for (const auto& button : {prevButton, nextButton}) {
+        if (button) button->SceneObject().SetActive(pages > 0);
+    }
     if (prevButton) prevButton->SetDisabled(currentPage == 0);
     if (nextButton) nextButton->SetDisabled(currentPage >= pages - 1);
 }

@@ -32,6 +32,8 @@ public:
 
     int initialStepValue = 5;
     int currentProbStep = 5;
+    /// False while the page hides the blocks that are off and this is one.
+    bool displayedInList = true;
     /// On a machine that may not change the rules.
     bool disabled = false;
 
@@ -83,6 +85,8 @@ public:
     Ref<TabletTextLabel> pageLabel;
     /// Says whether the off key turns off the chosen block or all of them.
     Ref<TabletTextLabel> DisabledButtonText;
+    Ref<TabletButton> hideDisabledButton;
+    Ref<TabletTextLabel> hideDisabledButtonText;
     Ref<TabletRulesScreen> rulesScreen;
 
     void Initialize(bool isDisabled);
@@ -100,17 +104,24 @@ public:
     void Select(Ref<TabletBlock> entry);
     void ShowAdvancedProbabilities(bool show);
     void RefreshAdvancedProbabilities();
+    /// Takes the blocks that are off out of the pages, or puts them all back.
+    void OnClickToggleHideDisabled();
+    bool HidingDisabledBlocks() const { return hidingDisabledBlocks; }
+    int DisplayedCount() const;
 
 private:
     void StepAll(int step);
     void SendWholeTable();
     void ShowPage();
+    /// After steps changed: while blocks that are off are hidden, the pages close their gaps.
+    void RefreshHiddenBlocks();
     Ref<TabletBlock> EntryOfNumber(int blockIndex) const;
 
     std::vector<Ref<TabletBlock>> tabletBlocksByIndex;
     Ref<TabletBlock> selected;
     int currentPage = 0;
     bool showingAdvancedProbabilities = false;
+    bool hidingDisabledBlocks = false;
 };
 
 }  // namespace tarnwick

@@ -30,18 +30,19 @@ std::string OptionLine(TabletRule rule) {
         case TabletRule::OptionShowVersion: return Modifiers::GetOnOffValueString(!save.HideVersion);
         case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.BackgroundAudio);
         case TabletRule::OptionQuality: return TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
-        case TabletRule::OptionResolution: {
-            const Resolution now = Screen::CurrentResolution();
-            return TabletOptionsScreen::GetFormattedResolutionString(now.width, now.height);
-        }
+        case TabletRule::OptionResolution:
+            return TabletOptionsScreen::GetFormattedResolutionString(Screen::Width(), Screen::Height(),
+                                                                     Screen::CurrentResolution().refreshRate);
         default: return {};
     }
 }
 
 }  // namespace
 
-std::string TabletOptionsScreen::GetFormattedResolutionString(int width, int height) {
-    return std::to_string(width) + " × " + std::to_string(height);
+std::string TabletOptionsScreen::GetFormattedResolutionString(int width, int height, int refreshRate) {
+    std::string text = std::to_string(width) + " × " + std::to_string(height);
+    if (refreshRate > 0) text += " @" + std::to_string(refreshRate) + Translate("Options/hertz");
+    return text;
 }
 
 std::string TabletOptionsScreen::GetQualityString(int quality) {
@@ -68,6 +69,14 @@ void TabletOptionsScreen::Awake() {
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
     musicSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
     soundSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
+}
+
+void TabletOptionsScreen::Update() {
+    TabletScreen::Update();
+    const Int2 size{Screen::Width(), Screen::Height()};
+    if (size == lastScreenSize) return;
+    lastScreenSize = size;
+    Refresh();
 }
 
 void TabletOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
@@ -133,8 +142,8 @@ void TabletOptionsScreen::OnOptionChanged() {
     Refresh();
 }
 
-void TabletOptionsScreen::OpenKeys() {
-    if (subdialogController && !subdialogController->IsAnimating()) subdialogController->TransitionLeftTo(keysPage);
+void TabletOptionsScreen::OpenPage(Ref<UiRect> page) {
+    if (subdialogController && page && !subdialogController->IsAnimating()) subdialogController->TransitionLeftTo(page);
 }
 
 bool TabletOptionsScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {

@@ -29,11 +29,15 @@ public:
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
     Ref<TabletSubdialogController> subdialogController;
     Ref<UiRect> keysPage;
+    /// The window and the picture.
+    Ref<UiRect> displayPage;
     Ref<TabletKeyboardConfig> keyboardConfig;
 
-    void OpenKeys();
+    void OpenKeys() { OpenPage(keysPage); }
+    void OpenDisplay() { OpenPage(displayPage); }
 
-    static std::string GetFormattedResolutionString(int width, int height);
+    /// With a refresh rate of 0 the rate is left out.
+    static std::string GetFormattedResolutionString(int width, int height, int refreshRate = 0);
     static std::string GetQualityString(int quality);
     /// Puts the stored window settings into force; at start-up.
     static void ApplyStoredDisplaySettings();
@@ -52,11 +56,16 @@ public:
 private:
     void Awake() override;
     void OnEnable() override { Refresh(); }
+    /// Follows the window when it is resized.
+    void Update() override;
+    void OpenPage(Ref<UiRect> page);
     void OnTransitionOutBegin() override;
     void OnDestroy() override;
 
     void Refresh();
     void OnVolumeChanged();
+
+    Int2 lastScreenSize{0, 0};
 };
 
 }  // namespace tarnwick

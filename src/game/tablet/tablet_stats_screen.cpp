@@ -3,12 +3,18 @@
 #include "engine/audio/audio.h"
 #include "engine/text/localization.h"
 #include "engine/text/numbers.h"
+#include "game/cursors/pick_cursor.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
+#include "game/tablet/tablet_simple_scroll.h"
+#include "game/tablet/tablet_stat_data.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
+#include "sdk/quib_login.h"
 
 namespace tarnwick {
 namespace {
@@ -74,15 +80,40 @@ std::string TabletStatsScreen::SecondsToHoursAndMinutes(float seconds) {
     return TwoDigits(hours) + ":" + TwoDigits(minutes);
 }
 
+void TabletStatsScreen::OnTransitionInBegin() {
+    const bool signedIn = ControllerMonitor::Instance().IsMainControllerSet();
+    const auto& user = QuibLogin::GetUser();
+    if (currentUsername) currentUsername->SetText(signedIn && user ? user->nick : "");
+    if (signedIn) UpdateStats();
+}
+
 void TabletStatsScreen::UpdateStats() {
     if (VersionNumber) VersionNumber->SetText(Translate("版本:") + GameSettings::GetInstance().VersionNumber());
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     for (const Figure& figure : figures) figure.value->SetText(FigureText(save, figure));
+    for (const Subpage* page : {&animalStats, &levelStats}) {
+        int shown = 0;
+        for (const auto& row : page->rows) shown += row->Refresh(save) ? 1 : 0;
+        if (page->contentAuto) page->contentAuto->ContentAdapt(shown);
+    }
+}
+
+void TabletStatsScreen::EnterSubdialog(Ref<UiRect> page) {
+    if (!subdialogController || !page || subdialogController->IsAnimating()) return;
+    lastEnteredSubdialog = page;
+    subdialogController->TransitionLeftTo(page);
+}
+
+void TabletStatsScreen::OnClickStatsStats() {
+    if (subdialogController && !subdialogController->IsAnimating()) subdialogController->TransitionRightTo(statsDialog);
 }
 
 void TabletStatsScreen::OnClickResetStats() {
     Audio::PostEvent("UI_Tablet_Warning", SceneObject());
-    if (!subdialogController->IsAnimating()) subdialogController->TransitionLeftTo(resetStatsDialog);
+    const auto remembered = lastEnteredSubdialog;
+    EnterSubdialog(resetStatsDialog);
+    // Rotating back in leads to the pages of figures, never to the reset.
+    lastEnteredSubdialog = remembered;
 }
 
 void TabletStatsScreen::OnClickConfirmResetStats() {
@@ -96,6 +127,35 @@ bool TabletStatsScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
     if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
     subdialogController->PopSubdialog();
     return true;
+}
+
+Ref<TabletSimpleScroll> TabletStatsScreen::CurrentScroller() const {
+    if (!subdialogController) return nullptr;
+    for (const Subpage* page : {&animalStats, &levelStats, &itemStats}) {
+        if (page->dialog && subdialogController->currentSubdialog == page->dialog) return page->scroller;
+    }
+    return nullptr;
+}
+
+bool TabletStatsScreen::Rotate(Ref<PickCursor> cursor, bool right) {
+    const bool wheel = cursor && cursor->lastRotateWasMouseWheel;
+    if (wheel) {
+        const auto scroller = CurrentScroller();
+        if (!scroller) return false;
+        // The wheel turns the other way round while the level is mirrored.
+        const bool plus = right != Modifiers::GetInstance().CameraFlippedOnX();
+        plus ? scroller->OnClickScrollPlus() : scroller->OnClickScrollMinus();
+        return true;
+    }
+    if (!right || !subdialogController || !subdialogController->IsOnMainSubdialog() || !lastEnteredSubdialog) {
+        return false;
+    }
+    EnterSubdialog(lastEnteredSubdialog);
+    return true;
+}
+
+void TabletStatsScreen::OnCursorScroll(Vec2 amount) {
+    if (const auto scroller = CurrentScroller()) scroller->ApplyScrolling(amount.y);
 }
 
 }  // namespace tarnwick

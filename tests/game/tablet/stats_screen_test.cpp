@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/template.h"
+#include "engine/ui/ui_rect.h"
+#include "game/frame/level_name.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_stat_data.h"
+#include "game/tablet/tablet_stats_screen.h"
+#include "game/tablet/tablet_subdialog_controller.h"
+#include "game/tablet/tablet_text_label.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+class StatsPages : public GameTest {
+protected:
+    void SetUp() override {
+        BootToEmptyScene();
+        tablet = Instantiate<Tablet>(Templates::Get("MainMenuTablet"));
+        RunFrames(2);
+        screen = tablet->GetComponentInChildren<TabletStatsScreen>(Search::IncludeInactive);
+        tablet->GotoScreen(*screen);
+        RunSeconds(1);
+    }
+
+    SaveFileData& Save() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+    std::string Figure(const std::string& term) const {
+        for (const auto& figure : screen->figures) {
+            if (figure.value->SceneObject().Parent()->Name() == term) return figure.value->GetText();
+        }
+        return "absent";
+    }
+
+    std::vector<std::string> ShownLevelRows() const {
+        std::vector<std::string> names;
+        for (const auto& row : screen->levelStats.rows) {
+            if (row->SceneObject().ActiveSelf()) names.push_back(row->DataName->GetText());
+        }
+        return names;
+    }
+
+    Ref<Tablet> tablet;
+    Ref<TabletStatsScreen> screen;
+};
+
+TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
+    auto& unlocked = Save().Stat<StatBoolArray>("LevelsUnlocked");
+    unlocked.SetAll(false);
+    unlocked.Set(static_cast<int>(LevelName::FARM), true);
+    auto& times = Save().Stat<StatFloatArray>("TotalLevelTime");
+    times.Set(static_cast<int>(LevelName::FARM), 3600);
+    times.Set(static_cast<int>(LevelName::ROOFTOPS), 125);
+    Save().Stat<StatCount>("GamesPlayed").count = 4;
+    Save().Stat<StatCount>("PartyModeGamesPlayed").count = 3;
+    screen->UpdateStats();
+
+    EXPECT_EQ(ShownLevelRows(), std::vector<std::string>{"Clover Farm"});
+    EXPECT_EQ(screen->levelStats.rows.front()->DataSlots2->GetText(), "01:00");
+    EXPECT_EQ(Figure("Tablet/Stat/LevelTime"), "01:02");
+    EXPECT_EQ(Figure("Tablet/Stat/PartyShare"), "75.0%");
+    EXPECT_EQ(Figure("Tablet/Stat/CreativeShare"), "0.0%");
+    EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
+                    screen->levelStats.contentAuto->holderHightAndSpacing);
+
+    unlocked.Set(static_cast<int>(LevelName::ROOFTOPS), true);
+    screen->UpdateStats();
+    EXPECT_EQ(ShownLevelRows(), (std::vector<std::string>{"Clover Farm", "Chimney Tops"}));
+    EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
+                    2 * screen->levelStats.contentAuto->holderHightAndSpacing);
+}
+
+TEST_F(StatsPages, ResettingClearsTheCountsAndRotatingBackNeverReentersTheReset) {
+    Save().Stat<StatCount>("Jumps").count = 7;
+    Save().Stat<StatCount>("WallJumps").count = 2;
+    screen->UpdateStats();
+    EXPECT_EQ(Figure("Tablet/Stat/Jumps"), "9");
+
+    screen->OnClickLevelStats();
+    RunSeconds(0.5);
+    EXPECT_TRUE(screen->OnPressBack(nullptr));
+    RunSeconds(0.5);
+    screen->OnClickResetStats();
+    RunSeconds(0.5);
+    screen->OnClickConfirmResetStats();
+    RunSeconds(0.5);
+    EXPECT_EQ(Figure("Tablet/Stat/Jumps"), "0");
+    EXPECT_EQ(Figure("Tablet/Stat/PartyShare"), "0%") << "no games played";
+    EXPECT_TRUE(screen->subdialogController->IsOnMainSubdialog());
+
+    EXPECT_TRUE(screen->OnRotateRight(nullptr));
+    RunSeconds(0.5);
+    EXPECT_EQ(screen->subdialogController->currentSubdialog, screen->levelStats.dialog);
+}
+
+}  // namespace
+}  // namespace tarnwick
