@@ -1,6 +1,7 @@
 #include "content/book/book_templates.h"
 
 #include "content/book/book_parts.h"
+#include "content/book/rule_preset_form.h"
 #include "content/screens/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas_group.h"
@@ -74,6 +75,7 @@ void BuildRuleBook(GameObject& root) {
         PageTypes::TabletInterfaceMods;
     AddPlate<PickableTableOfContents>(face, "Choose Items", "Book/Choose the items", {0, 5.0f}).targetPageType =
         PageTypes::InventoryPage1;
+    book::AddPresetForm(face);
     book::AddTurnArrow(rules, true);
     book::AddItemSheets(book, true);
 

@@ -620,6 +620,29 @@ void BuildDisplayPage(GameObject& pages, TabletOptionsScreen& screen) {
                     OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality}});
 }
 
+/// Other players and the touch controls. Each of these few values is stepped by a press, but the idle time, which the
+/// rule dialog chooses.
+void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
+    GameObject& page = AddRect(pages, "OnlinePage");
+    screen.onlinePage = UiRect::Of(page);
+    Key(page, "Back", "Tablet/BackToOptions", Placement::Corner(align::kTopLeft, {10, -2}, {260, 56}),
+        ButtonType::Transparent, "ui/icons#back")
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnPressBack(nullptr); });
+    GameObject& body = AddRect(page, "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -74}, {640, 420}});
+    AddColumn(body, 8, align::kTop);
+    for (const OptionLine& option :
+         {OptionLine{"CameraFollows", "Network/CameraFollows", TabletRule::OnlineSettingsCameraFollows},
+          OptionLine{"NameDisplay", "Network/NameDisplay", TabletRule::OnlineSettingsNameDisplay},
+          OptionLine{"ChatAndEmotes", "Network/ChatAndEmotes", TabletRule::OnlineSettingsEmotes},
+          OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle},
+          OptionLine{"TouchStick", "Tablet/TouchStick", TabletRule::OptionControl}}) {
+        TabletButton* key = nullptr;
+        screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
+        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OnClickNextValue(rule); });
+    }
+    AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
+}
+
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
@@ -660,11 +683,15 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     AddOptionLines(body, screen,
                    {OptionLine{"BackgroundAudio", "Options/Options/BackgroundAudio", TabletRule::OptionBackgroundAudio},
                     OptionLine{"ShowVersion", "Options/Options/ShowVersion", TabletRule::OptionShowVersion}});
+    TabletButton* onlineKey = nullptr;
+    tablet_kit::SettingLine(body, "Online", "Tablet/OnlineAndTouch", &onlineKey).SetTerm("Tablet/Change");
+    onlineKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenOnline(); });
     TabletButton* keysKey = nullptr;
     tablet_kit::SettingLine(body, "Keys", "Tablet/Keys", &keysKey).SetTerm("Tablet/Change");
     keysKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenKeys(); });
     BuildKeysPage(pages, screen);
     BuildDisplayPage(pages, screen);
+    BuildOnlinePage(pages, screen);
 }
 
 struct RuleLine {

@@ -1,11 +1,17 @@
 #include "game/tablet/tablet_options_screen.h"
 
+#include "engine/input/touch_stick.h"
 #include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/frame/scene_manager_wrapper.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/lobby_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
@@ -30,6 +36,30 @@ std::string OptionLine(TabletRule rule) {
         case TabletRule::OptionShowVersion: return Modifiers::GetOnOffValueString(!save.HideVersion);
         case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.BackgroundAudio);
         case TabletRule::OptionQuality: return TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
+        case TabletRule::OnlineSettingsAFKKickTime: {
+            // A client shows the room's time, which its host chose.
+            const GameSettings& settings = GameSettings::GetInstance();
+            const bool client = LobbyManager::instance && !LobbyManager::instance->IsHost;
+            const int seconds = client ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+            return seconds < 1 ? Translate("RuleBook/NoLimit")
+                               : std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation");
+        }
+        case TabletRule::OnlineSettingsCameraFollows:
+            return Translate(ZoomCamera::LocalOnly() ? "Network/LocalPlayers" : "Network/AllPlayers");
+        case TabletRule::OnlineSettingsNameDisplay: {
+            constexpr const char* kTerms[] = {"Network/Always On", "Network/NameAuto", "Network/Always Off"};
+            return Translate(kTerms[static_cast<int>(GameSettings::GetInstance().OnlinePlayerNames)]);
+        }
+        case TabletRule::OnlineSettingsEmotes: {
+            constexpr const char* kTerms[] = {"Network/ChatOn", "Network/ChatEmotesOnly", "Network/ChatOff"};
+            return Translate(kTerms[static_cast<int>(GameSettings::GetInstance().OnlineChatEmotes)]);
+        }
+        case TabletRule::CrossPlatformToggle:
+            return Modifiers::GetOnOffValueString(GameSettings::GetInstance().CrossPlatformToggle);
+        case TabletRule::OptionControl: {
+            const bool dynamic = !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick;
+            return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
+        }
         case TabletRule::OptionResolution:
             return TabletOptionsScreen::GetFormattedResolutionString(Screen::Width(), Screen::Height(),
                                                                      Screen::CurrentResolution().refreshRate);
@@ -132,6 +162,38 @@ void TabletOptionsScreen::OnClickNextLanguage() {
     const std::string after = LocalizationManager::CurrentLanguage();
     // The save hears of it through the event, and keeps it.
     if (after != before) GameEventManager::SendEvent(LanguageChangeEvent(after));
+    OnOptionChanged();
+}
+
+void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
+    GameSettings& settings = GameSettings::GetInstance();
+    const auto next = [](auto value) { return static_cast<decltype(value)>((static_cast<int>(value) + 1) % 3); };
+    switch (rule) {
+        case TabletRule::OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(!ZoomCamera::LocalOnly()); break;
+        case TabletRule::OnlineSettingsNameDisplay:
+            settings.OnlinePlayerNames = next(settings.OnlinePlayerNames);
+            break;
+        case TabletRule::OnlineSettingsEmotes: settings.OnlineChatEmotes = next(settings.OnlineChatEmotes); break;
+        case TabletRule::CrossPlatformToggle:
+            // Chosen before a room is sought, and this platform cannot leave the others out at all.
+            if (!SceneManagerWrapper::IsInMainMenu()) return;
+            settings.CrossPlatformToggle =
+                !settings.CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
+            Save().CrossPlatformToggle = settings.CrossPlatformToggle;
+            break;
+        case TabletRule::OptionControl: {
+            const auto touch = TouchPannel::instance;
+            if (!touch) return;
+            touch->IsDyanamicJoystick = !touch->IsDyanamicJoystick;
+            // A stick that is not in use now takes the mode when it next shows.
+            if (touch->leftJoystick && touch->leftJoystick->IsActive())
+                touch->SetDynamicJoystick(touch->IsDyanamicJoystick);
+            StoredSettings::SetInt(kDynamicJoystickKey, touch->IsDyanamicJoystick ? 1 : 0);
+            StoredSettings::Save();
+            break;
+        }
+        default: return;
+    }
     OnOptionChanged();
 }
 

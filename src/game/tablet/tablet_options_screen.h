@@ -31,10 +31,13 @@ public:
     Ref<UiRect> keysPage;
     /// The window and the picture.
     Ref<UiRect> displayPage;
+    /// Other players, and the touch controls.
+    Ref<UiRect> onlinePage;
     Ref<TabletKeyboardConfig> keyboardConfig;
 
     void OpenKeys() { OpenPage(keysPage); }
     void OpenDisplay() { OpenPage(displayPage); }
+    void OpenOnline() { OpenPage(onlinePage); }
 
     /// With a refresh rate of 0 the rate is left out.
     static std::string GetFormattedResolutionString(int width, int height, int refreshRate = 0);
@@ -46,6 +49,10 @@ public:
     void SetWindowed(bool windowed);
     void SetQuality(int quality);
     void OnClickNextLanguage();
+    /// For the options whose few values a press steps through: whom the camera follows, name tags, chat, play with
+    /// other platforms and the touch stick.
+    void OnClickNextValue(TabletRule rule);
+    static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
     /// After an option changed: shows it and keeps it.
     void OnOptionChanged();
 

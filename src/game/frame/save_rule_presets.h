@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Image;
+class InputField;
+class PickCursor;
+
+/// A form on a sheet of the hub's rule book that keeps the rules in force as a new preset, under the name and with the
+/// description typed into it. Its three ticks only show what the player meant to keep: the whole rules are saved.
+class SaveRulePresets : public Component {
+public:
+    Ref<InputField> NameInput;
+    Ref<InputField> DescriptionInput;
+    Ref<Image> RuleCheck;
+    Ref<Image> PointCheck;
+    Ref<Image> BlockCheck;
+
+    std::string presetName;
+    std::string presetDescription;
+    bool saveRules = true;
+    bool savePoints = true;
+    bool saveBlocks = true;
+
+    void ActivateNameInputField(Ref<PickCursor> cursor);
+    void ActivateDescriptionInputField(Ref<PickCursor> cursor);
+    void SetPresetName(const std::string& name) { presetName = name; }
+    void SetPresetDescription(const std::string& description) { presetDescription = description; }
+    void ToggleSaveRules() { Toggle(saveRules, RuleCheck); }
+    void ToggleSavePoints() { Toggle(savePoints, PointCheck); }
+    void ToggleSaveBlocks() { Toggle(saveBlocks, BlockCheck); }
+    void SaveRules();
+
+private:
+    void Start() override;
+    void Toggle(bool& flag, Ref<Image> check);
+    void Edit(Ref<InputField> field, void (SaveRulePresets::*store)(const std::string&));
+};
+
+}  // namespace tarnwick
