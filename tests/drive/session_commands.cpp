@@ -4,8 +4,12 @@
 #include "engine/net/net_client.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/events/network_events.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
+#include "game/frame/procedure_component.h"
+#include "game/frame/ui_component.h"
+#include "game/input/controller_monitor.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -14,9 +18,6 @@
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
 #include "game/startup/data_manager.h"
-#include "game/frame/game_entry.h"
-#include "game/frame/procedure_component.h"
-#include "game/frame/ui_component.h"
 #include "game/startup/procedure_host_post_ready.h"
 #include "sdk/game_server/room_access.h"
 #include "sdk/launch.h"
@@ -55,8 +56,11 @@ LobbyManager& EnterHub(OnlineModeEnum mode) {
     GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
     DataManager::Instance().OnlineMode = mode;
     GameSettings::GetInstance().StartLocal = mode == OnlineModeEnum::LOCAL;
+    // As the main menu does: the touch controller is the main one, and its first player keeps the device's save.
+    const Ref<MobilePhoneController> phone = GameState::GetInstance().mobilePhoneController;
+    ControllerMonitor::Instance().SetMainMenuController(phone);
     PlayerManager& players = PlayerManager::GetInstance();
-    if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
+    if (players.NumPlayers() == 0) players.AddPlayer(phone);
     CountMessages();
 
     Scenes::Load(GameState::kHubScene);

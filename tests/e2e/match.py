@@ -10,6 +10,8 @@ Rules are those of the driver's `match-rule`: mode, hot_seat, target, rounds, bo
 run_time, idle_time, only.
 """
 
+import re
+
 from harness import FRAME_RATE
 from session import Session, seated
 
@@ -114,9 +116,9 @@ class Bot:
         else:
             self.press_pad("y")
         self.match.step(40)
-        for turn in range(12):
-            if self.device.shown(word):
-                break
+        # Every sheet counts as shown, folded away or not: leaf on to the item's own, which opens at the first.
+        sheet = int(re.search(r"/Items (\d+)/", self.device.one(word)["path"]).group(1))
+        for turn in range(sheet - 1):
             if self.pad is None:
                 self.device.send("wheel", 1)
             else:

@@ -26,11 +26,14 @@ def seated(device):
 
 
 class Session:
-    def __init__(self, scenario, clients=2, dedicated=False):
-        """A dedicated host has no window, and plays the invisible placeholder as it does in a room."""
+    def __init__(self, scenario, clients=2, dedicated=False, data_dirs=()):
+        """A dedicated host has no window, and plays the invisible placeholder as it does in a room. `data_dirs` are
+        the data folders of the host and then the clients, where they should not start empty."""
         self.scenario = scenario
+        self.data_dirs = list(data_dirs)
         self.port = free_port()
-        self.host = scenario.device("--name", "Host", *["--host"] * dedicated)
+        folder = self.data_dirs[0] if self.data_dirs else None
+        self.host = scenario.device("--name", "Host", *["--host"] * dedicated, data_dir=folder)
         self.clients = []
         self.host.send("session-host", self.port)
         self.wait_until(lambda: seated(self.host), "the host's own player")
@@ -44,7 +47,8 @@ class Session:
     def join(self):
         """Another client, once everybody has seen it take its seat."""
         count = len(seated(self.host)) + 1
-        client = self.scenario.device("--name", f"Guest{count}", seed=count)
+        data_dir = self.data_dirs[len(self.clients) + 1] if len(self.clients) + 1 < len(self.data_dirs) else None
+        client = self.scenario.device("--name", f"Guest{count}", seed=count, data_dir=data_dir)
         client.send("session-join", self.port)
         self.clients.append(client)
         self.wait_for_all(lambda device: len(seated(device)) == count, "the newcomer's seat")

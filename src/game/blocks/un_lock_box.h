@@ -49,6 +49,8 @@ private:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    /// A saw that switches on for the run may touch the box before the box takes part in it: it pops then.
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
     void OnCollisionEnter(const Collision& collision) override;
     void FlyToCentre();
     Routine ToCenterScreen();

@@ -134,6 +134,21 @@ TEST_F(Boxes, OnlyTheEarnersMachineWritesTheUnlockAndOnlyOnce) {
     EXPECT_EQ(MainSave().Stat<StatCount>("GamesSinceLastLevelUnlocked").count, 5) << "a second pop wrote again";
 }
 
+// A saw that the run switches on may touch the box before the match wakes the box up.
+TEST_F(Boxes, AHazardThatAlreadyTouchesTheBoxPopsItOnceTheBoxWakes) {
+    UnLockBox& box = AddBox(true);
+    GameObject& saw = GameObject::Create("Saw");
+    saw.SetPosition(box.SceneObject().Position2D());
+    SetCollisionTag(saw, Tag::Hazard);
+    AddCircleTrigger(saw, 0.8f);
+    RunFrames(5);
+    EXPECT_FALSE(box.popped);
+    box.SetActive(true);
+    RunFrames(5);
+    EXPECT_TRUE(box.popped);
+    EXPECT_TRUE(OldMansionUnlocked());
+}
+
 TEST_F(Boxes, ABoxThatFallsIntoAPitAfterItsTimeRanOutFliesToTheMiddleOnce) {
     EventLog<SpecialUIEvent> heard;
     UnLockBox& box = AddBox(false);

@@ -1,0 +1,97 @@
+"""The tree house's floor for a session of several machines, played by input: each machine's player walks and jumps on
+its own keys, while every machine runs.
+
+    floor = Treehouse(session)
+    floor.walk(client, "SHEEP", floor.SWITCH)
+    floor.jump(client)
+    mode = floor.agree("the mode", lambda state: state["mode"])
+"""
+
+import os
+from pathlib import Path
+
+SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/"
+# A folder for pictures of the scenarios to look at, when one is given.
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+
+
+def shot(device, name):
+    if SHOTS:
+        device.shot(Path(SHOTS) / f"{name}.png")
+
+
+def hub(device):
+    """The driver's view of the tree house: `mode`, `switch_locked`, `doors`, `handicaps`, `credits`, `tree`,
+    `unlocks`."""
+    return device.send("hub")
+
+
+def animal(device, name):
+    return next(each for each in device.find(name) if each["path"] == name)
+
+
+def on_screen(device, tail):
+    found = device.shown(tail.split("/")[-1])
+    inside = lambda each: 0 <= each["screen"][0] <= 1280 and 0 <= each["screen"][1] <= 720
+    return [each for each in found if each["path"].endswith(tail) and inside(each)]
+
+
+class Treehouse:
+    SWITCH, CREDITS, MINUS, RESET = 10.0, 12.25, 13.8, 15.5
+    DOORS = {"FARM": 21.0, "ROOFTOPS": 26.2}
+
+    def __init__(self, session):
+        self.session = session
+
+    def walk(self, device, name, x):
+        """On the arrow keys, in short steps that slow down near x."""
+        for _ in range(300):
+            here = animal(device, name)["world"][0]
+            if abs(here - x) < 0.3:
+                self.session.run(0.3)
+                return
+            key = "Right" if here < x else "Left"
+            device.send("key", key, "down")
+            self.session.step(2 if abs(here - x) < 1.5 else 6)
+            device.send("key", key, "up")
+            self.session.step(2)
+        device.fail(f"{name} never reached {x}")
+
+    def jump(self, device):
+        """Straight up and down again: a landing."""
+        device.send("key", "Space", "down")
+        self.session.step(20)
+        device.send("key", "Space", "up")
+        self.session.run(1.5)
+
+    def choose(self, device, name):
+        device.click(animal(device, name))
+        self.session.run(1.5)
+
+    def agree(self, what, read):
+        """Every machine gives the same answer, which is returned."""
+        answers = [read(hub(device)) for device in self.session.devices]
+        if answers != [answers[0]] * len(answers):
+            self.session.host.fail(f"the machines disagree on {what}: {answers}")
+        return answers[0]
+
+    def owner(self):
+        return self.session.devices[self.session.host.send("session")["owner"] - 1]
+
+    def unlock_switch(self):
+        """On the room's owner's tablet, which every room opens with the switch locked."""
+        owner = self.owner()
+        owner.press("Tab")
+        self.session.run(1.5)
+        lock = on_screen(owner, "TreehouseHome/Keys/Mode/Lock")
+        if not lock:
+            owner.fail("the owner's tablet shows no mode lock")
+        owner.click(lock[0])
+        self.session.run(1)
+        owner.press("Tab")
+        self.session.run(1.5)
+
+    def switch_mode(self, device, name):
+        """Lands the device's animal on the switch."""
+        self.walk(device, name, self.SWITCH)
+        self.jump(device)
