@@ -87,18 +87,18 @@ class Monkey:
                 device.step(frames)
                 for other in beside:
                     other.step(frames)
+                # The Quit that ends a game may first show here.
+                now = device.send("match").get("phase") if in_match else None
             except AssertionError as failure:
                 if device.process.poll() == 0 and "ended with status 0" in str(failure):
                     device = self.restart(device)
                     continue
                 raise AssertionError(f"monkey with seed {self.seed}: {failure}") from None
             self.elapsed += frames / FRAME_RATE
-            if in_match:
-                now = device.send("match").get("phase")
-                if now != self.phase:
-                    self.phase, self.since = now, self.elapsed
-                elif self.phase not in (None, "NONE") and self.elapsed - self.since > LONGEST_PHASE:
-                    self.fail(device, f"the phase {self.phase} stood still for {LONGEST_PHASE} s")
+            if now != self.phase:
+                self.phase, self.since = now, self.elapsed
+            elif self.phase not in (None, "NONE") and self.elapsed - self.since > LONGEST_PHASE:
+                self.fail(device, f"the phase {self.phase} stood still for {LONGEST_PHASE} s")
         self.release_all(device)
         return device
 
