@@ -73,6 +73,8 @@ def quit_through_the_tablets(device):
     device.wait_for_scene("MainMenu", seconds=30)
     device.run(2)
     device.click(device.wait_for("PlayPrompt/Holder/Play"))
+    # The tablet rises before it takes a click.
+    device.run(1.5)
     device.click(at(device, SIDEBAR + "MainMenuHome/Keys/Quit"))
     device.run(1.2)
     device.click(at(device, "QuitScreen/Body/QuitGame"))

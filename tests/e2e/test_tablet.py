@@ -82,7 +82,18 @@ class TabletScenario(Scenario):
         self.assertFalse(present(device, SIDEBAR + "PlayLocal"))
         self.assertTrue(device.shown("PlayPrompt/Holder/Play"), "the menu offers to play again")
 
-        open_tablet(device)
+        # At the title nothing lies behind, so Back offers the way out, and leads home from there.
+        back(device)
+        self.assertTrue(present(device, "Title", "Where to?"), "Back at the title leads nowhere")
+        back(device)
+        self.assertTrue(present(device, SIDEBAR + "PlayLocal"))
+        back(device)
+        self.assertFalse(present(device, SIDEBAR + "PlayLocal"))
+
+        # The prompt under the button names Enter too.
+        device.press("Return")
+        device.wait_until(lambda: present(device, SIDEBAR + "PlayLocal"), "the tablet opened by Enter")
+        device.run(0.5)
         device.click(at(device, SIDEBAR + "PlayLocal"))
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()

@@ -45,7 +45,9 @@ namespace tarnwick {
 namespace {
 
 constexpr int kTreeStages = 19;
-constexpr float kLeft = -25, kRight = 29;
+// The right end leaves room past the last portal, so that the camera can bring the portals out from under the
+// on-screen buttons at the right of the screen.
+constexpr float kLeft = -25, kRight = 35;
 constexpr float kAnimalPitch = 1.25f;
 constexpr float kBottom = -4.6f;
 
@@ -240,10 +242,15 @@ GameObject& AddInterface(LevelSelectController& hub) {
     hub.CountDownStart = Instantiate<countDownStart>(Templates::Get("countDownStart"), ui);
     hub.HotseatPlayerMessage = Instantiate<HotseatMessage>(Templates::Get("HotseatMessage"), ui);
 
+    // Among what the interface camera draws, so that the book and its tablet cover the prompts.
     GameObject& prompts = ui.AddChild("Join Prompts");
-    AddScreenCanvas(prompts, 5);
+    prompts.SetLayer(layers::kUI);
+    Canvas& promptCanvas = AddScreenCanvas(prompts, 5);
+    promptCanvas.mode = Canvas::Mode::Camera;
+    promptCanvas.sortingLayer = sorting::kHaze;
     for (int number = 1; number <= LevelSelectController::kSlots; ++number) {
-        const float x = (static_cast<float>(number) - 3) * (kJoinIndicatorSize.x + 8);
+        // Close enough that the last of five, beside a dedicated host's hidden first, stays clear of the Back button.
+        const float x = (static_cast<float>(number) - 3) * (kJoinIndicatorSize.x - 12);
         hub.PlayerJoinIndicators.push_back(
             AddJoinIndicator(prompts, number, Placement::Corner(align::kBottom, {x, 20}, kJoinIndicatorSize)));
     }

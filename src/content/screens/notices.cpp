@@ -55,13 +55,10 @@ void BuildPauseFade(GameObject& root) {
     canvas.mode = Canvas::Mode::Camera;
     canvas.sortingLayer = "Haze";
     auto& fade = root.AddComponent<PauseFade>();
+    // No word of its own: the pause menu's tablet, which says "Paused", covers the screen.
     fade.SolidImage = AddImage(root, "Dimmer", {}, Placement::Fill(), colors::kClear);
-    fade.PauseText = kit::Outlined(kit::Label(root, "Windows/Paused", 40, Placement::Top(56, 8)));
-    fade.PauseText->SetAlpha(0);
     fade.PauseColor = kit::kPlum.WithAlpha(0.55f);
     fade.FadeColor = kit::kPlum.WithAlpha(0);
-    fade.PauseTextColor = kit::kCream;
-    fade.FadeTextColor = kit::kCream.WithAlpha(0);
 }
 
 void BuildNoItemsNotice(GameObject& root) {

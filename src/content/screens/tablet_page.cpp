@@ -172,8 +172,10 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& modeRow = AddRect(hub, "Mode", Placement::Sized(300, 56));
     auto& modeGroup = modeRow.AddComponent<TabletDisableGroup>();
     hubHome.gameModeWidgetDisableGroup = modeGroup;
-    TabletButton& modeKey = Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Fill({0, 0, 74, 0}),
-                                ButtonType::Simple, "ui/tablet#flag");
+    // A key sizes its words and icon by its height, which a filling placement does not give.
+    TabletButton& modeKey =
+        Key(modeRow, "ModeKey", "RuleBook/PartyModeText", Placement::Corner(align::kLeft, {0, 0}, {226, 56}),
+            ButtonType::Simple, "ui/tablet#flag");
     modeKey.OnClick.Connect(hubHome, [&hubHome](Ref<PickCursor>) { hubHome.OnClickMode(); });
     AddPlayersKey(hub, tablet, screens);
     AddLobbyKey(hub, tablet, screens);

@@ -35,7 +35,8 @@ Routine LetContactsSettle() {
 }
 
 void Dress(Placeable& piece, bool colored, Color color, int damage) {
-    if (colored) piece.SetColor(color);
+    // Clear is the colour of an item that nobody has painted: taken as paint, it would make the piece invisible.
+    if (colored && color.a > 0) piece.SetColor(color);
     if (damage > 0) piece.SetInitialDamageLevel(damage, true);
 }
 
@@ -187,12 +188,14 @@ void PiecePlacementCursor::OnPiecePlaced(const MsgPiecePlaced& message) {
 
 void PiecePlacementCursor::PlacePieceDeferred(const MsgPiecePlaced& placeMsg, Ref<Placeable> piece,
                                               bool pieceWasPickedUp) {
-    pendingPlacements.push_back(std::make_shared<PendingPlacement>(PendingPlacement{placeMsg, piece, pieceWasPickedUp}));
+    pendingPlacements.push_back(
+        std::make_shared<PendingPlacement>(PendingPlacement{placeMsg, piece, pieceWasPickedUp}));
     StartRoutine(WaitForPlacement(pendingPlacements.back()));
 }
 
 Routine PiecePlacementCursor::TakePhysicsLock(const char* operation) {
-    if (placementPhysicsLock) Log::Info("PiecePlacementCursor.{}: Waiting for previous operation to complete", operation);
+    if (placementPhysicsLock)
+        Log::Info("PiecePlacementCursor.{}: Waiting for previous operation to complete", operation);
     while (placementPhysicsLock) co_await NextFrame();
     placementPhysicsLock = true;
 }

@@ -28,6 +28,7 @@
 #include "game/save/stat_tracker.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
+#include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
 #include "sdk/quib_auxs_sdk.h"
 #include "sdk/quib_login.h"
@@ -53,10 +54,9 @@ void MainMenuControl::Start() {
                                                                                                                   true);
     ForgetPlayers();
     ForgetSession();
-    if (const auto phone = MenuPhone()) {
-        phone->isMouseAccept = false;
-        phone->mainMenuBegin = expectsAutomaticPress = true;
-    }
+    // Nobody has joined yet: the book stays shut until a player asks for the tablet. Joining the touch controller
+    // here would raise the tablet's frame with its screen still dark, over the menu that a match returns to.
+    if (const auto phone = MenuPhone()) phone->isMouseAccept = false;
 }
 
 void MainMenuControl::OnDestroy() {
@@ -105,7 +105,8 @@ void MainMenuControl::SkipSplashes() {
 }
 
 void MainMenuControl::ReceiveEvent(InputEvent& e) {
-    if (!e.IsPress(InputKey::Accept) && !e.IsPress(InputKey::Start)) return;
+    const bool back = e.IsPress(InputKey::Back) || e.IsPress(InputKey::Esc);
+    if (!back && !e.IsPress(InputKey::Accept) && !e.IsPress(InputKey::Start)) return;
     const bool automatic = e.Sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
     if (std::any_of(splashes.begin(), splashes.end(), [](const auto& splash) { return !splash->IsHidden(); })) {
         if (!automatic) SkipSplashes();
@@ -116,6 +117,8 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     if (!automatic && timeSinceLastDisabled <= kSecondsBetweenPresses) return;
     JoinControllerToMainMenu(e.Sender, true);
     if (!automatic) ShowTablet(true);
+    // Back from the title, where nothing lies behind, offers the way out of the game.
+    if (const auto tablet = back ? inventoryBook->ShownTablet() : nullptr) tablet->OpenQuitMenu();
 }
 
 void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) {

@@ -15,9 +15,16 @@ struct ControlRow {
 
 // In the order of the actions' numbers, which is the order of their events.
 constexpr ControlRow kControlRows[] = {
-    {InputKey::Jump, "Jump"},           {InputKey::Suicide, "Back"},          {InputKey::Sprint, "Sprint"},
-    {InputKey::Inventory, "Inventory"}, {InputKey::RotateLeft, "RotateAlt"},  {InputKey::RotateRight, "Rotate"},
-    {InputKey::Pause, "Pause"},         {InputKey::Scoreboard, "Scoreboard"}, {InputKey::Accept, "Accept"},
+    {InputKey::Jump, "Jump"},
+    {InputKey::Suicide, "Back"},
+    {InputKey::Sprint, "Sprint"},
+    {InputKey::Inventory, "Inventory"},
+    {InputKey::RotateLeft, "RotateAlt"},
+    {InputKey::RotateRight, "Rotate"},
+    {InputKey::Start, "Start"},
+    {InputKey::Pause, "Pause"},
+    {InputKey::Scoreboard, "Scoreboard"},
+    {InputKey::Accept, "Accept"},
     {InputKey::Back, "Back"},
 };
 

@@ -29,9 +29,20 @@ void MultiControllerButton::Start() {
 }
 
 void MultiControllerButton::Update() {
-    const bool shown = !hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE;
-    if (shown) buttonImage->sprite = ResetSprite;
-    EnablePictures(shown);
+    if (!hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+        buttonImage->sprite = ResetSprite;
+        EnablePictures(true);
+        buttonText->SetEnabled(false);
+        MarkDirty();
+        return;
+    }
+    // A prompt names its button: without the glyph it would read "Press to start" beside an empty space.
+    if (const auto manager = MultiControllerUIManager::IfPresent()) {
+        manager->UpdateButton(*this);
+        EnablePictures(!hidden);
+        return;
+    }
+    EnablePictures(false);
     buttonText->SetEnabled(false);
 }
 

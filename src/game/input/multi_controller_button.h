@@ -14,8 +14,8 @@ class Controller;
 class Image;
 class Text;
 
-/// The picture of a button in a prompt. Left to itself it shows the touch panel's reset picture during a challenge and
-/// nothing otherwise; MultiControllerUIManager::UpdateButton fills it with its action's glyph.
+/// The picture of a button in a prompt: the touch panel's reset picture during a challenge, and otherwise its action's
+/// glyph, which MultiControllerUIManager::UpdateButton chooses. With no manager it shows nothing.
 class MultiControllerButton : public Component {
 public:
     InputKey inputKey = InputKey::Accept;

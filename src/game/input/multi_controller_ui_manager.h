@@ -34,6 +34,8 @@ public:
 
     /// Absent, with an error line, when there is none.
     static Ref<MultiControllerUIManager> Instance();
+    /// The same, quietly absent.
+    static Ref<MultiControllerUIManager> IfPresent() { return instance; }
     static ControllerType GetControllerType(const Controller& controller);
 
     static bool IsControllerFree(const Controller& controller, ControllerType type);

@@ -4,6 +4,8 @@
 #include "engine/ui/text.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/ui_component.h"
 
 namespace tarnwick {
 namespace {
@@ -21,6 +23,9 @@ void PlacementEndingMessage::handleEvent(GameEvent& e) {
 
 void PlacementEndingMessage::Show(float timeLeft, bool showText) {
     Show();
+    // The dial stands where the line of advice is, and matters more now.
+    if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
+        GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
     time = timeLeft;
     TimeText->text = std::to_string(CeilToInt(time));
     MessageText->SetEnabled(showText);

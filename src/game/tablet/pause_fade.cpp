@@ -26,14 +26,14 @@ void PauseFade::handleEvent(GameEvent& e) {
 
 Routine PauseFade::Fade(bool fadingIn) {
     SolidImage->SetEnabled(true);
-    PauseText->SetEnabled(true);
+    if (PauseText) PauseText->SetEnabled(true);
     const Color imageStart = SolidImage->color;
-    const Color textStart = PauseText->color;
+    const Color textStart = PauseText ? PauseText->color : FadeTextColor;
 
     for (float progress = fadingIn ? fadeAmt : 1 - fadeAmt; progress < 1;) {
         fadeAmt = fadingIn ? progress : 1 - progress;
         SolidImage->color = Lerp(imageStart, fadingIn ? PauseColor : FadeColor, progress);
-        PauseText->color = Lerp(textStart, fadingIn ? PauseTextColor : FadeTextColor, progress);
+        if (PauseText) PauseText->color = Lerp(textStart, fadingIn ? PauseTextColor : FadeTextColor, progress);
         progress += Time::UnscaledDelta() / (fadingIn ? kDimTime : kUndimTime);
         co_await NextFrame();
     }
@@ -44,6 +44,7 @@ void PauseFade::Rest(bool paused) {
     fadeAmt = paused ? 1 : 0;
     SolidImage->color = paused ? PauseColor : FadeColor;
     SolidImage->SetEnabled(paused);
+    if (!PauseText) return;
     PauseText->color = paused ? PauseTextColor : FadeTextColor;
     PauseText->SetEnabled(paused);
 }

@@ -13,6 +13,7 @@ class Text;
 class PauseFade : public Component, public IGameEventListener {
 public:
     Ref<Image> SolidImage;
+    /// Optional: a word over the dimmed screen.
     Ref<Text> PauseText;
     Color PauseColor{0.5f, 0.5f, 0.5f, 0.5f};
     Color FadeColor = colors::kClear;

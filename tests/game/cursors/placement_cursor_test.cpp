@@ -1,4 +1,5 @@
 #include "cursor_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/cursors/party_cursor.h"
 #include "game/frame/events/character_events.h"
 #include "game/frame/events/menu_events.h"
@@ -49,6 +50,26 @@ TEST_F(Placing, MirrorsByThePiecesMode) {
             EXPECT_EQ(XY(piece.SceneObject().LocalScale()), scale);
         }
     }
+}
+
+TEST_F(Placing, APieceKeepsItsOwnColoursUnlessItsItemWasPainted) {
+    Begin(GameMode::CREATIVE);
+    auto& cursor = AddCursor();
+    const auto colours = [](const Placeable& piece) {
+        std::vector<Color> seen;
+        for (const auto& sprite : piece.ArtSprites) seen.push_back(sprite->color);
+        return seen;
+    };
+    const Placeable& held = Take(cursor, "Crate");
+    ASSERT_FALSE(held.ArtSprites.empty());
+    for (const Color colour : colours(held)) EXPECT_GT(colour.a, 0) << "the crate in hand is invisible";
+    Press(cursor, InputKey::Back);
+
+    PickableBlock& item = *ItemNamed("LongPlank").PickableBlock;
+    item.CustomColor = Color::Hex(0x47a3dc);
+    const Placeable& painted = Take(cursor, "LongPlank");
+    item.CustomColor = colors::kClear;
+    for (const Color colour : colours(painted)) EXPECT_EQ(colour, Color::Hex(0x47a3dc));
 }
 
 TEST_F(Placing, APressDuringAPauseIsForgotten) {

@@ -105,8 +105,15 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     EXPECT_EQ(manager.GetNextControllerType(Xbox, true), DualShock4);
     EXPECT_EQ(manager.GetNextControllerType(DualShock4, true), Xbox);
 
+    button.SetHidden(true);
     Play();
     EXPECT_FALSE(button.buttonImage->IsEnabled());
+    button.SetHidden(false);
+    button.forcedControllerType = Xbox;
+    button.inputKey = InputKey::Accept;
+    Play();
+    EXPECT_TRUE(button.buttonImage->IsEnabled()) << "a shown prompt names its button";
+    EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a");
     GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
     Play();
     EXPECT_TRUE(button.buttonImage->IsEnabled());

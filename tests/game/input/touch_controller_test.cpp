@@ -78,8 +78,8 @@ TEST_F(TouchTest, TheKeysOfASaveWorkOnceItIsApplied) {
     SaveFileData save;
     save.SetKeyBinding(InputKey::Jump, KeyCode::F);
     save.ApplySettings();
-    Key("Return", true);
-    EXPECT_EQ(Heard(), "");
+    Key("Space", true);
+    EXPECT_EQ(Heard(), "") << "the key that jumped before";
     Key("F", true);
     Key("Backspace", true);
     EXPECT_EQ(Heard(), "+Jump +Suicide +Accept +Back");
