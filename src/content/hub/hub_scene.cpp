@@ -32,6 +32,7 @@
 #include "game/hub/level_select_controller.h"
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/party_mode_toggle.h"
+#include "game/hub/quicklevel.h"
 #include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/zoom_camera.h"
@@ -302,7 +303,7 @@ void BuildHub() {
     hub.StartViewBounds = AddBoxTrigger(view, {19, 8});
 
     // The dedicated host's own animal waits out of the way.
-    hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kLeft + 1.2f, 0.44f}));
+    hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
     hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
     AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f});
@@ -336,6 +337,8 @@ void BuildHub() {
         hub.UndergroundCharacterPosition.emplace_back(-20 + 2 * static_cast<float>(i), kCellarFloor + 0.45f, 0);
     }
     hub.TreehouseGeneralArt = {};
+    // For development only: it does nothing until it is ticked.
+    control.AddComponent<quicklevel>();
     AddModeColours(toggle, veil, palette.turf);
 }
 

@@ -15,6 +15,7 @@
 #include "game/hub/canvas_splash.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
+#include "game/hub/quickstarttreehouse.h"
 
 namespace tarnwick {
 namespace {
@@ -58,6 +59,53 @@ void BuildLoadingScreen(GameObject& root) {
     author.SetActive(false);
 }
 
+/// Over the menu and under the windows, which must stay within reach: the consent window comes up at once.
+constexpr int kMenuSplashOrder = kit::kWindowOrder - 10;
+constexpr Color kNight = Color::Hex(0x241a30);
+
+CanvasSplash& AddMenuSplash(GameObject& parent, const char* name, int order) {
+    GameObject& root = AddRect(parent, name, Placement::Fill());
+    AddScreenCanvas(root, order);
+    auto& splash = root.AddComponent<CanvasSplash>();
+    splash.canvasGroup = root.AddComponent<CanvasGroup>();
+    return splash;
+}
+
+/// The night of the first scene, lifted off the menu once the title and the sound card have had their turn; a press
+/// skips all three.
+void AddMenuSplashes(MainMenuControl& menu) {
+    GameObject& holder = GameObject::Create("Splashes");
+    CanvasSplash& blackFade = AddMenuSplash(holder, "BlackFade", kMenuSplashOrder);
+    blackFade.StartShowing = true;
+    blackFade.ShowTime = 4.1f;
+    blackFade.FadeOutTime = 0.7f;
+    blackFade.graphics = {AddImage(blackFade.SceneObject(), "Night", {}, Placement::Fill(), kNight)};
+
+    CanvasSplash& title = AddMenuSplash(holder, "Splash", kMenuSplashOrder + 1);
+    title.StartShowing = true;
+    title.ShowTime = 1.8f;
+    title.FadeOutTime = 0.4f;
+    tablet_kit::TitleLetters(title.SceneObject(), Placement::Centered({0, 40}, {620, 150}), 140);
+    for (const auto& letter : title.SceneObject().GetComponentsInChildren<Image>()) title.graphics.push_back(letter);
+    Text& tagline = kit::Label(title.SceneObject(), "Credits/Tagline", 34, Placement::Centered({0, -90}, {900, 50}));
+    tagline.color = kit::kCream;
+    title.graphics.push_back(tagline);
+
+    CanvasSplash& sound = AddMenuSplash(holder, "AudioSplash", kMenuSplashOrder + 1);
+    sound.FadeInTime = 0.35f;
+    sound.ShowTime = 1.3f;
+    sound.FadeOutTime = 0.35f;
+    sound.FadeInSoundEvent = "UI_Splash_Sound";
+    Image& phones = AddImage(sound.SceneObject(), "Headphones", "screens/menu_splash#headphones",
+                             Placement::Centered({0, 50}, {220, 200}));
+    Text& line = kit::Label(sound.SceneObject(), "Splash/SoundOn", 34, Placement::Centered({0, -100}, {900, 50}));
+    line.color = kit::kCream;
+    sound.graphics = {phones, line};
+
+    title.NextScreen = sound;
+    menu.splashes = {blackFade, title, sound};
+}
+
 /// The key that opens the tablet, for whoever has not pressed anything yet.
 void AddPlayPrompt(MainMenuControl& control) {
     GameObject& prompt = GameObject::Create("PlayPrompt");
@@ -85,6 +133,9 @@ void BuildMainMenu() {
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;
     AddPlayPrompt(menu);
+    AddMenuSplashes(menu);
+    // For development only: it does nothing until it is ticked.
+    control.AddComponent<quickstarttreehouse>();
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void LoadingInterstitialSplash::Show() {
 void LoadingInterstitialSplash::Hide() {
     CanvasSplash::Hide();
     ShowCanvas(false);
+    // The next load names its own level, or none; the author's tag is hidden whenever it has nobody to name.
+    if (levelName) levelName->text.clear();
 }
 
 void LoadingInterstitialSplash::ShowLevelInfo(bool show) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/blocks/background_type.h"
+#include "game/cursors/pickable_button.h"
+#include "game/frame/level_name.h"
+
+namespace tarnwick {
+
+/// A button in the blank level's book that sets its pieces' colour, its background, or the level whose music or
+/// ambience it plays. The level applies what the buttons announce.
+class PickableCustomizationButton : public PickableButton {
+public:
+    enum class CustomizationType { BlockColors, Background, Music, Ambience };
+
+    bool Defaultcolor = false;
+    CustomizationType customizationType = CustomizationType::BlockColors;
+    BackgroundType CustomBackgroundToSet{};
+    LevelName MusicFromLevel = LevelName::BLANKLEVEL;
+
+    /// The next level in number order, FARM after the last.
+    static LevelName getNextLevel(LevelName level);
+
+    void OnAccept(Ref<PickCursor> cursor) override;
+    void handleEvent(GameEvent& e) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    bool NamesALevel() const;
+};
+
+}  // namespace tarnwick
