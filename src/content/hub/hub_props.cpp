@@ -336,7 +336,11 @@ void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size) {
     board.size = size;
     GameObject& words = root.AddChild("Words");
     AddWorldCanvas(words, (size - Vec2{0.5f, 0.35f}) * 48.0f, 48, sorting::kBackground1, 20);
-    kit::Label(words, term, 30).alignment = align::kCenter;
+    Text& text = kit::Label(words, term, 30);
+    text.alignment = align::kCenter;
+    // Translations run longer or shorter: the board stays as it is, and the text fits it.
+    text.bestFit = true;
+    text.minFontSize = 16;
 }
 
 void AddRuleLectern(GameObject& parent, Vec2 position) {
@@ -348,8 +352,10 @@ void AddRuleLectern(GameObject& parent, Vec2 position) {
     AddBoxTrigger(root, {1.6f, 1.6f}, {0, 0.8f});
 }
 
-void AddCredits(GameObject& parent, Vec2 position, LevelSelectController& hub) {
-    constexpr float kRollX = -1.75f, kWake = 4.2f, kFade = 19.5f, kPitch = 2.7f, kSpeed = 1.1f;
+void AddCredits(GameObject& parent, Vec2 position, float rollX, LevelSelectController& hub) {
+    constexpr float kWakeHeight = 4.2f, kFadeHeight = 19.5f, kPitch = 2.7f, kSpeed = 1.1f;
+    // The marks are heights in the hub; the roll's parts lie relative to the button.
+    const float kRollX = rollX - position.x, kWake = kWakeHeight - position.y, kFade = kFadeHeight - position.y;
     constexpr std::array kLines{"Credits/Title", "Credits/Tagline", "Credits/Design",
                                 "Credits/Art",   "Credits/Sound",   "Credits/Engine",
                                 "Credits/Team",  "Credits/Testers", "",

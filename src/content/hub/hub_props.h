@@ -38,8 +38,8 @@ void AddRuleLectern(GameObject& parent, Vec2 position);
 Animator& AddDiscoBall(GameObject& parent, Vec2 position);
 /// An arrow that flashes in party mode, running `offset` of a flash late.
 void AddFlashArrow(GameObject& parent, Vec2 position, float offset, Color tint);
-/// The floor button that starts the credits, and the credits above it.
-void AddCredits(GameObject& parent, Vec2 position, LevelSelectController& hub);
+/// The floor button that starts the credits, and the credits, which rise through the hub at `rollX`.
+void AddCredits(GameObject& parent, Vec2 position, float rollX, LevelSelectController& hub);
 
 /// Registers the unlock box.
 void RegisterUnlockBox();

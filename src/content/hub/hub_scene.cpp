@@ -112,6 +112,9 @@ enum ThemeGroup : std::size_t {
     kCounterGroup = 11,
     kBoardGroup = 12,
     kPlatformGroup = 13,
+    kCellarDirtGroup = 17,
+    kCellarWallGroup = 18,
+    kRootsGroup = 19,
     kThemeColours = 21
 };
 
@@ -120,12 +123,15 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
     toggle.cs[kSkyGroup].shapes.push_back(veil);
     for (const auto& shape : GameObject::FindAllOfType<ShapeRenderer>(Search::IncludeInactive)) {
         if (shape->topColor == turf) toggle.cs[kGrassGroup].shapes.push_back(shape);
+        if (shape->topColor == kCellarBack) toggle.cs[kCellarDirtGroup].shapes.push_back(shape);
+        if (shape->topColor == kCellarWall) toggle.cs[kCellarWallGroup].shapes.push_back(shape);
     }
     const std::vector<std::pair<std::string, ThemeGroup>> sprites{
         {"hub/treehouse#trunk", kBranchGroup},         {"hub/treehouse#leaves", kFoliageGroup},
         {"hub/treehouse#leaves_light", kFoliageGroup}, {"hub/treehouse#mode_button", kButtonGroup},
         {"hub/treehouse#counter", kCounterGroup},      {"hub/treehouse#board", kBoardGroup},
-        {"hub/treehouse#sign_board", kBoardGroup},     {"hub/treehouse#deck", kPlatformGroup}};
+        {"hub/treehouse#sign_board", kBoardGroup},     {"hub/treehouse#deck", kPlatformGroup},
+        {"hub/treehouse#roots", kRootsGroup}};
     for (const auto& sprite : GameObject::FindAllOfType<SpriteRenderer>(Search::IncludeInactive)) {
         for (const auto& [name, group] : sprites) {
             if (sprite->sprite.Name() == name) toggle.cs[group].sprites.push_back(sprite);
@@ -137,6 +143,8 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
     creative.colours.assign(kThemeColours, colors::kWhite);
     creative.colours[kSkyGroup] = Color::Hex(0xff6fa8, 0);
     creative.colours[kGrassGroup] = turf;
+    creative.colours[kCellarDirtGroup] = kCellarBack;
+    creative.colours[kCellarWallGroup] = kCellarWall;
     party.colours = creative.colours;
     party.colours[kSkyGroup] = Color::Hex(0xff6fa8, 0.16f);
     party.colours[kGrassGroup] = Color::Hex(0x6fcf9a);
@@ -146,6 +154,9 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
     party.colours[kCounterGroup] = Color::Hex(0xfff2b8);
     party.colours[kBoardGroup] = Color::Hex(0xffeef8);
     party.colours[kPlatformGroup] = Color::Hex(0xffe2b8);
+    party.colours[kCellarDirtGroup] = Color::Hex(0x3b2a55);
+    party.colours[kCellarWallGroup] = Color::Hex(0x58386e);
+    party.colours[kRootsGroup] = Color::Hex(0xe6d2ff);
     party.ShowDiscoBall = party.ShowFlashingArrows = true;
     toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
     toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
@@ -181,6 +192,9 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
         .SetLocalScale(0.8f);
 
     AddSolid(cellar, "Cellar Floor", {{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarFloor}});
+    // The rock under the boards stays when the earth in front fades.
+    AddShape(cellar, Box({{kLeft - 1, kBottom - 2}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
+             sorting::kBackground2, 2);
     SpriteRenderer& boards = AddSprite(cellar, "hub/treehouse#deck", {(kLeft + kCellarRight) / 2, kCellarFloor - 0.3f},
                                        sorting::kDefault, 0);
     boards.drawMode = SpriteRenderer::DrawMode::Sliced;
@@ -321,7 +335,8 @@ void BuildHub() {
         const float door = i < 2 ? 21 : 26.2f, side = i % 2 == 0 ? -2.05f : 2.05f;
         AddFlashArrow(ground, {door + side, 5.3f}, 0.25f * static_cast<float>(i), kFlashTints[i % 3]);
     }
-    AddCredits(ground, {12.25f, 0}, hub);
+    // Out of everybody's way: whoever finds the cellar finds the credits.
+    AddCredits(ground, {-19.5f, kCellarFloor}, -19.5f, hub);
 
     // The custom slots hang on a deck in the crown, reached by a step on either side.
     AddDeck(states, "Step Left", {-9.5f, 2.2f}, 2.2f);

@@ -77,14 +77,14 @@ void AddMenuSplashes(MainMenuControl& menu) {
     GameObject& holder = GameObject::Create("Splashes");
     CanvasSplash& blackFade = AddMenuSplash(holder, "BlackFade", kMenuSplashOrder);
     blackFade.StartShowing = true;
-    blackFade.ShowTime = 4.1f;
-    blackFade.FadeOutTime = 0.7f;
+    blackFade.ShowTime = 2.2f;
+    blackFade.FadeOutTime = 0.5f;
     blackFade.graphics = {AddImage(blackFade.SceneObject(), "Night", {}, Placement::Fill(), kNight)};
 
     CanvasSplash& title = AddMenuSplash(holder, "Splash", kMenuSplashOrder + 1);
     title.StartShowing = true;
-    title.ShowTime = 1.8f;
-    title.FadeOutTime = 0.4f;
+    title.ShowTime = 1.0f;
+    title.FadeOutTime = 0.3f;
     tablet_kit::TitleLetters(title.SceneObject(), Placement::Centered({0, 40}, {620, 150}), 140);
     for (const auto& letter : title.SceneObject().GetComponentsInChildren<Image>()) title.graphics.push_back(letter);
     Text& tagline = kit::Label(title.SceneObject(), "Credits/Tagline", 34, Placement::Centered({0, -90}, {900, 50}));
@@ -92,9 +92,9 @@ void AddMenuSplashes(MainMenuControl& menu) {
     title.graphics.push_back(tagline);
 
     CanvasSplash& sound = AddMenuSplash(holder, "AudioSplash", kMenuSplashOrder + 1);
-    sound.FadeInTime = 0.35f;
-    sound.ShowTime = 1.3f;
-    sound.FadeOutTime = 0.35f;
+    sound.FadeInTime = 0.25f;
+    sound.ShowTime = 0.75f;
+    sound.FadeOutTime = 0.25f;
     sound.FadeInSoundEvent = "UI_Splash_Sound";
     Image& phones = AddImage(sound.SceneObject(), "Headphones", "screens/menu_splash#headphones",
                              Placement::Centered({0, 50}, {220, 200}));

@@ -108,9 +108,14 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     const bool back = e.IsPress(InputKey::Back) || e.IsPress(InputKey::Esc);
     if (!back && !e.IsPress(InputKey::Accept) && !e.IsPress(InputKey::Start)) return;
     const bool automatic = e.Sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
-    if (std::any_of(splashes.begin(), splashes.end(), [](const auto& splash) { return !splash->IsHidden(); })) {
-        if (!automatic) SkipSplashes();
-        return;
+    const bool asked = automatic && std::exchange(playerAskedForMenu, false);
+    // Once somebody has been in the menu, the splashes are on their way out and hold back no press.
+    const bool splashesUp = !GameSettings::GetInstance().SplashScreenOnce &&
+                            std::any_of(splashes.begin(), splashes.end(), [](const auto& s) { return !s->IsHidden(); });
+    if (splashesUp) {
+        if (!automatic || asked) SkipSplashes();
+        // A press only skips them; the tablet's button and the login window mean to open the menu, and go on to.
+        if (!asked) return;
     }
     constexpr float kSecondsBetweenPresses = 0.2f;
     if (Started || ProcedureSDK::IsShowLogin) return;
@@ -182,7 +187,7 @@ void MainMenuControl::OnTabletButtonClick(bool isShow) {
     if (const auto phone = MenuPhone()) {
         phone->isMouseAccept = true;
         // A player who has joined would press whatever appears under the cursor.
-        if (!Started) phone->mainMenuBegin = expectsAutomaticPress = true;
+        if (!Started) phone->mainMenuBegin = expectsAutomaticPress = playerAskedForMenu = true;
     }
     ShowTablet(isShow);
     Audio::PostEvent("UI_Tablet_Open", SceneObject());

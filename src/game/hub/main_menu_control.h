@@ -58,6 +58,8 @@ private:
     Ref<PickCursor> menuCursor;
     /// The next press is the touch controller's own, and no player's.
     bool expectsAutomaticPress = false;
+    /// That press comes from a player's click on the tablet's button or the login window's.
+    bool playerAskedForMenu = false;
 };
 
 }  // namespace tarnwick

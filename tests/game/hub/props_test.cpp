@@ -90,10 +90,10 @@ TEST_F(Props, ACharacterOnTheCreditButtonStartsOneRollWhoseLinesWakeAndFadeAsThe
     RunFrames(180);  // the roll is switched on a moment after the hub starts
     const CreditButton& button = *GameObject::FindFirstOfType<CreditButton>();
     CreditMover& roll = *button.creditMover;
-    const float buttonX = button.SceneObject().Position().x;
+    const Vec3 onButton = button.SceneObject().Position() + Vec3(0, 0.45f, 0);
     ASSERT_FALSE(roll.MovementActivated);
 
-    raccoon->PositionCharacter(Vec3(buttonX, 0.45f, 0));
+    raccoon->PositionCharacter(onButton);
     RunFrames(10);
     EXPECT_TRUE(roll.MovementActivated);
     const auto woken = [&] {
@@ -108,7 +108,7 @@ TEST_F(Props, ACharacterOnTheCreditButtonStartsOneRollWhoseLinesWakeAndFadeAsThe
     const float risen = roll.SceneObject().Position().y;
     raccoon->PositionCharacter(Vec3(0, 0.45f, 0));
     RunFrames(10);
-    raccoon->PositionCharacter(Vec3(buttonX, 0.45f, 0));
+    raccoon->PositionCharacter(onButton);
     RunFrames(10);
     EXPECT_GT(roll.SceneObject().Position().y, risen);
     EXPECT_GE(woken(), 1);
