@@ -30,9 +30,11 @@ class HubSessionScenario(Scenario):
 
         # Whoever steps on the credits' button rolls them for everybody.
         self.assertFalse(floor.agree("the credits", lambda state: state["credits"]))
+        floor.walk(two, "QUANDOR", floor.SHAFT)
         floor.walk(two, "QUANDOR", floor.CREDITS)
         self.assertTrue(floor.agree("the credits", lambda state: state["credits"]))
         shot(two, "hub_session_credits")
+        floor.climb_out(two, "QUANDOR")
 
         # Each lands on the minus pad, the sheep twice, and then the sheep resets its own.
         floor.walk(two, "QUANDOR", floor.MINUS)

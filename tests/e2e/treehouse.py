@@ -37,7 +37,9 @@ def on_screen(device, tail):
 
 
 class Treehouse:
-    SWITCH, CREDITS, MINUS, RESET = 10.0, 12.25, 13.8, 15.5
+    SWITCH, MINUS, RESET = 10.0, 13.8, 15.5
+    # The credits' button lies in the cellar, which the shaft by the left wall leads down to.
+    SHAFT, CREDITS = -24.6, -19.5
     DOORS = {"FARM": 21.0, "ROOFTOPS": 26.2}
 
     def __init__(self, session):
@@ -56,6 +58,23 @@ class Treehouse:
             device.send("key", key, "up")
             self.session.step(2)
         device.fail(f"{name} never reached {x}")
+
+    def hop_right(self, device, frames):
+        """A jump while holding right."""
+        device.send("key", "Space", "down")
+        device.send("key", "Right", "down")
+        self.session.step(frames)
+        device.send("key", "Space", "up")
+        device.send("key", "Right", "up")
+        self.session.run(1)
+
+    def climb_out(self, device, name):
+        """From the cellar's floor by the shaft up onto the bracket, and from there up onto the floor."""
+        self.walk(device, name, self.SHAFT)
+        self.hop_right(device, 30)
+        self.hop_right(device, 40)
+        if animal(device, name)["world"][1] < 0:
+            device.fail(f"{name} is still in the cellar")
 
     def jump(self, device):
         """Straight up and down again: a landing."""

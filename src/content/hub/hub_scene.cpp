@@ -202,7 +202,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     AddSolid(cellar, "Cellar Roof", {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}});
     AddTurfGround(cellar, {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}}, palette);
     // A bracket half way up the shaft, for the way out.
-    const Rect bracket{{kLeft, -2.1f}, {kLeft + 0.9f, -1.8f}};
+    const Rect bracket{{kShaftRight - 1.0f, -1.8f}, {kShaftRight, -1.5f}};
     AddSolid(cellar, "Cellar Bracket", bracket);
     SpriteRenderer& shelf = AddSprite(cellar, "hub/treehouse#deck", bracket.Center(), sorting::kDefault, 0);
     shelf.drawMode = SpriteRenderer::DrawMode::Sliced;
