@@ -31,7 +31,8 @@ void BuildModsDisplay(GameObject& root) {
     display.modCanvasGroup->alpha = 0;
     display.modCanvasGroup->takesPointer = false;
 
-    const Placement leftEdge{align::kBottomLeft, align::kTopLeft, align::kLeft, {20, 0}, {kModsDisplayWidth, -180}};
+    // Below the chat's first lines, which run down from the top left corner; a tall list still fits on the screen.
+    const Placement leftEdge{align::kBottomLeft, align::kTopLeft, align::kLeft, {20, -120}, {kModsDisplayWidth, -320}};
     GameObject& room = AddRect(root, "Room", leftEdge);
     GameObject& card = kit::Card(room, "Lists", Placement::Sized(kModsDisplayWidth, 0)).SceneObject();
     AddColumn(card, 2, align::kTop, {20, 12, 20, 20}).stretch = true;
