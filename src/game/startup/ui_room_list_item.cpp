@@ -18,7 +18,9 @@ void UIRoomListItem::RefreshUI(const RoomData& shown) {
     stateText->text = Translate(ready ? "NewAdd/RoomStateReady" : "NewAdd/RoomStatePlaying");
     modeText->text = GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.RoomMode));
     tagText->text = tag ? GameState::GetLocalizedGameLobbyTagName(*tag) : "";
-    ownerText->text = room.RoomOwner;
+    // A dedicated host's room has nobody in charge until its first player arrives.
+    const bool owned = !room.RoomOwner.empty() && room.RoomOwner != RoomData::kNoOwner;
+    ownerText->text = owned ? room.RoomOwner : Translate(RoomData::kNoOwner);
     winScoreText->text = std::to_string(room.RoomWinScore);
     roundsText->text = std::to_string(room.RoomGameNum);
     lockImage->SetEnabled(!room.RoomPassword.empty());

@@ -41,7 +41,12 @@ void SendModeLock(bool locked) {
 }  // namespace
 
 void TabletTreehouseMenuHome::OnEnable() {
-    if (IsHubOnline()) OnlineText->text = SDKRuntimeData::UserNick + Translate("的房间");
+    if (IsHubOnline()) OnlineText->text = RoomTitle(SDKRuntimeData::UserNick);
+}
+
+std::string TabletTreehouseMenuHome::RoomTitle(const std::string& ownerName) {
+    // The name's place in the title differs between languages, so the name goes into the term.
+    return ownerName.empty() ? Translate("Rooms/UnnamedRoom") : Translate("Rooms/RoomOf", ownerName);
 }
 
 void TabletTreehouseMenuHome::Start() {

@@ -23,6 +23,8 @@ public:
     Ref<CanvasGroup> titleCanvasGroup;
     Ref<Text> OnlineText;
 
+    /// The room's title in the current language: "Ann's room", or a plain one for somebody with no name.
+    static std::string RoomTitle(const std::string& ownerName);
     /// Suits the page to this player's rights.
     void Open();
     /// Whether this player may choose and lock the mode.
