@@ -96,17 +96,32 @@ class Bot:
             f"player {self.number}'s piece",
         )
         self.match.step(30)  # the cursor comes out
+        for attempt in range(3):
+            self._aim(point)
+            self.accept()
+            placed = lambda: self.me()["placements"] == 0
+            if attempt == 2:
+                self.match.wait_until(placed, f"player {self.number}'s placement")
+                return
+            for _ in range(round(10 * FRAME_RATE / 3)):
+                if placed():
+                    return
+                self.match.step(3)
+            # On a loaded machine the aim can overshoot, and a press where the piece doesn't fit does nothing.
+            if not (self.me()["cursor"] or {}).get("piece"):
+                self.match.wait_until(placed, f"player {self.number}'s placement")
+                return
+
+    def _aim(self, point):
         aim = list(point)
         for _ in range(30):
             self.point_at(self.device.send("match-pixel", *aim)["screen"])
             self.match.step(4)
             at = self.me()["cursor"].get("at")
             if at and abs(at[0] - point[0]) < 0.3 and abs(at[1] - point[1]) < 0.3:
-                break
+                return
             if at:  # the piece snaps to the grid from where its handle is
                 aim = [a + (p - t) * 0.7 for a, p, t in zip(aim, point, at)]
-        self.accept()
-        self.match.wait_until(lambda: self.me()["placements"] == 0, f"player {self.number}'s placement")
 
     def take(self, item):
         """Takes an item from the book, leafing through it."""
