@@ -17,6 +17,8 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/tablet/help_tips_moblie_controller.h"
+#include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
@@ -280,6 +282,7 @@ void BuildHelpScreen(Parts& parts) {
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
     diagram.subdialogController = dialogs;
     screen.helpDiagramController = diagram;
+    object.AddComponent<HelpTipsMoblieController>().tabletControllerDiagram = diagram;
 
     const HelpPage kPages[] = {
         {"Keyboard",
@@ -840,6 +843,15 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item) {
     fill.fill = Image::Fill::FromLeft;
     fill.artScale = 0.4f;
     entry.fill = fill;
+
+    // The item's name over its bar while a cursor rests on the entry; inside the entry, which its neighbours cover.
+    button.tracksCursors = true;
+    Image& tip = AddImage(object, "ToolTip", "ui/kit#rounded", Placement::Bottom(40, 5, 6), kit::kPlum);
+    tip.artScale = 0.5f;
+    kit::Label(tip.SceneObject(), "Items/" + item.Name, tablet_kit::kSmallTextSize, Placement::Fill({8, 2, 8, 2}))
+        .color = kit::kCream;
+    button.toolTip = tip.SceneObject();
+    tip.SceneObject().SetActive(false);
     list.tabletBlocks.push_back(entry);
 }
 
@@ -874,6 +886,7 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
 
     GameObject& grid = AddRect(page, "Grid", Placement::Fill({20, 66, 20, 60}));
     AddGrid(grid, {222, 110}, {12, 8}, 4);
+    grid.AddComponent<MobileBlockControls>().tabletBlockList = list;
     for (const auto& item : AllItems()) {
         if (!item->isSetPiece && item->FilterOverride.empty() && item->PickableBlock)
             BuildBlockEntry(grid, list, *item);
