@@ -95,9 +95,14 @@ def hub(device, pictures):
     device.click(animal(device, "SHEEP"))
     device.run(2)
     pictures.take(device, "hub-animal")
-    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-17.8, "hub-couch"), (3.0, "hub-lectern")):
+    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-17.8, "hub-couch"), (-21.5, "hub-lectern")):
         walk(device, x)
         pictures.take(device, name)
+    device.press("Space")  # the lectern's book
+    device.run(1.5)
+    pictures.take(device, "hub-rule-book")
+    device.press("Backspace")
+    device.run(1.5)
     device.press("Tab")
     device.run(1.5)
     pictures.take(device, "hub-tablet")
