@@ -1,7 +1,7 @@
 """Pictures of every screen that a newcomer meets, at 16:9, 4:3 and 21:9, in English and in Chinese, to look at beside
 the art's style floor. Not a test: it plays the way through and writes the pictures.
 
-    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...]       # FOLDER defaults to build/look
+    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...] [--match]     # FOLDER defaults to build/look; --match: the match alone
 """
 
 import sys
@@ -159,12 +159,14 @@ def match(pictures):
 
 
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "build/look"
-    for language in sys.argv[2:] or ["en", "zh-CN"]:
+    words = [word for word in sys.argv[1:] if word != "--match"]
+    folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
+    for language in words[1:] or ["en", "zh-CN"]:
         pictures = Pictures(folder, language)
-        with Device() as device:
-            menu(device, pictures)
-            hub(device, pictures)
+        if "--match" not in sys.argv:
+            with Device() as device:
+                menu(device, pictures)
+                hub(device, pictures)
         match(pictures)
         print(f"{pictures.count} screens in {language}, in {folder}")
 

@@ -19,9 +19,9 @@
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/game_state.h"
+#include "game/startup/ui_common_tip_window.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
@@ -176,10 +176,11 @@ void VersusControl::SeatPlayers() {
 
 // A newcomer sees the start and the pieces, but nothing yet says where the run ends.
 Routine VersusControl::ShowGoalAdvice() {
+    // After the placing advice has gone, which the cursors put away as the run begins.
+    co_await Seconds(0.5f);
     if (!GameEntry::UI) co_return;
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Match/RunToTheFlag"});
-    co_await Seconds(4);
-    if (GameEntry::UI) GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
+                              UICommonTipWindowData{.Text = "Match/RunToTheFlag", .tipTime = 4});
 }
 
 Routine VersusControl::WaitForPreGameEvents() {
