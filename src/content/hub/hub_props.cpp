@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/character/collision_tag.h"
@@ -24,6 +25,7 @@
 #include "game/hub/handicap.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_unlock_counter.h"
+#include "game/hub/lobby_kind_term.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/hub/vote_arrow.h"
@@ -328,7 +330,7 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     return counter;
 }
 
-void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size) {
+void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm) {
     GameObject& root = parent.AddChild("Sign", position);
     AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
     SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
@@ -341,6 +343,11 @@ void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size) {
     // Translations run longer or shorter: the board stays as it is, and the text fits it.
     text.bestFit = true;
     text.minFontSize = 16;
+    if (!onlineTerm) return;
+    auto& kind = text.SceneObject().AddComponent<LobbyKindTerm>();
+    kind.localTerm = term;
+    kind.onlineTerm = onlineTerm;
+    kind.localize = text.SceneObject().GetComponent<Localize>();
 }
 
 void AddRuleLectern(GameObject& parent, Vec2 position) {

@@ -320,7 +320,7 @@ void BuildHub() {
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
     hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
-    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f});
+    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
     AddRuleLectern(ground, {-21.5f, 0});
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});

@@ -5,6 +5,7 @@
 #include "content/items/launchers.h"
 #include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
+#include "content/items/pickups.h"
 #include "content/items/platforms.h"
 #include "content/items/still_traps.h"
 #include "content/items/surfaces.h"
@@ -62,6 +63,11 @@ const std::vector<Item> kItems{
     {"FlamingBallLauncher", BuildFlamingBallLauncher},
     {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
     {"AnimalCannon", BuildAnimalCannon},
+    // The teleporter, the doors, the hockey shooter, the blower and the two crumbling blocks come in here, ahead of
+    // what follows; until they do, what follows has these places for the time being.
+    {"Jetpack", BuildJetpack},
+    {"JetpackDispenser", BuildJetpackDispenser},
+    {"Stopwatch", BuildStopwatch},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

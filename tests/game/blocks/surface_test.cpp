@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/can_attach_indicator.h"
 #include "game/blocks/honey_piece.h"
 #include "game/blocks/honey_sticker.h"
 #include "game/blocks/ice.h"
@@ -128,6 +130,39 @@ TEST_F(Surfaces, AGluedVariantIsCarriedByTheMoverPutOnIt) {
     RunSteps(50);
     EXPECT_NEAR(At(plank).x, At(cart).x + 0.5f, 1e-3f);
     EXPECT_GT(At(cart).x, 1);
+}
+
+TEST_F(Surfaces, HoneyOnAMoverGlowsWhileItWaitsForSomethingToCarry) {
+    PutItem("LongPlank", {0.5f, 0});
+    auto& still = PutItem<MultipieceBlock>("Honey", {0, 1});
+    auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 3});
+    auto& riding = PutItem<MultipieceBlock>("Honey", {0, 4});
+    const auto badge = [](MultipieceBlock& honey, int part) {
+        return honey.Parts.at(part)->GetComponentInChildren<CanAttachIndicator>(Search::IncludeInactive);
+    };
+    const auto shown = [](const Ref<CanAttachIndicator>& indicator) {
+        return indicator->GetComponent<SpriteRenderer>()->IsEnabled() && indicator->currentAlpha > 0;
+    };
+    RunFrames(60, 1.0 / 60);
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_FALSE(shown(badge(still, part))) << "honey on what stays put";
+        EXPECT_TRUE(shown(badge(riding, part))) << part;
+        EXPECT_FLOAT_EQ(badge(riding, part)->currentAlpha, 1) << "faded in within a second";
+    }
+
+    // Once the match has seen what the honey glues, that part no longer waits.
+    Placeable& crate = PutItem("Crate", {1, 4});
+    auto& right = dynamic_cast<HoneyPiece&>(*riding.Parts.at(2));
+    Glue(right);
+    right.lastReverseAttachment = crate;
+    ASSERT_EQ(crate.ParentPiece, &cart);
+    RunFrames(10, 1.0 / 60);
+    EXPECT_FALSE(shown(badge(riding, 2)));
+    EXPECT_TRUE(shown(badge(riding, 0)));
+
+    Run();
+    RunFrames(10, 1.0 / 60);
+    EXPECT_FALSE(shown(badge(riding, 0))) << "a run hides it";
 }
 
 }  // namespace
