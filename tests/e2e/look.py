@@ -1,7 +1,7 @@
 """Pictures of every screen that a newcomer meets, at 16:9, 4:3 and 21:9, in English and in Chinese, to look at beside
 the art's style floor. Not a test: it plays the way through and writes the pictures.
 
-    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...]       # FOLDER defaults to build/look
+    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...] [--match]     # FOLDER defaults to build/look; --match: the match alone
 """
 
 import sys
@@ -95,9 +95,14 @@ def hub(device, pictures):
     device.click(animal(device, "SHEEP"))
     device.run(2)
     pictures.take(device, "hub-animal")
-    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-17.8, "hub-couch"), (3.0, "hub-lectern")):
+    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-17.8, "hub-couch"), (-21.5, "hub-lectern")):
         walk(device, x)
         pictures.take(device, name)
+    device.press("Space")  # the lectern's book
+    device.run(1.5)
+    pictures.take(device, "hub-rule-book")
+    device.press("Backspace")
+    device.run(1.5)
     device.press("Tab")
     device.run(1.5)
     pictures.take(device, "hub-tablet")
@@ -154,12 +159,14 @@ def match(pictures):
 
 
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "build/look"
-    for language in sys.argv[2:] or ["en", "zh-CN"]:
+    words = [word for word in sys.argv[1:] if word != "--match"]
+    folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
+    for language in words[1:] or ["en", "zh-CN"]:
         pictures = Pictures(folder, language)
-        with Device() as device:
-            menu(device, pictures)
-            hub(device, pictures)
+        if "--match" not in sys.argv:
+            with Device() as device:
+                menu(device, pictures)
+                hub(device, pictures)
         match(pictures)
         print(f"{pictures.count} screens in {language}, in {folder}")
 
