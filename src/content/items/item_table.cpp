@@ -2,6 +2,7 @@
 
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/gadget_traps.h"
 #include "content/items/launchers.h"
 #include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
@@ -68,6 +69,7 @@ const std::vector<Item> kItems{
     {"Jetpack", BuildJetpack},
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},
+    {"PunchingBlock", BuildPunchingBlock},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
