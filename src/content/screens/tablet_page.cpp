@@ -7,6 +7,7 @@
 #include "content/screens/tablet_preset_overlay.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
@@ -648,6 +649,24 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
 
+/// Each language under its own name, so that a player who cannot read the current one still finds theirs.
+void BuildLanguageRow(GameObject& body, TabletOptionsScreen& screen) {
+    Image& line = AddImage(body, "Language", "ui/tablet#line", Placement::Sized(580, 52));
+    Label(line.SceneObject(), "Name", "Tablet/Language", tablet_kit::kTextSize, Placement::Fill({20, 4, 360, 4}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    GameObject& row = AddRect(line.SceneObject(), "Buttons", Placement::Corner(align::kRight, {-6, 0}, {350, 44}));
+    AddRow(row, 8, align::kRight);
+    for (const auto& [language, ownName] : {std::pair<std::string, const char*>{"English", "English"},
+                                            {std::string(LocalizationManager::kSimplifiedChinese), "简体中文"}}) {
+        TabletButton& button =
+            Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
+        button.GetComponentInChildren<TabletTextLabel>()->SetText(ownName);
+        button.OnClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
+        screen.languageButtons.push_back(button);
+    }
+}
+
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
@@ -678,9 +697,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.musicValue = *musicValue;
     screen.soundValue = *soundValue;
 
-    TabletButton* languageKey = nullptr;
-    screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
-    languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
+    BuildLanguageRow(body, screen);
 
     TabletButton* displayKey = nullptr;
     tablet_kit::SettingLine(body, "Display", "Tablet/Display", &displayKey).SetTerm("Tablet/Change");
