@@ -18,6 +18,7 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/tablet/audio_group_touch.h"
 #include "game/tablet/help_tips_moblie_controller.h"
 #include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
@@ -688,6 +689,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
             tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-92, 0}, {280, 50}));
         TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kSmallTextSize,
                                        Placement::Corner(align::kRight, {-10, 0}, {70, 40}));
+        line.SceneObject().AddComponent<AudioGroupTouch>();
         return {&slider, &value};
     };
     const auto [music, musicValue] = volume("Music", "Tablet/MusicVolume");
