@@ -168,9 +168,11 @@ class TabletScenario(Scenario):
         music = at(device, "Music/Value")["text"]
         self.assertNotEqual(music, "100%")
 
-        device.click(at(device, "Language/Edit"))
+        self.assertEqual(at(device, "Language/Buttons/Chinese (Simplified)/Label")["text"], "简体中文")
+        device.click(at(device, "Language/Buttons/Chinese (Simplified)"))
         device.run(0.5)
         self.assertEqual(at(device, "OptionsScreen/Title")["text"], "设置")
+        self.assertEqual(at(device, "Language/Buttons/English/Label")["text"], "English")
         self.assertEqual(device.send("language")["missing"], [])
 
         # A new key for jumping works at once.

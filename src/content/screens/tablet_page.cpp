@@ -7,6 +7,7 @@
 #include "content/screens/tablet_preset_overlay.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
@@ -17,6 +18,7 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/tablet/audio_group_touch.h"
 #include "game/tablet/help_tips_moblie_controller.h"
 #include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
@@ -654,6 +656,24 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
 
+/// Each language under its own name, so that a player who cannot read the current one still finds theirs.
+void BuildLanguageRow(GameObject& body, TabletOptionsScreen& screen) {
+    Image& line = AddImage(body, "Language", "ui/tablet#line", Placement::Sized(580, 52));
+    Label(line.SceneObject(), "Name", "Tablet/Language", tablet_kit::kTextSize, Placement::Fill({20, 4, 360, 4}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    GameObject& row = AddRect(line.SceneObject(), "Buttons", Placement::Corner(align::kRight, {-6, 0}, {350, 44}));
+    AddRow(row, 8, align::kRight);
+    for (const auto& [language, ownName] : {std::pair<std::string, const char*>{"English", "English"},
+                                            {std::string(LocalizationManager::kSimplifiedChinese), "简体中文"}}) {
+        TabletButton& button =
+            Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
+        button.GetComponentInChildren<TabletTextLabel>()->SetText(ownName);
+        button.OnClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
+        screen.languageButtons.push_back(button);
+    }
+}
+
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
@@ -675,6 +695,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
             tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-92, 0}, {280, 50}));
         TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kSmallTextSize,
                                        Placement::Corner(align::kRight, {-10, 0}, {70, 40}));
+        line.SceneObject().AddComponent<AudioGroupTouch>();
         return {&slider, &value};
     };
     const auto [music, musicValue] = volume("Music", "Tablet/MusicVolume");
@@ -684,9 +705,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.musicValue = *musicValue;
     screen.soundValue = *soundValue;
 
-    TabletButton* languageKey = nullptr;
-    screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
-    languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
+    BuildLanguageRow(body, screen);
 
     TabletButton* displayKey = nullptr;
     tablet_kit::SettingLine(body, "Display", "Tablet/Display", &displayKey).SetTerm("Tablet/Change");
