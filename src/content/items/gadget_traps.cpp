@@ -3,10 +3,14 @@
 #include "content/items/piece_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/bee_swarm.h"
+#include "game/blocks/beehive.h"
+#include "game/blocks/harzard_kill_sound.h"
 #include "game/blocks/punching_block.h"
 #include "game/blocks/punching_block_hazard.h"
 #include "game/blocks/punching_block_trigger.h"
 #include "game/character/collision_tag.h"
+#include "game/blocks/touch_zone.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -91,6 +95,61 @@ void BuildPunchingBlock(GameObject& root) {
                               .Event(0.4f, block, &PunchingBlock::DisableHazard)
                               .Event(0.75f, block, &PunchingBlock::OnPunchAnimFinished)
                               .Then("Rest");
+}
+
+
+void BuildBeehive(GameObject& root) {
+    constexpr int kBees = 12;
+    const Cells cells(1, 1);
+    auto& hive = AddPiece<Beehive>(root, "Beehive", cells);
+    MarkAsTrap(hive, "Beehive", 0.55f);
+    hive.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
+    hive.SFXEventName = "Wood";
+    hive.IsNetworked = true;
+    hive.ActUpdateMode = ActiveBlock::ActMode::NEVER;
+    AddFootprint(hive, cells.boxes, Surface::Solid);
+    AddSolid(hive, {Rect{{-0.45f, -0.45f}, {0.45f, 0.45f}}});
+    GameObject& body = AddArt(hive, "items/gadget_traps#hive").SceneObject();
+    hive.beeSpawnPoint = root.AddChild("Hole", {0, -0.12f});
+    hive.beeWalkPoint = root.AddChild("Walk", {0, 0.2f});
+
+    // Whoever comes this near lets the swarm out.
+    GameObject& near = AddRunObject(hive, "Near", Tag::NoPlace | Tag::NoAttach);
+    AddCircleTrigger(near, 2.4f);
+    near.AddComponent<TouchZone<Beehive>>().item = hive;
+
+    GameObject& swarm = root.AddChild("Swarm");
+    SetCollisionTag(swarm, Tag::Hazard);
+    auto& sting = AddCircleTrigger(swarm, 0.5f);
+    sting.SetEnabled(false);
+    hive.beeHazard = sting;
+    hive.bees = swarm.AddComponent<BeeSwarm>();
+    swarm.AddComponent<HarzardKillSound>().EventName = "SFX_Pieces_Beehive_Sting";
+
+    GameObject& flock = root.AddChild("Bees");
+    hive.followBees = flock;
+    for (int i = 0; i < kBees; ++i) {
+        GameObject& bee = flock.AddChild("Bee");
+        AddSprite(bee, "items/gadget_traps#bee", {}, sorting::kEffects);
+    }
+    hive.animator = AddAnimator(body, Timing::PhysicsStep)
+                        .Clip("Still")
+                        .To("Shake", {when::Trigger("Trigger")})
+                        .Clip("Shake", 0.4f)
+                        .Rotation({{0, 0}, {0.1f, 8}, {0.2f, -8}, {0.3f, 5}, {0.4f, 0}})
+                        .Then("Still");
+
+    // Chasing, the bees trail the middle by up to a fifth of a second and stray more when close to it.
+    hive.beeSpeed = 5;
+    hive.followBeeCurve = {{0, 1}, {kBees, 10}};
+    hive.followBeeAccelerationDistanceModifier = {{0, 0}, {0.5f, 0.25f}, {3, 0.6f}};
+    hive.followBeeDistanceToClumpRandomNoiseMod = {{0, 1.2f}, {1.5f, 0.5f}, {3, 0.1f}};
+    hive.randomHeadingSpeed = 1.2f;
+    hive.headingSpeedThroughSwarm = {{0, 0.6f}, {1, 1.2f}};
+    hive.disappearBeeAccelerationIndexModifier = {{0, 0.3f}, {kBees, 0.5f}};
+    hive.disappearBeeDistanceToClumpRandomNoiseMod = {{0, 1}, {4, 1}};
+    hive.returnRandomHeadingSpeed = 1;
+    hive.walkingBeeAccelerationDistanceModifier = {{0, 0.4f}, {0.3f, 1.5f}, {1, 5}};
 }
 
 }  // namespace tarnwick

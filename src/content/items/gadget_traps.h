@@ -5,5 +5,6 @@ namespace tarnwick {
 class GameObject;
 
 void BuildPunchingBlock(GameObject& root);
+void BuildBeehive(GameObject& root);
 
 }  // namespace tarnwick

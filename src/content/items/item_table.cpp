@@ -70,6 +70,7 @@ const std::vector<Item> kItems{
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},
     {"PunchingBlock", BuildPunchingBlock},
+    {"Beehive", BuildBeehive},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
