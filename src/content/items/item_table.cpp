@@ -6,6 +6,7 @@
 #include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
 #include "content/items/platforms.h"
+#include "content/items/portals.h"
 #include "content/items/still_traps.h"
 #include "content/items/surfaces.h"
 #include "content/items/traps.h"
@@ -62,6 +63,7 @@ const std::vector<Item> kItems{
     {"FlamingBallLauncher", BuildFlamingBallLauncher},
     {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
     {"AnimalCannon", BuildAnimalCannon},
+    {"Teleporter", BuildTeleporter},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
@@ -113,6 +115,8 @@ PlaceableMetadataList& AddBlockTable() {
         auto& list = root.AddComponent<PlaceableMetadataList>();
         list.allBlockTemplates = TemplatesOf(kItems);
         list.extraBlocks = TemplatesOf(kVariants);
+        // A snapshot names a teleporter's twin, and needs to know which blocks are teleporters.
+        list.teleporterTemplateMetadata = Templates::Get("Teleporter").Prototype().GetComponent<PlaceableMetadata>();
     });
     return Instantiate<PlaceableMetadataList>(table);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class GameObject;
+
+void BuildTeleporter(GameObject& root);
+
+}  // namespace tarnwick

@@ -1,0 +1,128 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/projectile.h"
+#include "game/blocks/projectile_launcher.h"
+#include "game/blocks/teleporter.h"
+#include "game/frame/game_settings.h"
+#include "rider_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using Portals = RiderTest;
+
+Teleporter& PutTeleporter(RiderTest& test, Vec2 at) { return test.PutItem<Teleporter>("Teleporter", at); }
+
+TEST_F(Portals, TeleportersPairTwoByTwoInFreshColoursAndALoneOneTakesTheTwinOfADestroyedOne) {
+    Teleporter& a = PutTeleporter(*this, {0, 10});
+    Teleporter& b = PutTeleporter(*this, {10, 10});
+    Teleporter& c = PutTeleporter(*this, {20, 10});
+    EXPECT_EQ(a.Destination.Get(), &b);
+    EXPECT_EQ(b.Destination.Get(), &a);
+    EXPECT_FALSE(c.Destination);
+    const Color first = a.grid->color;
+    EXPECT_EQ(b.grid->color, first);
+    EXPECT_NE(first, a.colorOptions.back()) << "the last colour is for teleporters without a twin";
+
+    Teleporter& d = PutTeleporter(*this, {30, 10});
+    EXPECT_EQ(c.Destination.Get(), &d);
+    EXPECT_NE(c.grid->color, first);
+
+    // With the one free teleporter gone to the new pair, the twin of a destroyed one waits for the next.
+    a.DestroySelf(true, false, false);
+    RunFrames(2, 0.02);
+    EXPECT_FALSE(b.Destination);
+    Teleporter& e = PutTeleporter(*this, {40, 10});
+    EXPECT_EQ(b.Destination.Get(), &e);
+    EXPECT_EQ(e.Destination.Get(), &b);
+    EXPECT_NE(b.grid->color, b.colorOptions.back());
+}
+
+TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDistance) {
+    AddFloor();
+    Teleporter& in = PutTeleporter(*this, {0, 1});
+    Teleporter& out = PutTeleporter(*this, {20, 1});
+    StartRun();
+    Character& c = AddPlayer({-4, 0});
+    Go();
+    ASSERT_TRUE(in.CanTeleport());
+
+    c.PositionCharacter({0, kRestHeight, 0}, false);
+    RunSteps(2);
+    ASSERT_TRUE(c.frozen);
+    EXPECT_EQ(in.ChrInTeleport.Get(), &c);
+    int held = 0;
+    while (c.frozen && held < 200) {
+        RunSteps(1);
+        ++held;
+    }
+    const float expected = GameSettings::GetInstance().teleporterTimeCurve.Evaluate(20);
+    EXPECT_GT(expected, GameSettings::GetInstance().teleporterTimeCurve.Evaluate(0));
+    EXPECT_NEAR(held * Time::kStep, expected, 0.05f);
+    EXPECT_NEAR(FeetOf(c).x, 20, 0.5f);
+    // Both cool down before anyone goes through again, which gives the runner time to step out.
+    EXPECT_FALSE(out.CanTeleport());
+    c.PositionCharacter({26, kRestHeight, 0}, false);
+    RunSteps(static_cast<int>((in.CoolDownTime + expected + 0.6f) / Time::kStep));
+    EXPECT_TRUE(out.CanTeleport());
+}
+
+TEST_F(Portals, ACrateInTheRingKeepsThePairDarkUntilItGoes) {
+    AddFloor();
+    Teleporter& in = PutTeleporter(*this, {0, 1});
+    PutTeleporter(*this, {20, 1});
+    Placeable& crate = PutItem("Crate", {0.5f, 1.5f});
+    StartRun();
+    Character& c = AddPlayer({-4, 0});
+    Go();
+    RunSteps(3);
+    EXPECT_TRUE(in.Blocked());
+    EXPECT_FALSE(in.CanTeleport());
+    c.PositionCharacter({-0.3f, kRestHeight, 0}, false);
+    RunSteps(3);
+    EXPECT_FALSE(c.frozen);
+
+    c.PositionCharacter({-4, kRestHeight, 0}, false);
+    crate.DestroySelf(true, false, false);
+    RunSteps(50);
+    EXPECT_FALSE(in.Blocked());
+    EXPECT_TRUE(in.CanTeleport());
+}
+
+TEST_F(Portals, AnArrowFliesOnOutOfTheTwinAndIsNotSentStraightBack) {
+    Teleporter& in = PutTeleporter(*this, {0, 5});
+    Teleporter& out = PutTeleporter(*this, {10, 15});
+    // Turned a quarter, the twin sends it on upwards.
+    out.SceneObject().SetRotation(90);
+    PutItem<ProjectileLauncher>("Crossbow", {-6, 5});
+    Run();
+    Ref<Projectile> arrow;
+    for (int step = 0; step < 400 && !arrow; ++step) {
+        RunSteps(1);
+        for (const auto& flying : GameObject::FindAllOfType<Projectile>()) {
+            if (flying->lastExitedTeleporter == &out) arrow = flying;
+        }
+    }
+    ASSERT_TRUE(arrow) << "no arrow came out";
+    const Vec2 velocity = arrow->Body()->Velocity();
+    EXPECT_NEAR(velocity.x, 0, 0.5f);
+    EXPECT_GT(velocity.y, 5);
+    EXPECT_NEAR(arrow->SceneObject().Position2D().x, 10, 0.8f);
+    RunSteps(5);
+    EXPECT_GT(arrow->SceneObject().Position2D().y, 15.5f) << "it flew on";
+    EXPECT_TRUE(in.Destination);
+}
+
+TEST(TeleporterColour, ATextFromAPeerIsReadOnlyWhenItIsWhole) {
+    const Color orange{1, 0.5f, 0, 1};
+    EXPECT_EQ(Teleporter::ParseColorText(Teleporter::ColorText(orange)), orange);
+    EXPECT_EQ(Teleporter::ColorText(orange), "RGBA(1.000, 0.500, 0.000, 1.000)");
+    for (const char* text : {"", "RGBA(", "RGBA(1.000, 0.5)", "RGBA(1.000, 0.500, 0.000, 1.000", "rgb(1, 1, 1, 1)",
+                             "RGBA(1.000, x, 0.000, 1.000)", "RGBA(nan, 0.500, 0.000, 1.000)",
+                             "RGBA(1.000, 0.500, 0.000, 1.000, 4)"}) {
+        EXPECT_FALSE(Teleporter::ParseColorText(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
