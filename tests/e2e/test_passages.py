@@ -8,9 +8,6 @@ from harness import Scenario, main
 from match import FARM_FALL, LocalMatch, OnlineMatch
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
-# Floating over the edge of the home pasture, and past the pumpkin across the gap: a runner who only runs right needs the pair.
-TELEPORTER_SPOTS = [(17.5, 7.5), (36.5, 10.5)]
-
 
 
 def shot(device, name):
@@ -25,52 +22,82 @@ def pairs(device):
     return sorted((tuple(each["at"]), at.get(each["twin"]), each["colour"]) for each in teleporters)
 
 
+def beyond(x):
+    """The runner runs right until it is past x: what stands in the way has let it through."""
+    return lambda match, bot: bot.run([("right", x)])
+
+
+# For each item: where the two players put theirs, and how the first runs; the second falls off the home pasture.
+ITEMS = {
+    # Floating over the edge of the home pasture, and past the pumpkin across the gap: the runner reaches the flag
+    # only through the pair.
+    "Teleporter": ([(17.5, 7.5), (36.5, 10.5)], beyond(45)),
+    # Across the way out of the start, and on the far side.
+    "TimedDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5)),
+    "OneWayDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5)),
+}
+
+
 class PassagesScenario(Scenario):
-    def round(self, match, spots, run, name):
+    def round(self, match, item):
+        spots, run = ITEMS[item]
         match.wait_for_phase("PLACE", seconds=40)
         for bot in match.bots:
             bot.pick()
         for bot, spot in zip(match.bots, spots):
             bot.place(spot)
         match.wait_for_run()
-        shot(match.bots[0].device, f"{name}-run")
+        for device in match.devices:
+            self.assertEqual(sorted(piece["at"] for piece in match.state(device)["pieces"]), sorted(map(list, spots)))
         one, two = match.bots
+        shot(one.device, f"{item}-run")
         run(match, one)
         two.run(FARM_FALL)
         match.wait_until(lambda: match.state()["scoreboard"], "the round's scoreboard")
-
-    def assert_silent(self, match):
         for device in match.devices:
             self.assertEqual(device.send("sounds")["silent"], [])
 
-    def test_a_runner_crosses_the_gap_through_a_pair_of_teleporters_on_one_machine(self):
-        match = LocalMatch(self, players=2, target=250, only="Teleporter", double_box="Off")
-        self.round(match, TELEPORTER_SPOTS, lambda match, bot: bot.run([("right", 45)]), "teleporter-local")
-        [(near, far_of_near, colour), (far, near_of_far, colour_too)] = pairs(match.device)
-        self.assertEqual((far_of_near, near_of_far), (far, near))
-        self.assertEqual(colour, colour_too)
-        scores = {player["number"]: player["total"] for player in match.state()["players"]}
-        self.assertGreater(scores[1], 0, "the runner reached the flag through the pair")
-        self.assert_silent(match)
+    def scores(self, match):
+        return {player["number"]: player["total"] for player in match.state()["players"]}
 
-    def test_a_pair_is_the_same_on_every_machine_of_a_room_and_in_the_level_saved_from_it(self):
-        match = OnlineMatch(self, clients=2, dedicated=True, target=250, only="Teleporter", double_box="Off")
-        self.round(match, TELEPORTER_SPOTS, lambda match, bot: bot.run([("right", 45)]), "teleporter-room")
-        built = pairs(match.host)
-        self.assertEqual(len(built), 2)
-        self.assertEqual(built[0][1], built[1][0])
-        for device in match.devices:
-            self.assertEqual(pairs(device), built)
-        scores = {player["number"]: player["total"] for player in match.state()["players"]}
-        self.assertGreater(scores[2], 0, "the runner reached the flag through the pair")
-        self.assert_silent(match)
+    def test_each_item_alone_in_a_party_match_on_one_machine(self):
+        for item in ITEMS:
+            with self.subTest(item):
+                match = LocalMatch(self, players=2, target=250, only=item, double_box="Off")
+                self.round(match, item)
+                if item == "Teleporter":
+                    [(near, far_of_near, colour), (far, near_of_far, colour_too)] = pairs(match.device)
+                    self.assertEqual((far_of_near, near_of_far), (far, near))
+                    self.assertEqual(colour, colour_too)
+                    self.assertGreater(self.scores(match)[1], 0, "the runner reached the flag through the pair")
+                match.device.quit()
+
+    def test_each_item_alone_in_a_party_match_in_a_room(self):
+        for item in ITEMS:
+            with self.subTest(item):
+                match = OnlineMatch(self, clients=2, dedicated=True, target=250, only=item, double_box="Off")
+                self.round(match, item)
+                if item == "Teleporter":
+                    self.assertGreater(self.scores(match)[2], 0, "the runner reached the flag through the pair")
+                    built = pairs(match.host)
+                    self.assertEqual(len(built), 2)
+                    self.assertEqual(built[0][1], built[1][0])
+                    for device in match.devices:
+                        self.assertEqual(pairs(device), built)
+                    self.reload_pairs(match, built)
+                for device in match.devices:
+                    device.quit()
+
+    def reload_pairs(self, match, built):
+        """A level saved in the room and played again keeps its pairs."""
         saved = match.host.send("match-save", "Pair")["path"]
-
         again = OnlineMatch(self, clients=1, dedicated=True, snapshot=saved, only="Teleporter", double_box="Off")
         again.wait_for_phase("PLACE", seconds=60)
         again.step(30)
         for device in again.devices:
             self.assertEqual([(at, twin) for at, twin, _ in pairs(device)], [(at, twin) for at, twin, _ in built])
+        for device in again.devices:
+            device.quit()
 
 
 if __name__ == "__main__":

@@ -64,6 +64,8 @@ const std::vector<Item> kItems{
     {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
     {"AnimalCannon", BuildAnimalCannon},
     {"Teleporter", BuildTeleporter},
+    {"TimedDoor", BuildTimedDoor},
+    {"OneWayDoor", BuildOneWayDoor},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

@@ -3,6 +3,7 @@
 #include "content/items/piece_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/auto_door.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/teleporter.h"
 #include "game/character/collision_tag.h"
@@ -26,7 +27,83 @@ void BuildTeleporterSend(GameObject& root) {
         .Event(0.35f, send, &TeleporterProjectileSend::Die);
 }
 
+// A door's panel hangs from here, and rolls up to a tenth of its height.
+constexpr float kLintel = 0.78f;
+const Vec2 kDoorway{0.5f, 1.85f};
+
+/// What both doors share: the frame, the panel that rolls up, the solid part and the clip that switches it.
+AutoDoor& AddDoor(GameObject& root, const char* name, const char* panel) {
+    const Cells cells(1, 2);
+    auto& door = AddPiece<AutoDoor>(root, name, cells);
+    door.Category = PieceCategory::MOVINGPLATFORM;
+    door.placeableTag = PieceTag::DynamicBlock;
+    door.Orientation = OrientMode::ROTATE;
+    door.OrientationAlt = OrientMode::FLIPX;
+    AddFootprint(door, cells.boxes, Surface::Bare);
+    AddSupportProbe(door, {0, -1});
+    GameObject& solid = AddSolid(door, {Rect::FromCenter({0, -0.075f}, kDoorway)});
+    door.DoorCollider = solid.GetComponent<Collider>();
+    door.doorColliderCMC = solid.GetComponent<ColliderModeControl>();
+    // Whoever the shutting door catches is put out on the near side.
+    door.pushOutPointLeft = root.AddChild("Push Out", {-0.5f, 0});
+
+    GameObject& hinge = root.AddChild("Hinge", {0, kLintel});
+    AddArt(door, std::string("items/portals#") + panel, {}, hinge);
+    AddArt(door, std::string("items/portals#") + name);
+    door.DoorAnimator = AddAnimator(hinge, Animator::Timing::PhysicsStep)
+                            .Clip("Closed")
+                            .To("Opening", {when::On("Open")})
+                            .Clip("Opening", 0.25f)
+                            .ScaleY({{0, 1}, {0.25f, 0.1f}}, Ease::Out)
+                            .Event(0.08f, door, &AutoDoor::disableDoorCollider)
+                            .To("Closing", {when::Off("Open")})
+                            .Then("Opened")
+                            .Clip("Opened")
+                            .ScaleY({{0, 0.1f}})
+                            .To("Closing", {when::Off("Open")})
+                            .Clip("Closing", 0.3f)
+                            .ScaleY({{0, 0.1f}, {0.2f, 1.04f}, {0.3f, 1}}, Ease::In)
+                            .Event(0.15f, door, &AutoDoor::enableDoorCollider)
+                            .Event(0.15f, door, &AutoDoor::PushOutCharacters)
+                            .To("Opening", {when::On("Open")})
+                            .Then("Closed");
+    return door;
+}
+
+void BuildDoorProjectileTrigger(AutoDoor& door) {
+    GameObject& trigger = door.SceneObject().AddChild("Projectile Trigger");
+    trigger.SetLayer(layers::kProjectile);
+    SetCollisionTag(trigger, Tag::Untagged);
+    AddBoxTrigger(trigger, {0.9f, 1.9f});
+    trigger.AddComponent<DoorProjectileTrigger>().door = door;
+}
+
 }  // namespace
+
+void BuildTimedDoor(GameObject& root) {
+    AutoDoor& door = AddDoor(root, "TimedDoor", "timed_door_panel");
+    door.SFXEventName = "Metal";
+    door.timed = true;
+    door.Interval = 2;
+}
+
+void BuildOneWayDoor(GameObject& root) {
+    AutoDoor& door = AddDoor(root, "OneWayDoor", "one_way_door_panel");
+    door.SFXEventName = "Wood";
+    door.timed = false;
+    door.Interval = 1.5f;
+    // It sees runners on its near side and in the doorway, not beyond.
+    CheckColliding& eye = AddCheck(door, "Movement Detector", Tag::Untagged);
+    eye.SceneObject().SetLayer(layers::kDefault);
+    eye.RunPhase = eye.dontTurnOffOnPlay = eye.TrackAllCollidingCharacters = true;
+    eye.checkTagMask = Tag::Player;
+    AddBoxTrigger(eye.SceneObject(), {1.9f, 1.9f}, {-0.6f, 0});
+    door.movementDetector = eye;
+    door.beamArtSpriteIndex = static_cast<int>(door.ArtSprites.size());
+    SpriteRenderer& beam = AddArt(door, "items/portals#door_beam", {-0.4f, 0.42f});
+    beam.shadowOffset = {};
+    BuildDoorProjectileTrigger(door);
+}
 
 void BuildTeleporter(GameObject& root) {
     static const Template send("Teleporter Send", BuildTeleporterSend);

@@ -1,9 +1,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "game/blocks/auto_door.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/blocks/teleporter.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {
@@ -111,6 +114,91 @@ TEST_F(Portals, AnArrowFliesOnOutOfTheTwinAndIsNotSentStraightBack) {
     RunSteps(5);
     EXPECT_GT(arrow->SceneObject().Position2D().y, 15.5f) << "it flew on";
     EXPECT_TRUE(in.Destination);
+}
+
+/// Seconds until the door next switches, up to a limit.
+float SecondsToSwitch(RiderTest& test, AutoDoor& door, float limit = 10) {
+    const bool was = door.open;
+    for (int step = 1; step * Time::kStep < limit; ++step) {
+        test.RunSteps(1);
+        if (door.open != was) return step * Time::kStep;
+    }
+    return INFINITY;
+}
+
+TEST_F(Portals, ATimedDoorSwitchesAtItsIntervalOverThePlatformSpeedAndAResetShutsIt) {
+    AddFloor();
+    const struct {
+        int speedMode;
+        float seconds;
+    } cases[] = {{0, 2}, {3, 1}, {2, 4}};
+    for (const auto& [speedMode, seconds] : cases) {
+        Rules().PlatformSpeedMode = speedMode;
+        auto& door = PutItem<AutoDoor>("TimedDoor", {0, 1});
+        ASSERT_EQ(door.Interval, 2);
+        Run();
+        EXPECT_NEAR(SecondsToSwitch(*this, door), seconds, 0.03f) << speedMode;
+        EXPECT_TRUE(door.open);
+        RunSteps(20);
+        EXPECT_FALSE(door.DoorCollider->IsEnabled()) << "an open door lets runners through";
+        EXPECT_NEAR(SecondsToSwitch(*this, door), seconds - 20 * Time::kStep, 0.03f) << speedMode;
+        RunSteps(20);
+        EXPECT_TRUE(door.DoorCollider->IsEnabled());
+
+        RunSteps(static_cast<int>(seconds / 2 / Time::kStep));
+        door.Reset();
+        EXPECT_FALSE(door.open);
+        EXPECT_NEAR(SecondsToSwitch(*this, door), seconds, 0.03f) << "the count starts again";
+        door.DestroySelf(true, false, false);
+        ToPlacing();
+    }
+}
+
+TEST_F(Portals, AOneWayDoorOpensForARunnerOnItsNearSideStaysOpenWhileSeenAndOpensAgainForTheNext) {
+    AddFloor();
+    auto& door = PutItem<AutoDoor>("OneWayDoor", {0, 1});
+    StartRun();
+    Character& c = AddPlayer({3, 0});
+    Go();
+    RunSteps(30);
+    EXPECT_FALSE(door.open) << "nobody opens it from the far side";
+
+    c.PositionCharacter({-1.2f, kRestHeight, 0}, false);
+    RunSteps(3);
+    EXPECT_TRUE(door.open);
+    RunSteps(100);
+    EXPECT_TRUE(door.open) << "it stays open while somebody is near";
+
+    c.PositionCharacter({4, kRestHeight, 0}, false);
+    EXPECT_NEAR(SecondsToSwitch(*this, door), door.Interval, 0.05f);
+    EXPECT_FALSE(door.open);
+    RunSteps(30);
+    EXPECT_TRUE(door.DoorCollider->IsEnabled());
+
+    c.PositionCharacter({-1.2f, kRestHeight, 0}, false);
+    RunSteps(3);
+    EXPECT_TRUE(door.open) << "the next runner opens it again";
+}
+
+TEST_F(Portals, AnArrowOpensAOneWayDoorAndARunnerCaughtByAClosingDoorIsPutOutOnTheNearSide) {
+    AddFloor();
+    // Up in the air, well above the runner. It shoots along +x, from beyond the detector's reach.
+    auto& oneWay = PutItem<AutoDoor>("OneWayDoor", {0, 9});
+    PutItem<ProjectileLauncher>("Crossbow", {-6, 9});
+    auto& timed = PutItem<AutoDoor>("TimedDoor", {10, 1});
+    StartRun();
+    Character& caught = AddPlayer({10.1f, 0});
+    Go();
+    EXPECT_GT(SecondsToSwitch(*this, oneWay), 0.5f);
+    EXPECT_TRUE(oneWay.open);
+
+    // It stands in the doorway while the timed door opens and shuts again.
+    while (!timed.open) RunSteps(1);
+    caught.PositionCharacter({10.1f, kRestHeight, 0}, false);
+    EXPECT_LT(SecondsToSwitch(*this, timed), 2.1f);
+    RunSteps(30);
+    EXPECT_LT(FeetOf(caught).x, 9.6f);
+    EXPECT_FALSE(caught.dying);
 }
 
 TEST(TeleporterColour, ATextFromAPeerIsReadOnlyWhenItIsWhole) {
