@@ -27,24 +27,38 @@ def beyond(x):
     return lambda match, bot: bot.run([("right", x)])
 
 
-# For each item: where the two players put theirs, and how the first runs; the second falls off the home pasture.
+def falls(match, bot):
+    bot.run(FARM_FALL)
+
+
+def shot_where_it_stands(match, bot):
+    match.wait_until(lambda: bot.me()["down"], f"a shot at player {bot.number}")
+
+
+# For each item: where the two players put theirs, how the first runs, and what becomes of the second.
 ITEMS = {
     # Floating over the edge of the home pasture, and past the pumpkin across the gap: the runner reaches the flag
     # only through the pair.
-    "Teleporter": ([(17.5, 7.5), (36.5, 10.5)], beyond(45)),
+    "Teleporter": ([(17.5, 7.5), (36.5, 10.5)], beyond(45), falls),
     # Across the way out of the start, and on the far side.
-    "TimedDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5)),
-    "OneWayDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5)),
+    "TimedDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5), falls),
+    "OneWayDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5), falls),
+    # Turned to face the start from beside it: the first, who waits there, is shot; the second runs off the other way.
+    "HockeyShooter": ([(16, 8), (36, 10)], shot_where_it_stands, falls, "mirrored"),
 }
 
 
 class PassagesScenario(Scenario):
     def round(self, match, item):
-        spots, run = ITEMS[item]
+        spots, run, second, *mirrored = ITEMS[item]
         match.wait_for_phase("PLACE", seconds=40)
         for bot in match.bots:
             bot.pick()
         for bot, spot in zip(match.bots, spots):
+            if mirrored and bot is match.bots[0]:
+                match.wait_until(lambda: ((bot.me() or {}).get("cursor") or {}).get("piece"), "the piece")
+                match.step(30)
+                bot.press_key("Q") if bot.pad is None else bot.press_pad("leftshoulder")
             bot.place(spot)
         match.wait_for_run()
         for device in match.devices:
@@ -52,7 +66,7 @@ class PassagesScenario(Scenario):
         one, two = match.bots
         shot(one.device, f"{item}-run")
         run(match, one)
-        two.run(FARM_FALL)
+        second(match, two)
         match.wait_until(lambda: match.state()["scoreboard"], "the round's scoreboard")
         for device in match.devices:
             self.assertEqual(device.send("sounds")["silent"], [])

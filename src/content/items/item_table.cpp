@@ -7,6 +7,7 @@
 #include "content/items/pickable_builder.h"
 #include "content/items/platforms.h"
 #include "content/items/portals.h"
+#include "content/items/shooters.h"
 #include "content/items/still_traps.h"
 #include "content/items/surfaces.h"
 #include "content/items/traps.h"
@@ -66,6 +67,7 @@ const std::vector<Item> kItems{
     {"Teleporter", BuildTeleporter},
     {"TimedDoor", BuildTimedDoor},
     {"OneWayDoor", BuildOneWayDoor},
+    {"HockeyShooter", BuildHockeyShooter},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

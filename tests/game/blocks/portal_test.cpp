@@ -1,7 +1,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/animal_cannon.h"
 #include "game/blocks/auto_door.h"
+#include "game/blocks/hockey_shooter.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/blocks/teleporter.h"
@@ -199,6 +201,50 @@ TEST_F(Portals, AnArrowOpensAOneWayDoorAndARunnerCaughtByAClosingDoorIsPutOutOnT
     RunSteps(30);
     EXPECT_LT(FeetOf(caught).x, 9.6f);
     EXPECT_FALSE(caught.dying);
+}
+
+/// Runs until the shooter has shot, and answers the legs of that shot.
+std::vector<std::pair<Vec2, Vec2>> NextShot(RiderTest& test, HockeyShooter& shooter) {
+    for (int step = 0; step < 400; ++step) {
+        test.RunSteps(1);
+        if (!shooter.LastShotLegs().empty()) return shooter.LastShotLegs();
+    }
+    return {};
+}
+
+TEST_F(Portals, APuckKillsTheRunnerItHitsWithItsOwnCauseAndThrowsItBack) {
+    AddFloor();
+    auto& shooter = PutItem<HockeyShooter>("HockeyShooter", {0, 0.5f});
+    EXPECT_EQ(shooter.Name, "HockeyShooter");
+    StartRun();
+    Character& c = AddPlayer({6, 0});
+    Go();
+    const auto legs = NextShot(*this, shooter);
+    ASSERT_EQ(legs.size(), 1u);
+    EXPECT_NEAR(legs[0].second.x, 6 - 0.325f, 0.2f) << "it ends at the runner";
+    EXPECT_TRUE(c.dying);
+    EXPECT_EQ(c.LastDeath, "HockeyShooter");
+    // Thrown along the shot once the death's freeze lets go.
+    float thrown = 0;
+    for (int step = 0; step < 100 && thrown <= 1; ++step) {
+        RunSteps(1);
+        thrown = c.chrRigidBody->Velocity().x;
+    }
+    EXPECT_GT(thrown, 1);
+}
+
+TEST_F(Portals, AShotBendsThroughATeleporterAndACannonAndOneThatMissesRunsOnAHundredUnits) {
+    auto& shooter = PutItem<HockeyShooter>("HockeyShooter", {0, 5});
+    PutTeleporter(*this, {5, 5});
+    Teleporter& out = PutTeleporter(*this, {20, 20});
+    out.SceneObject().SetRotation(90);
+    Run();
+    auto legs = NextShot(*this, shooter);
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_NEAR(legs[0].second.x, 5 - 0.55f, 0.2f) << "into the ring";
+    EXPECT_NEAR(legs[1].first.x, 20, 0.3f) << "out of the twin";
+    EXPECT_NEAR(legs[1].second.x, 20, 0.3f);
+    EXPECT_NEAR(legs[1].second.y - legs[1].first.y, 100, 1) << "upwards, and on past everything";
 }
 
 TEST(TeleporterColour, ATextFromAPeerIsReadOnlyWhenItIsWhole) {
