@@ -6,5 +6,7 @@ class GameObject;
 
 void BuildPunchingBlock(GameObject& root);
 void BuildBeehive(GameObject& root);
+void BuildBlackhole(GameObject& root);
+void BuildPunchingPlant(GameObject& root);
 
 }  // namespace tarnwick
