@@ -3,6 +3,7 @@
 #include "content/items/piece_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/attractor_repulsor.h"
 #include "game/blocks/bee_swarm.h"
 #include "game/blocks/beehive.h"
 #include "game/blocks/blackhole.h"
@@ -229,6 +230,37 @@ void BuildPunchingPlant(GameObject& root) {
         .Event(0.08f, plant, &PunchingPlant::punch)
         .Event(0.5f, plant, &PunchingPlant::reset)
         .Then("Idle");
+}
+
+void BuildMagnet(GameObject& root) {
+    constexpr float kReach = 4;
+    const Cells cells(1, 1);
+    auto& magnet = AddSolidPiece(root, "Magnet", cells, "items/gadget_traps#magnet");
+    magnet.SFXEventName = "Metal";
+    magnet.Orientation = OrientMode::ROTATE;
+    magnet.OrientationAlt = OrientMode::FLIPX;
+    GameObject& field = AddRunObject(magnet, "Field", Tag::NoPlace | Tag::NoAttach);
+    field.SetLayer(layers::kAirField);
+    AddCircleTrigger(field, kReach);
+    auto& pull = field.AddComponent<AttractorRepulsor>();
+    pull.radius = kReach;
+    pull.innerRadius = 0.45f;
+    pull.pushAccel = -30;
+    pull.distanceFactor = {{0, 0.2f}, {0.6f, 0.8f}, {1, 1}};
+    pull.centerRotateDelay = 0.25f;
+    SpriteRenderer& guide = AddGuide(magnet, "items/gadget_traps#magnet_reach");
+    guide.SceneObject().SetLocalScale(Vec3(kReach / 4, kReach / 4, 1));
+    // Rings that drift in, to show that it pulls.
+    for (const float delay : {0.0f, 0.6f}) {
+        GameObject& ring = AddSprite(root.AddChild("Ring"), "items/gadget_traps#magnet_field", {}, sorting::kEffects).SceneObject();
+        AddAnimator(ring)
+            .Clip("In", 1.2f)
+            .Loop()
+            .Scale({{0, 2.4f}, {1.2f, 0.3f}})
+            .Alpha(*ring.GetComponent<SpriteRenderer>(), {{0, 0}, {0.3f, 0.7f}, {1.2f, 0}})
+            .OffsetFrom("Offset");
+        ring.GetComponent<Animator>()->SetFloat("Offset", delay / 1.2f);
+    }
 }
 
 }  // namespace tarnwick

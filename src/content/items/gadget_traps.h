@@ -8,5 +8,6 @@ void BuildPunchingBlock(GameObject& root);
 void BuildBeehive(GameObject& root);
 void BuildBlackhole(GameObject& root);
 void BuildPunchingPlant(GameObject& root);
+void BuildMagnet(GameObject& root);
 
 }  // namespace tarnwick

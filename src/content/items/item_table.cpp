@@ -73,6 +73,7 @@ const std::vector<Item> kItems{
     {"Beehive", BuildBeehive},
     {"Blackhole", BuildBlackhole},
     {"PunchingPlant", BuildPunchingPlant},
+    {"Magnet", BuildMagnet},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
