@@ -70,9 +70,12 @@ void OfferOnly(std::string_view itemName) {
     const PlaceableMetadataList& blocks = *PlaceableMetadataList::Instance();
     const int wanted = blocks.GetIndexForPlaceable(itemName);
     if (wanted < 0) throw std::runtime_error("no such item");
+    GameSettings& settings = GameSettings::GetInstance();
     for (int block = 0; block < blocks.AllBlockListLength(); ++block) {
-        if (block != wanted) GameSettings::GetInstance().SetBlockFrequency(block, 0);
+        if (block != wanted) settings.SetBlockFrequency(block, 0);
     }
+    // An item that an earlier rule left out comes back.
+    if (settings.GetBlockFrequency(wanted) == 0) settings.SetBlockFrequency(wanted, 1);
 }
 
 void SetMatchRule(const std::string& rule, Arguments& args) {

@@ -49,7 +49,7 @@ void BuildTicks(GameObject& root) {
     Destroy(root, 1);
 }
 
-Jetpack& AddJetpack(GameObject& root) {
+Jetpack& AddJetpack(GameObject& root, float reach) {
     const Cells cells(1, 1);
     auto& jetpack = AddPiece<Jetpack>(root, "Jetpack", cells);
     jetpack.Category = PieceCategory::ITEM;
@@ -57,7 +57,7 @@ Jetpack& AddJetpack(GameObject& root) {
     jetpack.IsNetworked = true;
     jetpack.ActUpdateMode = ActiveBlock::ActMode::NEVER;
     AddFootprint(jetpack, cells.boxes, Surface::Bare);
-    AddTouchZones(jetpack, 0.42f);
+    AddTouchZones(jetpack, reach);
     GameObject& holder = root.AddChild("Holder");
     AddArt(jetpack, "items/pickups#jetpack_glow", {}, holder);
     AddArt(jetpack, "items/pickups#jetpack", {}, holder);
@@ -67,11 +67,12 @@ Jetpack& AddJetpack(GameObject& root) {
 
 }  // namespace
 
-void BuildJetpack(GameObject& root) { AddJetpack(root); }
+void BuildJetpack(GameObject& root) { AddJetpack(root, 0.42f); }
 
 void BuildJetpackDispenser(GameObject& root) {
     static const Template handedOut("Dispensed Jetpack", [](GameObject& root) {
-        Jetpack& jetpack = AddJetpack(root);
+        // It can be reached from beside the dispenser.
+        Jetpack& jetpack = AddJetpack(root, 0.65f);
         jetpack.IsSaveable = false;
     });
     const Cells cells(1, 2);
