@@ -608,13 +608,14 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
           TabletTextLabel::LabelType::Subtitle);
 }
 
-/// Lines that the rule dialog edits.
-void AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+/// Lines that the rule dialog edits. Answers the last line's key.
+TabletButton* AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+    TabletButton* key = nullptr;
     for (const OptionLine& option : options) {
-        TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(parent, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
+    return key;
 }
 
 /// The window and the picture: what this machine keeps in its stored settings rather than in the save.
@@ -653,7 +654,8 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OnClickNextValue(rule); });
     }
-    AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
+    screen.idleTimeKey =
+        AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
 
 /// Each language under its own name, so that a player who cannot read the current one still finds theirs.
