@@ -47,7 +47,63 @@ def back(device):
     device.run(1.2)
 
 
+def swipe(device, start, end, moves):
+    """One finger across the screen at the height of `start`, in so many moves of a frame each."""
+    (x0, y), (x1, _) = start, end
+    device.send("finger", 1, x0, y, "down")
+    device.step(2)
+    for move in range(1, moves + 1):
+        device.send("finger", 1, round(x0 + (x1 - x0) * move / moves), y, "move")
+        device.step(1)
+    device.send("finger", 1, x1, y, "up")
+    device.step(30)
+
+
 class TabletScenario(Scenario):
+    def test_pages_swipe_and_the_item_grid_names_what_the_cursor_rests_on(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "Help"))
+        device.run(1.2)
+        page = lambda: at(device, "HelpScreen/Pager/Page")["text"]
+        self.assertEqual(page(), "1/3")
+        swipe(device, (800, 400), (500, 400), 8)
+        self.assertEqual(page(), "2/3", "a swipe to the left shows the next page")
+        # Short drags the same way add up, and one back after a long one counts from where it turns.
+        for _ in range(3):
+            swipe(device, (500, 400), (560, 400), 3)
+        self.assertEqual(page(), "1/3")
+        swipe(device, (900, 400), (650, 400), 8)
+        self.assertEqual(page(), "2/3")
+        swipe(device, (500, 400), (660, 400), 4)
+        self.assertEqual(page(), "1/3", "a short swipe back after a long one turns back")
+        back(device)
+
+        device.click(at(device, SIDEBAR + "Rules"))
+        device.run(1.2)
+        device.click(at(device, "MainPage/Preset/Keys/Items"))
+        device.run(1.2)
+        page = lambda: at(device, "BlockPage/Pager/Page")["text"].split("/")[0]
+        self.assertEqual(page(), "1")
+        swipe(device, (700, 350), (520, 350), 12)
+        self.assertEqual(page(), "1", "a slow drag is no swipe")
+        swipe(device, (900, 350), (300, 350), 6)
+        self.assertEqual(page(), "2", "a quick one turns one page, however long")
+        swipe(device, (500, 350), (800, 350), 4)
+        self.assertEqual(page(), "1")
+
+        for language, name in [("English", "Crate"), ("Chinese (Simplified)", "木箱")]:
+            with self.subTest(language):
+                device.send("language", language)
+                device.hover((640, 360))
+                self.assertFalse(present(device, "Grid/Crate/ToolTip/Crate"))
+                device.hover(at(device, "Grid/Crate/Picture"))
+                self.assertEqual(at(device, "Grid/Crate/ToolTip/Crate")["text"], name)
+                device.shot(device.home / "tip.png")
+        device.quit()
+
+
     def test_every_screen_leads_back_to_the_menu_and_local_play_starts_the_hub(self):
         device = self.device()
         reach_the_menu(device)
@@ -112,9 +168,11 @@ class TabletScenario(Scenario):
         music = at(device, "Music/Value")["text"]
         self.assertNotEqual(music, "100%")
 
-        device.click(at(device, "Language/Edit"))
+        self.assertEqual(at(device, "Language/Buttons/Chinese (Simplified)/Label")["text"], "简体中文")
+        device.click(at(device, "Language/Buttons/Chinese (Simplified)"))
         device.run(0.5)
         self.assertEqual(at(device, "OptionsScreen/Title")["text"], "设置")
+        self.assertEqual(at(device, "Language/Buttons/English/Label")["text"], "English")
         self.assertEqual(device.send("language")["missing"], [])
 
         # A new key for jumping works at once.

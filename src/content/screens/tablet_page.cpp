@@ -7,6 +7,7 @@
 #include "content/screens/tablet_preset_overlay.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
@@ -17,6 +18,9 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/tablet/audio_group_touch.h"
+#include "game/tablet/help_tips_moblie_controller.h"
+#include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
@@ -280,13 +284,14 @@ void BuildHelpScreen(Parts& parts) {
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
     diagram.subdialogController = dialogs;
     screen.helpDiagramController = diagram;
+    object.AddComponent<HelpTipsMoblieController>().tabletControllerDiagram = diagram;
 
     const HelpPage kPages[] = {
         {"Keyboard",
          "ui/tablet#keyboard",
          {420, 146},
          {"Tablet/Help/KeysMove", "Tablet/Help/KeysJump", "Tablet/Help/KeysSprint", "Tablet/Help/KeysAccept",
-          "Tablet/Help/KeysBack", "Tablet/Help/KeysMouse"}},
+          "Tablet/Help/KeysBack", "Tablet/Help/KeysMouse", "Tablet/Help/KeysZoom"}},
         {"Pad",
          "ui/tablet#pad",
          {400, 220},
@@ -572,7 +577,6 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         {Start, "Tablet/Key/Start"},
         {Scoreboard, "Tablet/Key/Scores"},
         {Chat, "Tablet/Key/Chat"},
-        {Zoom, "Tablet/Key/Zoom"},
     };
     for (const KeyLine& described : kKeys) {
         Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 50));
@@ -593,6 +597,13 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         binding.textLabel->mediumSizeText = 22;
         binding.textLabel->smallSizeText = 18;
     }
+    // The camera's zoom is on N and M for good, so its line shows them on a face that takes no press.
+    Image& zoom = AddImage(rows, "Tablet/Key/Zoom", "ui/tablet#line", Placement::Sized(460, 50));
+    Label(zoom.SceneObject(), "Name", "Tablet/Key/Zoom", tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    Label(zoom.SceneObject(), "Keys", "", tablet_kit::kTextSize, Placement::Corner(align::kRight, {-6, 0}, {180, 44}))
+        .SetText("N   M");
     Label(page, "Hint", "Tablet/KeysHint", tablet_kit::kSmallTextSize, Placement::Bottom(34, 4, 30),
           TabletTextLabel::LabelType::Subtitle);
 }
@@ -645,6 +656,24 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
     AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
 
+/// Each language under its own name, so that a player who cannot read the current one still finds theirs.
+void BuildLanguageRow(GameObject& body, TabletOptionsScreen& screen) {
+    Image& line = AddImage(body, "Language", "ui/tablet#line", Placement::Sized(580, 52));
+    Label(line.SceneObject(), "Name", "Tablet/Language", tablet_kit::kTextSize, Placement::Fill({20, 4, 360, 4}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    GameObject& row = AddRect(line.SceneObject(), "Buttons", Placement::Corner(align::kRight, {-6, 0}, {350, 44}));
+    AddRow(row, 8, align::kRight);
+    for (const auto& [language, ownName] : {std::pair<std::string, const char*>{"English", "English"},
+                                            {std::string(LocalizationManager::kSimplifiedChinese), "简体中文"}}) {
+        TabletButton& button =
+            Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
+        button.GetComponentInChildren<TabletTextLabel>()->SetText(ownName);
+        button.OnClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
+        screen.languageButtons.push_back(button);
+    }
+}
+
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& screen = AddScreen<TabletOptionsScreen>(parts, "OptionsScreen");
     modal.optionsScreen = screen;
@@ -666,6 +695,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
             tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-92, 0}, {280, 50}));
         TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kSmallTextSize,
                                        Placement::Corner(align::kRight, {-10, 0}, {70, 40}));
+        line.SceneObject().AddComponent<AudioGroupTouch>();
         return {&slider, &value};
     };
     const auto [music, musicValue] = volume("Music", "Tablet/MusicVolume");
@@ -675,9 +705,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.musicValue = *musicValue;
     screen.soundValue = *soundValue;
 
-    TabletButton* languageKey = nullptr;
-    screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
-    languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
+    BuildLanguageRow(body, screen);
 
     TabletButton* displayKey = nullptr;
     tablet_kit::SettingLine(body, "Display", "Tablet/Display", &displayKey).SetTerm("Tablet/Change");
@@ -834,6 +862,15 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item) {
     fill.fill = Image::Fill::FromLeft;
     fill.artScale = 0.4f;
     entry.fill = fill;
+
+    // The item's name over its bar while a cursor rests on the entry; inside the entry, which its neighbours cover.
+    button.tracksCursors = true;
+    Image& tip = AddImage(object, "ToolTip", "ui/kit#rounded", Placement::Bottom(40, 5, 6), kit::kPlum);
+    tip.artScale = 0.5f;
+    kit::Label(tip.SceneObject(), "Items/" + item.Name, tablet_kit::kSmallTextSize, Placement::Fill({8, 2, 8, 2}))
+        .color = kit::kCream;
+    button.toolTip = tip.SceneObject();
+    tip.SceneObject().SetActive(false);
     list.tabletBlocks.push_back(entry);
 }
 
@@ -868,6 +905,7 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
 
     GameObject& grid = AddRect(page, "Grid", Placement::Fill({20, 66, 20, 60}));
     AddGrid(grid, {222, 110}, {12, 8}, 4);
+    grid.AddComponent<MobileBlockControls>().tabletBlockList = list;
     for (const auto& item : AllItems()) {
         if (!item->isSetPiece && item->FilterOverride.empty() && item->PickableBlock)
             BuildBlockEntry(grid, list, *item);

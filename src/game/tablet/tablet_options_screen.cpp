@@ -1,6 +1,7 @@
 #include "game/tablet/tablet_options_screen.h"
 
 #include "engine/input/touch_stick.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
@@ -15,6 +16,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_keyboard_config.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_slider_button.h"
@@ -119,8 +121,7 @@ void TabletOptionsScreen::Refresh() {
     soundSlider->SetValue(save.SoundVolume, false);
     musicValue->SetText(Percent(save.MusicVolume));
     soundValue->SetText(Percent(save.SoundVolume));
-    languageValue->SetText(
-        LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese ? "简体中文" : "English");
+    RefreshLanguageButtons();
     for (const auto& [rule, label] : lines) label->SetText(OptionLine(rule));
 }
 
@@ -155,14 +156,37 @@ void TabletOptionsScreen::SetQuality(int quality) {
     Refresh();
 }
 
-void TabletOptionsScreen::OnClickNextLanguage() {
-    const bool chinese = LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese;
-    const std::string before = LocalizationManager::CurrentLanguage();
-    LocalizationManager::SetCurrentLanguage(chinese ? "English" : LocalizationManager::kSimplifiedChinese);
-    const std::string after = LocalizationManager::CurrentLanguage();
+void TabletOptionsScreen::OnClickLanguage(const std::string& language) {
+    if (changingLanguage || language == LocalizationManager::CurrentLanguage()) return;
+    LocalizationManager::SetCurrentLanguage(language);
     // The save hears of it through the event, and keeps it.
-    if (after != before) GameEventManager::SendEvent(LanguageChangeEvent(after));
+    GameEventManager::SendEvent(LanguageChangeEvent(LocalizationManager::CurrentLanguage()));
+    changingLanguage = true;
+    StartRoutine(SettleLanguage());
     OnOptionChanged();
+}
+
+Routine TabletOptionsScreen::SettleLanguage() {
+    for (int frame = 0; frame < 5; ++frame) co_await NextFrame();
+    constexpr float kSlowFrame = 0.05f;  // seconds
+    constexpr float kLongestWait = 3;
+    for (float waited = 0; Time::UnscaledDelta() > kSlowFrame && waited < kLongestWait;
+         waited += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+    changingLanguage = false;
+    RefreshLanguageButtons();
+}
+
+void TabletOptionsScreen::RefreshLanguageButtons() {
+    const std::string& current = LocalizationManager::CurrentLanguage();
+    for (const auto& button : languageButtons) {
+        button->SetDisabled(changingLanguage);
+        if (changingLanguage) continue;
+        const auto type = button->SceneObject().Name() == current ? TabletButton::ButtonType::Simple
+                                                                   : TabletButton::ButtonType::Transparent;
+        if (button->buttonType != type) button->SetButtonType(type);
+    }
 }
 
 void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {

@@ -5,6 +5,7 @@
 
 namespace tarnwick {
 
+class TabletButton;
 class TabletKeyboardConfig;
 class TabletSliderButton;
 class TabletSubdialogController;
@@ -24,7 +25,8 @@ public:
     Ref<TabletSliderButton> soundSlider;
     Ref<TabletTextLabel> musicValue;
     Ref<TabletTextLabel> soundValue;
-    Ref<TabletTextLabel> languageValue;
+    /// One for each language, named after it.
+    std::vector<Ref<TabletButton>> languageButtons;
     /// The line of each option that the dialog edits.
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
     Ref<TabletSubdialogController> subdialogController;
@@ -48,7 +50,8 @@ public:
     void OnApplyResolution(int width, int height);
     void SetWindowed(bool windowed);
     void SetQuality(int quality);
-    void OnClickNextLanguage();
+    /// Nothing while the last change is still settling.
+    void OnClickLanguage(const std::string& language);
     /// For the options whose few values a press steps through: whom the camera follows, name tags, chat, play with
     /// other platforms and the touch stick.
     void OnClickNextValue(TabletRule rule);
@@ -63,6 +66,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override { Refresh(); }
+    /// A change that was settling when the screen went away has settled by the time it returns.
+    void OnDisable() override { changingLanguage = false; }
     /// Follows the window when it is resized.
     void Update() override;
     void OpenPage(Ref<UiRect> page);
@@ -71,8 +76,13 @@ private:
 
     void Refresh();
     void OnVolumeChanged();
+    /// The current language's button filled, the others plain; all of them off while a change settles.
+    void RefreshLanguageButtons();
+    /// Until the texts have been laid out again in the new language, which takes a few slow frames.
+    Routine SettleLanguage();
 
     Int2 lastScreenSize{0, 0};
+    bool changingLanguage = false;
 };
 
 }  // namespace tarnwick
