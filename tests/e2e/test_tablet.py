@@ -154,6 +154,14 @@ class TabletScenario(Scenario):
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
 
+    def test_the_quick_start_leaves_the_menu_for_the_tree_house(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.send("quickstart")
+        device.wait_for_scene("RudiZerazEzadi", seconds=20)
+        device.quit()
+
     def test_volume_language_keys_and_presets_take_effect_at_once_and_survive_a_restart(self):
         device = self.device()
         reach_the_menu(device)
