@@ -154,10 +154,14 @@ class TabletScenario(Scenario):
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
 
-    def test_the_quick_start_leaves_the_menu_for_the_tree_house(self):
+    def test_the_menu_shows_its_player_and_its_quick_start_leaves_for_the_tree_house(self):
         device = self.device()
         reach_the_menu(device)
+        # Signed in, the player's card shows, and the login's start leaves nobody in the book behind an empty frame.
+        self.assertTrue(at(device, "PlayerCard/Player/Card/Name")["text"])
+        self.assertTrue(at(device, "PlayerCard/Player/Card/Id")["text"])
         open_tablet(device)
+        self.assertFalse(present(device, "PlayerCard/Player/Card/Name"), "the tablet's frame has the corner")
         device.send("quickstart")
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
