@@ -82,7 +82,12 @@ class OnlineMatchScenario(Scenario):
                 if phase == "scoreboard":
                     two.run(FARM_FALL)
                     three.run(FARM_FALL)
-                    match.wait_until(lambda: match.state()["scoreboard"], "the scoreboard")
+                    match.wait_until(lambda: all(match.state(d)["scoreboard"] for d in session.devices),
+                                     "the scoreboards")
+                    # Nobody made it: the host sounds that, and the clients show their cards in silence.
+                    for device in session.devices:
+                        posted = device.send("sounds")["posted"]
+                        self.assertEqual("UI_InGame_NoPointAwarded" in posted, device is match.host, device)
 
                 session.kill(three.device)
                 match.bots = [two]

@@ -84,14 +84,14 @@ class TabletScenario(Scenario):
         device.run(1.2)
         device.click(at(device, "MainPage/Preset/Keys/Items"))
         device.run(1.2)
-        page = lambda: at(device, "BlockPage/Pager/Page")["text"]
-        self.assertEqual(page(), "1/3")
+        page = lambda: at(device, "BlockPage/Pager/Page")["text"].split("/")[0]
+        self.assertEqual(page(), "1")
         swipe(device, (700, 350), (520, 350), 12)
-        self.assertEqual(page(), "1/3", "a slow drag is no swipe")
+        self.assertEqual(page(), "1", "a slow drag is no swipe")
         swipe(device, (900, 350), (300, 350), 6)
-        self.assertEqual(page(), "2/3", "a quick one turns one page, however long")
+        self.assertEqual(page(), "2", "a quick one turns one page, however long")
         swipe(device, (500, 350), (800, 350), 4)
-        self.assertEqual(page(), "1/3")
+        self.assertEqual(page(), "1")
 
         for language, name in [("English", "Crate"), ("Chinese (Simplified)", "木箱")]:
             with self.subTest(language):

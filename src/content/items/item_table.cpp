@@ -2,9 +2,11 @@
 
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/gadget_traps.h"
 #include "content/items/launchers.h"
 #include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
+#include "content/items/pickups.h"
 #include "content/items/platforms.h"
 #include "content/items/still_traps.h"
 #include "content/items/surfaces.h"
@@ -62,6 +64,13 @@ const std::vector<Item> kItems{
     {"FlamingBallLauncher", BuildFlamingBallLauncher},
     {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
     {"AnimalCannon", BuildAnimalCannon},
+    // The teleporter, the doors, the hockey shooter, the blower and the two crumbling blocks come in here, ahead of
+    // what follows; until they do, what follows has these places for the time being.
+    {"Jetpack", BuildJetpack},
+    {"JetpackDispenser", BuildJetpackDispenser},
+    {"Stopwatch", BuildStopwatch},
+    {"PunchingBlock", BuildPunchingBlock},
+    {"Beehive", BuildBeehive},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

@@ -291,7 +291,7 @@ void BuildHelpScreen(Parts& parts) {
          "ui/tablet#keyboard",
          {420, 146},
          {"Tablet/Help/KeysMove", "Tablet/Help/KeysJump", "Tablet/Help/KeysSprint", "Tablet/Help/KeysAccept",
-          "Tablet/Help/KeysBack", "Tablet/Help/KeysMouse"}},
+          "Tablet/Help/KeysBack", "Tablet/Help/KeysMouse", "Tablet/Help/KeysZoom"}},
         {"Pad",
          "ui/tablet#pad",
          {400, 220},
@@ -577,7 +577,6 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         {Start, "Tablet/Key/Start"},
         {Scoreboard, "Tablet/Key/Scores"},
         {Chat, "Tablet/Key/Chat"},
-        {Zoom, "Tablet/Key/Zoom"},
     };
     for (const KeyLine& described : kKeys) {
         Image& line = AddImage(rows, described.term, "ui/tablet#line", Placement::Sized(460, 50));
@@ -598,6 +597,13 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
         binding.textLabel->mediumSizeText = 22;
         binding.textLabel->smallSizeText = 18;
     }
+    // The camera's zoom is on N and M for good, so its line shows them on a face that takes no press.
+    Image& zoom = AddImage(rows, "Tablet/Key/Zoom", "ui/tablet#line", Placement::Sized(460, 50));
+    Label(zoom.SceneObject(), "Name", "Tablet/Key/Zoom", tablet_kit::kTextSize - 2, Placement::Fill({18, 4, 200, 6}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    Label(zoom.SceneObject(), "Keys", "", tablet_kit::kTextSize, Placement::Corner(align::kRight, {-6, 0}, {180, 44}))
+        .SetText("N   M");
     Label(page, "Hint", "Tablet/KeysHint", tablet_kit::kSmallTextSize, Placement::Bottom(34, 4, 30),
           TabletTextLabel::LabelType::Subtitle);
 }

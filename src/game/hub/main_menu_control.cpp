@@ -90,7 +90,8 @@ void MainMenuControl::ForgetSession() {
 
 void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
-    if (GameSettings::GetInstance().SplashScreenOnce) SkipSplashes();
+    // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
+    if (GameSettings::GetInstance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
     LobbyManagerManager::OnMainMenuUpdate();
     tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());

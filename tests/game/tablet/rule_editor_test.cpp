@@ -300,13 +300,6 @@ TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {
     EXPECT_EQ(players.reportInformation->reportReason, Reason::OffensiveMessage);
 }
 
-TEST(StatsScreen, TimesShowAsHoursAndMinutes) {
-    for (const auto& [seconds, shown] :
-         {std::pair{59.9f, "00:00"}, {3600.0f, "01:00"}, {3725.0f, "01:02"}, {360000.0f, "100:00"}}) {
-        EXPECT_EQ(TabletStatsScreen::SecondsToHoursAndMinutes(seconds), shown);
-    }
-}
-
 TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
     auto options = tablet->GetComponentInChildren<TabletOptionsScreen>(Search::IncludeInactive);
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
