@@ -166,6 +166,32 @@ class TabletScenario(Scenario):
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
 
+    def test_the_menu_book_holds_the_credits_the_version_and_a_way_out_that_asks_first(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "Quit"))
+        device.run(1.2)
+        device.click(at(device, "QuitScreen/Body/ToBook"))
+        device.run(1.5)
+        home = "MainMenuBook(Clone)/Binding/Pages/Home/Face/"
+        self.assertEqual(at(device, home + "Version/Text")["text"], "1.0.0")
+        self.assertFalse(present(device, home + "Question/Text"), "the question waits for the press")
+        device.click(at(device, home + "Leave"))
+        device.run(0.5)
+        self.assertTrue(present(device, home + "Question/Text"))
+        device.click(at(device, home + "No"))
+        device.run(0.5)
+        self.assertFalse(present(device, home + "Question/Text"), "No closes the question")
+        device.click(at(device, home + "Credits"))
+        device.run(1.5)
+        self.assertTrue(present(device, "Pages/Credits/Face/Credits text"))
+        back(device)
+        device.click(at(device, home + "Leave"))
+        device.run(0.5)
+        device.click(at(device, home + "Yes"))
+        self.assertEqual(device.process.wait(30), 0, "Yes closes the game")
+
     def test_volume_language_keys_and_presets_take_effect_at_once_and_survive_a_restart(self):
         device = self.device()
         reach_the_menu(device)
