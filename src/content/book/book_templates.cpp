@@ -131,6 +131,8 @@ void AddMenuButtons(GameObject& face) {
     window.AddComponent<ClipMask>();
     auto& news = window.AddComponent<PickableMainMenuButton>();
     news.job = Job::SpecialMessage;
+    // Growing would widen the window that the line runs through.
+    news.hoveredScaleModifier = 0;
     Text& line = kit::Label(window, "SpecialMessage", kit::kSmallText, Placement::Centered({0, 0}, {0, 36}));
     line.color = kit::kTeal;
     line.bestFit = false;
