@@ -244,6 +244,15 @@ class TabletScenario(Scenario):
         for line in display:
             self.assertNotEqual(display[line], shown[line], f"{line} changes at once")
         back(device)
+
+        # Whether menus shield the touch controls, which this machine keeps too.
+        device.click(at(device, "Online/Edit"))
+        device.run(1)
+        self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "开")
+        device.click(at(device, "TouchShield/Edit"))
+        device.run(0.3)
+        self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "关")
+        back(device)
         back(device)
 
         # Rules of one's own, kept as a preset.
@@ -277,6 +286,10 @@ class TabletScenario(Scenario):
         again.click(at(again, SIDEBAR + "Options"))
         again.run(1.2)
         self.assertEqual(at(again, "Music/Value")["text"], music)
+        again.click(at(again, "Online/Edit"))
+        again.run(1)
+        self.assertEqual(at(again, "TouchShield/Edit/Value")["text"], "关")
+        back(again)
         again.click(at(again, "Display/Edit"))
         again.run(1)
         self.assertEqual({line: at(again, f"{line}/Edit/Value")["text"] for line in display}, display)
