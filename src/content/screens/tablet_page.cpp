@@ -47,6 +47,7 @@
 #include "game/tablet/tablet_toggle_button_group.h"
 #include "game/tablet/tablet_toggles.h"
 #include "game/tablet/tablet_treehouse_menu_home.h"
+#include "game/tablet/ui_compatibility.h"
 
 namespace tarnwick {
 namespace {
@@ -654,6 +655,11 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OnClickNextValue(rule); });
     }
+    TabletButton* shieldKey = nullptr;
+    TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
+    auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
+    compatibility.valueLabel = shield;
+    shieldKey->OnClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });
     screen.idleTimeKey =
         AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
