@@ -13,6 +13,7 @@
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
@@ -139,7 +140,9 @@ void PartyBox::handleEvent(GameEvent& e) {
     } else if (e.As<ScoreboardEvent>()) {
         Log::Info("Score Board");
     } else if (const auto* pick = e.As<PickBlockEvent>()) {
-        if (PlayersPickFromBox()) CountOff(pick->PlayerNumber);
+        if (!PlayersPickFromBox()) return;
+        CountOff(pick->PlayerNumber);
+        HandOnToNextPicker();
     } else if (const auto* picked = MessageOf<MsgPiecePicked>(e)) {
         OnPiecePicked(*picked);
     } else if (const auto* open = MessageOf<MsgPartyBoxOpen>(e)) {
@@ -203,7 +206,19 @@ void PartyBox::openFlaps() {
         if (!cursor) continue;
         cursor->SceneObject().SetLocalScale(Vec3(kPickCursorScale));
         cursor->SceneObject().SetLocalRotation(0);
-        if (cursor->HasAuthority()) cursor->Enable();
+        if (cursor->HasAuthority() && MayPickNow(*cursor)) cursor->Enable();
+    }
+}
+
+bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
+    if (!GameState::GetInstance().UsingHotSeat) return true;
+    return !stillPicking.empty() && stillPicking.front() == cursor.networkNumber;
+}
+
+void PartyBox::HandOnToNextPicker() {
+    if (!GameState::GetInstance().UsingHotSeat || !Visible()) return;
+    for (const auto& cursor : cursors) {
+        if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
     }
 }
 
