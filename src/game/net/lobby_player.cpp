@@ -127,10 +127,10 @@ bool LobbyPlayer::ClaimLocalPlayer() {
 void LobbyPlayer::AnnouncePlayerInfo() {
     const int number = LocalPlayer->Number;
     MainUser = number == 1;
-    // A room names its seats. At one machine the account's own player goes by its nickname, and the friends beside
-    // it by their number.
+    // A room names its seats, perhaps later. At one machine the account's own player goes by its nickname, and the
+    // friends beside it by their number.
     const std::string seat = RoomNickname(networkNumber);
-    if (!seat.empty()) {
+    if (SessionIsOnline() || !seat.empty()) {
         playerName = MainUser ? seat : fmt::format("{} {}", seat, number);
     } else if (MainUser && !SDKRuntimeData::UserNick.empty()) {
         playerName = SDKRuntimeData::UserNick;
