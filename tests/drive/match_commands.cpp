@@ -5,6 +5,7 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
@@ -134,6 +135,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["running"] = match && match->runStarted;
     answer["scoreboard"] = match && match->scoreboard;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
+    answer["turn"] = match && match->turnText ? match->turnText->text : "";
     answer["banner"] = false;
     for (const auto& banner : GameObject::FindAllOfType<WinMessage>())
         answer["banner"] = answer["banner"] || banner->Visible();

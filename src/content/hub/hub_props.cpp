@@ -248,6 +248,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
             .KeepPose()
             .Scale({{0, 0.0f}, {0.2f, 0.7f}})
             .To("Open", {when::Off("LockedOut")});
+    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0, 1.4f}, {240, 72}, 28);
+    reason.SceneObject().SetName("Lock Reason");
+    button.lockReason = reason.SceneObject().GetComponent<Localize>();
+    reason.SceneObject().SetActive(false);
 
     // Two lamps, one for each mode that the button offers.
     const std::array<std::pair<GameMode, float>, 2> lamps{{{GameMode::PARTY, -0.6f}, {GameMode::CREATIVE, 0.6f}}};

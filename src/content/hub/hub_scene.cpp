@@ -350,6 +350,7 @@ void BuildHub() {
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
+    hub.PartyModeSwitch = toggle;
     toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
 
     AddHandicapPads(ground, {15.5f, 0});
