@@ -209,8 +209,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     button.characterCounter = zone.AddComponent<CharacterCounter>();
     toggle.PartyButton = button;
 
-    GameObject& sign = root.AddChild("Sign", {0, 2.6f});
+    // High enough that its lamps clear the step beside it.
+    GameObject& sign = root.AddChild("Sign", {0, 3.4f});
     AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1);
+    WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24);
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
     AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
@@ -327,6 +329,7 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     auto& counter = root.AddComponent<LevelUnlockCounter>();
     AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
     counter.LevelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
+    WorldTerm(root, "InLobby/Counter/Caption", {0, -0.9f}, {180, 34}, 24);
     return counter;
 }
 
