@@ -142,6 +142,11 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& root = AddRect(layer, "Sidebar");
     auto& sidebar = root.AddComponent<TabletSidebar>();
     tablet.tabletSidebar = sidebar;
+    sidebar.tablet = tablet;
+    Image& veil = AddImage(root, "Veil", {}, Placement::Fill(), kit::kPlum.WithAlpha(0));
+    veil.takesPointer = true;
+    veil.SceneObject().SetActive(false);
+    sidebar.veil = veil;
     GameObject& container =
         AddRect(root, "Container", Placement::Corner(align::kLeft, {-kSidebarWidth - 20, 0}, {kSidebarWidth, 0}));
     UiRect::Of(container).SetPlacement({{0, 0}, {0, 1}, align::kLeft, {-kSidebarWidth - 20, 0}, {kSidebarWidth, 0}});
