@@ -289,7 +289,8 @@ handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
         GameObject& name = line.AddChild("Animal", {-1.25f, 0});
         AddWorldCanvas(name, {100, 24}, 48, sorting::kBackground1, 21);
         component.AnimalName = kit::Value(name, "Name", 18);
-        GameObject& number = line.AddChild("Percent", {1.55f, 0});
+        // Clear of the full bar's end, and inside the board's rim.
+        GameObject& number = line.AddChild("Percent", {1.9f, 0});
         AddWorldCanvas(number, {60, 24}, 48, sorting::kBackground1, 21);
         component.HandicapNumber = kit::Value(number, "Number", 18);
         GameObject& bar = line.AddChild("Bar", {-0.35f, 0});
