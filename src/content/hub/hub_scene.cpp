@@ -69,9 +69,12 @@ void AddSolid(GameObject& parent, const char* name, const Rect& area) {
     solid.AddComponent<BoxCollider>(area.Size());
 }
 
+// How far the earth reaches below the floor's collider, so that a camera zoomed out sees soil there, not the void.
+constexpr float kDeepEarth = 8;
+
 void AddFloor(GameObject& house, const Rect& area, const GroundPalette& palette) {
     AddSolid(house, "Floor", area);
-    AddTurfGround(house, area, palette);
+    AddTurfGround(house, {area.min - Vec2(0, kDeepEarth), area.max}, palette);
 }
 
 void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
@@ -218,7 +221,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
 
     AddSolid(cellar, "Cellar Floor", {{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarFloor}});
     // The rock under the boards stays when the earth in front fades.
-    AddShape(cellar, Box({{kLeft - 1, kBottom - 2}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
+    AddShape(cellar, Box({{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
              sorting::kBackground2, 2);
     SpriteRenderer& boards = AddSprite(cellar, "hub/treehouse#deck", {(kLeft + kCellarRight) / 2, kCellarFloor - 0.3f},
                                        sorting::kDefault, 0);
@@ -243,7 +246,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     auto& control = cellar.AddComponent<TreeHouseRenderControl>();
     control.GroundHider = hider;
     GameObject& earth = cellar.AddChild("Earth");
-    const Rect front{{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarCeiling}};
+    const Rect front{{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarCeiling}};
     control.earthShapes.push_back(AddShape(earth, Box(front), palette.soil[0], sorting::kForegroundBackground, 0));
     for (std::size_t band = 1; band < palette.soil.size(); ++band) {
         // At the floor's own strata, so that the two meet.

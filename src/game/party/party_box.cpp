@@ -148,14 +148,10 @@ void PartyBox::handleEvent(GameEvent& e) {
     } else if (e.As<ScoreboardEvent>()) {
         Log::Info("Score Board");
     } else if (const auto* pick = e.As<PickBlockEvent>()) {
-<<<<<<< HEAD
-        if (PlayersPickFromBox()) CountOff(pick->PlayerNumber);
         LocalPickerDone(pick->PlayerNumber);
-=======
         if (!PlayersPickFromBox()) return;
         CountOff(pick->PlayerNumber);
         HandOnToNextPicker();
->>>>>>> i17play
     } else if (const auto* picked = MessageOf<MsgPiecePicked>(e)) {
         OnPiecePicked(*picked);
     } else if (const auto* open = MessageOf<MsgPartyBoxOpen>(e)) {
@@ -221,6 +217,7 @@ void PartyBox::openFlaps() {
         cursor->SceneObject().SetLocalRotation(0);
         if (cursor->HasAuthority() && MayPickNow(*cursor)) cursor->Enable();
     }
+    ShowPickAdvice();
 }
 
 bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
@@ -233,7 +230,6 @@ void PartyBox::HandOnToNextPicker() {
     for (const auto& cursor : cursors) {
         if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
     }
-    ShowPickAdvice();
 }
 
 void PartyBox::ShowPickAdvice() {
