@@ -172,8 +172,9 @@ void BuildKeyAndBars(GameObject& root) {
 
     GameObject& hook = root.AddChild("Key");
     auto& key = AddLevelPiece<KeyItem>(hook, "Key", Cells(1, 1), map.id * 10 + 1);
+    key.IsNetworked = true;
     GameObject& touch = AddRunObject(key, "Touch", Tag::None);
-    AddBoxTrigger(touch, {0.8f, 1.2f}, {0, -0.6f});
+    AddBoxTrigger(touch, {1.2f, 1.4f}, {0, -0.6f});
     GameObject& dangle = AddArt(key, "levels/oldhouse#key").SceneObject();
     AddSway(dangle, 8, 2.6f);
 
