@@ -125,6 +125,8 @@ void BuildManorDumbWaiter(GameObject& root) {
     waiter.StopSoundFXString = "SFX_Level_OldHouse_Winch_Stop";
     const Rect deck{{-width / 2, -0.25f}, {width / 2, 0.25f}};
     AddFootprint(waiter, {deck}, Surface::Solid);
+    // The cabin's way up is kept clear: a piece there would stop it, or crush its rider against it.
+    AddFootprint(waiter, {Rect{{-width / 2, deck.max.y}, {width / 2, rise + 2}}}, Surface::Bare);
 
     GameObject& cabin = machine.AddChild("Cabin");
     AddSolid(waiter, {deck}, cabin);
