@@ -13,6 +13,7 @@
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
 #include "game/frame/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
@@ -104,6 +105,10 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
         rules.RunTimerLimit = args.Int();
     } else if (rule == "idle_time") {
         rules.CurrentLobbyAFKAutoKickTime = args.Int();
+    } else if (rule == "doomsday") {
+        Modifiers& mods = Modifiers::GetInstance();
+        mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
+        mods.modsApplied = true;
     } else if (rule == "only") {
         OfferOnly(args.Rest());
     } else {
