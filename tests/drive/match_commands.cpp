@@ -14,6 +14,7 @@
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
 #include "game/frame/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
@@ -77,9 +78,12 @@ void OfferOnly(std::string_view itemName) {
     const PlaceableMetadataList& blocks = *PlaceableMetadataList::Instance();
     const int wanted = blocks.GetIndexForPlaceable(itemName);
     if (wanted < 0) throw std::runtime_error("no such item");
+    GameSettings& settings = GameSettings::GetInstance();
     for (int block = 0; block < blocks.AllBlockListLength(); ++block) {
-        if (block != wanted) GameSettings::GetInstance().SetBlockFrequency(block, 0);
+        if (block != wanted) settings.SetBlockFrequency(block, 0);
     }
+    // An item that an earlier rule left out comes back.
+    if (settings.GetBlockFrequency(wanted) == 0) settings.SetBlockFrequency(wanted, 1);
 }
 
 void SetMatchRule(const std::string& rule, Arguments& args) {
@@ -107,6 +111,10 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
         rules.RunTimerLimit = args.Int();
     } else if (rule == "idle_time") {
         rules.CurrentLobbyAFKAutoKickTime = args.Int();
+    } else if (rule == "doomsday") {
+        Modifiers& mods = Modifiers::GetInstance();
+        mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
+        mods.modsApplied = true;
     } else if (rule == "only") {
         OfferOnly(args.Rest());
     } else {

@@ -82,7 +82,8 @@ public:
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
     Ref<TreeHouseRenderControl> treehouseRenderControl;
 
-    float CameraHeight = 14;
+    // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3.
+    float CameraHeight = 18;
     float HotSeatMessageTime = 4;
     float ForceStartTime = 10;
     float readyTime = 3;  // seconds from the countdown's start to the locking of the votes

@@ -19,8 +19,11 @@
 #include "game/frame/events/network_events.h"
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/ui_component.h"
 #include "game/frame/game_state.h"
+#include "game/startup/ui_common_tip_window.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
@@ -173,6 +176,15 @@ void VersusControl::SeatPlayers() {
     }
 }
 
+// A newcomer sees the start and the pieces, but nothing yet says where the run ends.
+Routine VersusControl::ShowGoalAdvice() {
+    // After the placing advice has gone, which the cursors put away as the run begins.
+    co_await Seconds(0.5f);
+    if (!GameEntry::UI) co_return;
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
+                              UICommonTipWindowData{.Text = "Match/RunToTheFlag", .tipTime = 4});
+}
+
 Routine VersusControl::WaitForPreGameEvents() {
     // A cursor whose player has left is never confirmed, and a player who stays silent is the barrier's to drop.
     const auto isAwaited = [this](const Ref<PartyPickCursor>& cursor) {
@@ -319,6 +331,7 @@ void VersusControl::handleEvent(GameEvent& e) {
         OnPartyCursorSpawned(*spawned->SpawnedCursor);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
         if (started->Phase == GamePhase::PLAY) HidePlacementMessage();
+        if (started->Phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
         // This is also how a client learns that the race starts over, with every piece reset.
         if (started->Phase == GamePhase::SUDDENDEATH) {
             runStarted = false;

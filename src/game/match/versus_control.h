@@ -68,6 +68,7 @@ public:
     /// The players hold their pieces; false while they pick.
     bool placeStarted = false;
     bool runStarted = false;
+    bool goalAdviceShown = false;  // once a match, on the first run
     /// Effects that must finish before the run begins raise this while they last.
     int objectsHoldingUpPlacePhase = 0;
     /// Unscaled seconds of the match so far, without pauses.
@@ -117,6 +118,7 @@ private:
     void CreateHud();
     void SeatPlayers();
     Routine WaitForPreGameEvents();
+    Routine ShowGoalAdvice();
     void OnFinishSetupStart();
     void ShowScoreboardOnDemand();
     void OnPlayerRemoved(int networkNumber);

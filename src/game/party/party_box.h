@@ -109,6 +109,9 @@ public:
     void FinishHide();
 
 private:
+    void ShowPickAdvice();
+    void LocalPickerDone(int networkNumber);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -140,6 +143,8 @@ private:
     std::vector<Ref<SpriteRenderer>> boxFlapSprites;
     /// Network numbers, so that nobody counts twice, and one whose cursor has gone with its connection counts once.
     std::vector<int> stillPicking;
+    // This machine's players who have yet to pick, for whom the line of advice shows.
+    std::vector<int> localPickers;
     bool CursorsFound = false;
     float hideCounter = 0;
 };
