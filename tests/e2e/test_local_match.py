@@ -69,6 +69,14 @@ class LocalMatchScenario(Scenario):
         self.assertGreater(moved[1][0], start[1][0] + 1)
         self.assertEqual(moved[2], start[2])
         shot(match.device, "two_pads_building")
+        # Pushed on and on, a cursor stops at the edge of its area and stays in view.
+        two.hold("left")
+        match.run(4)
+        edge = two.me()["cursor"]
+        match.run(0.5)
+        two.let_go()
+        self.assertAlmostEqual(two.me()["cursor"]["world"][0], edge["world"][0], delta=0.1)
+        self.assertTrue(0 <= edge["screen"][0] <= 1280 and 0 <= edge["screen"][1] <= 720, edge)
         for bot in match.bots:
             bot.place(FARM_BRIDGE[bot.number - 1])
         self.assertEqual(sorted((p["by"], p["at"]) for p in match.state()["pieces"]), [(1, [19.5, 7]), (2, [26.5, 9])])

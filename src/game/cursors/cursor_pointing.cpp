@@ -88,8 +88,13 @@ void Cursor::MoveWithPad(const X360Controller& pad) {
         const Vec2 there = XY(UseCamera->ScreenToPlanePoint(XY(UseCamera->WorldToScreenPoint(here)) + step, here.z));
         object.SetPosition(WithZ(there, here.z));
     }
+    // Unlike a touch point, a pad has no screen's edge to stop at: even the placement cursor, which a touch point may
+    // take anywhere, is held in its area, and in view as a pointer is.
     const auto zoom = UseCamera->GetComponent<ZoomCamera>();
-    ClampToBoundary(boundary.Size() != Vec2() || !zoom ? boundary : zoom->GetBounds());
+    Cursor::ClampToBoundary(boundary.Size() != Vec2() || !zoom ? boundary : zoom->GetBounds());
+    const Vec3 onScreen = UseCamera->WorldToScreenPoint(object.Position());
+    const Vec2 inView{std::clamp(onScreen.x, 0.0f, Screen::Size().x), std::clamp(onScreen.y, 0.0f, Screen::Size().y)};
+    if (inView != XY(onScreen)) object.SetPosition(WithZ(XY(UseCamera->ScreenToPlanePoint(inView, here.z)), here.z));
 }
 
 /// The other machines see it appear there, and not slide over from where it last was.
