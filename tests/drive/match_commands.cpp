@@ -10,6 +10,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
@@ -21,6 +22,7 @@
 #include "game/match/versus_control.h"
 #include "game/match/win_message.h"
 #include "game/net/game_player.h"
+#include "game/net/player.h"
 #include "game/net/player_manager.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -56,6 +58,10 @@ Json DescribeContestant(const VersusControl& match, GamePlayer& player) {
     if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
     if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {
         seen["pick_screen"] = PixelOf(*match.UICamera, picker->SceneObject().Position());
+    }
+    const auto book = match.invBookInstance ? match.invBookInstance->GetCursor(player.networkNumber) : nullptr;
+    if (book && book->Enabled() && book->UseCamera) {
+        seen["book_screen"] = PixelOf(*book->UseCamera, book->SceneObject().Position());
     }
     if (const auto character = player.CharacterInstance) {
         seen["at"] = ToJson(character->SceneObject().Position2D());
@@ -125,6 +131,18 @@ const Command matchSeat("match-seat", [](Arguments& args, Json&) {
     const bool onPad = args.Word() == "pad";
     PlayerManager::GetInstance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
                                                  : Ref<Controller>(state.mobilePhoneController));
+});
+
+// N: local player N plays on the pad attached last, and the touch controller lets go of it.
+const Command matchPad("match-pad", [](Arguments& args, Json&) {
+    GameState& state = GameState::GetInstance();
+    const int number = args.Int();
+    const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(number);
+    if (!player) throw std::runtime_error("no such player");
+    const Ref<Controller> pad = state.Controllers.at(state.Controllers.size() - 1);
+    if (player->controller) player->controller->RemovePlayer(number);
+    pad->AddPlayer(number);
+    player->SetUseController(pad);
 });
 
 // X Y of the level.

@@ -23,6 +23,7 @@ class HubSessionScenario(Scenario):
 
         # The room's owner has the switch locked, as every room starts, and unlocks it on the tablet.
         self.assertTrue(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
+        self.assertEqual(three.one("Lock Reason")["text"], "The room's owner chooses the mode")
         floor.unlock_switch()
         self.assertFalse(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
         before = hub(host)["mode"]
