@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/character/collision_tag.h"
+#include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
@@ -161,17 +162,31 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
 
 }  // namespace
 
+namespace {
+
+/// What a level's door plays while its first voter stands in front of it.
+const char* HoverHint(LevelName level) {
+    switch (level) {
+        case LevelName::FARM: return "UI_Hover_Level_Farm_Ambiance";
+        case LevelName::OLDMANSION: return "UI_Hover_Level_OldHouse";
+        case LevelName::WATERFALL: return "UI_Hover_Level_Waterfall";
+        case LevelName::PYRAMID: return "UI_Hover_Level_Pyramid";
+        default: return "UI_Hover_Level_Rooftops";
+    }
+}
+
+}  // namespace
+
 LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position) {
     const std::string picture = fmt::format("hub/treehouse#level_{}", static_cast<int>(level));
     LevelPortal& portal = BuildPortal<LevelPortal>(parent, name, position, picture.c_str());
     portal.TargetLevel = level;
     portal.portalID = id;
-    portal.SoundFXHint = level == LevelName::FARM ? "UI_Hover_Level_Farm_Ambiance" : "UI_Hover_Level_Rooftops";
-    portal.LevelMusicString = level == LevelName::FARM ? "MUS_Level_Farm" : "MUS_Level_Rooftop";
+    portal.SoundFXHint = HoverHint(level);
+    portal.LevelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
-    portal.voteButton->SetName(std::string("VoteButton_") + (level == LevelName::FARM ? "Farm" : name));
-    const char* term = level == LevelName::FARM ? "LevelNames/The Farm" : "LevelNames/Rooftops";
-    WorldTerm(portal.SceneObject(), term, {0, 3.75f}, {170, 34}, 26);
+    portal.voteButton->SetName(std::string("VoteButton_") + name);
+    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 3.75f}, {170, 34}, 26);
     return portal;
 }
 
@@ -235,6 +250,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
             .KeepPose()
             .Scale({{0, 0.0f}, {0.2f, 0.7f}})
             .To("Open", {when::Off("LockedOut")});
+    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0, 1.4f}, {240, 72}, 28);
+    reason.SceneObject().SetName("Lock Reason");
+    button.lockReason = reason.SceneObject().GetComponent<Localize>();
+    reason.SceneObject().SetActive(false);
 
     // Two lamps, one for each mode that the button offers.
     const std::array<std::pair<GameMode, float>, 2> lamps{{{GameMode::PARTY, -0.6f}, {GameMode::CREATIVE, 0.6f}}};
@@ -309,14 +328,16 @@ TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages) {
         const float turn = static_cast<float>(stage) * 2.4f;
         const float reach = 1.5f + 0.35f * static_cast<float>(stage);
         const Vec2 at{std::cos(turn) * reach * 1.3f, 11.5f + std::sin(turn) * reach * 0.55f};
-        GameObject& clump = root.AddChild(fmt::format("Stage {}", stage), at);
+        // What hangs from a stage shows with it: its leaves, and the door of the level that grew it.
+        GameObject& holder = root.AddChild(fmt::format("Stage {}", stage));
+        tree.enableBelow.push_back(holder);
+        GameObject& clump = holder.AddChild("Leaves", at);
         AddSprite(clump, stage % 3 == 2 ? "hub/treehouse#leaves_light" : "hub/treehouse#leaves", {},
                   sorting::kMainBackground, 2 + stage % 3);
         AddAnimator(clump)
             .Clip("Sway", 3.0f + 0.2f * static_cast<float>(stage % 4))
             .Loop()
             .Rotation({{0, -2}, {1.5f, 2}, {3.0f, -2}}, Ease::InOut);
-        tree.enableBelow.push_back(clump);
         GameObject& bud = root.AddChild(fmt::format("Bud {}", stage), at + Vec2{0.4f, 0.5f});
         AddSprite(bud, "hub/treehouse#bud", {}, sorting::kMainBackground, 6);
         AddAnimator(bud).Clip("Pop", 0.5f).Scale({{0, 0}, {0.3f, 1.3f}, {0.5f, 1}}, Ease::Out);

@@ -86,6 +86,31 @@ void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
     planks.size = {width + 0.3f, 0.75f};
 }
 
+/// The doors of the levels that the tree grows towards hang in its crown, each with the stage of its level's number,
+/// on a deck that comes with the first of them. A level that is not built has no door.
+void AddCrownDoors(TreehouseGrow& tree) {
+    struct CrownDoor {
+        const char* name;
+        LevelName level;
+        PortalID id;
+        float x;
+    };
+    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, PortalID::OLDMANSION, -4.4f},
+                                CrownDoor{"Waterfall", LevelName::WATERFALL, PortalID::WATERFALL, 0},
+                                CrownDoor{"Pyramid", LevelName::PYRAMID, PortalID::PYRAMID, 4.4f}};
+    constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
+    GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
+    // A branch on either side leads up from the deck of the custom slots.
+    AddDeck(first, "Branch Left", {-12.6f, kBranch}, 2.4f);
+    AddDeck(first, "Branch Right", {10.2f, kBranch}, 2.4f);
+    AddDeck(first, "Crown Deck", {-7.6f, kCrownDeck}, 15.2f);
+    for (const CrownDoor& door : kDoors) {
+        if (!Scenes::Exists(GameState::GetLevelSceneName(door.level))) continue;
+        GameObject& stage = *tree.enableBelow.at(static_cast<std::size_t>(door.level));
+        AddLevelPortal(stage, door.name, door.level, door.id, {door.x, kCrownDeck - 0.2f});
+    }
+}
+
 /// The tint that party mode casts over the distance.
 ShapeRenderer& AddBackdrop() {
     GameObject& backdrop = GameObject::Create("Backdrop");
@@ -334,6 +359,7 @@ void BuildHub() {
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
+    hub.PartyModeSwitch = toggle;
     toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
 
     AddHandicapPads(ground, {15.5f, 0});
@@ -354,6 +380,8 @@ void BuildHub() {
     for (int slot = 0; slot < 4; ++slot) {
         hub.snapshotPortals.push_back(AddCustomPortal(states, slot, {-5.4f + 3.6f * static_cast<float>(slot), 4.4f}));
     }
+
+    AddCrownDoors(*hub.TreehouseGrower);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {
         const float x = -4 + 2 * static_cast<float>(i);

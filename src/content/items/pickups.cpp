@@ -49,7 +49,7 @@ void BuildTicks(GameObject& root) {
     Destroy(root, 1);
 }
 
-Jetpack& AddJetpack(GameObject& root) {
+Jetpack& AddJetpack(GameObject& root, float reach) {
     const Cells cells(1, 1);
     auto& jetpack = AddPiece<Jetpack>(root, "Jetpack", cells);
     jetpack.Category = PieceCategory::ITEM;
@@ -57,7 +57,7 @@ Jetpack& AddJetpack(GameObject& root) {
     jetpack.IsNetworked = true;
     jetpack.ActUpdateMode = ActiveBlock::ActMode::NEVER;
     AddFootprint(jetpack, cells.boxes, Surface::Bare);
-    AddTouchZones(jetpack, 0.42f);
+    AddTouchZones(jetpack, reach);
     GameObject& holder = root.AddChild("Holder");
     AddArt(jetpack, "items/pickups#jetpack_glow", {}, holder);
     AddArt(jetpack, "items/pickups#jetpack", {}, holder);
@@ -67,11 +67,12 @@ Jetpack& AddJetpack(GameObject& root) {
 
 }  // namespace
 
-void BuildJetpack(GameObject& root) { AddJetpack(root); }
+void BuildJetpack(GameObject& root) { AddJetpack(root, 0.42f); }
 
 void BuildJetpackDispenser(GameObject& root) {
     static const Template handedOut("Dispensed Jetpack", [](GameObject& root) {
-        Jetpack& jetpack = AddJetpack(root);
+        // It can be reached from beside the dispenser.
+        Jetpack& jetpack = AddJetpack(root, 0.65f);
         jetpack.IsSaveable = false;
     });
     const Cells cells(1, 2);
@@ -83,24 +84,25 @@ void BuildJetpackDispenser(GameObject& root) {
     dispenser.JetpackCooldown = 3;
     dispenser.JetpackPrefab = handedOut;
     AddFootprint(dispenser, cells.boxes, Surface::Solid);
-    AddSolid(dispenser, {Rect{{-0.5f, -1}, {0.5f, -0.4f}}, Rect{{-0.5f, 0.85f}, {0.5f, 1}}});
-    AddArt(dispenser, "items/pickups#dispenser");
-    dispenser.JetpackSpawnPoint = root.AddChild("Spawn", {0, 0.27f});
-    dispenser.FakeJetpack = AddArt(dispenser, "items/pickups#jetpack", {0, 0.27f});
-    GameObject& door = AddArt(dispenser, "items/pickups#dispenser_door", {0, 0}).SceneObject();
-    GameObject& lamp = AddArt(dispenser, "items/pickups#dispenser_lamp", {0, -0.38f}).SceneObject();
-    // The door swings up and the lamp blinks; the new jetpack shows as the door opens.
+    // Only the cabinet is ground: the cell above is where the jetpacks wait.
+    AddSolid(dispenser, {Rect{{-0.5f, -1}, {0.5f, 0}}});
+    AddArt(dispenser, "items/pickups#dispenser", {0, -0.5f});
+    dispenser.JetpackSpawnPoint = root.AddChild("Spawn", {0, 0.5f});
+    dispenser.FakeJetpack = AddArt(dispenser, "items/pickups#jetpack", {0, 0.45f});
+    GameObject& lid = AddArt(dispenser, "items/pickups#dispenser_lid", {0, 0.02f}).SceneObject();
+    GameObject& lamp = AddArt(dispenser, "items/pickups#dispenser_lamp", {0.3f, -0.22f}).SceneObject();
+    // The lid pops and the lamp blinks; the new jetpack shows as the lid is up.
     dispenser.animator = AddAnimator(root, Animator::Timing::PhysicsStep)
                              .Clip("Idle")
                              .To("Dispense", {when::Trigger("Dispense")})
                              .FromAny({when::Trigger("Reset")})
                              .Clip("Dispense", 0.6f)
-                             .On(door)
-                             .ScaleY({{0, 1}, {0.25f, 0.1f}, {0.45f, 0.1f}, {0.6f, 1}}, Ease::InOut)
-                             .Y({{0, 0}, {0.25f, 0.3f}, {0.45f, 0.3f}, {0.6f, 0}}, Ease::InOut)
+                             .On(lid)
+                             .Y({{0, 0.02f}, {0.2f, 0.3f}, {0.45f, 0.3f}, {0.6f, 0.02f}}, Ease::InOut)
+                             .Rotation({{0, 0}, {0.2f, 25}, {0.45f, 25}, {0.6f, 0}}, Ease::InOut)
                              .On(lamp)
                              .Scale({{0, 1}, {0.15f, 1.5f}, {0.3f, 1}, {0.45f, 1.5f}, {0.6f, 1}})
-                             .Event(0.25f, dispenser, &JetpackDispenser::RevealDispenseJetPack)
+                             .Event(0.2f, dispenser, &JetpackDispenser::RevealDispenseJetPack)
                              .Then("Idle");
 }
 

@@ -9,6 +9,7 @@
 #include "content/screens/tablet_preset_overlay.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
@@ -19,6 +20,9 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/tablet/audio_group_touch.h"
+#include "game/tablet/help_tips_moblie_controller.h"
+#include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
@@ -45,6 +49,7 @@
 #include "game/tablet/tablet_toggle_button_group.h"
 #include "game/tablet/tablet_toggles.h"
 #include "game/tablet/tablet_treehouse_menu_home.h"
+#include "game/tablet/ui_compatibility.h"
 
 namespace tarnwick {
 namespace {
@@ -290,6 +295,7 @@ void BuildHelpScreen(Parts& parts) {
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
     diagram.subdialogController = dialogs;
     screen.helpDiagramController = diagram;
+    object.AddComponent<HelpTipsMoblieController>().tabletControllerDiagram = diagram;
 
     const HelpPage kPages[] = {
         {"Keyboard",
@@ -613,13 +619,14 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
           TabletTextLabel::LabelType::Subtitle);
 }
 
-/// Lines that the rule dialog edits.
-void AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+/// Lines that the rule dialog edits. Answers the last line's key.
+TabletButton* AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+    TabletButton* key = nullptr;
     for (const OptionLine& option : options) {
-        TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(parent, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
+    return key;
 }
 
 /// The window and the picture: what this machine keeps in its stored settings rather than in the save.
@@ -658,7 +665,31 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OnClickNextValue(rule); });
     }
-    AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
+    TabletButton* shieldKey = nullptr;
+    TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
+    auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
+    compatibility.valueLabel = shield;
+    shieldKey->OnClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });
+    screen.idleTimeKey =
+        AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
+}
+
+/// Each language under its own name, so that a player who cannot read the current one still finds theirs.
+void BuildLanguageRow(GameObject& body, TabletOptionsScreen& screen) {
+    Image& line = AddImage(body, "Language", "ui/tablet#line", Placement::Sized(580, 52));
+    Label(line.SceneObject(), "Name", "Tablet/Language", tablet_kit::kTextSize, Placement::Fill({20, 4, 360, 4}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    GameObject& row = AddRect(line.SceneObject(), "Buttons", Placement::Corner(align::kRight, {-6, 0}, {350, 44}));
+    AddRow(row, 8, align::kRight);
+    for (const auto& [language, ownName] : {std::pair<std::string, const char*>{"English", "English"},
+                                            {std::string(LocalizationManager::kSimplifiedChinese), "简体中文"}}) {
+        TabletButton& button =
+            Key(row, language, "", Placement::Sized(150, 44), ButtonType::Transparent);
+        button.GetComponentInChildren<TabletTextLabel>()->SetText(ownName);
+        button.OnClick.Connect(screen, [&screen, name = language](Ref<PickCursor>) { screen.OnClickLanguage(name); });
+        screen.languageButtons.push_back(button);
+    }
 }
 
 void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
@@ -682,6 +713,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
             tablet_kit::Slider(line.SceneObject(), "Slider", Placement::Corner(align::kRight, {-92, 0}, {280, 50}));
         TabletTextLabel& value = Label(line.SceneObject(), "Value", "", tablet_kit::kSmallTextSize,
                                        Placement::Corner(align::kRight, {-10, 0}, {70, 40}));
+        line.SceneObject().AddComponent<AudioGroupTouch>();
         return {&slider, &value};
     };
     const auto [music, musicValue] = volume("Music", "Tablet/MusicVolume");
@@ -691,9 +723,7 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     screen.musicValue = *musicValue;
     screen.soundValue = *soundValue;
 
-    TabletButton* languageKey = nullptr;
-    screen.languageValue = tablet_kit::SettingLine(body, "Language", "Tablet/Language", &languageKey);
-    languageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextLanguage(); });
+    BuildLanguageRow(body, screen);
 
     TabletButton* displayKey = nullptr;
     tablet_kit::SettingLine(body, "Display", "Tablet/Display", &displayKey).SetTerm("Tablet/Change");
@@ -879,6 +909,15 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item,
     fill.fill = Image::Fill::FromLeft;
     fill.artScale = 0.4f;
     entry.fill = fill;
+
+    // The item's name over its bar while a cursor rests on the entry; inside the entry, which its neighbours cover.
+    button.tracksCursors = true;
+    Image& tip = AddImage(object, "ToolTip", "ui/kit#rounded", Placement::Bottom(40, 5, 6), kit::kPlum);
+    tip.artScale = 0.5f;
+    kit::Label(tip.SceneObject(), "Items/" + item.Name, tablet_kit::kSmallTextSize, Placement::Fill({8, 2, 8, 2}))
+        .color = kit::kCream;
+    button.toolTip = tip.SceneObject();
+    tip.SceneObject().SetActive(false);
     list.tabletBlocks.push_back(entry);
 }
 
@@ -913,6 +952,7 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
 
     GameObject& grid = AddRect(page, "Grid", Placement::Fill({20, 66, 20, 60}));
     AddGrid(grid, {222, 110}, {12, 8}, 4);
+    grid.AddComponent<MobileBlockControls>().tabletBlockList = list;
     const auto listed = [](const Placeable& item) {
         return !item.isSetPiece && item.FilterOverride.empty() && item.PickableBlock;
     };

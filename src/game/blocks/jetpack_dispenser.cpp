@@ -38,7 +38,7 @@ void JetpackDispenser::MakeJetpack() {
     Jetpack& jetpack = *Instantiate(JetpackPrefab, at, SceneObject().Rotation(), SceneObject()).GetComponent<Jetpack>();
     jetpack.IsSaveable = false;
     currentJetpack = jetpack;
-    jetpack.Place(placedByPlayerNumber, true, true);
+    jetpack.Place(0, true, true);  // nobody's piece
     jetpack.SceneObject().SetLocalRotation(0);
     jetpack.Disable();
 }

@@ -38,6 +38,7 @@ class LevelUnlockCounter;
 class LoadingInterstitialSplash;
 class LobbyPlayer;
 class LobbyStartPoint;
+class PartyModeToggle;
 struct NetworkMessageReceivedEvent;
 class Player;
 class TreeHouseRenderControl;
@@ -66,6 +67,7 @@ public:
     Ref<HotseatMessage> HotseatPlayerMessage;
     Ref<HotSeat> HotSeatCouch;
     Ref<ButtonSlide> PartyModeButton;
+    Ref<PartyModeToggle> PartyModeSwitch;
     Ref<TreehouseGrow> TreehouseGrower;
     Ref<LevelUnlockCounter> levelUnlockCounter;
     std::vector<Ref<GameObject>> TreehouseGeneralArt;

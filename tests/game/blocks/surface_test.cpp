@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/can_attach_indicator.h"
+#include "game/blocks/honey.h"
 #include "game/blocks/honey_piece.h"
 #include "game/blocks/honey_sticker.h"
 #include "game/blocks/ice.h"
@@ -74,6 +75,43 @@ TEST_F(Surfaces, HoneyOnAPlankKeepsItsHoldInARunAndHoneyOnNothingDoesNot) {
     for (const auto& part : honey.Parts) EXPECT_TRUE(part->RequiredColliderConditionsSatisfied());
     honey.Parts[0]->SceneObject().Translate({0, 5});
     EXPECT_FALSE(honey.Parts[0]->RequiredColliderConditionsSatisfied());
+}
+
+TEST_F(Surfaces, HoneyThatALevelLaysOutHoldsFeetAndWeakensJumpsOnlyWhileTouched) {
+    AddFloor();
+    auto& pool = AddBlock({{-2, 0}, {2, 0.25f}}).AddComponent<Honey>();
+    pool.Stickiness = 0.6f;
+    pool.JumpStickiness = -0.3f;
+    StartRun();
+    Character& c = AddPlayer({0, 0.25f});
+    Go();
+    RunSteps(3);
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, 0.6f);
+    EXPECT_FLOAT_EQ(c.jumpForceModifier, -0.3f);
+
+    c.SceneObject().SetPosition(Vec2(6, 0.1f));
+    RunSteps(3);
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, 0);
+    EXPECT_FLOAT_EQ(c.jumpForceModifier, 0);
+}
+
+// Honey that a level lays out joins only the level's own pieces.
+TEST_F(Surfaces, SetPieceHoneyGoesOnlyOnTheLevelsOwnPieces) {
+    Placeable& plank = PutItem("LongPlank", {0.5f, 5});
+    auto& honey = *Instantiate(Templates::Get("Honey"), Vec3(0, 6, 0)).GetComponent<MultipieceBlock>();
+    honey.setPickedUp(true);
+    honey.EnablePlacement(true);
+    RunSteps(2);
+    const auto fits = [&] {
+        return std::all_of(honey.Parts.begin(), honey.Parts.end(), [](const auto& part) { return part->CanPlace(); });
+    };
+    ASSERT_TRUE(fits()) << "ordinary honey on a player's plank";
+    for (const auto& part : honey.Parts) part->isSetPiece = true;
+    EXPECT_FALSE(fits()) << "the level's honey on a player's plank";
+    plank.isSetPiece = true;
+    EXPECT_TRUE(fits());
+    plank.attachableWithGlue = false;
+    EXPECT_FALSE(fits());
 }
 
 TEST_F(Surfaces, IceLetsFeetSlide) {

@@ -52,17 +52,30 @@ TEST_F(Unlocks, TheOldHouseWaitsBehindTheRooftopsDoorOnceFarmAndRooftopsArePlaye
     EXPECT_EQ(hub->UnlockInLevel, LevelName::ROOFTOPS);
 }
 
-TEST_F(Unlocks, ANextLevelWhoseDoorIsNotHereOffersNothingElseEither) {
-    Played(LevelName::FARM);
+TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoorOfItsOwn) {
+    // Rooftops leads to the old house, whose door hangs in the crown.
+    Unlocked(LevelName::ROOFTOPS);
     Played(LevelName::ROOFTOPS);
-    Unlocked(LevelName::OLDMANSION);
-    Played(LevelName::OLDMANSION);
-    Count("GamesPlayed", 10);
-    Count("GamesSinceLastCharacterLevelUnlocked", 10);
-    // The next level after the old house has no door here, and that ends the check.
-    Count("GamesSinceLastLevelUnlocked", 3);
+    Count("GamesSinceLastLevelUnlocked", 2);
     EXPECT_FALSE(Check());
-    EXPECT_FALSE(PortalTo(LevelName::ROOFTOPS)->levelHasUnlock);
+    Count("GamesSinceLastLevelUnlocked", 3);
+    auto offered = Check();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->AssociatedLevel, LevelName::OLDMANSION);
+    EXPECT_EQ(hub->UnlockInLevel, LevelName::ROOFTOPS);
+
+    // The windmill leads to a level that nobody can vote for: that is no offer, and the animal of the old house is.
+    Unlocked(LevelName::OLDMANSION);
+    Played(LevelName::ROOFTOPS, 0);
+    Unlocked(LevelName::WINDMILL);
+    Played(LevelName::WINDMILL);
+    Count("GamesSinceLastCharacterLevelUnlocked", 3);
+    offered = Check();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->unlockType, UnlockType::Character);
+    EXPECT_EQ(offered->AssociatedCharacter, Animals::SQUIRREL);
+    EXPECT_EQ(hub->UnlockInLevel, LevelName::OLDMANSION);
+    EXPECT_EQ(Logged("METALPLANT ready to unlock"), 0);
 }
 
 TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOfferedWhenAllAreOwned) {
@@ -165,6 +178,22 @@ TEST_F(Boxes, ABoxThatFallsIntoAPitAfterItsTimeRanOutFliesToTheMiddleOnce) {
     AddBoxTrigger(pit, {4, 4});
     RunFrames(10);
     EXPECT_EQ(heard.events.size(), 1u);
+}
+
+TEST_F(Boxes, ABoxThatLandsIsOnShowForAWhileAndThenLeavesTheLevel) {
+    UnLockBox& box = AddBox(false);
+    GameObject& floor = GameObject::Create("Floor");
+    floor.SetPosition(box.SceneObject().Position2D() - Vec2(0, 3));
+    SetCollisionTag(floor, Tag::Solid);
+    floor.AddComponent<BoxCollider>(Vec2(6, 1));
+    const Ref<UnLockBox> watched = box;
+    box.Pop();
+    ASSERT_TRUE(RunUntil([&] { return watched->landed; }, 3));
+    EXPECT_FALSE(watched->moving);
+    RunFrames(60 * 5);
+    EXPECT_TRUE(watched) << "still on show";
+    RunFrames(60 * 3);
+    EXPECT_FALSE(watched);
 }
 
 TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
