@@ -27,6 +27,30 @@ def beyond(x):
     return lambda match, bot: bot.run([("right", x)])
 
 
+def through_the_pair(match, bot):
+    """Right into the near teleporter; out of the far one, over the pumpkin to the flag."""
+    bot.hold("right")
+    match.wait_until(lambda: bot.me()["at"][0] > 30, f"player {bot.number} beyond the gap")
+    bot.run([("right+jump", 31.8), ("right", 45)])
+
+
+def rises(match, bot):
+    """Off the edge of the home pasture into the column, and steering to stay in it: the air carries the runner up
+    above where it started."""
+    bot.hold("right")
+    match.wait_until(lambda: bot.me()["at"][0] > 16.8, f"player {bot.number} over the blower")
+    highest = 0
+    for _ in range(40):
+        x, y = bot.me()["at"]
+        highest = max(highest, y)
+        bot.hold("right", x < 17.3)
+        bot.hold("left", x > 17.7)
+        match.step(3)
+    bot.let_go()
+    assert highest > 9.5, f"the air carried player {bot.number} only to {highest}"
+    bot.run([("right", 45)])
+
+
 def falls(match, bot):
     bot.run(FARM_FALL)
 
@@ -37,14 +61,15 @@ def shot_where_it_stands(match, bot):
 
 # For each item: where the two players put theirs, how the first runs, and what becomes of the second.
 ITEMS = {
-    # Floating over the edge of the home pasture, and past the pumpkin across the gap: the runner reaches the flag
-    # only through the pair.
-    "Teleporter": ([(17.5, 7.5), (36.5, 10.5)], beyond(45), falls),
+    # Floating over the edge of the home pasture, and across the gap: the runner reaches the flag only through the pair.
+    "Teleporter": ([(17.5, 7.5), (31.5, 10.5)], through_the_pair, falls),
     # Across the way out of the start, and on the far side.
-    "TimedDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5), falls),
-    "OneWayDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5), falls),
+    "TimedDoor": ([(15, 8.5), (30, 10.5)], beyond(16.5), falls),
+    "OneWayDoor": ([(15, 8.5), (30, 10.5)], beyond(16.5), falls),
     # Turned to face the start from beside it: the first, who waits there, is shot; the second runs off the other way.
-    "HockeyShooter": ([(16, 8), (36, 10)], shot_where_it_stands, falls, "mirrored"),
+    "HockeyShooter": ([(16, 8), (30, 10)], shot_where_it_stands, falls, "mirrored"),
+    # Down in the gap by the home pasture, blowing up past its edge.
+    "UpBlower": ([(17.5, 5), (30.5, 10)], rises, falls),
 }
 
 

@@ -1,5 +1,6 @@
 #include "content/items/item_table.h"
 
+#include "content/items/blowers.h"
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
 #include "content/items/gadget_traps.h"
@@ -70,8 +71,9 @@ const std::vector<Item> kItems{
     {"TimedDoor", BuildTimedDoor},
     {"OneWayDoor", BuildOneWayDoor},
     {"HockeyShooter", BuildHockeyShooter},
-    // The blower and the two crumbling blocks come in here, ahead of what follows; until they do, what follows has
-    // these places for the time being.
+    {"UpBlower", BuildUpBlower},
+    // The two crumbling blocks come in here, ahead of what follows; until they do, what follows has these places for
+    // the time being.
     {"Jetpack", BuildJetpack},
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},
