@@ -40,7 +40,8 @@ Json Doors(const LevelSelectController& hub) {
         doors.push_back({{"level", EnumName(portal->TargetLevel)},
                          {"voters", voters},
                          {"unlock", portal->levelHasUnlock.Get()},
-                         {"locked", portal->Locked()}});
+                         {"locked", portal->Locked()},
+                         {"shown", portal->SceneObject().ActiveInHierarchy()}});
     }
     return doors;
 }

@@ -5,6 +5,7 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
@@ -12,6 +13,7 @@
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
 #include "game/frame/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
@@ -103,6 +105,10 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
         rules.RunTimerLimit = args.Int();
     } else if (rule == "idle_time") {
         rules.CurrentLobbyAFKAutoKickTime = args.Int();
+    } else if (rule == "doomsday") {
+        Modifiers& mods = Modifiers::GetInstance();
+        mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
+        mods.modsApplied = true;
     } else if (rule == "only") {
         OfferOnly(args.Rest());
     } else {
@@ -134,6 +140,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["running"] = match && match->runStarted;
     answer["scoreboard"] = match && match->scoreboard;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
+    answer["turn"] = match && match->turnText ? match->turnText->text : "";
     answer["banner"] = false;
     for (const auto& banner : GameObject::FindAllOfType<WinMessage>())
         answer["banner"] = answer["banner"] || banner->Visible();

@@ -18,6 +18,8 @@ class HubSessionScenario(Scenario):
         session.run(3)
         floor.choose(two, "QUANDOR")
         floor.choose(three, "SHEEP")
+        # In a room the sign by the couch tells how friends come in, and not how they share a keyboard.
+        self.assertIn("Play online", two.one("Newcomer")["text"])
 
         # The room's owner has the switch locked, as every room starts, and unlocks it on the tablet.
         self.assertTrue(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
@@ -56,8 +58,8 @@ class HubSessionScenario(Scenario):
         floor.walk(two, "QUANDOR", floor.DOORS["FARM"])
         floor.walk(three, "SHEEP", floor.DOORS["ROOFTOPS"])
         shot(three, "hub_session_votes")
-        voters = floor.agree("the votes", lambda state: [door["voters"] for door in state["doors"]])
-        self.assertEqual(voters, [["QUANDOR"], ["SHEEP"]])
+        voters = floor.agree("the votes", lambda state: {door["level"]: door["voters"] for door in state["doors"]})
+        self.assertEqual({level: who for level, who in voters.items() if who}, {"FARM": ["QUANDOR"], "ROOFTOPS": ["SHEEP"]})
         session.wait_until(lambda: hub(host)["contested"], "the contested vote", seconds=10)
         session.wait_until(lambda: host.scene in LEVEL_SCENES, "the chosen level", seconds=30)
         session.wait_for_all(lambda device: device.scene == host.scene, "everybody in the level", seconds=30)

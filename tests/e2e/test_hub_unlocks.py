@@ -62,7 +62,9 @@ class HubUnlocksScenario(Scenario):
         earner, one, two = session.devices
         friend_folders = [one.data_dir, two.data_dir]
         session.run(3)
-        doors = floor.agree("the marks", lambda state: {door["level"]: door["unlock"] for door in state["doors"]})
+        doors = floor.agree(
+            "the marks", lambda state: {door["level"]: door["unlock"] for door in state["doors"] if door["shown"]}
+        )
         self.assertEqual(doors, {"FARM": False, "ROOFTOPS": True}, "the mark is on the Rooftops door everywhere")
         self.assertEqual(
             [(each["kind"], each["level"]) for each in hub(earner)["unlocks"]["waiting"]], [("Level", "OLDMANSION")]

@@ -8,9 +8,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/character/collision_tag.h"
+#include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
@@ -24,6 +26,7 @@
 #include "game/hub/handicap.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_unlock_counter.h"
+#include "game/hub/lobby_kind_term.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/hub/vote_arrow.h"
@@ -159,17 +162,31 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
 
 }  // namespace
 
+namespace {
+
+/// What a level's door plays while its first voter stands in front of it.
+const char* HoverHint(LevelName level) {
+    switch (level) {
+        case LevelName::FARM: return "UI_Hover_Level_Farm_Ambiance";
+        case LevelName::OLDMANSION: return "UI_Hover_Level_OldHouse";
+        case LevelName::WATERFALL: return "UI_Hover_Level_Waterfall";
+        case LevelName::PYRAMID: return "UI_Hover_Level_Pyramid";
+        default: return "UI_Hover_Level_Rooftops";
+    }
+}
+
+}  // namespace
+
 LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position) {
     const std::string picture = fmt::format("hub/treehouse#level_{}", static_cast<int>(level));
     LevelPortal& portal = BuildPortal<LevelPortal>(parent, name, position, picture.c_str());
     portal.TargetLevel = level;
     portal.portalID = id;
-    portal.SoundFXHint = level == LevelName::FARM ? "UI_Hover_Level_Farm_Ambiance" : "UI_Hover_Level_Rooftops";
-    portal.LevelMusicString = level == LevelName::FARM ? "MUS_Level_Farm" : "MUS_Level_Rooftop";
+    portal.SoundFXHint = HoverHint(level);
+    portal.LevelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
-    portal.voteButton->SetName(std::string("VoteButton_") + (level == LevelName::FARM ? "Farm" : name));
-    const char* term = level == LevelName::FARM ? "LevelNames/The Farm" : "LevelNames/Rooftops";
-    WorldTerm(portal.SceneObject(), term, {0, 3.75f}, {170, 34}, 26);
+    portal.voteButton->SetName(std::string("VoteButton_") + name);
+    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 3.75f}, {170, 34}, 26);
     return portal;
 }
 
@@ -207,8 +224,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     button.characterCounter = zone.AddComponent<CharacterCounter>();
     toggle.PartyButton = button;
 
-    GameObject& sign = root.AddChild("Sign", {0, 2.6f});
+    // High enough that its lamps clear the step beside it.
+    GameObject& sign = root.AddChild("Sign", {0, 3.4f});
     AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1);
+    WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24);
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
     AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
@@ -231,6 +250,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
             .KeepPose()
             .Scale({{0, 0.0f}, {0.2f, 0.7f}})
             .To("Open", {when::Off("LockedOut")});
+    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0, 1.4f}, {240, 72}, 28);
+    reason.SceneObject().SetName("Lock Reason");
+    button.lockReason = reason.SceneObject().GetComponent<Localize>();
+    reason.SceneObject().SetActive(false);
 
     // Two lamps, one for each mode that the button offers.
     const std::array<std::pair<GameMode, float>, 2> lamps{{{GameMode::PARTY, -0.6f}, {GameMode::CREATIVE, 0.6f}}};
@@ -285,7 +308,8 @@ handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
         GameObject& name = line.AddChild("Animal", {-1.25f, 0});
         AddWorldCanvas(name, {100, 24}, 48, sorting::kBackground1, 21);
         component.AnimalName = kit::Value(name, "Name", 18);
-        GameObject& number = line.AddChild("Percent", {1.55f, 0});
+        // Clear of the full bar's end, and inside the board's rim.
+        GameObject& number = line.AddChild("Percent", {1.9f, 0});
         AddWorldCanvas(number, {60, 24}, 48, sorting::kBackground1, 21);
         component.HandicapNumber = kit::Value(number, "Number", 18);
         GameObject& bar = line.AddChild("Bar", {-0.35f, 0});
@@ -304,14 +328,16 @@ TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages) {
         const float turn = static_cast<float>(stage) * 2.4f;
         const float reach = 1.5f + 0.35f * static_cast<float>(stage);
         const Vec2 at{std::cos(turn) * reach * 1.3f, 11.5f + std::sin(turn) * reach * 0.55f};
-        GameObject& clump = root.AddChild(fmt::format("Stage {}", stage), at);
+        // What hangs from a stage shows with it: its leaves, and the door of the level that grew it.
+        GameObject& holder = root.AddChild(fmt::format("Stage {}", stage));
+        tree.enableBelow.push_back(holder);
+        GameObject& clump = holder.AddChild("Leaves", at);
         AddSprite(clump, stage % 3 == 2 ? "hub/treehouse#leaves_light" : "hub/treehouse#leaves", {},
                   sorting::kMainBackground, 2 + stage % 3);
         AddAnimator(clump)
             .Clip("Sway", 3.0f + 0.2f * static_cast<float>(stage % 4))
             .Loop()
             .Rotation({{0, -2}, {1.5f, 2}, {3.0f, -2}}, Ease::InOut);
-        tree.enableBelow.push_back(clump);
         GameObject& bud = root.AddChild(fmt::format("Bud {}", stage), at + Vec2{0.4f, 0.5f});
         AddSprite(bud, "hub/treehouse#bud", {}, sorting::kMainBackground, 6);
         AddAnimator(bud).Clip("Pop", 0.5f).Scale({{0, 0}, {0.3f, 1.3f}, {0.5f, 1}}, Ease::Out);
@@ -325,10 +351,11 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     auto& counter = root.AddComponent<LevelUnlockCounter>();
     AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
     counter.LevelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
+    WorldTerm(root, "InLobby/Counter/Caption", {0, -0.9f}, {180, 34}, 24);
     return counter;
 }
 
-void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size) {
+void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm) {
     GameObject& root = parent.AddChild("Sign", position);
     AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
     SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
@@ -341,13 +368,19 @@ void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size) {
     // Translations run longer or shorter: the board stays as it is, and the text fits it.
     text.bestFit = true;
     text.minFontSize = 16;
+    if (!onlineTerm) return;
+    auto& kind = text.SceneObject().AddComponent<LobbyKindTerm>();
+    kind.localTerm = term;
+    kind.onlineTerm = onlineTerm;
+    kind.localize = text.SceneObject().GetComponent<Localize>();
 }
 
 void AddRuleLectern(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Rule Book", position);
     root.SetLayer(layers::kDefault);
     auto& prop = root.AddComponent<GameRuleProp>();
-    prop.targetPage = PageTypes::TabletInterface;
+    // The book opens at its rules sheet, which leads on to the tablet's rules and to the items.
+    prop.targetPage = PageTypes::RulePage;
     prop.spriteRenderer = AddSprite(root, "hub/treehouse#lectern", {0, 0.75f}, sorting::kBackground1, 1);
     AddBoxTrigger(root, {1.6f, 1.6f}, {0, 0.8f});
 }

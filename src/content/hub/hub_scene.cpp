@@ -69,9 +69,12 @@ void AddSolid(GameObject& parent, const char* name, const Rect& area) {
     solid.AddComponent<BoxCollider>(area.Size());
 }
 
+// How far the earth reaches below the floor's collider, so that a camera zoomed out sees soil there, not the void.
+constexpr float kDeepEarth = 8;
+
 void AddFloor(GameObject& house, const Rect& area, const GroundPalette& palette) {
     AddSolid(house, "Floor", area);
-    AddTurfGround(house, area, palette);
+    AddTurfGround(house, {area.min - Vec2(0, kDeepEarth), area.max}, palette);
 }
 
 void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
@@ -80,6 +83,31 @@ void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
     SpriteRenderer& planks = AddSprite(house, "hub/treehouse#deck", area.Center(), sorting::kDefault, 0);
     planks.drawMode = SpriteRenderer::DrawMode::Sliced;
     planks.size = {width + 0.3f, 0.75f};
+}
+
+/// The doors of the levels that the tree grows towards hang in its crown, each with the stage of its level's number,
+/// on a deck that comes with the first of them. A level that is not built has no door.
+void AddCrownDoors(TreehouseGrow& tree) {
+    struct CrownDoor {
+        const char* name;
+        LevelName level;
+        PortalID id;
+        float x;
+    };
+    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, PortalID::OLDMANSION, -4.4f},
+                                CrownDoor{"Waterfall", LevelName::WATERFALL, PortalID::WATERFALL, 0},
+                                CrownDoor{"Pyramid", LevelName::PYRAMID, PortalID::PYRAMID, 4.4f}};
+    constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
+    GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
+    // A branch on either side leads up from the deck of the custom slots.
+    AddDeck(first, "Branch Left", {-12.6f, kBranch}, 2.4f);
+    AddDeck(first, "Branch Right", {10.2f, kBranch}, 2.4f);
+    AddDeck(first, "Crown Deck", {-7.6f, kCrownDeck}, 15.2f);
+    for (const CrownDoor& door : kDoors) {
+        if (!Scenes::Exists(GameState::GetLevelSceneName(door.level))) continue;
+        GameObject& stage = *tree.enableBelow.at(static_cast<std::size_t>(door.level));
+        AddLevelPortal(stage, door.name, door.level, door.id, {door.x, kCrownDeck - 0.2f});
+    }
 }
 
 /// The tint that party mode casts over the distance.
@@ -193,7 +221,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
 
     AddSolid(cellar, "Cellar Floor", {{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarFloor}});
     // The rock under the boards stays when the earth in front fades.
-    AddShape(cellar, Box({{kLeft - 1, kBottom - 2}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
+    AddShape(cellar, Box({{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
              sorting::kBackground2, 2);
     SpriteRenderer& boards = AddSprite(cellar, "hub/treehouse#deck", {(kLeft + kCellarRight) / 2, kCellarFloor - 0.3f},
                                        sorting::kDefault, 0);
@@ -218,7 +246,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     auto& control = cellar.AddComponent<TreeHouseRenderControl>();
     control.GroundHider = hider;
     GameObject& earth = cellar.AddChild("Earth");
-    const Rect front{{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarCeiling}};
+    const Rect front{{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarCeiling}};
     control.earthShapes.push_back(AddShape(earth, Box(front), palette.soil[0], sorting::kForegroundBackground, 0));
     for (std::size_t band = 1; band < palette.soil.size(); ++band) {
         // At the floor's own strata, so that the two meet.
@@ -320,11 +348,12 @@ void BuildHub() {
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
     hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
-    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f});
+    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
     AddRuleLectern(ground, {-21.5f, 0});
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
+    hub.PartyModeSwitch = toggle;
     toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
 
     AddHandicapPads(ground, {15.5f, 0});
@@ -345,6 +374,8 @@ void BuildHub() {
     for (int slot = 0; slot < 4; ++slot) {
         hub.snapshotPortals.push_back(AddCustomPortal(states, slot, {-5.4f + 3.6f * static_cast<float>(slot), 4.4f}));
     }
+
+    AddCrownDoors(*hub.TreehouseGrower);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {
         const float x = -4 + 2 * static_cast<float>(i);

@@ -8,6 +8,8 @@
 #include "content/items/pickable_builder.h"
 #include "content/items/pickups.h"
 #include "content/items/platforms.h"
+#include "content/items/portals.h"
+#include "content/items/shooters.h"
 #include "content/items/still_traps.h"
 #include "content/items/surfaces.h"
 #include "content/items/traps.h"
@@ -64,8 +66,12 @@ const std::vector<Item> kItems{
     {"FlamingBallLauncher", BuildFlamingBallLauncher},
     {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
     {"AnimalCannon", BuildAnimalCannon},
-    // The teleporter, the doors, the hockey shooter, the blower and the two crumbling blocks come in here, ahead of
-    // what follows; until they do, what follows has these places for the time being.
+    {"Teleporter", BuildTeleporter},
+    {"TimedDoor", BuildTimedDoor},
+    {"OneWayDoor", BuildOneWayDoor},
+    {"HockeyShooter", BuildHockeyShooter},
+    // The blower and the two crumbling blocks come in here, ahead of what follows; until they do, what follows has
+    // these places for the time being.
     {"Jetpack", BuildJetpack},
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},
@@ -125,6 +131,8 @@ PlaceableMetadataList& AddBlockTable() {
         auto& list = root.AddComponent<PlaceableMetadataList>();
         list.allBlockTemplates = TemplatesOf(kItems);
         list.extraBlocks = TemplatesOf(kVariants);
+        // A snapshot names a teleporter's twin, and needs to know which blocks are teleporters.
+        list.teleporterTemplateMetadata = Templates::Get("Teleporter").Prototype().GetComponent<PlaceableMetadata>();
     });
     return Instantiate<PlaceableMetadataList>(table);
 }

@@ -3,6 +3,7 @@
 #include "content/levels/farm.h"
 #include "content/levels/level_props.h"
 #include "content/levels/level_templates.h"
+#include "content/levels/oldhouse.h"
 #include "content/levels/rooftops.h"
 #include "content/match/match_templates.h"
 #include "engine/animation/animator.h"
@@ -38,6 +39,7 @@ void RegisterLevels() {
     RegisterLevelProps();
     RegisterFarm();
     RegisterRooftops();
+    RegisterOldHouse();
 }
 
 }  // namespace tarnwick

@@ -6,10 +6,13 @@
 #include "content/scenery/backdrop.h"
 #include "engine/animation/animator.h"
 #include "engine/map/map_object.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "game/blocks/beam_particle_assigner.h"
+#include "game/blocks/beam_particles.h"
 #include "game/blocks/offset_animation.h"
 #include "game/frame/layers.h"
 
@@ -145,9 +148,62 @@ void BuildRoofFan(GameObject& root) {
     AddSpin(AddSprite(root, "levels/rooftops#blades", {-0.42f, 0}).SceneObject(), 260);
 }
 
+/// Sparks in a character's colour that stream from it to the aerial, and a thin line that the aerial casts back.
+void BuildBeam(GameObject& root) {
+    root.SetLayer(layers::kParticles);
+    auto& beam = root.AddComponent<BeamParticles>();
+    auto& sparks = root.AddComponent<ParticleSystem>();
+    sparks.sprite = "effects/particles#glow";
+    sparks.sortingLayer = sorting::kEffects;
+    sparks.additive = true;
+    sparks.playOnAwake = false;
+    sparks.spread = 6;
+    sparks.area = {0.5f, 0.5f};
+    sparks.startLifetime = {1.4f, 2.2f};
+    sparks.startSize = {0.14f, 0.3f};
+    sparks.colorOverLifetime = {{0, colors::kWhite.WithAlpha(0)}, {0.15f, colors::kWhite}, {0.7f, colors::kWhite},
+                                {1, colors::kWhite.WithAlpha(0)}};
+    beam.particles = sparks;
+    auto& line = root.AddComponent<LineRenderer>();
+    line.sortingLayer = sorting::kEffects;
+    line.sortingOrder = -1;
+    line.startWidth = 0.02f;
+    line.endWidth = 0.09f;
+    line.SetEnabled(false);
+    beam.lineRenderer = line;
+
+    beam.MinDistance = 2;
+    beam.MaxDistance = 22;
+    // Angles of the way up to the aerial: straight up is brightest.
+    beam.MinAngle = 0;
+    beam.MaxAngle = 180;
+    beam.BeamAlphaVsDistance = {{0, 1}, {0.7f, 0.6f}, {1, 0}};
+    beam.BeamGrabVsDistance = {{0, 1}, {1, 0.35f}};
+    beam.AlphaFromAngle = {{0, 0.35f}, {0.5f, 1}, {1, 0.35f}};
+    beam.MinParticleSpeed = 3;
+    beam.MaxParticleSpeed = 6.5f;
+    beam.MinEmissionRate = 2;
+    beam.MaxEmissionRate = 26;
+    beam.BaseBeamAlpha = 0.55f;
+}
+
+/// A red light at the top of the aerial, which every character of a match is beamed to.
+void BuildBeacon(GameObject& root) {
+    static const Template beam("Beam", BuildBeam);
+    auto& beams = root.AddComponent<BeamParticleAssigner>();
+    beams.BeamParticlePrefab = beam;
+    beams.ParticleTarget = root;
+    SpriteRenderer& halo = AddLevelProp(root, "effects/particles#glow");
+    halo.color = Color::Hex(0xff6f7f, 0.55f);
+    halo.SceneObject().SetLocalScale(2.2f);
+    AddTwinkle(halo, 0.2f, 1.6f);
+    AddLevelProp(root, "levels/rooftops#beacon").sortingOrder = 1;
+}
+
 }  // namespace
 
 void RegisterRooftops() {
+    Templates::Register("Beacon", BuildBeacon);
     Templates::Register("House", BuildHouse);
     Templates::Register("ChimneySmoke", BuildChimneySmoke);
     Templates::Register("WashingLine", BuildWashingLine);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/teleporter.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
@@ -50,6 +51,7 @@ void Projectile::Reset() {
     SceneObject().SetLocalScale(initialScale);
     crashing = false;
     collidedWithObject = nullptr;
+    lastExitedTeleporter = nullptr;
     collided = false;
     timeAlive = 0;
     projectileNumber = -1;

@@ -94,8 +94,10 @@ void LevelSelectController::checkForAvailableUnlocks() {
                 if (level == static_cast<int>(LevelName::BLANKLEVEL)) continue;
                 const int next =
                     level == static_cast<int>(LevelName::PIER) ? static_cast<int>(LevelName::JUNGLETEMPLE) : level + 1;
+                // A level without a door of its own in the hub could be earned but never voted for, so it is not
+                // on offer, and the character and outfit rules get their turn.
                 if (CountAt(save, "LevelsPlayed", level) < 1 || !At(save, "LevelsUnlocked", level) ||
-                    At(save, "LevelsUnlocked", next)) {
+                    At(save, "LevelsUnlocked", next) || !StandardPortalTo(static_cast<LevelName>(next))) {
                     continue;
                 }
                 const auto here = static_cast<LevelName>(level);

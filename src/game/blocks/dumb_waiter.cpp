@@ -1,0 +1,109 @@
+#include "game/blocks/dumb_waiter.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "game/frame/events/match_events.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/network_surrogate.h"
+
+namespace tarnwick {
+namespace {
+
+float AveragePing() { return LobbyManager::instance ? LobbyManager::instance->GetAveragePingToServer() : 0; }
+
+}  // namespace
+
+void DumbWaiter::Start() {
+    ActiveBlock::Start();
+    pms = {{PhysicsModifier::ModType::BaseMotion, 0, {0, 0}, SceneObject()}};
+    lastPosition = CabinPosition();
+}
+
+Vec2 DumbWaiter::CabinPosition() const { return Animator ? Animator->SceneObject().Position2D() : Vec2{}; }
+
+void DumbWaiter::Go() {
+    if (!NetSurrogate) return;
+    NetSurrogate->SetTriggerVal();
+    NetSurrogate->SetFloatVal(std::max(0.0f, netMovementDelay - AveragePing()));
+}
+
+void DumbWaiter::Update() {
+    // Reading the trigger clears it, so that a press while the cabin travels or sleeps is spent.
+    if (NetSurrogate && NetSurrogate->TriggerVal() && !MovementActivated) StartMovement();
+}
+
+void DumbWaiter::StartMovement() {
+    if (!isActive || MovementActivated) return;
+    MovementActivated = true;
+    StartRoutine(MoveAfter(NetSurrogate ? NetSurrogate->FloatVal() - AveragePing() : 0));
+}
+
+Routine DumbWaiter::MoveAfter(float seconds) {
+    do {
+        co_await NextFrame();
+        seconds -= Time::Delta();
+    } while (seconds > 0);
+    if (isActive && MovementActivated) SetMoving(true);
+}
+
+void DumbWaiter::MovementDone() {
+    MovementActivated = false;
+    SetMoving(false);
+}
+
+void DumbWaiter::SetMoving(bool move) {
+    if (Animator) Animator->SetBool("Moving", move);
+    if (MotorAnimator) MotorAnimator->SetBool("Moving", move);
+    if (std::exchange(moving, move) == move) return;
+    const std::string& sound = move ? StartSoundFXString : StopSoundFXString;
+    if (!sound.empty()) Audio::PostEvent(sound, SceneObject());
+}
+
+void DumbWaiter::Act(float deltaTime) {
+    const Vec2 position = CabinPosition();
+    velocity = (position - lastPosition) / deltaTime;
+    lastPosition = position;
+}
+
+Placeable::ModifierList DumbWaiter::GetPhysicsModifier() {
+    if (pms.empty()) return pms;
+    PhysicsModifier& carry = pms.front();
+    const bool moving = Dot(velocity, velocity) > 0;
+    carry.Direction = moving ? Normalized(velocity) : Vec2{0, 0};
+    carry.Magnitude = moving ? Length(velocity) : 0;
+    return pms;
+}
+
+void DumbWaiter::Activate() {
+    ActiveBlock::Activate();
+    // The cabin went home while the piece slept: that is no speed to hand a rider.
+    lastPosition = CabinPosition();
+    velocity = {0, 0};
+}
+
+void DumbWaiter::Reset() {
+    ActiveBlock::Reset();
+    SetMoving(false);
+    MovementActivated = false;
+    velocity = {0, 0};
+    lastPosition = CabinPosition();
+}
+
+void DumbWaiter::Pause() {
+    ActiveBlock::Pause();
+    if (Animator) Animator->speed = 0;
+    if (MotorAnimator) MotorAnimator->speed = 0;
+}
+
+void DumbWaiter::Unpause() {
+    ActiveBlock::Unpause();
+    if (Animator) Animator->speed = 1;
+    if (MotorAnimator) MotorAnimator->speed = 1;
+}
+
+void DumbWaiter::handleEvent(GameEvent& e) {
+    if (e.Is<LevelResetEvent>()) SetMoving(false);
+    ActiveBlock::handleEvent(e);
+}
+
+}  // namespace tarnwick
