@@ -60,7 +60,8 @@ const Command gadgets("gadgets", [](Arguments&, Json& answer) {
         if (Json seen = Describe(piece); !seen.is_null()) answer["pieces"].push_back(std::move(seen));
     }
     std::size_t bending = 0;
-    for (const auto& field : GameObject::FindAllOfType<AttractorRepulsor>()) bending += field->affectedProjectiles.size();
+    for (const auto& field : GameObject::FindAllOfType<AttractorRepulsor>())
+        bending += field->affectedProjectiles.size();
     answer["bending"] = bending;
 });
 
