@@ -83,7 +83,7 @@ public:
     Ref<TreeHouseRenderControl> treehouseRenderControl;
 
     // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3.
-    float CameraHeight = 18;
+    float CameraHeight = 16;
     float HotSeatMessageTime = 4;
     float ForceStartTime = 10;
     float readyTime = 3;  // seconds from the countdown's start to the locking of the votes
