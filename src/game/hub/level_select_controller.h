@@ -82,7 +82,8 @@ public:
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
     Ref<TreeHouseRenderControl> treehouseRenderControl;
 
-    // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3.
+    // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3, and
+    // no taller, so that a pad's cursor still reaches the animals.
     float CameraHeight = 16;
     float HotSeatMessageTime = 4;
     float ForceStartTime = 10;
