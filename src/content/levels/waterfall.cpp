@@ -19,7 +19,9 @@
 #include "game/blocks/surfboard_hider.h"
 #include "game/blocks/water_pool.h"
 #include "game/blocks/water_splash.h"
+#include "game/blocks/offset_animation.h"
 #include "game/blocks/wave_move_v2.h"
+#include "game/blocks/wave_system.h"
 #include "game/blocks/wind_area.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
@@ -199,9 +201,10 @@ void BuildSurge(GameObject& root) {
     AddBoxTrigger(water, map.size);
     SetCollisionTag(water, Tag::Deathpit);
     water.AddComponent<DrownComponent>().isLava = false;
-    ShapeRenderer& body = AddShape(water, map.Outline(), Color::Hex(0x5fb0c4, 0.92f), sorting::kForegroundBackground, 3);
+    // Behind the pool's own water, which hides it while it lies low.
+    ShapeRenderer& body = AddShape(water, map.Outline(), Color::Hex(0x5fb0c4, 0.92f), sorting::kForegroundBackground, -3);
     body.topColor = Color::Hex(0x9fdbe2, 0.95f);
-    SpriteRenderer& crest = AddSprite(water, "levels/waterfall#foam", {0, area.max.y}, sorting::kForegroundBackground, 4);
+    SpriteRenderer& crest = AddSprite(water, "levels/waterfall#foam", {0, area.max.y}, sorting::kForegroundBackground, -2);
     crest.drawMode = SpriteRenderer::DrawMode::Tiled;
     crest.size = {map.size.x, crest.sprite.Size().y};
 
@@ -247,9 +250,40 @@ void BuildDriftingLog(GameObject& root) {
                             .To("Moored", {when::Off("Moving")});
 }
 
+/// Three rows of waves across the pool: one behind the players, one at the surface, one before them.
+void BuildWaveRows(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    auto& waves = root.AddComponent<WaveSystem>();
+    const auto row = [&](const char* name, float height, float phase) {
+        GameObject& holder = root.AddChild(name, {0, height});
+        for (float x = -map.size.x / 2 + 1; x < map.size.x / 2; x += 2) {
+            GameObject& crest = holder.AddChild("Crest", {x, 0});
+            AddSprite(crest, "levels/waterfall#wave");
+            const float seconds = 2.4f;
+            crest.AddComponent<OffsetAnimation>().animator =
+                AddAnimator(crest)
+                    .Clip("Roll", seconds)
+                    .Loop()
+                    .OffsetFrom("RandomOffset")
+                    .X({{0, x - 0.3f + phase}, {seconds / 2, x + 0.3f + phase}, {seconds, x - 0.3f + phase}}, Ease::InOut)
+                    .Y({{0, 0}, {seconds / 4, 0.12f}, {seconds * 3 / 4, -0.08f}, {seconds, 0}}, Ease::InOut);
+        }
+        return Ref<GameObject>(holder);
+    };
+    waves.backwaves = row("Back", map.size.y / 2 + 0.15f, 0.5f);
+    waves.frontwaves = row("Front", map.size.y / 2 - 0.1f, 0);
+    waves.veryFrontWaves = row("Very Front", -map.size.y / 2 + 0.2f, 1);
+    waves.backWaveColor = Color::Hex(0xa9dde3);
+    waves.frontWaveColor = Color::Hex(0xe6f6f6);
+    waves.veryFrontWaveColor = Color::Hex(0x7fc7d3, 0.85f);
+    waves.backAnimatorSpeed = 0.7f;
+    waves.veryFrontAnimatorSpeed = 1.3f;
+}
+
 }  // namespace
 
 void RegisterWaterfall() {
+    Templates::Register("WaveRows", BuildWaveRows);
     Templates::Register("Surge", BuildSurge);
     Templates::Register("DriftingLog", BuildDriftingLog);
     Templates::Register("Falls", BuildFalls);
