@@ -25,6 +25,13 @@ std::optional<std::string> LoadSettings(const std::string& chosenFile) {
     return std::filesystem::exists(usualFile, ignored) ? SettingsFile::Load(usualFile) : std::nullopt;
 }
 
+/// Without its assets the game could open no scene, and would show an empty window for ever.
+std::optional<std::string> FindAssets() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(Paths::Assets() / "text", ignored)) return std::nullopt;
+    return fmt::format("looked for its assets in {} and found none", Paths::Assets().string());
+}
+
 std::optional<std::string> MakeDataFolder(const std::string& chosenFolder) {
     if (!chosenFolder.empty()) {
         Paths::SetData(std::filesystem::absolute(chosenFolder));
@@ -69,6 +76,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const std::vector<Extr
         return Refuse(error.what());
     }
 
+    if (const auto problem = FindAssets()) return Refuse(*problem);
     if (const auto problem = LoadSettings(settingsFile)) return Refuse(*problem);
     if (const auto problem = MakeDataFolder(dataFolder)) return Refuse(*problem);
     return std::nullopt;

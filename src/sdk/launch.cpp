@@ -3,41 +3,26 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <variant>
-
-#include "engine/core/log.h"
 
 namespace tarnwick {
 namespace {
 
-using Values = std::map<std::string, std::variant<std::monostate, std::string, double, bool>, std::less<>>;
+std::map<std::string, std::string, std::less<>> values;
 
-Values values;
-
-void Flatten(const nlohmann::json& object, const std::string& prefix, Values& into) {
+/// Every setting is text. Answers the first field that is not, so that a mistyped file is refused rather than quietly
+/// read as empty.
+std::optional<std::string> Flatten(const nlohmann::json& object, const std::string& prefix) {
     for (const auto& [name, value] : object.items()) {
         const std::string key = prefix + name;
         if (value.is_object()) {
-            Flatten(value, key + ".", into);
+            if (auto wrong = Flatten(value, key + ".")) return wrong;
         } else if (value.is_string()) {
-            into[key] = value.get<std::string>();
-        } else if (value.is_number()) {
-            into[key] = value.get<double>();
-        } else if (value.is_boolean()) {
-            into[key] = value.get<bool>();
+            values[key] = value.get<std::string>();
         } else if (!value.is_null()) {
-            into[key] = std::monostate();
+            return key;
         }
     }
-}
-
-template <class T>
-T Read(std::string_view key, T fallback) {
-    const auto found = values.find(key);
-    if (found == values.end()) return fallback;
-    if (const T* value = std::get_if<T>(&found->second)) return *value;
-    Log::Warning("The setting \"{}\" has the wrong type and is ignored.", key);
-    return fallback;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,15 +51,17 @@ std::optional<std::string> SettingsFile::Load(const std::filesystem::path& file)
     if (!document.is_object()) return problem("must hold a JSON object");
 
     values.clear();
-    Flatten(document, "", values);
+    if (const auto wrong = Flatten(document, "")) {
+        values.clear();
+        return problem(fmt::format("has \"{}\", which must be text", *wrong));
+    }
     return std::nullopt;
 }
 
-std::string SettingsFile::Text(std::string_view key, std::string fallback) { return Read(key, std::move(fallback)); }
-
-double SettingsFile::Number(std::string_view key, double fallback) { return Read(key, fallback); }
-
-bool SettingsFile::Flag(std::string_view key, bool fallback) { return Read(key, fallback); }
+std::string SettingsFile::Text(std::string_view key, std::string fallback) {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
 
 void SettingsFile::SetText(std::string_view key, std::string value) { values[std::string(key)] = std::move(value); }
 

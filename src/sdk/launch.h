@@ -17,15 +17,13 @@ struct LaunchOptions {
 };
 
 /// The values of settings.json. A key names a member, with dots for nesting: "service.address". An absent value gives
-/// the fallback; so does one of another type, with a warning.
+/// the fallback. Every value is text: a file with any other is refused as it loads.
 class SettingsFile {
 public:
     /// Answers what is wrong with the file, in a line that names it and quotes none of it; nothing on success.
     [[nodiscard]] static std::optional<std::string> Load(const std::filesystem::path& file);
 
     static std::string Text(std::string_view key, std::string fallback = {});
-    static double Number(std::string_view key, double fallback = 0);
-    static bool Flag(std::string_view key, bool fallback = false);
 
     /// For this run only; the file is never written.
     static void SetText(std::string_view key, std::string value);

@@ -1,4 +1,8 @@
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engine/core/log.h"
@@ -9,6 +13,7 @@
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
+#include "server/store.h"
 
 namespace tarnwick {
 namespace {
@@ -89,9 +94,22 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// Two services on one folder would hand out the same keys and write one store from two places. The lock lasts
+/// as long as the process.
+void HoldDataFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const auto lockFile = folder / "service.lock";
+    const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        throw std::runtime_error("another service is using " + folder.string());
+    }
+}
+
 void Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
+    HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
+    const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
     const SystemClock clock;
     std::optional<RoomService> rooms;
 
@@ -102,6 +120,7 @@ void Serve(const ServiceOptions& options) {
     rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
     AddRoomRoutes(server, *rooms, keys);
     AddWordRoutes(server, options.dataFolder / "words.txt", keys);
+    AddBoardRoutes(server, *store, keys);
     server.Start();
 
     const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);

@@ -10,15 +10,10 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/time.h"
+#include "server/refusal.h"
 #include "server/room_host.h"
 
 namespace tarnwick {
-
-/// A request that is turned down, with the HTTP status that says why.
-struct Refusal : std::runtime_error {
-    Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
-    int status;
-};
 
 using RoomProperties = OrderedMap<std::string, std::string>;
 

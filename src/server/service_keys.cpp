@@ -7,8 +7,15 @@
 #include "engine/storage/file.h"
 
 namespace tarnwick {
+namespace {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId, wordsAppKey)
+// The board clients expect a signing text of this length.
+constexpr std::size_t kBoardsSignLength = 13;
+
+}  // namespace
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId, wordsAppKey,
+                                                boardsSign)
 
 ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
     const auto file = folder / "keys.json";
@@ -21,12 +28,19 @@ ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
                                .wordsAppKey = Crypto::RandomToken()};
         File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
     }
+    ServiceKeys keys;
     try {
-        return nlohmann::json::parse(File::ReadText(file)).get<ServiceKeys>();
+        keys = nlohmann::json::parse(File::ReadText(file)).get<ServiceKeys>();
     } catch (const nlohmann::json::exception&) {
         // The parser's own message would quote the file.
         throw std::runtime_error(file.string() + " is damaged");
     }
+    // Keys that came with a later version are added to an older installation's file.
+    if (keys.boardsSign.empty()) {
+        keys.boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength);
+        File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
+    }
+    return keys;
 }
 
 std::string ServiceKeys::PlayerCredential() const { return ToBase64(appId + ":" + appKey); }
@@ -36,7 +50,8 @@ std::filesystem::path ServiceKeys::WriteClientSettings(const std::filesystem::pa
     const nlohmann::ordered_json settings{
         {"rooms",
          {{"address", address}, {"profileId", profileId}, {"regionId", regionId}, {"auth", PlayerCredential()}}},
-        {"words", {{"address", address + "/words/match"}, {"appId", wordsAppId}, {"appKey", wordsAppKey}}}};
+        {"words", {{"address", address + "/words/match"}, {"appId", wordsAppId}, {"appKey", wordsAppKey}}},
+        {"boards", {{"address", address + "/boards/"}, {"sign", boardsSign}}}};
     const auto file = folder / "client-settings.json";
     File::Write(file, settings.dump(2) + "\n", File::Access::OwnerOnly);
     return file;

@@ -13,6 +13,8 @@ struct ServiceKeys {
     std::string appKey;
     std::string wordsAppId;
     std::string wordsAppKey;
+    /// Ends every signed text of the board calls.
+    std::string boardsSign;
 
     /// Reads them from the folder, or makes them on the first start. A damaged file throws, and is left as it is.
     static ServiceKeys LoadOrCreate(const std::filesystem::path& folder);

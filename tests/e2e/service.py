@@ -52,8 +52,9 @@ class Service:
         self.settings = json.loads(self.settings_file.read_text())
 
     def close(self):
-        self.process.terminate()
-        self.process.communicate()
+        if self.process.returncode is None:
+            self.process.terminate()
+            self.process.communicate()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def log(self):

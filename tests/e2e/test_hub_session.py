@@ -18,9 +18,12 @@ class HubSessionScenario(Scenario):
         session.run(3)
         floor.choose(two, "QUANDOR")
         floor.choose(three, "SHEEP")
+        # In a room the sign by the couch tells how friends come in, and not how they share a keyboard.
+        self.assertIn("Play online", two.one("Newcomer")["text"])
 
         # The room's owner has the switch locked, as every room starts, and unlocks it on the tablet.
         self.assertTrue(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
+        self.assertEqual(three.one("Lock Reason")["text"], "The room's owner chooses the mode")
         floor.unlock_switch()
         self.assertFalse(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
         before = hub(host)["mode"]

@@ -55,6 +55,14 @@ class OnlineMatchScenario(Scenario):
         for device in match.devices:
             self.assertEqual(layout(device), built)
 
+    def test_every_machine_beams_every_character_to_the_aerial_on_rooftops(self):
+        match = OnlineMatch(self, clients=2, level="Rooftops", only="Log", double_box="Off")
+        match.wait_for_phase("PLACE", seconds=60)
+        players = len(match.state()["players"])
+        for device in match.devices:
+            beams = device.find("BeamParticles")
+            self.assertEqual(len(beams), players, beams)
+
     def test_a_client_that_cannot_build_the_level_leaves_and_nobody_waits_for_it(self):
         path = self.folder() / "elsewhere.snapshot"
         path.write_text(big_snapshot(3).replace('"Farm"', '"Rooftops"'))
@@ -82,7 +90,12 @@ class OnlineMatchScenario(Scenario):
                 if phase == "scoreboard":
                     two.run(FARM_FALL)
                     three.run(FARM_FALL)
-                    match.wait_until(lambda: match.state()["scoreboard"], "the scoreboard")
+                    match.wait_until(lambda: all(match.state(d)["scoreboard"] for d in session.devices),
+                                     "the scoreboards")
+                    # Nobody made it: the host sounds that, and the clients show their cards in silence.
+                    for device in session.devices:
+                        posted = device.send("sounds")["posted"]
+                        self.assertEqual("UI_InGame_NoPointAwarded" in posted, device is match.host, device)
 
                 session.kill(three.device)
                 match.bots = [two]

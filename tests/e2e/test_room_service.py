@@ -184,6 +184,7 @@ class RoomService(Scenario):
         self.assertEqual({file.stat().st_mode & 0o777 for file in data.glob("*.json")}, {0o600})
 
         (data / "words.txt").write_text("darn\n\n坏蛋\n", encoding="utf-8")
+        self.service.close()  # one folder serves one service at a time
         self.start(data_dir=data)
 
         def check(key):

@@ -6,7 +6,7 @@ import os
 import signal
 import socket
 
-from harness import Scenario, main
+from harness import Scenario, free_port, main
 from lossy_proxy import LossyProxy
 from online import Table, play_farm
 from service import Service
@@ -89,6 +89,19 @@ class LostServers(Scenario):
             self.assertTrue(ann.confirm(seconds=20, real_time=True))
             ann.click(ann.device.one("RoomsBack"))
             ann.wait_until(lambda: not ann.device.shown("CreateRoom"), "the room list to close")
+
+    def test_quick_join_without_a_service_says_that_it_cannot_be_reached(self):
+        settings = self.folder() / "settings.json"
+        rooms = {"address": f"http://127.0.0.1:{free_port()}", "profileId": "p", "regionId": "r", "auth": "YTpi"}
+        settings.write_text(json.dumps({"rooms": rooms}))
+        ann = Table(self, None).player("Ann", settings)
+        ann.open_rooms()
+        unreachable = "The room service cannot be reached."
+        self.assertEqual(ann.confirm(seconds=20, real_time=True), unreachable)
+        ann.wait_for("QuickJoin")
+        ann.table.run(0.5)
+        ann.click(ann.device.one("QuickJoin"))
+        self.assertEqual(ann.confirm(seconds=20, real_time=True), unreachable, "not that every room is full")
 
 
 if __name__ == "__main__":

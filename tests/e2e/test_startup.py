@@ -1,6 +1,7 @@
 """From the command line to the main menu, and out again."""
 
 import os
+import shutil
 import subprocess
 import time
 from pathlib import Path
@@ -60,6 +61,7 @@ class Startup(Scenario):
         folder = self.folder()
         (folder / "broken.json").write_text('{"credential": "hunter2')
         (folder / "list.json").write_text("[]")
+        (folder / "typed.json").write_text('{"rooms": {"address": "http://127.0.0.1:8470", "auth": 8470}}')
         for options, naming in [
             (["--frobnicate"], "--frobnicate"),
             (["--port", "many"], "--port"),
@@ -68,6 +70,7 @@ class Startup(Scenario):
             (["--settings", folder / "absent.json"], "absent.json"),
             (["--settings", folder / "broken.json"], "broken.json"),
             (["--settings", folder / "list.json"], "list.json"),
+            (["--settings", folder / "typed.json"], 'typed.json has "rooms.auth"'),
             (["--data-dir", folder / "list.json/data"], "list.json/data"),
         ]:
             with self.subTest(options):
@@ -78,6 +81,19 @@ class Startup(Scenario):
         (folder / "tarnwick").mkdir()
         (folder / "tarnwick/settings.json").write_text("{")
         self.assert_one_line(self.run_game(XDG_CONFIG_HOME=str(folder)), 2, "tarnwick/settings.json")
+
+    def test_a_game_without_its_assets_says_where_it_looked_and_ends(self):
+        # An installation is found beside the program: one in a folder of its own has no share/tarnwick.
+        folder = self.folder()
+        alone = folder / "bin"
+        alone.mkdir()
+        try:
+            os.link(BIN / "tarnwick", alone / "tarnwick")
+        except OSError:
+            shutil.copy2(BIN / "tarnwick", alone / "tarnwick")
+        command = [alone / "tarnwick"]
+        result = subprocess.run(command, env=self.environment(), capture_output=True, text=True, timeout=60)
+        self.assert_one_line(result, 2, str(folder / "share/tarnwick/assets"))
 
     def test_help_and_version_need_no_display_and_the_game_says_that_it_does(self):
         self.assertRegex(self.run_game("--version").stdout, r"^Tarnwick \d+\.\d+")

@@ -47,7 +47,63 @@ def back(device):
     device.run(1.2)
 
 
+def swipe(device, start, end, moves):
+    """One finger across the screen at the height of `start`, in so many moves of a frame each."""
+    (x0, y), (x1, _) = start, end
+    device.send("finger", 1, x0, y, "down")
+    device.step(2)
+    for move in range(1, moves + 1):
+        device.send("finger", 1, round(x0 + (x1 - x0) * move / moves), y, "move")
+        device.step(1)
+    device.send("finger", 1, x1, y, "up")
+    device.step(30)
+
+
 class TabletScenario(Scenario):
+    def test_pages_swipe_and_the_item_grid_names_what_the_cursor_rests_on(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "Help"))
+        device.run(1.2)
+        page = lambda: at(device, "HelpScreen/Pager/Page")["text"]
+        self.assertEqual(page(), "1/3")
+        swipe(device, (800, 400), (500, 400), 8)
+        self.assertEqual(page(), "2/3", "a swipe to the left shows the next page")
+        # Short drags the same way add up, and one back after a long one counts from where it turns.
+        for _ in range(3):
+            swipe(device, (500, 400), (560, 400), 3)
+        self.assertEqual(page(), "1/3")
+        swipe(device, (900, 400), (650, 400), 8)
+        self.assertEqual(page(), "2/3")
+        swipe(device, (500, 400), (660, 400), 4)
+        self.assertEqual(page(), "1/3", "a short swipe back after a long one turns back")
+        back(device)
+
+        device.click(at(device, SIDEBAR + "Rules"))
+        device.run(1.2)
+        device.click(at(device, "MainPage/Preset/Keys/Items"))
+        device.run(1.2)
+        page = lambda: at(device, "BlockPage/Pager/Page")["text"].split("/")[0]
+        self.assertEqual(page(), "1")
+        swipe(device, (700, 350), (520, 350), 12)
+        self.assertEqual(page(), "1", "a slow drag is no swipe")
+        swipe(device, (900, 350), (300, 350), 6)
+        self.assertEqual(page(), "2", "a quick one turns one page, however long")
+        swipe(device, (500, 350), (800, 350), 4)
+        self.assertEqual(page(), "1")
+
+        for language, name in [("English", "Crate"), ("Chinese (Simplified)", "木箱")]:
+            with self.subTest(language):
+                device.send("language", language)
+                device.hover((640, 360))
+                self.assertFalse(present(device, "Grid/Crate/ToolTip/Crate"))
+                device.hover(at(device, "Grid/Crate/Picture"))
+                self.assertEqual(at(device, "Grid/Crate/ToolTip/Crate")["text"], name)
+                device.shot(device.home / "tip.png")
+        device.quit()
+
+
     def test_every_screen_leads_back_to_the_menu_and_local_play_starts_the_hub(self):
         device = self.device()
         reach_the_menu(device)
@@ -98,6 +154,44 @@ class TabletScenario(Scenario):
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
 
+    def test_the_menu_shows_its_player_and_its_quick_start_leaves_for_the_tree_house(self):
+        device = self.device()
+        reach_the_menu(device)
+        # Signed in, the player's card shows, and the login's start leaves nobody in the book behind an empty frame.
+        self.assertTrue(at(device, "PlayerCard/Player/Card/Name")["text"])
+        self.assertTrue(at(device, "PlayerCard/Player/Card/Id")["text"])
+        open_tablet(device)
+        self.assertFalse(present(device, "PlayerCard/Player/Card/Name"), "the tablet's frame has the corner")
+        device.send("quickstart")
+        device.wait_for_scene("RudiZerazEzadi", seconds=20)
+        device.quit()
+
+    def test_the_menu_book_holds_the_credits_the_version_and_a_way_out_that_asks_first(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "Quit"))
+        device.run(1.2)
+        device.click(at(device, "QuitScreen/Body/ToBook"))
+        device.run(1.5)
+        home = "MainMenuBook(Clone)/Binding/Pages/Home/Face/"
+        self.assertEqual(at(device, home + "Version/Text")["text"], "1.0.0")
+        self.assertFalse(present(device, home + "Question/Text"), "the question waits for the press")
+        device.click(at(device, home + "Leave"))
+        device.run(0.5)
+        self.assertTrue(present(device, home + "Question/Text"))
+        device.click(at(device, home + "No"))
+        device.run(0.5)
+        self.assertFalse(present(device, home + "Question/Text"), "No closes the question")
+        device.click(at(device, home + "Credits"))
+        device.run(1.5)
+        self.assertTrue(present(device, "Pages/Credits/Face/Credits text"))
+        back(device)
+        device.click(at(device, home + "Leave"))
+        device.run(0.5)
+        device.click(at(device, home + "Yes"))
+        self.assertEqual(device.process.wait(30), 0, "Yes closes the game")
+
     def test_volume_language_keys_and_presets_take_effect_at_once_and_survive_a_restart(self):
         device = self.device()
         reach_the_menu(device)
@@ -112,9 +206,11 @@ class TabletScenario(Scenario):
         music = at(device, "Music/Value")["text"]
         self.assertNotEqual(music, "100%")
 
-        device.click(at(device, "Language/Edit"))
+        self.assertEqual(at(device, "Language/Buttons/Chinese (Simplified)/Label")["text"], "简体中文")
+        device.click(at(device, "Language/Buttons/Chinese (Simplified)"))
         device.run(0.5)
         self.assertEqual(at(device, "OptionsScreen/Title")["text"], "设置")
+        self.assertEqual(at(device, "Language/Buttons/English/Label")["text"], "English")
         self.assertEqual(device.send("language")["missing"], [])
 
         # A new key for jumping works at once.
@@ -147,6 +243,15 @@ class TabletScenario(Scenario):
         display = {line: at(device, f"{line}/Edit/Value")["text"] for line in ("Windowed", "Quality")}
         for line in display:
             self.assertNotEqual(display[line], shown[line], f"{line} changes at once")
+        back(device)
+
+        # Whether menus shield the touch controls, which this machine keeps too.
+        device.click(at(device, "Online/Edit"))
+        device.run(1)
+        self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "开")
+        device.click(at(device, "TouchShield/Edit"))
+        device.run(0.3)
+        self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "关")
         back(device)
         back(device)
 
@@ -181,6 +286,10 @@ class TabletScenario(Scenario):
         again.click(at(again, SIDEBAR + "Options"))
         again.run(1.2)
         self.assertEqual(at(again, "Music/Value")["text"], music)
+        again.click(at(again, "Online/Edit"))
+        again.run(1)
+        self.assertEqual(at(again, "TouchShield/Edit/Value")["text"], "关")
+        back(again)
         again.click(at(again, "Display/Edit"))
         again.run(1)
         self.assertEqual({line: at(again, f"{line}/Edit/Value")["text"] for line in display}, display)

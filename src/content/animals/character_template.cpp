@@ -10,6 +10,7 @@
 #include "game/character/character_gap_lifter.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
+#include "game/character/floor_clearance.h"
 #include "game/character/collision_tag.h"
 #include "game/character/rescale_feet_physics_sensor.h"
 #include "game/frame/layers.h"
@@ -27,7 +28,8 @@ constexpr float kLyingHeight = 0.6f;
 constexpr float kRounding = 0.16f;
 /// How far the rays' starts keep from a surface. At the largest size this must still be under their reach of 0.1.
 constexpr float kRayMargin = 0.025f;
-/// The body then stays this far off that surface, which at every size is near enough for the contact to be reported.
+/// The body then stays this far off a wall, which at every size is near enough for the contact to be reported. Off the
+/// floor, the lower body keeps a distance of its own (`FloorClearance`).
 constexpr float kClearance = 0.0024f;
 
 void Tune(Character& c) {
@@ -121,6 +123,11 @@ std::pair<Ref<CheckCollidingPlayer>, Ref<Collider>> AddBodyHalf(Character& chara
 void AddBody(Character& c) {
     // The halves overlap by their rounding, which leaves no notch between them for a ledge to hook into.
     std::tie(c.LowerBodyCollider, c.LowerBodyTrigger) = AddBodyHalf(c, "Lower Body", 0, kCrouchingHeight);
+    GameObject& lowerBody = c.LowerBodyCollider->SceneObject();
+    auto& clearance = lowerBody.AddComponent<FloorClearance>();
+    clearance.box = c.LowerBodyCollider->mainColliders[0].As<BoxCollider>();
+    clearance.bottom = BodyPoint(0, 0).y - lowerBody.LocalPosition().y;
+    clearance.top = BodyPoint(0, kCrouchingHeight).y - lowerBody.LocalPosition().y;
     std::tie(c.UpperBodyCollider, c.UpperBodyTrigger) =
         AddBodyHalf(c, "Upper Body", kCrouchingHeight - 2 * kRounding, kStandingHeight);
 

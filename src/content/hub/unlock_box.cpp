@@ -7,16 +7,25 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/blocks/remove_camera_target.h"
 #include "game/blocks/un_lock_box.h"
+#include "game/blocks/text_flipper.h"
+#include "game/blocks/un_lock_box_text_sort_order.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
 namespace {
 
-Text& Caption(GameObject& parent, const char* name, Vec2 position, float fontSize) {
-    GameObject& holder = parent.AddChild(name, position);
-    AddWorldCanvas(holder, {220, 34}, 48, sorting::kEffects, 31);
-    return kit::Outlined(kit::Value(holder, "Text", fontSize));
+// The captions share one canvas, each in a band of its own, so that a long name shrinks instead of running into the
+// caption below it. Pixels at 48 a unit: the canvas reaches from under the box to well above its opened lid.
+constexpr Vec2 kCaptionsSize{250, 180};
+constexpr float kCaptionsCentre = 0.6f;
+constexpr float kShownInLevel = 6;  // seconds
+
+Text& Caption(GameObject& canvas, const char* name, const Placement& band, float fontSize) {
+    Text& text = kit::Outlined(kit::Value(canvas, name, fontSize, band));
+    text.minFontSize = fontSize * 0.3f;
+    return text;
 }
 
 void BuildUnlockBox(GameObject& root) {
@@ -31,21 +40,30 @@ void BuildUnlockBox(GameObject& root) {
     box.Box->SetEnabled(false);
 
     GameObject& art = root.AddChild("Art");
-    SpriteRenderer& crate = AddSprite(art, "hub/treehouse#gift_box", {}, sorting::kEffects, 20);
-    SpriteRenderer& lid = AddSprite(art, "hub/treehouse#gift_lid", {0, 0.55f}, sorting::kEffects, 22);
-    box.unlockImage = AddSprite(art, "hub/treehouse#level_0", {0, 0.2f}, sorting::kEffects, 21);
+    SpriteRenderer& crate = AddSprite(art, "hub/treehouse#gift_box", {}, sorting::kEffects, 5);
+    SpriteRenderer& lid = AddSprite(art, "hub/treehouse#gift_lid", {0, 0.55f}, sorting::kEffects, 7);
+    box.unlockImage = AddSprite(art, "hub/treehouse#level_0", {0, 0.2f}, sorting::kEffects, 6);
     box.unlockImage->SceneObject().SetLocalScale(Vec3(0.0f, 0.0f, 1.0f));
     GameObject& picture = box.unlockImage->SceneObject();
-    box.upperText = Caption(art, "Upper", {0, 1.9f}, 26);
-    box.lowerText = Caption(art, "Lower", {0, 1.35f}, 18);
-    box.SteamNameText = Caption(art, "For", {0, -1.0f}, 18);
+    GameObject& captions = art.AddChild("Captions", {0, kCaptionsCentre});
+    captions.AddComponent<TextFlipper>();
+    auto& order = captions.AddComponent<UnLockBoxTextSortOrder>();
+    order.UnlockBoxTextAndImage = AddWorldCanvas(captions, kCaptionsSize, 48, sorting::kEffects);
+    order.MoveToFrontSortOrder();
+    box.upperText = Caption(captions, "Upper", Placement::Top(34), 26);
+    box.lowerText = Caption(captions, "Lower", Placement::Top(24, 36, 8), 18);
+    box.SteamNameText = Caption(captions, "For", Placement::Bottom(24, 0, 8), 18);
 
+    auto& remover = art.AddComponent<RemoveCameraTarget>();
+    remover.unlockBox = box;
     box.animator = AddAnimator(art)
                        .Clip("Hang", 2.0f)
                        .Loop()
                        .Rotation({{0, -5}, {1, 5}, {2, -5}}, Ease::InOut)
+                       .Event(0, order, &UnLockBoxTextSortOrder::MoveToFrontSortOrder)
                        .To("Pop", {when::Trigger("Pop")})
                        .Clip("Pop", 0.35f)
+                       .Event(0, order, &UnLockBoxTextSortOrder::MoveToEffectSortOrder)
                        .KeepPose()
                        .Squash({{0, 1}, {0.1f, 0.7f}, {0.35f, 1}}, Ease::Out)
                        .Rotation({{0.35f, 0}})
@@ -53,14 +71,22 @@ void BuildUnlockBox(GameObject& root) {
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Clip("Open", 0.6f)
                        .KeepPose()
+                       .Event(0, order, &UnLockBoxTextSortOrder::MoveToFrontSortOrder)
                        .On(lid.SceneObject())
                        .Y({{0, 0.55f}, {0.3f, 1.6f}})
                        .Rotation({{0, 0}, {0.3f, 35}})
                        .On(picture)
                        .Scale({{0.2f, 0}, {0.45f, 1.3f}, {0.6f, 1}}, Ease::Out)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
+                       .Then("Shown")
+                       // Where it landed, it stays on show for a while and then leaves the camera and the level.
+                       .Clip("Shown", kShownInLevel)
+                       .KeepPose()
+                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTartget)
+                       .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Clip("OpenCenter", 0.6f)
                        .KeepPose()
+                       .Event(0, order, &UnLockBoxTextSortOrder::MoveToUISortOrder)
                        .On(lid.SceneObject())
                        .Y({{0, 0.55f}, {0.3f, 1.6f}})
                        .On(picture)

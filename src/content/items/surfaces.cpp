@@ -5,6 +5,7 @@
 #include "content/items/platforms.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/can_attach_indicator.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/honey_piece.h"
 #include "game/blocks/honey_sticker.h"
@@ -61,6 +62,18 @@ CheckColliding& AddGlueProbe(Placeable& part, Rect area) {
     return glue;
 }
 
+/// A badge over the coat that bobs while what is put there would ride along with the piece below.
+void AddCanAttachIndicator(HoneyPiece& honey, Rect coat) {
+    SpriteRenderer& badge =
+        AddSprite(honey.SceneObject(), "items/surfaces#attach_hint", {coat.Center().x, coat.max.y + 0.45f}, sorting::kEffects);
+    auto& indicator = badge.SceneObject().AddComponent<CanAttachIndicator>();
+    indicator.honeyPiece = honey;
+    indicator.changeSpeed = 8;  // in within half a second, out within a sixteenth
+    badge.SetEnabled(false);
+    const float y = badge.SceneObject().LocalPosition().y;
+    AddAnimator(badge.SceneObject()).Clip("Bob", 1.1f).Loop().Y({{0, y}, {0.55f, y + 0.12f}, {1.1f, y}}, Ease::InOut);
+}
+
 HoneyPiece& SetUpHoney(HoneyPiece& honey, Rect coat, Rect glue) {
     static const Template strings("Honey String", BuildHoneyString);
     honey.sticker = strings;
@@ -69,6 +82,7 @@ HoneyPiece& SetUpHoney(HoneyPiece& honey, Rect coat, Rect glue) {
     honey.honeyAttachmentDontIgnorePickedUp = AddGlueProbe(honey, glue);
     // The coat's own floor would otherwise be the piece's, and hand on no honey.
     AddSolid(honey, {coat});
+    AddCanAttachIndicator(honey, coat);
     return honey;
 }
 

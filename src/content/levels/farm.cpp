@@ -4,14 +4,18 @@
 #include "content/levels/level_scene.h"
 #include "content/scenery/backdrop.h"
 #include "engine/animation/animator.h"
+#include "engine/map/map_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "game/blocks/animation_triggers_sound.h"
+#include "game/blocks/honey.h"
 #include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/reverb_audio_trigger.h"
+#include "game/blocks/placeable_metadata.h"
+#include "game/character/collision_tag.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -109,9 +113,45 @@ void BuildDuck(GameObject& root) {
             .Event(4.45f, voice, &AnimationTriggersSoundLimited::playSound);
 }
 
+/// Honey that has run out of the hive onto the ground, three cells wide: part of the level, so nobody moves or breaks it.
+void BuildHoneyPool(GameObject& root) {
+    root.SetLayer(layers::kFixed);
+    SetCollisionTag(root, Tag::Solid);
+    root.AddComponent<BoxCollider>(MapObject::Of(root).size);
+    auto& honey = root.AddComponent<Honey>();
+    honey.Name = "HoneyPool";
+    honey.isSetPiece = honey.Permanent = honey.inDestructible = true;
+    honey.IsSaveable = false;
+    honey.attachableWithGlue = false;
+    honey.Area = honey.Mass = 0;
+    root.AddComponent<PlaceableMetadata>().isLevelGeometry = true;
+    AddSprite(root, "levels/farm#honey-pool", {0, 0.02f});
+}
+
+/// A straw hive on a post, with bees that loop round it and hum.
+void BuildSkep(GameObject& root) {
+    AddLevelProp(root, "levels/farm#skep");
+    auto& hum = root.AddComponent<AnimationTriggersSound>();
+    hum.EventName = "SFX_Level_Farm_Bees";
+    GameObject& swarm = root.AddChild("Swarm", {0, 1.8f});
+    for (const float phase : {0.0f, 0.35f, 0.7f}) {
+        GameObject& bee = AddLevelProp(swarm, "levels/farm#bee").SceneObject();
+        const float r = 0.75f + phase * 0.4f;
+        const float t = 2.4f + phase;
+        AnimationClip& flight = AddAnimator(bee).Clip("Loop", t).Loop();
+        flight.X({{0, r}, {t / 4, 0}, {t / 2, -r}, {3 * t / 4, 0}, {t, r}}, Ease::InOut)
+            .Y({{0, 0}, {t / 4, 0.35f + phase * 0.2f}, {t / 2, 0}, {3 * t / 4, -0.3f}, {t, 0}}, Ease::InOut)
+            .ScaleX({{0, -1}, {t / 2 - 0.01f, -1}, {t / 2, 1}, {t - 0.01f, 1}, {t, -1}});
+        if (phase == 0) flight.Event(0.1f, hum, &AnimationTriggersSound::playSound);
+    }
+}
+
 }  // namespace
 
 void RegisterFarm() {
+    Templates::Register("HoneyPool", BuildHoneyPool);
+    // Not "Beehive": that name is the item's.
+    Templates::Register("Skep", BuildSkep);
     Templates::Register("Stable", BuildStable);
     Templates::Register("WindPump", BuildWindPump);
     Templates::Register("Duck", BuildDuck);

@@ -14,6 +14,7 @@
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
+#include "game/services/billboard_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/load_scene.h"
@@ -158,6 +159,7 @@ void AddRunLongObjects() {
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();
     GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
+    GameObject::Create("BillboardManager").AddComponent<BillboardManager>();
     AddCommonTips();
 }
 

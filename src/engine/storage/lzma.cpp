@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t kPropertiesSize = 5;
 constexpr std::size_t kHeaderSize = 13;
-constexpr std::uint32_t kDictionarySize = 1 << 21;
+// Every file we write carries these in its header (5D 00 00 80 00); readers take any dictionary size.
+constexpr std::uint32_t kDictionarySize = 1 << 23;
+constexpr std::uint32_t kFastBytes = 128;
 
 class Coder {
 public:
@@ -65,6 +67,11 @@ Bytes Compress(ByteView plain) {
     lzma_options_lzma options{};
     lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT);
     options.dict_size = kDictionarySize;
+    options.nice_len = kFastBytes;
+    options.mf = LZMA_MF_BT4;
+    options.lc = 3;
+    options.lp = 0;
+    options.pb = 2;
     options.ext_flags = 0;
 
     Bytes packed(kHeaderSize);

@@ -2,20 +2,31 @@
 
 #include <string>
 
+#include "engine/core/collections.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
 
+class Beehive;
 class Character;
 
-/// Bees that chase a character.
-// TODO(blocks): the chase.
+/// The middle of a hive's swarm, which carries its sting. It lives at the level's root while its hive exists, and
+/// makes the sounds of the chase.
 class BeeSwarm : public Component {
 public:
+    Ref<Beehive> HomeHive;
+    Ref<Character> target;
+    /// Whom it has touched since it was last let out.
+    OrderedMap<Ref<Character>, bool> caught;
+    bool disappearing = false;
     std::string KillType;
     int placedByPlayerNumber = 0;
 
-    void Release(Character& /*character*/) {}
+    void Release(Character& character);
+    void Disappear();
+
+private:
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace tarnwick

@@ -37,11 +37,12 @@ void DoomsdayEventController::handleEvent(GameEvent& e) {
         ResetDoomsdayStuff();
         if (!GameState::GetInstance().UsingHotSeat) StartDoomsdayStuff();
     } else if (e.Is<LevelResetEvent>()) {
-        if (Mode() == GameMode::FREEPLAY) {
+        // A reset starts a run: in free play, in a challenge, and for each turn at one keyboard. What the run before
+        // left behind goes first, or its lava would rise on under the new one.
+        const bool hotSeat = GameState::GetInstance().UsingHotSeat &&
+                             (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY);
+        if (Mode() == GameMode::FREEPLAY || Mode() == GameMode::CHALLENGE || hotSeat) {
             ResetDoomsdayStuff();
-            StartDoomsdayStuff();
-        } else if (Mode() == GameMode::CHALLENGE ||
-                   (Mode() == GameMode::CREATIVE && GameState::GetInstance().UsingHotSeat)) {
             StartDoomsdayStuff();
         }
     } else if (const auto* end = e.As<EndPhaseEvent>()) {

@@ -1,5 +1,7 @@
 #include "game/blocks/honey_piece.h"
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -109,8 +111,28 @@ void HoneyPiece::PickUp() {
     if (isSetPiece && ParentPiece) DestroySelf(true, true, true);
 }
 
+bool HoneyPiece::SetPieceGlueFits() {
+    // Honey that belongs to a level joins only the level's own pieces, and never two things that move apart.
+    Ref<Placeable> previous;
+    std::set<int> movingGroups;
+    std::size_t looseMovers = 0;  // each one moves on its own
+    for (const auto& check : PlacementCollidersNew) {
+        if (!check || !check->Required || check->ReverseAttach || !check->CollidingObject) continue;
+        const Ref<Placeable> piece = check->CollidingObject->GetComponent<Placeable>();
+        if (!piece || !piece->attachableWithGlue || !piece->isSetPiece || piece == previous) return false;
+        previous = piece;
+        if (piece->IsMobileBlock() && !piece->Group) {
+            ++looseMovers;
+        } else if (piece->IsMobileBlock() || TopMoves(piece->Group)) {
+            movingGroups.insert(piece->Group->id);
+        }
+    }
+    return movingGroups.size() + looseMovers < 2;
+}
+
 bool HoneyPiece::CanPlace() {
     if (!MultipiecePart::CanPlace()) return false;
+    if (isSetPiece) return SetPieceGlueFits();
     Ref<GameObject> glued, restsOn;
     for (const auto& check : PlacementCollidersNew) {
         if (!check || !check->CollidingObject) continue;

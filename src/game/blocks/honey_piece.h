@@ -49,6 +49,7 @@ private:
     /// Whether what a reverse attachment finds leaves the honey's surface exposed.
     bool KeepsSurface(const CheckColliding& attachment);
     bool InGroup(const Ref<Placeable>& piece) const;
+    bool SetPieceGlueFits();
 
     ModifierList pms;
 };

@@ -15,6 +15,13 @@ struct FeaturedLevelData {
     std::string authorId_old;
     /// From platform key to account id.
     OrderedMap<std::string, std::string> authorPlatformIds;
+    /// The share code; empty for a local level.
+    std::string code;
+    /// Finished share of attempts, 0 to 1; and the counters that the boards keep.
+    float completionRate = 0;
+    int attempts = 0;
+    int successes = 0;
+    int shareCount = 0;
 };
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 class CustomLevelPortal;
+class FeaturedQuickInfoPane;
 class SaveFileData;
 class Text;
 
@@ -22,8 +23,15 @@ public:
     /// One line for each portal, slot A first: the level that stands in it.
     std::vector<Ref<Text>> slotNames;
 
+    Ref<FeaturedQuickInfoPane> quickInfoPane;
+
     /// This device may not use the terminal.
     bool computerDisabled = false;
+    /// Requests under way for the terminal.
+    int loadingOperations = 0;
+
+    void AddLoadingOperation() { ++loadingOperations; }
+    void RemoveLoadingOperation() { --loadingOperations; }
 
     /// The hub calls it once, after it has handed over its portals.
     void Initialize();

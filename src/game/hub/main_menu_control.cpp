@@ -90,7 +90,8 @@ void MainMenuControl::ForgetSession() {
 
 void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
-    if (GameSettings::GetInstance().SplashScreenOnce) SkipSplashes();
+    // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
+    if (GameSettings::GetInstance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
     LobbyManagerManager::OnMainMenuUpdate();
     tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
@@ -184,6 +185,8 @@ void MainMenuControl::ShowTablet(bool show) {
 }
 
 void MainMenuControl::OnTabletButtonClick(bool isShow) {
+    // Hiding asks for no menu: a player joined by it would get the book with an empty frame where the tablet was.
+    if (!isShow) return ShowTablet(false);
     if (const auto phone = MenuPhone()) {
         phone->isMouseAccept = true;
         // A player who has joined would press whatever appears under the cursor.

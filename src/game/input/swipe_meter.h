@@ -21,10 +21,14 @@ public:
         return moved;
     }
 
-    /// 1 for the next page or -1 for the one before, whenever the moves have added up to a swipe; otherwise 0.
+    /// 1 for the next page or -1 for the one before, whenever the moves have added up to a swipe; otherwise 0. Short
+    /// drags the same way add up, lifted finger or not, but a move back starts afresh: what a long swipe left over
+    /// beyond its page would otherwise swallow the swipe back.
     int PagesTurned() {
         constexpr float kSwipePixels = 150;
-        sum += Delta();
+        const float moved = Delta();
+        if (moved * sum < 0) sum = 0;
+        sum += moved;
         if (std::abs(sum) <= kSwipePixels) return 0;
         return std::exchange(sum, 0) > 0 ? -1 : 1;
     }

@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
@@ -17,8 +19,11 @@
 #include "game/frame/events/network_events.h"
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/ui_component.h"
 #include "game/frame/game_state.h"
+#include "game/startup/ui_common_tip_window.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
@@ -171,6 +176,15 @@ void VersusControl::SeatPlayers() {
     }
 }
 
+// A newcomer sees the start and the pieces, but nothing yet says where the run ends.
+Routine VersusControl::ShowGoalAdvice() {
+    // After the placing advice has gone, which the cursors put away as the run begins.
+    co_await Seconds(0.5f);
+    if (!GameEntry::UI) co_return;
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
+                              UICommonTipWindowData{.Text = "Match/RunToTheFlag", .tipTime = 4});
+}
+
 Routine VersusControl::WaitForPreGameEvents() {
     // A cursor whose player has left is never confirmed, and a player who stays silent is the barrier's to drop.
     const auto isAwaited = [this](const Ref<PartyPickCursor>& cursor) {
@@ -222,6 +236,7 @@ void VersusControl::Update() {
         if (!seat.player) OnPlayerRemoved(seat.networkNumber);
     }
     ShowScoreboardOnDemand();
+    ShowWhoseTurn();
     holdingForNextPhase = Phase == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0;
     GameControl::Update();
     if (PlayerQueue.empty()) return;
@@ -230,6 +245,29 @@ void VersusControl::Update() {
     if (runStarted && paused && !runTimer->Paused()) runTimer->PauseRun();
     if (runStarted && !paused && runTimer->Paused()) runTimer->UnpauseRun();
     Audio::SetParameter("game_intensity_level", std::clamp(GameIntensityLevel * 100, 0.0f, 100.0f));
+}
+
+void VersusControl::ShowWhoseTurn() {
+    if (turnText) turnText->text = IsHotSeat() ? WhoseTurn() : "";
+}
+
+std::string VersusControl::WhoseTurn() {
+    const auto turnOf = [](const char* term, const GamePlayer& player) {
+        return Translate(term, Character::GetLocalizedAnimal(player.PickedAnimal, false));
+    };
+    if (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH) {
+        const Ref<GamePlayer> runner = HeadOfQueue();
+        return runner ? turnOf("InGame/TurnToRun", *runner) : "";
+    }
+    if (Phase != GamePhase::PLACE) return "";
+    for (const auto& player : Players()) {
+        const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
+        const Ref<Cursor> builder = player->CursorInstance;
+        if (picker && picker->Enabled() && picker->Picking) return turnOf("InGame/TurnToPick", *player);
+        if (builder && builder->Enabled() && *PlacementsOf(player->networkNumber) > 0)
+            return turnOf("InGame/TurnToBuild", *player);
+    }
+    return "";
 }
 
 void VersusControl::ShowScoreboardOnDemand() {
@@ -275,7 +313,7 @@ std::string VersusControl::DrawDebug() const {
 void VersusControl::ChangeListener(bool adding) {
     GameControl::ChangeListener(adding);
     GameEventManager::ChangeListener<PartyBoxEvent, NetworkClientDisconnectEvent, GamePlayerRemovedEvent,
-                                     PartyCursorSpawnedEvent, PlacementSkippedEvent>(*this, adding);
+                                     PartyCursorSpawnedEvent, PlacementSkippedEvent, PickBlockEvent>(*this, adding);
 }
 
 void VersusControl::handleEvent(GameEvent& e) {
@@ -293,6 +331,7 @@ void VersusControl::handleEvent(GameEvent& e) {
         OnPartyCursorSpawned(*spawned->SpawnedCursor);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
         if (started->Phase == GamePhase::PLAY) HidePlacementMessage();
+        if (started->Phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
         // This is also how a client learns that the race starts over, with every piece reset.
         if (started->Phase == GamePhase::SUDDENDEATH) {
             runStarted = false;
@@ -323,7 +362,7 @@ void VersusControl::OnPartyCursorSpawned(PartyPickCursor& cursor) const {
     cursor.SceneObject().SetParent(PartyBox->SceneObject());
     if (!cursor.HasAuthority()) return;
     cursor.SceneObject().SetLocalPosition(Vec3(0, 0, 1));
-    cursor.SetBounds(Rect::FromCenter(cursor.SceneObject().Position2D(), PartyBox->BoundingBox));
+    cursor.SetBounds(Rect::FromCenter(XY(cursor.SceneObject().LocalPosition()), PartyBox->BoundingBox));
     cursor.UseCamera = PartyBox->UICamera;
 }
 

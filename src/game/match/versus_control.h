@@ -22,6 +22,7 @@ class RunTimer;
 class ScorecardPopupMessage;
 class SuddenDeathMessage;
 class SuicideNote;
+class Text;
 class WinMessage;
 struct MsgPiecePlaced;
 struct RoundOutcome;
@@ -44,6 +45,8 @@ public:
     Template winMessagePrefab, partyBoxPrefab, digitalClockPrefab, lastTurnMessagePrefab, scorecardPopupPrefab;
     Template suicideNotePrefab;
     Ref<RunTimer> runTimer;
+    /// While players who take turns pick and build, whose turn it is.
+    Ref<Text> turnText;
     float ShowScoreTime = 0;
     float WaitTime = 0;
     float turnMessageTime = 0;
@@ -65,6 +68,7 @@ public:
     /// The players hold their pieces; false while they pick.
     bool placeStarted = false;
     bool runStarted = false;
+    bool goalAdviceShown = false;  // once a match, on the first run
     /// Effects that must finish before the run begins raise this while they last.
     int objectsHoldingUpPlacePhase = 0;
     /// Unscaled seconds of the match so far, without pauses.
@@ -103,6 +107,8 @@ private:
     Routine StartUp() override;
     void SetupStart(GameMode mode) override;
     void Update() override;
+    void ShowWhoseTurn();
+    std::string WhoseTurn();
     void ChangeListener(bool adding) override;
     void DoStart() override;
     void CleanUpSceneForLoad() override;
@@ -112,6 +118,7 @@ private:
     void CreateHud();
     void SeatPlayers();
     Routine WaitForPreGameEvents();
+    Routine ShowGoalAdvice();
     void OnFinishSetupStart();
     void ShowScoreboardOnDemand();
     void OnPlayerRemoved(int networkNumber);

@@ -96,6 +96,9 @@ void VersusControl::ScoreRound() {
         const bool anyPoints = anyAwarded || racePoints || keeper.AreThereNonCoinPoints();
         OnShowScorecardMessage(round.AllWin(), round.NoWin(), anyPoints, keeper.AreThereCoinPoints(), racePoints);
         RpcShowScorecardMessage(round.AllWin(), round.NoWin(), anyPoints, keeper.AreThereCoinPoints(), racePoints);
+        // Only the host sounds the outcome; the clients show the card in silence.
+        if (round.NoWin()) PlaySound("UI_InGame_NoPointAwarded");
+        if (round.AllWin()) PlaySound("UI_InGame_TooEasy");
     }
     keeper.RemoveSpecialPoints();
     RpcShowScoreboard(ShowScoreTime, round.IsNormal(), clearPoints);
@@ -110,8 +113,6 @@ void VersusControl::OnShowScorecardMessage(bool allWin, bool noWin, bool anyPoin
     popup.coinPoints = coinPoints;
     popup.racePoints = racePoints;
     popup.Show();
-    if (noWin) PlaySound("UI_InGame_NoPointAwarded");
-    if (allWin) PlaySound("UI_InGame_TooEasy");
 }
 
 void VersusControl::OnIncrementCharacterSuccess(int characterSpriteNumber) {

@@ -12,8 +12,12 @@
 #include "game/frame/events/network_events.h"
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
 #include "game/frame/layers.h"
+#include "game/frame/ui_common_window.h"
+#include "game/frame/ui_component.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -113,6 +117,11 @@ void PartyBox::ShowBox(bool isExtraBox) {
 
 void PartyBox::Hide(bool) {
     Trace("Hiding Party Box...");
+    // The time to pick can run out before everybody here has picked.
+    if (!localPickers.empty()) {
+        localPickers.resize(1);
+        LocalPickerDone(localPickers.front());
+    }
     SetVisible(false);
     boxAnimator->SetBool("BoxOpen", false);
     hideCounter = kHideDelay;
@@ -139,7 +148,10 @@ void PartyBox::handleEvent(GameEvent& e) {
     } else if (e.As<ScoreboardEvent>()) {
         Log::Info("Score Board");
     } else if (const auto* pick = e.As<PickBlockEvent>()) {
-        if (PlayersPickFromBox()) CountOff(pick->PlayerNumber);
+        LocalPickerDone(pick->PlayerNumber);
+        if (!PlayersPickFromBox()) return;
+        CountOff(pick->PlayerNumber);
+        HandOnToNextPicker();
     } else if (const auto* picked = MessageOf<MsgPiecePicked>(e)) {
         OnPiecePicked(*picked);
     } else if (const auto* open = MessageOf<MsgPartyBoxOpen>(e)) {
@@ -203,8 +215,36 @@ void PartyBox::openFlaps() {
         if (!cursor) continue;
         cursor->SceneObject().SetLocalScale(Vec3(kPickCursorScale));
         cursor->SceneObject().SetLocalRotation(0);
-        if (cursor->HasAuthority()) cursor->Enable();
+        if (cursor->HasAuthority() && MayPickNow(*cursor)) cursor->Enable();
     }
+    ShowPickAdvice();
+}
+
+bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
+    if (!GameState::GetInstance().UsingHotSeat) return true;
+    return !stillPicking.empty() && stillPicking.front() == cursor.networkNumber;
+}
+
+void PartyBox::HandOnToNextPicker() {
+    if (!GameState::GetInstance().UsingHotSeat || !Visible()) return;
+    for (const auto& cursor : cursors) {
+        if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
+    }
+}
+
+void PartyBox::ShowPickAdvice() {
+    localPickers.clear();
+    for (const auto& cursor : cursors) {
+        if (cursor && cursor->HasAuthority()) localPickers.push_back(cursor->networkNumber);
+    }
+    if (!localPickers.empty() && GameEntry::UI) {
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Party/PickAnItem"});
+    }
+}
+
+void PartyBox::LocalPickerDone(int networkNumber) {
+    if (!Remove(localPickers, networkNumber) || !localPickers.empty() || !GameEntry::UI) return;
+    GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
 }
 
 void PartyBox::closeFlaps() {

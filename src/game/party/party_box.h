@@ -109,6 +109,9 @@ public:
     void FinishHide();
 
 private:
+    void ShowPickAdvice();
+    void LocalPickerDone(int networkNumber);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -123,6 +126,9 @@ private:
     const LidArt& LidFor(bool isExtraBox) const;
     void SortFlaps(const char* layer, int lidOrder);
     void CountOff(int networkNumber);
+    /// Players who take turns at one controller pick one after another: only the first still picking may.
+    bool MayPickNow(const PartyPickCursor& cursor) const;
+    void HandOnToNextPicker();
     void RemoveCursorOf(int networkNumber);
     void ReconnectCursorsOf(Ref<Player> player);
     void AddVotedItem(int blockNumber);
@@ -137,6 +143,8 @@ private:
     std::vector<Ref<SpriteRenderer>> boxFlapSprites;
     /// Network numbers, so that nobody counts twice, and one whose cursor has gone with its connection counts once.
     std::vector<int> stillPicking;
+    // This machine's players who have yet to pick, for whom the line of advice shows.
+    std::vector<int> localPickers;
     bool CursorsFound = false;
     float hideCounter = 0;
 };

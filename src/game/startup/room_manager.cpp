@@ -143,16 +143,17 @@ std::optional<RoomData> RoomManager::GetCanRandomJoinRoom(std::vector<RoomData> 
 }
 
 void RoomManager::QueryQuickJoinRoom(std::function<void(const std::optional<RoomData>&)> callback) {
-    const auto giveUp = [=](const std::string& logLine) {
+    const auto giveUp = [=](const std::string& logLine, const std::string& text) {
         callback(std::nullopt);
         GFLog::Error(logLine);
-        UIExtension::OpenConfirmWindow(*GameEntry::UI, "快速加入房间失败，请稍后再试。", [] {});
+        UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
     };
     const auto onRooms = [=](std::vector<RoomData> rooms) {
         const auto room = GetCanRandomJoinRoom(std::move(rooms));
-        room ? callback(room) : giveUp("找不到可用房间！");
+        room ? callback(room) : giveUp("找不到可用房间！", "快速加入房间失败，请稍后再试。");
     };
-    QueryRoomList(onRooms, [=](const std::string& text) { giveUp("查询房间列表失败！msg=" + text); });
+    // A service that cannot be reached is not a service without free seats: the player is told which it is.
+    QueryRoomList(onRooms, [=](const std::string& text) { giveUp("查询房间列表失败！msg=" + text, text); });
 }
 
 void RoomManager::UpdateRoomData(const std::string& roomUuid, UpdateRoomRequest request,

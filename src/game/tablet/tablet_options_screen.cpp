@@ -1,10 +1,12 @@
 #include "game/tablet/tablet_options_screen.h"
 
 #include "engine/input/touch_stick.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
@@ -12,9 +14,11 @@
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
+#include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_keyboard_config.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_slider_button.h"
@@ -37,10 +41,7 @@ std::string OptionLine(TabletRule rule) {
         case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.BackgroundAudio);
         case TabletRule::OptionQuality: return TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
         case TabletRule::OnlineSettingsAFKKickTime: {
-            // A client shows the room's time, which its host chose.
-            const GameSettings& settings = GameSettings::GetInstance();
-            const bool client = LobbyManager::instance && !LobbyManager::instance->IsHost;
-            const int seconds = client ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+            const int seconds = TabletOptionsScreen::CurrentAFKKickTime();
             return seconds < 1 ? Translate("RuleBook/NoLimit")
                                : std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation");
         }
@@ -95,8 +96,28 @@ void TabletOptionsScreen::ApplyStoredDisplaySettings() {
     }
 }
 
+int TabletOptionsScreen::CurrentAFKKickTime() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    return LobbyManager::instance ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+}
+
+bool TabletOptionsScreen::MayChooseAFKKickTime() {
+    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+}
+
+void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.CurrentLobbyAFKAutoKickTime = seconds;
+    if (!asHost) return;
+    settings.AFKAutoKickTime = seconds;
+    Save().AFKAutoKickTime = seconds;
+    // Through the host, which passes it on to every machine and takes it itself.
+    if (LobbyManager::instance && LobbyManager::instance->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
+}
+
 void TabletOptionsScreen::Awake() {
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
     musicSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
     soundSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
 }
@@ -111,7 +132,11 @@ void TabletOptionsScreen::Update() {
 
 void TabletOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
 
-void TabletOptionsScreen::handleEvent(GameEvent& /*e*/) { Refresh(); }
+void TabletOptionsScreen::handleEvent(GameEvent& e) {
+    // Of the messages, only a new idle time for the room changes what shows here.
+    if (const auto* message = e.As<NetworkMessageReceivedEvent>(); message && !MessageOf<MsgAFKTimerChanged>(e)) return;
+    Refresh();
+}
 
 void TabletOptionsScreen::Refresh() {
     const SaveFileData& save = Save();
@@ -119,9 +144,9 @@ void TabletOptionsScreen::Refresh() {
     soundSlider->SetValue(save.SoundVolume, false);
     musicValue->SetText(Percent(save.MusicVolume));
     soundValue->SetText(Percent(save.SoundVolume));
-    languageValue->SetText(
-        LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese ? "简体中文" : "English");
+    RefreshLanguageButtons();
     for (const auto& [rule, label] : lines) label->SetText(OptionLine(rule));
+    if (idleTimeKey) idleTimeKey->SetDisabled(!MayChooseAFKKickTime());
 }
 
 void TabletOptionsScreen::OnVolumeChanged() {
@@ -155,14 +180,37 @@ void TabletOptionsScreen::SetQuality(int quality) {
     Refresh();
 }
 
-void TabletOptionsScreen::OnClickNextLanguage() {
-    const bool chinese = LocalizationManager::CurrentLanguage() == LocalizationManager::kSimplifiedChinese;
-    const std::string before = LocalizationManager::CurrentLanguage();
-    LocalizationManager::SetCurrentLanguage(chinese ? "English" : LocalizationManager::kSimplifiedChinese);
-    const std::string after = LocalizationManager::CurrentLanguage();
+void TabletOptionsScreen::OnClickLanguage(const std::string& language) {
+    if (changingLanguage || language == LocalizationManager::CurrentLanguage()) return;
+    LocalizationManager::SetCurrentLanguage(language);
     // The save hears of it through the event, and keeps it.
-    if (after != before) GameEventManager::SendEvent(LanguageChangeEvent(after));
+    GameEventManager::SendEvent(LanguageChangeEvent(LocalizationManager::CurrentLanguage()));
+    changingLanguage = true;
+    StartRoutine(SettleLanguage());
     OnOptionChanged();
+}
+
+Routine TabletOptionsScreen::SettleLanguage() {
+    for (int frame = 0; frame < 5; ++frame) co_await NextFrame();
+    constexpr float kSlowFrame = 0.05f;  // seconds
+    constexpr float kLongestWait = 3;
+    for (float waited = 0; Time::UnscaledDelta() > kSlowFrame && waited < kLongestWait;
+         waited += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+    changingLanguage = false;
+    RefreshLanguageButtons();
+}
+
+void TabletOptionsScreen::RefreshLanguageButtons() {
+    const std::string& current = LocalizationManager::CurrentLanguage();
+    for (const auto& button : languageButtons) {
+        button->SetDisabled(changingLanguage);
+        if (changingLanguage) continue;
+        const auto type = button->SceneObject().Name() == current ? TabletButton::ButtonType::Simple
+                                                                   : TabletButton::ButtonType::Transparent;
+        if (button->buttonType != type) button->SetButtonType(type);
+    }
 }
 
 void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {

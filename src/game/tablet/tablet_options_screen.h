@@ -5,6 +5,7 @@
 
 namespace tarnwick {
 
+class TabletButton;
 class TabletKeyboardConfig;
 class TabletSliderButton;
 class TabletSubdialogController;
@@ -24,7 +25,8 @@ public:
     Ref<TabletSliderButton> soundSlider;
     Ref<TabletTextLabel> musicValue;
     Ref<TabletTextLabel> soundValue;
-    Ref<TabletTextLabel> languageValue;
+    /// One for each language, named after it.
+    std::vector<Ref<TabletButton>> languageButtons;
     /// The line of each option that the dialog edits.
     std::vector<std::pair<TabletRule, Ref<TabletTextLabel>>> lines;
     Ref<TabletSubdialogController> subdialogController;
@@ -34,6 +36,8 @@ public:
     /// Other players, and the touch controls.
     Ref<UiRect> onlinePage;
     Ref<TabletKeyboardConfig> keyboardConfig;
+    /// The key of the idle time, which only the room's owner may press.
+    Ref<TabletButton> idleTimeKey;
 
     void OpenKeys() { OpenPage(keysPage); }
     void OpenDisplay() { OpenPage(displayPage); }
@@ -48,11 +52,19 @@ public:
     void OnApplyResolution(int width, int height);
     void SetWindowed(bool windowed);
     void SetQuality(int quality);
-    void OnClickNextLanguage();
+    /// Nothing while the last change is still settling.
+    void OnClickLanguage(const std::string& language);
     /// For the options whose few values a press steps through: whom the camera follows, name tags, chat, play with
     /// other platforms and the touch stick.
     void OnClickNextValue(TabletRule rule);
     static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
+    /// How long a player may stand idle in this room before being removed; 0 is no limit. The room's owner, or a player
+    /// outside any room, chooses it `asHost`: it is then kept in the save and sent to every machine of the room, where
+    /// it takes effect at once.
+    static void SetAFKKickTime(int seconds, bool asHost);
+    /// The time that holds here: the room's when there is one.
+    static int CurrentAFKKickTime();
+    static bool MayChooseAFKKickTime();
     /// After an option changed: shows it and keeps it.
     void OnOptionChanged();
 
@@ -63,6 +75,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override { Refresh(); }
+    /// A change that was settling when the screen went away has settled by the time it returns.
+    void OnDisable() override { changingLanguage = false; }
     /// Follows the window when it is resized.
     void Update() override;
     void OpenPage(Ref<UiRect> page);
@@ -71,8 +85,13 @@ private:
 
     void Refresh();
     void OnVolumeChanged();
+    /// The current language's button filled, the others plain; all of them off while a change settles.
+    void RefreshLanguageButtons();
+    /// Until the texts have been laid out again in the new language, which takes a few slow frames.
+    Routine SettleLanguage();
 
     Int2 lastScreenSize{0, 0};
+    bool changingLanguage = false;
 };
 
 }  // namespace tarnwick

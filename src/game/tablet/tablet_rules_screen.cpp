@@ -330,8 +330,9 @@ void TabletRulesScreen::OnModalOverlayClosed() {
 
 // Modified rules and presets
 
+// These lines tell the others in a room what its host did to the rules; at one machine nobody else needs telling.
 void TabletRulesScreen::ShowChatLine(const std::string& text) {
-    if (!GameState::ChatSystem) return;
+    if (!GameState::ChatSystem || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
     ChatMessageDetails details;
     details.Message = text;
     details.MessageColor = Color::Hex(0xffc93c);

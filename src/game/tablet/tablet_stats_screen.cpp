@@ -69,15 +69,19 @@ std::string FigureText(const SaveFileData& save, const TabletStatsScreen::Figure
     return {};
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 }  // namespace
 
 std::string TabletStatsScreen::SecondsToHoursAndMinutes(float seconds) {
     const int whole = static_cast<int>(seconds);
-    const int minutes = (whole / 60) % 60;
-    const int hours = (whole - 60 * minutes) / 3600;
-    return TwoDigits(hours) + ":" + TwoDigits(minutes);
+    const int hours = whole / 3600;
+    const int minutes = whole / 60 % 60;
+    // A short match still counts: "0 min" would read as if nothing had been recorded.
+    if (hours == 0 && minutes == 0) {
+        return whole > 0 ? Translate("Tablet/Time/UnderAMinute") : Translate("Tablet/Time/Minutes", "0");
+    }
+    if (hours == 0) return Translate("Tablet/Time/Minutes", std::to_string(minutes));
+    if (minutes == 0) return Translate("Tablet/Time/Hours", std::to_string(hours));
+    return Translate("Tablet/Time/HoursAndMinutes", std::to_string(hours), std::to_string(minutes));
 }
 
 void TabletStatsScreen::OnTransitionInBegin() {

@@ -43,7 +43,7 @@ public:
     /// On every page.
     std::vector<Figure> figures;
 
-    /// Hours and minutes, each of at least two digits: 3725 s is 01:02.
+    /// Hours and minutes in words of the current language: 3725 s is "1 h 2 min", 420 s "7 min".
     static std::string SecondsToHoursAndMinutes(float seconds);
     void UpdateStats();
     void OnClickAnimalStats() { EnterSubdialog(animalStats.dialog); }

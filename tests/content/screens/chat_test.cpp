@@ -12,6 +12,8 @@
 #include "game/net/chat_display.h"
 #include "game/net/chat_unit.h"
 #include "game/net/connection_quality_indicator.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_rules_screen.h"
 #include "screens_fixture.h"
 #include "support/hosted_fixture.h"
 
@@ -47,6 +49,35 @@ struct Chat : WithScreens<HostedTest> {
     Ref<ChatDisplay> chat;
     Ref<LobbyPlayer> me;
 };
+
+/// What the rules screen writes in the chat when its rules change, the first of the presets loaded, and the default.
+std::vector<std::string> RuleChangeLines(const Ref<ChatDisplay>& chat) {
+    Tablet& tablet = Instantiate<Tablet>(Templates::Get("MainMenuTablet"));
+    const std::size_t before = chat->GetComponentsInChildren<ChatUnit>().size();
+    tablet.rulesScreen->MarkRulesDirty(true);
+    tablet.rulesScreen->LoadPreset(0, true, true, true, true);
+    tablet.rulesScreen->LoadPreset(0, false, true, false, false);
+    std::vector<std::string> lines;
+    for (const auto& line : chat->GetComponentsInChildren<ChatUnit>()) lines.push_back(line->chatText->text);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    return lines;
+}
+
+TEST_F(Chat, AnOnlineRoomHearsWhatItsHostDidToTheRules) {
+    EXPECT_EQ(RuleChangeLines(chat), (std::vector<std::string>{"The host is changing the rules",
+                                                               "The host put every rule back as it was",
+                                                               "The host is changing the rules",
+                                                               "The host put the points back as they were"}));
+}
+
+struct LocalChat : WithScreens<HostedTest> {
+    LocalChat() { HostLocally(2); }
+};
+
+TEST_F(LocalChat, RulesChangedAtOneMachineWriteNothingAboutAHost) {
+    ASSERT_TRUE(GameState::ChatSystem);
+    EXPECT_EQ(RuleChangeLines(GameState::ChatSystem), std::vector<std::string>{});
+}
 
 TEST_F(Chat, TheBoxAndTheLogKeepTheirNewestLinesUntilCleared) {
     me->playerName = "Maren";

@@ -6,6 +6,8 @@
 #include "game/blocks/level.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
 #include "support/character_fixture.h"
@@ -137,6 +139,32 @@ TEST_F(Doomsday, LavaRisesOverTheLevelKillsNobodysWayAndReleasesTheStartWhenItGo
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::PLAY));
     EXPECT_EQ(watch.holds, (std::vector<bool>{true, false}));
     EXPECT_FALSE(doomsday->lavaInstance);
+}
+
+TEST_F(Doomsday, EachTurnAtOneKeyboardStartsAfreshWithoutTheLastTurnsLavaAndMeteors) {
+    Rules().DoomsdayLavaMode = 1;
+    Rules().DoomsdayMeteorsMode = 1;
+    GameState::GetInstance().UsingHotSeat = true;
+    for (const GameMode mode : {GameMode::CREATIVE, GameMode::PARTY}) {
+        GameSettings::GetInstance().gameMode = mode;
+        GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
+        RunSteps(3);
+        EXPECT_FALSE(doomsday->lavaOn);  // the turn's reset starts it
+
+        GameEventManager::SendEvent(LevelResetEvent());
+        ASSERT_TRUE(RunUntil([&] { return doomsday->lavaInstance && !doomsday->meteors.empty(); }, 10));
+        const Ref<DoomsdayLava> firstLava = doomsday->lavaInstance;
+        const std::vector<Ref<DoomsdayMeteor>> firstMeteors = doomsday->meteors;
+
+        GameEventManager::SendEvent(LevelResetEvent());
+        RunSteps(1);
+        EXPECT_FALSE(firstLava);
+        EXPECT_TRUE(std::ranges::none_of(firstMeteors, [](const auto& meteor) { return bool(meteor); }));
+        ASSERT_TRUE(RunUntil([&] { return bool(doomsday->lavaInstance); }, 10));
+        RunSteps(2);
+        EXPECT_EQ(GameObject::FindAllOfType<DoomsdayLava>().size(), 1u);
+        GameEventManager::SendEvent(EndPhaseEvent(GamePhase::PLAY));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/can_attach_indicator.h"
+#include "game/blocks/honey.h"
 #include "game/blocks/honey_piece.h"
 #include "game/blocks/honey_sticker.h"
 #include "game/blocks/ice.h"
@@ -74,6 +77,43 @@ TEST_F(Surfaces, HoneyOnAPlankKeepsItsHoldInARunAndHoneyOnNothingDoesNot) {
     EXPECT_FALSE(honey.Parts[0]->RequiredColliderConditionsSatisfied());
 }
 
+TEST_F(Surfaces, HoneyThatALevelLaysOutHoldsFeetAndWeakensJumpsOnlyWhileTouched) {
+    AddFloor();
+    auto& pool = AddBlock({{-2, 0}, {2, 0.25f}}).AddComponent<Honey>();
+    pool.Stickiness = 0.6f;
+    pool.JumpStickiness = -0.3f;
+    StartRun();
+    Character& c = AddPlayer({0, 0.25f});
+    Go();
+    RunSteps(3);
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, 0.6f);
+    EXPECT_FLOAT_EQ(c.jumpForceModifier, -0.3f);
+
+    c.SceneObject().SetPosition(Vec2(6, 0.1f));
+    RunSteps(3);
+    EXPECT_FLOAT_EQ(c.groundFrictionModifier, 0);
+    EXPECT_FLOAT_EQ(c.jumpForceModifier, 0);
+}
+
+// Honey that a level lays out joins only the level's own pieces.
+TEST_F(Surfaces, SetPieceHoneyGoesOnlyOnTheLevelsOwnPieces) {
+    Placeable& plank = PutItem("LongPlank", {0.5f, 5});
+    auto& honey = *Instantiate(Templates::Get("Honey"), Vec3(0, 6, 0)).GetComponent<MultipieceBlock>();
+    honey.setPickedUp(true);
+    honey.EnablePlacement(true);
+    RunSteps(2);
+    const auto fits = [&] {
+        return std::all_of(honey.Parts.begin(), honey.Parts.end(), [](const auto& part) { return part->CanPlace(); });
+    };
+    ASSERT_TRUE(fits()) << "ordinary honey on a player's plank";
+    for (const auto& part : honey.Parts) part->isSetPiece = true;
+    EXPECT_FALSE(fits()) << "the level's honey on a player's plank";
+    plank.isSetPiece = true;
+    EXPECT_TRUE(fits());
+    plank.attachableWithGlue = false;
+    EXPECT_FALSE(fits());
+}
+
 TEST_F(Surfaces, IceLetsFeetSlide) {
     AddFloor();
     auto& ice = PutItem<MultipieceBlock>("Ice", {0, 0.5f});
@@ -128,6 +168,39 @@ TEST_F(Surfaces, AGluedVariantIsCarriedByTheMoverPutOnIt) {
     RunSteps(50);
     EXPECT_NEAR(At(plank).x, At(cart).x + 0.5f, 1e-3f);
     EXPECT_GT(At(cart).x, 1);
+}
+
+TEST_F(Surfaces, HoneyOnAMoverGlowsWhileItWaitsForSomethingToCarry) {
+    PutItem("LongPlank", {0.5f, 0});
+    auto& still = PutItem<MultipieceBlock>("Honey", {0, 1});
+    auto& cart = PutItem<MovingPlatform>("RailPlatform", {0, 3});
+    auto& riding = PutItem<MultipieceBlock>("Honey", {0, 4});
+    const auto badge = [](MultipieceBlock& honey, int part) {
+        return honey.Parts.at(part)->GetComponentInChildren<CanAttachIndicator>(Search::IncludeInactive);
+    };
+    const auto shown = [](const Ref<CanAttachIndicator>& indicator) {
+        return indicator->GetComponent<SpriteRenderer>()->IsEnabled() && indicator->currentAlpha > 0;
+    };
+    RunFrames(60, 1.0 / 60);
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_FALSE(shown(badge(still, part))) << "honey on what stays put";
+        EXPECT_TRUE(shown(badge(riding, part))) << part;
+        EXPECT_FLOAT_EQ(badge(riding, part)->currentAlpha, 1) << "faded in within a second";
+    }
+
+    // Once the match has seen what the honey glues, that part no longer waits.
+    Placeable& crate = PutItem("Crate", {1, 4});
+    auto& right = dynamic_cast<HoneyPiece&>(*riding.Parts.at(2));
+    Glue(right);
+    right.lastReverseAttachment = crate;
+    ASSERT_EQ(crate.ParentPiece, &cart);
+    RunFrames(10, 1.0 / 60);
+    EXPECT_FALSE(shown(badge(riding, 2)));
+    EXPECT_TRUE(shown(badge(riding, 0)));
+
+    Run();
+    RunFrames(10, 1.0 / 60);
+    EXPECT_FALSE(shown(badge(riding, 0))) << "a run hides it";
 }
 
 }  // namespace

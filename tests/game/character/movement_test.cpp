@@ -292,7 +292,8 @@ TEST_F(Movement, RestsWithoutJitterAtEverySize) {
             Press(c, Right, leaning);
             RunSteps(100);
             const Vec2 rest = FeetOf(c);
-            EXPECT_NEAR(rest.y, 0, 0.01f);
+            // Where the feet's rays put it: no solid box holds it higher.
+            EXPECT_NEAR(rest.y, 0, 1e-4f);
             for (int step = 0; step < 50; ++step) {
                 RunSteps();
                 ASSERT_LT(Distance(FeetOf(c), rest), 0.001f);

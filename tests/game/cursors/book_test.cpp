@@ -201,6 +201,12 @@ TEST_F(Books, OneFingerSwipesThePagesAndTwoDoNot) {
     EXPECT_EQ(book.currentPage, 1);
     swipe({1}, 200, 370);
     EXPECT_EQ(book.currentPage, 0);
+
+    // What a long swipe leaves beyond its page must not swallow a short one back.
+    swipe({1}, 450, 200);
+    EXPECT_EQ(book.currentPage, 1);
+    swipe({1}, 200, 370);
+    EXPECT_EQ(book.currentPage, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "hub_fixture.h"
 
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/blocks/un_lock_box.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/events/menu_events.h"
@@ -175,6 +178,54 @@ TEST_F(Boxes, ABoxThatFallsIntoAPitAfterItsTimeRanOutFliesToTheMiddleOnce) {
     AddBoxTrigger(pit, {4, 4});
     RunFrames(10);
     EXPECT_EQ(heard.events.size(), 1u);
+}
+
+TEST_F(Boxes, ABoxThatLandsIsOnShowForAWhileAndThenLeavesTheLevel) {
+    UnLockBox& box = AddBox(false);
+    GameObject& floor = GameObject::Create("Floor");
+    floor.SetPosition(box.SceneObject().Position2D() - Vec2(0, 3));
+    SetCollisionTag(floor, Tag::Solid);
+    floor.AddComponent<BoxCollider>(Vec2(6, 1));
+    const Ref<UnLockBox> watched = box;
+    box.Pop();
+    ASSERT_TRUE(RunUntil([&] { return watched->landed; }, 3));
+    EXPECT_FALSE(watched->moving);
+    RunFrames(60 * 5);
+    EXPECT_TRUE(watched) << "still on show";
+    RunFrames(60 * 3);
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
+    UnLockInfo& unlock = *UnlockInfoLibrary::Instance()->GetLevelUnlock(LevelName::OLDMANSION);
+    unlock.DisplayName = "Somebody With A Very Long Name Indeed";
+    UnLockBox& box = AddBox(false);
+    Ui::LayOut(box.SceneObject());
+    const std::vector<Ref<Text>> captions{box.upperText, box.lowerText, box.SteamNameText};
+    // Bands of the one canvas that they share, which sways with the box.
+    const auto band = [](const Ref<Text>& caption) {
+        const Rect local = caption->GetComponent<UiRect>()->LocalRect();
+        const Vec2 at = XY(caption->SceneObject().LocalPosition());
+        return Rect{local.min + at, local.max + at};
+    };
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        ASSERT_FALSE(captions[i]->text.empty()) << i;
+        for (std::size_t j = i + 1; j < captions.size(); ++j) {
+            ASSERT_EQ(captions[i]->SceneObject().Parent(), captions[j]->SceneObject().Parent());
+            EXPECT_FALSE(band(captions[i]).Overlaps(band(captions[j]))) << captions[i]->text << " / " << captions[j]->text;
+        }
+    }
+
+    const Canvas& canvas = *Canvas::RootOf(box.upperText->SceneObject());
+    const auto sorted = [&] { return std::pair(std::string(canvas.sortingLayer.Name()), canvas.sortingOrder); };
+    EXPECT_EQ(sorted(), std::pair(std::string("Effects"), 15)) << "in front of the hanging box";
+    box.poppedTimer = 0.05f;
+    box.Pop();
+    RunFrames(2);
+    EXPECT_EQ(sorted(), std::pair(std::string("Effects"), 0)) << "behind the falling box";
+    RunFrames(60 * 3);
+    ASSERT_TRUE(box.moving);
+    EXPECT_EQ(sorted(), std::pair(std::string("UI 1"), 15)) << "over the level, in the middle of the screen";
 }
 
 }  // namespace

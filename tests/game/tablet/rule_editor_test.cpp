@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/color.h"
@@ -28,6 +29,9 @@
 
 namespace tarnwick {
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 class RuleEditor : public GameTest {
 protected:
@@ -296,13 +300,6 @@ TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {
     EXPECT_EQ(players.reportInformation->reportReason, Reason::OffensiveMessage);
 }
 
-TEST(StatsScreen, TimesShowAsHoursAndMinutes) {
-    for (const auto& [seconds, shown] :
-         {std::pair{59.9f, "00:00"}, {3600.0f, "01:00"}, {3725.0f, "01:02"}, {360000.0f, "100:00"}}) {
-        EXPECT_EQ(TabletStatsScreen::SecondsToHoursAndMinutes(seconds), shown);
-    }
-}
-
 TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
     auto options = tablet->GetComponentInChildren<TabletOptionsScreen>(Search::IncludeInactive);
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
@@ -310,10 +307,27 @@ TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
     EXPECT_FLOAT_EQ(save.MusicVolume, 0.25f);
     EXPECT_FLOAT_EQ(GameSettings::Music, 0.25f);
 
-    options->OnClickNextLanguage();
-    EXPECT_EQ(LocalizationManager::CurrentLanguage(), LocalizationManager::kSimplifiedChinese);
-    EXPECT_EQ(save.language, std::string(LocalizationManager::kSimplifiedChinese));
-    options->OnClickNextLanguage();
+    const auto buttonTypes = [&] {
+        std::vector<std::pair<std::string, TabletButton::ButtonType>> types;
+        for (const auto& button : options->languageButtons) types.emplace_back(button->SceneObject().Name(), button->buttonType);
+        return types;
+    };
+    const std::string chinese(LocalizationManager::kSimplifiedChinese);
+    tablet->GotoScreen(*options);
+    RunSeconds(1);
+    using enum TabletButton::ButtonType;
+    EXPECT_THAT(buttonTypes(), ElementsAre(Pair("English", Simple), Pair(chinese, Transparent)));
+    options->OnClickLanguage(chinese);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), chinese);
+    EXPECT_EQ(save.language, chinese);
+    // While the texts settle in the new language, the buttons take no press.
+    EXPECT_TRUE(options->languageButtons[0]->disabled);
+    options->OnClickLanguage("English");
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), chinese);
+    RunFrames(6);
+    EXPECT_FALSE(options->languageButtons[0]->disabled);
+    EXPECT_THAT(buttonTypes(), ElementsAre(Pair("English", Transparent), Pair(chinese, Simple)));
+    options->OnClickLanguage("English");
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
 
     options->SetWindowed(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/ui_rect.h"
 #include "game/frame/level_name.h"
 #include "game/save/save_file_data.h"
@@ -60,8 +61,8 @@ TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
     screen->UpdateStats();
 
     EXPECT_EQ(ShownLevelRows(), std::vector<std::string>{"Clover Farm"});
-    EXPECT_EQ(screen->levelStats.rows.front()->DataSlots2->GetText(), "01:00");
-    EXPECT_EQ(Figure("Tablet/Stat/LevelTime"), "01:02");
+    EXPECT_EQ(screen->levelStats.rows.front()->DataSlots2->GetText(), "1 h");
+    EXPECT_EQ(Figure("Tablet/Stat/LevelTime"), "1 h 2 min");
     EXPECT_EQ(Figure("Tablet/Stat/PartyShare"), "75.0%");
     EXPECT_EQ(Figure("Tablet/Stat/CreativeShare"), "0.0%");
     EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
@@ -72,6 +73,22 @@ TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
     EXPECT_EQ(ShownLevelRows(), (std::vector<std::string>{"Clover Farm", "Chimney Tops"}));
     EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
                     2 * screen->levelStats.contentAuto->holderHightAndSpacing);
+}
+
+TEST_F(StatsPages, TimesReadAsHoursAndMinutesInTheCurrentLanguage) {
+    // A match of seven seconds counts, and seven minutes never read as a clock's seconds.
+    for (const auto& [seconds, english, chinese] : {std::tuple{0.0f, "0 min", "0 分钟"},
+                                                    {7.0f, "under 1 min", "不到 1 分钟"},
+                                                    {420.0f, "7 min", "7 分钟"},
+                                                    {3600.0f, "1 h", "1 小时"},
+                                                    {3725.0f, "1 h 2 min", "1 小时 2 分钟"},
+                                                    {360000.0f, "100 h", "100 小时"}}) {
+        LocalizationManager::SetCurrentLanguage(std::string(LocalizationManager::kEnglish));
+        EXPECT_EQ(TabletStatsScreen::SecondsToHoursAndMinutes(seconds), english);
+        LocalizationManager::SetCurrentLanguage(std::string(LocalizationManager::kSimplifiedChinese));
+        EXPECT_EQ(TabletStatsScreen::SecondsToHoursAndMinutes(seconds), chinese);
+    }
+    LocalizationManager::SetCurrentLanguage(std::string(LocalizationManager::kEnglish));
 }
 
 TEST_F(StatsPages, ResettingClearsTheCountsAndRotatingBackNeverReentersTheReset) {

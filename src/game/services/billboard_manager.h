@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/collections.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+struct FeaturedLevelData;
+class UndergroundComputer;
+
+struct DefaultResponse {
+    int code = 0;
+    bool Suc = false;
+    std::string Msg;
+};
+
+/// A level's counters after the call.
+struct MapResponseData {
+    int share = 0;
+    int success = 0;
+    int attempt = 0;
+};
+
+struct MapResponse {
+    bool Suc = false;
+    std::string Msg;
+    MapResponseData Data;
+};
+
+/// Both boards of a level, best first, with the asking member's own places ("rank,value"; rank -1 without an entry).
+struct MapRankResponse {
+    int code = 0;
+    bool Suc = false;
+    OrderedMap<std::string, std::string> LbPoint;  // member to coins
+    std::string MyPoint;
+    OrderedMap<std::string, std::string> LbTime;  // member to milliseconds
+    std::string MyTime;
+    std::string Msg;
+};
+
+/// Made here when no answer could be read; never parsed.
+struct FailedResponse {
+    static constexpr int kTransportCode = 9999;
+    static constexpr const char* kTransportMessage = "连接错误/协议差错/数据处理错误...";
+
+    int code = 0;
+    std::string msg = kTransportMessage;
+};
+
+/// The client of the level boards: per shared level, counters of attempts, successes and shares, and a time board and
+/// a coins board. Every call is a signed GET whose answer comes in a later frame; calls are independent.
+class BillboardManager : public Component {
+public:
+    static inline Ref<BillboardManager> Instance;
+
+    template <typename Answer>
+    using OnAnswer = std::function<void(const Answer&)>;
+    using OnFailed = std::function<void(const FailedResponse&)>;
+
+    /// The endpoint's base address, ending in "/": the settings file's "boards.address".
+    static std::string FunParentUrl();
+
+    /// Counters of `mapId`, and what the game does with them: fills `data`'s counts, or shows the new share count on
+    /// the terminal. With neither, the map id is `code`, or else that of the level being played.
+    void UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data, UndergroundComputer* computer,
+                       std::string code);
+    /// One counter request: a read (`isGet`) or increments of the counters that `fields` lists as JSON.
+    void UploadMapData(bool isGet, std::string fields, std::string mapId, OnAnswer<MapResponse> succeed,
+                       OnFailed failed);
+
+    /// `succeedOver` runs once the service answered, whether it kept the value or not.
+    void UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score, std::function<void()> succeedOver);
+    void UpLoadMapUserPassTime(std::string mapId, std::string userIDAndName, int passTime,
+                               std::function<void()> succeedOver);
+    void GetMapUserScore(std::string mapId, std::string userIDAndName, OnAnswer<MapRankResponse> succeed,
+                         OnFailed failed);
+
+    /// Milliseconds since 1970 in UTC.
+    static std::int64_t GetTimeStamp();
+    /// The MD5 digest in lower-case hexadecimal; empty for an empty text.
+    static std::string Encrypt(const std::string& text);
+
+    /// The signed query of each request (for tests and the service's own checks to agree on).
+    static std::string StatisticsQuery(bool isGet, const std::string& mapId, const std::string& fields,
+                                       std::int64_t timeStamp);
+    static std::string BoardsQuery(const std::string& mapId, const std::string& member, std::int64_t timeStamp);
+    static std::string PostQuery(const std::string& board, const std::string& mapId, int score,
+                                 const std::string& member, std::int64_t timeStamp);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    /// `onBody` gets the answer's text, or nothing when none came or it was refused.
+    Routine CallFun(std::string funName, std::string query, std::function<void(const std::string*)> onBody);
+    void PostScore(std::string board, std::string mapId, std::string member, int score, std::string doneLog,
+                   std::string failLog, std::function<void()> succeedOver);
+};
+
+}  // namespace tarnwick

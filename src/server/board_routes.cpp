@@ -1,0 +1,205 @@
+#include <httplib.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/storage/crypto.h"
+#include "engine/storage/encoding.h"
+#include "engine/text/numbers.h"
+#include "server/refusal.h"
+#include "server/routes.h"
+#include "server/service_keys.h"
+#include "server/store.h"
+
+namespace tarnwick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using httplib::Request;
+
+constexpr std::size_t kLongestQuery = 2048;
+constexpr std::size_t kLongestMapId = 128;
+constexpr std::size_t kLongestMember = 200;
+constexpr std::int64_t kStampTolerance = 10 * 60 * 1000;  // milliseconds either way
+constexpr std::int64_t kLongestTime = 24 * 60 * 60 * 1000;
+constexpr std::int64_t kMostCoins = 10'000;
+constexpr int kLeaders = 10;
+
+std::int64_t NowInMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool IsPrintable(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+/// One board call: its query read and checked, so that the operations below see only sound values.
+class BoardCall {
+public:
+    BoardCall(const Request& request, const ServiceKeys& keys, Store& store)
+        : request(request), keys(keys), store(store) {
+        if (request.target.size() > kLongestQuery) throw Refusal(414, "the query is too long");
+    }
+
+    Json Statistics() const {
+        const std::string mapId = MapId();
+        const std::string type = Value("Type");
+        RequireSignature({mapId, Value("Timestamp")});
+        std::vector<std::string> increments;
+        if (type == "Record") {
+            increments = CounterNames(Value("Fields"));
+        } else if (type != "Get") {
+            throw Refusal(400, "Type must be Get or Record");
+        }
+        const Store::Counters counters = store.CountLevel(mapId, increments);
+        return {{"Suc", true},
+                {"Msg", ""},
+                {"Data", {{"share", counters.share}, {"success", counters.success}, {"attempt", counters.attempt}}}};
+    }
+
+    Json PostScore() const {
+        const std::string type = Value("LbType");
+        const Store::Board board = type == "Time"    ? Store::Board::Time
+                                   : type == "Point" ? Store::Board::Points
+                                                     : throw Refusal(400, "LbType must be Time or Point");
+        const std::string mapId = MapId();
+        const std::string score = Value("Score");
+        const std::string member = Member();
+        RequireSignature({type, mapId, score, member, Value("Timestamp")});
+
+        const auto value = ParseInt64(score);
+        if (!value) throw Refusal(400, "Score must be a whole number");
+        const bool sound = board == Store::Board::Time ? *value >= 1 && *value <= kLongestTime
+                                                       : *value >= 0 && *value <= kMostCoins;
+        if (!sound) throw Refusal(400, "Score is out of range");
+
+        // Anybody who has the settings file can sign; only the player's own credential names the player.
+        const auto [userId, nickname] = SplitMember(member);
+        if (SignedInPlayer() != userId) throw Refusal(403, "a player may post only for themselves");
+        store.Post(board, mapId, {userId, nickname, *value});
+        return {{"code", 0}, {"Suc", true}, {"Msg", ""}};
+    }
+
+    Json ReadBoards() const {
+        const std::string mapId = MapId();
+        const std::string member = Member();
+        RequireSignature({mapId, member, Value("Timestamp")});
+        const std::string userId = SplitMember(member).first;
+
+        Json answer{{"code", 0}, {"Suc", true}};
+        for (const auto& [board, list, own] : {std::tuple{Store::Board::Points, "LbPoint", "MyPoint"},
+                                               std::tuple{Store::Board::Time, "LbTime", "MyTime"}}) {
+            const Store::Standing standing = store.Read(board, mapId, userId, kLeaders);
+            Json entries = Json::object();
+            for (const Store::Entry& entry : standing.leaders) {
+                entries[entry.userId + "_" + entry.nickname] = std::to_string(entry.value);
+            }
+            answer[list] = std::move(entries);
+            answer[own] = fmt::format("{},{}", standing.rank, standing.value);
+        }
+        answer["Msg"] = "";
+        return answer;
+    }
+
+private:
+    std::string Value(const char* name) const {
+        if (!request.has_param(name)) throw Refusal(400, std::string(name) + " is missing");
+        std::string value = request.get_param_value(name);
+        if (!IsPrintable(value)) throw Refusal(400, std::string(name) + " holds control characters");
+        return value;
+    }
+
+    std::string MapId() const {
+        std::string mapId = Value("MapId");
+        if (mapId.empty() || mapId.size() > kLongestMapId) throw Refusal(400, "MapId must be a short text");
+        return mapId;
+    }
+
+    std::string Member() const {
+        std::string member = Value("Member");
+        if (member.size() > kLongestMember || SplitMember(member).first.empty()) {
+            throw Refusal(400, "Member must be a user id, \"_\" and a nickname");
+        }
+        return member;
+    }
+
+    /// The user id ends at the first "_", which no id holds.
+    static std::pair<std::string, std::string> SplitMember(const std::string& member) {
+        const auto cut = member.find('_');
+        if (cut == std::string::npos) return {member, ""};
+        return {member.substr(0, cut), member.substr(cut + 1)};
+    }
+
+    /// The values are signed as they are, before they were escaped, with the signing constant after the last.
+    void RequireSignature(std::initializer_list<std::string> signedValues) const {
+        const auto stamp = ParseInt64(Value("Timestamp"));
+        if (!stamp) throw Refusal(400, "Timestamp must be a number");
+        if (std::abs(*stamp - NowInMilliseconds()) > kStampTolerance) throw Refusal(401, "the time stamp is stale");
+        std::string text;
+        for (const std::string& value : signedValues) text += value;
+        if (!Crypto::SecretsEqual(Value("Sign"), Crypto::Md5Hex(text + keys.boardsSign))) {
+            throw Refusal(401, "wrong signature");
+        }
+    }
+
+    static std::vector<std::string> CounterNames(const std::string& fields) {
+        const auto flat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
+        const Json names = Json::parse(fields, flat, false);
+        if (!names.is_array() || names.empty() || names.size() > 3) throw Refusal(400, "Fields must list counters");
+        std::vector<std::string> increments;
+        for (const Json& name : names) {
+            if (!name.is_string() || (name != "share" && name != "success" && name != "attempt")) {
+                throw Refusal(400, "Fields may name share, success and attempt");
+            }
+            increments.push_back(name);
+        }
+        return increments;
+    }
+
+    /// The id of the player whose credential came with the request.
+    std::string SignedInPlayer() const {
+        constexpr std::string_view kScheme = "Basic ";
+        const std::string header = request.get_header_value("Authorization");
+        if (!header.starts_with(kScheme)) throw Refusal(401, "a player's credential is needed");
+        const std::string login(AsText(FromBase64(header.substr(kScheme.size())).value_or(Bytes())));
+        const auto colon = login.find(':');
+        if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
+            throw Refusal(401, "a player's credential is needed");
+        }
+        const std::string userId = login.substr(0, colon);
+        if (!store.AdmitPlayer(userId, login.substr(colon + 1))) throw Refusal(401, "wrong credential");
+        return userId;
+    }
+
+    const Request& request;
+    const ServiceKeys& keys;
+    Store& store;
+};
+
+}  // namespace
+
+void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys) {
+    const auto handle = [&store, &keys](Json (BoardCall::*operation)() const) {
+        return [&store, &keys, operation](const Request& request, httplib::Response& response) {
+            Json answer;
+            try {
+                answer = (BoardCall(request, keys, store).*operation)();
+            } catch (const Refusal& refusal) {
+                response.status = refusal.status;
+                answer = {{"code", refusal.status}, {"Suc", false}, {"Msg", refusal.what()}};
+            } catch (const std::exception& failure) {
+                Log::Error("A board call failed: {}", failure.what());
+                response.status = 500;
+                answer = {{"code", 500}, {"Suc", false}, {"Msg", "the store failed"}};
+            }
+            response.set_content(answer.dump(), "application/json");
+        };
+    };
+    server.Get("/boards/PruvStatisticsR", handle(&BoardCall::Statistics));
+    server.Get("/boards/PruvLbR", handle(&BoardCall::PostScore));
+    server.Get("/boards/PruvLbG", handle(&BoardCall::ReadBoards));
+}
+
+}  // namespace tarnwick

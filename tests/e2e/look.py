@@ -1,0 +1,194 @@
+"""Pictures of every screen that a newcomer meets, at 16:9, 4:3 and 21:9, in English and in Chinese, to look at beside
+the art's style floor. Not a test: it plays the way through and writes the pictures.
+
+    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...] [--match]     # FOLDER defaults to build/look; --match: the match alone
+"""
+
+import sys
+from pathlib import Path
+
+from harness import Device
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
+from test_hub import SIDEBAR, animal, at, present
+
+HUB = "RudiZerazEzadi"
+SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
+LANGUAGES = {"en": "English", "zh-CN": "Chinese (Simplified)"}
+
+
+class Pictures:
+    def __init__(self, folder, language):
+        self.folder, self.language, self.count = Path(folder), language, 0
+        self.folder.mkdir(parents=True, exist_ok=True)
+
+    def take(self, device, name):
+        """The screen as it stands, in every shape; input goes on at 16:9."""
+        self.count += 1
+        for shape, (width, height) in SHAPES.items():
+            device.send("resize", width, height)
+            device.step(2)
+            device.shot(self.folder / f"{self.language}-{self.count:02}-{name}-{shape}.png")
+        device.send("resize", *SHAPES["16x9"])
+        device.step(2)
+
+
+class Owner:
+    """What LocalMatch needs of a scenario."""
+
+    def __init__(self):
+        self.devices = []
+
+    def device(self, *options, **settings):
+        device = Device(*options, **settings)
+        self.devices.append(device)
+        return device
+
+
+def tablet_page(device, pictures, home, key, name):
+    device.click(at(device, f"{SIDEBAR}{home}/Keys/{key}"))
+    device.run(1.2)
+    pictures.take(device, name)
+    device.press("Backspace")
+    device.run(1.2)
+
+
+def menu(device, pictures):
+    device.send("language", LANGUAGES[pictures.language])
+    while device.step() == "Slogan":
+        pass
+    device.wait_for_scene("MainMenu", seconds=40)
+    device.send("language", LANGUAGES[pictures.language])
+    device.run(0.3)
+    pictures.take(device, "privacy-early")
+    device.run(2)
+    pictures.take(device, "privacy")
+    device.click(device.wait_for("Agree"))
+    device.run(1)
+    pictures.take(device, "sign-in")
+    device.click(device.wait_for("Login"))
+    device.run(2)
+    pictures.take(device, "title")
+    device.click(device.wait_for("Start"))
+    device.run(2)
+    pictures.take(device, "menu")
+    device.click(device.wait_for("PlayPrompt/Holder/Play"))
+    at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal")
+    device.run(0.6)
+    pictures.take(device, "menu-tablet")
+    for key in ("Rules", "Stats", "Options", "Help"):
+        tablet_page(device, pictures, "MainMenuHome", key, f"menu-{key.lower()}")
+    device.click(at(device, SIDEBAR + "MainMenuHome/Keys/PlayOnline"))
+    device.run(1.5)
+    pictures.take(device, "rooms")
+    device.click((178, 84))  # its back button
+    device.run(1.5)
+    if not present(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal"):
+        device.click(device.wait_for("PlayPrompt/Holder/Play"))
+        device.run(1.5)
+    device.click(at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal"))
+    device.wait_for_scene(HUB, seconds=30)
+
+
+def hub(device, pictures):
+    device.run(0.4)
+    pictures.take(device, "hub-fading-in")
+    device.run(3)
+    pictures.take(device, "hub")
+    device.click(animal(device, "SHEEP"))
+    device.run(2)
+    pictures.take(device, "hub-animal")
+    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-17.8, "hub-couch"), (-21.5, "hub-lectern")):
+        walk(device, x)
+        pictures.take(device, name)
+    device.press("Space")  # the lectern's book
+    device.run(1.5)
+    pictures.take(device, "hub-rule-book")
+    device.press("Backspace")
+    device.run(1.5)
+    device.press("Tab")
+    device.run(1.5)
+    pictures.take(device, "hub-tablet")
+    for key in ("Rules", "Stats", "Options"):
+        tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
+    device.press("Tab")
+    device.run(1.5)
+
+
+def walk(device, x):
+    for _ in range(300):
+        here = animal(device, "SHEEP")["world"][0]
+        if abs(here - x) < 0.4:
+            break
+        key = "Right" if here < x else "Left"
+        device.send("key", key, "down")
+        device.step(2 if abs(here - x) < 1.5 else 6)
+        device.send("key", key, "up")
+        device.step(2)
+    device.run(1)
+
+
+def match(pictures):
+    owner = Owner()
+    try:
+        game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
+        device = game.device
+        device.send("language", LANGUAGES[pictures.language])
+        device.run(1)
+        pictures.take(device, "match-intro")
+        game.wait_for_phase("PLACE", seconds=40)
+        device.run(1)
+        pictures.take(device, "match-box")
+        for bot in game.bots:
+            bot.pick()
+        device.run(1.5)
+        pictures.take(device, "match-placing")
+        for bot, spot in zip(game.bots, FARM_BRIDGE):
+            bot.place(spot)
+        game.wait_for_run()
+        device.run(1)
+        pictures.take(device, "match-run")
+        game.bots[0].run(FARM_ROUTE)
+        game.bots[1].run(FARM_FALL)
+        game.wait_until(lambda: game.state()["scoreboard"], "the scoreboard")
+        device.run(1)
+        pictures.take(device, "match-scoreboard")
+        game.wait_until(lambda: game.state()["banner"], "the banner", seconds=40)
+        device.run(1)
+        pictures.take(device, "match-winner")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def rooftops(pictures):
+    """The other level while its players build: its signs stand unlit then."""
+    owner = Owner()
+    try:
+        game = LocalMatch(owner, players=2, level="Rooftops", target=50, only="Log", double_box="Off")
+        game.device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        for bot in game.bots:
+            bot.pick()
+        game.device.run(1.5)
+        pictures.take(game.device, "rooftops-placing")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def main():
+    words = [word for word in sys.argv[1:] if word != "--match"]
+    folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
+    for language in words[1:] or ["en", "zh-CN"]:
+        pictures = Pictures(folder, language)
+        if "--match" not in sys.argv:
+            with Device() as device:
+                menu(device, pictures)
+                hub(device, pictures)
+        match(pictures)
+        rooftops(pictures)
+        print(f"{pictures.count} screens in {language}, in {folder}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,161 @@
+"""The level boards of the service over HTTP: signed queries, a player's own credential, and what survives a restart."""
+
+import base64
+import hashlib
+import json
+import subprocess
+import time
+import urllib.parse
+
+from harness import BIN, Scenario, isolated_environment, main
+from service import Service, request
+
+DAY_MS = 24 * 60 * 60 * 1000
+
+
+def now_ms():
+    return int(time.time() * 1000)
+
+
+class Boards:
+    """A client of the boards, as one player: it signs as the game does and can be told to sign wrongly."""
+
+    def __init__(self, service, user_id, token, nickname):
+        self.service = service
+        self.user_id, self.token, self.nickname = user_id, token, nickname
+        self.base = service.settings["boards"]["address"]
+        self.sign = service.settings["boards"]["sign"]
+
+    @property
+    def member(self):
+        return f"{self.user_id}_{self.nickname}"
+
+    def signature(self, *values):
+        return hashlib.md5(("".join(values) + self.sign).encode()).hexdigest()
+
+    def get(self, function, query, credential=True):
+        headers = {}
+        if credential:
+            login = f"{self.user_id}:{self.token}".encode()
+            headers["Authorization"] = "Basic " + base64.b64encode(login).decode()
+        return request("GET", f"{self.base}{function}?{urllib.parse.urlencode(query)}", headers=headers)
+
+    def post(self, kind, map_id, score, member=None, stamp=None, sign=None, credential=True):
+        member = member or self.member
+        stamp = str(stamp or now_ms())
+        score = str(score)
+        query = {"LbType": kind, "MapId": map_id, "Score": score, "Member": member, "Timestamp": stamp,
+                 "Sign": sign or self.signature(kind, map_id, score, member, stamp)}
+        return self.get("PruvLbR", query, credential)
+
+    def boards(self, map_id):
+        stamp = str(now_ms())
+        query = {"MapId": map_id, "Member": self.member, "Timestamp": stamp,
+                 "Sign": self.signature(map_id, self.member, stamp)}
+        return self.get("PruvLbG", query, credential=False)
+
+    def count(self, map_id, fields=None):
+        stamp = str(now_ms())
+        query = {"MapId": map_id, "Type": "Record" if fields else "Get", "Sign": self.signature(map_id, stamp),
+                 "Timestamp": stamp}
+        if fields:
+            query["Fields"] = json.dumps(fields)
+        return self.get("PruvStatisticsR", query, credential=False)
+
+
+class BoardService(Scenario):
+    def setUp(self):
+        self.service = Service()
+        self.addCleanup(lambda: self.service.close())
+        self.ann = Boards(self.service, "a1b2c3", "ann-token", "Ann")
+        self.bob = Boards(self.service, "d4e5f6", "bob-token", "Bob_the_Builder")
+
+    def test_times_and_coins_keep_each_players_best(self):
+        farm = "level:Farm"
+        for player, kind, value in [(self.ann, "Time", 9000), (self.ann, "Time", 12000), (self.bob, "Time", 10500),
+                                    (self.ann, "Point", 3), (self.ann, "Point", 1), (self.bob, "Point", 5)]:
+            status, answer = player.post(kind, farm, value)
+            self.assertEqual((status, answer["Suc"]), (200, True), answer)
+
+        status, answer = self.ann.boards(farm)
+        self.assertEqual(status, 200)
+        self.assertEqual(list(answer["LbTime"].items()), [("a1b2c3_Ann", "9000"), ("d4e5f6_Bob_the_Builder", "10500")])
+        self.assertEqual(answer["MyTime"], "1,9000")
+        self.assertEqual(list(answer["LbPoint"].items()), [("d4e5f6_Bob_the_Builder", "5"), ("a1b2c3_Ann", "3")])
+        self.assertEqual(answer["MyPoint"], "2,3")
+
+        # A faster run takes the place, and the latest nickname stands.
+        self.bob.nickname = "Bobby"
+        self.assertEqual(self.bob.post("Time", farm, 8000)[0], 200)
+        answer = self.bob.boards(farm)[1]
+        self.assertEqual(list(answer["LbTime"]), ["d4e5f6_Bobby", "a1b2c3_Ann"])
+        self.assertEqual(answer["MyTime"], "1,8000")
+
+        # Somebody with no entry, and a level nobody played.
+        self.assertEqual(Boards(self.service, "zz9", "t", "Zed").boards(farm)[1]["MyTime"], "-1,0")
+        empty = self.ann.boards("level:Rooftops")[1]
+        self.assertEqual((empty["LbTime"], empty["MyPoint"]), ({}, "-1,0"))
+
+    def test_counters_add_what_they_name(self):
+        self.assertEqual(self.ann.count("ABCDE")[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
+        self.ann.count("ABCDE", ["success", "attempt"])
+        self.ann.count("ABCDE", ["attempt"])
+        status, answer = self.ann.count("ABCDE", ["share"])
+        self.assertEqual((status, answer["Data"]), (200, {"share": 1, "success": 1, "attempt": 2}))
+
+    def test_nobody_posts_in_another_players_name(self):
+        self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
+        forged = self.bob.post("Time", "level:Farm", 1, member="a1b2c3_Ann")
+        self.assertEqual(forged[0], 403, forged)
+        impostor = Boards(self.service, "a1b2c3", "guessed", "Ann")
+        self.assertEqual(impostor.post("Time", "level:Farm", 1)[0], 401)
+        self.assertEqual(self.bob.post("Time", "level:Farm", 1, credential=False)[0], 401)
+        self.assertEqual(self.ann.boards("level:Farm")[1]["MyTime"], "1,9000")
+
+    def test_bad_queries_get_a_clear_refusal(self):
+        stale = now_ms() - 3600 * 1000
+        cases = [
+            ("wrong signature", self.ann.post("Time", "m", 100, sign="0" * 32), 401),
+            ("stale time stamp", self.ann.post("Time", "m", 100, stamp=stale), 401),
+            ("malformed time stamp", self.ann.post("Time", "m", 100, stamp="soon"), 400),
+            ("malformed number", self.ann.post("Time", "m", "12a"), 400),
+            ("no time at all", self.ann.post("Time", "m", 0), 400),
+            ("a time over a day", self.ann.post("Time", "m", DAY_MS + 1), 400),
+            ("negative coins", self.ann.post("Point", "m", -1), 400),
+            ("too many coins", self.ann.post("Point", "m", 10001), 400),
+            ("unknown board", self.ann.post("Height", "m", 5), 400),
+            ("member without id", self.ann.post("Time", "m", 100, member="_Ann"), 400),
+            ("unknown counter", self.ann.count("m", ["likes"]), 400),
+            ("oversized query", self.ann.post("Time", "m" * 3000, 100), 414),
+            ("missing member", self.ann.get("PruvLbG", {"MapId": "m", "Timestamp": now_ms(), "Sign": "x"}), 400),
+        ]
+        for what, (status, answer), expected in cases:
+            with self.subTest(what):
+                self.assertEqual(status, expected, answer)
+                self.assertFalse(answer["Suc"])
+                self.assertTrue(answer["Msg"])
+        status, _ = request("GET", f"{self.ann.base}PruvLbR?{'&' * 70000}")
+        self.assertGreaterEqual(status, 400)
+        self.assertEqual(self.ann.boards("m")[1]["LbTime"], {})
+
+    def test_boards_outlive_a_restart_and_one_folder_serves_one_service(self):
+        self.ann.post("Time", "level:Farm", 7000)
+        folder = self.service.data_dir
+        second = subprocess.run([BIN / "tarnwick-services", "--listen", "127.0.0.1:0", "--data-dir", folder],
+                                env=isolated_environment(self.service.home), capture_output=True, text=True, timeout=30)
+        self.assertNotEqual(second.returncode, 0)
+        self.assertIn("another service is using", second.stderr)
+
+        self.service.process.terminate()
+        self.service.process.communicate()
+        log = self.service.log()
+        self.service = Service(data_dir=folder)
+        self.ann.service, self.ann.base = self.service, self.service.settings["boards"]["address"]
+        self.assertEqual(self.ann.boards("level:Farm")[1]["MyTime"], "1,7000")
+        # The signing text stays the same across starts, and no token reaches the log.
+        self.assertEqual(self.service.settings["boards"]["sign"], self.ann.sign)
+        self.assertNotIn("ann-token", log + self.service.log())
+
+
+if __name__ == "__main__":
+    main()

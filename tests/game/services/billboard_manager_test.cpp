@@ -1,0 +1,182 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/net/http.h"
+#include "engine/storage/file.h"
+#include "game/browser/featured_level_data.h"
+#include "game/services/billboard_manager.h"
+#include "sdk/launch.h"
+#include "sdk/quib_login.h"
+#include "support/engine_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The real service on a loopback port of its own, with a data folder of its own.
+class RunningService {
+public:
+    explicit RunningService(const fs::path& folder) {
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("tarnwick-services");
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("no pipe");
+        pid = fork();
+        if (pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir", folder.c_str(), nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        output = fdopen(out[0], "r");
+        address = LastWord(ReadLine());
+        settings = LastWord(ReadLine());
+    }
+    ~RunningService() { Stop(); }
+
+    void Stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        fclose(output);
+        pid = -1;
+    }
+
+    std::string address;
+    fs::path settings;
+
+private:
+    std::string ReadLine() {
+        char line[1024] = {};
+        if (!fgets(line, sizeof line, output)) throw std::runtime_error("the service said nothing");
+        return line;
+    }
+    static std::string LastWord(std::string line) {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        return line.substr(line.rfind(' ') + 1);
+    }
+
+    pid_t pid = -1;
+    FILE* output = nullptr;
+};
+
+struct BillboardTest : EngineTest {
+    BillboardTest() : service(dataFolder / "service") {
+        EXPECT_FALSE(SettingsFile::Load(service.settings));
+        QuibLogin::Init("test", ScreenOrientation::Landscape, {});
+        QuibLogin::Login();
+        EXPECT_TRUE(RunUntil([] { return QuibLogin::GetUser().has_value(); }));
+        boards = &Spawn<BillboardManager>("BillboardManager");
+        RunFrames();
+    }
+    ~BillboardTest() override { SettingsFile::Clear(); }
+
+    /// The service answers in real time, so the frames wait for it.
+    void RunUntilAnswered(const bool& answered) {
+        RunUntilInRealTime([&answered] { return answered; });
+    }
+    void RunUntilNothingPending() {
+        RunUntilInRealTime([] { return Http::PendingCount() == 0; });
+    }
+    void RunUntilInRealTime(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(done());
+    }
+
+    std::string Member() const { return QuibLogin::GetUser()->userId + "_" + QuibLogin::GetUser()->nick; }
+
+    MapRankResponse Boards(const std::string& mapId) {
+        MapRankResponse boardsRead;
+        bool answered = false;
+        boards->GetMapUserScore(
+            mapId, Member(), [&](const MapRankResponse& answer) { boardsRead = answer, answered = true; },
+            [&](const FailedResponse& failure) { ADD_FAILURE() << failure.msg, answered = true; });
+        RunUntilAnswered(answered);
+        return boardsRead;
+    }
+
+    void Post(bool time, const std::string& mapId, int value) {
+        bool answered = false;
+        const auto done = [&] { answered = true; };
+        time ? boards->UpLoadMapUserPassTime(mapId, Member(), value, done)
+             : boards->UpLoadMapUserScore(mapId, Member(), value, done);
+        RunUntilAnswered(answered);
+    }
+
+    RunningService service;
+    BillboardManager* boards = nullptr;
+};
+
+TEST_F(BillboardTest, TheChallengeChainPostsATimeAndCoinsAndReadsThemBack) {
+    Post(true, "level:Farm", 12345);
+    Post(true, "level:Farm", 20000);
+    Post(false, "level:Farm", 4);
+    const MapRankResponse read = Boards("level:Farm");
+    EXPECT_TRUE(read.Suc);
+    EXPECT_EQ(read.LbTime, (OrderedMap<std::string, std::string>{{Member(), "12345"}}));
+    EXPECT_EQ(read.MyTime, "1,12345");
+    EXPECT_EQ(read.MyPoint, "1,4");
+    EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 2);
+}
+
+TEST_F(BillboardTest, ARefusedPostOrAnUnreachableServiceEndsTheChainWithAFailure) {
+    // Zero milliseconds is no time: the service turns it down, and the next step of the chain never starts.
+    bool nextStep = false;
+    boards->UpLoadMapUserPassTime("level:Farm", Member(), 0, [&] { nextStep = true; });
+    RunUntilNothingPending();
+    RunFrames(2);
+    EXPECT_FALSE(nextStep);
+    EXPECT_EQ(Logged("上传地图玩家通关时间失败:"), 1);
+
+    service.Stop();
+    bool failed = false;
+    int code = 0;
+    boards->GetMapUserScore(
+        "level:Farm", Member(), [](const MapRankResponse&) { ADD_FAILURE(); },
+        [&](const FailedResponse& failure) { failed = true, code = failure.code; });
+    RunUntilAnswered(failed);
+    EXPECT_EQ(code, FailedResponse::kTransportCode);
+}
+
+TEST_F(BillboardTest, CountersFillTheLevelsRecord) {
+    bool answered = false;
+    for (const char* fields : {R"(["success", "attempt"])", R"(["attempt"])", R"(["attempt"])", R"(["attempt"])"}) {
+        boards->UploadMapData(false, fields, "K7Q2P", [](const MapResponse&) {}, [](const FailedResponse&) {});
+    }
+    RunUntilNothingPending();
+    FeaturedLevelData record{.code = "K7Q2P"};
+    boards->UploadMapData(true, "", &record, nullptr, "");
+    boards->UploadMapData(true, "", "K7Q2P", [&](const MapResponse&) { answered = true; }, [](const FailedResponse&) {});
+    RunUntilAnswered(answered);
+    RunUntilNothingPending();
+    EXPECT_EQ(record.attempts, 4);
+    EXPECT_EQ(record.successes, 1);
+    EXPECT_FLOAT_EQ(record.completionRate, 0.25f);
+}
+
+TEST(BillboardQueries, TheStatisticsSignatureCoversOnlyTheLevelAndTheTime) {
+    SettingsFile::SetText("boards.sign", "thirteenchars");
+    const std::string get = BillboardManager::StatisticsQuery(true, "AB", "", 5);
+    const std::string record = BillboardManager::StatisticsQuery(false, "AB", R"(["share"])", 5);
+    const auto signOf = [](const std::string& query) { return query.substr(query.find("Sign=") + 5, 32); };
+    EXPECT_EQ(signOf(get), signOf(record));
+    EXPECT_EQ(signOf(get), BillboardManager::Encrypt("AB5thirteenchars"));
+    EXPECT_EQ(BillboardManager::PostQuery("Time", "AB", 900, "u_n a", 5),
+              "?LbType=Time&MapId=AB&Score=900&Member=u_n%20a&Timestamp=5&Sign=" +
+                  BillboardManager::Encrypt("TimeAB900u_n a5thirteenchars"));
+    EXPECT_EQ(BillboardManager::Encrypt(""), "");
+    SettingsFile::Clear();
+}
+
+}  // namespace
+}  // namespace tarnwick
