@@ -55,6 +55,14 @@ class OnlineMatchScenario(Scenario):
         for device in match.devices:
             self.assertEqual(layout(device), built)
 
+    def test_every_machine_beams_every_character_to_the_aerial_on_rooftops(self):
+        match = OnlineMatch(self, clients=2, level="Rooftops", only="Log", double_box="Off")
+        match.wait_for_phase("PLACE", seconds=60)
+        players = len(match.state()["players"])
+        for device in match.devices:
+            beams = device.find("BeamParticles")
+            self.assertEqual(len(beams), players, beams)
+
     def test_a_client_that_cannot_build_the_level_leaves_and_nobody_waits_for_it(self):
         path = self.folder() / "elsewhere.snapshot"
         path.write_text(big_snapshot(3).replace('"Farm"', '"Rooftops"'))

@@ -11,6 +11,7 @@
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
@@ -254,6 +255,8 @@ template PickableTableOfContents& AddPlate<PickableTableOfContents>(GameObject&,
                                                                     Vec2, Vec2);
 template PickableInventoryButton& AddPlate<PickableInventoryButton>(GameObject&, const std::string&, const std::string&,
                                                                     Vec2, Vec2);
+template PickableMainMenuButton& AddPlate<PickableMainMenuButton>(GameObject&, const std::string&, const std::string&,
+                                                                  Vec2, Vec2);
 
 InventoryPage& AddScreen(InventoryBook& book, const std::string& name, PageTypes type) {
     // A screen stands in the middle of a 16:9 view, wherever the book stands.

@@ -7,7 +7,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/blocks/remove_camera_target.h"
 #include "game/blocks/un_lock_box.h"
+#include "game/blocks/text_flipper.h"
 #include "game/blocks/un_lock_box_text_sort_order.h"
 #include "game/frame/layers.h"
 
@@ -18,6 +20,7 @@ namespace {
 // caption below it. Pixels at 48 a unit: the canvas reaches from under the box to well above its opened lid.
 constexpr Vec2 kCaptionsSize{250, 180};
 constexpr float kCaptionsCentre = 0.6f;
+constexpr float kShownInLevel = 6;  // seconds
 
 Text& Caption(GameObject& canvas, const char* name, const Placement& band, float fontSize) {
     Text& text = kit::Outlined(kit::Value(canvas, name, fontSize, band));
@@ -43,6 +46,7 @@ void BuildUnlockBox(GameObject& root) {
     box.unlockImage->SceneObject().SetLocalScale(Vec3(0.0f, 0.0f, 1.0f));
     GameObject& picture = box.unlockImage->SceneObject();
     GameObject& captions = art.AddChild("Captions", {0, kCaptionsCentre});
+    captions.AddComponent<TextFlipper>();
     auto& order = captions.AddComponent<UnLockBoxTextSortOrder>();
     order.UnlockBoxTextAndImage = AddWorldCanvas(captions, kCaptionsSize, 48, sorting::kEffects);
     order.MoveToFrontSortOrder();
@@ -50,6 +54,8 @@ void BuildUnlockBox(GameObject& root) {
     box.lowerText = Caption(captions, "Lower", Placement::Top(24, 36, 8), 18);
     box.SteamNameText = Caption(captions, "For", Placement::Bottom(24, 0, 8), 18);
 
+    auto& remover = art.AddComponent<RemoveCameraTarget>();
+    remover.unlockBox = box;
     box.animator = AddAnimator(art)
                        .Clip("Hang", 2.0f)
                        .Loop()
@@ -71,6 +77,12 @@ void BuildUnlockBox(GameObject& root) {
                        .Rotation({{0, 0}, {0.3f, 35}})
                        .On(picture)
                        .Scale({{0.2f, 0}, {0.45f, 1.3f}, {0.6f, 1}}, Ease::Out)
+                       .To("OpenCenter", {when::Trigger("OpenCenter")})
+                       .Then("Shown")
+                       // Where it landed, it stays on show for a while and then leaves the camera and the level.
+                       .Clip("Shown", kShownInLevel)
+                       .KeepPose()
+                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTartget)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Clip("OpenCenter", 0.6f)
                        .KeepPose()

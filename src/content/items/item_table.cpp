@@ -80,6 +80,9 @@ const std::vector<Item> kItems{
     {"Stopwatch", BuildStopwatch},
     {"PunchingBlock", BuildPunchingBlock},
     {"Beehive", BuildBeehive},
+    {"Blackhole", BuildBlackhole},
+    {"PunchingPlant", BuildPunchingPlant},
+    {"Magnet", BuildMagnet},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among

@@ -129,7 +129,7 @@ void BuildHoneyPool(GameObject& root) {
 }
 
 /// A straw hive on a post, with bees that loop round it and hum.
-void BuildBeehive(GameObject& root) {
+void BuildSkep(GameObject& root) {
     AddLevelProp(root, "levels/farm#skep");
     auto& hum = root.AddComponent<AnimationTriggersSound>();
     hum.EventName = "SFX_Level_Farm_Bees";
@@ -150,7 +150,8 @@ void BuildBeehive(GameObject& root) {
 
 void RegisterFarm() {
     Templates::Register("HoneyPool", BuildHoneyPool);
-    Templates::Register("Beehive", BuildBeehive);
+    // Not "Beehive": that name is the item's.
+    Templates::Register("Skep", BuildSkep);
     Templates::Register("Stable", BuildStable);
     Templates::Register("WindPump", BuildWindPump);
     Templates::Register("Duck", BuildDuck);

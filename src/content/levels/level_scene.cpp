@@ -5,6 +5,7 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/oldhouse.h"
 #include "content/levels/rooftops.h"
+#include "content/levels/waterfall.h"
 #include "content/match/match_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
@@ -40,6 +41,7 @@ void RegisterLevels() {
     RegisterFarm();
     RegisterRooftops();
     RegisterOldHouse();
+    RegisterWaterfall();
 }
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "content/items/doomsday.h"
 #include "content/levels/graph_paper.h"
 #include "content/scenery/ground.h"
+#include "content/screens/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/core/paths.h"
 #include "engine/map/tiled_map.h"
@@ -11,7 +12,10 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "game/blocks/level.h"
+#include "game/blocks/level_start_switcher.h"
+#include "game/blocks/text_flipper.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
 #include "game/frame/enum_names.h"
@@ -155,6 +159,52 @@ Ref<Collider> AreaOfClass(const MapObject& map, std::string_view className) {
     return object ? object->GetComponent<Collider>() : nullptr;
 }
 
+/// A glow behind the sign of a start's arch and "Start here" above it, while that start is the one in use.
+LevelStartIndicator& AddStartIndicator(GameObject& start) {
+    GameObject& holder = start.AddChild("Indicator", {0, AreaOf(start).min.y});
+    auto& indicator = holder.AddComponent<LevelStartIndicator>();
+    SpriteRenderer& glow = AddSprite(holder, "effects/particles#glow", {0, 2.3f}, sorting::kBackground1, -1);
+    glow.color = Color::Hex(0x7fe3d0, 0.9f);
+    glow.SceneObject().SetLocalScale(3.4f);
+    indicator.glowingLight = glow;
+
+    // Over the arch, or higher where something stands above it. In front of the level, which it names a part of.
+    GameObject& sign = holder.AddChild("Start Zone Text", {0, MapObject::Of(start).Number("signHeight", 3.75f)});
+    AddWorldCanvas(sign, {190, 44}, 48, sorting::kDefault2);
+    sign.AddComponent<TextFlipper>();
+    kit::Card(sign, "Board", Placement::Fill());
+    kit::Label(sign, "InGameText/Start Here", 24, Placement::Fill({12, 4, 12, 4}));
+    sign.SetActive(false);
+    indicator.startZoneText_Box = sign;
+
+    indicator.lightAnimator = AddAnimator(holder)
+                                  .Clip("Off", 0.3f)
+                                  .KeepPose()
+                                  .Alpha(glow, {{0, 0.9f}, {0.3f, 0}})
+                                  .To("On", {when::On("On")})
+                                  .Clip("On", 1.6f)
+                                  .Loop()
+                                  .Alpha(glow, {{0, 0.55f}, {0.8f, 1}, {1.6f, 0.55f}}, Ease::InOut)
+                                  .To("Off", {when::Off("On")});
+    glow.color.a = 0;
+    return indicator;
+}
+
+/// A level with several starts moves from one to the next each round, in the order of the map.
+void AddStartSwitcher(Level& level, const std::vector<Ref<GameObject>>& starts) {
+    auto& switcher = level.SceneObject().AddComponent<LevelStartSwitcher>();
+    for (const auto& start : starts) {
+        auto& info = start->AddComponent<LevelStartInfo>();
+        info.StartPoint = start->FindChild("Start Point");
+        info.StartPoint2 = start->FindChild("Start Point 2");
+        info.SpectatorStartParent = start->FindChild("Spectators");
+        info.SpectatorStart = info.SpectatorStartParent->Children();
+        info.CursorSpawnPoint = level.CursorSpawnPoint;  // where cursors gather does not move with the start
+        info.Indicator = AddStartIndicator(*start);
+        switcher.levelStarts.emplace_back(info);
+    }
+}
+
 void LinkMarkers(Level& level, const MapObject& map) {
     if (const auto start = FirstOfClass(map, "Start")) {
         level.StartPoint = start->FindChild("Start Point");
@@ -170,6 +220,7 @@ void LinkMarkers(Level& level, const MapObject& map) {
     level.CursorSpawnPoint = FirstOfClass(map, "CursorSpawn");
     level.UnlockSpawnLocations = map.ObjectsOfClass("UnlockSpot");
     level.LargeCharacterSpawns = map.ObjectsOfClass("LargeSpawn");
+    if (const auto starts = map.ObjectsOfClass("Start"); starts.size() > 1) AddStartSwitcher(level, starts);
 }
 
 void BuildLevel(GameObject& root) {

@@ -6,11 +6,16 @@
 #include "content/scenery/backdrop.h"
 #include "engine/animation/animator.h"
 #include "engine/map/map_object.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "game/blocks/beam_particle_assigner.h"
+#include "game/blocks/beam_particles.h"
+#include "game/blocks/duck_tape_hide.h"
 #include "game/blocks/offset_animation.h"
+#include "game/blocks/rotate_lights.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -65,10 +70,26 @@ void AddSkyline(BackdropLayer layer, float height, float scale, Color walls, Col
     layer.Band(-200, street, haze, haze);
 }
 
+/// Two searchlights behind the old town, back to back, that sweep the sky round and round.
+void AddSearchlights(GameObject& backdrop) {
+    BackdropLayer layer(backdrop, "Searchlights", 0.2f);
+    GameObject& lights = layer.object.AddChild("Lights", {4, -2.4f});
+    for (const float turn : {0.0f, 180.0f}) {
+        GameObject& cone = lights.AddChild("Cone");
+        cone.SetRotation(turn + 25);
+        ShapeRenderer& beam =
+            AddShape(cone, {{-0.2f, 0}, {0.2f, 0}, {2.2f, 19}, {-2.2f, 19}}, kLamplight, sorting::kSky);
+        beam.bottomColor = Color::Hex(0xfff1c4, 0.4f);
+        beam.topColor = kLamplight.WithAlpha(0);
+    }
+    lights.AddComponent<RotateLights>().constantRotateSpeed = 11;
+}
+
 void AddRooftopsBackdrop() {
     GameObject& backdrop = GameObject::Create("Backdrop");
     backdrop.SetPosition(Vec2(23, 12));
     AddNightSky(backdrop);
+    AddSearchlights(backdrop);
     AddSkyline({backdrop, "Old Town", 0.22f}, -1.6f, 0.85f, Color::Hex(0xa58dbe), Color::Hex(0xbf9cc0), 0.45f);
     AddSkyline({backdrop, "Market", 0.4f}, -3.4f, 1.15f, Color::Hex(0x7f76b0), Color::Hex(0x9583b6), 0.6f);
     AddSkyline({backdrop, "Next Street", 0.62f}, -6.2f, 1.5f, Color::Hex(0x5f5c99), Color::Hex(0x54497c), 0.65f);
@@ -145,9 +166,76 @@ void BuildRoofFan(GameObject& root) {
     AddSpin(AddSprite(root, "levels/rooftops#blades", {-0.42f, 0}).SceneObject(), 260);
 }
 
+/// Sparks in a character's colour that stream from it to the aerial, and a thin line that the aerial casts back.
+void BuildBeam(GameObject& root) {
+    root.SetLayer(layers::kParticles);
+    auto& beam = root.AddComponent<BeamParticles>();
+    auto& sparks = root.AddComponent<ParticleSystem>();
+    sparks.sprite = "effects/particles#glow";
+    sparks.sortingLayer = sorting::kEffects;
+    sparks.additive = true;
+    sparks.playOnAwake = false;
+    sparks.spread = 6;
+    sparks.area = {0.5f, 0.5f};
+    sparks.startLifetime = {1.4f, 2.2f};
+    sparks.startSize = {0.14f, 0.3f};
+    sparks.colorOverLifetime = {{0, colors::kWhite.WithAlpha(0)}, {0.15f, colors::kWhite}, {0.7f, colors::kWhite},
+                                {1, colors::kWhite.WithAlpha(0)}};
+    beam.particles = sparks;
+    auto& line = root.AddComponent<LineRenderer>();
+    line.sortingLayer = sorting::kEffects;
+    line.sortingOrder = -1;
+    line.startWidth = 0.02f;
+    line.endWidth = 0.09f;
+    line.SetEnabled(false);
+    beam.lineRenderer = line;
+
+    beam.MinDistance = 2;
+    beam.MaxDistance = 22;
+    // Angles of the way up to the aerial: straight up is brightest.
+    beam.MinAngle = 0;
+    beam.MaxAngle = 180;
+    beam.BeamAlphaVsDistance = {{0, 1}, {0.7f, 0.6f}, {1, 0}};
+    beam.BeamGrabVsDistance = {{0, 1}, {1, 0.35f}};
+    beam.AlphaFromAngle = {{0, 0.35f}, {0.5f, 1}, {1, 0.35f}};
+    beam.MinParticleSpeed = 3;
+    beam.MaxParticleSpeed = 6.5f;
+    beam.MinEmissionRate = 2;
+    beam.MaxEmissionRate = 26;
+    beam.BaseBeamAlpha = 0.55f;
+}
+
+/// A red light at the top of the aerial, which every character of a match is beamed to.
+void BuildBeacon(GameObject& root) {
+    static const Template beam("Beam", BuildBeam);
+    auto& beams = root.AddComponent<BeamParticleAssigner>();
+    beams.BeamParticlePrefab = beam;
+    beams.ParticleTarget = root;
+    SpriteRenderer& halo = AddLevelProp(root, "effects/particles#glow");
+    halo.color = Color::Hex(0xff6f7f, 0.55f);
+    halo.SceneObject().SetLocalScale(2.2f);
+    AddTwinkle(halo, 0.2f, 1.6f);
+    AddLevelProp(root, "levels/rooftops#beacon").sortingOrder = 1;
+}
+
+/// Two posts with a tape across, just before the flag: the first runner through breaks it, for the rest of the match.
+void BuildFinishTape(GameObject& root) {
+    AddLevelProp(root, "levels/rooftops#tape-posts");
+    GameObject& tape = root.AddChild("Tape");
+    tape.SetLayer(layers::kDefault);
+    // On the tape's own object, which the tape hides.
+    auto& art = tape.AddComponent<SpriteRenderer>();
+    art.sprite = "levels/rooftops#tape";
+    art.sortingLayer = sorting::kDefault2;
+    AddBoxTrigger(tape, {0.4f, 1.2f}, {0, 0.6f});
+    tape.AddComponent<DuckTapeHide>();
+}
+
 }  // namespace
 
 void RegisterRooftops() {
+    Templates::Register("FinishTape", BuildFinishTape);
+    Templates::Register("Beacon", BuildBeacon);
     Templates::Register("House", BuildHouse);
     Templates::Register("ChimneySmoke", BuildChimneySmoke);
     Templates::Register("WashingLine", BuildWashingLine);

@@ -9,10 +9,12 @@ namespace tarnwick {
 
 class Animator;
 class Level;
+class SpriteRenderer;
 
 /// Lights up the start area that is in use.
 class LevelStartIndicator : public Component {
 public:
+    Ref<SpriteRenderer> glowingLight;
     Ref<GameObject> startZoneText_Box;
     Ref<Animator> lightAnimator;
 

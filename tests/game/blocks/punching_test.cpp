@@ -23,7 +23,6 @@ public:
         block.SetActive(true);
         return block;
     }
-
 };
 
 TEST_F(Punching, AStepOnThePlatePunchesAndTheVictimDiesAndLandsShortOfTheNextWall) {
@@ -62,9 +61,9 @@ TEST_F(Punching, TheGloveMeasuresFromItselfToTheWallAndOnlyPushesABody) {
     PunchingBlockHazard& hazard = *block.hazard;
     const float glove = hazard.SceneObject().Position().x;
     const float thickness = hazard.characterThickness;
-    for (const Case& each : {Case{"a wall", 3, false, 3 - glove - thickness},
-                             Case{"no wall", std::nullopt, false, hazard.teleportDist},
-                             Case{"a body", 3, true, 1.4f - glove}}) {
+    for (const Case& each :
+         {Case{"a wall", 3, false, 3 - glove - thickness}, Case{"no wall", std::nullopt, false, hazard.teleportDist},
+          Case{"a body", 3, true, 1.4f - glove}}) {
         SCOPED_TRACE(each.what);
         Ref<GameObject> wall;
         if (each.wall) wall = AddBlock({{*each.wall, 0}, {*each.wall + 1, 6}});

@@ -180,6 +180,22 @@ TEST_F(Boxes, ABoxThatFallsIntoAPitAfterItsTimeRanOutFliesToTheMiddleOnce) {
     EXPECT_EQ(heard.events.size(), 1u);
 }
 
+TEST_F(Boxes, ABoxThatLandsIsOnShowForAWhileAndThenLeavesTheLevel) {
+    UnLockBox& box = AddBox(false);
+    GameObject& floor = GameObject::Create("Floor");
+    floor.SetPosition(box.SceneObject().Position2D() - Vec2(0, 3));
+    SetCollisionTag(floor, Tag::Solid);
+    floor.AddComponent<BoxCollider>(Vec2(6, 1));
+    const Ref<UnLockBox> watched = box;
+    box.Pop();
+    ASSERT_TRUE(RunUntil([&] { return watched->landed; }, 3));
+    EXPECT_FALSE(watched->moving);
+    RunFrames(60 * 5);
+    EXPECT_TRUE(watched) << "still on show";
+    RunFrames(60 * 3);
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
     UnLockInfo& unlock = *UnlockInfoLibrary::Instance()->GetLevelUnlock(LevelName::OLDMANSION);
     unlock.DisplayName = "Somebody With A Very Long Name Indeed";

@@ -1,0 +1,37 @@
+#include "game/blocks/beam_particle_assigner.h"
+
+#include "game/blocks/beam_particles.h"
+#include "game/character/character.h"
+#include "game/frame/events/match_events.h"
+#include "game/match/game_control.h"
+#include "game/net/game_player.h"
+
+namespace tarnwick {
+
+void BeamParticleAssigner::Start() { GameEventManager::ChangeListener<StartPhaseEvent>(*this, true); }
+
+void BeamParticleAssigner::OnDestroy() { GameEventManager::ChangeListener<StartPhaseEvent>(*this, false); }
+
+void BeamParticleAssigner::handleEvent(GameEvent&) {
+    if (setup) return;
+    if (HasAuthority()) {
+        if (const Ref<GameControl> match = GameControl::Current()) {
+            for (const auto& player : match->PlayerQueue) {
+                if (player && player->CharacterInstance) RpcSpawnBeams(player->CharacterInstance);
+            }
+        }
+    }
+    setup = true;
+}
+
+void BeamParticleAssigner::SpawnBeams(Ref<Character> character) {
+    if (!character || !BeamParticlePrefab) return;
+    GameObject& beam = Instantiate(BeamParticlePrefab, character->SceneObject());
+    beam.SetLocalPosition(Vec3(0, 1, 0));
+    const auto particles = beam.GetComponent<BeamParticles>();
+    if (!particles) return;
+    if (ParticleTarget) particles->SetTarget(*ParticleTarget);
+    particles->SetCharacter(*character);
+}
+
+}  // namespace tarnwick

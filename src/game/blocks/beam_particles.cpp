@@ -1,0 +1,77 @@
+#include "game/blocks/beam_particles.h"
+
+#include "engine/audio/audio.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/character/character.h"
+#include "game/frame/game_settings.h"
+
+namespace tarnwick {
+
+void BeamParticles::SetCharacter(Character& character) {
+    emitter = character;
+    const auto& colours = GameSettings::GetInstance().characterColors;
+    const int animal = static_cast<int>(character.AnimalType.Get());
+    if (colours.empty()) return;
+    const Color main = colours.at(std::clamp(animal - 1, 0, static_cast<int>(colours.size()) - 1)).mainColor;
+    if (particles) particles->startColor = Gradient{{0.8f, main}, {1, main}};
+    lineColour = main;
+    if (lineRenderer) lineRenderer->startColor = lineRenderer->endColor = main;
+}
+
+void BeamParticles::Update() {
+    if (!emitter || !emitter->Enabled()) {
+        stopBeam();
+    } else if (target) {
+        const Vec2 toTarget = target->Position2D() - SceneObject().Position2D();
+        if (Dot(toTarget, toTarget) > MaxDistance * MaxDistance) {
+            stopBeam();
+        } else {
+            startBeam();
+            Aim(toTarget);
+        }
+    }
+    DrawLine();
+}
+
+void BeamParticles::Aim(Vec2 toTarget) {
+    const float distance = Length(toTarget);
+    const float angle = std::atan2(toTarget.y, toTarget.x) * kRadToDeg;
+    const float t = Clamp01((distance - MinDistance) / (MaxDistance - MinDistance));
+    const float ta = Clamp01((angle - MinAngle) / (MaxAngle - MinAngle));
+    const float a = BeamAlphaVsDistance.Evaluate(t);
+    const float b = AlphaFromAngle.Evaluate(ta);
+    const float grab = Clamp01(BeamGrabVsDistance.Evaluate(t));
+
+    if (particles) {
+        particles->startSpeed = MinParticleSpeed + a * (MaxParticleSpeed - MinParticleSpeed);
+        particles->emissionRate = MinEmissionRate + a * b * (MaxEmissionRate - MinEmissionRate);
+        // The sparks leave the character towards the target.
+        particles->direction = angle;
+    }
+    const Vec2 point = target->Position2D();
+    const float z = SceneObject().Position().z;
+    linePoints.resize(2);
+    linePoints[0] = WithZ(point + grab * (emitter->SceneObject().Position2D() - point), z);
+    linePoints[1] = WithZ(point, z);
+    if (lineRenderer) lineRenderer->startColor = lineRenderer->endColor = lineColour.WithAlpha(b * a * BaseBeamAlpha);
+}
+
+void BeamParticles::startBeam() {
+    if (particles && !particles->IsEmitting()) particles->Play();
+    if (linePoints.empty()) linePoints.assign(2, Vec3());
+    if (lineRenderer) lineRenderer->SetEnabled(true);
+    if (!std::exchange(beaming, true)) Audio::PostEvent("SFX_Level_Beam_Start", SceneObject());
+}
+
+void BeamParticles::stopBeam() {
+    if (particles) particles->Stop();
+    if (lineRenderer) lineRenderer->SetEnabled(false);
+    if (std::exchange(beaming, false)) Audio::PostEvent("SFX_Level_Beam_Stop", SceneObject());
+}
+
+void BeamParticles::DrawLine() {
+    if (lineRenderer) lineRenderer->positions = linePoints;
+}
+
+}  // namespace tarnwick

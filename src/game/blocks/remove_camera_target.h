@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/blocks/un_lock_box.h"
+
+namespace tarnwick {
+
+/// Lets an animation below an unlock box send the box away once it has been on show.
+class RemoveCameraTarget : public Component {
+public:
+    Ref<UnLockBox> unlockBox;
+
+    void removeCameraTartget() {
+        if (unlockBox) unlockBox->removeCameraTarget();
+    }
+};
+
+}  // namespace tarnwick
