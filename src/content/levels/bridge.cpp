@@ -32,21 +32,21 @@ void AddBridgeBackdrop() {
     AddNoonSky(backdrop);
 
     const std::vector<Sprite> trees{"scenery/nature#tree", "scenery/nature#poplar"};
-    const Ridge far{-1.6f, 1.8f, 19, 0.9f};
+    const Ridge far{-1.6f, 1.8f, 30, 0.9f};
     BackdropLayer ridges(backdrop, "Far Ridges", 0.2f);
     ridges.Put("levels/bridge#far-bridge", {9, far.At(9) - 2.2f}, 1.2f, Color::Hex(0xc9d3dc));
     ridges.Hills(far, Color::Hex(0xc3cfd6), Color::Hex(0xd3dbdc), 3);
 
-    const Ridge woods{-3.8f, 1.0f, 15, 3.3f};
+    const Ridge woods{-3.8f, 1.0f, 24, 3.3f};
     BackdropLayer autumn(backdrop, "Autumn Woods", 0.4f);
-    autumn.Plant(woods, trees, Color::Hex(0xe9a65a), 0.9f, 1.8f, {-70, 70});
-    autumn.Plant(woods, {"levels/bridge#maple"}, Color::Hex(0xf4d2a8), 0.7f, 5.5f, {-70, 70});
+    autumn.Plant(woods, trees, Color::Hex(0xe9a65a), 0.9f, 2.8f, {-70, 70});
+    autumn.Plant(woods, {"levels/bridge#maple"}, Color::Hex(0xf4d2a8), 0.7f, 7.5f, {-70, 70});
     autumn.Hills(woods, Color::Hex(0xc9a66e), Color::Hex(0xa88a66), 3);
 
     // The gorge's walls, nearer, and the river glinting at their foot.
-    const Ridge gorge{-6.4f, 1.2f, 11, 7.5f};
+    const Ridge gorge{-6.4f, 1.2f, 18, 7.5f};
     BackdropLayer walls(backdrop, "Gorge Walls", 0.62f);
-    walls.Plant(gorge, trees, Color::Hex(0xc7763c), 1.2f, 3.2f, {-70, 70});
+    walls.Plant(gorge, trees, Color::Hex(0xc7763c), 1.2f, 4.4f, {-70, 70});
     walls.Hills(gorge, Color::Hex(0x9d8a78), Color::Hex(0x6f6470), 5);
     Scatter scatter(13);
     for (int i = 0; i < 18; ++i) {
