@@ -24,7 +24,7 @@ BUDGETS = {
     "sim_ms_500": (1.0, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
     "sim_growth": (4.4, "that, over the same with 125 pieces"),
     "draw_calls_500": (60, "draw calls for one frame of that level"),
-    "level_load_ms": (150, "building and starting Farm with its pictures"),
+    "level_load_ms": (150, "building and starting the slowest level with its pictures"),
     "client_rss_mb": (200, "the game in a match at 1280 x 720"),
     "host_rss_mb": (40, "a dedicated host in a match of four"),
     "host_cpu_percent": (2, "the same, of one core"),
@@ -85,14 +85,21 @@ def simulation(pieces):
         stage.close()
 
 
+LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid"]
+
+
 def level_load():
+    """The best of three loads of each level, by scene."""
     stage = Stage()
     try:
         device = stage.device()
         device.wait_until(lambda: device.scene == "MainMenu", "the main menu", seconds=60)
-        device.send("bench-load", "Farm")  # the first load also fills caches that every later one shares
-        device.send("bench-load", "MainMenu")
-        return min(device.send("bench-load", "Farm")["ms"] for _ in range(3))
+        times = {}
+        for scene in LEVEL_SCENES:
+            device.send("bench-load", scene)  # the first load also fills the caches of its pictures
+            device.send("bench-load", "MainMenu")
+            times[scene] = min(device.send("bench-load", scene)["ms"] for _ in range(3))
+        return times
     finally:
         stage.close()
 
@@ -146,7 +153,8 @@ def main():
     many, figures["draw_calls_500"], filled, figures["client_rss_mb"] = simulation(500)
     few = simulation(125)[0]
     figures["sim_ms_500"], figures["sim_growth"] = many, many / few
-    figures["level_load_ms"] = level_load()
+    levels = level_load()
+    figures["level_load_ms"] = max(levels.values())
     figures["host_rss_mb"], figures["host_cpu_percent"] = dedicated_host()
     figures["host_ready_ms"] = host_ready()
 
@@ -155,6 +163,9 @@ def main():
         value = figures[key]
         mark = "" if value <= budget else "  over"
         print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{mark}")
+    for scene, ms in levels.items():
+        print(f"{'  ' + scene:<18} {ms:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms of that level")
+    figures.update({f"level_load_ms.{scene}": ms for scene, ms in levels.items()})
     output.write_text(json.dumps({key: round(value, 3) for key, value in figures.items()}, indent=2) + "\n")
 
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "game/frame/game_state.h"
 #include "game/tablet/tablet_options_screen.h"
+#include "game/tablet/ui_compatibility.h"
 #include "sdk/launch.h"
 
 namespace tarnwick {
@@ -55,6 +56,7 @@ bool Application::Start(const Setup& setup) {
 
     RegisterContent();
     if (hasWindow) TabletOptionsScreen::ApplyStoredDisplaySettings();
+    UICompatibility::ApplyStoredSetting();
     // Somebody is waiting for a host, and nobody would see its slogan.
     Scenes::Load(hasWindow ? kFirstScene : GameState::kInitScene);
     return true;

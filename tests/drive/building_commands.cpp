@@ -26,7 +26,8 @@ Json DescribePiece(Placeable& piece) {
             {"scale", ToJson(XY(object.WorldScale()))},
             {"parent", piece.ParentPiece ? piece.ParentPiece->ID : 0},
             {"group", group},
-            {"held", piece.pickedUp}};
+            {"held", piece.pickedUp},
+            {"enabled", piece.Enabled()}};
 }
 
 // Before the level loads, on every device: a creative match whose first placement phase does not end.

@@ -5,13 +5,16 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/blocks/level.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
 #include "game/frame/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
@@ -19,6 +22,7 @@
 #include "game/match/versus_control.h"
 #include "game/match/win_message.h"
 #include "game/net/game_player.h"
+#include "game/net/player.h"
 #include "game/net/player_manager.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -55,6 +59,10 @@ Json DescribeContestant(const VersusControl& match, GamePlayer& player) {
     if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {
         seen["pick_screen"] = PixelOf(*match.UICamera, picker->SceneObject().Position());
     }
+    const auto book = match.invBookInstance ? match.invBookInstance->GetCursor(player.networkNumber) : nullptr;
+    if (book && book->Enabled() && book->UseCamera) {
+        seen["book_screen"] = PixelOf(*book->UseCamera, book->SceneObject().Position());
+    }
     if (const auto character = player.CharacterInstance) {
         seen["at"] = ToJson(character->SceneObject().Position2D());
         seen["out"] = character->Enabled();
@@ -70,9 +78,12 @@ void OfferOnly(std::string_view itemName) {
     const PlaceableMetadataList& blocks = *PlaceableMetadataList::Instance();
     const int wanted = blocks.GetIndexForPlaceable(itemName);
     if (wanted < 0) throw std::runtime_error("no such item");
+    GameSettings& settings = GameSettings::GetInstance();
     for (int block = 0; block < blocks.AllBlockListLength(); ++block) {
-        if (block != wanted) GameSettings::GetInstance().SetBlockFrequency(block, 0);
+        if (block != wanted) settings.SetBlockFrequency(block, 0);
     }
+    // An item that an earlier rule left out comes back.
+    if (settings.GetBlockFrequency(wanted) == 0) settings.SetBlockFrequency(wanted, 1);
 }
 
 void SetMatchRule(const std::string& rule, Arguments& args) {
@@ -100,6 +111,10 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
         rules.RunTimerLimit = args.Int();
     } else if (rule == "idle_time") {
         rules.CurrentLobbyAFKAutoKickTime = args.Int();
+    } else if (rule == "doomsday") {
+        Modifiers& mods = Modifiers::GetInstance();
+        mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
+        mods.modsApplied = true;
     } else if (rule == "only") {
         OfferOnly(args.Rest());
     } else {
@@ -118,6 +133,18 @@ const Command matchSeat("match-seat", [](Arguments& args, Json&) {
                                                  : Ref<Controller>(state.mobilePhoneController));
 });
 
+// N: local player N plays on the pad attached last, and the touch controller lets go of it.
+const Command matchPad("match-pad", [](Arguments& args, Json&) {
+    GameState& state = GameState::GetInstance();
+    const int number = args.Int();
+    const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(number);
+    if (!player) throw std::runtime_error("no such player");
+    const Ref<Controller> pad = state.Controllers.at(state.Controllers.size() - 1);
+    if (player->controller) player->controller->RemovePlayer(number);
+    pad->AddPlayer(number);
+    player->SetUseController(pad);
+});
+
 // X Y of the level.
 const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
     const float x = args.Float();
@@ -131,6 +158,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["running"] = match && match->runStarted;
     answer["scoreboard"] = match && match->scoreboard;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
+    answer["turn"] = match && match->turnText ? match->turnText->text : "";
     answer["banner"] = false;
     for (const auto& banner : GameObject::FindAllOfType<WinMessage>())
         answer["banner"] = answer["banner"] || banner->Visible();

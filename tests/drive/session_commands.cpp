@@ -114,6 +114,7 @@ const Command state("session", [](Arguments&, Json& answer) {
     answer["active"] = NetClient::IsActive();
     answer["owner"] = LobbyManagerManager::GetRoomOwnerIndex().second + 1;
     answer["messages"] = messageCounter ? Json(messageCounter->countById) : Json::object();
+    answer["idle_time"] = GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime;
     answer["players"] = Json::array();
     answer["game_players"] = Json::array();
     if (!lobby) return;

@@ -13,6 +13,7 @@ from test_hub import SIDEBAR, animal, at, present
 
 HUB = "RudiZerazEzadi"
 SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
+LANGUAGES = {"en": "English", "zh-CN": "Chinese (Simplified)"}
 
 
 class Pictures:
@@ -52,10 +53,11 @@ def tablet_page(device, pictures, home, key, name):
 
 
 def menu(device, pictures):
-    device.send("language", pictures.language)
+    device.send("language", LANGUAGES[pictures.language])
     while device.step() == "Slogan":
         pass
     device.wait_for_scene("MainMenu", seconds=40)
+    device.send("language", LANGUAGES[pictures.language])
     device.run(0.3)
     pictures.take(device, "privacy-early")
     device.run(2)
@@ -130,7 +132,7 @@ def match(pictures):
     try:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
-        device.send("language", pictures.language)
+        device.send("language", LANGUAGES[pictures.language])
         device.run(1)
         pictures.take(device, "match-intro")
         game.wait_for_phase("PLACE", seconds=40)
@@ -158,6 +160,22 @@ def match(pictures):
             device.close()
 
 
+def rooftops(pictures):
+    """The other level while its players build: its signs stand unlit then."""
+    owner = Owner()
+    try:
+        game = LocalMatch(owner, players=2, level="Rooftops", target=50, only="Log", double_box="Off")
+        game.device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        for bot in game.bots:
+            bot.pick()
+        game.device.run(1.5)
+        pictures.take(game.device, "rooftops-placing")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
 def main():
     words = [word for word in sys.argv[1:] if word != "--match"]
     folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
@@ -168,6 +186,7 @@ def main():
                 menu(device, pictures)
                 hub(device, pictures)
         match(pictures)
+        rooftops(pictures)
         print(f"{pictures.count} screens in {language}, in {folder}")
 
 

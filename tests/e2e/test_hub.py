@@ -208,7 +208,7 @@ class HubScenario(Scenario):
         self.assertEqual(games_in_save(device), 1, "the save counts the game")
         again.quit()
 
-    def test_two_on_the_couch_share_mouse_and_keys_for_a_creative_match(self):
+    def test_two_on_the_couch_take_turns_at_a_party_match_on_one_keyboard(self):
         device = self.device()
         reach_the_hub(device)
         device.click(animal(device, "RACCOON"))
@@ -220,30 +220,54 @@ class HubScenario(Scenario):
         device.run(2)
         seated = players(device)
         self.assertEqual([(p["animal"], p["status"]) for p in seated], [("RACCOON", COUCH_STATUS), ("NONE", 1)])
-        self.assertEqual(device.send("hub")["mode"], "CREATIVE", "sitting down makes it a creative match")
+        self.assertEqual(seated[1]["name"], "Player 2", "the friend on the couch has a name")
+        # Turns are party rounds: the switch stays at party, locked, and says why.
+        hub = device.send("hub")
+        self.assertEqual((hub["mode"], hub["switch_locked"]), ("PARTY", True))
+        self.assertEqual(device.one("Lock Reason")["text"], "Taking turns plays party rounds")
 
         # The second player shares the mouse and the keys, and walks to the door alone: the couch holds a vote.
         shot(device, "couch_seated")
         device.click(animal(device, "QUANDOR"))
         device.run(1)
         step_rule(device, "PointsToWin", -4)  # one win instead of five
+        for rule, value in {"only": "Log", "double_box": "Off", "idle_time": 0}.items():
+            device.send("match-rule", rule, value)
         self.walk(device, "QUANDOR", FARM_DOOR)
         device.wait_for_scene("Farm", seconds=30)
 
+        # One at a time they pick from the box, build and run, each told that it is their turn.
         match = HubMatch(device, pads=(None, None))
+        names = {1: "Raccoon", 2: "Quandor"}
+        def says_turn(words):
+            match.wait_until(lambda: match.state()["turn"] == words, f"the words {words!r}")
+
         match.wait_for_phase("PLACE", seconds=40)
+        pickers = []
+        for _ in match.bots:
+            picker = match.turn(lambda player: player["picking"], "the picker")
+            pickers.append(picker.number)
+            shot(device, f"couch_picker_{picker.number}")
+            says_turn(f"{names[picker.number]}'s turn to pick")
+            picker.pick()
+        self.assertEqual(sorted(pickers), [1, 2])
+        builders = []
         for spot in FARM_BRIDGE:
             builder = match.turn(
                 lambda player: player["placements"] and (player.get("cursor") or {}).get("out"), "the builder"
             )
-            builder.take("Log")
+            builders.append(builder.number)
+            shot(device, f"couch_builder_{builder.number}")
+            says_turn(f"{names[builder.number]}'s turn to build")
             builder.place(spot)
+        self.assertEqual(sorted(builders), [1, 2])
         match.wait_for_phase("PLAY", seconds=30)
         shot(device, "couch_built")
         runners = []
         for route in (FARM_ROUTE, FARM_FALL):
             runner = match.turn(lambda player: player["out"] and player["waiting"], "the runner")
             runners.append(runner.number)
+            says_turn(f"{names[runner.number]}'s turn to run")
             runner.press("jump")  # the one whose turn it is starts the run
             runner.run(route)
         self.assertEqual(sorted(runners), [1, 2])
@@ -255,9 +279,8 @@ class HubScenario(Scenario):
         quit_through_the_tablets(device)
         again = self.device(data_dir=device.data_dir)
         again.wait_for_scene("MainMenu", seconds=40)
-        self.assertEqual((games_in_save(device), games_in_save(device, "creativeGames")), (1, 1))
+        self.assertEqual((games_in_save(device), games_in_save(device, "partyGames")), (1, 1))
         again.quit()
-
 
 if __name__ == "__main__":
     main()

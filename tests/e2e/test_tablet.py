@@ -154,6 +154,44 @@ class TabletScenario(Scenario):
         device.wait_for_scene("RudiZerazEzadi", seconds=20)
         device.quit()
 
+    def test_the_menu_shows_its_player_and_its_quick_start_leaves_for_the_tree_house(self):
+        device = self.device()
+        reach_the_menu(device)
+        # Signed in, the player's card shows, and the login's start leaves nobody in the book behind an empty frame.
+        self.assertTrue(at(device, "PlayerCard/Player/Card/Name")["text"])
+        self.assertTrue(at(device, "PlayerCard/Player/Card/Id")["text"])
+        open_tablet(device)
+        self.assertFalse(present(device, "PlayerCard/Player/Card/Name"), "the tablet's frame has the corner")
+        device.send("quickstart")
+        device.wait_for_scene("RudiZerazEzadi", seconds=20)
+        device.quit()
+
+    def test_the_menu_book_holds_the_credits_the_version_and_a_way_out_that_asks_first(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_tablet(device)
+        device.click(at(device, SIDEBAR + "Quit"))
+        device.run(1.2)
+        device.click(at(device, "QuitScreen/Body/ToBook"))
+        device.run(1.5)
+        home = "MainMenuBook(Clone)/Binding/Pages/Home/Face/"
+        self.assertEqual(at(device, home + "Version/Text")["text"], "1.0.0")
+        self.assertFalse(present(device, home + "Question/Text"), "the question waits for the press")
+        device.click(at(device, home + "Leave"))
+        device.run(0.5)
+        self.assertTrue(present(device, home + "Question/Text"))
+        device.click(at(device, home + "LeaveNo"))
+        device.run(0.5)
+        self.assertFalse(present(device, home + "Question/Text"), "No closes the question")
+        device.click(at(device, home + "Credits"))
+        device.run(1.5)
+        self.assertTrue(present(device, "Pages/Credits/Face/Credits text"))
+        back(device)
+        device.click(at(device, home + "Leave"))
+        device.run(0.5)
+        device.click(at(device, home + "LeaveYes"))
+        self.assertEqual(device.process.wait(30), 0, "Yes closes the game")
+
     def test_volume_language_keys_and_presets_take_effect_at_once_and_survive_a_restart(self):
         device = self.device()
         reach_the_menu(device)
@@ -206,6 +244,15 @@ class TabletScenario(Scenario):
         for line in display:
             self.assertNotEqual(display[line], shown[line], f"{line} changes at once")
         back(device)
+
+        # Whether menus shield the touch controls, which this machine keeps too.
+        device.click(at(device, "Online/Edit"))
+        device.run(1)
+        self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "开")
+        device.click(at(device, "TouchShield/Edit"))
+        device.run(0.3)
+        self.assertEqual(at(device, "TouchShield/Edit/Value")["text"], "关")
+        back(device)
         back(device)
 
         # Rules of one's own, kept as a preset.
@@ -239,6 +286,10 @@ class TabletScenario(Scenario):
         again.click(at(again, SIDEBAR + "Options"))
         again.run(1.2)
         self.assertEqual(at(again, "Music/Value")["text"], music)
+        again.click(at(again, "Online/Edit"))
+        again.run(1)
+        self.assertEqual(at(again, "TouchShield/Edit/Value")["text"], "关")
+        back(again)
         again.click(at(again, "Display/Edit"))
         again.run(1)
         self.assertEqual({line: at(again, f"{line}/Edit/Value")["text"] for line in display}, display)

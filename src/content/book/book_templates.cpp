@@ -3,8 +3,15 @@
 #include "content/book/book_parts.h"
 #include "content/book/rule_preset_form.h"
 #include "content/screens/kit.h"
+#include "content/screens/tablet_kit.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_mask.h"
+#include "engine/ui/layout.h"
+#include "game/cursors/pickable_main_menu_button.h"
+#include "game/tablet/scrolly_hover_text.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_quit_screen.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
@@ -93,6 +100,68 @@ void BuildRuleBook(GameObject& root) {
     FinishBook(book);
 }
 
+using Job = PickableMainMenuButton::MenuButtonJobs;
+
+/// A line of the home page that no press acts on, or one whose press shows nothing but its words.
+PickableMainMenuButton& AddMenuLine(GameObject& face, const std::string& name, const std::string& term, Job job,
+                                    Vec2 position, float fontSize) {
+    GameObject& line = AddRect(face, name, Placement::At(align::kTop, position * Vec2(1, -1) * 48.0f, {440, 40}));
+    auto& button = line.AddComponent<PickableMainMenuButton>();
+    button.job = job;
+    Text& text = kit::Label(line, term, fontSize, Placement::Fill());
+    text.SceneObject().SetName("Text");
+    text.color = kit::kPlum;
+    button.buttonText = text;
+    return button;
+}
+
+/// Play, the credits, the way out with its question, the version, and news of a newer one.
+void AddMenuButtons(GameObject& face) {
+    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 2.6f}).targetPageType = PageTypes::TabletInterface;
+    AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {0, 4.2f}).job = Job::Credits;
+    AddPlate<PickableMainMenuButton>(face, "Leave", "Book/Leave the game", {0, 5.8f}).job = Job::ExitProgram;
+    AddMenuLine(face, "Question", "Book/Really leave", Job::ExitProgramMessage, {0, 7.3f}, kit::kBodyText);
+    AddPlate<PickableMainMenuButton>(face, "LeaveYes", "Book/Yes, leave", {-1.65f, 8.5f}, {3.1f, 1.1f}).job =
+        Job::ExitProgramYes;
+    AddPlate<PickableMainMenuButton>(face, "LeaveNo", "Book/No, stay", {1.65f, 8.5f}, {3.1f, 1.1f}).job = Job::ExitProgramNo;
+    AddMenuLine(face, "TimesWarning", "Tablet/TimesNotSent", Job::ChallengeTimesWarning, {0, 9.7f}, kit::kSmallText);
+
+    // Empty unless there is news; a long line runs through its window while a cursor rests on it.
+    GameObject& window = AddRect(face, "News", Placement::At(align::kTop, {0, -10.4f * 48}, {420, 36}));
+    window.AddComponent<ClipMask>();
+    auto& news = window.AddComponent<PickableMainMenuButton>();
+    news.job = Job::SpecialMessage;
+    // Growing would widen the window that the line runs through.
+    news.hoveredScaleModifier = 0;
+    Text& line = kit::Label(window, "SpecialMessage", kit::kSmallText, Placement::Centered({0, 0}, {0, 36}));
+    line.color = kit::kTeal;
+    line.bestFit = false;
+    AddSizeToFit(line.SceneObject(), true, false);
+    news.buttonText = line;
+    news.PickColliders.emplace_back(AddBoxTrigger(window, Vec2{420, 36}));
+    auto& marquee = window.AddComponent<ScrollyHoverText>();
+    marquee.scrollableText = line;
+    marquee.containerTransform = UiRect::Of(window);
+    marquee.pickableButton = news;
+
+    AddMenuLine(face, "Version", "", Job::VersionNumber, {0, 11.1f}, kit::kSmallText).buttonText->color = kit::kMuted;
+}
+
+/// Beside the tablet's way out, the way to the book's own home page, which has the credits and the version.
+void AddHomeKey(InventoryBook& book) {
+    const auto tablet = book.TabletPage->SceneObject().GetComponentInChildren<Tablet>(Search::IncludeInactive);
+    if (!tablet) return;
+    GameObject& keys = *tablet->quitScreen->SceneObject().FindChild("Body");
+    TabletButton& key = tablet_kit::Key(keys, "ToBook", "Tablet/CreditsAndMore", Placement::Sized(420, 58),
+                                        TabletButton::ButtonType::Transparent, "ui/tablet#book");
+    key.SceneObject().SetSiblingIndex(keys.ChildCount() - 3);  // before Cancel and the warning
+    for (const auto& widget : key.SceneObject().GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {
+        widget->colorScheme = tablet->defaultScheme;
+        widget->ResetStyles();
+    }
+    key.OnClick.Connect(book, [&book](Ref<PickCursor>) { book.GotoPage(PageTypes::StartPage, true, true); });
+}
+
 void BuildMainMenuBook(GameObject& root) {
     auto& book = root.AddComponent<InventoryBook>();
     book.horizontalPosition = kBookFromLeftEdge;
@@ -110,9 +179,7 @@ void BuildMainMenuBook(GameObject& root) {
 
     InventoryPage& home = book::AddSheet(book, "Home", PageTypes::StartPage);
     book::AddHeading(home, "Book/Welcome");
-    GameObject& face = book::SheetCanvas(home);
-    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 3.2f}).targetPageType = PageTypes::TabletInterface;
-    AddPlate<PickableTableOfContents>(face, "Credits", "Book/Credits", {0, 5.0f}).targetPageType = PageTypes::Credits;
+    AddMenuButtons(book::SheetCanvas(home));
 
     InventoryPage& credits = book::AddSheet(book, "Credits", PageTypes::Credits);
     book::AddHeading(credits, "Book/Credits");
@@ -125,6 +192,7 @@ void BuildMainMenuBook(GameObject& root) {
     book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
     FillScreen(*book.ScreenPage, "MenuTerminal", "Book/Screen asleep");
     FillScreen(*book.TabletPage, "MainMenuTablet", "Book/Screen asleep");
+    AddHomeKey(book);
     FinishBook(book);
 }
 

@@ -224,8 +224,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     button.characterCounter = zone.AddComponent<CharacterCounter>();
     toggle.PartyButton = button;
 
-    GameObject& sign = root.AddChild("Sign", {0, 2.6f});
+    // High enough that its lamps clear the step beside it.
+    GameObject& sign = root.AddChild("Sign", {0, 3.4f});
     AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1);
+    button.switchHint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24).SceneObject();
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
     AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
@@ -248,6 +250,13 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
             .KeepPose()
             .Scale({{0, 0.0f}, {0.2f, 0.7f}})
             .To("Open", {when::Off("LockedOut")});
+    // In the hint's place while the switch is locked.
+    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0.3f, 1.0f}, {240, 36}, 24);
+    reason.bestFit = true;
+    reason.minFontSize = 14;
+    reason.SceneObject().SetName("Lock Reason");
+    button.lockReason = reason.SceneObject().GetComponent<Localize>();
+    reason.SceneObject().SetActive(false);
 
     // Two lamps, one for each mode that the button offers.
     const std::array<std::pair<GameMode, float>, 2> lamps{{{GameMode::PARTY, -0.6f}, {GameMode::CREATIVE, 0.6f}}};
@@ -302,7 +311,8 @@ handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
         GameObject& name = line.AddChild("Animal", {-1.25f, 0});
         AddWorldCanvas(name, {100, 24}, 48, sorting::kBackground1, 21);
         component.AnimalName = kit::Value(name, "Name", 18);
-        GameObject& number = line.AddChild("Percent", {1.55f, 0});
+        // Clear of the full bar's end, and inside the board's rim.
+        GameObject& number = line.AddChild("Percent", {1.9f, 0});
         AddWorldCanvas(number, {60, 24}, 48, sorting::kBackground1, 21);
         component.HandicapNumber = kit::Value(number, "Number", 18);
         GameObject& bar = line.AddChild("Bar", {-0.35f, 0});
@@ -344,6 +354,7 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
     auto& counter = root.AddComponent<LevelUnlockCounter>();
     AddSprite(root, "hub/treehouse#counter", {}, sorting::kBackground1, 1);
     counter.LevelUnlockSign = WorldLabel(root, "Count", {0.25f, 0}, {80, 40}, 30);
+    WorldTerm(root, "InLobby/Counter/Caption", {0, -0.9f}, {180, 34}, 24);
     return counter;
 }
 

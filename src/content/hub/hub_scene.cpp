@@ -69,9 +69,13 @@ void AddSolid(GameObject& parent, const char* name, const Rect& area) {
     solid.AddComponent<BoxCollider>(area.Size());
 }
 
+// How far the earth reaches below the floor's collider, so that a camera zoomed out sees soil there, not the void.
+constexpr float kDeepEarth = 8;
+
+/// Its left side goes on as the cellar's roof, under the same turf.
 void AddFloor(GameObject& house, const Rect& area, const GroundPalette& palette) {
     AddSolid(house, "Floor", area);
-    AddTurfGround(house, area, palette);
+    AddSoilGround(house, {area.min - Vec2(0, kDeepEarth), area.max}, palette, {.left = false});
 }
 
 void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
@@ -218,14 +222,15 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
 
     AddSolid(cellar, "Cellar Floor", {{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarFloor}});
     // The rock under the boards stays when the earth in front fades.
-    AddShape(cellar, Box({{kLeft - 1, kBottom - 2}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
+    AddShape(cellar, Box({{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarFloor - 0.2f}}), palette.soil[2],
              sorting::kBackground2, 2);
     SpriteRenderer& boards = AddSprite(cellar, "hub/treehouse#deck", {(kLeft + kCellarRight) / 2, kCellarFloor - 0.3f},
                                        sorting::kDefault, 0);
     boards.drawMode = SpriteRenderer::DrawMode::Sliced;
-    boards.size = {kCellarRight - kLeft + 0.3f, 0.7f};
+    // Inside the earth in front, whose edge would leave the boards' end standing alone beside the floor.
+    boards.size = {kCellarRight - kLeft - 0.1f, 0.7f};
     AddSolid(cellar, "Cellar Roof", {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}});
-    AddTurfGround(cellar, {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}}, palette);
+    AddSoilGround(cellar, {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}}, palette, {.right = false});
     // A bracket half way up the shaft, for the way out.
     const Rect bracket{{kShaftRight - 1.0f, -1.8f}, {kShaftRight, -1.5f}};
     AddSolid(cellar, "Cellar Bracket", bracket);
@@ -243,7 +248,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     auto& control = cellar.AddComponent<TreeHouseRenderControl>();
     control.GroundHider = hider;
     GameObject& earth = cellar.AddChild("Earth");
-    const Rect front{{kLeft - 1, kBottom - 1}, {kCellarRight, kCellarCeiling}};
+    const Rect front{{kLeft - 1, kBottom - kDeepEarth}, {kCellarRight, kCellarCeiling}};
     control.earthShapes.push_back(AddShape(earth, Box(front), palette.soil[0], sorting::kForegroundBackground, 0));
     for (std::size_t band = 1; band < palette.soil.size(); ++band) {
         // At the floor's own strata, so that the two meet.
@@ -323,8 +328,12 @@ void BuildHub() {
     palette.turfLight = Color::Hex(0xb5e08f);
     AddFloor(ground, {{kCellarRight, kBottom - 1}, {kRight + 1, 0}}, palette);
     AddSolid(ground, "Left Wall", {{kLeft - 2, kBottom - 1}, {kLeft, 24}});
+    // Ground beyond the wall, for a window wider than the tree house.
+    AddTurfGround(ground, {{kLeft - 12, kBottom - kDeepEarth}, {kLeft, 0}}, palette);
     AddSolid(ground, "Right Wall", {{kRight, kBottom - 1}, {kRight + 2, 24}});
     hub.treehouseRenderControl = AddCellar(ground, palette);
+    // One lid over the cellar's roof and the floor, after both, so that no seam parts them.
+    AddTurfLid(ground, {{kShaftRight, kCellarCeiling}, {kRight + 1, 0}}, palette);
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
 
     // The tree stands behind the animals, and its trunk holds the decks.
@@ -350,6 +359,7 @@ void BuildHub() {
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
+    hub.PartyModeSwitch = toggle;
     toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
 
     AddHandicapPads(ground, {15.5f, 0});

@@ -30,8 +30,9 @@ struct ButtonRow {
 // The panel moves most of these as the game goes on.
 constexpr ButtonRow kButtonRows[] = {
     {"Jump", "jump", InputKey::Jump, align::kBottomRight, {-270, 250}, 200},
-    {"Sprint", "sprint", InputKey::Sprint, align::kBottomRight, {-170, 450}},
-    {"Inventory", "dance", InputKey::Inventory, align::kBottomRight, {-370, 450}},
+    // Low beside the jump, so that they stay under the labels of what stands on the floor.
+    {"Sprint", "sprint", InputKey::Sprint, align::kBottomRight, {-450, 350}},
+    {"Inventory", "dance", InputKey::Inventory, align::kBottomRight, {-490, 150}},  // where the dance sits too
     {"Back", "cancel", InputKey::Suicide, align::kBottomRight, {-100, 100}},
     {"Accept", "confirm", InputKey::Accept, align::kBottomLeft, {1100, 80}},
     {"Rotate", "rotate", InputKey::RotateRight, align::kBottomLeft, {1000, 400}, 60},

@@ -3,20 +3,34 @@
 #include "content/items/piece_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/blocks/attractor_repulsor.h"
 #include "game/blocks/bee_swarm.h"
 #include "game/blocks/beehive.h"
+#include "game/blocks/blackhole.h"
 #include "game/blocks/harzard_kill_sound.h"
 #include "game/blocks/punching_block.h"
 #include "game/blocks/punching_block_hazard.h"
 #include "game/blocks/punching_block_trigger.h"
-#include "game/character/collision_tag.h"
+#include "game/blocks/punching_plant.h"
 #include "game/blocks/touch_zone.h"
+#include "game/character/collision_tag.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
 namespace {
 
 using Timing = Animator::Timing;
+
+/// A streak from the hole towards a character, which fades as it goes.
+void BuildBlackholeBurst(GameObject& root) {
+    auto& burst = root.AddComponent<BlackholeBurst>();
+    GameObject& art = root.AddChild("Art");
+    for (const char* look : {"burst_a", "burst_b", "burst_c", "burst_d"}) {
+        burst.looks.emplace_back(AddSprite(art, std::string("items/gadget_traps#") + look, {}, sorting::kEffects));
+    }
+    AddAnimator(art).Clip("Go", 0.5f).ScaleY({{0, 0.4f}, {0.15f, 1.2f}, {0.5f, 0.2f}}).X({{0, 0}, {0.5f, -0.4f}});
+    Destroy(root, 0.5f);
+}
 
 }  // namespace
 
@@ -78,25 +92,25 @@ void BuildPunchingBlock(GameObject& root) {
     block.projectileCollider = stops;
 
     const float stretch = kOut - kRest + 0.2f;
-    block.gloveAnimator = AddAnimator(root, Timing::PhysicsStep)
-                              .Clip("Rest")
-                              .On(glove)
-                              .X({{0, kRest}})
-                              .On(arm)
-                              .ScaleX({{0, 0.2f}})
-                              .To("Punch", {when::Trigger("Punch")})
-                              .FromAny({when::Trigger("Reset")})
-                              .Clip("Punch", 0.75f)
-                              .On(glove)
-                              .X({{0, kRest}, {0.06f, kRest - 0.12f}, {0.14f, kOut}, {0.4f, kOut}, {0.75f, kRest}}, Ease::Out)
-                              .On(arm)
-                              .ScaleX({{0, 0.2f}, {0.06f, 0.1f}, {0.14f, stretch}, {0.4f, stretch}, {0.75f, 0.2f}}, Ease::Out)
-                              .Event(0.08f, block, &PunchingBlock::EnableHazard)
-                              .Event(0.4f, block, &PunchingBlock::DisableHazard)
-                              .Event(0.75f, block, &PunchingBlock::OnPunchAnimFinished)
-                              .Then("Rest");
+    block.gloveAnimator =
+        AddAnimator(root, Timing::PhysicsStep)
+            .Clip("Rest")
+            .On(glove)
+            .X({{0, kRest}})
+            .On(arm)
+            .ScaleX({{0, 0.2f}})
+            .To("Punch", {when::Trigger("Punch")})
+            .FromAny({when::Trigger("Reset")})
+            .Clip("Punch", 0.75f)
+            .On(glove)
+            .X({{0, kRest}, {0.06f, kRest - 0.12f}, {0.14f, kOut}, {0.4f, kOut}, {0.75f, kRest}}, Ease::Out)
+            .On(arm)
+            .ScaleX({{0, 0.2f}, {0.06f, 0.1f}, {0.14f, stretch}, {0.4f, stretch}, {0.75f, 0.2f}}, Ease::Out)
+            .Event(0.08f, block, &PunchingBlock::EnableHazard)
+            .Event(0.4f, block, &PunchingBlock::DisableHazard)
+            .Event(0.75f, block, &PunchingBlock::OnPunchAnimFinished)
+            .Then("Rest");
 }
-
 
 void BuildBeehive(GameObject& root) {
     constexpr int kBees = 12;
@@ -128,10 +142,7 @@ void BuildBeehive(GameObject& root) {
 
     GameObject& flock = root.AddChild("Bees");
     hive.followBees = flock;
-    for (int i = 0; i < kBees; ++i) {
-        GameObject& bee = flock.AddChild("Bee");
-        AddSprite(bee, "items/gadget_traps#bee", {}, sorting::kEffects);
-    }
+    for (int i = 0; i < kBees; ++i) AddSprite(flock, "items/gadget_traps#bee", {}, sorting::kEffects);
     hive.animator = AddAnimator(body, Timing::PhysicsStep)
                         .Clip("Still")
                         .To("Shake", {when::Trigger("Trigger")})
@@ -150,6 +161,100 @@ void BuildBeehive(GameObject& root) {
     hive.disappearBeeDistanceToClumpRandomNoiseMod = {{0, 1}, {4, 1}};
     hive.returnRandomHeadingSpeed = 1;
     hive.walkingBeeAccelerationDistanceModifier = {{0, 0.4f}, {0.3f, 1.5f}, {1, 5}};
+}
+
+void BuildBlackhole(GameObject& root) {
+    static const Template burst("Blackhole Burst", BuildBlackholeBurst);
+    const Cells cells(1, 1);
+    auto& hole = AddPiece<Blackhole>(root, "Blackhole", cells);
+    MarkAsTrap(hole, "Blackhole", 0.6f);
+    hole.SFXEventName = "Metal";
+    hole.burst = burst;
+    hole.DeathCauseName = "Blackhole";
+    AddFootprint(hole, cells.boxes, Surface::Bare);
+    AddArt(hole, "items/gadget_traps#hole_rim");
+    GameObject& swirl = AddArt(hole, "items/gadget_traps#hole_swirl").SceneObject();
+    AddGuide(hole, "items/gadget_traps#hole_reach");
+    AddAnimator(swirl)
+        .Clip("Turn", 1.2f)
+        .Loop()
+        .Rotation({{0, 0}, {1.2f, 360}})
+        .Scale({{0, 1}, {0.6f, 0.9f}, {1.2f, 1}});
+}
+
+void BuildPunchingPlant(GameObject& root) {
+    auto& plant = AddPiece<PunchingPlant>(root, "PunchingPlant", Cells(1, 2));
+    MarkAsTrap(plant, "PunchingPlant", 0.5f);
+    plant.placeableTag = PieceTag::Hazard | PieceTag::StaticBlock;
+    plant.SFXEventName = "Hedge";
+    plant.FearTime = 0.6f;
+    plant.PunchStrength = 14;
+    plant.Orientation = OrientMode::FLIPX;
+    plant.OrientationAlt = OrientMode::FLIPX;
+    AddFootprint(plant, Cells(1, 2).boxes, Surface::Solid);
+    AddSolid(plant, {Rect{{-0.45f, -1}, {0.45f, -0.45f}}});
+    AddArt(plant, "items/gadget_traps#plant_pot", {0, -0.5f});
+
+    GameObject& turning = root.AddChild("Plant", Vec2(0, -0.5f));
+    plant.plant = turning;
+    AddArt(plant, "items/gadget_traps#plant_stem", {0, 0}, turning);
+    GameObject& head = turning.AddChild("Head", Vec2(0, 0.9f));
+    AddArt(plant, "items/gadget_traps#plant_head", {}, head);
+    plant.rayCastOrigin = root.AddChild("Eye", Vec2(0, 0.4f));
+    plant.layerMask = layers::kTerrain;
+
+    // It sees and punches this far to either side.
+    const Rect area{{-3.5f, -1}, {3.5f, 2}};
+    GameObject& view = AddRunObject(plant, "View", Tag::NoPlace | Tag::NoAttach);
+    AddBoxTrigger(view, area.Size(), area.Center());
+    view.AddComponent<PunchingPlantEye>().punchingPlant = plant;
+    SpriteRenderer& guide = AddGuide(plant, "items/gadget_traps#plant_reach", area.Center());
+    guide.drawMode = SpriteRenderer::DrawMode::Sliced;
+    guide.size = area.Size();
+
+    AddAnimator(head, Timing::PhysicsStep)
+        .Clip("Idle", 2)
+        .Loop()
+        .Rotation({{0, -3}, {1, 3}, {2, -3}}, Ease::InOut)
+        .To("Afraid", {when::Trigger("Afraid")})
+        .FromAny({when::Trigger("Reset")})
+        .Clip("Afraid", 0.12f)
+        .Loop()
+        .Rotation({{0, -6}, {0.06f, 6}, {0.12f, -6}})
+        .X({{0, -0.08f}, {0.06f, -0.12f}, {0.12f, -0.08f}})
+        .To("Punch", {when::Trigger("Punch")})
+        .Clip("Punch", 0.5f)
+        .X({{0, -0.1f}, {0.08f, 0.9f}, {0.25f, 0.9f}, {0.5f, 0}}, Ease::Out)
+        .Event(0.08f, plant, &PunchingPlant::punch)
+        .Event(0.5f, plant, &PunchingPlant::reset)
+        .Then("Idle");
+}
+
+void BuildMagnet(GameObject& root) {
+    constexpr float kReach = 4;
+    const Cells cells(1, 1);
+    auto& magnet = AddSolidPiece(root, "Magnet", cells, "items/gadget_traps#magnet");
+    magnet.SFXEventName = "Metal";
+    magnet.Orientation = OrientMode::ROTATE;
+    magnet.OrientationAlt = OrientMode::FLIPX;
+    GameObject& field = AddRunObject(magnet, "Field", Tag::NoPlace | Tag::NoAttach);
+    field.SetLayer(layers::kAirField);
+    AddCircleTrigger(field, kReach);
+    auto& pull = field.AddComponent<AttractorRepulsor>();
+    pull.radius = kReach;
+    pull.innerRadius = 0.45f;
+    pull.pushAccel = -30;
+    pull.distanceFactor = {{0, 0.2f}, {0.6f, 0.8f}, {1, 1}};
+    pull.centerRotateDelay = 0.25f;
+    SpriteRenderer& guide = AddGuide(magnet, "items/gadget_traps#magnet_reach");
+    guide.SceneObject().SetLocalScale(Vec3(kReach / 4, kReach / 4, 1));
+    // A ring that drifts in, to show that it pulls.
+    SpriteRenderer& ring = AddSprite(root, "items/gadget_traps#magnet_field", {0, 0.1f}, sorting::kEffects);
+    AddAnimator(ring.SceneObject())
+        .Clip("In", 1.2f)
+        .Loop()
+        .Scale({{0, 4}, {1.2f, 0.5f}})
+        .Alpha(ring, {{0, 0}, {0.3f, 0.8f}, {1.2f, 0}});
 }
 
 }  // namespace tarnwick

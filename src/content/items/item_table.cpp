@@ -1,13 +1,17 @@
 #include "content/items/item_table.h"
 
+#include "content/items/blowers.h"
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/crumbling.h"
 #include "content/items/gadget_traps.h"
 #include "content/items/launchers.h"
 #include "content/items/movers.h"
 #include "content/items/pickable_builder.h"
 #include "content/items/pickups.h"
 #include "content/items/platforms.h"
+#include "content/items/portals.h"
+#include "content/items/shooters.h"
 #include "content/items/still_traps.h"
 #include "content/items/surfaces.h"
 #include "content/items/traps.h"
@@ -64,13 +68,21 @@ const std::vector<Item> kItems{
     {"FlamingBallLauncher", BuildFlamingBallLauncher},
     {"PaperPlaneLauncher", BuildPaperPlaneLauncher},
     {"AnimalCannon", BuildAnimalCannon},
-    // The teleporter, the doors, the hockey shooter, the blower and the two crumbling blocks come in here, ahead of
-    // what follows; until they do, what follows has these places for the time being.
+    {"Teleporter", BuildTeleporter},
+    {"TimedDoor", BuildTimedDoor},
+    {"OneWayDoor", BuildOneWayDoor},
+    {"HockeyShooter", BuildHockeyShooter},
+    {"UpBlower", BuildUpBlower},
+    {"CrumblingBlock", BuildCrumblingBlock},
+    {"CollapsingBlock", BuildCollapsingBlock},
     {"Jetpack", BuildJetpack},
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},
     {"PunchingBlock", BuildPunchingBlock},
     {"Beehive", BuildBeehive},
+    {"Blackhole", BuildBlackhole},
+    {"PunchingPlant", BuildPunchingPlant},
+    {"Magnet", BuildMagnet},
 };
 
 // Variants have no number. Each names its base item as its first FilterOverride, and peers name it by its place among
@@ -122,6 +134,8 @@ PlaceableMetadataList& AddBlockTable() {
         auto& list = root.AddComponent<PlaceableMetadataList>();
         list.allBlockTemplates = TemplatesOf(kItems);
         list.extraBlocks = TemplatesOf(kVariants);
+        // A snapshot names a teleporter's twin, and needs to know which blocks are teleporters.
+        list.teleporterTemplateMetadata = Templates::Get("Teleporter").Prototype().GetComponent<PlaceableMetadata>();
     });
     return Instantiate<PlaceableMetadataList>(table);
 }

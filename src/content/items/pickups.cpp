@@ -2,6 +2,7 @@
 
 #include "content/items/piece_builder.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "game/blocks/jetpack.h"
@@ -49,7 +50,7 @@ void BuildTicks(GameObject& root) {
     Destroy(root, 1);
 }
 
-Jetpack& AddJetpack(GameObject& root) {
+Jetpack& AddJetpack(GameObject& root, float reach) {
     const Cells cells(1, 1);
     auto& jetpack = AddPiece<Jetpack>(root, "Jetpack", cells);
     jetpack.Category = PieceCategory::ITEM;
@@ -57,7 +58,7 @@ Jetpack& AddJetpack(GameObject& root) {
     jetpack.IsNetworked = true;
     jetpack.ActUpdateMode = ActiveBlock::ActMode::NEVER;
     AddFootprint(jetpack, cells.boxes, Surface::Bare);
-    AddTouchZones(jetpack, 0.42f);
+    AddTouchZones(jetpack, reach);
     GameObject& holder = root.AddChild("Holder");
     AddArt(jetpack, "items/pickups#jetpack_glow", {}, holder);
     AddArt(jetpack, "items/pickups#jetpack", {}, holder);
@@ -67,11 +68,12 @@ Jetpack& AddJetpack(GameObject& root) {
 
 }  // namespace
 
-void BuildJetpack(GameObject& root) { AddJetpack(root); }
+void BuildJetpack(GameObject& root) { AddJetpack(root, 0.42f); }
 
 void BuildJetpackDispenser(GameObject& root) {
     static const Template handedOut("Dispensed Jetpack", [](GameObject& root) {
-        Jetpack& jetpack = AddJetpack(root);
+        // It can be reached from beside the dispenser.
+        Jetpack& jetpack = AddJetpack(root, 0.65f);
         jetpack.IsSaveable = false;
     });
     const Cells cells(1, 2);
@@ -91,18 +93,20 @@ void BuildJetpackDispenser(GameObject& root) {
     GameObject& lid = AddArt(dispenser, "items/pickups#dispenser_lid", {0, 0.02f}).SceneObject();
     GameObject& lamp = AddArt(dispenser, "items/pickups#dispenser_lamp", {0.3f, -0.22f}).SceneObject();
     // The lid pops and the lamp blinks; the new jetpack shows as the lid is up.
-    dispenser.animator = AddAnimator(root, Animator::Timing::PhysicsStep)
-                             .Clip("Idle")
-                             .To("Dispense", {when::Trigger("Dispense")})
-                             .FromAny({when::Trigger("Reset")})
-                             .Clip("Dispense", 0.6f)
-                             .On(lid)
-                             .Y({{0, 0.02f}, {0.2f, 0.3f}, {0.45f, 0.3f}, {0.6f, 0.02f}}, Ease::InOut)
-                             .Rotation({{0, 0}, {0.2f, 25}, {0.45f, 25}, {0.6f, 0}}, Ease::InOut)
-                             .On(lamp)
-                             .Scale({{0, 1}, {0.15f, 1.5f}, {0.3f, 1}, {0.45f, 1.5f}, {0.6f, 1}})
-                             .Event(0.2f, dispenser, &JetpackDispenser::RevealDispenseJetPack)
-                             .Then("Idle");
+    dispenser.animator =
+        AddAnimator(root, Animator::Timing::PhysicsStep)
+            .Clip("Idle")
+            .To("Dispense", {when::Trigger("Dispense")})
+            .FromAny({when::Trigger("Reset")})
+            .Clip("Dispense", 0.6f)
+            .On(lid)
+            .Y({{0, 0.02f}, {0.2f, 0.3f}, {0.45f, 0.3f}, {0.6f, 0.02f}}, Ease::InOut)
+            .Rotation({{0, 0}, {0.2f, 25}, {0.45f, 25}, {0.6f, 0}}, Ease::InOut)
+            .On(lamp)
+            .Scale({{0, 1}, {0.15f, 1.5f}, {0.3f, 1}, {0.45f, 1.5f}, {0.6f, 1}})
+            .Event(0.02f, [source = Ref<GameObject>(root)] { Audio::PostEvent("SFX_Pieces_Jetpack_Dispense", source); })
+            .Event(0.2f, dispenser, &JetpackDispenser::RevealDispenseJetPack)
+            .Then("Idle");
 }
 
 void BuildStopwatch(GameObject& root) {

@@ -86,8 +86,13 @@ void BuildSoundArea(GameObject& root) {
 void BuildNeonSign(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     AddLevelProp(root, "items/level_bits#neon_board");
-    SpriteRenderer& glow = AddLevelProp(root, map.Text("art", "items/level_bits#neon_fish"));
-    glow.sortingOrder = 1;
+    const std::string art = map.Text("art", "items/level_bits#neon_fish");
+    // The tubes stay on the board, cold, while the glow is off between runs.
+    SpriteRenderer& cold = AddLevelProp(root, art);
+    cold.color = Color::Hex(0x8a80b8, 0.7f);
+    cold.sortingOrder = 1;
+    SpriteRenderer& glow = AddLevelProp(root, art);
+    glow.sortingOrder = 2;
     auto& buzz = glow.SceneObject().AddComponent<AnimationTriggersSound>();
     buzz.EventName = "SFX_Level_Neon_Buzz";
     AddAnimator(glow.SceneObject())

@@ -125,6 +125,8 @@ void BuildManorDumbWaiter(GameObject& root) {
     waiter.StopSoundFXString = "SFX_Level_OldHouse_Winch_Stop";
     const Rect deck{{-width / 2, -0.25f}, {width / 2, 0.25f}};
     AddFootprint(waiter, {deck}, Surface::Solid);
+    // The cabin's way up is kept clear: a piece there would stop it, or crush its rider against it.
+    AddFootprint(waiter, {Rect{{-width / 2, deck.max.y}, {width / 2, rise + 2}}}, Surface::Bare);
 
     GameObject& cabin = machine.AddChild("Cabin");
     AddSolid(waiter, {deck}, cabin);
@@ -172,8 +174,9 @@ void BuildKeyAndBars(GameObject& root) {
 
     GameObject& hook = root.AddChild("Key");
     auto& key = AddLevelPiece<KeyItem>(hook, "Key", Cells(1, 1), map.id * 10 + 1);
+    key.IsNetworked = true;
     GameObject& touch = AddRunObject(key, "Touch", Tag::None);
-    AddBoxTrigger(touch, {0.8f, 1.2f}, {0, -0.6f});
+    AddBoxTrigger(touch, {1.2f, 1.4f}, {0, -0.6f});
     GameObject& dangle = AddArt(key, "levels/oldhouse#key").SceneObject();
     AddSway(dangle, 8, 2.6f);
 

@@ -68,6 +68,12 @@ void BuildVersusControl(GameObject& root) {
     match.digitalClockPrefab = Templates::Get("DigitalClock");
     match.suicideNotePrefab = Templates::Get("SuicideNote");
 
+    // In the top left corner, clear of the clock and the hints, for players who take turns at one controller.
+    GameObject& turn = hud.AddChild("Turn");
+    AddScreenCanvas(turn);
+    match.turnText = kit::Outlined(kit::Value(turn, "Whose", 32, Placement::Corner({0, 1}, {28, -22}, {560, 48})));
+    match.turnText->alignment = align::kLeft;
+
     match.WaitTime = 1.5f;
     match.ShowScoreTime = 3;
     match.turnMessageTime = 2;

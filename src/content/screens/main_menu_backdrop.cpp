@@ -12,6 +12,7 @@
 #include "game/character/animal_figure.h"
 #include "game/frame/layers.h"
 #include "game/input/camera_distance.h"
+#include "game/tablet/fade_pulse.h"
 
 namespace tarnwick {
 namespace {
@@ -132,6 +133,10 @@ void AddFlameGlow(GameObject& parent, Vec2 position, float scale) {
     glow.color = Color::Hex(0xffb84a, 0.45f);
     glow.additive = true;
     Cycle(glow.SceneObject(), 1.7f).Scale(ThereAndBack(scale, scale * 1.15f, 1.7f), Ease::InOut);
+    // Out of step with the swell, so that the flame flickers rather than throbs.
+    auto& pulse = glow.SceneObject().AddComponent<FadePulse>();
+    pulse.Period = 2.3f;
+    pulse.Min = 0.6f;
 }
 
 void AddMenuCourse(GameObject& root) {

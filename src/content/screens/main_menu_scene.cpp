@@ -3,6 +3,7 @@
 #include "content/cameras/ui_camera.h"
 #include "content/screens/kit.h"
 #include "content/screens/main_menu_backdrop.h"
+#include "content/screens/player_icon.h"
 #include "content/screens/tablet_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -133,6 +134,9 @@ void BuildMainMenu() {
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;
     AddPlayPrompt(menu);
+    GameObject& card = GameObject::Create("PlayerCard");
+    AddScreenCanvas(card, 10);
+    AddPlayerIconPanel(card, menu);
     AddMenuSplashes(menu);
     // For development only: it does nothing until it is ticked.
     control.AddComponent<quickstarttreehouse>();

@@ -31,8 +31,9 @@ void BuildModsDisplay(GameObject& root) {
     display.modCanvasGroup->alpha = 0;
     display.modCanvasGroup->takesPointer = false;
 
-    // Below the chat's first lines, which run down from the top left corner; a tall list still fits on the screen.
-    const Placement leftEdge{align::kBottomLeft, align::kTopLeft, align::kLeft, {20, -120}, {kModsDisplayWidth, -320}};
+    // Below the chat's first lines, which run down from the top left corner, and right of the camera's zoom and its
+    // keys; a tall list still fits on the screen.
+    const Placement leftEdge{align::kBottomLeft, align::kTopLeft, align::kLeft, {112, -120}, {kModsDisplayWidth, -320}};
     GameObject& room = AddRect(root, "Room", leftEdge);
     GameObject& card = kit::Card(room, "Lists", Placement::Sized(kModsDisplayWidth, 0)).SceneObject();
     AddColumn(card, 2, align::kTop, {20, 12, 20, 20}).stretch = true;

@@ -92,7 +92,8 @@ void AddRoomListButtons(GameObject& panel, UIRoomListWindow& window) {
 void BuildRoomListWindow(GameObject& root) {
     auto& window = kit::AddWindow<UIRoomListWindow>(root);
     kit::Scrim(root);
-    GameObject& panel = kit::Panel(root, "Panel", Placement::Sized(1040, 660)).SceneObject();
+    // Wide and tall enough to hide the tablet that it opens from, whose frame would stand as a second border.
+    GameObject& panel = kit::Panel(root, "Panel", Placement::Sized(1100, 684)).SceneObject();
     kit::PopsIn(panel, "UI_Window_Open");
     kit::Label(panel, "Rooms/Title", 38, Placement::At(align::kTop, {0, -54}, {380, 50}));
     kit::IconButton(panel, "RoomsBack", "back", kit::Tone::Cream,

@@ -1,5 +1,7 @@
 #include "content/screens/tablet_page.h"
 
+#include <map>
+
 #include "content/items/item_table.h"
 #include "content/screens/kit.h"
 #include "content/screens/tablet_kit.h"
@@ -47,6 +49,7 @@
 #include "game/tablet/tablet_toggle_button_group.h"
 #include "game/tablet/tablet_toggles.h"
 #include "game/tablet/tablet_treehouse_menu_home.h"
+#include "game/tablet/ui_compatibility.h"
 
 namespace tarnwick {
 namespace {
@@ -92,7 +95,11 @@ GameObject& Body(GameObject& screen, float width = 640) {
 
 GameObject& HomePage(GameObject& parent, std::string name, const std::string& titleTerm) {
     GameObject& page = AddRect(parent, std::move(name));
-    Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20));
+    // A room's title can be a long name: it shrinks to its line rather than run into the keys below.
+    Text& title =
+        *Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20)).GetComponent<Text>();
+    title.bestFit = true;
+    title.minFontSize = 18;
     GameObject& keys = AddRect(page, "Keys", Placement::Fill({24, 96, 24, 20}));
     AddColumn(keys, 9, align::kTop).stretch = true;
     return keys;
@@ -146,6 +153,11 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& root = AddRect(layer, "Sidebar");
     auto& sidebar = root.AddComponent<TabletSidebar>();
     tablet.tabletSidebar = sidebar;
+    sidebar.tablet = tablet;
+    Image& veil = AddImage(root, "Veil", {}, Placement::Fill(), kit::kPlum.WithAlpha(0));
+    veil.takesPointer = true;
+    veil.SceneObject().SetActive(false);
+    sidebar.veil = veil;
     GameObject& container =
         AddRect(root, "Container", Placement::Corner(align::kLeft, {-kSidebarWidth - 20, 0}, {kSidebarWidth, 0}));
     UiRect::Of(container).SetPlacement({{0, 0}, {0, 1}, align::kLeft, {-kSidebarWidth - 20, 0}, {kSidebarWidth, 0}});
@@ -608,13 +620,14 @@ void BuildKeysPage(GameObject& pages, TabletOptionsScreen& screen) {
           TabletTextLabel::LabelType::Subtitle);
 }
 
-/// Lines that the rule dialog edits.
-void AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+/// Lines that the rule dialog edits. Answers the last line's key.
+TabletButton* AddOptionLines(GameObject& parent, TabletOptionsScreen& screen, std::initializer_list<OptionLine> options) {
+    TabletButton* key = nullptr;
     for (const OptionLine& option : options) {
-        TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(parent, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
+    return key;
 }
 
 /// The window and the picture: what this machine keeps in its stored settings rather than in the save.
@@ -653,7 +666,13 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OnClickNextValue(rule); });
     }
-    AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
+    TabletButton* shieldKey = nullptr;
+    TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
+    auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
+    compatibility.valueLabel = shield;
+    shieldKey->OnClick.Connect(compatibility, [&compatibility](Ref<PickCursor>) { compatibility.Toggle(); });
+    screen.idleTimeKey =
+        AddOptionLines(body, screen, {OptionLine{"IdleTime", "Network/AFKKicker", TabletRule::OnlineSettingsAFKKickTime}});
 }
 
 /// Each language under its own name, so that a player who cannot read the current one still finds theirs.
@@ -817,15 +836,44 @@ void BuildPointPage(GameObject& pages, TabletRulesScreen& screen) {
     for (const PointLine& described : kRows) BuildPointRow(rows, screen, described);
 }
 
-/// The block's picture, as the book shows it.
-Sprite PictureOf(const Placeable& item) {
+Sprite FirstArt(const Placeable& item) {
     for (const auto& art : item.PickableBlock->ArtSprites) {
         if (art && art->sprite) return art->sprite;
     }
     return {};
 }
 
-void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item) {
+/// The block's picture, from the art that the book shows: its first, unless other items start with the same mount or
+/// rail, when its largest (the blade, the ball) tells it apart.
+Sprite PictureOf(const Placeable& item, const std::map<std::string, int>& firstArtUses) {
+    const Sprite first = FirstArt(item);
+    if (!first || firstArtUses.at(first.Name()) < 2) return first;
+    Sprite largest;
+    float largestArea = 0;
+    for (const auto& art : item.PickableBlock->ArtSprites) {
+        if (!art || !art->sprite) continue;
+        const Vec2 size = art->sprite.Size() * art->SceneObject().LocalScale().x;
+        if (size.x * size.y > largestArea) {
+            largest = art->sprite;
+            largestArea = size.x * size.y;
+        }
+    }
+    return largest;
+}
+
+/// Where the picture stands in its card: at the art's own size where that fits, so that a small and a big one of a
+/// kind differ, and shrunk to fit otherwise.
+Placement PicturePlace(const Sprite& picture) {
+    constexpr Vec2 kBox{90, 66}, kCorner{14, -8};
+    constexpr float kPixelsPerUnit = 46;
+    const Vec2 natural = picture ? picture.Size() * kPixelsPerUnit : kBox;
+    const float fit = std::min({1.0f, kBox.x / natural.x, kBox.y / natural.y});
+    const Vec2 size = natural * fit;
+    return Placement::Corner(align::kTopLeft, kCorner + Vec2{(kBox.x - size.x) / 2, -(kBox.y - size.y) / 2}, size);
+}
+
+void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item,
+                     const std::map<std::string, int>& firstArtUses) {
     PickableBlock& pickable = *item.PickableBlock;
     pickable.EnsureSerializeIndex();
     Image& card = AddImage(grid, item.Name, "ui/tablet#line", Placement::Sized(222, 110));
@@ -845,8 +893,8 @@ void BuildBlockEntry(GameObject& grid, TabletBlockList& list, Placeable& item) {
             .SceneObject();
     entry.selectedBorder->GetComponent<Image>()->artScale = 0.6f;
     entry.selectedBorder->SetActive(false);
-    Image& picture =
-        AddImage(object, "Picture", PictureOf(item), Placement::Corner(align::kTopLeft, {14, -8}, {90, 66}));
+    const Sprite art = PictureOf(item, firstArtUses);
+    Image& picture = AddImage(object, "Picture", art, PicturePlace(art));
     picture.preserveAspect = true;
     entry.crossOut =
         kit::Icon(object, "close", Placement::Corner(align::kTopLeft, {28, -8}, {62, 62}), kit::kPlum).SceneObject();
@@ -906,9 +954,16 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
     GameObject& grid = AddRect(page, "Grid", Placement::Fill({20, 66, 20, 60}));
     AddGrid(grid, {222, 110}, {12, 8}, 4);
     grid.AddComponent<MobileBlockControls>().tabletBlockList = list;
+    const auto listed = [](const Placeable& item) {
+        return !item.isSetPiece && item.FilterOverride.empty() && item.PickableBlock;
+    };
+    std::map<std::string, int> firstArtUses;
     for (const auto& item : AllItems()) {
-        if (!item->isSetPiece && item->FilterOverride.empty() && item->PickableBlock)
-            BuildBlockEntry(grid, list, *item);
+        if (!listed(*item)) continue;
+        if (const Sprite first = FirstArt(*item)) ++firstArtUses[first.Name()];
+    }
+    for (const auto& item : AllItems()) {
+        if (listed(*item)) BuildBlockEntry(grid, list, *item, firstArtUses);
     }
 
     GameObject& pager = AddRect(page, "Pager", Placement::Bottom(56, 2, 320));

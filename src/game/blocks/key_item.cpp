@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/blocks/lock_item.h"
 #include "game/character/tag_comparer.h"
+#include "game/net/network_surrogate.h"
 
 namespace tarnwick {
 
@@ -11,6 +12,18 @@ void KeyItem::OnTriggerEnter(Collider& other) {
     // Asleep between runs, or already taken: nothing to open.
     if (!isActive || disabled) return;
     if (!HasAny(TagComparer::GetMaskFromTagString(other.SceneObject().Tag()), Tag::Player)) return;
+    // Machines see a character a moment apart, and a near miss on one can be a touch on another: the first touch
+    // anywhere opens the locks everywhere.
+    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+    Open();
+}
+
+void KeyItem::Update() {
+    // Reading spends the trigger, so that one that comes while the key sleeps opens nothing later.
+    if (NetSurrogate && NetSurrogate->TriggerVal() && isActive && !disabled) Open();
+}
+
+void KeyItem::Open() {
     for (const auto& lock : Locks) {
         if (lock) lock->Disable();
     }

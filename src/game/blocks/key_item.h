@@ -6,7 +6,8 @@ namespace tarnwick {
 
 class LockItem;
 
-/// A key that opens its locks when a player touches it during a run, and is gone until the next reset.
+/// A key that opens its locks when a player touches it during a run, and is gone until the next reset. A touch on one
+/// machine opens them on all, through the piece's surrogate.
 class KeyItem : public ActiveBlock {
 public:
     std::vector<Ref<LockItem>> Locks;
@@ -16,6 +17,10 @@ public:
 
 protected:
     void OnTriggerEnter(Collider& other) override;
+    void Update() override;
+
+private:
+    void Open();
 };
 
 }  // namespace tarnwick

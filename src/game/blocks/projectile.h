@@ -10,12 +10,14 @@
 namespace tarnwick {
 
 class Animator;
+class BlowerPusher;
 class Character;
 class Collider;
 class ObjPool;
 class Placeable;
 class Rigidbody;
 class SpriteRenderer;
+class Teleporter;
 
 /// Something that a launcher fired: it flies straight or falls, kills the characters it hits, leaves debris where it
 /// ends and goes back to its launcher's pool. Every machine flies its own copy; the one that kills with it tells the
@@ -47,6 +49,11 @@ public:
     float randomHitTargetRange = 0.15f;
     float timeOfPenetrationEase = 0.1f;
     float maxLinearSpeed = 40;  // at projectile speed 1
+    /// How strongly air pushes it along its nose, and across it; the second also scales how air turns it.
+    float headOnAerodynamismFactor = 1;
+    float sideAerodynamismFactor = 1;
+    /// Where the look back to a blower starts; without it, no blower shields it.
+    Ref<GameObject> raycastOrigin;
     /// It is a platform to ride: it kills nobody.
     bool movingPlatform = false;
     /// A crash-type projectile: fields of air make it crash.
@@ -63,6 +70,8 @@ public:
     Ref<ObjPool> srcPool;
 
     bool collided = false;
+    /// It came out of this one, and does not go back through it until it has crossed another.
+    Ref<Teleporter> lastExitedTeleporter;
     Ref<GameObject> collidedWithObject;
     bool crashing = false;
     float timeAlive = 0;
@@ -90,6 +99,9 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    /// What a look from its nose back to a blower's fan meets first.
+    Ref<Collider> FirstSeenTowards(const BlowerPusher& blower) const;
 
     void Hit(GameObject& object);
     bool OfSameLauncher(const Collider& other) const;

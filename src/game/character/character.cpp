@@ -40,6 +40,7 @@ void Character::Awake() {
     holdBToGiveUpInstance = Instantiate<HoldBToGiveUp>(holdBEToGiveUpPrefab, SceneObject());
     holdBToGiveUpInstance->InstantHide();
     UpdateHoldBIndicator();
+    AFKWarningPlace = XY(AFKWarningCanvas->LocalPosition());
     DisableAFKWarning(true);
 }
 

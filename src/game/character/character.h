@@ -528,6 +528,8 @@ private:
     float nameBoxTimer = 0;
     bool AFKWarningEnabled = false;
     bool AFKWarningVisible = true;
+    /// Where the warning stands over the first player of this machine; each further one's is higher.
+    Vec2 AFKWarningPlace;
     float afkTimer = 0;
     float maxAFKTime = 0;
 

@@ -185,8 +185,16 @@ void Character::DisableAFKWarning(bool initializing) {
     if (!initializing && HasAuthority()) CmdDisableAFKWarning();
 }
 
+// Only its own player can answer the warning, so it shows on that player's machine alone: over everybody's animal
+// at the start, where they stand together, the warnings would lie over each other. Players who share a machine
+// have theirs one above the other.
 void Character::ShowAFKWarning() {
-    if (!std::exchange(AFKWarningVisible, true)) AFKWarningCanvas->SetActive(true);
+    const Ref<Player> player = AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr;
+    if (!player) return HideAFKWarning(false);
+    if (std::exchange(AFKWarningVisible, true)) return;
+    constexpr float kLineHeight = 0.8f;  // units at the normal size
+    AFKWarningCanvas->SetLocalPosition(AFKWarningPlace + Vec2(0, kLineHeight * static_cast<float>(player->Number - 1)));
+    AFKWarningCanvas->SetActive(true);
 }
 
 void Character::HideAFKWarning(bool initializing) {

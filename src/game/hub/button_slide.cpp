@@ -6,7 +6,9 @@
 #include "engine/physics/rigidbody.h"
 #include "game/character/character.h"
 #include "game/frame/events/network_events.h"
+#include "engine/ui/localize.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
 #include "game/hub/character_counter.h"
 #include "game/net/messages.h"
 
@@ -42,6 +44,16 @@ void ButtonSlide::SimulatePress(bool hasAudio) {
     timer = 0;
     TriggeredThisFrame = true;
     withAudio = hasAudio;
+}
+
+void ButtonSlide::Update() {
+    if (switchHint) switchHint->SetActive(!locked);
+    if (!lockReason) return;
+    lockReason->SceneObject().SetActive(locked);
+    if (!locked) return;
+    // Players who take turns play party rounds; otherwise a room's owner has chosen the mode.
+    const char* term = GameState::GetInstance().UsingHotSeat ? "InLobby/ModeLock/Turns" : "InLobby/ModeLock/Owner";
+    if (lockReason->Term() != term) lockReason->SetTerm(term);
 }
 
 float ButtonSlide::Depth() const { return (initialPosition.y - SceneObject().Position().y) / slideDistance; }

@@ -7,6 +7,7 @@ namespace tarnwick {
 
 class Animator;
 class CharacterCounter;
+class Localize;
 class Rigidbody;
 
 /// The big button in the tree house's floor that switches the game mode. It sinks under whoever stands on it and
@@ -21,6 +22,9 @@ public:
     float riseSpeed = 1.5f;  // units per second when free
     Ref<CharacterCounter> characterCounter;
     Ref<Animator> lockoutButtonSign;  // bool "LockedOut"
+    /// Says why the button is locked, while it is, in place of how to press it.
+    Ref<Localize> lockReason;
+    Ref<GameObject> switchHint;
     Ref<Rigidbody> rb;
 
     bool Locked() const { return locked; }
@@ -37,6 +41,7 @@ public:
 private:
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnDestroy() override;
     void CheckPress();
 

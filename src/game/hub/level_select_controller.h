@@ -38,6 +38,7 @@ class LevelUnlockCounter;
 class LoadingInterstitialSplash;
 class LobbyPlayer;
 class LobbyStartPoint;
+class PartyModeToggle;
 struct NetworkMessageReceivedEvent;
 class Player;
 class TreeHouseRenderControl;
@@ -66,6 +67,7 @@ public:
     Ref<HotseatMessage> HotseatPlayerMessage;
     Ref<HotSeat> HotSeatCouch;
     Ref<ButtonSlide> PartyModeButton;
+    Ref<PartyModeToggle> PartyModeSwitch;
     Ref<TreehouseGrow> TreehouseGrower;
     Ref<LevelUnlockCounter> levelUnlockCounter;
     std::vector<Ref<GameObject>> TreehouseGeneralArt;
@@ -80,7 +82,9 @@ public:
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
     Ref<TreeHouseRenderControl> treehouseRenderControl;
 
-    float CameraHeight = 14;
+    // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3, and
+    // no taller, so that a pad's cursor still reaches the animals.
+    float CameraHeight = 16;
     float HotSeatMessageTime = 4;
     float ForceStartTime = 10;
     float readyTime = 3;  // seconds from the countdown's start to the locking of the votes

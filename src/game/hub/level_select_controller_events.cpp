@@ -231,7 +231,9 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             GFLog::Error("模式{}", EnumName(settings.gameMode));
             SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
             SendAllRules(*player);
-            SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime, settings.AFKAutoKickTime, 0, false});
+            // The room's time, which its owner may have chosen on another machine.
+            SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime,
+                                            settings.CurrentLobbyAFKAutoKickTime, 0, false});
             for (const auto& character : Character::AllCharacters) {
                 if (!character) continue;
                 const auto outfits = character->GetOutfitsAsArray();
@@ -259,9 +261,6 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             slot->SetAppearanceForClient(portal->targetLevel, portal->snapshotName, portal->code, author);
             break;
         }
-    }
-    if (const auto* timer = e.Read<MsgAFKTimerChanged>(); timer && !IsServer()) {
-        GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = timer->Time;
     }
     if (e.Read<MsgHostEndedGame>() && !IsServer()) TransitionToMainMenu(Translate("Network/Host ended game"));
 }

@@ -17,6 +17,7 @@
 #include "game/hub/button_slide.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/lobby_start_point.h"
+#include "game/hub/party_mode_toggle.h"
 #include "game/hub/usable_prop.h"
 #include "game/input/controller.h"
 #include "game/input/controller_monitor.h"
@@ -109,12 +110,9 @@ bool LevelSelectController::TrySitOnCouch(int slot, LobbyPlayer& player, Control
     if (!local) return true;
     waitingForCouchPlayerCreation = true;
     HotSeatCouch->SitPlayer(*local);
-    // The couch plays party rounds: the mode before the creative one, then the switch's own press makes it creative.
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
-    if (PartyModeButton) {
-        PartyModeButton->SimulatePress(true);
-        PartyModeButton->Lock();
-    }
+    // Players who take turns play party rounds: the switch is turned to party and locked there.
+    if (PartyModeSwitch) PartyModeSwitch->SwitchTo(GameMode::PARTY);
+    if (PartyModeButton) PartyModeButton->Lock();
     GameState::GetInstance().UsingHotSeat = true;
     if (const auto indicator = IndicatorAt(PlayerJoinIndicators, slot)) indicator->ReadyEnabled();
     player.SetPlayerStatus(Status::COUCH);

@@ -185,6 +185,8 @@ void MainMenuControl::ShowTablet(bool show) {
 }
 
 void MainMenuControl::OnTabletButtonClick(bool isShow) {
+    // Hiding asks for no menu: a player joined by it would get the book with an empty frame where the tablet was.
+    if (!isShow) return ShowTablet(false);
     if (const auto phone = MenuPhone()) {
         phone->isMouseAccept = true;
         // A player who has joined would press whatever appears under the cursor.

@@ -30,7 +30,7 @@ public:
     bool Starting = false;
 
     void JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook);
-    /// Joins the touch controller if nobody has joined, and shows or hides the tablet.
+    /// Shows the tablet, and joins the touch controller if nobody has joined; or hides it.
     void OnTabletButtonClick(bool isShow);
     void OnClickOrderButton();
     void OnClickSwitch();

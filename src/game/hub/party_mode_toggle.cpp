@@ -93,10 +93,13 @@ void PartyModeToggle::Update() {
     const Ref<LobbyManager> lobby = LobbyManager::instance;
     if (lobby && lobby->HasPlayersLockedForLoad())
         return Log::Warning("Ignored button press - we are locked for load!");
-    const GameMode newMode = GameState::NextMode(GameSettings::GetInstance().gameMode, false);
-    GFLog::Error("模式{}", EnumName(newMode));
-    SendToHost(MsgSwitchToMode{newMode});
-    GameModeSetEvent set(newMode);
+    SwitchTo(GameState::NextMode(GameSettings::GetInstance().gameMode, false));
+}
+
+void PartyModeToggle::SwitchTo(GameMode mode) {
+    GFLog::Error("模式{}", EnumName(mode));
+    SendToHost(MsgSwitchToMode{mode});
+    GameModeSetEvent set(mode);
     GameEventManager::SendEvent(set);
 }
 

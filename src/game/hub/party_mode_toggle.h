@@ -51,6 +51,8 @@ public:
     GameMode lastAudioMode = GameMode::PARTY;
 
     static std::string ModeTerm(GameMode mode);
+    /// Asks the host for a mode, as a press of the button asks for the next one.
+    void SwitchTo(GameMode mode);
     void changeModes(GameMode toMode);
     void ForceLighting(GameMode mode);
     void handleEvent(GameEvent& e) override;

@@ -135,10 +135,7 @@ void quicklevel::SeatOnCouch(LevelSelectController& hub, HotSeat& couch, LobbyPl
     const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(player.localNumber);
     const Ref<Controller> controller = local ? local->controller : nullptr;
     if (const Ref<Player> seated = PlayerManager::GetInstance().GetPlayer(index + 1)) couch.SitPlayer(*seated);
-    if (hub.PartyModeButton) {
-        if (GameSettings::GetInstance().gameMode == GameMode::PARTY) hub.PartyModeButton->SimulatePress(true);
-        hub.PartyModeButton->Lock();
-    }
+    if (hub.PartyModeButton) hub.PartyModeButton->Lock();
     GameState::GetInstance().UsingHotSeat = true;
     const auto& indicators = hub.PlayerJoinIndicators;
     if (index < static_cast<int>(indicators.size()) && indicators[static_cast<std::size_t>(index)]) {

@@ -1,20 +1,10 @@
 #include "game/hub/quickstarttreehouse.h"
 
 #include "engine/core/log.h"
-#include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/rule_pick_cursor.h"
+#include "game/tablet/tablet_main_menu_home.h"
 
 namespace tarnwick {
-namespace {
-
-Ref<PickableMainMenuButton> FindStartButton() {
-    for (const auto& button : GameObject::FindAllOfType<PickableMainMenuButton>()) {
-        if (button->job == PickableMainMenuButton::MenuButtonJobs::StartGame) return button;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void quickstarttreehouse::Update() {
     if (running.IsRunning() || !startNow) return;
@@ -22,15 +12,16 @@ void quickstarttreehouse::Update() {
     running = StartRoutine(PressStart());
 }
 
+// The menu starts a local game from its tablet, so that is the start pressed here, once somebody's cursor is in the
+// menu as it would be for a player's press.
 Routine quickstarttreehouse::PressStart() {
     co_await NextFrame();
     Log::Info("Finding rule pick cursor...");
-    Ref<RulePickCursor> cursor;
-    while (!(cursor = GameObject::FindFirstOfType<RulePickCursor>())) co_await NextFrame();
-    Ref<PickableMainMenuButton> start;
-    while (!(start = FindStartButton())) co_await NextFrame();
+    while (!GameObject::FindFirstOfType<RulePickCursor>()) co_await NextFrame();
+    Ref<TabletMainMenuHome> start;
+    while (!(start = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive))) co_await NextFrame();
     Log::Info("Pressing start button...");
-    start->OnAccept(Ref<PickCursor>(cursor));
+    start->OnClickStartGame();
 }
 
 }  // namespace tarnwick

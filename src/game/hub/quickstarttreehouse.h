@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-/// For development: once `startNow` is ticked, presses the main menu book's start button as soon as there is one.
+/// For development: once `startNow` is ticked, starts a local game from the main menu as soon as a player could.
 class quickstarttreehouse : public Component {
 public:
     bool startNow = false;

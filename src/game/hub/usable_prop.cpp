@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "game/character/character.h"
 #include "game/frame/game_entry.h"
@@ -59,10 +58,7 @@ void UsableProp::OnTriggerStay(Collider& other) {
     }
     const Ref<LobbyPlayer> owner = character->AssociatedLobbyPlayer;
     if (!hidden && owner && owner->IsLocalPlayer() && GameEntry::UI) {
-        const bool chinese = LocalizationManager::CurrentLanguage().find("Chinese") != std::string::npos;
-        GameEntry::UI->OpenWindow(
-            UIWindowId::UICommonWindow,
-            UICommonWindowData{chinese ? "点击屏幕空白处进行交互" : "Click on the blank area to interact"});
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Prop/HowToUse"});
     }
 }
 

@@ -69,8 +69,9 @@ void TouchPannel::SetButtonColor(Color color, Names names) {
 }
 
 Vec2 TouchPannel::DefaultJoystickPosition() const {
-    const int canvasHeight = Screen::Height() * 1920 / Screen::Width();
-    return {225, static_cast<float>(canvasHeight) / 2 - 205};
+    // Low in the corner at every shape of window, above the first player's join prompt: the animals' feet and the
+    // signs on the floor stand higher.
+    return {180, 290};
 }
 
 void TouchPannel::SetDynamicJoystick(bool isDynamic) {

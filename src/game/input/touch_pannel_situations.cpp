@@ -184,7 +184,8 @@ void TouchPannel::SetInventoryDance(bool isDance) {
         MakeInventoryStore();
         return;
     }
-    Place("Inventory", {1550, 450}, align::kBottomLeft);
+    // Low beside the jump, where it stays clear of the doors' names.
+    Place("Inventory", {1430, 150}, align::kBottomLeft);
     SetButtonSprite("Inventory", "跳舞");
     SetButtonSize("Inventory", kSmallButton);
     CloseHint();

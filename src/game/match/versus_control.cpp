@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
@@ -234,6 +236,7 @@ void VersusControl::Update() {
         if (!seat.player) OnPlayerRemoved(seat.networkNumber);
     }
     ShowScoreboardOnDemand();
+    ShowWhoseTurn();
     holdingForNextPhase = Phase == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0;
     GameControl::Update();
     if (PlayerQueue.empty()) return;
@@ -242,6 +245,29 @@ void VersusControl::Update() {
     if (runStarted && paused && !runTimer->Paused()) runTimer->PauseRun();
     if (runStarted && !paused && runTimer->Paused()) runTimer->UnpauseRun();
     Audio::SetParameter("game_intensity_level", std::clamp(GameIntensityLevel * 100, 0.0f, 100.0f));
+}
+
+void VersusControl::ShowWhoseTurn() {
+    if (turnText) turnText->text = IsHotSeat() ? WhoseTurn() : "";
+}
+
+std::string VersusControl::WhoseTurn() {
+    const auto turnOf = [](const char* term, const GamePlayer& player) {
+        return Translate(term, Character::GetLocalizedAnimal(player.PickedAnimal, false));
+    };
+    if (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH) {
+        const Ref<GamePlayer> runner = HeadOfQueue();
+        return runner ? turnOf("InGame/TurnToRun", *runner) : "";
+    }
+    if (Phase != GamePhase::PLACE) return "";
+    for (const auto& player : Players()) {
+        const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
+        const Ref<Cursor> builder = player->CursorInstance;
+        if (picker && picker->Enabled() && picker->Picking) return turnOf("InGame/TurnToPick", *player);
+        if (builder && builder->Enabled() && *PlacementsOf(player->networkNumber) > 0)
+            return turnOf("InGame/TurnToBuild", *player);
+    }
+    return "";
 }
 
 void VersusControl::ShowScoreboardOnDemand() {
@@ -287,7 +313,7 @@ std::string VersusControl::DrawDebug() const {
 void VersusControl::ChangeListener(bool adding) {
     GameControl::ChangeListener(adding);
     GameEventManager::ChangeListener<PartyBoxEvent, NetworkClientDisconnectEvent, GamePlayerRemovedEvent,
-                                     PartyCursorSpawnedEvent, PlacementSkippedEvent>(*this, adding);
+                                     PartyCursorSpawnedEvent, PlacementSkippedEvent, PickBlockEvent>(*this, adding);
 }
 
 void VersusControl::handleEvent(GameEvent& e) {
@@ -336,7 +362,7 @@ void VersusControl::OnPartyCursorSpawned(PartyPickCursor& cursor) const {
     cursor.SceneObject().SetParent(PartyBox->SceneObject());
     if (!cursor.HasAuthority()) return;
     cursor.SceneObject().SetLocalPosition(Vec3(0, 0, 1));
-    cursor.SetBounds(Rect::FromCenter(cursor.SceneObject().Position2D(), PartyBox->BoundingBox));
+    cursor.SetBounds(Rect::FromCenter(XY(cursor.SceneObject().LocalPosition()), PartyBox->BoundingBox));
     cursor.UseCamera = PartyBox->UICamera;
 }
 

@@ -22,6 +22,7 @@ class RunTimer;
 class ScorecardPopupMessage;
 class SuddenDeathMessage;
 class SuicideNote;
+class Text;
 class WinMessage;
 struct MsgPiecePlaced;
 struct RoundOutcome;
@@ -44,6 +45,8 @@ public:
     Template winMessagePrefab, partyBoxPrefab, digitalClockPrefab, lastTurnMessagePrefab, scorecardPopupPrefab;
     Template suicideNotePrefab;
     Ref<RunTimer> runTimer;
+    /// While players who take turns pick and build, whose turn it is.
+    Ref<Text> turnText;
     float ShowScoreTime = 0;
     float WaitTime = 0;
     float turnMessageTime = 0;
@@ -104,6 +107,8 @@ private:
     Routine StartUp() override;
     void SetupStart(GameMode mode) override;
     void Update() override;
+    void ShowWhoseTurn();
+    std::string WhoseTurn();
     void ChangeListener(bool adding) override;
     void DoStart() override;
     void CleanUpSceneForLoad() override;

@@ -135,12 +135,17 @@ void VersusControl::BringOutCursor(Cursor& cursor, Vec3 position) {
 }
 
 void VersusControl::BringOutNextBuilder() {
-    const Ref<GamePlayer> builder = HeadOfQueue();
-    if (!builder) return;
-    Log::Info("Switching hotseat to {}", EnumName(builder->PickedAnimal.Get()));
-    lastToBuild = builder->TurnOrder;
-    RotateQueue();
-    if (builder->CursorInstance) BringOutCursor(*builder->CursorInstance, LevelLayout->CursorSpawnPoint->Position());
+    // One who has nothing to place, having picked nothing from the box, is passed over.
+    for (std::size_t tries = 0; tries < PlayerQueue.size(); ++tries) {
+        const Ref<GamePlayer> builder = HeadOfQueue();
+        if (!builder) return;
+        RotateQueue();
+        if (*PlacementsOf(builder->networkNumber) <= 0) continue;
+        Log::Info("Switching hotseat to {}", EnumName(builder->PickedAnimal.Get()));
+        lastToBuild = builder->TurnOrder;
+        if (builder->CursorInstance) BringOutCursor(*builder->CursorInstance, LevelLayout->CursorSpawnPoint->Position());
+        return;
+    }
 }
 
 void VersusControl::PutAwayCursor(int networkNumber) {
@@ -177,7 +182,8 @@ void VersusControl::SetupPlacementCursors() {
     for (const auto& player : Players()) {
         if (!player->CursorInstance) continue;
         if (HoldsFreshPiece(*player) && player->IsLocalPlayer()) {
-            BringOutCursor(*player->CursorInstance, CursorSpot(player->networkNumber, kLobbySlots));
+            // Players who take turns come out one at a time, below.
+            if (!IsHotSeat()) BringOutCursor(*player->CursorInstance, CursorSpot(player->networkNumber, kLobbySlots));
         } else if (HoldsFreshPiece(*player)) {
             MainCamera->AddTarget(*player->CursorInstance);
         } else if (player->IsLocalPlayer()) {
@@ -185,6 +191,7 @@ void VersusControl::SetupPlacementCursors() {
             SendPlacementSkip(player->networkNumber);
         }
     }
+    if (IsHotSeat()) BringOutNextBuilder();
     RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
     placeStarted = true;
     piecesRemoved = false;
@@ -343,6 +350,8 @@ void VersusControl::OnPlacementEvent(const GameEvent& e) {
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
         const int* left = PlacementsOf(placed->PlayerNumber);
         if (left && placed->PlacedBlock) Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->PlacedBlock->Name, *left);
+    } else if (e.As<PickBlockEvent>() && IsHotSeat() && HasAuthority() && !placeStarted) {
+        RestartPlacementTimer(PickingTime());  // each who takes a turn at the box has the whole time
     } else if (const auto* box = e.As<PartyBoxEvent>()) {
         if (!box->Opened) SetupPlacementCursors();
     } else if (const auto* forced = MessageOf<MsgForcedPieceSpawned>(e); forced && HasAuthority()) {
@@ -368,7 +377,10 @@ void VersusControl::OnPlacementSkipped(int networkNumber) {
     *left = 0;
     Log::Info("Placement skipped");
     PutAwayCursor(networkNumber);
-    if (IsHotSeat() && playersLeftToPlace()) BringOutNextBuilder();
+    // Only the builder's skip hands the turn on: one who had nothing to place never had it.
+    const Ref<GamePlayer> skipped = QueuedPlayer(networkNumber);
+    const bool wasBuilding = skipped && skipped->TurnOrder == lastToBuild;
+    if (IsHotSeat() && wasBuilding && playersLeftToPlace()) BringOutNextBuilder();
 }
 
 void VersusControl::OnHeldPieceDestroyed(int networkNumber) {

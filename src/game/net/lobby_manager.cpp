@@ -74,6 +74,9 @@ void LobbyManager::handleEvent(GameEvent& e) {
         kickPlayer(kick->NetworkPlayerNumber, kick->kickReason);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
         GameEventManager::SendEvent(GamePlayerRemovedEvent(left->PlayerNetworkNumber));
+    } else if (const auto* idleTime = MessageOf<MsgAFKTimerChanged>(e)) {
+        // Every machine, the host's too: a host that kept its own time would remove players whom the room keeps.
+        GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
         Log::Error("切换模式{}", EnumName(change->toMode));
         GameSettings::GetInstance().gameMode = change->toMode;

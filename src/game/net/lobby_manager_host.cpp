@@ -43,7 +43,12 @@ std::vector<int> ClientPings() {
 
 }  // namespace
 
-void LobbyManager::OnLobbyStartHost() { Log::Info("OnLobbyStartHost"); }
+void LobbyManager::OnLobbyStartHost() {
+    Log::Info("OnLobbyStartHost");
+    // A new room starts with the host's own idle time, whatever the last room that this machine joined chose.
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.CurrentLobbyAFKAutoKickTime = settings.AFKAutoKickTime;
+}
 
 void LobbyManager::OnServerConnect(ConnectionId) { Log::Info("Server Connect"); }
 

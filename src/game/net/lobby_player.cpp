@@ -1,6 +1,7 @@
 #include "game/net/lobby_player.h"
 
 #include "engine/net/net_client.h"
+#include "engine/text/localization.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/frame/events/network_events.h"
@@ -23,6 +24,7 @@
 #include "game/save/stat_tracker.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/room_manager.h"
+#include "game/startup/sdk_runtime_data.h"
 
 namespace tarnwick {
 namespace {
@@ -125,7 +127,16 @@ bool LobbyPlayer::ClaimLocalPlayer() {
 void LobbyPlayer::AnnouncePlayerInfo() {
     const int number = LocalPlayer->Number;
     MainUser = number == 1;
-    playerName = RoomNickname(networkNumber) + (MainUser ? "" : fmt::format(" {}", number));
+    // A room names its seats, perhaps later. At one machine the account's own player goes by its nickname, and the
+    // friends beside it by their number.
+    const std::string seat = RoomNickname(networkNumber);
+    if (SessionIsOnline() || !seat.empty()) {
+        playerName = MainUser ? seat : fmt::format("{} {}", seat, number);
+    } else if (MainUser && !SDKRuntimeData::UserNick.empty()) {
+        playerName = SDKRuntimeData::UserNick;
+    } else {
+        playerName = Translate("InGame/NumberedPlayer", number);
+    }
 
     const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(number, false);
     const double mean = save ? save->SkillMean : SaveFileData::kDefaultSkillMean;

@@ -119,7 +119,7 @@ constexpr MessageRoute kRoutes[] = {
     Relayed<MsgSetCustomAmbience>(),
     Relayed<MsgProjectileDestroyed>(),
     Relayed<MsgHostEndedGame>(HostOnly),
-    Relayed<MsgAFKTimerChanged>(HostOnly),
+    Relayed<MsgAFKTimerChanged>(RoomOwner),
     Relayed<MsgPunchingBlockTriggered>(),
     Relayed<MsgApplyRuleset>(RoomOwner),
     Relayed<MsgRulesetDirty>(RoomOwner),

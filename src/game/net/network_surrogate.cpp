@@ -16,6 +16,10 @@ void NetworkSurrogate::SetIntVal(int value) { Write({.ValueType = Change::INT, .
 
 void NetworkSurrogate::SetFloatVal(float value) { Write({.ValueType = Change::FLOAT, .FloatVal = value}); }
 
+void NetworkSurrogate::SetStringVal(std::string value) {
+    Write({.ValueType = Change::STRING, .StringVal = std::move(value)});
+}
+
 void NetworkSurrogate::SetTriggerVal(bool /*value*/) { Write({.ValueType = Change::TRIGGER}); }
 
 void NetworkSurrogate::Write(Change change) {

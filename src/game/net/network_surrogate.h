@@ -30,6 +30,7 @@ public:
     void SetBoolVal(bool value);
     void SetIntVal(int value);
     void SetFloatVal(float value);
+    void SetStringVal(std::string value);
     /// Fires, whatever the value.
     void SetTriggerVal(bool value = true);
 

@@ -14,9 +14,10 @@
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/layers.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
-#include "game/frame/layers.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -147,8 +148,10 @@ void PartyBox::handleEvent(GameEvent& e) {
     } else if (e.As<ScoreboardEvent>()) {
         Log::Info("Score Board");
     } else if (const auto* pick = e.As<PickBlockEvent>()) {
-        if (PlayersPickFromBox()) CountOff(pick->PlayerNumber);
         LocalPickerDone(pick->PlayerNumber);
+        if (!PlayersPickFromBox()) return;
+        CountOff(pick->PlayerNumber);
+        HandOnToNextPicker();
     } else if (const auto* picked = MessageOf<MsgPiecePicked>(e)) {
         OnPiecePicked(*picked);
     } else if (const auto* open = MessageOf<MsgPartyBoxOpen>(e)) {
@@ -212,9 +215,21 @@ void PartyBox::openFlaps() {
         if (!cursor) continue;
         cursor->SceneObject().SetLocalScale(Vec3(kPickCursorScale));
         cursor->SceneObject().SetLocalRotation(0);
-        if (cursor->HasAuthority()) cursor->Enable();
+        if (cursor->HasAuthority() && MayPickNow(*cursor)) cursor->Enable();
     }
     ShowPickAdvice();
+}
+
+bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
+    if (!GameState::GetInstance().UsingHotSeat) return true;
+    return !stillPicking.empty() && stillPicking.front() == cursor.networkNumber;
+}
+
+void PartyBox::HandOnToNextPicker() {
+    if (!GameState::GetInstance().UsingHotSeat || !Visible()) return;
+    for (const auto& cursor : cursors) {
+        if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
+    }
 }
 
 void PartyBox::ShowPickAdvice() {

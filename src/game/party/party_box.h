@@ -126,6 +126,9 @@ private:
     const LidArt& LidFor(bool isExtraBox) const;
     void SortFlaps(const char* layer, int lidOrder);
     void CountOff(int networkNumber);
+    /// Players who take turns at one controller pick one after another: only the first still picking may.
+    bool MayPickNow(const PartyPickCursor& cursor) const;
+    void HandOnToNextPicker();
     void RemoveCursorOf(int networkNumber);
     void ReconnectCursorsOf(Ref<Player> player);
     void AddVotedItem(int blockNumber);

@@ -15,7 +15,7 @@ public:
     Ref<MainMenuControl> mainMenuControl;
     Ref<Text> nameText;
     Ref<Text> idText;
-    /// Shown once somebody is signed in.
+    /// Shown once somebody is signed in, while nobody is in the menu's book.
     Ref<GameObject> card;
 
 private:

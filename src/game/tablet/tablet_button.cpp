@@ -20,7 +20,10 @@ Color TabletButton::BackgroundColor(bool hovered, bool asDisabled) const {
             if (asDisabled) return scheme.buttonBgColor_Dangerous_Disabled;
             return hovered ? scheme.buttonBgColor_Dangerous_Hover : scheme.buttonBgColor_Dangerous;
         case ButtonType::Transparent:
-            return hovered && !asDisabled ? scheme.buttonBgColor_TransparentHighlight : colors::kClear;
+            // A faint face at rest, so that a key never reads as plain text until the pointer finds it.
+            if (asDisabled) return colors::kClear;
+            return hovered ? scheme.buttonBgColor_TransparentHighlight
+                           : scheme.buttonBgColor_TransparentHighlight.WithAlpha(0.4f);
         default: return colors::kClear;
     }
 }

@@ -189,12 +189,9 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             model.Set("BackgroundAudio", StatTracker::Instance().GetSaveFileDataForMainUser().BackgroundAudio);
             choose("BackgroundAudio", OnOffChoices());
             break;
-        case OnlineSettingsAFKKickTime: {
-            const bool own = !LobbyManager::instance || LobbyManager::instance->IsHost;
-            model.Set("AFKKicker", KickTimeIndex(afkKickerTimes, own ? settings.AFKAutoKickTime
-                                                                     : settings.CurrentLobbyAFKAutoKickTime));
+        case OnlineSettingsAFKKickTime:
+            model.Set("AFKKicker", KickTimeIndex(afkKickerTimes, TabletOptionsScreen::CurrentAFKKickTime()));
             break;
-        }
         case PlayerReportReason: {
             // It starts from the reason already chosen, so that choosing the first one again is not lost.
             const auto& report = playersScreen ? playersScreen->reportInformation : std::nullopt;
@@ -479,8 +476,9 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case OnlineSettingsAFKKickTime:
-            settings.AFKAutoKickTime = afkKickerTimes[WrapStep(model.GetInt("AFKKicker"), std::ssize(afkKickerTimes))];
-            save.AFKAutoKickTime = settings.AFKAutoKickTime;
+            if (!TabletOptionsScreen::MayChooseAFKKickTime()) return;
+            TabletOptionsScreen::SetAFKKickTime(
+                afkKickerTimes[WrapStep(model.GetInt("AFKKicker"), std::ssize(afkKickerTimes))], true);
             if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         default: {

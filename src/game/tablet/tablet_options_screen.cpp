@@ -6,6 +6,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
@@ -13,6 +14,7 @@
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
@@ -39,10 +41,7 @@ std::string OptionLine(TabletRule rule) {
         case TabletRule::OptionBackgroundAudio: return Modifiers::GetOnOffValueString(save.BackgroundAudio);
         case TabletRule::OptionQuality: return TabletOptionsScreen::GetQualityString(Screen::TextureQualityLimit());
         case TabletRule::OnlineSettingsAFKKickTime: {
-            // A client shows the room's time, which its host chose.
-            const GameSettings& settings = GameSettings::GetInstance();
-            const bool client = LobbyManager::instance && !LobbyManager::instance->IsHost;
-            const int seconds = client ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+            const int seconds = TabletOptionsScreen::CurrentAFKKickTime();
             return seconds < 1 ? Translate("RuleBook/NoLimit")
                                : std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation");
         }
@@ -97,8 +96,28 @@ void TabletOptionsScreen::ApplyStoredDisplaySettings() {
     }
 }
 
+int TabletOptionsScreen::CurrentAFKKickTime() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    return LobbyManager::instance ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+}
+
+bool TabletOptionsScreen::MayChooseAFKKickTime() {
+    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+}
+
+void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.CurrentLobbyAFKAutoKickTime = seconds;
+    if (!asHost) return;
+    settings.AFKAutoKickTime = seconds;
+    Save().AFKAutoKickTime = seconds;
+    // Through the host, which passes it on to every machine and takes it itself.
+    if (LobbyManager::instance && LobbyManager::instance->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
+}
+
 void TabletOptionsScreen::Awake() {
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
     musicSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
     soundSlider->OnValueChange.Connect(*this, [this] { OnVolumeChanged(); });
 }
@@ -113,7 +132,11 @@ void TabletOptionsScreen::Update() {
 
 void TabletOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
 
-void TabletOptionsScreen::handleEvent(GameEvent& /*e*/) { Refresh(); }
+void TabletOptionsScreen::handleEvent(GameEvent& e) {
+    // Of the messages, only a new idle time for the room changes what shows here.
+    if (const auto* message = e.As<NetworkMessageReceivedEvent>(); message && !MessageOf<MsgAFKTimerChanged>(e)) return;
+    Refresh();
+}
 
 void TabletOptionsScreen::Refresh() {
     const SaveFileData& save = Save();
@@ -123,6 +146,7 @@ void TabletOptionsScreen::Refresh() {
     soundValue->SetText(Percent(save.SoundVolume));
     RefreshLanguageButtons();
     for (const auto& [rule, label] : lines) label->SetText(OptionLine(rule));
+    if (idleTimeKey) idleTimeKey->SetDisabled(!MayChooseAFKKickTime());
 }
 
 void TabletOptionsScreen::OnVolumeChanged() {

@@ -36,6 +36,8 @@ public:
     /// Other players, and the touch controls.
     Ref<UiRect> onlinePage;
     Ref<TabletKeyboardConfig> keyboardConfig;
+    /// The key of the idle time, which only the room's owner may press.
+    Ref<TabletButton> idleTimeKey;
 
     void OpenKeys() { OpenPage(keysPage); }
     void OpenDisplay() { OpenPage(displayPage); }
@@ -56,6 +58,13 @@ public:
     /// other platforms and the touch stick.
     void OnClickNextValue(TabletRule rule);
     static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
+    /// How long a player may stand idle in this room before being removed; 0 is no limit. The room's owner, or a player
+    /// outside any room, chooses it `asHost`: it is then kept in the save and sent to every machine of the room, where
+    /// it takes effect at once.
+    static void SetAFKKickTime(int seconds, bool asHost);
+    /// The time that holds here: the room's when there is one.
+    static int CurrentAFKKickTime();
+    static bool MayChooseAFKKickTime();
     /// After an option changed: shows it and keeps it.
     void OnOptionChanged();
 

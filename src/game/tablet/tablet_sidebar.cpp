@@ -1,12 +1,14 @@
 #include "game/tablet/tablet_sidebar.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_state.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/net/lobby_manager.h"
+#include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 
@@ -35,13 +37,25 @@ void TabletSidebar::Close() {
 }
 
 void TabletSidebar::Update() {
-    if (currentState == AnimState::Open || currentState == AnimState::Closed) return;
+    if (currentState == AnimState::Closed) return;
+    // The screen behind can change while the sidebar stands open.
+    if (currentState == AnimState::Open) return ShowVeil(1);
     const bool opening = IsOpen();
     const float goal = opening ? openCloseTime : 0;
     animTime = MoveTowards(animTime, goal, Time::Delta());
     if (animTime == goal) currentState = opening ? AnimState::Open : AnimState::Closed;
     const float openness = (opening ? openCurve : closeCurve).Evaluate(animTime / openCloseTime);
     sidebarContainer->SetAnchoredPosition(startPos * (1 - openness));
+    ShowVeil(std::clamp(openness, 0.0f, 1.0f));
+}
+
+void TabletSidebar::ShowVeil(float openness) {
+    if (!veil) return;
+    constexpr float kDimmest = 0.45f;
+    const bool overAScreen = tablet && tablet->currentScreen && tablet->currentScreen != tablet->emptyScreen;
+    const float alpha = overAScreen ? kDimmest * openness : 0;
+    veil->color = veil->color.WithAlpha(alpha);
+    veil->SceneObject().SetActive(alpha > 0);
 }
 
 void TabletSidebar::ResetStyles() {

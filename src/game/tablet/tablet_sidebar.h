@@ -5,7 +5,9 @@
 
 namespace tarnwick {
 
+class Image;
 class PickCursor;
+class Tablet;
 class TabletColorScheme;
 class TabletSubdialogController;
 class UiRect;
@@ -23,6 +25,9 @@ public:
     Ref<UiRect> treehouseHomePage;
     Ref<UiRect> pauseHomePage;
     std::vector<Ref<GameObject>> hideForClients;
+    /// Dims the screen behind the open sidebar and keeps presses off it; the empty screen needs no veil.
+    Ref<Image> veil;
+    Ref<Tablet> tablet;
     Curve openCurve = {{0, 0}, {1, 1}};
     Curve closeCurve = {{0, 0}, {1, 1}};
     float openCloseTime = 0.2f;
@@ -37,6 +42,8 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    void ShowVeil(float openness);
 
     AnimState currentState = AnimState::Closed;
     float animTime = 0;

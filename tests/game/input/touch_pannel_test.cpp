@@ -146,7 +146,7 @@ TEST_F(TouchPanelTest, TheBackOverlayHidesTheControlsAndBringsThemBack) {
         EXPECT_TRUE(panel.cameraSlider->SceneObject().ActiveSelf());
         EXPECT_EQ(panel.leftJoystick->IsVisible(), !dynamic);
     }
-    EXPECT_EQ(PlaceOf("Left Joystick"), Vec2(225, 227));
+    EXPECT_EQ(PlaceOf("Left Joystick"), Vec2(180, 290));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(GamePlayerTest, EachTakesOverItsLobbyPlayersNameHandicapAndController) {
     EXPECT_TRUE(player.IsLocalPlayer() && player.InitializedByLocalPlayer && player.Control);
     EXPECT_EQ(player.LocalPlayer->Number, 2);
     EXPECT_EQ(player.PlayerColor, GameSettings::GetInstance().PlayerColors[1]);
-    EXPECT_EQ(FullStateOf(player), "00 00 02 02 02 00 00 00 02 00 20 32 00 00 " +
+    EXPECT_EQ(FullStateOf(player), "00 00 02 02 02 00 00 00 08 00 50 6C 61 79 65 72 20 32 00 00 " +
                                        HexDump(Encode(player.PlayerColor.Get())) + " 00 00 00 00 28 01");
 
     EventLog<GamePlayerRemovedEvent> removed;

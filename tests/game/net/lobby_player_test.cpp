@@ -86,7 +86,7 @@ TEST_F(LobbyPlayerTest, EachPlayerOfADeviceGetsItsOwnLobbyPlayerAndReleasesItOnL
         EXPECT_TRUE(player.Initialized && player.InitializedByLocalPlayer && player.IsHost);
         EXPECT_EQ(player.localNumber, number);
         EXPECT_EQ(player.MainUser, number == 1);
-        EXPECT_EQ(player.playerName, number == 1 ? "" : " 2");
+        EXPECT_EQ(player.playerName, number == 1 ? "Player 1" : "Player 2");  // the tests' account has no nickname
         EXPECT_EQ(player.SkillStdDev, 8.333333333333334);
         EXPECT_EQ(PlayerManager::GetInstance().GetPlayer(number)->assocLobbyPlayer, lobby->GetLobbyPlayer(number));
     }

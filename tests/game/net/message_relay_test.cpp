@@ -71,7 +71,7 @@ const Layout kLayouts[] = {
     {95, "e"},
     {96, "ii"},
     {97, "", From::Host},
-    {98, "i", From::Host},
+    {98, "i", From::RoomOwner},
     {99, "iii"},
     {100, "sibbbbb", From::RoomOwner},
     {101, "b", From::RoomOwner},

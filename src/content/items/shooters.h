@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class GameObject;
+
+void BuildHockeyShooter(GameObject& root);
+
+}  // namespace tarnwick

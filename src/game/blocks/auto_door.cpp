@@ -1,0 +1,180 @@
+#include "game/blocks/auto_door.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/check_colliding.h"
+#include "game/character/character.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/mod_explosion_character_force.h"
+#include "game/frame/modifiers.h"
+#include "game/net/network_surrogate.h"
+
+namespace tarnwick {
+float AutoDoor::EffectiveInterval() const {
+    const float speed = Modifiers::GetInstance().PlatformMoveSpeed();
+    return speed > 0 ? Interval / speed : INFINITY;
+}
+
+void AutoDoor::Start() {
+    ActiveBlock::Start();
+    if (DoorAnimator) DoorAnimator->SetBool("Open", false);
+    if (movementDetector) movementDetector->onCollidingCharactersUpdated = [this] { OnDetectedCharactersUpdated(); };
+}
+
+void AutoDoor::Act(float deltaTime) {
+    if (timed) {
+        timer += deltaTime;
+        if (timer >= EffectiveInterval()) {
+            OnTriggered();
+            timer = 0;
+        }
+        return;
+    }
+    UpdateCharacterDetection(deltaTime);
+    if (NetSurrogate && NetSurrogate->TriggerVal()) OnTriggeredByNetwork();
+}
+
+void AutoDoor::UpdateCharacterDetection(float deltaTime) {
+    const bool seen = HasAnyCharacters();
+    if (open) {
+        timer = seen ? 0 : timer + deltaTime;
+        if (timer >= EffectiveInterval() && !seen) {
+            OnTriggered();
+            timer = 0;
+        }
+    } else if (seen) {
+        OnTriggered();
+        timer = 0;
+    }
+}
+
+bool AutoDoor::HasAnyCharacters() const {
+    if (!movementDetector || !movementDetector->CollidingObject) return false;
+    GameObject& touched = *movementDetector->CollidingObject;
+    const auto character = touched.GetComponentInParent<Character>();
+    if (!character) return false;
+    const auto collider = touched.GetComponent<Collider>();
+    // A crouching runner who only puts a head into the beam is not seen.
+    if (character->crouchingDown && collider &&
+        (collider == character->hazardHeadcollider || collider == character->headCollider)) {
+        if (!movementDetector->Enabled) movementDetector->CollidingObject = nullptr;
+        return false;
+    }
+    return !collider || collider != character->coinGrabber;
+}
+
+void AutoDoor::OnTriggered() {
+    open = !open;
+    if (DoorAnimator) DoorAnimator->SetBool("Open", open);
+    if (!timed && open) disableDoorCollider();
+    if (!real) return;
+    open ? PlayOpenSound() : PlayCloseSound();
+}
+
+void AutoDoor::OnProjectileTouchedTrigger() {
+    if (timed || !isActive) return;
+    timer = 0;
+    if (!open) OnTriggered();
+}
+
+void AutoDoor::OnTriggeredByNetwork() {
+    if (!open) OnTriggered();
+}
+
+void AutoDoor::enableDoorCollider() {
+    if (real && doorColliderCMC && doorColliderCMC->CurrentPhase() == ColliderModeEnum::RunPhase)
+        SetDoorColliderEnabled(true);
+}
+
+void AutoDoor::disableDoorCollider() {
+    if (real && doorColliderCMC && doorColliderCMC->CurrentPhase() == ColliderModeEnum::RunPhase)
+        SetDoorColliderEnabled(false);
+}
+
+void AutoDoor::SetDoorColliderEnabled(bool value) {
+    if (!DoorCollider || (colliderEnabled == value && DoorCollider->IsEnabled() == value)) return;
+    colliderEnabled = value;
+    DoorCollider->SetEnabled(value);
+    // The detector stays on while the door is shut, or nobody could open it again.
+}
+
+void AutoDoor::PushOutCharacters() {
+    if (!real || !DoorCollider) return;
+    for (const auto& character : Character::GetCharactersInCollider(*DoorCollider)) {
+        if (character->HasAuthority() && !character->pushedByDoorThisFrame) PushOutCharacter(*character);
+    }
+}
+
+void AutoDoor::PushOutCharacter(Character& character) {
+    if (!pushOutPointLeft) return;
+    const GameObject& self = SceneObject();
+    const float side = pushOutPointLeft->LocalPosition().x >= 0 ? 1.0f : -1.0f;
+    const Vec2 normal = side * self.Right() * self.LocalScale().x;
+    // A door that lies more flat than upright pushes nobody.
+    if (std::abs(normal.y) >= 0.5f) return;
+    const Vec2 at = character.SceneObject().Position2D();
+    const float depth = Dot(normal, at - pushOutPointLeft->Position2D());
+    if (depth >= 0) return;
+    character.PositionCharacter(WithZ(at - normal * depth, character.SceneObject().Position().z), false);
+    character.pushedByDoorThisFrame = true;
+}
+
+void AutoDoor::PlayOpenSound() {
+    Audio::PostEvent(timed ? "SFX_Pieces_Automatic_Door_Open" : "SFX_Pieces_OneWayDoor_Open", SceneObject());
+}
+
+void AutoDoor::PlayCloseSound() {
+    Audio::PostEvent(timed ? "SFX_Pieces_Automatic_Door_Close" : "SFX_Pieces_OneWayDoor_Close", SceneObject());
+}
+
+void AutoDoor::Reset() {
+    ActiveBlock::Reset();
+    timer = 0;
+    const bool wasOpen = std::exchange(open, false);
+    if (DoorAnimator) DoorAnimator->SetBool("Open", false);
+    if (wasOpen && real) PlayCloseSound();
+}
+
+void AutoDoor::Enable() {
+    ActiveBlock::Enable();
+    real = true;
+    if (!open && DoorCollider) DoorCollider->SetEnabled(true);
+}
+
+void AutoDoor::Disable() {
+    ActiveBlock::Disable();
+    real = false;
+}
+
+void AutoDoor::Pause() {
+    ActiveBlock::Pause();
+    if (DoorAnimator) DoorAnimator->speed = 0;
+}
+
+void AutoDoor::Unpause() {
+    ActiveBlock::Unpause();
+    if (DoorAnimator) DoorAnimator->speed = 1;
+}
+
+void AutoDoor::Tint() {
+    ActiveBlock::Tint();
+    if (timed || beamArtSpriteIndex < 0 || beamArtSpriteIndex >= static_cast<int>(ArtSprites.size())) return;
+    const bool held = pickedUp || (ParentPiece && ParentPiece->pickedUp);
+    if (!held && HoveredCursors.empty()) return;
+    if (const auto& beam = ArtSprites[beamArtSpriteIndex]) beam->color = colors::kGrey;
+}
+
+bool DoorProjectileTrigger::CanTouchTrigger(const Collider& collider) {
+    return !(Modifiers::GetInstance().ProjectilesExplode() && collider.GetComponentInParent<ModExplosionCharacterForce>());
+}
+
+void DoorProjectileTrigger::OnTriggerStay(Collider& other) {
+    // Runners are the detector's to see, on its side alone.
+    if (!door || HasAny(CollisionTag::Of(other.SceneObject()), Tag::Player)) return;
+    if (CanTouchTrigger(other)) door->OnProjectileTouchedTrigger();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,466 @@
+#include "game/blocks/teleporter.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/collections.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/check_colliding.h"
+#include "game/blocks/projectile.h"
+#include "game/character/character.h"
+#include "game/character/collision_tag.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/layers.h"
+#include "game/match/game_control.h"
+#include "game/net/network_surrogate.h"
+#include "game/save/achievement_checker.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+
+namespace tarnwick {
+namespace {
+
+Ref<Character> CharacterOfBody(const Collider& collider) {
+    const Ref<GameObject> parent = collider.SceneObject().Parent();
+    if (!parent) return nullptr;
+    if (auto character = parent->GetComponent<Character>()) return character;
+    return parent->Parent() ? parent->Parent()->GetComponent<Character>() : nullptr;
+}
+
+bool IsPlayerBody(Tag tags) { return HasAny(tags, Tag::Player) && HasAny(tags, Tag::Body); }
+
+/// Whether `value` lies between the two ends, whichever comes first.
+bool Within(float value, float a, float b) { return value >= std::min(a, b) && value <= std::max(a, b); }
+
+}  // namespace
+
+void Teleporter::Awake() {
+    ActiveBlock::Awake();
+    AllTeleporters.reserve(128);
+    AddUnique(AllTeleporters, this);
+    // It does its work in its own step, in every phase.
+    ActUpdateMode = ActMode::NEVER;
+}
+
+void Teleporter::Start() {
+    ActiveBlock::Start();
+    lastPosition = SceneObject().Position();
+}
+
+void Teleporter::OnDestroy() {
+    ActiveBlock::OnDestroy();
+    Remove(AllTeleporters, this);
+}
+
+float Teleporter::TimeToTeleport() const {
+    if (!Destination) return 1;
+    return GameSettings::GetInstance().teleporterTimeCurve.Evaluate(
+        Distance(SceneObject().Position(), Destination->SceneObject().Position()));
+}
+
+bool Teleporter::IsBlocker(const GameObject& object) {
+    const Tag tags = CollisionTag::Of(object);
+    if (tags == Tag::None || HasAny(tags, Tag::Player) || HasAny(tags, Tag::Body)) return false;
+    return HasAny(tags, Tag::Solid | Tag::SolidNotWall | Tag::Deathpit);
+}
+
+// Pairing
+
+void Teleporter::Place(int playerNumber, bool sendEvent, bool force) {
+    ActiveBlock::Place(playerNumber, sendEvent, force);
+    if (std::exchange(preventAutoConnectOnSpawn, false)) return;
+    StartRoutine(ConnectOnceSpawned());
+}
+
+Routine Teleporter::ConnectOnceSpawned() {
+    // In a match the host decides, and only once the surrogate that carries its decision exists.
+    do {
+        co_await NextFrame();
+    } while (IsNetworked && GameControl::Current() && !(NetSurrogate && NetSurrogate->NetID()));
+    ConnectToAnotherTeleporter(0);
+}
+
+void Teleporter::ConnectToAnotherTeleporter(int ignoreMe) {
+    if (NetSurrogate && !NetSurrogate->HasAuthority()) {
+        StartRoutine(FollowHostsPairing(ignoreMe));
+        return;
+    }
+    if (Destination) return;
+    Ref<Teleporter> twin;
+    if (startupLinkedTeleporter) {
+        twin = std::exchange(startupLinkedTeleporter, nullptr);
+    } else {
+        for (const auto& other : AllTeleporters) {
+            if (other && other != this && !other->Destination && other->placed && other->ID != ignoreMe) {
+                twin = other;
+                break;
+            }
+        }
+    }
+    if (!twin) return;
+
+    Color colour = colors::kWhite;
+    if (colorOptions.size() >= 2) {
+        // The last option stays for teleporters without a twin. A pair never looks like the one made before it.
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            colour = colorOptions[Random::Range(0, static_cast<int>(colorOptions.size()) - 1)];
+            if (colour != lastColorUsed) break;
+        }
+    }
+    lastColorUsed = colour;
+    PairWith(*twin, colour);
+    if (NetSurrogate) {
+        NetSurrogate->SetIntVal(twin->ID);
+        NetSurrogate->SetStringVal(ColorText(colour));
+    }
+}
+
+Routine Teleporter::FollowHostsPairing(int ignoreMe) {
+    while (!NetSurrogate || NetSurrogate->IntVal() == 0 || NetSurrogate->IntVal() == ignoreMe) co_await NextFrame();
+    const int twinID = NetSurrogate->IntVal();
+    // A peer wrote the colour: one that does not read keeps the grid as it is, and the pair stands all the same.
+    const std::optional<Color> colour = ParseColorText(NetSurrogate->StringVal());
+    for (const auto& other : std::vector(AllTeleporters)) {
+        if (!other || other->ID != twinID || other == this) continue;
+        PairWith(*other, colour.value_or(grid ? grid->color : colors::kWhite));
+    }
+    if (colour) lastColorUsed = *colour;
+}
+
+void Teleporter::PairWith(Teleporter& twin, Color colour) {
+    SetGridColor(colour);
+    twin.SetGridColor(colour);
+    twin.Destination = this;
+    twin.ready = false;
+    Destination = twin;
+    twin.SetOn(true);
+    SetOn(true);
+    ready = false;
+}
+
+std::string Teleporter::ColorText(Color colour) {
+    return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", colour.r, colour.g, colour.b, colour.a);
+}
+
+std::optional<Color> Teleporter::ParseColorText(std::string_view text) {
+    constexpr std::string_view kHead = "RGBA(";
+    if (!text.starts_with(kHead) || !text.ends_with(')')) return std::nullopt;
+    text = text.substr(kHead.size(), text.size() - kHead.size() - 1);
+    float parts[4];
+    for (int i = 0; i < 4; ++i) {
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parts[i]);
+        if (error != std::errc() || !std::isfinite(parts[i])) return std::nullopt;
+        text.remove_prefix(end - text.data());
+        if (i < 3) {
+            if (text.empty() || text.front() != ',') return std::nullopt;
+            text.remove_prefix(1);
+        }
+    }
+    if (!text.empty()) return std::nullopt;
+    const auto unit = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    return Color{unit(parts[0]), unit(parts[1]), unit(parts[2]), unit(parts[3])};
+}
+
+void Teleporter::SetGridColor(Color colour) {
+    if (!grid) return;
+    grid->color = colour;
+    for (std::size_t i = 0; i < ArtSprites.size() && i < initialColors.size(); ++i) {
+        if (ArtSprites[i] == grid) initialColors[i] = colour;
+    }
+}
+
+void Teleporter::SetOn(bool on) {
+    if (portalAnimator) portalAnimator->SetBool("On", on);
+}
+
+void Teleporter::BothNotReady() {
+    ready = false;
+    if (Destination) Destination->ready = false;
+}
+
+// Each step
+
+void Teleporter::FixedUpdate() {
+    ActiveBlock::FixedUpdate();
+    KeepBookOfMovesAndBlockers();
+    ActTeleport();
+}
+
+void Teleporter::KeepBookOfMovesAndBlockers() {
+    const Vec3 position = SceneObject().Position();
+    lastWorldOffset = position - lastPosition;
+    lastPosition = position;
+    if (triggersThisFrame) {
+        std::erase_if(insideGameObjects, [](const Ref<GameObject>& object) {
+            return !object || !object->ActiveInHierarchy();
+        });
+    } else {
+        insideGameObjects.clear();
+    }
+    triggersThisFrame = false;
+}
+
+void Teleporter::ActTeleport() {
+    recentlyReset = false;
+    if (grid) grid->sortingLayer = sorting::kEffects;
+    if (TeleportPosition) {
+        const float turn = SceneObject().Rotation();
+        TeleportPosition->SetLocalPosition({0, (1 - std::abs(turn / 180 - 1)) * TeleportTargetRange, 0});
+    }
+    if (coolDownTimer > 0 && !Paused()) coolDownTimer -= Time::kStep;
+
+    if (NetSurrogate && NetSurrogate->TriggerVal() && !triggeredLocally) {
+        StartRoutine(SendAnimation());
+        const float cooling = CoolDownTime + TimeToTeleport();
+        ready = false;
+        coolDownTimer = cooling;
+        if (Destination) {
+            Destination->ready = false;
+            Destination->coolDownTimer = cooling;
+        }
+    }
+    if (Destination) {
+        if (!ready && !Blocked() && !Destination->Blocked() && coolDownTimer <= 0) {
+            SetOn(true);
+            Destination->SetOn(true);
+            coolDownTimer = 0;
+        }
+    } else {
+        SetOn(false);
+        CancelTeleport();
+    }
+
+    if (ChrInTeleport && !Paused()) {
+        teleportTimer += Time::kStep;
+        if (teleportTimer >= teleportTime) {
+            Character& character = *ChrInTeleport;
+            if (Destination && Destination->TeleportPosition)
+                character.PositionCharacter(Destination->TeleportPosition->Position(), false);
+            if (const auto save =
+                    StatTracker::Instance().GetSaveFileDataFromNetworkNumber(character.networkNumber, true)) {
+                save->IncrementStat("TimesTeleported");
+                AchievementChecker::Instance().Space_Time_Cadet_AchievementCheck(*save);
+            }
+            CancelTeleport();
+        }
+    }
+}
+
+void Teleporter::CancelTeleport() {
+    if (!ChrInTeleport) return;
+    if (ChrInTeleport->frozen) ChrInTeleport->Unfreeze();
+    ChrInTeleport = nullptr;
+}
+
+void Teleporter::OnCharacterRespawned(Character& character) {
+    for (const auto& teleporter : std::vector(AllTeleporters)) {
+        if (teleporter && teleporter->ChrInTeleport == &character) teleporter->CancelTeleport();
+    }
+}
+
+// Contacts
+
+bool Teleporter::OwnOrParents(const Collider& collider) const {
+    if (collider.SceneObject().IsAtOrBelow(SceneObject())) return true;
+    return ParentPiece && collider.SceneObject().IsAtOrBelow(ParentPiece->SceneObject());
+}
+
+void Teleporter::OnTriggerEnter(Collider& other) {
+    if (recentlyReset || !Destination) return;
+    if (other.SceneObject().IsAtOrBelow(SceneObject())) return;
+    if (const auto piece = other.GetComponentInParent<Placeable>(); piece && piece->pickedUp) return;
+    const int layer = other.SceneObject().Layer();
+    const bool parents = ParentPiece && other.SceneObject().IsAtOrBelow(ParentPiece->SceneObject());
+    if (!parents && ((IsBlocker(other.SceneObject()) && layer != layers::kTeleporterPassable) ||
+                     layer == layers::kTeleporterBlocker)) {
+        if (!Blocked()) {
+            SetOn(false);
+            Destination->SetOn(false);
+        }
+        if (NetSurrogate) NetSurrogate->SetTriggerVal();
+        BothNotReady();
+        triggeredLocally = true;
+        AddUnique(insideGameObjects, Ref<GameObject>(other.SceneObject()));
+    }
+    OnTriggerStay(other);
+}
+
+void Teleporter::OnTriggerExit(Collider& other) {
+    if (recentlyReset || OwnOrParents(other)) return;
+    const int layer = other.SceneObject().Layer();
+    if ((IsBlocker(other.SceneObject()) && layer != layers::kTeleporterPassable) ||
+        layer == layers::kTeleporterBlocker) {
+        Remove(insideGameObjects, Ref<GameObject>(other.SceneObject()));
+    }
+}
+
+void Teleporter::OnTriggerStay(Collider& other) {
+    if (recentlyReset || other.SceneObject().IsAtOrBelow(SceneObject())) return;
+    if (Contains(insideGameObjects, Ref<GameObject>(other.SceneObject())) ||
+        (IsBlocker(other.SceneObject()) && !OwnOrParents(other))) {
+        triggersThisFrame = true;
+    }
+    if (!CanTeleport()) return;
+
+    if (IsPlayerBody(CollisionTag::Of(other.SceneObject()))) {
+        const Ref<Character> character = CharacterOfBody(other);
+        // One held at the start line, or by something else, stays where it is.
+        if (!character || character->inCannon || character->frozen || character->success || character->Waiting ||
+            !character->HasAuthority()) {
+            return;
+        }
+        if ((character->dead || character->dying) && character->onGround && !character->isGhost) return;
+        TakeCharacter(*character);
+        return;
+    }
+    const auto projectile = other.SceneObject().GetComponent<Projectile>();
+    if (!projectile || projectile->lastExitedTeleporter == this) return;
+    if (projectile->movingPlatform) {
+        projectile->StartUnstableCrash();
+    } else {
+        TrySendProjectile(*projectile);
+    }
+}
+
+void Teleporter::TakeCharacter(Character& character) {
+    Teleporter& twin = *Destination;
+    character.Freeze(true, true, true);
+    if (twin.TeleportPosition) character.PositionCharacter(twin.TeleportPosition->Position(), false);
+    ChrInTeleport = character;
+    teleportTimer = 0;
+    teleportTime = TimeToTeleport();
+    character.ForceAllowSuicideFor(teleportTime);
+    StartRoutine(SendAnimation());
+    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+    BothNotReady();
+    triggeredLocally = true;
+    coolDownTimer = CoolDownTime + TimeToTeleport();
+    twin.coolDownTimer = twin.CoolDownTime + twin.TimeToTeleport();
+}
+
+void Teleporter::TrySendProjectile(Projectile& projectile) {
+    if (ActiveCollidersNew.empty() || !ActiveCollidersNew.front()) return;
+    const auto box = ActiveCollidersNew.front()->GetComponent<BoxCollider>();
+    const auto body = projectile.Body();
+    const auto shape = projectile.GetComponent<BoxCollider>();
+    if (!box || !body || !shape) return;
+
+    // Everything in this teleporter's own frame, where its box stands still.
+    const GameObject& self = SceneObject();
+    const Vec2 velocity = Rotated(body->Velocity(), -self.Rotation());
+    const Vec2 now = self.InverseTransformPoint(projectile.SceneObject().TransformPoint(shape->Offset()));
+    const Vec2 before = now - velocity * Time::kStep;
+    const Vec2 centre = self.InverseTransformPoint(box->SceneObject().TransformPoint(box->Offset()));
+    const Vec2 movedCentre = centre + Rotated(XY(lastWorldOffset), -self.Rotation());
+    bool crosses = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lowest = std::min(centre[axis], movedCentre[axis]);
+        const float earliest = std::min(before[axis], now[axis]);
+        crosses = crosses || Within(lowest, before[axis], now[axis]) ||
+                  Within(earliest, centre[axis], movedCentre[axis]);
+    }
+    if (crosses) SendProjectile(projectile, centre, box->Size());
+}
+
+void Teleporter::SendProjectile(Projectile& projectile, Vec2 centre, Vec2 size) {
+    Teleporter& twin = *Destination;
+    GameObject& flyer = projectile.SceneObject();
+    const auto shape = projectile.GetComponent<BoxCollider>();
+    SpawnProjectileSendParticle(WithZ(flyer.TransformPoint(shape->Offset())));
+
+    const Vec2 local = SceneObject().InverseTransformPoint(flyer.Position2D());
+    const Vec2 clamped{std::clamp(local.x, centre.x - size.x / 2, centre.x + size.x / 2),
+                       std::clamp(local.y, centre.y - size.y / 2, centre.y + size.y / 2)};
+    const float turn = twin.SceneObject().Rotation() - SceneObject().Rotation();
+    flyer.SetPosition(twin.SceneObject().Position2D() + Rotated(clamped, twin.SceneObject().Rotation()));
+    projectile.lastExitedTeleporter = twin;
+    flyer.SetRotation(flyer.Rotation() + turn);
+    if (const auto body = projectile.Body()) body->SetVelocity(Rotated(body->Velocity(), turn));
+    twin.SpawnProjectileSendParticle(WithZ(flyer.TransformPoint(shape->Offset())));
+}
+
+void Teleporter::SpawnProjectileSendParticle(Vec3 position) {
+    if (!sendParticlePrefab) return;
+    GameObject& flash = Instantiate(sendParticlePrefab, position);
+    flash.SetParent(SceneObject());
+    if (const auto send = flash.GetComponent<TeleporterProjectileSend>(); send && grid) send->SetColor(grid->color);
+}
+
+Routine Teleporter::SendAnimation() {
+    float timer = 0;
+    if (portalAnimator) portalAnimator->SetTrigger("Send");
+    SetOn(false);
+    Audio::PostEvent("SFX_Pieces_Teleporter_Send", SceneObject());
+    const Ref<Teleporter> twin = Destination;
+    if (twin && twin->portalAnimator) twin->portalAnimator->SetTrigger("Receiving");
+    while (timer <= TimeToTeleport() && ChrInTeleport) {
+        co_await NextFrame();
+        if (!Paused()) timer += Time::Delta();
+    }
+    if (twin && twin->portalAnimator) twin->portalAnimator->SetTrigger("Receive");
+    co_await NextFrame();
+    if (twin) twin->SetOn(false);
+    Audio::PostEvent("SFX_Pieces_Teleporter_Arrive", SceneObject());
+}
+
+// The portal's clip
+
+void Teleporter::setReadyTrue() {
+    ready = true;
+    triggeredLocally = false;
+    if (!portalAnimator) return;
+    for (const char* trigger : {"Receive", "Receiving", "Send"}) portalAnimator->ResetTrigger(trigger);
+}
+
+void Teleporter::activateSound() { Audio::PostEvent("SFX_Pieces_Teleporter_Activate", SceneObject()); }
+
+// Phases
+
+void Teleporter::Reset() {
+    ActiveBlock::Reset();
+    CancelTeleport();
+    if (Destination && !Blocked() && !Destination->Blocked()) {
+        ready = true;
+        triggeredLocally = false;
+        SetOn(true);
+    }
+    coolDownTimer = 0;
+    recentlyReset = true;
+    insideGameObjects.clear();
+}
+
+void Teleporter::DestroySelf(bool destroyChildren, bool useSmoke, bool sendNetworkSignal) {
+    CancelTeleport();
+    const bool wasMarked = markedForDestruction;
+    ActiveBlock::DestroySelf(destroyChildren, useSmoke, sendNetworkSignal);
+    if (wasMarked || !Destination) return;
+    const Ref<Teleporter> twin = Destination;
+    twin->Destination = nullptr;
+    twin->SetOn(false);
+    twin->ConnectToAnotherTeleporter(ID);
+}
+
+void Teleporter::Pause() {
+    ActiveBlock::Pause();
+    if (portalAnimator) portalAnimator->speed = 0;
+}
+
+void Teleporter::Unpause() {
+    ActiveBlock::Unpause();
+    if (portalAnimator) portalAnimator->speed = 1;
+}
+
+void TeleporterProjectileSend::SetColor(Color colour) {
+    if (spriteRenderer) spriteRenderer->color = colour;
+}
+
+void TeleporterProjectileSend::Die() { Destroy(SceneObject()); }
+
+}  // namespace tarnwick
