@@ -73,13 +73,20 @@ class Challenge(Match):
     def board(self, device=None):
         return self.state(device).get("board") or {}
 
+    def press_on_board(self, name, device=None):
+        """Moves the board's cursor onto a button with the mouse, and clicks."""
+        device = device or self.devices[0]
+        button = device.wait_for(name)
+        device.hover(button, frames=30)
+        device.click(button)
+
     def wait_for_board(self, **how):
         return self.wait_until(lambda: self.board()["showing"] and self.board(), "the board", **how)
 
 
 def fall(match, bot, seconds=20):
-    """Walks off the left end of the home pasture."""
-    bot.run([("left", -10)], seconds=seconds)
+    """Over the bale and off the left end of the home pasture."""
+    bot.run([("left+jump", 10.4), ("left", -10)], seconds=seconds)
 
 
 class LocalChallenge(Challenge, LocalMatch):

@@ -23,6 +23,7 @@
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_state.h"
 #include "game/hub/played_snapshot_info.h"
+#include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/coin_status_display.h"
 #include "game/match/count_down_start.h"
@@ -245,6 +246,11 @@ void ChallengeControl::OnShowScoreboard(float roundTime, float sumOfTimes, bool 
     scoreboardInstance->ShowNewResult(roundTime, sumOfTimes);
     scoreboardInstance->Show(true);
     scoreboard = true;
+    // The board covers the level, and the stick and the buttons that a shown character offers would take its clicks.
+    for (const auto& player : Players()) {
+        if (player->IsLocalPlayer() && player->CharacterInstance) player->CharacterInstance->Disable(false);
+    }
+    if (TouchPannel::instance) TouchPannel::instance->SetCharacterControlsVisible(false);
     digitalClockInstance->Hide(false);
     statusDisplayInstance->FadeToAlpha(0);
     coinDisplayInstance->FadeToAlpha(0);

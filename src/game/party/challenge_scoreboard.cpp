@@ -24,6 +24,7 @@
 #include "game/hub/treehouse_button.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
+#include "game/input/mobile_phone_controller.h"
 #include "game/match/challenge_control.h"
 #include "game/net/game_player.h"
 #include "game/net/player.h"
@@ -201,6 +202,8 @@ void ChallengeScoreboard::ReceiveEvent(InputEvent& e) {
 }
 
 void ChallengeScoreboard::SetCursorsEnabled(bool enabled) {
+    // A click presses the board's buttons only while they can be pressed; in a run it belongs to the touch controls.
+    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isMouseAccept = enabled;
     for (const auto& cursor : cursors) {
         if (!cursor) continue;
         if (enabled) {
@@ -434,8 +437,8 @@ void ChallengeScoreboard::PlaceCursors(bool successful, int numberOfPlayers) {
                                                                                : Lerp(CursorSpawn, CursorSpawn2, t);
         cursor->SceneObject().SetLocalPosition(Vec3(spot, 0));
         Log::Info("Spawning cursor at local position ({}, {})", spot.x, spot.y);
-        if (!Paused) cursor->Enable();
     }
+    if (!Paused) SetCursorsEnabled(true);
 }
 
 void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
