@@ -1,7 +1,9 @@
 // What a player sees of a challenge: the clock, the run and the board that follows it. tests/e2e/challenge.py wraps it.
 
 #include "drive/drive.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "game/frame/game_state.h"
 #include "game/character/character.h"
 #include "game/match/challenge_control.h"
 #include "game/match/digital_clock.h"
@@ -9,6 +11,8 @@
 #include "game/net/game_player.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/highscore_display_entry.h"
+#include "game/party/challenge_time_cache.h"
+#include "sdk/quib_login.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -76,6 +80,23 @@ const Command challengeState("challenge", [](Arguments&, Json& answer) {
         }
         answer["players"].push_back(seen);
     }
+});
+
+// Makes or takes this device's account, as signing in on the title does, which the session commands skip. Answers
+// the user's `id`.
+const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
+    // Where the title asks for it, once the platform's services have started.
+    for (int frame = 0; Scenes::ActiveName() != GameState::kMainMenuScene && frame < 1800; ++frame) RunFrames(1);
+    RunFrames(2);
+    QuibLogin::Login();
+    for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
+    if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
+    answer["id"] = QuibLogin::GetUser()->userId;
+});
+
+// The results that wait to be posted to a level's board.
+const Command waiting("challenge-waiting", [](Arguments&, Json& answer) {
+    answer["waiting"] = ChallengeTimeCache::HasDataLeftToUpload();
 });
 
 }  // namespace

@@ -8,10 +8,10 @@
 from match import LEVELS, Bot, LocalMatch, Match
 
 # Farm as it is built, at a sprint: over the gap to the stack, up the far pasture's side with two kicks off it, and
-# over the pumpkin to the flag.
+# on over the pumpkin, which the last kick clears, to the flag.
 FARM_GAPS = [15.8, 23.7]
 FARM_WALL = 29.0
-FARM_PUMPKIN = [32.0]
+FARM_PUMPKIN = []
 
 
 def _done(me):
@@ -90,8 +90,19 @@ def fall(match, bot, seconds=20):
 
 
 class LocalChallenge(Challenge, LocalMatch):
-    def __init__(self, scenario, players=1, level="Farm", seed=1, **rules):
-        LocalMatch.__init__(self, scenario, players, level, seed, **rules)
+    def __init__(self, scenario, players=1, level="Farm", seed=1, options=(), signed_in=False, **rules):
+        """`signed_in`: the device's account is made first, as signing in on the title does."""
+
+        class Signing:
+            def device(self, *options, **settings):
+                device = scenario.device(*options, **settings)
+                if signed_in:
+                    self.id = device.send("challenge-sign-in")["id"]
+                return device
+
+        signing = Signing()
+        LocalMatch.__init__(self, signing, players, level, seed, options, **rules)
+        self.user_id = getattr(signing, "id", None)
 
     def start_run(self, bot=None):
         self.wait_for_ready(seconds=40)

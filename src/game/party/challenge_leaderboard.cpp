@@ -97,6 +97,7 @@ void ChallengeScoreboard::UploadRoundTime() {
     const Ref<BillboardManager> boards = BillboardManager::Instance;
     // Without a service, or signed out, the board is as good as unreachable.
     if (member.empty() || !boards || BillboardManager::FunParentUrl().empty()) {
+        Log::Warning("The level's board is out of reach: {}", member.empty() ? "nobody is signed in" : "no service is set");
         showingConnectionFailed = true;
         return ShowFetchFailed();
     }
