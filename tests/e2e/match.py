@@ -249,8 +249,9 @@ class Match:
 
 
 class LocalMatch(Match):
-    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, **rules):
-        self.device = device = scenario.device(seed=seed)
+    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), **rules):
+        """`options` go to the game, such as ("--settings", path)."""
+        self.device = device = scenario.device(*options, seed=seed)
         self.devices = [device]
         device.send("session-local")
         self.bots = [Bot(self, device, 1, 0 if all_pads else None)]

@@ -193,6 +193,8 @@ protected:
     /// On the host: waits for every player's set-up, and for the loading screen to go.
     Routine WaitForSetupStart(Continuation runAfter);
     static bool IsLoadingScreenHidden();
+    /// The host has lifted the loading screen after everybody's set-up.
+    bool PostSetupStart() const { return postSetupStart; }
     static bool InSession();
     /// The game players of the session that exist on this machine, queued or not.
     static PlayerList TrackedPlayers();
