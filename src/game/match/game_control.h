@@ -192,6 +192,8 @@ protected:
     void NotifySetupStartDone();
     /// On the host: waits for every player's set-up, and for the loading screen to go.
     Routine WaitForSetupStart(Continuation runAfter);
+    /// Runs `runAfter` once the loading screen has gone after the set-up.
+    Routine WaitForPostSetupStart(Continuation runAfter);
     static bool IsLoadingScreenHidden();
     static bool InSession();
     /// The game players of the session that exist on this machine, queued or not.
@@ -265,7 +267,6 @@ private:
     bool ValidateQueue();
     void KeepInLevel(Cursor& cursor) const;
     Routine WaitForPhaseAndFadeOut(GamePhase targetPhase);
-    Routine WaitForPostSetupStart(Continuation runAfter);
 
     // game_control_transfer.cpp
     Routine WaitForAllClientsToLoadSnapshot(Continuation onLoaded);
