@@ -8,7 +8,7 @@
     match = OnlineMatch(self, clients=2)               # a process each; the host is the placeholder, and has no bot
 
 Rules are those of the driver's `match-rule`: mode, hot_seat, target, rounds, box, double_box, pieces, place_time,
-run_time, idle_time, only.
+run_time, idle_time, fullness_limit, only.
 """
 
 import re

@@ -187,6 +187,16 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
     party.colours[kCellarWallGroup] = Color::Hex(0x58386e);
     party.colours[kRootsGroup] = Color::Hex(0xe6d2ff);
     party.ShowDiscoBall = party.ShowFlashingArrows = true;
+    // Free play is a quiet morning: paler sky, dewy greens and the workbench's pale wood.
+    TreehouseModeTheme freePlay;
+    freePlay.colours = creative.colours;
+    freePlay.colours[kSkyGroup] = Color::Hex(0x9fd8ff, 0.14f);
+    freePlay.colours[kGrassGroup] = Color::Hex(0x8fd6b0);
+    freePlay.colours[kFoliageGroup] = Color::Hex(0xd8f4e0);
+    freePlay.colours[kButtonGroup] = Color::Hex(0xb8e8ff);
+    freePlay.colours[kBoardGroup] = Color::Hex(0xf0fff4);
+    freePlay.colours[kPlatformGroup] = Color::Hex(0xf4ead0);
+    toggle.Themes[static_cast<std::size_t>(GameMode::FREEPLAY)] = freePlay;
     toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
     toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
 }
