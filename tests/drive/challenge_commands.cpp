@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/frame/game_state.h"
 #include "game/character/character.h"
+#include "game/hub/party_mode_toggle.h"
 #include "game/match/challenge_control.h"
 #include "game/match/digital_clock.h"
 #include "game/match/ready_message.h"
@@ -92,6 +93,14 @@ const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
     for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
     if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
     answer["id"] = QuibLogin::GetUser()->userId;
+});
+
+// The tree house's colours as its mode shows them: `colours`, by the theme's colour groups.
+const Command theme("challenge-hub-colours", [](Arguments&, Json& answer) {
+    const auto toggle = GameObject::FindFirstOfType<PartyModeToggle>();
+    if (!toggle) throw std::runtime_error("no tree house");
+    answer["colours"] = Json::array();
+    for (const auto& group : toggle->cs) answer["colours"].push_back(group.currentColor.ToHex());
 });
 
 // The results that wait to be posted to a level's board.
