@@ -37,6 +37,8 @@ Json Describe(const Ref<Placeable>& piece) {
     } else if (const auto plant = piece.As<PunchingPlant>()) {
         seen["afraid"] = plant->afraid;
         seen["left"] = plant->mirrored;
+    } else if (const auto field = piece->GetComponentInChildren<AttractorRepulsor>()) {
+        seen["bending"] = field->affectedProjectiles.size();
     } else {
         return nullptr;
     }
@@ -60,7 +62,8 @@ const Command gadgets("gadgets", [](Arguments&, Json& answer) {
         if (Json seen = Describe(piece); !seen.is_null()) answer["pieces"].push_back(std::move(seen));
     }
     std::size_t bending = 0;
-    for (const auto& field : GameObject::FindAllOfType<AttractorRepulsor>()) bending += field->affectedProjectiles.size();
+    for (const auto& field : GameObject::FindAllOfType<AttractorRepulsor>())
+        bending += field->affectedProjectiles.size();
     answer["bending"] = bending;
 });
 

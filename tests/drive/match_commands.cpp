@@ -10,6 +10,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
@@ -21,6 +22,7 @@
 #include "game/match/versus_control.h"
 #include "game/match/win_message.h"
 #include "game/net/game_player.h"
+#include "game/net/player.h"
 #include "game/net/player_manager.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -46,16 +48,21 @@ Json DescribeBuilder(PiecePlacementCursor& cursor) {
     return seen;
 }
 
-Json DescribeContestant(const VersusControl& match, GamePlayer& player) {
+Json DescribeContestant(const GameControl& match, GamePlayer& player) {
+    const auto* versus = dynamic_cast<const VersusControl*>(&match);
     Json seen{
         {"number", player.networkNumber.Get()},
         {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
         {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
-        {"placements", match.RemainingPlacements.at(player.networkNumber - 1)},
+        {"placements", versus ? versus->RemainingPlacements.at(player.networkNumber - 1) : 0},
         {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
     if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
     if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {
         seen["pick_screen"] = PixelOf(*match.UICamera, picker->SceneObject().Position());
+    }
+    const auto book = match.invBookInstance ? match.invBookInstance->GetCursor(player.networkNumber) : nullptr;
+    if (book && book->Enabled() && book->UseCamera) {
+        seen["book_screen"] = PixelOf(*book->UseCamera, book->SceneObject().Position());
     }
     if (const auto character = player.CharacterInstance) {
         seen["at"] = ToJson(character->SceneObject().Position2D());
@@ -103,6 +110,8 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
         rules.PlaceTime = args.Float();
     } else if (rule == "run_time") {
         rules.RunTimerLimit = args.Int();
+    } else if (rule == "fullness_limit") {
+        rules.LevelFullnessScoreLimit = args.Int();
     } else if (rule == "idle_time") {
         rules.CurrentLobbyAFKAutoKickTime = args.Int();
     } else if (rule == "doomsday") {
@@ -127,6 +136,18 @@ const Command matchSeat("match-seat", [](Arguments& args, Json&) {
                                                  : Ref<Controller>(state.mobilePhoneController));
 });
 
+// N: local player N plays on the pad attached last, and the touch controller lets go of it.
+const Command matchPad("match-pad", [](Arguments& args, Json&) {
+    GameState& state = GameState::GetInstance();
+    const int number = args.Int();
+    const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(number);
+    if (!player) throw std::runtime_error("no such player");
+    const Ref<Controller> pad = state.Controllers.at(state.Controllers.size() - 1);
+    if (player->controller) player->controller->RemovePlayer(number);
+    pad->AddPlayer(number);
+    player->SetUseController(pad);
+});
+
 // X Y of the level.
 const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
     const float x = args.Float();
@@ -134,13 +155,14 @@ const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
 });
 
 const Command matchState("match", [](Arguments&, Json& answer) {
-    const auto match = GameControl::Current().As<VersusControl>();
+    const auto match = GameControl::Current();
+    const auto versus = match.As<VersusControl>();
     answer["phase"] = match ? EnumName(match->Phase) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
-    answer["running"] = match && match->runStarted;
+    answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
-    answer["turn"] = match && match->turnText ? match->turnText->text : "";
+    answer["turn"] = versus && versus->turnText ? versus->turnText->text : "";
     answer["banner"] = false;
     for (const auto& banner : GameObject::FindAllOfType<WinMessage>())
         answer["banner"] = answer["banner"] || banner->Visible();

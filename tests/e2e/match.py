@@ -1,13 +1,14 @@
 """Matches, started without the hub, and bots that play them by input alone.
 
     match = LocalMatch(self, players=2, target=50)     # in a Scenario; player 1 has mouse and keys, the others pads
+    match = LocalMatch(self, players=2, all_pads=True) # everybody on a pad, and nobody touches the mouse
     match.wait_for_phase("PLACE")
     one, two = match.bots
 
     match = OnlineMatch(self, clients=2)               # a process each; the host is the placeholder, and has no bot
 
 Rules are those of the driver's `match-rule`: mode, hot_seat, target, rounds, box, double_box, pieces, place_time,
-run_time, idle_time, only.
+run_time, idle_time, fullness_limit, only.
 """
 
 import re
@@ -22,11 +23,18 @@ FARM_BRIDGE = [(19.5, 7), (26.5, 9)]
 FARM_ROUTE = [("right+jump", 21.7), ("right+jump", 31.4), ("right", 45)]
 # Over the bale and off the end of the home pasture.
 FARM_FALL = [("left+jump", 10.4), ("left", -10)]
-LEVELS = {"Farm": "FARM", "Rooftops": "ROOFTOPS", "RicketyHouse": "OLDMANSION", "Playground": "PROTOTYPE1"}
+LEVELS = {
+    "Farm": "FARM",
+    "Rooftops": "ROOFTOPS",
+    "RicketyHouse": "OLDMANSION",
+    "Waterfall": "WATERFALL",
+    "Pyramid": "PYRAMID",
+    "Playground": "PROTOTYPE1",
+}
 
 
 class Bot:
-    """One player's hands. It points with the mouse, and presses on its pad or, without one, on the keys."""
+    """One player's hands. It points with the mouse and presses on the keys, or steers and presses on its pad."""
 
     KEYS = {"jump": "Space", "sprint": "Left Shift", "left": "Left", "right": "Right"}
     PAD = {"jump": "a", "sprint": "x"}
@@ -64,10 +72,26 @@ class Bot:
         self.hold(action, False)
         self.match.step(3)
 
-    def point_at(self, pixel):
-        """Every player of a device points with its one mouse or finger."""
+    def point_at(self, pixel, where=None):
+        """The players of a device without pads point with its one mouse or finger; one on a pad steers its cursor to
+        the pixel, with `where()` telling where the cursor is."""
         self.pixel = [round(c) for c in pixel]
-        self.device.send("mouse", *self.pixel)
+        if self.pad is None:
+            self.device.send("mouse", *self.pixel)
+            return
+        for _ in range(200):
+            here = where()
+            dx, dy = self.pixel[0] - here[0], self.pixel[1] - here[1]
+            if abs(dx) < 4 and abs(dy) < 4:
+                break
+            # Gentler near the goal, but never inside the stick's dead zone.
+            push = lambda d: 0 if abs(d) < 3 else max(0.3, min(1, abs(d) / 150)) * (1 if d > 0 else -1)
+            self.device.send("pad", self.pad, "leftx", push(dx))
+            self.device.send("pad", self.pad, "lefty", push(dy))
+            self.match.step(1)
+        self.device.send("pad", self.pad, "leftx", 0)
+        self.device.send("pad", self.pad, "lefty", 0)
+        self.match.step(2)
 
     def accept(self):
         if self.pad is None:
@@ -84,7 +108,8 @@ class Bot:
         """Takes an item from the party box: one by its place in the list, or the one that `choose(items)` names."""
         self.match.wait_until(lambda: (self.me() or {}).get("pick_screen"), f"player {self.number}'s pick cursor")
         items = self.match.state(self.device)["items"]
-        self.point_at((choose(items) if choose else items[(self.number - 1) % len(items)])["screen"])
+        item = (choose(items) if choose else items[(self.number - 1) % len(items)])["screen"]
+        self.point_at(item, lambda: self.me()["pick_screen"])
         self.match.step(6)
         self.accept()
         self.match.wait_until(lambda: not (self.me() or {}).get("picking"), f"player {self.number}'s pick")
@@ -115,7 +140,7 @@ class Bot:
     def _aim(self, point):
         aim = list(point)
         for _ in range(30):
-            self.point_at(self.device.send("match-pixel", *aim)["screen"])
+            self.point_at(self.device.send("match-pixel", *aim)["screen"], lambda: self.me()["cursor"]["screen"])
             self.match.step(4)
             at = self.me()["cursor"].get("at")
             if at and abs(at[0] - point[0]) < 0.3 and abs(at[1] - point[1]) < 0.3:
@@ -139,7 +164,7 @@ class Bot:
             else:
                 self.press_pad("rightshoulder")
             self.match.step(40)
-        self.point_at(self.device.point(word))
+        self.point_at(self.device.point(word), lambda: self.me()["book_screen"])
         self.match.step(6)
         self.accept()
         self.match.wait_until(lambda: ((self.me() or {}).get("cursor") or {}).get("piece"), f"the {item}")
@@ -224,14 +249,18 @@ class Match:
 
 
 class LocalMatch(Match):
-    def __init__(self, scenario, players=2, level="Farm", seed=1, options=(), **rules):
+    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), **rules):
         """`options` go to the game, such as ("--settings", path)."""
         self.device = device = scenario.device(*options, seed=seed)
         self.devices = [device]
         device.send("session-local")
-        self.bots = [Bot(self, device, 1)]
+        self.bots = [Bot(self, device, 1, 0 if all_pads else None)]
+        if all_pads:
+            device.send("pad", 0, "attach")
+            device.step(3)
+            device.send("match-pad", 1)
         for number in range(2, players + 1):
-            pad = None if rules.get("hot_seat") else number - 2
+            pad = None if rules.get("hot_seat") else number - 1 - (not all_pads)
             if pad is not None:
                 device.send("pad", pad, "attach")
                 device.step(3)

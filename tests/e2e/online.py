@@ -118,7 +118,11 @@ class OnlinePlayer:
         said = self.wait_until(lambda: [each["text"] for each in self.device.shown("Content") if each["text"]],
                                "a message", seconds, real_time)[0]
         self.table.run(0.5)
-        self.click(self.device.one(button))
+        # The main menu's book has buttons of the same names, for its own question.
+        windowed = [each for each in self.device.shown(button) if each["path"].startswith("GameEntry/UI/Windows/")]
+        if len(windowed) != 1:
+            self.device.fail(f"{button!r} should be one button of a window, but is {windowed}")
+        self.click(windowed[0])
         return said
 
     def answer(self, field, text):

@@ -3,7 +3,7 @@ colours, and one player's vote is enough to start Farm."""
 
 from challenge import Challenge
 from harness import Scenario, main
-from test_hub import FARM_DOOR, SIDEBAR, animal, at, reach_the_hub, shot
+from test_hub import FARM_DOOR, SIDEBAR, animal, at, present, reach_the_hub, shot
 from treehouse import Treehouse
 
 BUTTON_GROUP = 9
@@ -21,8 +21,9 @@ class ChallengeHubScenario(Scenario):
         device.run(1.5)
         device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Mode"))
         device.run(1)
-        choice = at(device, "Choices/Choice2")
-        self.assertEqual(choice["text"], "Challenge")
+        at(device, "Choices/Choice1")
+        offered = [present(device, f"Choices/Choice{i}") for i in range(1, 6)]
+        choice = next(found[0] for found in offered if found and found[0]["text"] == "Challenge")
         device.click(choice)
         device.run(1)
         for _ in range(3):

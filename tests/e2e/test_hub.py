@@ -239,14 +239,16 @@ class HubScenario(Scenario):
         # One at a time they pick from the box, build and run, each told that it is their turn.
         match = HubMatch(device, pads=(None, None))
         names = {1: "Raccoon", 2: "Quandor"}
-        turn = lambda: match.wait_until(lambda: match.state()["turn"], "whose turn it is")
+        def says_turn(words):
+            match.wait_until(lambda: match.state()["turn"] == words, f"the words {words!r}")
+
         match.wait_for_phase("PLACE", seconds=40)
         pickers = []
         for _ in match.bots:
             picker = match.turn(lambda player: player["picking"], "the picker")
             pickers.append(picker.number)
             shot(device, f"couch_picker_{picker.number}")
-            self.assertEqual(turn(), f"{names[picker.number]}'s turn to pick")
+            says_turn(f"{names[picker.number]}'s turn to pick")
             picker.pick()
         self.assertEqual(sorted(pickers), [1, 2])
         builders = []
@@ -256,7 +258,7 @@ class HubScenario(Scenario):
             )
             builders.append(builder.number)
             shot(device, f"couch_builder_{builder.number}")
-            self.assertEqual(turn(), f"{names[builder.number]}'s turn to build")
+            says_turn(f"{names[builder.number]}'s turn to build")
             builder.place(spot)
         self.assertEqual(sorted(builders), [1, 2])
         match.wait_for_phase("PLAY", seconds=30)
@@ -265,7 +267,7 @@ class HubScenario(Scenario):
         for route in (FARM_ROUTE, FARM_FALL):
             runner = match.turn(lambda player: player["out"] and player["waiting"], "the runner")
             runners.append(runner.number)
-            self.assertEqual(turn(), f"{names[runner.number]}'s turn to run")
+            says_turn(f"{names[runner.number]}'s turn to run")
             runner.press("jump")  # the one whose turn it is starts the run
             runner.run(route)
         self.assertEqual(sorted(runners), [1, 2])

@@ -23,6 +23,7 @@ class HubSessionScenario(Scenario):
 
         # The room's owner has the switch locked, as every room starts, and unlocks it on the tablet.
         self.assertTrue(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
+        self.assertEqual(three.one("Lock Reason")["text"], "The room's owner chooses the mode")
         floor.unlock_switch()
         self.assertFalse(floor.agree("the switch's lock", lambda state: state["switch_locked"]))
         before = hub(host)["mode"]
@@ -59,7 +60,7 @@ class HubSessionScenario(Scenario):
         floor.walk(three, "SHEEP", floor.DOORS["ROOFTOPS"])
         shot(three, "hub_session_votes")
         voters = floor.agree("the votes", lambda state: {door["level"]: door["voters"] for door in state["doors"]})
-        self.assertEqual({level: who for level, who in voters.items() if who}, {"FARM": ["QUANDOR"], "ROOFTOPS": ["SHEEP"]})
+        self.assertEqual(voters, {**dict.fromkeys(voters, []), "FARM": ["QUANDOR"], "ROOFTOPS": ["SHEEP"]})
         session.wait_until(lambda: hub(host)["contested"], "the contested vote", seconds=10)
         session.wait_until(lambda: host.scene in LEVEL_SCENES, "the chosen level", seconds=30)
         session.wait_for_all(lambda device: device.scene == host.scene, "everybody in the level", seconds=30)

@@ -51,6 +51,40 @@ class LocalMatchScenario(Scenario):
         self.assertEqual(self.totals(match), [50, 0])
         self.finish(match, 1, [50, 0])
 
+    def test_two_pads_and_no_mouse_each_steer_their_own_cursor_to_place_their_own_piece(self):
+        match = LocalMatch(self, players=2, all_pads=True, target=50, only="Log", double_box="Off")
+        one, two = match.bots
+        match.wait_for_phase("PLACE", seconds=40)
+        for bot in match.bots:
+            bot.pick()
+        # Each cursor comes out where it is put, apart from the other, and only its own pad moves it.
+        match.wait_until(lambda: all((p.get("cursor") or {}).get("out") for p in match.state()["players"]), "both out")
+        match.step(30)
+        start = {p["number"]: p["cursor"]["world"] for p in match.state()["players"]}
+        self.assertNotEqual(start[1], start[2])
+        one.hold("right")
+        match.step(20)
+        one.let_go()
+        moved = {p["number"]: p["cursor"]["world"] for p in match.state()["players"]}
+        self.assertGreater(moved[1][0], start[1][0] + 1)
+        self.assertEqual(moved[2], start[2])
+        shot(match.device, "two_pads_building")
+        # Pushed on and on, a cursor stops at the edge of its area and stays in view.
+        two.hold("left")
+        match.run(4)
+        edge = two.me()["cursor"]
+        match.run(0.5)
+        two.let_go()
+        self.assertAlmostEqual(two.me()["cursor"]["world"][0], edge["world"][0], delta=0.1)
+        self.assertTrue(0 <= edge["screen"][0] <= 1280 and 0 <= edge["screen"][1] <= 720, edge)
+        for bot in match.bots:
+            bot.place(FARM_BRIDGE[bot.number - 1])
+        self.assertEqual(sorted((p["by"], p["at"]) for p in match.state()["pieces"]), [(1, [19.5, 7]), (2, [26.5, 9])])
+        match.wait_for_run()
+        one.run(FARM_ROUTE)
+        two.run(FARM_FALL)
+        self.finish(match, 1, [50, 0])
+
     def test_players_level_at_the_end_race_in_a_sudden_death(self):
         # In the last of two rounds the target is the leader's score, and the winner of round 2 draws level.
         match = LocalMatch(self, players=2, target=250, rounds=2, only="Log", double_box="Off")

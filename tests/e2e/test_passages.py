@@ -22,9 +22,51 @@ def pairs(device):
     return sorted((tuple(each["at"]), at.get(each["twin"]), each["colour"]) for each in teleporters)
 
 
+def slabs(device):
+    """Each crumbling block's place, damage and whether it falls."""
+    return sorted((tuple(each["at"]), each["damage"], each["falling"]) for each in device.send("slabs")["slabs"])
+
+
 def beyond(x):
     """The runner runs right until it is past x: what stands in the way has let it through."""
     return lambda match, bot: bot.run([("right", x)])
+
+
+def through_the_pair(match, bot):
+    """Right into the near teleporter; out of the far one, over the pumpkin to the flag."""
+    bot.hold("right")
+    match.wait_until(lambda: bot.me()["at"][0] > 30, f"player {bot.number} beyond the gap")
+    bot.run([("right+jump", 31.8), ("right", 45)])
+
+
+def rises(match, bot):
+    """Off the edge of the home pasture into the column, and steering to stay in it: the air carries the runner up
+    above where it started."""
+    bot.hold("right")
+    match.wait_until(lambda: bot.me()["at"][0] > 16.8, f"player {bot.number} over the blower")
+    highest = 0
+    for _ in range(40):
+        x, y = bot.me()["at"]
+        highest = max(highest, y)
+        bot.hold("right", x < 17.3)
+        bot.hold("left", x > 17.7)
+        match.step(3)
+    bot.let_go()
+    assert highest > 9.5, f"the air carried player {bot.number} only to {highest}"
+    bot.run([("right", 45)])
+
+
+def lands_hard(match, bot):
+    """Off the edge of the home pasture, down onto the slab below, and on off its far end into the pit."""
+    bot.run([("right", 45)])
+
+
+def stands_on_the_trapdoor(match, bot):
+    """Onto the trap door at the edge of the home pasture, and waits there until it opens."""
+    bot.hold("right")
+    match.wait_until(lambda: bot.me()["at"][0] > 17.3, f"player {bot.number} on the trap door")
+    bot.let_go()
+    match.wait_until(lambda: bot.me()["at"][1] < 6, f"player {bot.number} through the trap door")
 
 
 def falls(match, bot):
@@ -37,14 +79,19 @@ def shot_where_it_stands(match, bot):
 
 # For each item: where the two players put theirs, how the first runs, and what becomes of the second.
 ITEMS = {
-    # Floating over the edge of the home pasture, and past the pumpkin across the gap: the runner reaches the flag
-    # only through the pair.
-    "Teleporter": ([(17.5, 7.5), (36.5, 10.5)], beyond(45), falls),
+    # Floating over the edge of the home pasture, and across the gap: the runner reaches the flag only through the pair.
+    "Teleporter": ([(17.5, 7.5), (31.5, 10.5)], through_the_pair, falls),
     # Across the way out of the start, and on the far side.
-    "TimedDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5), falls),
-    "OneWayDoor": ([(15, 8.5), (36, 10.5)], beyond(16.5), falls),
+    "TimedDoor": ([(15, 8.5), (30, 10.5)], beyond(16.5), falls),
+    "OneWayDoor": ([(15, 8.5), (30, 10.5)], beyond(16.5), falls),
     # Turned to face the start from beside it: the first, who waits there, is shot; the second runs off the other way.
-    "HockeyShooter": ([(16, 8), (36, 10)], shot_where_it_stands, falls, "mirrored"),
+    "HockeyShooter": ([(16, 8), (30, 10)], shot_where_it_stands, falls, "mirrored"),
+    # Down in the gap by the home pasture, blowing up past its edge.
+    "UpBlower": ([(17.5, 5), (30.5, 10)], rises, falls),
+    # Low in the gap, where a runner off the pasture lands hard.
+    "CrumblingBlock": ([(18.5, 3), (30.5, 10)], lands_hard, falls),
+    # Flush with the edge of the home pasture.
+    "CollapsingBlock": ([(17.5, 7), (30.5, 10)], stands_on_the_trapdoor, falls),
 }
 
 
@@ -84,6 +131,14 @@ class PassagesScenario(Scenario):
                     self.assertEqual((far_of_near, near_of_far), (far, near))
                     self.assertEqual(colour, colour_too)
                     self.assertGreater(self.scores(match)[1], 0, "the runner reached the flag through the pair")
+                if item == "CrumblingBlock":
+                    cracked = slabs(match.device)
+                    self.assertIn(cracked[0][1], (1, 2), "the hard landing cracked the low slab")
+                    match.wait_until(lambda: match.state()["round"] == 2, "the next round", seconds=40)
+                    self.assertEqual(slabs(match.device), cracked, "in a party the cracks stay")
+                if item == "CollapsingBlock":
+                    self.assertEqual([door["stepped"] for door in match.device.send("trapdoors")["trapdoors"]],
+                                     [True, False])
                 match.device.quit()
 
     def test_each_item_alone_in_a_party_match_in_a_room(self):
@@ -91,27 +146,37 @@ class PassagesScenario(Scenario):
             with self.subTest(item):
                 match = OnlineMatch(self, clients=2, dedicated=True, target=250, only=item, double_box="Off")
                 self.round(match, item)
+                described = {"Teleporter": pairs, "CrumblingBlock": slabs}.get(item)
                 if item == "Teleporter":
                     self.assertGreater(self.scores(match)[2], 0, "the runner reached the flag through the pair")
                     built = pairs(match.host)
                     self.assertEqual(len(built), 2)
                     self.assertEqual(built[0][1], built[1][0])
+                if item == "CrumblingBlock":
+                    self.assertIn(slabs(match.host)[0][1], (1, 2), "the hard landing cracked the low slab")
+                if described:
+                    built = described(match.host)
                     for device in match.devices:
-                        self.assertEqual(pairs(device), built)
-                    self.reload_pairs(match, built)
+                        self.assertEqual(described(device), built)
+                    # A reloaded pair may take a fresh colour.
+                    def kept(found):
+                        return [each[:2] for each in found]
+
+                    self.assertEqual(kept(self.reloaded(match, item, described)), kept(built))
                 for device in match.devices:
                     device.quit()
 
-    def reload_pairs(self, match, built):
-        """A level saved in the room and played again keeps its pairs."""
-        saved = match.host.send("match-save", "Pair")["path"]
-        again = OnlineMatch(self, clients=1, dedicated=True, snapshot=saved, only="Teleporter", double_box="Off")
+    def reloaded(self, match, item, described):
+        """What the level saved in the room holds when it is played again."""
+        saved = match.host.send("match-save", item)["path"]
+        again = OnlineMatch(self, clients=1, dedicated=True, snapshot=saved, only=item, double_box="Off")
         again.wait_for_phase("PLACE", seconds=60)
         again.step(30)
-        for device in again.devices:
-            self.assertEqual([(at, twin) for at, twin, _ in pairs(device)], [(at, twin) for at, twin, _ in built])
+        found = [described(device) for device in again.devices]
         for device in again.devices:
             device.quit()
+        self.assertEqual(found[0], found[1])
+        return found[0]
 
 
 if __name__ == "__main__":

@@ -227,7 +227,7 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     // High enough that its lamps clear the step beside it.
     GameObject& sign = root.AddChild("Sign", {0, 3.4f});
     AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1);
-    WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24);
+    button.switchHint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24).SceneObject();
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
     AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
@@ -250,7 +250,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
             .KeepPose()
             .Scale({{0, 0.0f}, {0.2f, 0.7f}})
             .To("Open", {when::Off("LockedOut")});
-    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0, 1.4f}, {240, 72}, 28);
+    // In the hint's place while the switch is locked.
+    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0.3f, 1.0f}, {240, 36}, 24);
+    reason.bestFit = true;
+    reason.minFontSize = 14;
     reason.SceneObject().SetName("Lock Reason");
     button.lockReason = reason.SceneObject().GetComponent<Localize>();
     reason.SceneObject().SetActive(false);

@@ -72,9 +72,10 @@ void AddSolid(GameObject& parent, const char* name, const Rect& area) {
 // How far the earth reaches below the floor's collider, so that a camera zoomed out sees soil there, not the void.
 constexpr float kDeepEarth = 8;
 
+/// Its left side goes on as the cellar's roof, under the same turf.
 void AddFloor(GameObject& house, const Rect& area, const GroundPalette& palette) {
     AddSolid(house, "Floor", area);
-    AddTurfGround(house, {area.min - Vec2(0, kDeepEarth), area.max}, palette);
+    AddSoilGround(house, {area.min - Vec2(0, kDeepEarth), area.max}, palette, {.left = false});
 }
 
 void AddDeck(GameObject& house, const char* name, Vec2 from, float width) {
@@ -202,6 +203,16 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
     challenge.colours[kRootsGroup] = Color::Hex(0xc4dcef);
     challenge.ShowFlashingArrows = true;
     toggle.Themes[static_cast<std::size_t>(GameMode::CHALLENGE)] = challenge;
+    // Free play is a quiet morning: paler sky, dewy greens and the workbench's pale wood.
+    TreehouseModeTheme freePlay;
+    freePlay.colours = creative.colours;
+    freePlay.colours[kSkyGroup] = Color::Hex(0x9fd8ff, 0.14f);
+    freePlay.colours[kGrassGroup] = Color::Hex(0x8fd6b0);
+    freePlay.colours[kFoliageGroup] = Color::Hex(0xd8f4e0);
+    freePlay.colours[kButtonGroup] = Color::Hex(0xb8e8ff);
+    freePlay.colours[kBoardGroup] = Color::Hex(0xf0fff4);
+    freePlay.colours[kPlatformGroup] = Color::Hex(0xf4ead0);
+    toggle.Themes[static_cast<std::size_t>(GameMode::FREEPLAY)] = freePlay;
     toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
     toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
 }
@@ -242,9 +253,10 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     SpriteRenderer& boards = AddSprite(cellar, "hub/treehouse#deck", {(kLeft + kCellarRight) / 2, kCellarFloor - 0.3f},
                                        sorting::kDefault, 0);
     boards.drawMode = SpriteRenderer::DrawMode::Sliced;
-    boards.size = {kCellarRight - kLeft + 0.3f, 0.7f};
+    // Inside the earth in front, whose edge would leave the boards' end standing alone beside the floor.
+    boards.size = {kCellarRight - kLeft - 0.1f, 0.7f};
     AddSolid(cellar, "Cellar Roof", {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}});
-    AddTurfGround(cellar, {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}}, palette);
+    AddSoilGround(cellar, {{kShaftRight, kCellarCeiling}, {kCellarRight, 0}}, palette, {.right = false});
     // A bracket half way up the shaft, for the way out.
     const Rect bracket{{kShaftRight - 1.0f, -1.8f}, {kShaftRight, -1.5f}};
     AddSolid(cellar, "Cellar Bracket", bracket);
@@ -342,8 +354,12 @@ void BuildHub() {
     palette.turfLight = Color::Hex(0xb5e08f);
     AddFloor(ground, {{kCellarRight, kBottom - 1}, {kRight + 1, 0}}, palette);
     AddSolid(ground, "Left Wall", {{kLeft - 2, kBottom - 1}, {kLeft, 24}});
+    // Ground beyond the wall, for a window wider than the tree house.
+    AddTurfGround(ground, {{kLeft - 12, kBottom - kDeepEarth}, {kLeft, 0}}, palette);
     AddSolid(ground, "Right Wall", {{kRight, kBottom - 1}, {kRight + 2, 24}});
     hub.treehouseRenderControl = AddCellar(ground, palette);
+    // One lid over the cellar's roof and the floor, after both, so that no seam parts them.
+    AddTurfLid(ground, {{kShaftRight, kCellarCeiling}, {kRight + 1, 0}}, palette);
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
 
     // The tree stands behind the animals, and its trunk holds the decks.

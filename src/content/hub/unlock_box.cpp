@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/blocks/remove_camera_target.h"
 #include "game/blocks/un_lock_box.h"
+#include "game/blocks/text_flipper.h"
 #include "game/blocks/un_lock_box_text_sort_order.h"
 #include "game/frame/layers.h"
 
@@ -45,6 +46,7 @@ void BuildUnlockBox(GameObject& root) {
     box.unlockImage->SceneObject().SetLocalScale(Vec3(0.0f, 0.0f, 1.0f));
     GameObject& picture = box.unlockImage->SceneObject();
     GameObject& captions = art.AddChild("Captions", {0, kCaptionsCentre});
+    captions.AddComponent<TextFlipper>();
     auto& order = captions.AddComponent<UnLockBoxTextSortOrder>();
     order.UnlockBoxTextAndImage = AddWorldCanvas(captions, kCaptionsSize, 48, sorting::kEffects);
     order.MoveToFrontSortOrder();

@@ -12,8 +12,8 @@
 #include "game/blocks/punching_block_hazard.h"
 #include "game/blocks/punching_block_trigger.h"
 #include "game/blocks/punching_plant.h"
-#include "game/character/collision_tag.h"
 #include "game/blocks/touch_zone.h"
+#include "game/character/collision_tag.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -28,10 +28,7 @@ void BuildBlackholeBurst(GameObject& root) {
     for (const char* look : {"burst_a", "burst_b", "burst_c", "burst_d"}) {
         burst.looks.emplace_back(AddSprite(art, std::string("items/gadget_traps#") + look, {}, sorting::kEffects));
     }
-    AddAnimator(art)
-        .Clip("Go", 0.5f)
-        .ScaleY({{0, 0.4f}, {0.15f, 1.2f}, {0.5f, 0.2f}})
-        .X({{0, 0}, {0.5f, -0.4f}});
+    AddAnimator(art).Clip("Go", 0.5f).ScaleY({{0, 0.4f}, {0.15f, 1.2f}, {0.5f, 0.2f}}).X({{0, 0}, {0.5f, -0.4f}});
     Destroy(root, 0.5f);
 }
 
@@ -95,25 +92,25 @@ void BuildPunchingBlock(GameObject& root) {
     block.projectileCollider = stops;
 
     const float stretch = kOut - kRest + 0.2f;
-    block.gloveAnimator = AddAnimator(root, Timing::PhysicsStep)
-                              .Clip("Rest")
-                              .On(glove)
-                              .X({{0, kRest}})
-                              .On(arm)
-                              .ScaleX({{0, 0.2f}})
-                              .To("Punch", {when::Trigger("Punch")})
-                              .FromAny({when::Trigger("Reset")})
-                              .Clip("Punch", 0.75f)
-                              .On(glove)
-                              .X({{0, kRest}, {0.06f, kRest - 0.12f}, {0.14f, kOut}, {0.4f, kOut}, {0.75f, kRest}}, Ease::Out)
-                              .On(arm)
-                              .ScaleX({{0, 0.2f}, {0.06f, 0.1f}, {0.14f, stretch}, {0.4f, stretch}, {0.75f, 0.2f}}, Ease::Out)
-                              .Event(0.08f, block, &PunchingBlock::EnableHazard)
-                              .Event(0.4f, block, &PunchingBlock::DisableHazard)
-                              .Event(0.75f, block, &PunchingBlock::OnPunchAnimFinished)
-                              .Then("Rest");
+    block.gloveAnimator =
+        AddAnimator(root, Timing::PhysicsStep)
+            .Clip("Rest")
+            .On(glove)
+            .X({{0, kRest}})
+            .On(arm)
+            .ScaleX({{0, 0.2f}})
+            .To("Punch", {when::Trigger("Punch")})
+            .FromAny({when::Trigger("Reset")})
+            .Clip("Punch", 0.75f)
+            .On(glove)
+            .X({{0, kRest}, {0.06f, kRest - 0.12f}, {0.14f, kOut}, {0.4f, kOut}, {0.75f, kRest}}, Ease::Out)
+            .On(arm)
+            .ScaleX({{0, 0.2f}, {0.06f, 0.1f}, {0.14f, stretch}, {0.4f, stretch}, {0.75f, 0.2f}}, Ease::Out)
+            .Event(0.08f, block, &PunchingBlock::EnableHazard)
+            .Event(0.4f, block, &PunchingBlock::DisableHazard)
+            .Event(0.75f, block, &PunchingBlock::OnPunchAnimFinished)
+            .Then("Rest");
 }
-
 
 void BuildBeehive(GameObject& root) {
     constexpr int kBees = 12;
@@ -145,10 +142,7 @@ void BuildBeehive(GameObject& root) {
 
     GameObject& flock = root.AddChild("Bees");
     hive.followBees = flock;
-    for (int i = 0; i < kBees; ++i) {
-        GameObject& bee = flock.AddChild("Bee");
-        AddSprite(bee, "items/gadget_traps#bee", {}, sorting::kEffects);
-    }
+    for (int i = 0; i < kBees; ++i) AddSprite(flock, "items/gadget_traps#bee", {}, sorting::kEffects);
     hive.animator = AddAnimator(body, Timing::PhysicsStep)
                         .Clip("Still")
                         .To("Shake", {when::Trigger("Trigger")})
@@ -181,7 +175,11 @@ void BuildBlackhole(GameObject& root) {
     AddArt(hole, "items/gadget_traps#hole_rim");
     GameObject& swirl = AddArt(hole, "items/gadget_traps#hole_swirl").SceneObject();
     AddGuide(hole, "items/gadget_traps#hole_reach");
-    AddAnimator(swirl).Clip("Turn", 1.2f).Loop().Rotation({{0, 0}, {1.2f, 360}}).Scale({{0, 1}, {0.6f, 0.9f}, {1.2f, 1}});
+    AddAnimator(swirl)
+        .Clip("Turn", 1.2f)
+        .Loop()
+        .Rotation({{0, 0}, {1.2f, 360}})
+        .Scale({{0, 1}, {0.6f, 0.9f}, {1.2f, 1}});
 }
 
 void BuildPunchingPlant(GameObject& root) {
@@ -250,17 +248,13 @@ void BuildMagnet(GameObject& root) {
     pull.centerRotateDelay = 0.25f;
     SpriteRenderer& guide = AddGuide(magnet, "items/gadget_traps#magnet_reach");
     guide.SceneObject().SetLocalScale(Vec3(kReach / 4, kReach / 4, 1));
-    // Rings that drift in, to show that it pulls.
-    for (const float delay : {0.0f, 0.6f}) {
-        GameObject& ring = AddSprite(root.AddChild("Ring"), "items/gadget_traps#magnet_field", {}, sorting::kEffects).SceneObject();
-        AddAnimator(ring)
-            .Clip("In", 1.2f)
-            .Loop()
-            .Scale({{0, 2.4f}, {1.2f, 0.3f}})
-            .Alpha(*ring.GetComponent<SpriteRenderer>(), {{0, 0}, {0.3f, 0.7f}, {1.2f, 0}})
-            .OffsetFrom("Offset");
-        ring.GetComponent<Animator>()->SetFloat("Offset", delay / 1.2f);
-    }
+    // A ring that drifts in, to show that it pulls.
+    SpriteRenderer& ring = AddSprite(root, "items/gadget_traps#magnet_field", {0, 0.1f}, sorting::kEffects);
+    AddAnimator(ring.SceneObject())
+        .Clip("In", 1.2f)
+        .Loop()
+        .Scale({{0, 4}, {1.2f, 0.5f}})
+        .Alpha(ring, {{0, 0}, {0.3f, 0.8f}, {1.2f, 0}});
 }
 
 }  // namespace tarnwick

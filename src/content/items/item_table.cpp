@@ -1,7 +1,9 @@
 #include "content/items/item_table.h"
 
+#include "content/items/blowers.h"
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/crumbling.h"
 #include "content/items/gadget_traps.h"
 #include "content/items/launchers.h"
 #include "content/items/movers.h"
@@ -70,8 +72,9 @@ const std::vector<Item> kItems{
     {"TimedDoor", BuildTimedDoor},
     {"OneWayDoor", BuildOneWayDoor},
     {"HockeyShooter", BuildHockeyShooter},
-    // The blower and the two crumbling blocks come in here, ahead of what follows; until they do, what follows has
-    // these places for the time being.
+    {"UpBlower", BuildUpBlower},
+    {"CrumblingBlock", BuildCrumblingBlock},
+    {"CollapsingBlock", BuildCollapsingBlock},
     {"Jetpack", BuildJetpack},
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},

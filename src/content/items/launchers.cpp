@@ -133,6 +133,8 @@ void BuildPaperPlane(GameObject& root) {
     plane.pushCharacterStrength = 0.3f;
     plane.debris = kPaperScraps;
     plane.collisionIndicator = kPaperPuff;
+    // A blower's air reaches it only where nothing stands between its nose and the fan.
+    plane.raycastOrigin = root.AddChild("Nose", {0, 0.55f});
     plane.HitSoundEvent = plane.HitSoundEventPlayer = "SFX_Pieces_PaperPlane_Hit";
     AddAnimator(art)
         .Clip("Glide", 1.6f)

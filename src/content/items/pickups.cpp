@@ -2,6 +2,7 @@
 
 #include "content/items/piece_builder.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "game/blocks/jetpack.h"
@@ -92,18 +93,20 @@ void BuildJetpackDispenser(GameObject& root) {
     GameObject& lid = AddArt(dispenser, "items/pickups#dispenser_lid", {0, 0.02f}).SceneObject();
     GameObject& lamp = AddArt(dispenser, "items/pickups#dispenser_lamp", {0.3f, -0.22f}).SceneObject();
     // The lid pops and the lamp blinks; the new jetpack shows as the lid is up.
-    dispenser.animator = AddAnimator(root, Animator::Timing::PhysicsStep)
-                             .Clip("Idle")
-                             .To("Dispense", {when::Trigger("Dispense")})
-                             .FromAny({when::Trigger("Reset")})
-                             .Clip("Dispense", 0.6f)
-                             .On(lid)
-                             .Y({{0, 0.02f}, {0.2f, 0.3f}, {0.45f, 0.3f}, {0.6f, 0.02f}}, Ease::InOut)
-                             .Rotation({{0, 0}, {0.2f, 25}, {0.45f, 25}, {0.6f, 0}}, Ease::InOut)
-                             .On(lamp)
-                             .Scale({{0, 1}, {0.15f, 1.5f}, {0.3f, 1}, {0.45f, 1.5f}, {0.6f, 1}})
-                             .Event(0.2f, dispenser, &JetpackDispenser::RevealDispenseJetPack)
-                             .Then("Idle");
+    dispenser.animator =
+        AddAnimator(root, Animator::Timing::PhysicsStep)
+            .Clip("Idle")
+            .To("Dispense", {when::Trigger("Dispense")})
+            .FromAny({when::Trigger("Reset")})
+            .Clip("Dispense", 0.6f)
+            .On(lid)
+            .Y({{0, 0.02f}, {0.2f, 0.3f}, {0.45f, 0.3f}, {0.6f, 0.02f}}, Ease::InOut)
+            .Rotation({{0, 0}, {0.2f, 25}, {0.45f, 25}, {0.6f, 0}}, Ease::InOut)
+            .On(lamp)
+            .Scale({{0, 1}, {0.15f, 1.5f}, {0.3f, 1}, {0.45f, 1.5f}, {0.6f, 1}})
+            .Event(0.02f, [source = Ref<GameObject>(root)] { Audio::PostEvent("SFX_Pieces_Jetpack_Dispense", source); })
+            .Event(0.2f, dispenser, &JetpackDispenser::RevealDispenseJetPack)
+            .Then("Idle");
 }
 
 void BuildStopwatch(GameObject& root) {

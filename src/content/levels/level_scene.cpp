@@ -4,7 +4,9 @@
 #include "content/levels/level_props.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/oldhouse.h"
+#include "content/levels/pyramid.h"
 #include "content/levels/rooftops.h"
+#include "content/levels/waterfall.h"
 #include "content/match/match_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
@@ -40,6 +42,8 @@ void RegisterLevels() {
     RegisterFarm();
     RegisterRooftops();
     RegisterOldHouse();
+    RegisterWaterfall();
+    RegisterPyramid();
 }
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "game/blocks/level.h"
 #include "game/blocks/level_start_switcher.h"
+#include "game/blocks/text_flipper.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
 #include "game/frame/enum_names.h"
@@ -170,6 +171,7 @@ LevelStartIndicator& AddStartIndicator(GameObject& start) {
     // Over the arch, or higher where something stands above it. In front of the level, which it names a part of.
     GameObject& sign = holder.AddChild("Start Zone Text", {0, MapObject::Of(start).Number("signHeight", 3.75f)});
     AddWorldCanvas(sign, {190, 44}, 48, sorting::kDefault2);
+    sign.AddComponent<TextFlipper>();
     kit::Card(sign, "Board", Placement::Fill());
     kit::Label(sign, "InGameText/Start Here", 24, Placement::Fill({12, 4, 12, 4}));
     sign.SetActive(false);

@@ -13,7 +13,9 @@
 #include "engine/scene/template.h"
 #include "game/blocks/beam_particle_assigner.h"
 #include "game/blocks/beam_particles.h"
+#include "game/blocks/duck_tape_hide.h"
 #include "game/blocks/offset_animation.h"
+#include "game/blocks/rotate_lights.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -68,10 +70,26 @@ void AddSkyline(BackdropLayer layer, float height, float scale, Color walls, Col
     layer.Band(-200, street, haze, haze);
 }
 
+/// Two searchlights behind the old town, back to back, that sweep the sky round and round.
+void AddSearchlights(GameObject& backdrop) {
+    BackdropLayer layer(backdrop, "Searchlights", 0.2f);
+    GameObject& lights = layer.object.AddChild("Lights", {4, -2.4f});
+    for (const float turn : {0.0f, 180.0f}) {
+        GameObject& cone = lights.AddChild("Cone");
+        cone.SetRotation(turn + 25);
+        ShapeRenderer& beam =
+            AddShape(cone, {{-0.2f, 0}, {0.2f, 0}, {2.2f, 19}, {-2.2f, 19}}, kLamplight, sorting::kSky);
+        beam.bottomColor = Color::Hex(0xfff1c4, 0.4f);
+        beam.topColor = kLamplight.WithAlpha(0);
+    }
+    lights.AddComponent<RotateLights>().constantRotateSpeed = 11;
+}
+
 void AddRooftopsBackdrop() {
     GameObject& backdrop = GameObject::Create("Backdrop");
     backdrop.SetPosition(Vec2(23, 12));
     AddNightSky(backdrop);
+    AddSearchlights(backdrop);
     AddSkyline({backdrop, "Old Town", 0.22f}, -1.6f, 0.85f, Color::Hex(0xa58dbe), Color::Hex(0xbf9cc0), 0.45f);
     AddSkyline({backdrop, "Market", 0.4f}, -3.4f, 1.15f, Color::Hex(0x7f76b0), Color::Hex(0x9583b6), 0.6f);
     AddSkyline({backdrop, "Next Street", 0.62f}, -6.2f, 1.5f, Color::Hex(0x5f5c99), Color::Hex(0x54497c), 0.65f);
@@ -196,13 +214,28 @@ void BuildBeacon(GameObject& root) {
     SpriteRenderer& halo = AddLevelProp(root, "effects/particles#glow");
     halo.color = Color::Hex(0xff6f7f, 0.55f);
     halo.SceneObject().SetLocalScale(2.2f);
-    AddTwinkle(halo, 0.2f, 1.6f);
+    // A warning light keeps a steady beat, unlike the twinkling lamps and stars.
+    AddAnimator(halo.SceneObject()).Clip("Blink", 1.6f).Loop().Alpha(halo, {{0, 0.55f}, {0.2f, 0.1f}, {1.2f, 0.1f}, {1.4f, 0.55f}});
     AddLevelProp(root, "levels/rooftops#beacon").sortingOrder = 1;
+}
+
+/// Two posts with a tape across, just before the flag: the first runner through breaks it, for the rest of the match.
+void BuildFinishTape(GameObject& root) {
+    AddLevelProp(root, "levels/rooftops#tape-posts");
+    GameObject& tape = root.AddChild("Tape");
+    tape.SetLayer(layers::kDefault);
+    // On the tape's own object, which the tape hides.
+    auto& art = tape.AddComponent<SpriteRenderer>();
+    art.sprite = "levels/rooftops#tape";
+    art.sortingLayer = sorting::kDefault2;
+    AddBoxTrigger(tape, {0.4f, 1.2f}, {0, 0.6f});
+    tape.AddComponent<DuckTapeHide>();
 }
 
 }  // namespace
 
 void RegisterRooftops() {
+    Templates::Register("FinishTape", BuildFinishTape);
     Templates::Register("Beacon", BuildBeacon);
     Templates::Register("House", BuildHouse);
     Templates::Register("ChimneySmoke", BuildChimneySmoke);

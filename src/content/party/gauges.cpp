@@ -60,14 +60,15 @@ void BuildCountdown(GameObject& root) {
     countdown.oneSound = "UI_Countdown_One";
     countdown.zeroSound = "UI_Countdown_Go";
 
-    GameObject& centre = AddRect(canvas.SceneObject(), "Countdown", Placement::At(align::kTop, {0, -180}, {0, 0}));
+    // High and compact, so that its words stay above the names over the tree house's doors.
+    GameObject& centre = AddRect(canvas.SceneObject(), "Countdown", Placement::At(align::kTop, {0, -120}, {0, 0}));
     GameObject& burst =
         AddImage(centre, "Burst", "party/banners#burst", Placement::Centered({3, -3}, {220, 220})).SceneObject();
     countdown.number = kit::Value(centre, "Number", 104, Placement::Sized(122, 124));
     countdown.number->wrap = false;
-    countdown.word = kit::Outlined(kit::Value(centre, "Word", 42, Placement::Centered({0, -132}, {600, 56})));
+    countdown.word = kit::Outlined(kit::Value(centre, "Word", 42, Placement::Centered({0, -120}, {600, 56})));
     countdown.modeText =
-        kit::Outlined(kit::Value(centre, "Mode", 30, Placement::Centered({0, -178}, {600, 42})), kit::kYellow);
+        kit::Outlined(kit::Value(centre, "Mode", 30, Placement::Centered({0, -160}, {600, 42})), kit::kYellow);
 
     GameObject& number = countdown.number->SceneObject();
     countdown.animator = AddAnimator(root, Animator::Timing::Unscaled)

@@ -97,7 +97,8 @@ void BuildScoreLine(GameObject& root) {
     line.disconnected = kit::Label(root, "Scoreboard/Text/Left", kit::kSmallText, notePlace);
     line.handicapText->wrap = line.disconnected->wrap = false;
 
-    Text& underdog = kit::Label(root, "Scoreboard/Text/Underdog", 21, FromLeft({10, 41}, {200, 28}));
+    // On its own row's card, beside the result: above the bar it stood between two rows.
+    Text& underdog = kit::Label(root, "Scoreboard/Text/Underdog", 19, FromLeft({-92, -19}, {84, 28}));
     line.comeBack = kit::Outlined(AlignedLeft(underdog), Color::Hex(0xd9b8f7));
     hud::PopsOn(underdog.SceneObject(), [text = line.comeBack] { return text->IsEnabled() ? "on" : ""; });
 }

@@ -32,8 +32,11 @@ void Outline(ShapeRenderer& shape) {
     shape.outlineWidth = kGroundOutline;
 }
 
-void AddSoil(GameObject& ground, const Rect& area, const GroundPalette& palette, Scatter& scatter) {
-    AddShape(ground, BoxPoints(area), kGroundInk.WithAlpha(0.16f)).SceneObject().SetLocalPosition(Vec2(0.12f, -0.14f));
+void AddSoil(GameObject& ground, const Rect& area, const GroundPalette& palette, Scatter& scatter, GroundSides sides) {
+    constexpr Vec2 kShadowOffset{0.12f, -0.14f};
+    // The shadow falls to the right: beyond an open side it would lie on the neighbour as a dark sliver.
+    const Rect shadow{area.min, area.max - Vec2(sides.right ? 0 : kShadowOffset.x, 0)};
+    AddShape(ground, BoxPoints(shadow), kGroundInk.WithAlpha(0.16f)).SceneObject().SetLocalPosition(kShadowOffset);
     AddShape(ground, BoxPoints(area), palette.soil[0]);
     for (std::size_t stratum = 1; stratum < palette.soil.size(); ++stratum) {
         const float level = area.max.y - kStratum * static_cast<float>(stratum);
@@ -54,7 +57,16 @@ void AddSoil(GameObject& ground, const Rect& area, const GroundPalette& palette,
         pebble.color = palette.pebbles[i % 2];
         pebble.SceneObject().SetLocalScale(scatter.Between(0.45f, 1));
     }
-    Outline(AddShape(ground, BoxPoints(area), colors::kClear));
+    if (sides.left && sides.right) {
+        Outline(AddShape(ground, BoxPoints(area), colors::kClear));
+        return;
+    }
+    // The lid covers the top edge; the others are strips of ink, none where a neighbour goes on.
+    const auto strip = [&](const Rect& edge) { AddShape(ground, BoxPoints(edge), kGroundInk); };
+    const float half = kGroundOutline / 2;
+    strip({{area.min.x - half, area.min.y - half}, {area.max.x + half, area.min.y + half}});
+    if (sides.left) strip({{area.min.x - half, area.min.y}, {area.min.x + half, area.max.y}});
+    if (sides.right) strip({{area.max.x - half, area.min.y}, {area.max.x + half, area.max.y}});
 }
 
 void AddTurf(GameObject& ground, const Rect& area, const GroundPalette& palette, Scatter& scatter) {
@@ -81,14 +93,32 @@ void AddTurf(GameObject& ground, const Rect& area, const GroundPalette& palette,
     AddShape(ground, BoxPoints({{area.min.x + 0.1f, top - 0.16f}, {area.max.x - 0.1f, top - 0.09f}}), palette.turfLight);
 }
 
+Scatter GroundScatter(const Rect& area) {
+    return Scatter(RoundToInt(area.min.x * 31 + area.max.y * 17 + area.Width() * 7));
+}
+
 }  // namespace
 
-GameObject& AddTurfGround(GameObject& parent, const Rect& area, const GroundPalette& palette) {
+GameObject& AddTurfGround(GameObject& parent, const Rect& area, const GroundPalette& palette, GroundSides sides) {
     GameObject& ground = parent.AddChild("Turf Ground");
-    Scatter scatter(RoundToInt(area.min.x * 31 + area.max.y * 17 + area.Width() * 7));
-    AddSoil(ground, {area.min, area.max - Vec2(0, 0.1f)}, palette, scatter);
+    Scatter scatter = GroundScatter(area);
+    AddSoil(ground, {area.min, area.max - Vec2(0, 0.1f)}, palette, scatter, sides);
     AddTurf(ground, area, palette, scatter);
     return ground;
+}
+
+GameObject& AddSoilGround(GameObject& parent, const Rect& area, const GroundPalette& palette, GroundSides sides) {
+    GameObject& ground = parent.AddChild("Soil");
+    Scatter scatter = GroundScatter(area);
+    AddSoil(ground, {area.min, area.max - Vec2(0, 0.1f)}, palette, scatter, sides);
+    return ground;
+}
+
+GameObject& AddTurfLid(GameObject& parent, const Rect& area, const GroundPalette& palette) {
+    GameObject& lid = parent.AddChild("Turf");
+    Scatter scatter = GroundScatter(area);
+    AddTurf(lid, area, palette, scatter);
+    return lid;
 }
 
 }  // namespace tarnwick

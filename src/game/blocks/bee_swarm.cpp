@@ -15,7 +15,8 @@ void BeeSwarm::Release(Character& character) {
 
 void BeeSwarm::Disappear() {
     const bool targetCaught = target && caught.Find(target) && *caught.Find(target);
-    if (target && !targetCaught && !disappearing) Audio::PostEvent("SFX_Pieces_Beehive_FollowPlayer_Stop", SceneObject());
+    if (target && !targetCaught && !disappearing)
+        Audio::PostEvent("SFX_Pieces_Beehive_FollowPlayer_Stop", SceneObject());
     disappearing = true;
 }
 
@@ -26,9 +27,9 @@ void BeeSwarm::OnTriggerEnter(Collider& other) {
     bool& touched = caught[character];
     if (character->dead || character->dying || touched) return;
     touched = true;
-    Audio::PostEvent(character == target ? "SFX_Pieces_Beehive_FollowPlayer_Catch"
-                                         : "SFX_Pieces_Beehive_FollowPlayer_Collateral",
-                     SceneObject());
+    Audio::PostEvent(
+        character == target ? "SFX_Pieces_Beehive_FollowPlayer_Catch" : "SFX_Pieces_Beehive_FollowPlayer_Collateral",
+        SceneObject());
 }
 
 }  // namespace tarnwick

@@ -21,9 +21,7 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 constexpr float kBirthTick = 0.01667f;  // a bee leaves at most once in this many seconds
 constexpr float kMostHoming = 8;        // seconds the swarm takes at most to get home
 
-bool Gone(const Character& character) {
-    return character.dead || character.dying || character.LocallyDead;
-}
+bool Gone(const Character& character) { return character.dead || character.dying || character.LocallyDead; }
 
 float Degrees(Vec2 direction) { return std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>; }
 
@@ -238,7 +236,9 @@ void Beehive::Steer(int i, float time) {
     const Vec2 middle = bees->SceneObject().Position2D();
     float& h = randomHeading[i];
     float& m = randomMagnitude[i];
-    const auto noise = [&](float timeScale, float seed) { return PerlinNoise(time * timeScale + id + seed * index, index); };
+    const auto noise = [&](float timeScale, float seed) {
+        return PerlinNoise(time * timeScale + id + seed * index, index);
+    };
     const auto along = [&] { return Vec2(std::cos(h), std::sin(h)); };
 
     Vec2 force, accel;
@@ -283,13 +283,13 @@ void Beehive::Steer(int i, float time) {
             kept = beeWalkFriction;
             break;
         }
-        case BeeState::INACTIVE:
-            return;
+        case BeeState::INACTIVE: return;
     }
     const float strength = Length(force);
     if (strength <= 0.001f) return;
     if (beeState[i] == BeeState::SWARM || beeState[i] == BeeState::POSTSWARM) {
-        accel = force / strength * followBeeAccelerationDistanceModifier.Evaluate(strength) * followBeeAccel * Time::kStep;
+        accel =
+            force / strength * followBeeAccelerationDistanceModifier.Evaluate(strength) * followBeeAccel * Time::kStep;
     }
     Vec2& velocity = followBeesVelocity[i];
     velocity = (velocity + accel) * kept;

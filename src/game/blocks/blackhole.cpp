@@ -42,7 +42,8 @@ void Blackhole::Pull(Character& character) {
     const float strength = settings.blackholePull * settings.blackholeRange.Evaluate(distance);
     if (blackholeBurstTimer > blackholeBurstTime && !character.dying) {
         if (burst) {
-            auto& streak = *Instantiate(burst, SceneObject().Position(), SceneObject().Rotation()).GetComponent<BlackholeBurst>();
+            auto& streak =
+                *Instantiate(burst, SceneObject().Position(), SceneObject().Rotation()).GetComponent<BlackholeBurst>();
             streak.target = character;
             streak.parentBlackhole = *this;
             streak.stopTracking = cutoffDistanceSqr;
@@ -133,7 +134,8 @@ void BlackholeBurst::Start() {
     Color color = colors::kBlack;
     if (target) {
         for (const auto& entry : GameSettings::GetInstance().characterColors) {
-            if (entry.type == target->AnimalType) color = Random::Value() > 0.2f ? entry.mainColor : entry.secondaryColor;
+            if (entry.type == target->AnimalType)
+                color = Random::Value() > 0.2f ? entry.mainColor : entry.secondaryColor;
         }
     }
     look->color = color;

@@ -13,7 +13,7 @@ class Character;
 /// where the character is played.
 class Blackhole : public ActiveBlock {
 public:
-    float shrinkTime = 0.8f;     // seconds
+    float shrinkTime = 0.8f;  // seconds
     float deathDistance = 0.55f;
     float rotateSpinSpeed = 540;  // degrees a second
     Vec2 KillOffset{0, 0};

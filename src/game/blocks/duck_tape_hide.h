@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/collision_tag.h"
@@ -9,7 +10,10 @@ namespace tarnwick {
 /// A strip of tape that is gone for good once a character has run through it.
 class DuckTapeHide : public Component {
     void OnTriggerEnter(Collider& other) override {
-        if (HasAny(CollisionTag::Of(other), Tag::Player)) GetComponent<SpriteRenderer>()->SetEnabled(false);
+        const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>();
+        if (!HasAny(CollisionTag::Of(other), Tag::Player) || !sprite->IsEnabled()) return;
+        sprite->SetEnabled(false);
+        Audio::PostEvent("SFX_Level_Tape_Tear", SceneObject());
     }
 };
 

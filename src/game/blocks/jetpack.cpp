@@ -83,7 +83,9 @@ void Jetpack::Disable() {
     pickupRequested = false;
 }
 
-void Jetpack::Place(int playerNumber, bool sendEvent, bool force) { ActiveBlock::Place(playerNumber, sendEvent, force); }
+void Jetpack::Place(int playerNumber, bool sendEvent, bool force) {
+    ActiveBlock::Place(playerNumber, sendEvent, force);
+}
 
 void Jetpack::Pause() {
     ActiveBlock::Pause();

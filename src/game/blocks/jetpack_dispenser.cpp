@@ -9,7 +9,11 @@
 namespace tarnwick {
 
 void JetpackDispenser::Act(float deltaTime) {
-    if (!NetSurrogate) return Log::Error("Net surrogate for jetpack dispenser is null!");
+    if (!NetSurrogate) {
+        // Once, or a dispenser that never gets one would fill the log.
+        if (!std::exchange(missingSurrogateReported, true)) Log::Error("Net surrogate for jetpack dispenser is null!");
+        return;
+    }
     if (NetSurrogate->HasAuthority()) {
         if (currentJetpack && !currentJetpack->markedForDestruction) return;
         if (!InfiniteJetpacks && jetpacksLeft <= 0) return;

@@ -41,6 +41,8 @@ private:
     void MakeJetpack();
     void Reveal();
     void ShowFake(bool shown);
+
+    bool missingSurrogateReported = false;
 };
 
 }  // namespace tarnwick

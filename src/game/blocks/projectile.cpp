@@ -4,11 +4,13 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/teleporter.h"
+#include "game/blocks/up_blower.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
@@ -138,8 +140,31 @@ void Projectile::OnTriggerEnter(Collider& other) {
         }
         if (hits && !OfSameLauncher(other)) Hit(other.SceneObject());
     }
-    // Fields of air throw a paper flyer off its course.
-    if (DestroyedByAttractorRepulsor && other.SceneObject().Layer() == layers::kAirField) StartUnstableCrash();
+    // Fields of air throw a paper flyer off its course; a blower's only where nothing shields it from the fan.
+    if (DestroyedByAttractorRepulsor && other.SceneObject().Layer() == layers::kAirField) {
+        const auto blower = other.SceneObject().GetComponent<BlowerPusher>();
+        const Ref<Collider> seen = blower && raycastOrigin ? FirstSeenTowards(*blower) : nullptr;
+        if (!blower || !raycastOrigin || !seen || seen->GetComponentInParent<UpBlower>()) StartUnstableCrash();
+    }
+}
+
+void Projectile::OnTriggerStay(Collider& other) {
+    if (!DestroyedByAttractorRepulsor || GameState::GetInstance().Paused) return;
+    if (other.SceneObject().Layer() != layers::kAirField || !raycastOrigin) return;
+    const auto blower = other.SceneObject().GetComponent<BlowerPusher>();
+    if (!blower) return;
+    if (const Ref<Collider> seen = FirstSeenTowards(*blower); seen && seen->GetComponentInParent<UpBlower>())
+        StartUnstableCrash();
+}
+
+Ref<Collider> Projectile::FirstSeenTowards(const BlowerPusher& blower) const {
+    if (!blower.BlowerDirectionTarget || !blower.BlowerBase) return nullptr;
+    const Vec2 along = blower.BlowerDirectionTarget->Position2D() - blower.BlowerBase->Position2D();
+    const Vec2 from = raycastOrigin->Position2D() - Normalized(along);
+    const float angle = blower.SceneObject().Parent() ? blower.SceneObject().Parent()->Rotation() : 0;
+    return Physics::BoxCast({from, {0.25f, 0.25f}, angle}, -Normalized(along), 30,
+                            {.layers = blower.layerMask, .triggers = false})
+        .collider;
 }
 
 void Projectile::ProjectileTrigger(Collider& other) {

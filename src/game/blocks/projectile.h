@@ -10,6 +10,7 @@
 namespace tarnwick {
 
 class Animator;
+class BlowerPusher;
 class Character;
 class Collider;
 class ObjPool;
@@ -98,6 +99,9 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    /// What a look from its nose back to a blower's fan meets first.
+    Ref<Collider> FirstSeenTowards(const BlowerPusher& blower) const;
 
     void Hit(GameObject& object);
     bool OfSameLauncher(const Collider& other) const;

@@ -31,8 +31,8 @@ void PunchingBlockHazard::Hit(Character& character) {
     const Vec2 offset = character.SceneObject().Position2D() - at;
     const float across = Dot(up, offset);
 
-    Vec2 direction = character.onGround ? right + Vec2(0, 0.5f)
-                                        : right + up * (Sign(across) * 0.5f * Clamp01(std::abs(2 * across)));
+    Vec2 direction =
+        character.onGround ? right + Vec2(0, 0.5f) : right + up * (Sign(across) * 0.5f * Clamp01(std::abs(2 * across)));
     direction = Normalized(direction);
     if (wasDying) {
         character.AddImpulse(direction * strength, 0.1f, false);
@@ -42,8 +42,8 @@ void PunchingBlockHazard::Hit(Character& character) {
     // Measured from the glove throughout, so that the victim lands short of the wall, never in it.
     const float start = std::max(raycastStartDist, Dot(right, offset) - characterThickness);
     float reach = teleportDist;
-    const CastHit wall =
-        Physics::Raycast(at + right * start, right, teleportDist - start, {.layers = wallRaycastMask, .triggers = false});
+    const CastHit wall = Physics::Raycast(at + right * start, right, teleportDist - start,
+                                          {.layers = wallRaycastMask, .triggers = false});
     if (wall) reach = std::max(0.0f, Dot(right, wall.point - at) - characterThickness);
     const Vec2 landing = at + up * across + right * reach;
     character.PositionCharacter(WithZ(landing), false);

@@ -14,8 +14,8 @@ class PunchingBlock;
 class PunchingBlockHazard : public Component {
 public:
     Ref<PunchingBlock> punchingBlock;
-    float strength = 10;           // units a second given to the victim
-    float teleportDist = 5.5f;     // how far in front of the glove the victim lands, without a wall
+    float strength = 10;        // units a second given to the victim
+    float teleportDist = 5.5f;  // how far in front of the glove the victim lands, without a wall
     float raycastStartDist = 0.6f;
     float characterThickness = 0.375f;  // kept from a wall
     LayerMask wallRaycastMask;

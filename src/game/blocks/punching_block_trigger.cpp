@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/physics/collider.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "game/blocks/punching_block.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
@@ -20,7 +20,8 @@ void PunchingBlockTrigger::OnTriggerExit(Collider& other) { characterColliders.e
 
 void PunchingBlockTrigger::FixedUpdate() {
     triggeredByClient = std::max(0.0f, triggeredByClient - Time::kStep);
-    std::erase_if(characterColliders, [](const Ref<Collider>& collider) { return !collider || !collider->IsEnabled(); });
+    std::erase_if(characterColliders,
+                  [](const Ref<Collider>& collider) { return !collider || !collider->IsEnabled(); });
     const int count = static_cast<int>(characterColliders.size());
     if (count > 0 && lastNumCharacters == 0) {
         SetPushed(true);

@@ -85,7 +85,9 @@ void Stopwatch::OnDestroy() {
     Timekeeper::RemoveSlowMoSource(SceneObject());
 }
 
-void Stopwatch::Place(int playerNumber, bool sendEvent, bool force) { ActiveBlock::Place(playerNumber, sendEvent, force); }
+void Stopwatch::Place(int playerNumber, bool sendEvent, bool force) {
+    ActiveBlock::Place(playerNumber, sendEvent, force);
+}
 
 void Stopwatch::Pause() {
     ActiveBlock::Pause();

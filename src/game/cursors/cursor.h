@@ -24,10 +24,11 @@ class NameTag;
 class Placeable;
 class Player;
 class SpriteRenderer;
+class X360Controller;
 struct CharacterSpriteLibrary;
 
-/// One player's hand in every phase in which players point instead of run. It has no motion of its own: it sits where
-/// the device's touch controller points.
+/// One player's hand in every phase in which players point instead of run. It sits where the device's touch controller
+/// points, unless its player plays on a pad: then the pad steers it from where it was put.
 ///
 /// The owner changes the state at once, and every other machine repeats the change through the host.
 class Cursor : public NetComponent, public InputReceiver, public IGameEventListener {
@@ -202,14 +203,18 @@ private:
     void TrackIdleTime();
 
     void ResolvePointer();
+    /// The pad of this device's player, who steers this cursor with it rather than with the touch point.
+    Ref<X360Controller> SteeringPad() const;
     /// False for a cursor that is not steered at this device.
     bool MoveToTouchPoint();
+    void MoveWithPad(const X360Controller& pad);
     void JumpToTouchPoint();
     void ActOnPresses();
     void RequestRotation(bool left);
     void CheckCameraToggle();
 
     bool StillShowingOnClient = false;
+    std::int64_t padMovedInFrame = -1;
     float afkTimer = 0;
 
     bool escDown = false;

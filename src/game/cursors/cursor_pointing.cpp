@@ -1,15 +1,19 @@
 #include "engine/core/collections.h"
 #include "engine/net/position_smoother.h"
 #include "engine/physics/collider.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/mobile_phone_controller.h"
+#include "game/input/x360_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/player.h"
 
 namespace tarnwick {
 namespace {
@@ -36,7 +40,7 @@ void Cursor::ClampToBoundary(const Rect& bounds) {
     if (bounds.Size() != Vec2()) SceneObject().SetLocalPosition(bounds.ClosestPoint(XY(SceneObject().LocalPosition())));
 }
 
-/// Every cursor of this device's players follows its one touch point.
+/// Every cursor of this device's players that no pad steers follows its one touch point.
 void Cursor::ResolvePointer() {
     if (ScreenPositionController && UseCamera) return;
     if (InOnlineGame() && !LobbyManager::instance->IsLocalNetworkNumber(networkNumber)) return;
@@ -49,8 +53,18 @@ bool Cursor::PointsWithMouse() const {
     return touch && touch->PointsWithMouse();
 }
 
+Ref<X360Controller> Cursor::SteeringPad() const {
+    if (InOnlineGame() && !LobbyManager::instance->IsLocalNetworkNumber(networkNumber)) return nullptr;
+    const Ref<Player> player = FindLocalPlayer();
+    return player && player->controller ? player->controller.As<X360Controller>() : nullptr;
+}
+
 bool Cursor::MoveToTouchPoint() {
     ResolvePointer();
+    if (const Ref<X360Controller> pad = SteeringPad(); pad && UseCamera) {
+        MoveWithPad(*pad);
+        return true;
+    }
     if (!UseScreenPosition || !ScreenPositionController || !UseCamera) return false;
 
     GameObject& object = SceneObject();
@@ -59,6 +73,28 @@ bool Cursor::MoveToTouchPoint() {
     object.SetPosition(WithZ(point - boxOffset + OffsetFromTouchPoint()));
     if (const auto zoom = UseCamera->GetComponent<ZoomCamera>()) ClampToBoundary(zoom->GetBounds());
     return true;
+}
+
+/// The pad moves the cursor across the screen at the same pace whatever the camera's zoom, and keeps it in its area:
+/// the one it was given, in its parent's space, or else the camera's.
+void Cursor::MoveWithPad(const X360Controller& pad) {
+    constexpr float kScreenHeightsPerSecond = 0.9f;
+    if (std::exchange(padMovedInFrame, Time::FrameCount()) == Time::FrameCount()) return;
+
+    GameObject& object = SceneObject();
+    const Vec3 here = object.Position();
+    const Vec2 step = pad.PointerDirection() * kScreenHeightsPerSecond * Screen::Size().y * Time::UnscaledDelta();
+    if (step != Vec2()) {
+        const Vec2 there = XY(UseCamera->ScreenToPlanePoint(XY(UseCamera->WorldToScreenPoint(here)) + step, here.z));
+        object.SetPosition(WithZ(there, here.z));
+    }
+    // Unlike a touch point, a pad has no screen's edge to stop at: even the placement cursor, which a touch point may
+    // take anywhere, is held in its area, and in view as a pointer is.
+    const auto zoom = UseCamera->GetComponent<ZoomCamera>();
+    Cursor::ClampToBoundary(boundary.Size() != Vec2() || !zoom ? boundary : zoom->GetBounds());
+    const Vec3 onScreen = UseCamera->WorldToScreenPoint(object.Position());
+    const Vec2 inView{std::clamp(onScreen.x, 0.0f, Screen::Size().x), std::clamp(onScreen.y, 0.0f, Screen::Size().y)};
+    if (inView != XY(onScreen)) object.SetPosition(WithZ(XY(UseCamera->ScreenToPlanePoint(inView, here.z)), here.z));
 }
 
 /// The other machines see it appear there, and not slide over from where it last was.

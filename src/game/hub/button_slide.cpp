@@ -47,6 +47,7 @@ void ButtonSlide::SimulatePress(bool hasAudio) {
 }
 
 void ButtonSlide::Update() {
+    if (switchHint) switchHint->SetActive(!locked);
     if (!lockReason) return;
     lockReason->SceneObject().SetActive(locked);
     if (!locked) return;

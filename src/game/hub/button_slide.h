@@ -22,8 +22,9 @@ public:
     float riseSpeed = 1.5f;  // units per second when free
     Ref<CharacterCounter> characterCounter;
     Ref<Animator> lockoutButtonSign;  // bool "LockedOut"
-    /// Says why the button is locked, while it is.
+    /// Says why the button is locked, while it is, in place of how to press it.
     Ref<Localize> lockReason;
+    Ref<GameObject> switchHint;
     Ref<Rigidbody> rb;
 
     bool Locked() const { return locked; }

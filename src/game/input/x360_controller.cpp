@@ -53,6 +53,10 @@ Controller::ControllerType X360Controller::GetControllerType() const {
 
 Vec2 X360Controller::GetVector(bool /*absolute*/) { return device ? device->LeftStick() : Vec2(); }
 
+Vec2 X360Controller::PointerDirection() const {
+    return device ? OutsideDeadZone(device->Direction(), analogueDeadZone) : Vec2();
+}
+
 Vec2 X360Controller::CircleToSquare(Vec2 point, double innerRoundness) {
     if (!IsFinite(point)) throw std::invalid_argument("Invalid angle...?");
     const float length = Length(point);

@@ -20,6 +20,8 @@ public:
     ControllerType GetControllerType() const override;
     /// The left stick as it is, with no dead zone.
     Vec2 GetVector(bool absolute = false) override;
+    /// Where the player steers a cursor: the d-pad, or else the left stick beyond its dead zone.
+    Vec2 PointerDirection() const;
 
     /// Stretches the stick's disc to a square, so that a full diagonal reaches 1 on both axes. The higher
     /// `innerRoundness`, the more of the middle stays round.

@@ -362,7 +362,7 @@ void VersusControl::OnPartyCursorSpawned(PartyPickCursor& cursor) const {
     cursor.SceneObject().SetParent(PartyBox->SceneObject());
     if (!cursor.HasAuthority()) return;
     cursor.SceneObject().SetLocalPosition(Vec3(0, 0, 1));
-    cursor.SetBounds(Rect::FromCenter(cursor.SceneObject().Position2D(), PartyBox->BoundingBox));
+    cursor.SetBounds(Rect::FromCenter(XY(cursor.SceneObject().LocalPosition()), PartyBox->BoundingBox));
     cursor.UseCamera = PartyBox->UICamera;
 }
 

@@ -65,8 +65,10 @@ TEST_F(Pickups, ARunnerWhoTouchesAJetpackFliesAndItIsUsedUp) {
 
 TEST_F(Pickups, ATakenJetpackComesBackOnlyWherePickupsAlwaysDo) {
     Character& runner = AddPlayer({0, 0});
-    for (const auto& [mode, usedUp] : {std::pair{GameMode::PARTY, true}, {GameMode::CREATIVE, true},
-                                       {GameMode::FREEPLAY, false}, {GameMode::CHALLENGE, false}}) {
+    for (const auto& [mode, usedUp] : {std::pair{GameMode::PARTY, true},
+                                       {GameMode::CREATIVE, true},
+                                       {GameMode::FREEPLAY, false},
+                                       {GameMode::CHALLENGE, false}}) {
         GameSettings::GetInstance().gameMode = mode;
         Jetpack& jetpack = Put<Jetpack>("Jetpack", {8, 4});
         jetpack.SetCarrier(runner);

@@ -23,7 +23,6 @@ public:
         block.SetActive(true);
         return block;
     }
-
 };
 
 TEST_F(Punching, AStepOnThePlatePunchesAndTheVictimDiesAndLandsShortOfTheNextWall) {
@@ -37,6 +36,7 @@ TEST_F(Punching, AStepOnThePlatePunchesAndTheVictimDiesAndLandsShortOfTheNextWal
     EXPECT_EQ(block.GetHitTriggerMask(), 1);
     ASSERT_TRUE(RunUntil([&] { return bool(victim.dying); }, 1));
     EXPECT_FALSE(stepper.dying);
+    EXPECT_EQ(victim.LastDeath, "PunchingBlock");
     EXPECT_NEAR(victim.SceneObject().Position().x, 4.5f - block.hazard->characterThickness, 0.05f);
     EXPECT_EQ(victim.deathPauseVel.x, block.hazard->strength * Normalized(Vec2(1, 0.5f)).x);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Boxing_Glove_PlayerHit"), 1) << "once a punch, whatever touches";
@@ -62,9 +62,9 @@ TEST_F(Punching, TheGloveMeasuresFromItselfToTheWallAndOnlyPushesABody) {
     PunchingBlockHazard& hazard = *block.hazard;
     const float glove = hazard.SceneObject().Position().x;
     const float thickness = hazard.characterThickness;
-    for (const Case& each : {Case{"a wall", 3, false, 3 - glove - thickness},
-                             Case{"no wall", std::nullopt, false, hazard.teleportDist},
-                             Case{"a body", 3, true, 1.4f - glove}}) {
+    for (const Case& each :
+         {Case{"a wall", 3, false, 3 - glove - thickness}, Case{"no wall", std::nullopt, false, hazard.teleportDist},
+          Case{"a body", 3, true, 1.4f - glove}}) {
         SCOPED_TRACE(each.what);
         Ref<GameObject> wall;
         if (each.wall) wall = AddBlock({{*each.wall, 0}, {*each.wall + 1, 6}});

@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "game/blocks/animation_triggers_sound.h"
 #include "game/blocks/area_audio_switch.h"
@@ -96,6 +97,23 @@ TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
     RunSteps(5);
     EXPECT_FALSE(sound.AudioUnderground());
     EXPECT_EQ(Audio::TimesPosted("AMB_Outside"), 2);
+}
+
+TEST_F(SetPieces, TheFinishTapeBreaksOnceForGood) {
+    AddFloor();
+    GameObject& posts = Instantiate(Templates::Get("FinishTape"), Vec3(10, 0, 0));
+    const Ref<SpriteRenderer> tape = posts.FindChild("Tape")->GetComponent<SpriteRenderer>();
+    Character& c = AddPlayer({0, 0});
+    RunSteps(5);
+    ASSERT_TRUE(tape->IsEnabled());
+    for (int pass = 0; pass < 2; ++pass) {
+        c.PositionCharacter({10, 0, 0}, false);
+        RunSteps(5);
+        c.PositionCharacter({0, 0, 0}, false);
+        RunSteps(5);
+        EXPECT_FALSE(tape->IsEnabled());
+    }
+    EXPECT_EQ(Audio::TimesPosted("SFX_Level_Tape_Tear"), 1);
 }
 
 TEST_F(SetPieces, CloudsComeRoundAgainWhicheverWayTheyDrift) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class GameObject;
+
+void BuildUpBlower(GameObject& root);
+
+}  // namespace tarnwick
