@@ -101,7 +101,7 @@ class LocalChallenge(Challenge, LocalMatch):
                 return device
 
         signing = Signing()
-        LocalMatch.__init__(self, signing, players, level, seed, options, **rules)
+        LocalMatch.__init__(self, signing, players, level, seed, options=options, **rules)
         self.user_id = getattr(signing, "id", None)
 
     def start_run(self, bot=None):
