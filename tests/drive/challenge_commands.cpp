@@ -2,6 +2,7 @@
 
 #include "drive/drive.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_state.h"
 #include "game/character/character.h"
@@ -22,7 +23,10 @@ std::string TextOf(const Ref<Text>& text) { return text ? text->text : ""; }
 
 bool Shows(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
-bool Shows(const Ref<Text>& text) { return text && text->IsEnabled() && text->SceneObject().ActiveInHierarchy(); }
+template <class Widget>
+bool Shows(const Ref<Widget>& widget) {
+    return widget && widget->IsEnabled() && widget->SceneObject().ActiveInHierarchy();
+}
 
 Json DescribeRows(const std::vector<Ref<HighscoreDisplayEntry>>& rows) {
     Json seen = Json::array();
@@ -51,7 +55,11 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
             {"times", DescribeRows(board.fastestTimeEntries)},
             {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
-            {"coins_shown", Shows(board.fastestTimesAllCoinsContainer)}};
+            {"average", Shows(board.AverageLine)},
+            {"bars", std::count_if(board.CharacterSpritesBG.begin(), board.CharacterSpritesBG.end(),
+                                   [](const Ref<Image>& bar) { return Shows(bar); })},
+            {"portraits", std::count_if(board.CharacterSprites.begin(), board.CharacterSprites.end(),
+                                        [](const Ref<Image>& portrait) { return Shows(portrait); })}};
 }
 
 const Command challengeState("challenge", [](Arguments&, Json& answer) {
