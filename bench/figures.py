@@ -85,7 +85,7 @@ def simulation(pieces):
         stage.close()
 
 
-LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse"]
+LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid"]
 
 
 def level_load():

@@ -37,6 +37,8 @@ Json Describe(const Ref<Placeable>& piece) {
     } else if (const auto plant = piece.As<PunchingPlant>()) {
         seen["afraid"] = plant->afraid;
         seen["left"] = plant->mirrored;
+    } else if (const auto field = piece->GetComponentInChildren<AttractorRepulsor>()) {
+        seen["bending"] = field->affectedProjectiles.size();
     } else {
         return nullptr;
     }

@@ -2,6 +2,8 @@
 
 #include "drive/drive.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/blocks/collapsing_block.h"
+#include "game/blocks/crumbling_block.h"
 #include "game/blocks/teleporter.h"
 
 namespace tarnwick::drive {
@@ -18,6 +20,24 @@ const Command teleporters("teleporters", [](Arguments&, Json& answer) {
              {"twin", teleporter->Destination ? teleporter->Destination->ID : 0},
              {"colour", teleporter->grid ? teleporter->grid->color.ToHex() : ""},
              {"ready", teleporter->ready}});
+    }
+});
+
+/// Answers `slabs`: each crumbling block's `at` (where it was placed), `damage` and whether it is `falling`.
+const Command slabs("slabs", [](Arguments&, Json& answer) {
+    answer["slabs"] = Json::array();
+    for (const auto& slab : GameObject::FindAllOfType<CrumblingBlock>()) {
+        if (!slab->placed) continue;
+        answer["slabs"].push_back(
+            {{"at", ToJson(slab->OriginalPosition)}, {"damage", slab->damageLevel}, {"falling", slab->Falling()}});
+    }
+});
+
+/// Answers `trapdoors`: each collapsing block's `at` and whether somebody has `stepped` on it.
+const Command trapdoors("trapdoors", [](Arguments&, Json& answer) {
+    answer["trapdoors"] = Json::array();
+    for (const auto& door : GameObject::FindAllOfType<CollapsingBlock>()) {
+        if (door->placed) answer["trapdoors"].push_back({{"at", ToJson(door->OriginalPosition)}, {"stepped", door->Collided()}});
     }
 });
 

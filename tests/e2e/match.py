@@ -23,7 +23,14 @@ FARM_BRIDGE = [(19.5, 7), (26.5, 9)]
 FARM_ROUTE = [("right+jump", 21.7), ("right+jump", 31.4), ("right", 45)]
 # Over the bale and off the end of the home pasture.
 FARM_FALL = [("left+jump", 10.4), ("left", -10)]
-LEVELS = {"Farm": "FARM", "Rooftops": "ROOFTOPS", "RicketyHouse": "OLDMANSION", "Waterfall": "WATERFALL", "Playground": "PROTOTYPE1"}
+LEVELS = {
+    "Farm": "FARM",
+    "Rooftops": "ROOFTOPS",
+    "RicketyHouse": "OLDMANSION",
+    "Waterfall": "WATERFALL",
+    "Pyramid": "PYRAMID",
+    "Playground": "PROTOTYPE1",
+}
 
 
 class Bot:
@@ -242,8 +249,9 @@ class Match:
 
 
 class LocalMatch(Match):
-    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, **rules):
-        self.device = device = scenario.device(seed=seed)
+    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), **rules):
+        """`options` go to the game, such as ("--settings", path)."""
+        self.device = device = scenario.device(*options, seed=seed)
         self.devices = [device]
         device.send("session-local")
         self.bots = [Bot(self, device, 1, 0 if all_pads else None)]

@@ -26,14 +26,14 @@ def seated(device):
 
 
 class Session:
-    def __init__(self, scenario, clients=2, dedicated=False, data_dirs=()):
+    def __init__(self, scenario, clients=2, dedicated=False, data_dirs=(), host_seed=1):
         """A dedicated host has no window, and plays the invisible placeholder as it does in a room. `data_dirs` are
         the data folders of the host and then the clients, where they should not start empty."""
         self.scenario = scenario
         self.data_dirs = list(data_dirs)
         self.port = free_port()
         folder = self.data_dirs[0] if self.data_dirs else None
-        self.host = scenario.device("--name", "Host", *["--host"] * dedicated, data_dir=folder)
+        self.host = scenario.device("--name", "Host", *["--host"] * dedicated, data_dir=folder, seed=host_seed)
         self.clients = []
         self.host.send("session-host", self.port)
         self.wait_until(lambda: seated(self.host), "the host's own player")

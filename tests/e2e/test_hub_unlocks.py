@@ -57,7 +57,7 @@ class HubUnlocksScenario(Scenario):
     def test_the_old_mansion_is_marked_collected_and_kept_by_the_one_who_earned_it(self):
         # The earner hosts, so that the tree house grows with the earner's save; two friends join.
         earner_folder = self.seasoned_folder()
-        session = Session(self, clients=2, data_dirs=[earner_folder])
+        session = Session(self, clients=2, data_dirs=[earner_folder], host_seed=2)
         floor = Treehouse(session)
         earner, one, two = session.devices
         friend_folders = [one.data_dir, two.data_dir]
@@ -94,8 +94,15 @@ class HubUnlocksScenario(Scenario):
         self.assertEqual(floor.agree("the tree", lambda state: state["tree"]), tree + 1)
         shot(earner, "unlock_tree")
 
-        # Three games in, the earner is offered an outfit next, behind another door, and collects it the same way.
+        # Three games in, the earner is offered an outfit next, behind another door, and collects it the same way. The
+        # tree house offers one in about a third of its set-ups, so it is set up again until it does.
         waiting = hub(earner)["unlocks"]
+        for _ in range(8):
+            if waiting["waiting"]:
+                break
+            session.change_scene(HUB)
+            session.run(2)
+            waiting = hub(earner)["unlocks"]
         self.assertEqual([each["kind"] for each in waiting["waiting"]], ["Outfit"])
         door = waiting["in"]
         marks = floor.agree("the marks", lambda state: {each["level"]: each["unlock"] for each in state["doors"]})

@@ -11,7 +11,7 @@ from session import HUB
 # A folder for pictures of the rounds to look at, when one is given.
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
-# Farm's home pasture runs to x 18 at a height of 7.5; the players start between 11 and 14.
+# Farm's home pasture ends at x 17, at a height of 7.5; the players start between 11 and 14.
 GROUND = 8
 
 
@@ -33,7 +33,7 @@ def character(device, number):
 
 def jetpack(test, match, runner):
     runner.run([("right", 16)])
-    match.wait_until(lambda: character(test.device_of(runner), runner.number)["jetpack"], "the jetpack on")
+    match.wait_until(lambda: character(runner.device, runner.number)["jetpack"], "the jetpack on")
     runner.hold("jump")
     match.run(1.2)
     runner.let_go()
@@ -47,7 +47,7 @@ def dispenser(test, match, runner):
     for device in match.devices:
         match.wait_until(lambda: all(piece["out"] for piece in pieces(device, "JetpackDispenser")), "a jetpack each")
     runner.run([("right", 15.1)])
-    device = test.device_of(runner)
+    device = runner.device
     match.wait_until(lambda: character(device, runner.number)["jetpack"], "the jetpack on")
     taken = lambda device: sorted((piece["left"], piece["out"]) for piece in pieces(device, "JetpackDispenser"))
     for device in match.devices:
@@ -95,33 +95,46 @@ def plant(test, match, runner):
                      "the punch", seconds=3)
 
 
-def stands(test, match, runner):
-    runner.run([("right", 15)])
-    match.run(2)
+def punching_block(test, match, runner):
+    # A hop onto the block from beside it lands on the plate, and the glove punches on every machine.
+    runner.run([("right", 15.1)])
+    runner.hold("right")
+    match.step(10)
+    runner.press("jump", frames=3)
+    runner.hold("right")
+    for device in match.devices:
+        match.wait_until(lambda: any(piece["punching"] for piece in pieces(device, "PunchingBlock")), "the punch",
+                         seconds=2)
+    runner.let_go()
+
+
+def magnet(test, match, runner):
+    # Each machine flies its own copy of a crossbow's arrows; this one shoots past the magnets.
+    for device in match.devices:
+        device.send("item-put", "Crossbow", 10, GROUND + 3)
+        device.send("item-phase", "play")
+    for device in match.devices:
+        match.wait_until(lambda: gadgets(device)["bending"] > 0, "an arrow in a magnet's pull", seconds=5)
 
 
 ITEMS = {
     "Jetpack": ([(16, GROUND), (17, GROUND)], jetpack),
     "JetpackDispenser": ([(16, GROUND + 0.5), (18, GROUND + 0.5)], dispenser),
     "Stopwatch": ([(16, GROUND), (17, GROUND + 3)], stopwatch),
-    "PunchingBlock": ([(16, GROUND), (17, GROUND + 3)], stands),
+    "PunchingBlock": ([(16, GROUND), (16, GROUND + 4)], punching_block),
     "Beehive": ([(15, GROUND + 3), (17, GROUND + 3)], beehive),
     "Blackhole": ([(17, GROUND + 1), (17, GROUND + 4)], blackhole),
     "PunchingPlant": ([(16.5, GROUND + 0.5), (17.5, GROUND + 4.5)], plant),
-    "Magnet": ([(16, GROUND), (17, GROUND + 2)], stands),
+    "Magnet": ([(16, GROUND + 5), (20, GROUND + 1)], magnet),
 }
 
 
 class ItemRoundsScenario(Scenario):
-    def device_of(self, bot):
-        return bot.device
-
     def play(self, match, name):
         spots, act = ITEMS[name]
         match.wait_for_phase("PLACE", seconds=60)
         for bot in match.bots:
             bot.pick()
-            self.assertEqual(match.state(bot.device)["players"] and name, name)
         for bot, spot in zip(match.bots, spots):
             bot.place(spot)
         match.wait_for_run()
@@ -130,9 +143,8 @@ class ItemRoundsScenario(Scenario):
         act(self, match, match.bots[0])
         if SHOTS:
             match.bots[0].device.shot(Path(SHOTS) / f"{name}-{type(match).__name__}.png")
-        first = [dict(piece, at=None) for piece in pieces(match.devices[0], name)]
         for device in match.devices:
-            self.assertEqual(len(pieces(device, name)), len(first), device)
+            self.assertEqual(len(pieces(device, name)), 2, device)
             self.assertEqual(device.send("sounds")["silent"], [], device)
 
     def test_each_item_alone_in_a_party_round_on_one_device(self):

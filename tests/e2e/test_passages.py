@@ -22,6 +22,11 @@ def pairs(device):
     return sorted((tuple(each["at"]), at.get(each["twin"]), each["colour"]) for each in teleporters)
 
 
+def slabs(device):
+    """Each crumbling block's place, damage and whether it falls."""
+    return sorted((tuple(each["at"]), each["damage"], each["falling"]) for each in device.send("slabs")["slabs"])
+
+
 def beyond(x):
     """The runner runs right until it is past x: what stands in the way has let it through."""
     return lambda match, bot: bot.run([("right", x)])
@@ -51,6 +56,19 @@ def rises(match, bot):
     bot.run([("right", 45)])
 
 
+def lands_hard(match, bot):
+    """Off the edge of the home pasture, down onto the slab below, and on off its far end into the pit."""
+    bot.run([("right", 45)])
+
+
+def stands_on_the_trapdoor(match, bot):
+    """Onto the trap door at the edge of the home pasture, and waits there until it opens."""
+    bot.hold("right")
+    match.wait_until(lambda: bot.me()["at"][0] > 17.3, f"player {bot.number} on the trap door")
+    bot.let_go()
+    match.wait_until(lambda: bot.me()["at"][1] < 6, f"player {bot.number} through the trap door")
+
+
 def falls(match, bot):
     bot.run(FARM_FALL)
 
@@ -70,6 +88,10 @@ ITEMS = {
     "HockeyShooter": ([(16, 8), (30, 10)], shot_where_it_stands, falls, "mirrored"),
     # Down in the gap by the home pasture, blowing up past its edge.
     "UpBlower": ([(17.5, 5), (30.5, 10)], rises, falls),
+    # Low in the gap, where a runner off the pasture lands hard.
+    "CrumblingBlock": ([(18.5, 3), (30.5, 10)], lands_hard, falls),
+    # Flush with the edge of the home pasture.
+    "CollapsingBlock": ([(17.5, 7), (30.5, 10)], stands_on_the_trapdoor, falls),
 }
 
 
@@ -109,6 +131,14 @@ class PassagesScenario(Scenario):
                     self.assertEqual((far_of_near, near_of_far), (far, near))
                     self.assertEqual(colour, colour_too)
                     self.assertGreater(self.scores(match)[1], 0, "the runner reached the flag through the pair")
+                if item == "CrumblingBlock":
+                    cracked = slabs(match.device)
+                    self.assertIn(cracked[0][1], (1, 2), "the hard landing cracked the low slab")
+                    match.wait_until(lambda: match.state()["round"] == 2, "the next round", seconds=40)
+                    self.assertEqual(slabs(match.device), cracked, "in a party the cracks stay")
+                if item == "CollapsingBlock":
+                    self.assertEqual([door["stepped"] for door in match.device.send("trapdoors")["trapdoors"]],
+                                     [True, False])
                 match.device.quit()
 
     def test_each_item_alone_in_a_party_match_in_a_room(self):
@@ -116,27 +146,37 @@ class PassagesScenario(Scenario):
             with self.subTest(item):
                 match = OnlineMatch(self, clients=2, dedicated=True, target=250, only=item, double_box="Off")
                 self.round(match, item)
+                described = {"Teleporter": pairs, "CrumblingBlock": slabs}.get(item)
                 if item == "Teleporter":
                     self.assertGreater(self.scores(match)[2], 0, "the runner reached the flag through the pair")
                     built = pairs(match.host)
                     self.assertEqual(len(built), 2)
                     self.assertEqual(built[0][1], built[1][0])
+                if item == "CrumblingBlock":
+                    self.assertIn(slabs(match.host)[0][1], (1, 2), "the hard landing cracked the low slab")
+                if described:
+                    built = described(match.host)
                     for device in match.devices:
-                        self.assertEqual(pairs(device), built)
-                    self.reload_pairs(match, built)
+                        self.assertEqual(described(device), built)
+                    # A reloaded pair may take a fresh colour.
+                    def kept(found):
+                        return [each[:2] for each in found]
+
+                    self.assertEqual(kept(self.reloaded(match, item, described)), kept(built))
                 for device in match.devices:
                     device.quit()
 
-    def reload_pairs(self, match, built):
-        """A level saved in the room and played again keeps its pairs."""
-        saved = match.host.send("match-save", "Pair")["path"]
-        again = OnlineMatch(self, clients=1, dedicated=True, snapshot=saved, only="Teleporter", double_box="Off")
+    def reloaded(self, match, item, described):
+        """What the level saved in the room holds when it is played again."""
+        saved = match.host.send("match-save", item)["path"]
+        again = OnlineMatch(self, clients=1, dedicated=True, snapshot=saved, only=item, double_box="Off")
         again.wait_for_phase("PLACE", seconds=60)
         again.step(30)
-        for device in again.devices:
-            self.assertEqual([(at, twin) for at, twin, _ in pairs(device)], [(at, twin) for at, twin, _ in built])
+        found = [described(device) for device in again.devices]
         for device in again.devices:
             device.quit()
+        self.assertEqual(found[0], found[1])
+        return found[0]
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/blocks/crumbling_block.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/cursors/cursor_templates.h"
@@ -12,6 +13,7 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/page_button_panel.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
@@ -112,6 +114,36 @@ std::vector<Ref<Placeable>> BookItems() {
     return items;
 }
 
+/// Buttons down the right of a crumbling block's slot that offer it whole or cracked once or twice, each showing the
+/// block as it would come.
+void AddDamageButtons(InventoryPage& sheet, PickableBlock& block, Vec2 at, Vec2 slot) {
+    const auto crumbling = block.placeablePrefab->GetComponent<CrumblingBlock>();
+    if (!crumbling || block.ArtSprites.empty()) return;
+    auto& setter = block.ArtSprites.front()->SceneObject().AddComponent<CrumbleBlockDamageLevelSetter>();
+    setter.pickableBlock = block;
+    setter.spriteRenderer = block.ArtSprites.front();
+    // The block steps aside for them.
+    GameObject& picture = block.SceneObject();
+    picture.SetLocalPosition(at - Vec2(0.45f, 0));
+    picture.SetLocalScale(picture.LocalScale().x * 0.85f);
+    GameObject& column = sheet.SceneObject().AddChild("Damage Buttons", at + Vec2(slot.x / 2 - 0.6f, 0));
+    auto& buttons = column.AddComponent<InventoryDamageButtons>();
+    buttons.damageLevelSetters.emplace_back(setter);
+    const float step = std::min(0.9f, (slot.y - 0.3f) / 3);
+    for (int damage = 0; damage < 3; ++damage) {
+        GameObject& spot = column.AddChild("Damage " + std::to_string(damage), {0, step * static_cast<float>(1 - damage)});
+        auto& button = spot.AddComponent<GenericButton>();
+        button.sprite = AddSprite(spot, "items/crumbling#damage_button", {}, sorting::kUI1, 2);
+        button.sprite->SceneObject().SetLocalScale(step / 0.75f);
+        GameObject& look = AddSprite(spot, crumbling->artReference.ForLevel(damage), {}, sorting::kUI1, 3).SceneObject();
+        look.SetLocalScale(0.3f * step / 0.75f);
+        button.PickColliders.emplace_back(AddBoxTrigger(spot, Vec2(step, step)));
+        button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+        button.ClickSoundEvent = "UI_InGame_Inventory_Arrow";
+        button.OnClick.Connect(buttons, [&buttons, damage] { buttons.OnSetDamageLevel(damage); });
+    }
+}
+
 void AddItem(InventoryPage& sheet, const Placeable& item, const ItemGrid& grid, int place, bool inHub) {
     const Vec2 at = grid.At(place);
     const Vec2 slot = grid.Slot();
@@ -124,6 +156,7 @@ void AddItem(InventoryPage& sheet, const Placeable& item, const ItemGrid& grid, 
         picture.SetLocalScale(std::min({1.0f, room.x, room.y}));
         block.spriteLayer = sorting::kUI1;
         block.InLobby = inHub;
+        if (!inHub) AddDamageButtons(sheet, block, at, slot);
     });
 }
 

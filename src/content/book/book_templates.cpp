@@ -138,9 +138,9 @@ void AddMenuButtons(GameObject& face) {
     AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {0, 4.2f}).job = Job::Credits;
     AddPlate<PickableMainMenuButton>(face, "Leave", "Book/Leave the game", {0, 5.8f}).job = Job::ExitProgram;
     AddMenuLine(face, "Question", "Book/Really leave", Job::ExitProgramMessage, {0, 7.3f}, kit::kBodyText);
-    AddPlate<PickableMainMenuButton>(face, "Yes", "Book/Yes, leave", {-1.65f, 8.5f}, {3.1f, 1.1f}).job =
+    AddPlate<PickableMainMenuButton>(face, "LeaveYes", "Book/Yes, leave", {-1.65f, 8.5f}, {3.1f, 1.1f}).job =
         Job::ExitProgramYes;
-    AddPlate<PickableMainMenuButton>(face, "No", "Book/No, stay", {1.65f, 8.5f}, {3.1f, 1.1f}).job = Job::ExitProgramNo;
+    AddPlate<PickableMainMenuButton>(face, "LeaveNo", "Book/No, stay", {1.65f, 8.5f}, {3.1f, 1.1f}).job = Job::ExitProgramNo;
     AddMenuLine(face, "TimesWarning", "Tablet/TimesNotSent", Job::ChallengeTimesWarning, {0, 9.7f}, kit::kSmallText);
 
     // Empty unless there is news; a long line runs through its window while a cursor rests on it.

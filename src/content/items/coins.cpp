@@ -41,10 +41,12 @@ void AddGrabZone(Coin& coin, const char* name, int layer) {
 
 }  // namespace
 
-void BuildCoin(GameObject& root) {
+void BuildCoin(GameObject& root) { SetUpCoin(AddPiece<Coin>(root, "Coin", Cells(1, 1))); }
+
+void SetUpCoin(Coin& coin) {
     static const Template sparkle("Coin Sparkle", BuildCoinSparkle);
     const Cells cells(1, 1);
-    auto& coin = AddPiece<Coin>(root, "Coin", cells);
+    GameObject& root = coin.SceneObject();
     coin.Category = PieceCategory::ITEM;
     coin.placeableTag = PieceTag::Coin;
     coin.SFXEventName = "Coin";

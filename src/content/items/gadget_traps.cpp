@@ -142,10 +142,7 @@ void BuildBeehive(GameObject& root) {
 
     GameObject& flock = root.AddChild("Bees");
     hive.followBees = flock;
-    for (int i = 0; i < kBees; ++i) {
-        GameObject& bee = flock.AddChild("Bee");
-        AddSprite(bee, "items/gadget_traps#bee", {}, sorting::kEffects);
-    }
+    for (int i = 0; i < kBees; ++i) AddSprite(flock, "items/gadget_traps#bee", {}, sorting::kEffects);
     hive.animator = AddAnimator(body, Timing::PhysicsStep)
                         .Clip("Still")
                         .To("Shake", {when::Trigger("Trigger")})

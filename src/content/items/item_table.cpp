@@ -3,6 +3,7 @@
 #include "content/items/blowers.h"
 #include "content/items/bombs.h"
 #include "content/items/coins.h"
+#include "content/items/crumbling.h"
 #include "content/items/gadget_traps.h"
 #include "content/items/launchers.h"
 #include "content/items/movers.h"
@@ -72,8 +73,8 @@ const std::vector<Item> kItems{
     {"OneWayDoor", BuildOneWayDoor},
     {"HockeyShooter", BuildHockeyShooter},
     {"UpBlower", BuildUpBlower},
-    // The two crumbling blocks come in here, ahead of what follows; until they do, what follows has these places for
-    // the time being.
+    {"CrumblingBlock", BuildCrumblingBlock},
+    {"CollapsingBlock", BuildCollapsingBlock},
     {"Jetpack", BuildJetpack},
     {"JetpackDispenser", BuildJetpackDispenser},
     {"Stopwatch", BuildStopwatch},

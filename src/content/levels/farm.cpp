@@ -113,11 +113,18 @@ void BuildDuck(GameObject& root) {
             .Event(4.45f, voice, &AnimationTriggersSoundLimited::playSound);
 }
 
+constexpr float kHoneyRise = 0.04f;   // above the ground
+constexpr float kHoneyDepth = 0.3f;   // into it
+
 /// Honey that has run out of the hive onto the ground, three cells wide: part of the level, so nobody moves or breaks it.
 void BuildHoneyPool(GameObject& root) {
     root.SetLayer(layers::kFixed);
     SetCollisionTag(root, Tag::Solid);
-    root.AddComponent<BoxCollider>(MapObject::Of(root).size);
+    // Nearly flush with the ground it lies on, so that a runner wades in rather than stubbing a toe on it.
+    const Vec2 size = MapObject::Of(root).size;
+    const float ground = -size.y / 2;
+    root.AddComponent<BoxCollider>(Vec2(size.x - 0.1f, kHoneyDepth + kHoneyRise),
+                                   Vec2(0, ground + (kHoneyRise - kHoneyDepth) / 2));
     auto& honey = root.AddComponent<Honey>();
     honey.Name = "HoneyPool";
     honey.isSetPiece = honey.Permanent = honey.inDestructible = true;
@@ -125,7 +132,7 @@ void BuildHoneyPool(GameObject& root) {
     honey.attachableWithGlue = false;
     honey.Area = honey.Mass = 0;
     root.AddComponent<PlaceableMetadata>().isLevelGeometry = true;
-    AddSprite(root, "levels/farm#honey-pool", {0, 0.02f});
+    AddSprite(root, "levels/farm#honey-pool", {0, ground + 0.12f});
 }
 
 /// A straw hive on a post, with bees that loop round it and hum.
@@ -150,7 +157,6 @@ void BuildSkep(GameObject& root) {
 
 void RegisterFarm() {
     Templates::Register("HoneyPool", BuildHoneyPool);
-    // Not "Beehive": that name is the item's.
     Templates::Register("Skep", BuildSkep);
     Templates::Register("Stable", BuildStable);
     Templates::Register("WindPump", BuildWindPump);

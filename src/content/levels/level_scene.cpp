@@ -4,6 +4,7 @@
 #include "content/levels/level_props.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/oldhouse.h"
+#include "content/levels/pyramid.h"
 #include "content/levels/rooftops.h"
 #include "content/levels/waterfall.h"
 #include "content/match/match_templates.h"
@@ -42,6 +43,7 @@ void RegisterLevels() {
     RegisterRooftops();
     RegisterOldHouse();
     RegisterWaterfall();
+    RegisterPyramid();
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "content/levels/waterfall.h"
 
+#include "content/items/piece_builder.h"
 #include "content/levels/level_props.h"
 #include "content/levels/level_scene.h"
 #include "content/levels/level_templates.h"
@@ -14,8 +15,13 @@
 #include "engine/scene/template.h"
 #include "game/blocks/falling_ice.h"
 #include "game/blocks/falling_ice_spawner.h"
+#include "game/blocks/moving_level_block.h"
+#include "game/blocks/surfboard_hider.h"
 #include "game/blocks/water_pool.h"
 #include "game/blocks/water_splash.h"
+#include "game/blocks/offset_animation.h"
+#include "game/blocks/wave_move_v2.h"
+#include "game/blocks/wave_system.h"
 #include "game/blocks/wind_area.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
@@ -170,9 +176,116 @@ void BuildRockFall(GameObject& root) {
     spawner.maxScale = 1.3f;
 }
 
+/// A piece of the level that players build around but never place, save or lift.
+template <class T>
+T& AddFallsPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
+    T& piece = AddPiece<T>(root, name, cells);
+    piece.isSetPiece = true;
+    piece.IsSaveable = false;
+    piece.ID = id;
+    return piece;
+}
+
+/// The pool surges up over the area from below its bottom edge, drowning whoever it catches, and holds respawns
+/// while it stands high. It rolls all through a run, and once only in sudden death.
+void BuildSurge(GameObject& root) {
+    constexpr float kCalm = 6, kRise = 1.4f, kHigh = 1.2f, kFall = 1.6f, kCycle = kCalm + kRise + kHigh + kFall;
+    const MapObject& map = MapObject::Of(root);
+    const Rect area = Rect::FromCenter({0, 0}, map.size);
+    auto& wave = AddFallsPiece<WaveMoveV2>(root, "Surge", Cells(1, 1), map.id * 10 + 1);
+    auto& hider = root.AddComponent<SurfboardHider>();
+
+    // At rest the water lies under the pool's surface, its top at the area's bottom edge.
+    GameObject& water = root.AddChild("Water", {0, -map.size.y});
+    water.SetLayer(layers::kDefault);
+    AddBoxTrigger(water, map.size);
+    SetCollisionTag(water, Tag::Deathpit);
+    water.AddComponent<DrownComponent>().isLava = false;
+    // Behind the pool's own water, which hides it while it lies low.
+    ShapeRenderer& body = AddShape(water, map.Outline(), Color::Hex(0x5fb0c4, 0.92f), sorting::kForegroundBackground, -3);
+    body.topColor = Color::Hex(0x9fdbe2, 0.95f);
+    SpriteRenderer& crest = AddSprite(water, "levels/waterfall#foam", {0, area.max.y}, sorting::kForegroundBackground, -2);
+    crest.drawMode = SpriteRenderer::DrawMode::Tiled;
+    crest.size = {map.size.x, crest.sprite.Size().y};
+
+    const Vec2 low = {0, -map.size.y}, high = {0, 0};
+    const auto surge = [&](AnimationClip& clip) -> AnimationClip& {
+        return clip.On(water)
+            .Y({{0, low.y}, {kCalm, low.y}, {kCalm + kRise, high.y}, {kCalm + kRise + kHigh, high.y}, {kCycle, low.y}},
+               Ease::InOut)
+            .Event(kCalm, hider, &SurfboardHider::holdRespawn)
+            .Event(kCycle - 0.2f, hider, &SurfboardHider::allowRespawn);
+    };
+    Animator& animator = AddAnimator(root, Animator::Timing::PhysicsStep);
+    animator.Clip("Calm")
+        .FromAny({when::Trigger("Reset")})
+        .FromAny({when::Trigger("InstantReset")})
+        .To("OneWave", {when::Trigger("Start"), when::On("OneWave")})
+        .To("Surging", {when::Trigger("Start")});
+    surge(animator.Clip("Surging", kCycle).Loop());
+    surge(animator.Clip("OneWave", kCycle)).Then("Calm");
+    wave.animator = animator;
+}
+
+/// A log that drifts `drift` cells to the right and back, over `seconds`, while players run.
+void BuildDriftingLog(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    auto& log = AddFallsPiece<MovingLevelBlock>(root, "DriftingLog", Cells(3, 1), map.id * 10 + 1);
+    log.DefaultSortingLayer = "MovingBlocks";
+    const Rect deck{{-1.5f, -0.25f}, {1.5f, 0.25f}};
+    AddFootprint(log, {deck}, Surface::Solid);
+    GameObject& raft = root.AddChild("Raft");
+    log.Mover = raft;
+    AddSolid(log, {deck}, raft);
+    GameObject& bob = raft.AddChild("Bob");
+    AddArt(log, "levels/waterfall#log", {0, 0}, bob);
+    AddAnimator(bob).Clip("Bob", 2.2f).Loop().Rotation({{0, -2}, {1.1f, 2}, {2.2f, -2}}, Ease::InOut);
+    const float drift = map.Number("drift", 5), seconds = map.Number("seconds", 8);
+    log.MoverAnimator = AddAnimator(raft, Animator::Timing::PhysicsStep)
+                            .Clip("Moored")
+                            .To("Drift", {when::On("Moving")})
+                            .Clip("Drift", seconds)
+                            .Loop()
+                            .X({{0, 0}, {seconds / 2, drift}, {seconds, 0}}, Ease::InOut)
+                            .To("Moored", {when::Off("Moving")});
+}
+
+/// Three rows of waves across the pool: one behind the players, one at the surface, one before them.
+void BuildWaveRows(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    auto& waves = root.AddComponent<WaveSystem>();
+    const auto row = [&](const char* name, float height, float phase) {
+        GameObject& holder = root.AddChild(name, {0, height});
+        for (float x = -map.size.x / 2 + 1; x < map.size.x / 2; x += 2) {
+            GameObject& crest = holder.AddChild("Crest", {x, 0});
+            AddSprite(crest, "levels/waterfall#wave");
+            const float seconds = 2.4f;
+            crest.AddComponent<OffsetAnimation>().animator =
+                AddAnimator(crest)
+                    .Clip("Roll", seconds)
+                    .Loop()
+                    .OffsetFrom("RandomOffset")
+                    .X({{0, x - 0.3f + phase}, {seconds / 2, x + 0.3f + phase}, {seconds, x - 0.3f + phase}}, Ease::InOut)
+                    .Y({{0, 0}, {seconds / 4, 0.12f}, {seconds * 3 / 4, -0.08f}, {seconds, 0}}, Ease::InOut);
+        }
+        return Ref<GameObject>(holder);
+    };
+    waves.backwaves = row("Back", map.size.y / 2 + 0.15f, 0.5f);
+    waves.frontwaves = row("Front", map.size.y / 2 - 0.1f, 0);
+    waves.veryFrontWaves = row("Very Front", -map.size.y / 2 + 0.2f, 1);
+    waves.backWaveColor = Color::Hex(0xa9dde3);
+    waves.frontWaveColor = Color::Hex(0xe6f6f6);
+    waves.veryFrontWaveColor = Color::Hex(0x7fc7d3, 0.85f);
+    waves.backAnimatorSpeed = 0.7f;
+    waves.veryFrontAnimatorSpeed = 1.3f;
+}
+
 }  // namespace
 
 void RegisterWaterfall() {
+    Templates::Register("WaveRows", BuildWaveRows);
+    Templates::Register("Surge", BuildSurge);
+    Templates::Register("DriftingLog", BuildDriftingLog);
     Templates::Register("Falls", BuildFalls);
     Templates::Register("PlungePool", BuildPlungePool);
     Templates::Register("Whirlpool", BuildWhirlpool);

@@ -9,6 +9,8 @@
 #include "game/blocks/graphpaper.h"
 #include "game/blocks/level.h"
 #include "game/cursors/cursor_templates.h"
+#include "game/match/challenge_control.h"
+#include "game/match/coin_status_display.h"
 #include "game/match/create_game_control.h"
 #include "game/match/free_play_control.h"
 #include "game/match/freeplay_full_message.h"
@@ -98,6 +100,35 @@ void BuildVersusControl(GameObject& root) {
     match.spectatorVerticalOffset = -0.44f;  // the spots lie on the ground, and an animal's origin above it
 }
 
+void BuildChallengeControl(GameObject& root) {
+    auto& match = root.AddComponent<ChallengeControl>();
+    EquipMatch(match);
+    match.DigitalClockPrefab = Templates::Get("DigitalClock");
+    match.ReadyMessagePrefab = Templates::Get("ReadyMessage");
+    match.ScoreboardPrefab = Templates::Get("ChallengeScoreboardV2");
+    match.CountDownStartPrefab = Templates::Get("countDownStart");
+    match.statusDisplayPrefab = Templates::Get("PlayerStatusDisplay");
+    match.coinDisplayPrefab = Templates::Get("CoinStatusDisplay");
+    match.RetryMessagePrefab = Templates::Get("SuicideNote");
+    match.CameraResetSpeed = 40;
+    match.CameraResetZoomSpeed = 20;
+    match.OnlineCountdownTime = 3;
+    match.HostResyncInterval = 1;
+    match.DanceTime = 1.5f;
+    match.StartDelay = 1;
+}
+
+void BuildCoinStatusDisplay(GameObject& root) {
+    auto& display = root.AddComponent<CoinStatusDisplay>();
+    display.IconCanvas = AddScreenCanvas(root);
+    display.IconCanvas->mode = Canvas::Mode::Camera;
+    display.CanvasGroup = root.AddComponent<CanvasGroup>();
+    // Beside the last of the status slots.
+    GameObject& cell = AddRect(root, "Coins", Placement::Corner({0, 1}, {120 + 68 * kLobbySlots + 12, -16}, {60, 60}));
+    display.Coin = AddImage(cell, "Coin", "party/board#coin", Placement::Fill());
+    display.Checkmark = kit::Icon(cell, "check", Placement::Corner({1, 0}, {6, -6}, {30, 30}), kit::kTeal);
+}
+
 void BuildFreePlayControl(GameObject& root) {
     auto& match = root.AddComponent<FreePlayControl>();
     EquipMatch(match);
@@ -130,6 +161,8 @@ void RegisterMatchTemplates() {
     Templates::Register("VersusControl", BuildVersusControl);
     Templates::Register("FreePlayControl", BuildFreePlayControl);
     Templates::Register("PlayerStatusDisplay", BuildPlayerStatusDisplay);
+    Templates::Register("CoinStatusDisplay", BuildCoinStatusDisplay);
+    Templates::Register("ChallengeController", BuildChallengeControl);
 }
 
 void AddMatchToScene(Level& level) {
@@ -137,9 +170,9 @@ void AddMatchToScene(Level& level) {
     auto& creator = GameObject::Create("Match Creator").AddComponent<CreateGameControl>();
     creator.LevelLayout = level;
     creator.GraphPaper = GameObject::FindFirstOfType<Graphpaper>(Search::IncludeInactive);
-    // TODO(match): the controllers of free play and challenges.
     creator.GameModePrefabs[GameMode::CREATIVE] = Templates::Get("VersusControl");
     creator.GameModePrefabs[GameMode::PARTY] = Templates::Get("VersusControl");
+    creator.GameModePrefabs[GameMode::CHALLENGE] = Templates::Get("ChallengeController");
     creator.GameModePrefabs[GameMode::FREEPLAY] = Templates::Get("FreePlayControl");
 }
 

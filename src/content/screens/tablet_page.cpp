@@ -96,7 +96,8 @@ GameObject& Body(GameObject& screen, float width = 640) {
 GameObject& HomePage(GameObject& parent, std::string name, const std::string& titleTerm) {
     GameObject& page = AddRect(parent, std::move(name));
     // A room's title can be a long name: it shrinks to its line rather than run into the keys below.
-    Text& title = *Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20)).GetComponent<Text>();
+    Text& title =
+        *Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20)).GetComponent<Text>();
     title.bestFit = true;
     title.minFontSize = 18;
     GameObject& keys = AddRect(page, "Keys", Placement::Fill({24, 96, 24, 20}));

@@ -76,6 +76,7 @@ public:
     void Touch(Collider& other);
     int BeeCount() const { return static_cast<int>(beeTransforms.size()); }
     BeeState StateOf(int bee) const { return beeState[bee]; }
+    bool Walks(int bee) const { return bee >= BeeCount() - indicatorBeeNum; }
 
     void Enable() override;
     using Placeable::Place;
@@ -109,7 +110,6 @@ private:
     void Steer(int bee, float time);
     void ShowBee(int bee, bool shown);
     bool BeeShown(int bee) const;
-    bool Walks(int bee) const { return bee >= BeeCount() - indicatorBeeNum; }
     void SharePlacing();
     void SetSting(bool on);
     static bool Hit(int rate);

@@ -2,9 +2,19 @@
 
 #include "engine/core/collections.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/blocks/water_splash.h"
 
 namespace tarnwick {
+namespace {
+
+/// Banks, rocks and floating pieces stand in the water from the start; only what moves by itself falls in.
+bool FallsIn(const Collider& other) {
+    const auto body = other.AttachedBody();
+    return body && body->type == BodyType::Dynamic;
+}
+
+}  // namespace
 
 void WaterPool::Start() {
     for (int i = 0; i < poolSize && SplashPrefab; ++i) {
@@ -48,13 +58,13 @@ void WaterPool::Update() {
 }
 
 void WaterPool::OnCollisionEnter(const Collision& collision) {
-    if (!collision.other.AttachedBody()) return;  // the banks and rocks that stand in it
+    if (!FallsIn(collision.other)) return;
     const Vec2 at = collision.points.empty() ? collision.OtherObject().Position2D() : collision.points.front().point;
     createSplash(collision.OtherObject(), at);
 }
 
 void WaterPool::OnTriggerEnter(Collider& other) {
-    if (!other.AttachedBody()) return;
+    if (!FallsIn(other)) return;
     // The splash rises from the surface straight below whatever came in.
     const Collider* surface = GetComponent<Collider>().Get();
     const Vec2 at = other.SceneObject().Position2D();

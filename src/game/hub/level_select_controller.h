@@ -82,8 +82,9 @@ public:
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
     Ref<TreeHouseRenderControl> treehouseRenderControl;
 
-    // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3.
-    float CameraHeight = 18;
+    // Units of height at least, once an animal is picked: tall enough that the decks' doors stay in view at 4:3, and
+    // no taller, so that a pad's cursor still reaches the animals.
+    float CameraHeight = 16;
     float HotSeatMessageTime = 4;
     float ForceStartTime = 10;
     float readyTime = 3;  // seconds from the countdown's start to the locking of the votes

@@ -195,6 +195,8 @@ protected:
     /// Runs `runAfter` once the loading screen has gone after the set-up.
     Routine WaitForPostSetupStart(Continuation runAfter);
     static bool IsLoadingScreenHidden();
+    /// The host has lifted the loading screen after everybody's set-up.
+    bool PostSetupStart() const { return postSetupStart; }
     static bool InSession();
     /// The game players of the session that exist on this machine, queued or not.
     static PlayerList TrackedPlayers();

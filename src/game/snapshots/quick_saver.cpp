@@ -10,6 +10,7 @@
 #include "engine/storage/file.h"
 #include "engine/storage/lzma.h"
 #include "engine/text/strings.h"
+#include "game/blocks/crumbling_block.h"
 #include "game/blocks/goal_block.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
@@ -123,7 +124,7 @@ void QuickSaver::OnUnsaveablePieceDestroyed(Ref<Placeable> piece) {
 
 void QuickSaver::OnPieceDestroyed(Ref<Placeable> piece) {
     // Other saveable pieces are simply not collected any more.
-    if (piece.As<GoalBlock>()) OnUnsaveablePieceDestroyed(piece);
+    if (piece.As<GoalBlock>() || piece.As<CrumblingBlock>()) OnUnsaveablePieceDestroyed(piece);
 }
 
 void QuickSaver::ClearInitialDestroyedObjects() {

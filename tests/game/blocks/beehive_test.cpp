@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/net/net_host.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/blocks/bee_swarm.h"
 #include "game/frame/events/match_events.h"
 #include "game/net/network_surrogate.h"
@@ -51,9 +52,16 @@ TEST_F(Bees, ARunnerWhoComesNearIsChasedAloneAndStungAndTheSwarmHoversAndGoesHom
     RunSeconds(hive.birthTime);
     EXPECT_TRUE(hive.beesMoving);
     EXPECT_TRUE(hive.beeHazard->IsEnabled());
+    // The bees are seen, and flock round the middle.
+    for (int bee = 0; bee < hive.BeeCount(); ++bee) {
+        const GameObject& seen = hive.followBees->Child(bee);
+        EXPECT_TRUE(seen.GetComponent<SpriteRenderer>()->IsEnabled()) << bee;
+        if (!hive.Walks(bee)) EXPECT_LT(Distance(seen.Position2D(), Middle(hive)), 3) << bee;
+    }
 
     ASSERT_TRUE(RunUntil([&] { return bool(runner.dying); }, 8));
     EXPECT_FALSE(bystander.dying);
+    EXPECT_EQ(runner.LastDeath, "Beehive");
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Beehive_FollowPlayer_Catch"), 1);
     const Vec2 body = runner.SceneObject().Position2D();
     // Over the body for a while, then home.

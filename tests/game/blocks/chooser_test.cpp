@@ -3,6 +3,8 @@
 #include "game/blocks/blackhole.h"
 #include "game/blocks/punching_plant.h"
 #include "game/frame/events/match_events.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
 #include "support/character_fixture.h"
 
 // Traps that choose their own victims: the black hole and the punching plant.
@@ -42,6 +44,8 @@ TEST_F(Choosers, ABlackHolePullsARunnerInAndSwallowsItUntilItIsSwitchedOff) {
     EXPECT_LT(runner.SceneObject().LocalScale().x, 0.01f);
     EXPECT_LT(Distance(runner.SceneObject().Position2D(), hole.SceneObject().Position2D()), 0.01f);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Black_Hole"), 1) << "swallowed once";
+    EXPECT_EQ(runner.LastDeath, "Blackhole");
+    EXPECT_EQ(StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatCount>("DeathsByBlackHole").count, 1);
 
     hole.SetActive(false);
     RunFrames(2);
@@ -69,6 +73,7 @@ TEST_F(Choosers, APlantPunchesEveryoneOnTheSideItTurnedToAndSeesNobodyBehindACra
     EXPECT_TRUE(second.dying);
     EXPECT_FALSE(hidden.dying);
     EXPECT_GT(first.chrRigidBody->Velocity().x, 0) << "thrown away from the plant";
+    EXPECT_EQ(first.LastDeath, "PunchingPlant");
     ASSERT_TRUE(RunUntil([&] { return !plant.afraid; }, 1));
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_PunchingPlant_Punch"), 1);
 }

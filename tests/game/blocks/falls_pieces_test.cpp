@@ -3,11 +3,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/falling_ice.h"
+#include "game/blocks/moving_level_block.h"
+#include "game/blocks/wave_move_v2.h"
 #include "game/blocks/wind_area.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/layers.h"
-#include "support/character_fixture.h"
+#include "rider_fixture.h"
 
 namespace tarnwick {
 namespace {
@@ -87,6 +89,83 @@ TEST_F(FallsPieces, ARockHarmsNobodyAtFirstAndIsGoneAtTheNextPhase) {
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
     RunFrames(2);
     EXPECT_FALSE(GameObject::FindFirstOfType<FallingIce>());
+}
+
+/// A log whose deck lies at height 0 around x 4, drifting four cells to the right and back in four seconds, and a surge
+/// eight wide and three high above height 0 at x 14.
+constexpr const char* kPoolCorner = R"({"type": "map", "width": 30, "height": 10, "tilewidth": 48, "tileheight": 48,
+    "layers": [{"type": "objectgroup", "objects": [
+      {"id": 1, "type": "DriftingLog", "x": 216, "y": 468, "point": true, "properties": [
+        {"name": "drift", "type": "float", "value": 4}, {"name": "seconds", "type": "float", "value": 4}]},
+      {"id": 2, "type": "Surge", "x": 504, "y": 312, "width": 384, "height": 144}]}]})";
+
+class FallsSetPieces : public RiderTest {
+public:
+    void SetUp() override {
+        BuildTiledMap(kPoolCorner);
+        for (const auto& piece : GameObject::FindAllOfType<Placeable>()) piece->Place(0);
+        RunSteps(2);
+    }
+};
+
+TEST_F(FallsSetPieces, ALogCarriesWhoStandsOnItAndSetsOffWithoutAJolt) {
+    auto& log = *GameObject::FindFirstOfType<MovingLevelBlock>();
+    const float home = log.Mover->Position2D().x;
+    Run();
+    RunSteps(60);
+    ToPlacing();
+    RunSteps(2);
+    EXPECT_NEAR(log.Mover->Position2D().x, home, 1e-3f);
+
+    StartRun();
+    Character& rider = AddPlayer({home, 0.3f});
+    RunSteps(10);
+    Go();
+    RunSteps(1);
+    EXPECT_LT(log.GetPhysicsModifier().at(0).Magnitude, 1) << "the way home is no speed";
+    const float offset = FeetOf(rider).x - log.Mover->Position2D().x;
+    for (int step = 0; step < 100; ++step) {
+        RunSteps(1);
+        ASSERT_LT(std::abs(FeetOf(rider).x - log.Mover->Position2D().x - offset), 0.15f) << step;
+    }
+    EXPECT_GT(log.Mover->Position2D().x, home + 2);
+    EXPECT_TRUE(rider.onGround);
+}
+
+class HoldWatch : public Component, public IGameEventListener {
+public:
+    int held = 0;
+    void Awake() override { GameEventManager::ChangeListener<HoldRespawnEvent>(*this, true); }
+    void handleEvent(GameEvent& e) override { held += e.As<HoldRespawnEvent>()->Hold ? 1 : -1; }
+};
+
+TEST_F(FallsSetPieces, ARunThatEndsMidSurgeLeavesNoRespawnHeldAndSuddenDeathSurgesOnce) {
+    auto& watch = GameObject::Create("Watch").AddComponent<HoldWatch>();
+    auto& surge = *GameObject::FindFirstOfType<WaveMoveV2>();
+    const auto water = [&] { return GameObject::Find("Surge/Water")->Position2D().y; };
+    const float calm = water();
+    Run();
+    RunSteps(350);  // seven seconds: standing high
+    EXPECT_GT(water(), calm + 2);
+    EXPECT_EQ(watch.held, 1);
+    ToPlacing();
+    EXPECT_EQ(watch.held, 0);
+    RunSteps(5);
+    EXPECT_NEAR(water(), calm, 1e-3f);
+
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::SUDDENDEATH));
+    RunSteps(2);
+    Go();
+    int rises = 0;
+    bool high = false;
+    for (int step = 0; step < 1500; ++step) {
+        RunSteps(1);
+        if (!high && water() > calm + 2) ++rises;
+        high = water() > calm + 2;
+    }
+    EXPECT_EQ(rises, 1);
+    EXPECT_TRUE(surge.waving);
+    EXPECT_EQ(watch.held, 0);
 }
 
 }  // namespace

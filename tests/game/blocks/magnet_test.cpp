@@ -1,51 +1,71 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/blocks/attractor_repulsor.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
+#include "game/frame/layers.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {
 namespace {
 
-using Magnets = RiderTest;
-
-Ref<Projectile> FirstFlying() {
-    for (const auto& projectile : GameObject::FindAllOfType<Projectile>()) {
-        if (projectile->SceneObject().ActiveInHierarchy()) return projectile;
+class Magnets : public RiderTest {
+public:
+    /// Where the launcher's first shot is after `seconds` of flight, with or without a magnet at `magnetAt`.
+    Vec2 ShotAfter(const char* launcher, Vec2 magnetAt, bool withMagnet, float seconds, bool* ended = nullptr) {
+        auto& shooter = PutItem<ProjectileLauncher>(launcher, {0, 20});
+        Placeable* magnet = withMagnet ? &PutItem("Magnet", magnetAt) : nullptr;
+        Run();
+        Ref<Projectile> shot;
+        const bool fired = RunUntil([&] { return bool(shot = Flying()); }, 4);
+        EXPECT_TRUE(fired) << launcher;
+        Vec2 at{};
+        if (fired) {
+            RunSeconds(seconds);
+            at = shot->SceneObject().Position2D();
+            if (ended) *ended = !shot->SceneObject().ActiveInHierarchy();
+        }
+        shooter.DestroySelf(true, false, false);
+        if (magnet) magnet->DestroySelf(true, false, false);
+        ToPlacing();
+        return at;
     }
-    return nullptr;
+
+    static Ref<Projectile> Flying() {
+        for (const auto& projectile : GameObject::FindAllOfType<Projectile>()) {
+            if (projectile->SceneObject().ActiveInHierarchy()) return projectile;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Magnets, ArrowsAndBallsBendTowardsAMagnetBesideTheirPath) {
+    struct Case {
+        const char* launcher;
+        Vec2 magnet;
+        float seconds;
+    };
+    for (const Case& each : {Case{"Crossbow", {5, 22}, 0.4f}, Case{"FlamingBallLauncher", {4, 21}, 0.3f}}) {
+        SCOPED_TRACE(each.launcher);
+        const Vec2 straight = ShotAfter(each.launcher, each.magnet, false, each.seconds);
+        const Vec2 bent = ShotAfter(each.launcher, each.magnet, true, each.seconds);
+        EXPECT_LT(Distance(bent, each.magnet), Distance(straight, each.magnet) - 0.2f);
+    }
 }
 
-TEST_F(Magnets, AnArrowBendsTowardsAMagnetBesideItsPathAndEndsInOneRightInIt) {
-    struct Case {
-        const char* what;
-        float magnetAbove;  // how far above the arrow's path
-        bool ends;
-    };
-    for (const Case& each : {Case{"beside", 2, false}, Case{"in the way", 0, true}, Case{"none", 50, false}}) {
-        SCOPED_TRACE(each.what);
-        auto& bow = PutItem<ProjectileLauncher>("Crossbow", {0, 20});
-        auto& magnet = PutItem("Magnet", {5, 20 + each.magnetAbove});
-        Run();
-        Ref<Projectile> arrow;
-        ASSERT_TRUE(RunUntil([&] { return bool(arrow = FirstFlying()); }, 3));
-        ASSERT_GT(arrow->Body()->Velocity().x, 0);
-        RunSeconds(0.4);
-        if (each.ends) {
-            EXPECT_FALSE(arrow->SceneObject().ActiveInHierarchy()) << "it ends in the core";
-        } else {
-            ASSERT_TRUE(arrow->SceneObject().ActiveInHierarchy());
-            const Vec2 velocity = arrow->Body()->Velocity();
-            if (each.magnetAbove < 10) {
-                EXPECT_GT(velocity.y, 1) << "bent up towards the magnet";
-                EXPECT_GT(arrow->SceneObject().Position().y, 20.05f);
-            } else {
-                EXPECT_EQ(velocity.y, 0);
-            }
-        }
-        bow.DestroySelf(true, false, false);
-        magnet.DestroySelf(true, false, false);
-        ToPlacing();
-    }
+TEST_F(Magnets, AShotThatReachesTheCoreOfAFieldEndsThere) {
+    // A field alone, with no magnet to hit, across the arrow's path.
+    GameObject& field = GameObject::Create("Field");
+    field.SetLayer(layers::kAirField);
+    field.SetPosition(Vec2(3, 20.3f));
+    AddCircleTrigger(field, 2);
+    auto& pull = field.AddComponent<AttractorRepulsor>();
+    pull.radius = 2;
+    pull.innerRadius = 0.5f;
+    bool ended = false;
+    ShotAfter("Crossbow", {}, false, 0.5f, &ended);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(pull.affectedProjectiles.empty());
 }
 
 }  // namespace

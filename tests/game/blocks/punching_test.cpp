@@ -36,6 +36,7 @@ TEST_F(Punching, AStepOnThePlatePunchesAndTheVictimDiesAndLandsShortOfTheNextWal
     EXPECT_EQ(block.GetHitTriggerMask(), 1);
     ASSERT_TRUE(RunUntil([&] { return bool(victim.dying); }, 1));
     EXPECT_FALSE(stepper.dying);
+    EXPECT_EQ(victim.LastDeath, "PunchingBlock");
     EXPECT_NEAR(victim.SceneObject().Position().x, 4.5f - block.hazard->characterThickness, 0.05f);
     EXPECT_EQ(victim.deathPauseVel.x, block.hazard->strength * Normalized(Vec2(1, 0.5f)).x);
     EXPECT_EQ(Audio::TimesPosted("SFX_Pieces_Boxing_Glove_PlayerHit"), 1) << "once a punch, whatever touches";

@@ -1,0 +1,88 @@
+#include "game/blocks/collapsing_block.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "game/character/character.h"
+#include "game/frame/modifiers.h"
+#include "game/match/game_control.h"
+#include "game/net/network_surrogate.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kRestHeight = 0.44f;
+
+}  // namespace
+
+void CollapsingBlock::OnCollisionStay(const Collision& collision) {
+    if (const auto character = collision.other.GetComponentInParent<Character>()) SteppedOnBy(*character);
+}
+
+void CollapsingBlock::OnTriggerEnter(Collider& other) {
+    if (const auto character = other.GetComponentInParent<Character>()) SteppedOnBy(*character);
+}
+
+void CollapsingBlock::SteppedOnBy(Character& character) {
+    if (!isActive || collided) return;
+    const float feet =
+        character.SceneObject().Position2D().y - kRestHeight * Modifiers::GetInstance().CharacterRelativeScale();
+    if (feet <= SceneObject().Position2D().y + VyTriggerOffset) return;
+    collided = true;
+    if (NetSurrogate) NetSurrogate->SetTriggerVal();
+}
+
+void CollapsingBlock::FixedUpdate() {
+    ActiveBlock::FixedUpdate();
+    if (NetSurrogate && NetSurrogate->TriggerVal()) collided = true;
+    if (!real) {
+        soundPlayed = false;
+        Reset();
+        return;
+    }
+    if (!collided) {
+        soundPlayed = false;
+        return;
+    }
+    if (Paused()) return;
+    collideTime += Time::kStep;
+    if (collideTime < Delay) return;
+    if (TrapDoorAnimator) TrapDoorAnimator->SetBool("Open", true);
+    SwitchColliderTo(ColliderModeEnum::NoColliders);
+    if (!std::exchange(soundPlayed, true)) Audio::PostEvent("SFX_Pieces_Trap_Door", SceneObject());
+}
+
+void CollapsingBlock::Reset() {
+    ActiveBlock::Reset();
+    if (TrapDoorAnimator) TrapDoorAnimator->SetBool("Open", false);
+    // Shut again with the colliders of the phase, so that it keeps others out while they build.
+    if (real && (collided || collideTime > 0)) {
+        const auto match = GameControl::Current();
+        const bool running = !match || match->Phase == GamePhase::PLAY || match->Phase == GamePhase::SUDDENDEATH;
+        SwitchColliderTo(running ? ColliderModeEnum::RunPhase : ColliderModeEnum::PlacedPhase);
+    }
+    collided = false;
+    collideTime = 0;
+}
+
+void CollapsingBlock::Enable() {
+    ActiveBlock::Enable();
+    real = true;
+}
+
+void CollapsingBlock::Disable() {
+    ActiveBlock::Disable();
+    real = false;
+}
+
+void CollapsingBlock::Pause() {
+    ActiveBlock::Pause();
+    if (TrapDoorAnimator) TrapDoorAnimator->speed = 0;
+}
+
+void CollapsingBlock::Unpause() {
+    ActiveBlock::Unpause();
+    if (TrapDoorAnimator) TrapDoorAnimator->speed = 1;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/blocks/active_block.h"
+
+namespace tarnwick {
+
+class Animator;
+class Character;
+
+/// A trap door: a runner who stands on it opens it after a delay, and it stays open until the next reset. Machines
+/// share only the news that somebody stepped on it, and each counts the delay itself.
+class CollapsingBlock : public ActiveBlock {
+public:
+    /// Seconds from the step to the opening.
+    float Delay = 0.5f;
+    /// Bool "Open".
+    Ref<Animator> TrapDoorAnimator;
+    /// How far above the block's middle a runner's feet must be: one that bumps it from below opens nothing.
+    float VyTriggerOffset = 0.4f;
+
+    bool Collided() const { return collided; }
+
+    void Disable() override;
+    void Enable() override;
+    void Reset() override;
+    void Pause() override;
+    void Unpause() override;
+
+protected:
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
+    void OnCollisionStay(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
+    /// Also for one who already stood there when the run began.
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
+
+private:
+    void SteppedOnBy(Character& character);
+
+    bool collided = false;
+    float collideTime = 0;
+    bool real = true;
+    bool soundPlayed = false;
+};
+
+}  // namespace tarnwick

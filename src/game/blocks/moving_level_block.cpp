@@ -1,0 +1,61 @@
+#include "game/blocks/moving_level_block.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace tarnwick {
+
+void MovingLevelBlock::Awake() {
+    MultipiecePart::Awake();
+    pms = {{PhysicsModifier::ModType::BaseMotion, 0, {0, 0}, SceneObject()}};
+    lastPosition = MoverPosition();
+}
+
+Vec2 MovingLevelBlock::MoverPosition() const { return (Mover ? *Mover : SceneObject()).Position2D(); }
+
+void MovingLevelBlock::Act(float deltaTime) {
+    const Vec2 position = MoverPosition();
+    velocity = (position - lastPosition) / deltaTime;
+    lastPosition = position;
+}
+
+Placeable::ModifierList MovingLevelBlock::GetPhysicsModifier() {
+    if (pms.empty()) return pms;
+    PhysicsModifier& carry = pms.front();
+    const bool moving = Dot(velocity, velocity) > 0;
+    carry.Direction = moving ? Normalized(velocity) : Vec2{0, 0};
+    carry.Magnitude = moving ? Length(velocity) : 0;
+    return pms;
+}
+
+void MovingLevelBlock::SpriteAssignmentRule(SpriteRenderer& sprite) {
+    if (CustomAttachedSpriteLayer.empty()) return MultipiecePart::SpriteAssignmentRule(sprite);
+    sprite.sortingLayer = CustomAttachedSpriteLayer;
+}
+
+void MovingLevelBlock::Activate() {
+    MultipiecePart::Activate();
+    // Where it went back to while it slept is no speed to hand a rider.
+    lastPosition = MoverPosition();
+    velocity = {0, 0};
+    if (MoverAnimator) MoverAnimator->SetBool("Moving", true);
+}
+
+void MovingLevelBlock::Reset() {
+    MultipiecePart::Reset();
+    if (MoverAnimator) MoverAnimator->SetBool("Moving", false);
+    velocity = {0, 0};
+    lastPosition = MoverPosition();
+}
+
+void MovingLevelBlock::Pause() {
+    MultipiecePart::Pause();
+    if (MoverAnimator) MoverAnimator->speed = 0;
+}
+
+void MovingLevelBlock::Unpause() {
+    MultipiecePart::Unpause();
+    if (MoverAnimator) MoverAnimator->speed = 1;
+}
+
+}  // namespace tarnwick

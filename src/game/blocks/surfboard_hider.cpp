@@ -1,0 +1,30 @@
+#include "game/blocks/surfboard_hider.h"
+
+#include "game/frame/events/match_events.h"
+#include "game/frame/game_event_manager.h"
+
+namespace tarnwick {
+
+void SurfboardHider::ShowSurfboard() {
+    if (surfboard) surfboard->SetActive(true);
+}
+
+void SurfboardHider::HideSurfboard() {
+    if (surfboard) surfboard->SetActive(false);
+}
+
+void SurfboardHider::holdRespawn() {
+    holding = true;
+    GameEventManager::SendEvent(HoldRespawnEvent(true));
+}
+
+void SurfboardHider::allowRespawn() {
+    holding = false;
+    GameEventManager::SendEvent(HoldRespawnEvent(false));
+}
+
+void SurfboardHider::ReleaseHold() {
+    if (holding) allowRespawn();
+}
+
+}  // namespace tarnwick
