@@ -8,6 +8,7 @@
 #include "content/levels/pyramid.h"
 #include "content/levels/rooftops.h"
 #include "content/levels/waterfall.h"
+#include "content/levels/windmill.h"
 #include "content/match/match_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
@@ -46,6 +47,7 @@ void RegisterLevels() {
     RegisterWaterfall();
     RegisterPyramid();
     RegisterCrumblingBridge();
+    RegisterWindmill();
 }
 
 }  // namespace tarnwick
