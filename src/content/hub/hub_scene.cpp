@@ -393,7 +393,8 @@ void BuildHub() {
     AddLevelPortal(ground, "Farm", LevelName::FARM, PortalID::FARM, {21, -0.2f});
     AddLevelPortal(ground, "Rooftops", LevelName::ROOFTOPS, PortalID::ROOFTOPS, {26.2f, -0.2f});
     if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::CRUMBLINGBRIDGE))) {
-        AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, PortalID::CRUMBLINGBRIDGE, {31.4f, -0.2f});
+        AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, PortalID::CRUMBLINGBRIDGE,
+                       {31.4f, -0.2f});
     }
     const std::array kFlashTints{Color::Hex(0xffc93c), Color::Hex(0xff8fc8), Color::Hex(0x7fe0d0)};
     for (int i = 0; i < 4; ++i) {

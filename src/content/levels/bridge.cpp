@@ -20,7 +20,10 @@ constexpr float kPlankWidth = 2;
 
 void AddNoonSky(GameObject& backdrop) {
     BackdropLayer sky(backdrop, "Sky", 0.05f);
-    sky.Sky({{0, Color::Hex(0xf6f0d8)}, {0.35f, Color::Hex(0xcfe6ee)}, {0.7f, Color::Hex(0x8fc3e4)}, {1, Color::Hex(0x5f9fd6)}},
+    sky.Sky({{0, Color::Hex(0xf6f0d8)},
+             {0.35f, Color::Hex(0xcfe6ee)},
+             {0.7f, Color::Hex(0x8fc3e4)},
+             {1, Color::Hex(0x5f9fd6)}},
             -4, 12);
     sky.Sun({-3, 10}, 1.8f, Color::Hex(0xfffbe6));
     BackdropLayer(backdrop, "Clouds", 0.12f).Clouds(10, 5, 11, Color::Hex(0xffffff, 0.75f), 1.2f, 0.05f);
@@ -76,7 +79,9 @@ void BuildBridgeSpan(GameObject& root) {
         // Something flung at it from the side still cracks it.
         plank.XAxis_VelocityTriggerValue = 16;
         plank.YAxis_VelocityTriggerValue = 12;
-        plank.artReference = {"levels/bridge#plank", "levels/bridge#plank-cracked", "levels/bridge#plank-split",
+        plank.artReference = {"levels/bridge#plank",
+                              "levels/bridge#plank-cracked",
+                              "levels/bridge#plank-split",
                               {"levels/bridge#plank-fall-0", "levels/bridge#plank-fall-1", "levels/bridge#plank-fall-2",
                                "levels/bridge#plank-fall-3"}};
         if (plank.mainArtSprite) plank.mainArtSprite->sprite = plank.artReference.hold;

@@ -147,7 +147,9 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
         }
         const bool recorded = std::any_of(records.begin(), records.end(),
                                           [&](const SaveablePiece& record) { return record.placeable == piece; });
-        if (!recorded) AddAttribute(root.append_child("destroyed"), "path", GetHierarchyPath(piece->SceneObject(), true));
+        if (!recorded) {
+            AddAttribute(root.append_child("destroyed"), "path", GetHierarchyPath(piece->SceneObject(), true));
+        }
     }
     return document;
 }
