@@ -65,7 +65,9 @@ class HubUnlocksScenario(Scenario):
         doors = floor.agree(
             "the marks", lambda state: {door["level"]: door["unlock"] for door in state["doors"] if door["shown"]}
         )
-        self.assertEqual(doors, {"FARM": False, "ROOFTOPS": True}, "the mark is on the Rooftops door everywhere")
+        self.assertEqual(
+            doors, {"FARM": False, "ROOFTOPS": True, "CRUMBLINGBRIDGE": False}, "the mark is on the Rooftops door everywhere"
+        )
         self.assertEqual(
             [(each["kind"], each["level"]) for each in hub(earner)["unlocks"]["waiting"]], [("Level", "OLDMANSION")]
         )
@@ -119,7 +121,7 @@ class HubUnlocksScenario(Scenario):
         earner, one, two = session.devices
         floor.walk(one, "QUANDOR", floor.DOORS[level] - 0.3)
         floor.walk(two, "SHEEP", floor.DOORS[level] + 0.3)
-        scene = {"FARM": "Farm", "ROOFTOPS": "Rooftops"}[level]
+        scene = {"FARM": "Farm", "ROOFTOPS": "Rooftops", "CRUMBLINGBRIDGE": "CrumblingBridge"}[level]
         session.wait_for_all(lambda device: device.scene == scene, scene, seconds=40)
         match = RoomMatch(session)
         match.wait_for_phase("PLACE", seconds=40)
