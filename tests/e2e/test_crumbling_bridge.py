@@ -1,11 +1,12 @@
-"""The crumbling bridge. Two players on one machine play a party match to the winner's banner over the planks, and in
-a room with a dedicated host a plank that a runner lands on hard cracks and falls alike on every machine, is still
-gone in the next round and the next match on that saved level, while a bare run reaches no goal."""
+"""The crumbling bridge. Two players on one machine play a party match to the winner's banner over the planks; in a room
+with a dedicated host a plank that a runner lands on hard cracks and falls alike on every machine, and is still gone
+in the next round and in the next match on that saved level; in a challenge the bridge is whole at the next attempt."""
 
 import os
 from pathlib import Path
 
 from harness import Scenario, main
+from challenge import LocalChallenge
 from match import LocalMatch, OnlineMatch
 
 HUB = "RudiZerazEzadi"
@@ -123,6 +124,21 @@ class CrumblingBridgeScenario(Scenario):
         match.wait_for_phase("PLACE", seconds=90)
         for device in devices:
             self.assertEqual(planks(device), standing, device)
+
+    def test_a_challenge_finds_the_bridge_whole_at_each_attempt(self):
+        match = LocalChallenge(self, level="CrumblingBridge")
+        bot = match.bots[0]
+        match.start_run()
+        bot.run([("right", 16.2)])
+        match.run(0.8)
+        self.stomp(match, bot, 3)
+        match.wait_until(lambda: fallen(match.device), "a plank's fall", seconds=5)
+        match.wait_for_board(seconds=30)
+        match.run(2)
+        match.press_on_board("Retry")
+        match.wait_for_ready(seconds=40)
+        self.assertEqual(match.state()["attempt"], 2)
+        self.assertEqual([damage for _, damage in planks(match.device)], [0] * 11)
 
 
 if __name__ == "__main__":
