@@ -55,7 +55,10 @@ class BuildingScenario(Scenario):
                         play(device, builder.turn_page(True))
                         device.step(30)
                         if builder.book()["page"] == last:
-                            self.assertTrue(builder.book()["items"], "the pause page lies beyond the item pages")
+                            # The last sheet that turning reaches holds the building modes' play buttons; the
+                            # pause page lies beyond it.
+                            self.assertFalse(builder.book()["items"])
+                            self.assertTrue(device.shown("ModeSwitch"), "the play sheet ends the item pages")
                             break
                         self.assertEqual(builder.book()["page"], last + 1)
                         last += 1

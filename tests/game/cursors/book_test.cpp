@@ -52,10 +52,11 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     const InventoryBook& level = Open("InventoryBook");
     const int items = ItemPages(level);
     ASSERT_GE(items, 2);
-    std::vector<std::string> expected = Counted(1, items, std::to_string(items));
+    // The building modes' play sheet is turned to as the last of the item pages.
+    std::vector<std::string> expected = Counted(1, items + 1, std::to_string(items + 1));
     expected.push_back("1 / 1");
     EXPECT_THAT(Numbers(level), ElementsAreArray(expected));
-    EXPECT_EQ(level.OptionPageNumber, items);
+    EXPECT_EQ(level.OptionPageNumber, items + 1);
 
     const InventoryBook& hub = Open("RuleBook");
     const int sheets = static_cast<int>(hub.InventoryPages.size());
