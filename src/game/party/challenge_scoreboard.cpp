@@ -442,10 +442,12 @@ void ChallengeScoreboard::PlaceCursors(bool successful, int numberOfPlayers) {
 }
 
 void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
+    const bool wasShowing = Showing();
     BaseScoreboard::Hide(afterTally, allLocal);
     SetCursorsEnabled(false);
     waitingForHostData = false;
-    if (challengeController && challengeController->HasAuthority()) challengeController->RpcHideScoreboard();
+    // The host's board leads every client's away.
+    if (wasShowing && challengeController && challengeController->HasAuthority()) challengeController->RpcHideScoreboard();
     for (ChallengePlayer& player : players) {
         if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
     }
