@@ -157,6 +157,7 @@ const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
 const Command matchState("match", [](Arguments&, Json& answer) {
     const auto match = GameControl::Current();
     const auto versus = match.As<VersusControl>();
+    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
     answer["phase"] = match ? EnumName(match->Phase) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
     answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;

@@ -74,6 +74,47 @@ class FreePlayScenario(Scenario):
         self.assertTrue(bot.me()["cursor"]["out"])
         self.assertEqual(len(match.state()["pieces"]), 2)
 
+    def open_play_sheet(self, match, bot):
+        bot.press_key("R")
+        match.step(40)
+        # The sheet after the items is the last that the wheel reaches.
+        for _ in range(12):
+            match.device.send("wheel", 1)
+            match.step(30)
+
+    def press(self, match, bot, word):
+        bot.point_at(match.device.point(word))
+        match.step(6)
+        bot.accept()
+        match.step(10)
+        return match.device.one(word)["text"] if word == "ModeSwitch" else None
+
+    def test_with_a_friend_the_book_plays_what_was_built_in_party(self):
+        match = LocalMatch(self, players=2, mode="FREEPLAY")
+        one, two = match.bots
+        match.wait_for_phase("PLACE", seconds=40)
+        one.take("Log")
+        one.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        one.press_key("B")  # the log that the cursor kept goes back
+
+        self.open_play_sheet(match, one)
+        self.assertEqual(match.device.one("ModeSwitch")["text"], "Game mode: Party")
+        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Creative")
+        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Party")
+        if SHOTS:
+            match.device.shot(Path(SHOTS) / "free_play_book.png")
+        self.press(match, one, "PlayButton")
+
+        # The level comes again, as a party match, with the log where it was built.
+        match.wait_until(lambda: match.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+        match.wait_for_phase("PLACE", seconds=60)
+        self.assertEqual(match.state()["mode"], "PARTY")
+        if SHOTS:
+            match.device.shot(Path(SHOTS) / "free_play_reloaded.png")
+        built = [(each["path"], each["world"]) for each in match.device.find("Placeable")]
+        self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
+
 
 if __name__ == "__main__":
     main()

@@ -95,9 +95,10 @@ void AddCrownDoors(TreehouseGrow& tree) {
         PortalID id;
         float x;
     };
-    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, PortalID::OLDMANSION, -4.4f},
-                                CrownDoor{"Waterfall", LevelName::WATERFALL, PortalID::WATERFALL, 0},
-                                CrownDoor{"Pyramid", LevelName::PYRAMID, PortalID::PYRAMID, 4.4f}};
+    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, PortalID::OLDMANSION, -6.3f},
+                                CrownDoor{"Waterfall", LevelName::WATERFALL, PortalID::WATERFALL, -2.1f},
+                                CrownDoor{"Pyramid", LevelName::PYRAMID, PortalID::PYRAMID, 2.1f},
+                                CrownDoor{"WindMill", LevelName::WINDMILL, PortalID::WINDMILL, 6.3f}};
     constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
     GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
     // A branch on either side leads up from the deck of the custom slots.
