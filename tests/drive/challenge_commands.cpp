@@ -2,9 +2,11 @@
 
 #include "drive/drive.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_state.h"
 #include "game/character/character.h"
+#include "game/hub/party_mode_toggle.h"
 #include "game/match/challenge_control.h"
 #include "game/match/digital_clock.h"
 #include "game/match/ready_message.h"
@@ -21,7 +23,10 @@ std::string TextOf(const Ref<Text>& text) { return text ? text->text : ""; }
 
 bool Shows(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
-bool Shows(const Ref<Text>& text) { return text && text->IsEnabled() && text->SceneObject().ActiveInHierarchy(); }
+template <class Widget>
+bool Shows(const Ref<Widget>& widget) {
+    return widget && widget->IsEnabled() && widget->SceneObject().ActiveInHierarchy();
+}
 
 Json DescribeRows(const std::vector<Ref<HighscoreDisplayEntry>>& rows) {
     Json seen = Json::array();
@@ -50,7 +55,11 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
             {"times", DescribeRows(board.fastestTimeEntries)},
             {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
-            {"coins_shown", Shows(board.fastestTimesAllCoinsContainer)}};
+            {"average", Shows(board.AverageLine)},
+            {"bars", std::count_if(board.CharacterSpritesBG.begin(), board.CharacterSpritesBG.end(),
+                                   [](const Ref<Image>& bar) { return Shows(bar); })},
+            {"portraits", std::count_if(board.CharacterSprites.begin(), board.CharacterSprites.end(),
+                                        [](const Ref<Image>& portrait) { return Shows(portrait); })}};
 }
 
 const Command challengeState("challenge", [](Arguments&, Json& answer) {
@@ -92,6 +101,14 @@ const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
     for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
     if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
     answer["id"] = QuibLogin::GetUser()->userId;
+});
+
+// The tree house's colours as its mode shows them: `colours`, by the theme's colour groups.
+const Command theme("challenge-hub-colours", [](Arguments&, Json& answer) {
+    const auto toggle = GameObject::FindFirstOfType<PartyModeToggle>();
+    if (!toggle) throw std::runtime_error("no tree house");
+    answer["colours"] = Json::array();
+    for (const auto& group : toggle->cs) answer["colours"].push_back(group.currentColor.ToHex());
 });
 
 // The results that wait to be posted to a level's board.

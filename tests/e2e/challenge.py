@@ -5,7 +5,7 @@
     match.bots[0].run(FARM_GOAL)
 """
 
-from match import LEVELS, Bot, LocalMatch, Match
+from match import LEVELS, Bot, LocalMatch, Match, OnlineMatch
 
 # Farm as it is built, at a sprint: over the gap to the stack, up the far pasture's side with two kicks off it, and
 # on over the pumpkin, which the last kick clears, to the flag.
@@ -101,10 +101,21 @@ class LocalChallenge(Challenge, LocalMatch):
                 return device
 
         signing = Signing()
-        LocalMatch.__init__(self, signing, players, level, seed, options, **rules)
+        LocalMatch.__init__(self, signing, players, level, seed, options=options, **rules)
         self.user_id = getattr(signing, "id", None)
 
     def start_run(self, bot=None):
         self.wait_for_ready(seconds=40)
         (bot or self.bots[0]).press("jump")
         self.wait_until(lambda: self.state()["running"], "the run")
+
+
+class OnlineChallenge(Challenge, OnlineMatch):
+    """A room on a dedicated host, whose placeholder never runs; each client has one bot."""
+
+    def __init__(self, scenario, clients=2, level="Farm", **rules):
+        OnlineMatch.__init__(self, scenario, clients, level, dedicated=True, **rules)
+
+    @property
+    def clients(self):
+        return self.session.clients

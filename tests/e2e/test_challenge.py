@@ -85,6 +85,30 @@ class ChallengeScenario(Scenario):
         self.assertEqual(match.state()["attempt"], 3)
         self.assertFalse(match.board()["showing"])
 
+    def test_two_players_share_a_countdown_and_see_their_average(self):
+        match = LocalChallenge(self, players=2)
+        one, two = match.bots
+        match.wait_for_ready(seconds=40)
+        two.press("jump")
+        match.wait_until(lambda: match.state()["counting"], "the countdown")
+        self.assertFalse(match.state()["running"])
+        match.run(1.2)
+        self.assertFalse(match.state()["running"], "three steps of half a second, after half a second")
+        match.wait_until(lambda: match.state()["running"], "the run", seconds=3)
+
+        run_farm(match, one)
+        first = match.state()["time"]
+        run_farm(match, two)
+        self.assertTrue(all(player["success"] for player in match.state()["players"]))
+        second = match.state()["time"]
+        match.wait_for_board(seconds=10)
+        match.run(4)
+        board = match.board()
+        shot(match.device, "challenge_two")
+        self.assertAlmostEqual(seconds(board["result"]), (first + second) / 2, delta=0.1)
+        self.assertTrue(board["average"])
+        self.assertEqual((board["portraits"], board["bars"]), (2, 2))
+
 
 if __name__ == "__main__":
     main()

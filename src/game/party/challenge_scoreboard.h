@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/browser/user_info.h"
 #include "game/character/animals.h"

@@ -82,7 +82,7 @@ void ChallengeTimeCache::Send(PostedScore score) {
     const auto answered = [this] { --inFlight; };
     const auto lost = [this, score]() mutable {
         --inFlight;
-        if (++score.retryCount >= maxScoreUploadRetryCount) {
+        if (!KeepAfterLoss(score)) {
             Log::Error("ChallengeTimeCache: gave up on a score of {} after {} tries", score.code, score.retryCount);
             return;
         }

@@ -32,6 +32,8 @@ public:
     static ChallengeTimeCache& Instance();
     static bool HasDataLeftToUpload();
     static bool SamePlayerIds(const std::vector<std::string>& a, const std::vector<std::string>& b);
+    /// Counts a try that was lost in transport; false once the score has had all its tries.
+    static bool KeepAfterLoss(PostedScore& score) { return ++score.retryCount < maxScoreUploadRetryCount; }
 
     void PostDeferredChallengeTime(const std::string& levelCode, const std::vector<std::string>& playerIds, float time,
                                    bool allCoins, int retryCount = 0);
