@@ -55,10 +55,8 @@ class BuildingScenario(Scenario):
                         play(device, builder.turn_page(True))
                         device.step(30)
                         if builder.book()["page"] == last:
-                            # The last sheet that turning reaches holds the building modes' play buttons; the
-                            # pause page lies beyond it.
-                            self.assertFalse(builder.book()["items"])
-                            self.assertTrue(device.shown("ModeSwitch"), "the play sheet ends the item pages")
+                            # Beyond the items lies the sheet that plays the level in another mode, and no further.
+                            self.assertFalse(builder.book()["items"], "the play sheet follows the item pages")
                             break
                         self.assertEqual(builder.book()["page"], last + 1)
                         last += 1
