@@ -123,5 +123,14 @@ TEST_F(UgcSdkTest, FailuresEndTheirOwnTaskWithTheReason) {
     EXPECT_THAT(AwaitFailure(unset), testing::HasSubstr("no service"));
 }
 
+TEST_F(UgcSdkTest, ASessionThatTheServiceNoLongerKnowsIsRenewed) {
+    Await(UgcSdk::ListOwnItems(1, 6));
+    // Another service on a folder of its own has never seen the session.
+    RunningService other(dataFolder / "other");
+    EXPECT_FALSE(SettingsFile::Load(other.settings));
+    EXPECT_EQ(Await(UgcSdk::CreateItem("Fresh", "Ann", "First")).owner, "ann01");
+    EXPECT_EQ(Await(UgcSdk::ListOwnItems(1, 6)).total, 1);
+}
+
 }  // namespace
 }  // namespace tarnwick
