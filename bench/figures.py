@@ -85,7 +85,7 @@ def simulation(pieces):
         stage.close()
 
 
-LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid"]
+LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill"]
 
 
 def level_load():

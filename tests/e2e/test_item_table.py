@@ -19,6 +19,7 @@ GOES_AT = (20, 15)
 # leaves this table once it is mended.
 KNOWN_FAULTS = {}
 SUPPORT = "LongPlank"  # under what must rest on something; at most three cells wide
+SUPPORT_CELLS = 4
 
 
 def sound(pieces):
@@ -46,9 +47,15 @@ def lay_out(items):
             round(at - corner - offset) + offset for at, corner, offset in zip((left, bottom), item["corner"], item["offset"])
         )
 
-    def spot_in(row, width, height):
+    def beyond(item):
+        """The cells that its support reaches past its right side: the support's origin is half a cell right of the
+        item's middle, so it reaches two cells past a narrow item."""
+        width = item["cells"][0]
+        return max(0, (width - 1) // 2 + SUPPORT_CELLS // 2 - (width - 1)) if item["rests"] else 0
+
+    def spot_in(row, width, height, extra=0):
         bottom, first, last, top = ROWS[row]
-        if height > top - bottom + 1 or free[row] + width - 1 > last:
+        if height > top - bottom + 1 or free[row] + width - 1 + extra > last:
             return None
         return free[row], bottom
 
@@ -62,11 +69,11 @@ def lay_out(items):
             if free is None or attempt:
                 batches.append([])
                 free = [first for _, first, _, _ in ROWS]
-            row = next((row for row in range(len(ROWS)) if spot_in(row, width, height)), None)
+            row = next((row for row in range(len(ROWS)) if spot_in(row, width, height, beyond(item))), None)
             if row is not None:
                 break
         batches[-1].append((item, origin(item, *spot_in(row, width, height))))
-        free[row] += width + 1 + item["rests"]
+        free[row] += width + 1 + beyond(item)
     return [batch for batch in batches if batch]
 
 
@@ -106,7 +113,8 @@ class ItemTableScenario(Scenario):
             with self.subTest(name):
                 if item["rests"]:
                     # Its origin is half a cell right of the item's, so that it reaches under all three cells.
-                    play(session, builder.build(SUPPORT, (spot[0], spot[1] - 1)))
+                    # It lies a row under the item's bottom row, which is not the origin's for a tall item.
+                    play(session, builder.build(SUPPORT, (spot[0], spot[1] + item["corner"][1] - 1)))
                     lasting.append(SUPPORT)
                 play(session, builder.take(name))
                 # A cursor stands on the grid, and a piece with an even side lies half a cell beside it.

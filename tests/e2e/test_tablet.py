@@ -180,7 +180,7 @@ class TabletScenario(Scenario):
         device.click(at(device, home + "Leave"))
         device.run(0.5)
         self.assertTrue(present(device, home + "Question/Text"))
-        device.click(at(device, home + "No"))
+        device.click(at(device, home + "LeaveNo"))
         device.run(0.5)
         self.assertFalse(present(device, home + "Question/Text"), "No closes the question")
         device.click(at(device, home + "Credits"))
@@ -189,7 +189,7 @@ class TabletScenario(Scenario):
         back(device)
         device.click(at(device, home + "Leave"))
         device.run(0.5)
-        device.click(at(device, home + "Yes"))
+        device.click(at(device, home + "LeaveYes"))
         self.assertEqual(device.process.wait(30), 0, "Yes closes the game")
 
     def test_volume_language_keys_and_presets_take_effect_at_once_and_survive_a_restart(self):

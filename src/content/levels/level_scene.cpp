@@ -7,6 +7,7 @@
 #include "content/levels/pyramid.h"
 #include "content/levels/rooftops.h"
 #include "content/levels/waterfall.h"
+#include "content/levels/windmill.h"
 #include "content/match/match_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
@@ -44,6 +45,7 @@ void RegisterLevels() {
     RegisterOldHouse();
     RegisterWaterfall();
     RegisterPyramid();
+    RegisterWindmill();
 }
 
 }  // namespace tarnwick

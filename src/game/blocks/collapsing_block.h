@@ -31,6 +31,8 @@ protected:
     void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
     void OnCollisionStay(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
+    /// Also for one who already stood there when the run began.
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
 
 private:
     void SteppedOnBy(Character& character);

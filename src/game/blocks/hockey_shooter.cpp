@@ -36,7 +36,6 @@ void HockeyShooter::UpdateInitialDelay() {
 
 void HockeyShooter::Start() {
     ActiveBlock::Start();
-    ActUpdateMode = ActMode::UPDATE;
     UpdateInitialDelay();
     lastShot = -initialDelay;
 }
