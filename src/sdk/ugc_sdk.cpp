@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
-#include "sdk/launch.h"
 #include "sdk/later.h"
+#include "sdk/launch.h"
 
 namespace tarnwick {
 namespace {
@@ -192,20 +192,22 @@ std::shared_ptr<UgcSdk::Task<std::vector<std::string>>> UgcSdk::UploadItemFile(c
                                                                                const std::string& data) {
     const Call call{"PUT", "/items/" + Segment(id) + "/file?" + Http::EncodeFields({{"path", path}}), data,
                     "application/xml", true};
-    return Start<std::vector<std::string>>(credentials, call, [](const Json& answer) {
-        return answer.at("failed").get<std::vector<std::string>>();
-    });
+    return Start<std::vector<std::string>>(
+        credentials, call, [](const Json& answer) { return answer.at("failed").get<std::vector<std::string>>(); });
 }
 
 std::shared_ptr<UgcSdk::Task<std::string>> UgcSdk::UploadItemResource(const std::string& id, const std::string& path,
                                                                       const std::string& png) {
     const Call call{"POST", "/items/" + Segment(id) + "/pictures?" + Http::EncodeFields({{"path", path}}), png,
                     "image/png", true};
-    return Start<std::string>(credentials, call, [](const Json& answer) { return answer.at("link").get<std::string>(); });
+    return Start<std::string>(credentials, call,
+                              [](const Json& answer) { return answer.at("link").get<std::string>(); });
 }
 
 std::shared_ptr<UgcSdk::Task<UgcSdk::Item>> UgcSdk::UpdateItem(const std::string& id, const Metadata& metadata) {
-    Json body{{"name", metadata.name}, {"author", metadata.author}, {"cover", metadata.cover},
+    Json body{{"name", metadata.name},
+              {"author", metadata.author},
+              {"cover", metadata.cover},
               {"properties", metadata.properties}};
     if (metadata.description) body["description"] = *metadata.description;
     return Start<Item>(credentials, JsonCall("PATCH", "/items/" + Segment(id), body), ReadItem);
@@ -213,10 +215,10 @@ std::shared_ptr<UgcSdk::Task<UgcSdk::Item>> UgcSdk::UpdateItem(const std::string
 
 std::shared_ptr<UgcSdk::Task<UgcSdk::Item>> UgcSdk::SubmitVersion(const std::string& id, const std::string& version,
                                                                   const std::string& description) {
-    return Start<Item>(credentials,
-                       JsonCall("POST", "/items/" + Segment(id) + "/versions",
-                                {{"version", version}, {"description", description}}),
-                       ReadItem);
+    return Start<Item>(
+        credentials,
+        JsonCall("POST", "/items/" + Segment(id) + "/versions", {{"version", version}, {"description", description}}),
+        ReadItem);
 }
 
 std::shared_ptr<UgcSdk::Task<UgcSdk::Page>> UgcSdk::SearchPublishedItems(const Search& search) {
@@ -225,7 +227,8 @@ std::shared_ptr<UgcSdk::Task<UgcSdk::Page>> UgcSdk::SearchPublishedItems(const S
     if (!search.sortKey.empty()) fields.emplace_back("sort", search.sortKey);
     for (const auto& [key, value] : search.properties) fields.emplace_back(key, value);
     if (search.cutoffDays > 0) fields.emplace_back("days", std::to_string(search.cutoffDays));
-    if (search.lowestCompletionRate > 0) fields.emplace_back("lowestRate", fmt::format("{}", search.lowestCompletionRate));
+    if (search.lowestCompletionRate > 0)
+        fields.emplace_back("lowestRate", fmt::format("{}", search.lowestCompletionRate));
     if (search.highestCompletionRate < 1) {
         fields.emplace_back("highestRate", fmt::format("{}", search.highestCompletionRate));
     }
@@ -247,8 +250,8 @@ std::shared_ptr<UgcSdk::Task<UgcSdk::Item>> UgcSdk::GetPublishedItem(const std::
 
 std::shared_ptr<UgcSdk::Task<std::vector<UgcSdk::VersionEntry>>> UgcSdk::ListVersionEntries(
     const std::string& id, const std::string& versionId, int page, int perPage) {
-    const Call call{"GET", "/items/" + Segment(id) + "/versions/" + Segment(versionId) + "/entries?" +
-                               Paging(page, perPage)};
+    const Call call{"GET",
+                    "/items/" + Segment(id) + "/versions/" + Segment(versionId) + "/entries?" + Paging(page, perPage)};
     return Start<std::vector<VersionEntry>>(credentials, call, [](const Json& answer) {
         std::vector<VersionEntry> entries;
         for (const Json& entry : answer.at("entries")) entries.push_back({Text(entry, "path"), Text(entry, "link")});
@@ -269,7 +272,8 @@ std::shared_ptr<UgcSdk::Task<UgcSdk::Flags>> UgcSdk::GetOwnFlags(const std::stri
 }
 
 std::shared_ptr<UgcSdk::Task<bool>> UgcSdk::DeleteItem(const std::string& id) {
-    return Start<bool>(credentials, {"DELETE", "/items/" + Segment(id), "", "", true}, [](const Json&) { return true; });
+    return Start<bool>(credentials, {"DELETE", "/items/" + Segment(id), "", "", true},
+                       [](const Json&) { return true; });
 }
 
 }  // namespace tarnwick

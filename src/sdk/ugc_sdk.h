@@ -63,7 +63,7 @@ public:
         int perPage = 6;
         std::string sortKey;  // "LIKE_COUNT", "SUBSCRIPTION_COUNT" or empty for the newest first
         std::map<std::string, std::string> properties;  // "Modifier" or "GameMode", matched exactly
-        int cutoffDays = 0;  // 0: any age
+        int cutoffDays = 0;                             // 0: any age
         float lowestCompletionRate = 0;
         float highestCompletionRate = 1;
         std::string owner;  // a player's id, or empty for everybody's
@@ -89,7 +89,8 @@ public:
     static std::shared_ptr<Task<Item>> CreateItem(const std::string& name, const std::string& author,
                                                   const std::string& description);
     /// Answers the files that failed: none on success.
-    static std::shared_ptr<Task<std::vector<std::string>>> UploadItemFile(const std::string& id, const std::string& path,
+    static std::shared_ptr<Task<std::vector<std::string>>> UploadItemFile(const std::string& id,
+                                                                          const std::string& path,
                                                                           const std::string& data);
     /// Answers the picture's link.
     static std::shared_ptr<Task<std::string>> UploadItemResource(const std::string& id, const std::string& path,

@@ -58,8 +58,12 @@ struct UgcSdkTest : EngineTest {
         EXPECT_EQ(Await(UgcSdk::UploadItemFile(code, name, kLevel)), std::vector<std::string>{});
         const auto png = Bitmap(8, 6, {200, 100, 50, 255}).EncodePng();
         const std::string link = Await(UgcSdk::UploadItemResource(code, name, std::string(png.begin(), png.end())));
-        Await(UgcSdk::UpdateItem(code, {.name = name, .author = "Ann", .description = "First", .cover = link,
-                                        .properties = {{"GameMode", mode}, {"Modifier", "False"}, {"isPublished", "false"}}}));
+        Await(UgcSdk::UpdateItem(
+            code, {.name = name,
+                   .author = "Ann",
+                   .description = "First",
+                   .cover = link,
+                   .properties = {{"GameMode", mode}, {"Modifier", "False"}, {"isPublished", "false"}}}));
         EXPECT_TRUE(Await(UgcSdk::SubmitVersion(code, "1.0.0", "First Version")).version);
         return code;
     }
@@ -95,7 +99,8 @@ TEST_F(UgcSdkTest, ALevelSharedByOnePlayerIsFoundAndFetchedByAnother) {
     const HttpResponse cover = Http::SendAndWait({.url = item.cover});
     EXPECT_TRUE(Bitmap::Decode(AsBytes(cover.body)));
 
-    const UgcSdk::Page found = Await(UgcSdk::SearchPublishedItems({.nameText = "RUN", .properties = {{"GameMode", "0"}}}));
+    const UgcSdk::Page found =
+        Await(UgcSdk::SearchPublishedItems({.nameText = "RUN", .properties = {{"GameMode", "0"}}}));
     ASSERT_EQ(found.total, 1);
     EXPECT_EQ(found.items[0].id, roof);
     EXPECT_EQ(Await(UgcSdk::SearchPublishedItems({.owner = "ann01"})).total, 2);
