@@ -29,6 +29,7 @@ LEVELS = {
     "RicketyHouse": "OLDMANSION",
     "Waterfall": "WATERFALL",
     "Pyramid": "PYRAMID",
+    "CrumblingBridge": "CRUMBLINGBRIDGE",
     "WindMill": "WINDMILL",
     "Playground": "PROTOTYPE1",
 }

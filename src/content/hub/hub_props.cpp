@@ -171,6 +171,7 @@ const char* HoverHint(LevelName level) {
         case LevelName::OLDMANSION: return "UI_Hover_Level_OldHouse";
         case LevelName::WATERFALL: return "UI_Hover_Level_Waterfall";
         case LevelName::PYRAMID: return "UI_Hover_Level_Pyramid";
+        case LevelName::CRUMBLINGBRIDGE: return "UI_Hover_Crumbling_Bridge";
         case LevelName::WINDMILL: return "UI_Hover_Level_Windmill";
         default: return "UI_Hover_Level_Rooftops";
     }

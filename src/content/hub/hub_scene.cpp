@@ -394,6 +394,10 @@ void BuildHub() {
     AddHandicapPads(ground, {15.5f, 0});
     AddLevelPortal(ground, "Farm", LevelName::FARM, PortalID::FARM, {21, -0.2f});
     AddLevelPortal(ground, "Rooftops", LevelName::ROOFTOPS, PortalID::ROOFTOPS, {26.2f, -0.2f});
+    if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::CRUMBLINGBRIDGE))) {
+        AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, PortalID::CRUMBLINGBRIDGE,
+                       {31.4f, -0.2f});
+    }
     const std::array kFlashTints{Color::Hex(0xffc93c), Color::Hex(0xff8fc8), Color::Hex(0x7fe0d0)};
     for (int i = 0; i < 4; ++i) {
         const float door = i < 2 ? 21 : 26.2f, side = i % 2 == 0 ? -2.05f : 2.05f;

@@ -1,5 +1,6 @@
 #include "content/levels/level_scene.h"
 
+#include "content/levels/bridge.h"
 #include "content/levels/farm.h"
 #include "content/levels/level_props.h"
 #include "content/levels/level_templates.h"
@@ -45,6 +46,7 @@ void RegisterLevels() {
     RegisterOldHouse();
     RegisterWaterfall();
     RegisterPyramid();
+    RegisterCrumblingBridge();
     RegisterWindmill();
 }
 

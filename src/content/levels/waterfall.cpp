@@ -118,9 +118,11 @@ void BuildPlungePool(GameObject& root) {
     pool.SplashPrefab = splash;
     pool.poolSize = 8;
 
-    ShapeRenderer& water = AddShape(root, map.Outline(), Color::Hex(0x4f9fb8), sorting::kForegroundBackground);
-    water.topColor = Color::Hex(0x7fc7d3);
-    water.bottomColor = Color::Hex(0x2f5f7a);
+    // Another river may bring colours of its own.
+    ShapeRenderer& water =
+        AddShape(root, map.Outline(), map.Colour("water", Color::Hex(0x4f9fb8)), sorting::kForegroundBackground);
+    water.topColor = map.Colour("surface", Color::Hex(0x7fc7d3));
+    water.bottomColor = map.Colour("deep", Color::Hex(0x2f5f7a));
     SpriteRenderer& ripples = AddSprite(root, "levels/waterfall#ripples", {0, area.max.y - 0.1f},
                                         sorting::kForegroundBackground, 2);
     ripples.drawMode = SpriteRenderer::DrawMode::Tiled;

@@ -33,8 +33,8 @@ Sprite PictureOf(Animals animal, int outfitBit) {
 /// The door's picture of a level that the tree house has, and a general one for the others.
 Sprite LevelPicture(LevelName level) {
     const int number = static_cast<int>(level);
-    return number <= static_cast<int>(LevelName::WINDMILL) ? Sprite(fmt::format("hub/treehouse#level_{}", number))
-                                                             : Sprite("hub/treehouse#level_any");
+    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
+    return drawn ? Sprite(fmt::format("hub/treehouse#level_{}", number)) : Sprite("hub/treehouse#level_any");
 }
 
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {

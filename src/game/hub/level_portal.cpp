@@ -40,6 +40,16 @@ bool LevelPortal::IsOpenLevel(LevelName level) {
     }
 }
 
+bool LevelPortal::StandsFromFirstDay(LevelName level) {
+    switch (level) {
+        case LevelName::FARM:
+        case LevelName::ROOFTOPS:
+        case LevelName::CRUMBLINGBRIDGE:
+        case LevelName::ROLLERCOASTER: return true;
+        default: return false;
+    }
+}
+
 void LevelPortal::Start() {
     arrows = GetComponentsInChildren<VoteArrow>(Search::IncludeInactive);
     for (const auto& arrow : arrows) arrow->levelPortal = this;

@@ -63,6 +63,9 @@ public:
     Ref<VoteArrow> ArrowOf(Ref<Character> character) const;
     /// A level that the tree house offers at all.
     static bool IsOpenLevel(LevelName level);
+    /// A level whose door stands on the tree house's floor from the first day. A new save does not mark it unlocked,
+    /// for the tree grows with the number of unlocked levels.
+    static bool StandsFromFirstDay(LevelName level);
 
     void handleEvent(GameEvent& e) override;
 

@@ -150,8 +150,10 @@ void LevelSelectController::checkForAvailableUnlocks() {
 
 bool LevelSelectController::CheckCharacterUnlockInLevel(LevelName targetLevel, Animals animal) const {
     const SaveFileData& main = StatTracker::Instance().GetSaveFileDataForMainUser();
-    if (!At(main, "LevelsUnlocked", static_cast<int>(targetLevel)) ||
-        At(main, "CharactersUnlocked", static_cast<int>(animal)) || !StandardPortalTo(targetLevel)) {
+    // A level that stands from the first day is never marked unlocked, and its animal is earned there all the same.
+    const bool open =
+        At(main, "LevelsUnlocked", static_cast<int>(targetLevel)) || LevelPortal::StandsFromFirstDay(targetLevel);
+    if (!open || At(main, "CharactersUnlocked", static_cast<int>(animal)) || !StandardPortalTo(targetLevel)) {
         return false;
     }
     Log::Info("{} ready to unlock", EnumName(animal));

@@ -1,5 +1,6 @@
 // Writes what stands in the level as a snapshot document.
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -136,6 +137,20 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
         }
     }
     for (const std::string& path : initialDestroyedPaths) AddAttribute(root.append_child("destroyed"), "path", path);
+    // A level's own piece that has broken for good in a party stands on in the scene, parked, but has no record; the
+    // map would bring it back whole.
+    for (const SaveablePiece& initial : initialLevelPlaceables) {
+        const Ref<Placeable> piece = initial.placeable;
+        if (!piece || piece->markedForDestruction || !piece->alwaysSaveDamage ||
+            piece->damageLevel < piece->DestroyedDamageLevel) {
+            continue;
+        }
+        const bool recorded = std::any_of(records.begin(), records.end(),
+                                          [&](const SaveablePiece& record) { return record.placeable == piece; });
+        if (!recorded) {
+            AddAttribute(root.append_child("destroyed"), "path", GetHierarchyPath(piece->SceneObject(), true));
+        }
+    }
     return document;
 }
 

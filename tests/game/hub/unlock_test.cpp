@@ -78,6 +78,22 @@ TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoor
     EXPECT_EQ(Logged("METALPLANT ready to unlock"), 0);
 }
 
+TEST_F(Unlocks, TheSnakeIsEarnedOnTheBridgeWhoseDoorStandsFromTheFirstDayWithoutMarkingItUnlocked) {
+    ASSERT_TRUE(PortalTo(LevelName::CRUMBLINGBRIDGE));
+    Count("GamesSinceLastCharacterLevelUnlocked", 3);
+    const auto offered = Check();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->unlockType, UnlockType::Character);
+    EXPECT_EQ(offered->AssociatedCharacter, Animals::SNAKE);
+    EXPECT_EQ(hub->UnlockInLevel, LevelName::CRUMBLINGBRIDGE);
+    EXPECT_TRUE(PortalTo(LevelName::CRUMBLINGBRIDGE)->levelHasUnlock);
+    EXPECT_FALSE(MainSave().Stat<StatBoolArray>("LevelsUnlocked").At(static_cast<int>(LevelName::CRUMBLINGBRIDGE)));
+
+    // A level earned later still has to be earned first.
+    EXPECT_EQ(Logged("SQUIRREL ready to unlock"), 0);
+    EXPECT_EQ(Logged("CHAMELEON ready to unlock"), 0);
+}
+
 TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOfferedWhenAllAreOwned) {
     Count("GamesPlayed", 3);
     GameState::GetInstance().guaranteedUnlocks[player] = true;

@@ -1,0 +1,129 @@
+"""The crumbling bridge. Two players on one machine play a party match to the winner's banner over the planks, and in
+a room with a dedicated host a plank that a runner lands on hard cracks and falls alike on every machine, is still
+gone in the next round and the next match on that saved level, while a bare run reaches no goal."""
+
+import os
+from pathlib import Path
+
+from harness import Scenario, main
+from match import LocalMatch, OnlineMatch
+
+HUB = "RudiZerazEzadi"
+# The broken span lies between 25 and 35, ten cells, too wide for any bare jump: a log in it leaves a sprint's jump,
+# and the other goes out of everybody's way.
+LOGS = [(27.5, 9), (8.5, 17)]
+# Over the log and the rest of the gap at a sprint, and up the step onto the east bank.
+ROUTE = [("right+jump", 30.2), ("right+jump", 44), ("right", 60)]
+# Off the far end of the west bank.
+FALL = [("left", -10)]
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+
+
+def shot(device, name):
+    if SHOTS:
+        device.shot(Path(SHOTS) / f"{name}.png")
+
+
+def planks(device):
+    """Each plank's place along the bridge and its damage, from west to east."""
+    return sorted((round(each["at"][0], 2), each["damage"]) for each in device.send("slabs")["slabs"])
+
+
+def fallen(device):
+    return [x for x, damage in planks(device) if damage >= 3]
+
+
+class CrumblingBridgeScenario(Scenario):
+    def build(self, match):
+        match.wait_for_phase("PLACE", seconds=90)
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, LOGS):
+            bot.place(spot)
+        match.wait_for_run(seconds=60)
+
+    def stomp(self, match, bot, times):
+        """Jumps in place on the plank that the bot stands on, and lands hard each time."""
+        for _ in range(times):
+            bot.press("jump", frames=20)
+            match.run(0.9)
+
+    def cross(self, match, bot, gone):
+        """A sprint over the gap that fallen planks left, and on along the route."""
+        bot.hold("sprint")
+        bot.run([("right+jump", min(gone) - 1.6)] + ROUTE)
+
+    def test_two_players_race_over_the_logs_to_the_winners_banner(self):
+        match = LocalMatch(self, players=2, level="CrumblingBridge", target=50, only="Log", double_box="Off")
+        one, two = match.bots
+        self.build(match)
+        self.assertEqual(len(planks(match.device)), 11)
+        shot(match.device, "bridge-run")
+        # A sprint over the planks cracks none of them; the landing over the gap cracks the one it lands on.
+        one.hold("sprint")
+        one.run(ROUTE)
+        two.run(FALL)
+        self.assertEqual([damage for x, damage in planks(match.device) if x < 25], [0] * 6)
+        self.assertEqual(fallen(match.device), [])
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], 1)
+        self.assertEqual(match.device.send("sounds")["silent"], [])
+        match.device.wait_for_scene(HUB, seconds=30)
+
+    def test_hard_landings_break_planks_alike_everywhere_and_the_gaps_stay_for_the_match_and_its_save(self):
+        match = OnlineMatch(self, clients=2, level="CrumblingBridge", dedicated=True, only="Log", double_box="Off",
+                            target=100, run_time=30)
+        runner, stomper = match.bots
+        devices = match.devices
+        self.build(match)
+
+        # Three hard landings on one plank: it cracks twice and falls, and the stomper with it, into the river.
+        stomper.run([("right", 16.2)])
+        match.run(0.8)
+        under = min(planks(devices[0]), key=lambda plank: abs(plank[0] - stomper.me()["at"][0]))[0]
+        self.stomp(match, stomper, 2)
+        for device in devices:
+            self.assertIn((under, 2), planks(device), device)
+        shot(devices[1], "bridge-cracked")
+        self.stomp(match, stomper, 1)
+        match.wait_until(lambda: under in fallen(devices[0]), "the plank's fall", seconds=5)
+        match.run(0.5)
+        gone = fallen(devices[0])
+        for device in devices:
+            self.assertEqual(planks(device), planks(devices[0]), device)
+        shot(devices[1], "bridge-fallen")
+        self.cross(match, runner, gone)
+        match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=40)
+        self.assertEqual([p["number"] for p in match.state()["players"] if p["success"]], [runner.number])
+
+        # The gap is there for the next round on every machine; the host saves the level as it stands.
+        match.wait_for_phase("PLACE", seconds=60)
+        for device in devices:
+            self.assertEqual(fallen(device), gone, device)
+        saved = match.host.send("match-save", "Bridge")["path"]
+        standing = [plank for plank in planks(match.host) if plank[0] not in gone]
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, [(8.5, 19), (50.5, 20)]):
+            bot.place(spot)
+        match.wait_for_run(seconds=60)
+        for device in devices:
+            self.assertEqual(fallen(device), gone, device)
+        stomper.run(FALL)
+        self.cross(match, runner, gone)
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], runner.number)
+        for device in match.session.clients:
+            self.assertEqual(device.send("sounds")["silent"], [], device)
+
+        # The saved level comes back with its gap and its cracks, on every machine.
+        match.session.wait_until(lambda: all(device.scene == HUB for device in devices), "the hub", seconds=40)
+        match.host.send("match-snapshot", saved)
+        match.session.change_scene("CrumblingBridge")
+        match.wait_for_phase("PLACE", seconds=90)
+        for device in devices:
+            self.assertEqual(planks(device), standing, device)
+
+
+if __name__ == "__main__":
+    main()
