@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kHilltop = R"({"type": "map", "width": 40, "height": 40, "tilewidth": 48, "tileheight": 48,
     "layers": [{"type": "objectgroup", "objects": [
       {"id": 1, "type": "Wind", "x": 0, "y": 480, "width": 960, "height": 960, "properties": [
-        {"name": "power", "type": "float", "value": 12}, {"name": "socks", "type": "string", "value": "-5,-10 5,-10"}]},
+        {"name": "power", "type": "float", "value": 0.6}, {"name": "socks", "type": "string", "value": "-5,-10 5,-10"}]},
       {"id": 2, "type": "Sails", "x": 1440, "y": 960, "point": true, "properties": [
         {"name": "radius", "type": "float", "value": 5}, {"name": "speed", "type": "float", "value": 14}]}]}]})";
 
