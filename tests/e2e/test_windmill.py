@@ -10,7 +10,7 @@ from match import LocalMatch, OnlineMatch
 
 # Logs over the west gap and from the mill's mound up to the east hill.
 BRIDGE = [(14.5, 8), (30.5, 8)]
-ROUTE = [("right+jump", 10.7), ("right+jump", 17.2), ("right", 26.0), ("right+jump", 26.5), ("right+jump", 33.2), ("right", 52)]
+ROUTE = [("right+jump", 10.7), ("right+jump", 17.2), ("right+jump", 25.6), ("right+jump", 33.2), ("right", 52)]
 WINDS = ["Blowing Left", "Blowing Right", "Calm"]
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
@@ -48,6 +48,7 @@ class WindmillScenario(Scenario):
             self.assertGreater(drift, 0.3)
         else:
             self.assertAlmostEqual(drift, 0, delta=0.1)
+        winner.hold("sprint")
         winner.run(ROUTE, seconds=25)
         if SHOTS:
             match.devices[-1].shot(Path(SHOTS) / f"windmill-end{run}.png")
