@@ -1,5 +1,5 @@
-"""The falls and the pyramid, each played on one machine by three players: a bare run from the start reaches no goal in
-the first round, the level's set pieces raise nothing, and every sound that it posts is heard."""
+"""The falls, the pyramid and the windmill, each played on one machine by three players: a bare run from the start
+reaches no goal in the first round, the level's set pieces raise nothing, and every sound that it posts is heard."""
 
 from harness import Scenario, main
 from match import LocalMatch
@@ -7,7 +7,7 @@ from match import LocalMatch
 
 class RoadLevelsScenario(Scenario):
     def test_nobody_crosses_bare_and_nothing_is_silent(self):
-        for level in ["Waterfall", "Pyramid"]:
+        for level in ["Waterfall", "Pyramid", "WindMill"]:
             with self.subTest(level):
                 match = LocalMatch(self, players=3, level=level, only="Log", double_box="Off", run_time=25)
                 match.wait_for_phase("PLACE", seconds=90)
