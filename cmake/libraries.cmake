@@ -7,6 +7,7 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_ttf SDL2_mixer box2d libenet libcurl liblzma libcrypto)
 pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 # A precompiled header serves only files that are compiled with the same flags, so all targets get the same
 # definitions, and none of the feature macros that the libraries suggest.

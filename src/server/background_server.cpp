@@ -20,13 +20,19 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     // The limit above holds only for a body that states its length and is not unpacked.
-    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    // It runs before the body is read, so a body over its route's limit is never taken in.
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         const bool hasBody = request.method != "GET" && request.method != "DELETE" && request.method != "HEAD";
-        if (!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
-            (!hasBody || request.has_header("Content-Length"))) {
-            return HandlerResponse::Unhandled;
+        if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
+            (hasBody && !request.has_header("Content-Length"))) {
+            response.status = 411;
+            response.set_content(R"({"error":"a body must state its length and come unpacked"})", "application/json");
+            return HandlerResponse::Handled;
         }
-        response.status = 411;
+        const std::size_t limit = BodyLimitOf(request.path);
+        if (request.get_header_value<std::uint64_t>("Content-Length") <= limit) return HandlerResponse::Unhandled;
+        response.status = 413;
+        response.set_content(fmt::format(R"({{"error":"the body is larger than {} bytes"}})", limit), "application/json");
         return HandlerResponse::Handled;
     });
 }
@@ -43,6 +49,18 @@ int BackgroundServer::Bind(const std::string& address, int port) {
     const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     return bound;
+}
+
+void BackgroundServer::AllowLargerBodies(const std::string& pathPattern, std::size_t limit) {
+    largerBodies.push_back({std::regex(pathPattern), limit});
+    set_payload_max_length(std::max(limit, payload_max_length_));
+}
+
+std::size_t BackgroundServer::BodyLimitOf(const std::string& path) const {
+    for (const BodyLimit& body : largerBodies) {
+        if (std::regex_match(path, body.path)) return body.limit;
+    }
+    return kLargestBody;
 }
 
 void BackgroundServer::Start() {

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <future>
+#include <regex>
+#include <vector>
 
 namespace tarnwick {
 
@@ -16,7 +18,18 @@ public:
     int Bind(const std::string& address, int port);
     void Start();
 
+    /// Lets the routes whose paths match take bodies up to `limit` bytes; every other route keeps a small limit.
+    /// Call before Start.
+    void AllowLargerBodies(const std::string& pathPattern, std::size_t limit);
+
 private:
+    struct BodyLimit {
+        std::regex path;
+        std::size_t limit;
+    };
+    std::size_t BodyLimitOf(const std::string& path) const;
+
+    std::vector<BodyLimit> largerBodies;
     std::future<void> listening;
 };
 

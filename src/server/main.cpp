@@ -10,6 +10,7 @@
 #include "engine/text/numbers.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
+#include "server/content_files.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -110,6 +111,8 @@ void Serve(const ServiceOptions& options) {
     HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
     const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
+    const ContentFiles contentFiles(options.dataFolder / "files");
+    contentFiles.Sweep(store->KeptFiles());
     const SystemClock clock;
     std::optional<RoomService> rooms;
 
@@ -121,6 +124,7 @@ void Serve(const ServiceOptions& options) {
     AddRoomRoutes(server, *rooms, keys);
     AddWordRoutes(server, options.dataFolder / "words.txt", keys);
     AddBoardRoutes(server, *store, keys);
+    AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
     server.Start();
 
     const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 namespace httplib {
 class Server;
@@ -8,6 +10,8 @@ class Server;
 
 namespace tarnwick {
 
+class BackgroundServer;
+class ContentFiles;
 class RoomService;
 class Store;
 struct ServiceKeys;
@@ -22,5 +26,18 @@ void AddWordRoutes(httplib::Server& server, const std::filesystem::path& wordLis
 /// GET /boards/PruvStatisticsR, /boards/PruvLbR and /boards/PruvLbG: each level's counters and its time and coins
 /// boards, in signed queries. A post also needs the player's own credential, HTTP Basic with user id and token.
 void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys);
+
+}  // namespace tarnwick
+
+namespace tarnwick {
+
+inline constexpr std::size_t kLargestLevelFile = std::size_t{4} << 20;
+inline constexpr std::size_t kLargestPicture = std::size_t{2} << 20;
+
+/// Shared levels under /content: a player trades the local account's user id and token for a session at
+/// /content/sessions (with the game's credential, HTTP Basic), then sends it as "Bearer SESSION". Guests read.
+/// `address` is where players reach the service; the links to files start with it.
+void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
+                      const std::string& address);
 
 }  // namespace tarnwick

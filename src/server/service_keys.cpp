@@ -51,7 +51,8 @@ std::filesystem::path ServiceKeys::WriteClientSettings(const std::filesystem::pa
         {"rooms",
          {{"address", address}, {"profileId", profileId}, {"regionId", regionId}, {"auth", PlayerCredential()}}},
         {"words", {{"address", address + "/words/match"}, {"appId", wordsAppId}, {"appKey", wordsAppKey}}},
-        {"boards", {{"address", address + "/boards/"}, {"sign", boardsSign}}}};
+        {"boards", {{"address", address + "/boards/"}, {"sign", boardsSign}}},
+        {"content", {{"address", address + "/content"}, {"auth", PlayerCredential()}}}};
     const auto file = folder / "client-settings.json";
     File::Write(file, settings.dump(2) + "\n", File::Access::OwnerOnly);
     return file;

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
@@ -30,7 +31,64 @@ CREATE TABLE IF NOT EXISTS board_entries (
     PRIMARY KEY (board, map_id, user_id)
 );
 CREATE INDEX IF NOT EXISTS board_order ON board_entries (board, map_id, value);
+CREATE TABLE IF NOT EXISTS sessions (
+    digest TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS items (
+    id TEXT PRIMARY KEY,
+    owner TEXT NOT NULL,
+    name TEXT NOT NULL,
+    author TEXT NOT NULL,
+    description TEXT NOT NULL,
+    cover TEXT NOT NULL,
+    file TEXT NOT NULL DEFAULT '',
+    created INTEGER NOT NULL,
+    updated INTEGER NOT NULL,
+    version_id TEXT
+);
+CREATE INDEX IF NOT EXISTS items_by_owner ON items (owner, updated);
+CREATE INDEX IF NOT EXISTS items_by_update ON items (updated);
+CREATE TABLE IF NOT EXISTS item_properties (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (item_id, key)
+);
+CREATE TABLE IF NOT EXISTS item_pictures (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    file TEXT NOT NULL,
+    PRIMARY KEY (item_id, file)
+);
+CREATE TABLE IF NOT EXISTS versions (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    id TEXT NOT NULL,
+    name TEXT NOT NULL,
+    description TEXT NOT NULL,
+    file TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    PRIMARY KEY (item_id, id)
+);
+CREATE TABLE IF NOT EXISTS likes (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    PRIMARY KEY (item_id, user_id)
+);
+CREATE TABLE IF NOT EXISTS subscriptions (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    PRIMARY KEY (item_id, user_id)
+);
+CREATE INDEX IF NOT EXISTS subscriptions_by_player ON subscriptions (user_id);
 )";
+
+// The columns of an item as every item query reads them.
+constexpr const char* kItemColumns =
+    "items.id, items.owner, items.name, items.author, items.description, items.cover, items.file, items.created, "
+    "items.updated, items.version_id, "
+    "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
+    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count";
 
 struct CloseDatabase {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -56,6 +114,15 @@ public:
         Check(sqlite3_bind_int64(statement.get(), ++bound, number));
         return *this;
     }
+    Statement& Bind(double number) {
+        Check(sqlite3_bind_double(statement.get(), ++bound, number));
+        return *this;
+    }
+    using Value = std::variant<std::string, std::int64_t, double>;
+    Statement& Bind(const std::vector<Value>& values) {
+        for (const Value& value : values) std::visit([this](const auto& held) { Bind(held); }, value);
+        return *this;
+    }
 
     /// Whether a row came.
     bool Step() {
@@ -70,6 +137,7 @@ public:
     }
 
     std::int64_t Number(int column) const { return sqlite3_column_int64(statement.get(), column); }
+    bool IsNull(int column) const { return sqlite3_column_type(statement.get(), column) == SQLITE_NULL; }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), column))) : "";
@@ -175,6 +243,180 @@ public:
         return standing;
     }
 
+
+    void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "INSERT INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)")
+            .Bind(sessionDigest)
+            .Bind(userId)
+            .Bind(expires)
+            .Run();
+    }
+
+    std::optional<std::string> SessionPlayer(const std::string& sessionDigest, std::int64_t now) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "DELETE FROM sessions WHERE expires <= ?").Bind(now).Run();
+        Statement found(database.get(), "SELECT user_id FROM sessions WHERE digest = ?");
+        if (!found.Bind(sessionDigest).Step()) return std::nullopt;
+        return found.Text(0);
+    }
+
+    bool CreateItem(const Item& item) override {
+        const std::lock_guard lock(mutex);
+        Transaction transaction(*this);
+        Statement taken(database.get(), "SELECT 1 FROM items WHERE id = ?");
+        if (taken.Bind(item.id).Step()) return false;
+        Statement(database.get(), "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            .Bind(item.id)
+            .Bind(item.owner)
+            .Bind(item.metadata.name)
+            .Bind(item.metadata.author)
+            .Bind(item.metadata.description)
+            .Bind(item.metadata.cover)
+            .Bind(item.created)
+            .Bind(item.updated)
+            .Run();
+        WriteProperties(item.id, item.metadata.properties);
+        transaction.Commit();
+        return true;
+    }
+
+    std::optional<Item> FindItem(const std::string& id) override {
+        const std::lock_guard lock(mutex);
+        Statement found(database.get(), (std::string("SELECT ") + kItemColumns + " FROM items WHERE id = ?").c_str());
+        if (!found.Bind(id).Step()) return std::nullopt;
+        return ReadItem(found);
+    }
+
+    void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
+        const std::lock_guard lock(mutex);
+        Transaction transaction(*this);
+        Statement(database.get(),
+                  "UPDATE items SET name = ?, author = ?, description = ?, cover = ?, updated = ? WHERE id = ?")
+            .Bind(metadata.name)
+            .Bind(metadata.author)
+            .Bind(metadata.description)
+            .Bind(metadata.cover)
+            .Bind(now)
+            .Bind(id)
+            .Run();
+        Statement(database.get(), "DELETE FROM item_properties WHERE item_id = ?").Bind(id).Run();
+        WriteProperties(id, metadata.properties);
+        transaction.Commit();
+    }
+
+    void SetItemFile(const std::string& id, const std::string& file, std::int64_t now) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "UPDATE items SET file = ?, updated = ? WHERE id = ?").Bind(file).Bind(now).Bind(id).Run();
+    }
+
+    void AddItemPicture(const std::string& id, const std::string& file) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "INSERT OR IGNORE INTO item_pictures (item_id, file) VALUES (?, ?)")
+            .Bind(id)
+            .Bind(file)
+            .Run();
+    }
+
+    bool HasItemPicture(const std::string& id, const std::string& file) override {
+        const std::lock_guard lock(mutex);
+        return Statement(database.get(), "SELECT 1 FROM item_pictures WHERE item_id = ? AND file = ?")
+            .Bind(id)
+            .Bind(file)
+            .Step();
+    }
+
+    void AddVersion(const std::string& itemId, const Version& version) override {
+        const std::lock_guard lock(mutex);
+        Transaction transaction(*this);
+        Statement(database.get(),
+                  "INSERT INTO versions (item_id, id, name, description, file, created) VALUES (?, ?, ?, ?, ?, ?)")
+            .Bind(itemId)
+            .Bind(version.id)
+            .Bind(version.name)
+            .Bind(version.description)
+            .Bind(version.file)
+            .Bind(version.created)
+            .Run();
+        Statement(database.get(), "UPDATE items SET version_id = ?, updated = ? WHERE id = ?")
+            .Bind(version.id)
+            .Bind(version.created)
+            .Bind(itemId)
+            .Run();
+        transaction.Commit();
+    }
+
+    std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) override {
+        const std::lock_guard lock(mutex);
+        return ReadVersion(itemId, versionId);
+    }
+
+    void DeleteItem(const std::string& id) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "DELETE FROM items WHERE id = ?").Bind(id).Run();
+    }
+
+    Page SearchItems(const Search& search, int page, int perPage) override {
+        // Only fixed fragments reach the SQL; every value is bound.
+        std::string where = " WHERE items.version_id IS NOT NULL";
+        std::vector<Statement::Value> values;
+        if (!search.nameText.empty()) {
+            where += " AND instr(lower(items.name), lower(?)) > 0";
+            values.emplace_back(search.nameText);
+        }
+        if (!search.owner.empty()) {
+            where += " AND items.owner = ?";
+            values.emplace_back(search.owner);
+        }
+        if (search.updatedSince > 0) {
+            where += " AND items.updated >= ?";
+            values.emplace_back(search.updatedSince);
+        }
+        for (const auto& [key, value] : search.properties) {
+            where += " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = ? AND "
+                     "p.value = ?)";
+            values.emplace_back(key);
+            values.emplace_back(value);
+        }
+        if (search.lowestRate > 0 || search.highestRate < 1) {
+            where += " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
+                     "CAST(c.success AS REAL) / c.attempt BETWEEN ? AND ?)";
+            values.emplace_back(search.lowestRate);
+            values.emplace_back(search.highestRate);
+        }
+        const char* order = search.order == Order::Likes           ? " ORDER BY like_count DESC, items.updated DESC"
+                            : search.order == Order::Subscriptions ? " ORDER BY subscription_count DESC, items.updated DESC"
+                                                                   : " ORDER BY items.updated DESC, items.rowid DESC";
+        return ReadPage(where, values, order, page, perPage);
+    }
+
+    Page OwnItems(const std::string& owner, int page, int perPage) override {
+        return ReadPage(" WHERE items.owner = ?", {owner}, " ORDER BY items.updated DESC, items.rowid DESC", page, perPage);
+    }
+
+    Page SubscribedItems(const std::string& userId, int page, int perPage) override {
+        return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
+                        "(SELECT item_id FROM subscriptions WHERE user_id = ?)",
+                        {userId}, " ORDER BY items.updated DESC, items.rowid DESC", page, perPage);
+    }
+
+    Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
+        const std::lock_guard lock(mutex);
+        const auto has = [&](const char* sql) { return Statement(database.get(), sql).Bind(itemId).Bind(userId).Step(); };
+        return {has("SELECT 1 FROM likes WHERE item_id = ? AND user_id = ?"),
+                has("SELECT 1 FROM subscriptions WHERE item_id = ? AND user_id = ?")};
+    }
+
+    std::vector<std::string> KeptFiles() override {
+        const std::lock_guard lock(mutex);
+        std::vector<std::string> files;
+        Statement all(database.get(), "SELECT file FROM items WHERE file != '' UNION SELECT file FROM versions "
+                                      "UNION SELECT file FROM item_pictures");
+        while (all.Step()) files.push_back(all.Text(0));
+        return files;
+    }
+
 private:
     /// Rolls back unless committed.
     class Transaction {
@@ -192,6 +434,55 @@ private:
         SqliteStore& store;
         bool committed = false;
     };
+
+
+    void WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {
+        for (const auto& [key, value] : properties) {
+            Statement(database.get(), "INSERT INTO item_properties (item_id, key, value) VALUES (?, ?, ?)")
+                .Bind(id)
+                .Bind(key)
+                .Bind(value)
+                .Run();
+        }
+    }
+
+    std::optional<Version> ReadVersion(const std::string& itemId, const std::string& versionId) {
+        Statement found(database.get(),
+                        "SELECT id, name, description, file, created FROM versions WHERE item_id = ? AND id = ?");
+        if (!found.Bind(itemId).Bind(versionId).Step()) return std::nullopt;
+        return Version{found.Text(0), found.Text(1), found.Text(2), found.Text(3), found.Number(4)};
+    }
+
+    /// From a row of kItemColumns.
+    Item ReadItem(const Statement& row) {
+        Item item{.id = row.Text(0),
+                  .owner = row.Text(1),
+                  .metadata = {.name = row.Text(2), .author = row.Text(3), .description = row.Text(4), .cover = row.Text(5)},
+                  .file = row.Text(6),
+                  .created = row.Number(7),
+                  .updated = row.Number(8),
+                  .likes = row.Number(10),
+                  .subscriptions = row.Number(11)};
+        if (!row.IsNull(9)) item.version = ReadVersion(item.id, row.Text(9));
+        Statement properties(database.get(), "SELECT key, value FROM item_properties WHERE item_id = ?");
+        properties.Bind(item.id);
+        while (properties.Step()) item.metadata.properties[properties.Text(0)] = properties.Text(1);
+        return item;
+    }
+
+    Page ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
+                  int perPage) {
+        const std::lock_guard lock(mutex);
+        Page result;
+        Statement count(database.get(), ("SELECT count(*) FROM items" + where).c_str());
+        count.Bind(values).Step();
+        result.total = count.Number(0);
+        Statement rows(database.get(),
+                       (std::string("SELECT ") + kItemColumns + " FROM items" + where + order + " LIMIT ? OFFSET ?").c_str());
+        rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
+        while (rows.Step()) result.items.push_back(ReadItem(rows));
+        return result;
+    }
 
     void Execute(const char* sql) {
         char* error = nullptr;

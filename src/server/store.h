@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,83 @@ public:
         std::int64_t value = 0;
     };
     virtual Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) = 0;
+
+    // Shared levels. A level is an item: its owner's working metadata, the file and pictures uploaded for it, and
+    // the versions submitted from them. Only an item with a version is published, and only a published one is
+    // shown to other players. Times are seconds since the epoch.
+
+    /// Keeps a sign-in. Only the digest of a session is kept, so the store cannot hand one out again.
+    virtual void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) = 0;
+    /// The player whose session it is, when it has not expired by `now`. Drops expired sessions as it goes.
+    virtual std::optional<std::string> SessionPlayer(const std::string& sessionDigest, std::int64_t now) = 0;
+
+    struct ItemMetadata {
+        std::string name;
+        std::string author;
+        std::string description;
+        std::string cover;  // the file name of one of the item's pictures, or empty
+        std::map<std::string, std::string> properties;
+    };
+    struct Version {
+        std::string id;
+        std::string name;
+        std::string description;
+        std::string file;  // the SHA-256 of the level file it holds
+        std::int64_t created = 0;
+    };
+    struct Item {
+        std::string id;
+        std::string owner;
+        ItemMetadata metadata;
+        std::string file;  // the SHA-256 of the level file uploaded last; empty before the first
+        std::int64_t created = 0;
+        std::int64_t updated = 0;
+        std::optional<Version> version;  // the current one
+        std::int64_t likes = 0;
+        std::int64_t subscriptions = 0;
+    };
+
+    /// False when the id is taken.
+    virtual bool CreateItem(const Item& item) = 0;
+    virtual std::optional<Item> FindItem(const std::string& id) = 0;
+    virtual void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) = 0;
+    virtual void SetItemFile(const std::string& id, const std::string& file, std::int64_t now) = 0;
+    /// Remembers that a picture was handed out for the item, so that its metadata may name it.
+    virtual void AddItemPicture(const std::string& id, const std::string& file) = 0;
+    virtual bool HasItemPicture(const std::string& id, const std::string& file) = 0;
+    /// Makes the version the item's current one.
+    virtual void AddVersion(const std::string& itemId, const Version& version) = 0;
+    virtual std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) = 0;
+    virtual void DeleteItem(const std::string& id) = 0;
+
+    enum class Order { Newest, Likes, Subscriptions };
+    struct Search {
+        std::string nameText;  // matched as plain text, in any case; empty matches all
+        std::map<std::string, std::string> properties;  // each must hold exactly
+        std::string owner;
+        std::int64_t updatedSince = 0;
+        /// Finished share of attempts on the level's counters; a band narrower than 0 to 1 leaves out untried levels.
+        double lowestRate = 0;
+        double highestRate = 1;
+        Order order = Order::Newest;
+    };
+    struct Page {
+        std::vector<Item> items;
+        std::int64_t total = 0;
+    };
+    /// Published items only. `page` counts from 0.
+    virtual Page SearchItems(const Search& search, int page, int perPage) = 0;
+    /// Every item of the owner, published or not, newest first.
+    virtual Page OwnItems(const std::string& owner, int page, int perPage) = 0;
+    virtual Page SubscribedItems(const std::string& userId, int page, int perPage) = 0;
+    struct Flags {
+        bool liked = false;
+        bool subscribed = false;
+    };
+    virtual Flags PlayerFlags(const std::string& itemId, const std::string& userId) = 0;
+
+    /// Every file that an item, a version or a picture refers to.
+    virtual std::vector<std::string> KeptFiles() = 0;
 };
 
 /// The store in one SQLite file of the data folder, written ahead and synced in full.

@@ -9,7 +9,9 @@
 #include "game/character/name_tag.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/match/game_control.h"
 #include "game/input/zoom_camera.h"
+#include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
@@ -38,6 +40,8 @@ Json DescribeCharacter(const Character& c) {
 
 // On the host.
 const Command spawnCharacters("character-spawn", [](Arguments&, Json&) {
+    // Bare characters, with no match to hold them at the start or hide them while players build.
+    if (const auto match = GameControl::Current()) Destroy(match->SceneObject());
     for (const auto& player : GameObject::FindAllOfType<GamePlayer>()) {
         auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
         character.AnimalType = player->PickedAnimal.Get();

@@ -48,12 +48,13 @@ Json DescribeBuilder(PiecePlacementCursor& cursor) {
     return seen;
 }
 
-Json DescribeContestant(const VersusControl& match, GamePlayer& player) {
+Json DescribeContestant(const GameControl& match, GamePlayer& player) {
+    const auto* versus = dynamic_cast<const VersusControl*>(&match);
     Json seen{
         {"number", player.networkNumber.Get()},
         {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
         {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
-        {"placements", match.RemainingPlacements.at(player.networkNumber - 1)},
+        {"placements", versus ? versus->RemainingPlacements.at(player.networkNumber - 1) : 0},
         {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
     if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
     if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {
@@ -109,6 +110,8 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
         rules.PlaceTime = args.Float();
     } else if (rule == "run_time") {
         rules.RunTimerLimit = args.Int();
+    } else if (rule == "fullness_limit") {
+        rules.LevelFullnessScoreLimit = args.Int();
     } else if (rule == "idle_time") {
         rules.CurrentLobbyAFKAutoKickTime = args.Int();
     } else if (rule == "doomsday") {
@@ -152,13 +155,15 @@ const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
 });
 
 const Command matchState("match", [](Arguments&, Json& answer) {
-    const auto match = GameControl::Current().As<VersusControl>();
+    const auto match = GameControl::Current();
+    const auto versus = match.As<VersusControl>();
+    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
     answer["phase"] = match ? EnumName(match->Phase) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
-    answer["running"] = match && match->runStarted;
+    answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
-    answer["turn"] = match && match->turnText ? match->turnText->text : "";
+    answer["turn"] = versus && versus->turnText ? versus->turnText->text : "";
     answer["banner"] = false;
     for (const auto& banner : GameObject::FindAllOfType<WinMessage>())
         answer["banner"] = answer["banner"] || banner->Visible();

@@ -8,7 +8,7 @@
     match = OnlineMatch(self, clients=2)               # a process each; the host is the placeholder, and has no bot
 
 Rules are those of the driver's `match-rule`: mode, hot_seat, target, rounds, box, double_box, pieces, place_time,
-run_time, idle_time, only.
+run_time, idle_time, fullness_limit, only.
 """
 
 import re
@@ -250,8 +250,9 @@ class Match:
 
 
 class LocalMatch(Match):
-    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, **rules):
-        self.device = device = scenario.device(seed=seed)
+    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), **rules):
+        """`options` go to the game, such as ("--settings", path)."""
+        self.device = device = scenario.device(*options, seed=seed)
         self.devices = [device]
         device.send("session-local")
         self.bots = [Bot(self, device, 1, 0 if all_pads else None)]

@@ -94,9 +94,15 @@ class HubUnlocksScenario(Scenario):
         self.assertEqual(floor.agree("the tree", lambda state: state["tree"]), tree + 1)
         shot(earner, "unlock_tree")
 
-        # Three games in, the earner is offered an outfit next (a roll that the host's seed gives), behind another door,
-        # and collects it the same way.
+        # Three games in, the earner is offered an outfit next, behind another door, and collects it the same way. The
+        # tree house offers one in about a third of its set-ups, so it is set up again until it does.
         waiting = hub(earner)["unlocks"]
+        for _ in range(8):
+            if waiting["waiting"]:
+                break
+            session.change_scene(HUB)
+            session.run(2)
+            waiting = hub(earner)["unlocks"]
         self.assertEqual([each["kind"] for each in waiting["waiting"]], ["Outfit"])
         door = waiting["in"]
         marks = floor.agree("the marks", lambda state: {each["level"]: each["unlock"] for each in state["doors"]})

@@ -15,6 +15,8 @@
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
+#include "game/match/freeplay_mode_switch_button.h"
+#include "game/match/freeplay_play_level_button.h"
 
 namespace tarnwick::book {
 namespace {
@@ -254,6 +256,10 @@ template GenericButton& AddPlate<GenericButton>(GameObject&, const std::string&,
 template PickableTableOfContents& AddPlate<PickableTableOfContents>(GameObject&, const std::string&, const std::string&,
                                                                     Vec2, Vec2);
 template PickableInventoryButton& AddPlate<PickableInventoryButton>(GameObject&, const std::string&, const std::string&,
+                                                                    Vec2, Vec2);
+template FreeplayModeSwitchButton& AddPlate<FreeplayModeSwitchButton>(GameObject&, const std::string&,
+                                                                      const std::string&, Vec2, Vec2);
+template FreeplayPlayLevelButton& AddPlate<FreeplayPlayLevelButton>(GameObject&, const std::string&, const std::string&,
                                                                     Vec2, Vec2);
 template PickableMainMenuButton& AddPlate<PickableMainMenuButton>(GameObject&, const std::string&, const std::string&,
                                                                   Vec2, Vec2);

@@ -16,6 +16,8 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/frame/layers.h"
+#include "game/match/freeplay_mode_switch_button.h"
+#include "game/match/freeplay_play_level_button.h"
 
 namespace tarnwick {
 namespace {
@@ -50,12 +52,27 @@ void FinishBook(InventoryBook& book) {
     book.SceneObject().SetLayerRecursively(layers::kUI);
 }
 
+/// After the items, while players build: the mode to play the level in next, and the button that plays it so.
+void AddPlaySheet(InventoryBook& book) {
+    InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::nonePage);
+    sheet.AmongItems = sheet.BuildingModesOnly = true;
+    book::AddHeading(sheet, "FreePlay/PlayLevel");
+    book::AddTurnArrow(sheet, false);
+    GameObject& face = book::SheetCanvas(sheet);
+    auto& mode = AddPlate<FreeplayModeSwitchButton>(face, "ModeSwitch", "", {0, 3.2f});
+    auto& play = AddPlate<FreeplayPlayLevelButton>(face, "PlayButton", "Book/Play", {0, 5.0f});
+    play.ModeButton = mode;
+    play.OnClick.emplace_back(&FreeplayPlayLevelButton::ReloadWithWhatWasBuilt);
+    play.ClickSoundEvent = "UI_InGame_Level_Start_ZoomIn";
+}
+
 void BuildLevelBook(GameObject& root) {
     auto& book = root.AddComponent<InventoryBook>();
     book.horizontalPosition = kBookFromLeftEdge;
     book.DynamicOptionPageNumber = true;
     book::AddBinding(book, "cover");
     book::AddItemSheets(book, false);
+    AddPlaySheet(book);
 
     // Back from the pause tablet leads here.
     InventoryPage& pause = book::AddSheet(book, "Pause", PageTypes::PausePage);

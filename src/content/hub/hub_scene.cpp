@@ -188,6 +188,32 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
     party.colours[kCellarWallGroup] = Color::Hex(0x58386e);
     party.colours[kRootsGroup] = Color::Hex(0xe6d2ff);
     party.ShowDiscoBall = party.ShowFlashingArrows = true;
+    // Challenges are raced in the cool of the night before a race day.
+    TreehouseModeTheme challenge;
+    challenge.colours = creative.colours;
+    challenge.colours[kSkyGroup] = Color::Hex(0x2b3a78, 0.3f);
+    challenge.colours[kGrassGroup] = Color::Hex(0x4fae9a);
+    challenge.colours[kBranchGroup] = Color::Hex(0xd8e2f0);
+    challenge.colours[kFoliageGroup] = Color::Hex(0xb4e4d8);
+    challenge.colours[kButtonGroup] = Color::Hex(0x8fd0ff);
+    challenge.colours[kCounterGroup] = Color::Hex(0xdff4ff);
+    challenge.colours[kBoardGroup] = Color::Hex(0xe8f4ff);
+    challenge.colours[kPlatformGroup] = Color::Hex(0xcfe0f0);
+    challenge.colours[kCellarDirtGroup] = Color::Hex(0x23304e);
+    challenge.colours[kCellarWallGroup] = Color::Hex(0x34476c);
+    challenge.colours[kRootsGroup] = Color::Hex(0xc4dcef);
+    challenge.ShowFlashingArrows = true;
+    toggle.Themes[static_cast<std::size_t>(GameMode::CHALLENGE)] = challenge;
+    // Free play is a quiet morning: paler sky, dewy greens and the workbench's pale wood.
+    TreehouseModeTheme freePlay;
+    freePlay.colours = creative.colours;
+    freePlay.colours[kSkyGroup] = Color::Hex(0x9fd8ff, 0.14f);
+    freePlay.colours[kGrassGroup] = Color::Hex(0x8fd6b0);
+    freePlay.colours[kFoliageGroup] = Color::Hex(0xd8f4e0);
+    freePlay.colours[kButtonGroup] = Color::Hex(0xb8e8ff);
+    freePlay.colours[kBoardGroup] = Color::Hex(0xf0fff4);
+    freePlay.colours[kPlatformGroup] = Color::Hex(0xf4ead0);
+    toggle.Themes[static_cast<std::size_t>(GameMode::FREEPLAY)] = freePlay;
     toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
     toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
 }

@@ -214,7 +214,8 @@ void BuildBeacon(GameObject& root) {
     SpriteRenderer& halo = AddLevelProp(root, "effects/particles#glow");
     halo.color = Color::Hex(0xff6f7f, 0.55f);
     halo.SceneObject().SetLocalScale(2.2f);
-    AddTwinkle(halo, 0.2f, 1.6f);
+    // A warning light keeps a steady beat, unlike the twinkling lamps and stars.
+    AddAnimator(halo.SceneObject()).Clip("Blink", 1.6f).Loop().Alpha(halo, {{0, 0.55f}, {0.2f, 0.1f}, {1.2f, 0.1f}, {1.4f, 0.55f}});
     AddLevelProp(root, "levels/rooftops#beacon").sortingOrder = 1;
 }
 

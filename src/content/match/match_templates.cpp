@@ -9,7 +9,11 @@
 #include "game/blocks/graphpaper.h"
 #include "game/blocks/level.h"
 #include "game/cursors/cursor_templates.h"
+#include "game/match/challenge_control.h"
+#include "game/match/coin_status_display.h"
 #include "game/match/create_game_control.h"
+#include "game/match/free_play_control.h"
+#include "game/match/freeplay_full_message.h"
 #include "game/match/lives_display_controller.h"
 #include "game/match/player_status_display.h"
 #include "game/match/run_timer.h"
@@ -28,6 +32,21 @@ Text& AddDebugText(GameObject& root) {
     return text;
 }
 
+/// How full the level is, at the top in the middle, where no other message of the building modes stands.
+void AddFullnessMeter(GameObject& hud) {
+    GameObject& meter = hud.AddChild("Fullness Meter");
+    AddScreenCanvas(meter);
+    auto& message = meter.AddComponent<FreeplayFullMessage>();
+    GameObject& holder = AddRect(meter, "Texts", Placement::At(align::kTop, {0, -52}, {420, 56}));
+    message.textHolder = holder;
+    message.messageText = kit::Outlined(kit::Label(holder, "FreePlay/LevelFullness", 30, Placement::Corner({0, 0.5f}, {0, 0}, {280, 48})));
+    message.messageText->alignment = align::kRight;
+    message.percentShadow = kit::Value(holder, "Shadow", 34, Placement::Corner({1, 0.5f}, {-8, -3}, {120, 48}));
+    message.percentShadow->color = kit::kPlum;
+    message.percentText = kit::Outlined(kit::Value(holder, "Percent", 34, Placement::Corner({1, 0.5f}, {-10, 0}, {120, 48})));
+    for (const auto& text : {message.percentShadow, message.percentText}) text->alignment = align::kLeft;
+}
+
 /// What the controller of every mode has.
 void EquipMatch(GameControl& match) {
     GameObject& root = match.SceneObject();
@@ -37,6 +56,7 @@ void EquipMatch(GameControl& match) {
     match.pauseFade = Instantiate<PauseFade>(Templates::Get("PauseFade"), hud);
     Instantiate(Templates::Get("NoItemsSelected"), hud);
     match.debugText = AddDebugText(root);
+    AddFullnessMeter(hud);
 
     match.CharacterPrefab = Templates::Get(kCharacterTemplate);
     match.CursorPrefab = Templates::Get(kPlacementCursorTemplate);
@@ -80,6 +100,42 @@ void BuildVersusControl(GameObject& root) {
     match.spectatorVerticalOffset = -0.44f;  // the spots lie on the ground, and an animal's origin above it
 }
 
+void BuildChallengeControl(GameObject& root) {
+    auto& match = root.AddComponent<ChallengeControl>();
+    EquipMatch(match);
+    match.DigitalClockPrefab = Templates::Get("DigitalClock");
+    match.ReadyMessagePrefab = Templates::Get("ReadyMessage");
+    match.ScoreboardPrefab = Templates::Get("ChallengeScoreboardV2");
+    match.CountDownStartPrefab = Templates::Get("countDownStart");
+    match.statusDisplayPrefab = Templates::Get("PlayerStatusDisplay");
+    match.coinDisplayPrefab = Templates::Get("CoinStatusDisplay");
+    match.RetryMessagePrefab = Templates::Get("SuicideNote");
+    match.CameraResetSpeed = 40;
+    match.CameraResetZoomSpeed = 20;
+    match.OnlineCountdownTime = 3;
+    match.HostResyncInterval = 1;
+    match.DanceTime = 1.5f;
+    match.StartDelay = 1;
+}
+
+void BuildCoinStatusDisplay(GameObject& root) {
+    auto& display = root.AddComponent<CoinStatusDisplay>();
+    display.IconCanvas = AddScreenCanvas(root);
+    display.IconCanvas->mode = Canvas::Mode::Camera;
+    display.CanvasGroup = root.AddComponent<CanvasGroup>();
+    // Beside the last of the status slots.
+    GameObject& cell = AddRect(root, "Coins", Placement::Corner({0, 1}, {120 + 68 * kLobbySlots + 12, -16}, {60, 60}));
+    display.Coin = AddImage(cell, "Coin", "party/board#coin", Placement::Fill());
+    display.Checkmark = kit::Icon(cell, "check", Placement::Corner({1, 0}, {6, -6}, {30, 30}), kit::kTeal);
+}
+
+void BuildFreePlayControl(GameObject& root) {
+    auto& match = root.AddComponent<FreePlayControl>();
+    EquipMatch(match);
+    match.StartPhase = GamePhase::PLACE;
+    match.StartDelay = 1;
+}
+
 void BuildPlayerStatusDisplay(GameObject& root) {
     constexpr float kSlotSize = 60;
     auto& display = root.AddComponent<PlayerStatusDisplay>();
@@ -103,7 +159,10 @@ void BuildPlayerStatusDisplay(GameObject& root) {
 
 void RegisterMatchTemplates() {
     Templates::Register("VersusControl", BuildVersusControl);
+    Templates::Register("FreePlayControl", BuildFreePlayControl);
     Templates::Register("PlayerStatusDisplay", BuildPlayerStatusDisplay);
+    Templates::Register("CoinStatusDisplay", BuildCoinStatusDisplay);
+    Templates::Register("ChallengeController", BuildChallengeControl);
 }
 
 void AddMatchToScene(Level& level) {
@@ -111,9 +170,10 @@ void AddMatchToScene(Level& level) {
     auto& creator = GameObject::Create("Match Creator").AddComponent<CreateGameControl>();
     creator.LevelLayout = level;
     creator.GraphPaper = GameObject::FindFirstOfType<Graphpaper>(Search::IncludeInactive);
-    // TODO(match): the controllers of free play and challenges.
     creator.GameModePrefabs[GameMode::CREATIVE] = Templates::Get("VersusControl");
     creator.GameModePrefabs[GameMode::PARTY] = Templates::Get("VersusControl");
+    creator.GameModePrefabs[GameMode::CHALLENGE] = Templates::Get("ChallengeController");
+    creator.GameModePrefabs[GameMode::FREEPLAY] = Templates::Get("FreePlayControl");
 }
 
 }  // namespace tarnwick

@@ -16,6 +16,9 @@ void BuildTurnIndicator(GameObject& root);
 void BuildHighscoreRow(GameObject& root);
 void BuildChallengeTimeRow(GameObject& root);
 
+// challenge_board.cpp
+void BuildChallengeScoreboard(GameObject& root);
+
 // banners.cpp
 void BuildReadyMessage(GameObject& root);
 void BuildSuddenDeathMessage(GameObject& root);

@@ -24,6 +24,7 @@ void RegisterPartyContent() {
     Templates::Register("DigitalClock", BuildDigitalClock);
     Templates::Register("LivesDisplayController", BuildLivesDisplay);
     Templates::Register("HotseatMessage", BuildHotseatMessage);
+    Templates::Register("ChallengeScoreboardV2", BuildChallengeScoreboard);
 }
 
 }  // namespace tarnwick

@@ -101,7 +101,7 @@ void InventoryBook::CollectPages() {
     }
     if (DynamicOptionPageNumber) {
         OptionPageNumber = 0;
-        for (const auto& page : InventoryPages) OptionPageNumber += IsItemPage(page->pageType) ? 1 : 0;
+        for (const auto& page : InventoryPages) OptionPageNumber += IsItemPage(page->pageType) || page->AmongItems ? 1 : 0;
     }
 }
 

@@ -43,6 +43,7 @@ bool InventoryPage::BelongsInBook() const {
     if (Deactivated || !SceneObject().ActiveSelf()) return false;
     if (OnlineOnly && LobbyManager::instance && !LobbyManager::instance->IsInOnlineGame()) return false;
     if (FreeplayOnly && mode != GameMode::FREEPLAY) return false;
+    if (BuildingModesOnly && mode != GameMode::FREEPLAY && mode != GameMode::CREATIVE) return false;
     if (HideInChallengeMode && mode == GameMode::CHALLENGE) return false;
     if (BlankLevelOnly && Scenes::ActiveName() != "BlankLevel") return false;
     const auto platforms = GetComponent<AllowedOnPlatform>();

@@ -26,10 +26,14 @@ public:
     /// Where a screen's back button leads.
     PageTypes ScreenBackButtonTarget = PageTypes::nonePage;
     Template useThisPrefabInstead;
+    /// Turned to from the item sheets, as one of them, though it holds no items.
+    bool AmongItems = false;
 
     // Reasons to leave the page out of its book.
     bool OnlineOnly = false;
     bool FreeplayOnly = false;
+    /// Free play and creative.
+    bool BuildingModesOnly = false;
     bool BlankLevelOnly = false;
     bool HideInChallengeMode = false;
     bool Deactivated = false;

@@ -192,7 +192,11 @@ protected:
     void NotifySetupStartDone();
     /// On the host: waits for every player's set-up, and for the loading screen to go.
     Routine WaitForSetupStart(Continuation runAfter);
+    /// Runs `runAfter` once the loading screen has gone after the set-up.
+    Routine WaitForPostSetupStart(Continuation runAfter);
     static bool IsLoadingScreenHidden();
+    /// The host has lifted the loading screen after everybody's set-up.
+    bool PostSetupStart() const { return postSetupStart; }
     static bool InSession();
     /// The game players of the session that exist on this machine, queued or not.
     static PlayerList TrackedPlayers();
@@ -265,7 +269,6 @@ private:
     bool ValidateQueue();
     void KeepInLevel(Cursor& cursor) const;
     Routine WaitForPhaseAndFadeOut(GamePhase targetPhase);
-    Routine WaitForPostSetupStart(Continuation runAfter);
 
     // game_control_transfer.cpp
     Routine WaitForAllClientsToLoadSnapshot(Continuation onLoaded);

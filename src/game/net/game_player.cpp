@@ -213,12 +213,22 @@ void GamePlayer::OnRemovePlayer() { GameEventManager::SendEvent(GamePlayerRemove
 
 // The challenge's scoreboard
 
+// The board's buttons act for the whole room, so only its owner's machine may press them. The net layer has
+// already seen that the command comes from this player's own machine.
+static bool MayPressRoomButtons(const char* command, ConnectionId sender) {
+    if (LobbyManager::instance && LobbyManager::instance->IsRoomOwnerOrHost(sender)) return true;
+    Log::Warning("[Net] Dropped {} from connection {}, which does not own the room.", command, sender);
+    return false;
+}
+
 void GamePlayer::HostRetryButton() {
+    if (!MayPressRoomButtons("CmdRetryButton", CommandSender())) return;
     if (const auto scoreboard = GameObject::FindFirstOfType<ChallengeScoreboard>()) scoreboard->Hide(false, true);
     Log::Error("CmdRetryButton");
 }
 
 void GamePlayer::HostLobbyButton() {
+    if (!MayPressRoomButtons("CmdLobbyButton", CommandSender())) return;
     Log::Error("CmdLobbyButton");
     const auto button = GameObject::FindFirstOfType<TreehouseButton>();
     if (button && !button->returningToLobby) button->returnToLobby();

@@ -1,7 +1,456 @@
+// The challenge board's records and its tally of a run.
+
 #include "game/party/challenge_scoreboard.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "game/character/character_sprite_manager.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/inventory_book.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/hub/treehouse_button.h"
+#include "game/input/controller.h"
+#include "game/input/input_event.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/match/challenge_control.h"
+#include "game/net/game_player.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/party/retry_button.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "game/services/billboard_manager.h"
 
 namespace tarnwick {
+namespace challenge_tally {
+
+constexpr const char* kNoTimeText = "--:--.--";  // the board shows it for no time at all
+constexpr const char* kZeroTime = "00:00.00";
+constexpr int kCursorLayer = 5;
+
+/// How fast a fill moves when `left` of `whole` is still to go: fast at first, gently at the end.
+float EaseFactor(float left, float whole) {
+    const float share = whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0;
+    return 0.15f + 0.85f * share * (2 - share);
+}
+
+Rect MovedBy(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void Switch(const auto& widget, bool enabled) {
+    if (widget) widget->SetEnabled(enabled);
+}
+
+}  // namespace challenge_tally
+
+using namespace challenge_tally;
+
+// Records
+
+ChallengeScoreboard::ChallengePlayer* ChallengeScoreboard::Player(int number) {
+    return number >= 1 && number <= kPlayers ? &players[number - 1] : nullptr;
+}
+
+void ChallengeScoreboard::SetPlayerCharacter(int playerNum, Animals character) {
+    ChallengePlayer* player = Player(playerNum);
+    if (!player) return;
+    player->Animal = character;
+    const CharacterSpriteManager* sprites = CharacterSpriteManager::GetInstance();
+    if (character == Animals::NONE || !sprites) return;
+    player->LiveSprite = sprites->GetCharaterAliveIcon(character);
+    player->DeadSprite = sprites->GetCharaterDeadIcon(character);
+}
+
+void ChallengeScoreboard::SetPlayerAccountID(int playerNum, const std::string& AccountID) {
+    if (ChallengePlayer* player = Player(playerNum)) player->AccountID = AccountID;
+}
+
+void ChallengeScoreboard::SetPlayerEndTime(int playerNum, float time) {
+    if (ChallengePlayer* player = Player(playerNum)) player->EndTime = std::max(time, 0.0f);
+}
+
+void ChallengeScoreboard::SetPlayerAlive(int playerNum, bool alive) {
+    if (ChallengePlayer* player = Player(playerNum)) player->Alive = alive;
+}
+
+void ChallengeScoreboard::SetPlayerCoins(int playerNum, int coins) {
+    if (ChallengePlayer* player = Player(playerNum)) player->Coins = std::max(coins, 0);
+}
+
+void ChallengeScoreboard::SetPlayerDisconnected(int playerNum, bool disconnected) {
+    ChallengePlayer* player = Player(playerNum);
+    if (!player) return;
+    player->Disconnected = disconnected;
+    if (player->EndTime <= 0) player->Alive = false;
+}
+
+bool ChallengeScoreboard::RunWasSuccessful() const {
+    return std::none_of(players.begin(), players.end(),
+                        [](const ChallengePlayer& player) { return player.Counted() && !player.Alive; });
+}
+
+std::vector<std::string> ChallengeScoreboard::CollectPlayerIds() const {
+    std::vector<std::string> ids;
+    for (const ChallengePlayer& player : players) {
+        if (player.Counted()) ids.push_back(player.AccountID);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void ChallengeScoreboard::SetBestTimes(float fastestTime, float fastestTimeAllCoins) {
+    const auto show = [](const Ref<Text>& text, float& stored, float time) {
+        if (time > 0) stored = time;
+        if (text) text->text = time > 0 ? HighscoreDisplayEntry::GetTimeString(time) : kNoTimeText;
+    };
+    show(BestTimeText, bestTime, fastestTime);
+    show(BestTimeWithCoinsText, bestCoinTime, fastestTimeAllCoins);
+}
+
+void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
+    showingOnHost = onHost;
+    if (Retry) Retry->SetOnHost(onHost);
+    if (Treehouse) Treehouse->SetOnHost(onHost);
+}
+
+void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
+    if (LevelTitle) {
+        // A built-in level goes by its own name.
+        LevelTitle->text = !info.snapshotName.empty() ? info.snapshotName
+                                                      : TranslateIfTerm(LevelSelectController::GetLocalizedLevelName(
+                                                            LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
+    }
+    if (LevelCode) LevelCode->text = "";
+}
+
+// Voting, favourites, reports and sharing come with the level browser; until then this board only shows the rest.
+void ChallengeScoreboard::SetLevelData(bool /*hasCode*/, int /*levelRating*/, int /*userRating*/, bool /*favourite*/,
+                                       bool /*flagged*/) {}
+
+void ChallengeScoreboard::AddCursorForPlayer(GamePlayer& gamePlayer) {
+    if (!gamePlayer.IsLocalPlayer() || !CursorPrefab) return;
+    const Ref<PickCursor> cursor = Instantiate<PickCursor>(CursorPrefab, SceneObject());
+    cursor->SceneObject().SetLocalPosition(Vec3(CursorBounds.Center(), 0));
+    cursor->SetBounds(MovedBy(CursorBounds, SceneObject().Position2D()));
+    cursor->UseCamera = UICamera;
+    cursor->Disable(true, false);
+    cursor->SetLayer(kCursorLayer, showingOnHost);
+    cursor->networkNumber = gamePlayer.networkNumber;
+    cursor->localNumber = gamePlayer.localNumber;
+    cursor->LocalPlayer = gamePlayer.LocalPlayer;
+    cursor->SetSprites(gamePlayer.PickedAnimal);
+    cursor->ignoreDirectPauseEvents = true;
+    if (gamePlayer.LocalPlayer && gamePlayer.LocalPlayer->controller) gamePlayer.LocalPlayer->controller->AddReceiver(cursor);
+    cursors.push_back(cursor);
+}
+
+// Frames and events
+
+void ChallengeScoreboard::Start() {
+    BaseScoreboard::Start();
+    Controller::AddGlobalReceiver(*this);
+    Switch(connectionFailedText, false);
+    Switch(genericErrorText, false);
+    if (AverageLine) averageLineStartFillAmount = AverageLine->fillAmount;
+}
+
+void ChallengeScoreboard::OnDestroy() { ChangeListener(false); }
+
+void ChallengeScoreboard::Update() {
+    for (const auto& cursor : cursors) {
+        if (cursor) cursor->SetBounds(MovedBy(CursorBounds, SceneObject().Position2D()));
+    }
+    const auto match = challengeController;
+    PickableButton::SetMaskingLayerState(1, !(match && match->invBookInstance && match->invBookInstance->Visible));
+}
+
+void ChallengeScoreboard::ChangeListener(bool adding) {
+    BaseScoreboard::ChangeListener(adding);
+    GameEventManager::ChangeListener<PauseEvent, SoftPauseEvent>(*this, adding);
+}
+
+void ChallengeScoreboard::handleEvent(GameEvent& e) {
+    BaseScoreboard::handleEvent(e);
+    bool pausedNow = Paused;
+    if (const auto* pause = e.As<PauseEvent>()) pausedNow = pause->Paused;
+    if (const auto* soft = e.As<SoftPauseEvent>()) pausedNow = soft->SoftPaused;
+    if (pausedNow == std::exchange(Paused, pausedNow) || !GameShowingScore) return;
+    SetCursorsEnabled(!Paused);
+}
+
+void ChallengeScoreboard::ReceiveEvent(InputEvent& e) {
+    if (e.PlayerBitMask > 0 && e.Changed && e.Valueb && (e.Key == InputKey::Accept || e.Key == InputKey::Back)) {
+        skip = true;
+    }
+}
+
+void ChallengeScoreboard::SetCursorsEnabled(bool enabled) {
+    // A click presses the board's buttons only while they can be pressed; in a run it belongs to the touch controls.
+    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isMouseAccept = enabled;
+    for (const auto& cursor : cursors) {
+        if (!cursor) continue;
+        if (enabled) {
+            cursor->Enable();
+        } else {
+            cursor->Disable(true, false);
+        }
+    }
+}
+
+// A run's result
+
+void ChallengeScoreboard::ResetRound() {
+    for (ChallengePlayer& player : players) {
+        player.Alive = true;
+        player.Coins = 0;
+        player.EndTime = 0;
+    }
+    TotalRoundTime = 0;
+    if (ResultClock) ResultClock->text = kZeroTime;
+    if (CoinCounter) CoinCounter->text = "0";
+    skip = false;
+    waitingForHostData = false;
+}
+
+float ChallengeScoreboard::TallySpeed(float roundTime) const {
+    const float wholeRun = roundTime / TimerSpeedMultiplier;
+    if (wholeRun < MinTimerTime) return roundTime / MinTimerTime;
+    if (wholeRun > MaxTimerTime) return roundTime / MaxTimerTime;
+    return TimerSpeedMultiplier;
+}
+
+void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
+    TotalRoundTime = roundTime;
+    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(),
+                                                       [](const ChallengePlayer& player) { return player.Counted(); }));
+    averageRoundTime = counted > 0 ? sumOfTimes / static_cast<float>(counted) : 0;
+    ++displayNumber;
+
+    if (BillboardManager::CurrentMapId().empty()) {
+        if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
+        ShowLoadingIndicator(false);
+        SetActive(OfflineMessage, true);
+    } else {
+        SetActive(OfflineMessage, false);
+        waitingForHostData = false;
+        UploadRoundTime();
+    }
+    Switch(NewRecordText, false);
+    SetActive(leaderboardContainer, false);
+    if (leaderboardGroup) leaderboardGroup->alpha = 0;
+    Switch(AverageText, false);
+    if (AverageLine) AverageLine->fillAmount = 0;
+    StartRoutine(Tally());
+}
+
+Routine ChallengeScoreboard::Tally() {
+    if (DrawingScore) co_return;
+    DrawingScore = true;
+    int coins = 0;
+    int numberOfPlayers = 0;
+    bool successful = true;
+    for (int i = 0; i < kPlayers; ++i) {
+        ChallengePlayer& player = players[i];
+        player.Showing = false;
+        Switch(CharacterSprites[i], false);
+        Switch(CharacterSpritesBG[i], false);
+        if (!player.Counted()) continue;
+        ++numberOfPlayers;
+        if (player.Alive) {
+            coins += player.Coins;
+            const auto save = player.Coins > 0 && PlayerManager::GetInstance().GetPlayer(i + 1)
+                                  ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(i + 1, false)
+                                  : nullptr;
+            if (save) {
+                for (int coin = 0; coin < player.Coins; ++coin) save->IncrementStat("CoinsCollected");
+            }
+        } else {
+            successful = false;
+        }
+        player.EndTime = std::min(player.EndTime, TotalRoundTime);
+    }
+
+    const bool allCoins = static_cast<float>(coins) == TotalCoins;
+    const bool hasCoins = TotalCoins != 0;
+    Switch(CoinCounterFill, hasCoins);
+    Switch(CoinBackDrop, hasCoins);
+    Switch(CoinMultiple, hasCoins);
+    if (CoinCounter) CoinCounter->text = hasCoins ? "0" : "";
+    if (CoinCounterFill) CoinCounterFill->fillAmount = 0;
+    if (ResultClock) {
+        ResultClock->text = kZeroTime;
+        ResultClock->color = ResultNormalColor;
+    }
+    Switch(AverageText, numberOfPlayers > 1);
+    Switch(PlayerTimesText, numberOfPlayers > 1);
+    const float timeMult = TallySpeed(TotalRoundTime);
+    const float coinTime = coins > 0 ? std::min(TimePerCoin, MaxCoinTime / static_cast<float>(coins)) : TimePerCoin;
+
+    while (!actuallyVisible) co_await NextFrame();
+    skip = false;
+    Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_Start", SceneObject());
+
+    float finalTime = 0;
+    int coinsToAdd = 0;
+    int coinsCounted = 0;
+    float coinTimer = 0;
+    bool lineStarted = false;
+    // The clock stops at the group's average, which alone is the run's result.
+    do {
+        finalTime += timeMult * Time::UnscaledDelta();
+        if (finalTime > averageRoundTime || skip) finalTime = averageRoundTime;
+        if (ResultClock) {
+            ResultClock->text = finalTime > 0 ? HighscoreDisplayEntry::GetTimeString(finalTime) : kZeroTime;
+            const float share = averageRoundTime > 0 ? finalTime / averageRoundTime : 1;
+            ResultClock->color = successful ? ResultNormalColor : Lerp(ResultNormalColor, ResultFailureColor, share);
+        }
+        RevealPlayers(finalTime, numberOfPlayers, coinsToAdd, lineStarted, successful);
+        if (skip) {
+            if (coins != 0 && CoinCounter) CoinCounter->text = std::to_string(coins);
+            if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coins) / TotalCoins));
+            coinsToAdd = 0;
+        } else if (coinsToAdd > 0 && (coinTimer += Time::UnscaledDelta()) >= coinTime) {
+            coinTimer -= coinTime;
+            --coinsToAdd;
+            ++coinsCounted;
+            Audio::PostEvent("UI_Ingame_ChallengeMode_Scoreboard_CountCoin", SceneObject());
+            if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coinsCounted) / TotalCoins));
+            if (CoinCounter) CoinCounter->text = std::to_string(coinsCounted);
+        }
+        co_await NextFrame();
+    } while (finalTime < averageRoundTime || coinsToAdd > 0);
+
+    Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_End", SceneObject());
+    if (!successful) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
+    StartRoutine(FadeInLeaderboard());
+    Log::Info(allCoins ? std::string("All coins collected!")
+                       : fmt::format("Collected {}/{} coins.", coins, TotalCoins));
+    if (successful) {
+        if (bestTime == 0 || TotalRoundTime < bestTime) {
+            bestTime = TotalRoundTime;
+            if (BestTimeText) BestTimeText->text = HighscoreDisplayEntry::GetTimeString(TotalRoundTime);
+        }
+        if (allCoins && (bestCoinTime == 0 || TotalRoundTime < bestCoinTime)) {
+            bestCoinTime = TotalRoundTime;
+            if (BestTimeWithCoinsText) BestTimeWithCoinsText->text = HighscoreDisplayEntry::GetTimeString(TotalRoundTime);
+        }
+    }
+    if (GameShowingScore) PlaceCursors(successful, numberOfPlayers);
+    DrawingScore = false;
+}
+
+void ChallengeScoreboard::RevealPlayers(float shownTime, int numberOfPlayers, int& coinsToAdd, bool& lineStarted,
+                                        bool successful) {
+    // A run of no length counts as wholly run.
+    const auto share = [](float part, float whole) { return whole > 0 ? part / whole : 1.0f; };
+    for (int i = 0; i < kPlayers; ++i) {
+        ChallengePlayer& player = players[i];
+        if (!player.Counted() || player.Showing) continue;
+        if (share(player.EndTime, TotalRoundTime) > share(shownTime, averageRoundTime)) continue;
+        player.Showing = true;
+        const Ref<Image> portrait = CharacterSprites[i];
+        if (!portrait) continue;
+        portrait->SetEnabled(true);
+        const Ref<Image> bar = CharacterSpritesBG[i];
+        if (player.Alive) {
+            portrait->sprite = player.LiveSprite;
+            Switch(bar, numberOfPlayers > 1);
+            if (bar) StartRoutine(FillBar(bar, share(player.EndTime, TotalRoundTime)));
+            coinsToAdd += player.Coins;
+        } else {
+            portrait->sprite = player.DeadSprite;
+            Switch(bar, false);
+        }
+    }
+    if (std::exchange(lineStarted, true) || !AverageLine) return;
+    if (numberOfPlayers <= 1) return AverageLine->SetEnabled(false);
+    AverageLine->SetEnabled(successful);
+    if (Bottom && Top) {
+        const Ref<UiRect> line = UiRect::Of(AverageLine->SceneObject());
+        const float t = std::clamp(share(averageRoundTime, TotalRoundTime), 0.0f, 1.0f);
+        const Vec2 at = line->AnchoredPosition();
+        line->SetAnchoredPosition({at.x, Lerp(Bottom->AnchoredPosition().y, Top->AnchoredPosition().y, t)});
+    }
+    StartRoutine(FillAverageLine());
+}
+
+Routine ChallengeScoreboard::FillBar(Ref<Image> bar, float target) {
+    bar->fillAmount = 0;
+    while (bar && bar->fillAmount < target) {
+        const float step = Time::UnscaledDelta() * CoinCounterFillSpeed * EaseFactor(target - bar->fillAmount, target);
+        bar->fillAmount = std::min(bar->fillAmount + step, target);
+        co_await NextFrame();
+    }
+}
+
+Routine ChallengeScoreboard::FillCoins(float target) {
+    while (CoinCounterFill && CoinCounterFill->fillAmount < target && !skip) {
+        CoinCounterFill->fillAmount = std::min(CoinCounterFill->fillAmount + Time::UnscaledDelta() * CoinCounterFillSpeed, target);
+        co_await NextFrame();
+    }
+    if (!CoinCounterFill) co_return;
+    CoinCounterFill->fillAmount = std::max(CoinCounterFill->fillAmount, target);
+    if (target >= 1 && CoinExplosion) CoinExplosion->SetTrigger("Play");
+}
+
+Routine ChallengeScoreboard::FillAverageLine() {
+    AverageLine->fillAmount = 0;
+    co_await Seconds(1);
+    const float full = averageLineStartFillAmount;
+    while (AverageLine && AverageLine->fillAmount < full) {
+        const float step = Time::UnscaledDelta() * AverageLineFillSpeed * EaseFactor(full - AverageLine->fillAmount, full);
+        AverageLine->fillAmount = std::min(AverageLine->fillAmount + step, full);
+        co_await NextFrame();
+    }
+}
+
+Routine ChallengeScoreboard::FadeInLeaderboard() {
+    while (leaderboardGroup && leaderboardGroup->alpha < 1) {
+        leaderboardGroup->alpha = std::min(leaderboardGroup->alpha + 2 * Time::UnscaledDelta(), 1.0f);
+        co_await NextFrame();
+    }
+}
+
+// The cursors wait on a line, one spot for each player; a lone player whose run failed waits by the retry button.
+void ChallengeScoreboard::PlaceCursors(bool successful, int numberOfPlayers) {
+    for (const auto& cursor : cursors) {
+        if (!cursor) continue;
+        const float t = std::clamp(static_cast<float>(cursor->networkNumber - 1) / 3.0f, 0.0f, 1.0f);
+        const Vec2 spot = showingOnHost && !successful && numberOfPlayers == 1 ? CursorSpawn
+                                                                               : Lerp(CursorSpawn, CursorSpawn2, t);
+        cursor->SceneObject().SetLocalPosition(Vec3(spot, 0));
+        Log::Info("Spawning cursor at local position ({}, {})", spot.x, spot.y);
+    }
+    if (!Paused) SetCursorsEnabled(true);
+}
+
+void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
+    BaseScoreboard::Hide(afterTally, allLocal);
+    SetCursorsEnabled(false);
+    waitingForHostData = false;
+    if (challengeController && challengeController->HasAuthority()) challengeController->RpcHideScoreboard();
+    for (ChallengePlayer& player : players) {
+        if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
+    }
+    if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
+}
 
 std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>& ids,
                                                  const std::vector<std::string>& names) {
@@ -16,5 +465,8 @@ std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>&
     }
     return joined;
 }
+
+// TODO(browser): the popup of a row's players, with the level browser's user popup.
+void ChallengeScoreboard::PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
 
 }  // namespace tarnwick

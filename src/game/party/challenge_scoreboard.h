@@ -1,21 +1,200 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "game/browser/user_info.h"
+#include "game/character/animals.h"
+#include "game/input/input_receiver.h"
 #include "game/party/base_scoreboard.h"
 
 namespace tarnwick {
 
-/// The board that follows a challenge run.
-// TODO(party): the run's results, the leaderboard, its name popup and the buttons.
-class ChallengeScoreboard : public BaseScoreboard {
+class Animator;
+class Camera;
+class CanvasGroup;
+class ChallengeControl;
+class GamePlayer;
+class HighscoreDisplayEntry;
+class Image;
+class PickCursor;
+class RetryButton;
+class Text;
+class TreehouseButton;
+class UiRect;
+struct MapRankResponse;
+struct PlayedSnapshotInfo;
+
+/// The board that follows a challenge run: the group's time counting up, each player's portrait and how far into the run
+/// they got, the coins carried to the goal, the best times, and the level's board of the fastest. Every machine runs
+/// its own; only the room's owner's retry and tree-house buttons act.
+class ChallengeScoreboard : public BaseScoreboard, public InputReceiver {
 public:
+    static constexpr int kPlayers = 5;
+    static constexpr int kBoardRows = 5;
+
+    struct ChallengePlayer {
+        Animals Animal = Animals::NONE;
+        bool Alive = true;
+        int Coins = 0;
+        /// Seconds into the run at which the player finished or died; 0 while running.
+        float EndTime = 0;
+        bool Showing = false;
+        Sprite LiveSprite, DeadSprite;
+        std::string AccountID;
+        bool Disconnected = false;
+
+        /// Neither an empty seat nor the dedicated host's placeholder.
+        bool Counted() const { return Animal != Animals::NONE && Animal != Animals::HOST_USE; }
+    };
+
+    /// One entry of a level's board.
+    struct ChallengeTimeData {
+        /// Seconds on the time board; coins on the coins board.
+        float time = 0;
+        std::vector<std::string> playerNames;
+        std::vector<std::string> playerIds;
+    };
+
+    /// What a fetch learned besides the entries.
+    struct LeaderboardMetadata {
+        float personalBestNoCoins = 0;
+        float personalBestAllCoins = 0;
+        int scoreIndexNoCoins = -1;
+        int scoreIndexAllCoins = -1;
+    };
+
+    enum class NewRecordType { NONE, PERSONALBESTBOTH, PERSONALBESTALLCOIN, PERSONALBESTFASTEST, WORLDRECORDBOTH,
+                               WORLDRECORDALLCOIN, WORLDRECORDFASTEST };
+
+    // ---- Tuning. Times are real seconds. ----
+    /// Run seconds that the result clock counts in one real second, within the bounds below for a whole run.
+    float TimerSpeedMultiplier = 10;
+    float MinTimerTime = 1;
+    float MaxTimerTime = 5;
+    float TimePerCoin = 0.1f;
+    float MaxCoinTime = 2;
+    float CoinCounterFillSpeed = 1;
+    float AverageLineFillSpeed = 1;
+    Color ResultNormalColor = colors::kWhite;
+    Color ResultFailureColor{0.87f, 0.55f, 0.55f, 1};
+    Color SelfHighlightColor, OtherPeopleColor, NewRecordColor, NewPersonalBestColor;
+
+    // ---- What the template supplies ----
+    std::array<Ref<Image>, kPlayers> CharacterSprites;
+    std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the run
+    Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
+    Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
+    Ref<Image> CoinCounterFill, CoinBackDrop;
+    Ref<Animator> CoinExplosion;
+    Ref<Image> AverageLine;
+    Ref<UiRect> Bottom, Top;
+    Ref<GameObject> OfflineMessage;
+    std::vector<Ref<HighscoreDisplayEntry>> fastestTimeEntries, fastestTimeAllCoinsEntries;
+    Ref<GameObject> leaderboardContainer, fastestTimesAllCoinsContainer, leaderboardLoadSpinner;
+    Ref<CanvasGroup> leaderboardGroup;
+    Ref<Text> connectionFailedText, genericErrorText;
+    Ref<RetryButton> Retry;
+    Ref<TreehouseButton> Treehouse;
+    Template CursorPrefab;
+    /// Where the cursors move, in the board's own space; and the line on which they wait after the tally.
+    Rect CursorBounds;
+    Vec2 CursorSpawn, CursorSpawn2;
+
+    // ---- Set by the match ----
+    float TotalCoins = 0;
+    Ref<Camera> UICamera;
+    Ref<ChallengeControl> challengeController;
+
+    // Records, by network number from 1. Other numbers are ignored.
+    void SetPlayerCharacter(int playerNum, Animals character);
+    void SetPlayerAccountID(int playerNum, const std::string& AccountID);
+    void SetPlayerEndTime(int playerNum, float time);
+    void SetPlayerAlive(int playerNum, bool alive);
+    void SetPlayerCoins(int playerNum, int coins);
+    void SetPlayerDisconnected(int playerNum, bool disconnected);
+    ChallengePlayer GetPlayer(int number) const { return players.at(number - 1); }
+    bool RunWasSuccessful() const;
+    std::vector<std::string> CollectPlayerIds() const;
+    /// Seconds; a value of 0 or less shows dashes and keeps the best known.
+    void SetBestTimes(float fastestTime, float fastestTimeAllCoins);
+    float BestTime() const { return bestTime; }
+    void SetShowingOnHost(bool onHost);
+    bool ShowingOnHost() const { return showingOnHost; }
+    void SetLevelInfo(const PlayedSnapshotInfo& info);
+    void SetLevelData(bool hasCode, int levelRating, int userRating, bool favourite, bool flagged);
+    void AddCursorForPlayer(GamePlayer& gamePlayer);
+
+    void ResetRound();
+    void ShowNewResult(float roundTime, float sumOfTimes);
+    void Hide(bool afterTally, bool allLocal) override;
+    /// The average of the counted players' times; 0 with nobody counted.
+    float AverageRoundTime() const { return averageRoundTime; }
+    /// How fast the result clock counts a run of that length: the whole run takes between the two bounds.
+    float TallySpeed(float roundTime) const;
+
+    // ---- challenge_leaderboard.cpp ----
+    /// Posts the local player's finished run, then fetches the level's board.
+    void UploadRoundTime();
+    void ShowLoadingIndicator(bool onOff);
+    void PopulateScoreboard(const std::vector<ChallengeTimeData>& timeList, const std::vector<ChallengeTimeData>& pointList,
+                            const LeaderboardMetadata& metadata);
+    /// The rows of a fetch's answer, and whose they are: the entry that this device's user posted.
+    static void ReadAnswer(const MapRankResponse& answer, const std::string& ownUserId,
+                           std::vector<ChallengeTimeData>& timeList, std::vector<ChallengeTimeData>& pointList,
+                           LeaderboardMetadata& metadata);
+    /// "id_name" as the boards store a member.
+    static ChallengeTimeData ReadEntry(const std::string& member, const std::string& value, float scale);
+    void OnReceiveLeaderboardDataFromHost(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
+                                          const std::string& metadataJson);
     /// "Ann (2), Bo": neighbours with the same id are written once.
     static std::string JoinPlayerNames(const std::vector<std::string>& ids, const std::vector<std::string>& names);
+    void PopupNameOptions(const std::vector<UserInfo>& users);
 
-    void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
+    void ChangeListener(bool adding) override;
+    void handleEvent(GameEvent& e) override;
+    void ReceiveEvent(InputEvent& e) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    ChallengePlayer* Player(int number);
+    Routine Tally();
+    void RevealPlayers(float shownTime, int numberOfPlayers, int& coinsToAdd, bool& lineStarted, bool successful);
+    Routine FillBar(Ref<Image> bar, float target);
+    Routine FillCoins(float target);
+    Routine FillAverageLine();
+    Routine FadeInLeaderboard();
+    void PlaceCursors(bool successful, int numberOfPlayers);
+    void SetCursorsEnabled(bool enabled);
+    void PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows, const std::vector<ChallengeTimeData>& list,
+                        int ownIndex, bool coins);
+    void ShowFetchFailed();
+    void Fetch(const std::string& mapId, const std::string& member, int display);
+
+    std::array<ChallengePlayer, kPlayers> players{};
+    std::vector<Ref<PickCursor>> cursors;
+    float TotalRoundTime = 0;
+    float averageRoundTime = 0;
+    bool skip = false;
+    bool showingOnHost = false;
+    float bestTime = 0;
+    float bestCoinTime = 0;
+    bool waitingForHostData = false;
+    bool showingGenericError = false;
+    bool showingConnectionFailed = false;
+    bool Paused = false;
+    float averageLineStartFillAmount = 1;
+    NewRecordType TriggerNewRecordAnimation = NewRecordType::NONE;
+    /// Counts the result displays, so that a late answer for an earlier one is dropped.
+    int displayNumber = 0;
 };
 
 }  // namespace tarnwick

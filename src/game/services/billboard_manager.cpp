@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/strings.h"
@@ -81,12 +82,15 @@ void RunGuarded(const Callback& callback, const Args&... args) {
     }
 }
 
-std::string CurrentLevelCode() {
-    const auto& info = GameState::GetInstance().currentSnapshotInfo;
-    return info ? info->snapshotCode : "";
-}
-
 }  // namespace
+
+std::string BillboardManager::CurrentMapId() {
+    const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    if (info && !info->snapshotCode.empty()) return info->snapshotCode;
+    // A level that players built and never shared has no board.
+    if (info && !info->snapshotName.empty()) return "";
+    return kBuiltInMapPrefix + Scenes::ActiveName();
+}
 
 std::string BillboardManager::FunParentUrl() { return SettingsFile::Text("boards.address"); }
 
@@ -187,14 +191,14 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
 
 void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data,
                                      UndergroundComputer* computer, std::string code) {
-    const std::string mapId = data ? data->code : !code.empty() ? code : CurrentLevelCode();
+    const std::string mapId = data ? data->code : !code.empty() ? code : CurrentMapId();
     Ref<UndergroundComputer> terminal = computer;
     const auto succeed = [this, isGet, fields, data, terminal, code](const MapResponse& answer) {
         if (isGet) {
             GFLog::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
                          answer.Data.share, answer.Data.success, answer.Data.attempt);
         } else {
-            GFLog::Error("{}上传地图尝试信息{}", fields, code.empty() ? CurrentLevelCode() : code);
+            GFLog::Error("{}上传地图尝试信息{}", fields, code.empty() ? CurrentMapId() : code);
         }
         if (data) {
             data->attempts = answer.Data.attempt;
@@ -219,8 +223,9 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLev
 }
 
 void BillboardManager::PostScore(std::string board, std::string mapId, std::string member, int score,
-                                 std::string doneLog, std::string failLog, std::function<void()> succeedOver) {
-    const auto onBody = [doneLog, failLog, succeedOver](const std::string* body) {
+                                 std::string doneLog, std::string failLog, std::function<void()> succeedOver,
+                                 std::function<void()> lostOver) {
+    const auto onBody = [doneLog, failLog, succeedOver, lostOver](const std::string* body) {
         std::optional<DefaultResponse> answer;
         if (body) {
             try {
@@ -232,6 +237,7 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
         }
         if (!answer) {
             GFLog::Error("{}{}", failLog, FailedResponse::kTransportMessage);
+            if (lostOver) RunGuarded(lostOver);
             return;
         }
         if (answer->Suc) {
@@ -245,15 +251,15 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
 }
 
 void BillboardManager::UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score,
-                                          std::function<void()> succeedOver) {
+                                          std::function<void()> succeedOver, std::function<void()> lostOver) {
     PostScore("Point", std::move(mapId), std::move(userIDAndName), score, "上传地图玩家分数成功~", "上传地图玩家分数失败:",
-              std::move(succeedOver));
+              std::move(succeedOver), std::move(lostOver));
 }
 
 void BillboardManager::UpLoadMapUserPassTime(std::string mapId, std::string userIDAndName, int passTime,
-                                             std::function<void()> succeedOver) {
+                                             std::function<void()> succeedOver, std::function<void()> lostOver) {
     PostScore("Time", std::move(mapId), std::move(userIDAndName), passTime, "上传地图玩家通关时间成功~",
-              "上传地图玩家通关时间失败:", std::move(succeedOver));
+              "上传地图玩家通关时间失败:", std::move(succeedOver), std::move(lostOver));
 }
 
 void BillboardManager::GetMapUserScore(std::string mapId, std::string userIDAndName, OnAnswer<MapRankResponse> succeed,

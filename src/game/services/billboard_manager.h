@@ -62,6 +62,11 @@ public:
     using OnAnswer = std::function<void(const Answer&)>;
     using OnFailed = std::function<void(const FailedResponse&)>;
 
+    static constexpr const char* kBuiltInMapPrefix = "level:";
+    /// The boards' name for the level being played: its share code, or for a built-in level "level:" and its scene's
+    /// name; empty for a level that players built and did not share.
+    static std::string CurrentMapId();
+
     /// The endpoint's base address, ending in "/": the settings file's "boards.address".
     static std::string FunParentUrl();
 
@@ -73,10 +78,11 @@ public:
     void UploadMapData(bool isGet, std::string fields, std::string mapId, OnAnswer<MapResponse> succeed,
                        OnFailed failed);
 
-    /// `succeedOver` runs once the service answered, whether it kept the value or not.
-    void UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score, std::function<void()> succeedOver);
+    /// `succeedOver` runs once the service answered, whether it kept the value or not; `lostOver` when no answer came.
+    void UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score, std::function<void()> succeedOver,
+                            std::function<void()> lostOver = {});
     void UpLoadMapUserPassTime(std::string mapId, std::string userIDAndName, int passTime,
-                               std::function<void()> succeedOver);
+                               std::function<void()> succeedOver, std::function<void()> lostOver = {});
     void GetMapUserScore(std::string mapId, std::string userIDAndName, OnAnswer<MapRankResponse> succeed,
                          OnFailed failed);
 
@@ -100,7 +106,7 @@ private:
     /// `onBody` gets the answer's text, or nothing when none came or it was refused.
     Routine CallFun(std::string funName, std::string query, std::function<void(const std::string*)> onBody);
     void PostScore(std::string board, std::string mapId, std::string member, int score, std::string doneLog,
-                   std::string failLog, std::function<void()> succeedOver);
+                   std::string failLog, std::function<void()> succeedOver, std::function<void()> lostOver);
 };
 
 }  // namespace tarnwick

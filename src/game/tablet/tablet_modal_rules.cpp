@@ -150,9 +150,10 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             break;
         case GameMode:
             model.Set("GameMode", static_cast<int>(settings.gameMode));
-            // Free play and challenge join this list once they can be played.
             choose("GameMode", {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
-                                {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)}});
+                                {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
+                                {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
+                                {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}});
             break;
         case PointEnabled: {
             const int state = !settings.PointTypeEnabled(currentPointType)      ? 0

@@ -12,7 +12,8 @@ bool TabletPlayButtonController::PlayingAlone() {
     const auto session = LobbyManager::instance;
     if (!session) return true;
     int seated = 0;
-    for (const auto& player : session->LobbySlots()) seated += player ? 1 : 0;
+    // The dedicated host's placeholder is nobody's company.
+    for (const auto& player : session->LobbySlots()) seated += player && player->PickedAnimal != Animals::HOST_USE;
     return seated <= 1;
 }
 

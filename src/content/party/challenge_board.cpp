@@ -1,0 +1,207 @@
+// The board that follows a challenge run: the result on the left, the level's best on the right, the buttons below.
+
+#include "content/party/hud_kit.h"
+#include "content/party/party_builders.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "game/cursors/cursor_templates.h"
+#include "game/frame/layers.h"
+#include "game/hub/treehouse_button.h"
+#include "game/party/challenge_scoreboard.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/party/retry_button.h"
+
+namespace tarnwick {
+namespace challenge_board {
+
+// Pixels of the sheet, which at the interface camera's scale are the screen's.
+constexpr float kSheetWidth = 1120;
+constexpr float kSheetHeight = 580;
+constexpr float kPortraitPitch = 96;
+constexpr float kBarHeight = 150;
+constexpr float kPixelsPerUnit = 48;
+
+Text& Left(Text& text) {
+    text.alignment = align::kLeft;
+    text.wrap = false;
+    return text;
+}
+
+/// A caption over a value, as the best times are shown.
+Text& Captioned(GameObject& parent, const std::string& name, const std::string& term, const Placement& placement) {
+    GameObject& box = AddRect(parent, name, placement);
+    Left(kit::Label(box, term, kit::kSmallText, Placement::Top(24, 0, 0))).color = kit::kMuted;
+    return Left(kit::Value(box, "Value", 30, Placement::Bottom(36, 0, 0)));
+}
+
+/// Five portraits, each over a bar that grows with the share of the run that the player ran.
+void AddRunners(ChallengeScoreboard& board, GameObject& result) {
+    GameObject& chart = kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kBarHeight + 100})).SceneObject();
+    board.Bottom = UiRect::Of(AddRect(chart, "Bottom", Placement::Corner(align::kBottomLeft, {0, 80}, {0, 0})));
+    board.Top = UiRect::Of(AddRect(chart, "Top", Placement::Corner(align::kBottomLeft, {0, 80 + kBarHeight}, {0, 0})));
+    for (int i = 0; i < ChallengeScoreboard::kPlayers; ++i) {
+        const float x = 40 + kPortraitPitch * static_cast<float>(i);
+        Image& bar = AddImage(chart, "Bar", "ui/kit#rounded", Placement::Corner(align::kBottomLeft, {x + 14, 80}, {40, kBarHeight}),
+                              i % 2 == 0 ? kit::kTeal : kit::kBlue);
+        bar.fill = Image::Fill::FromBottom;
+        board.CharacterSpritesBG[i] = bar;
+        board.CharacterSprites[i] = hud::Picture(chart, "Portrait", {}, Placement::Corner(align::kBottomLeft, {x, 6}, {68, 68}));
+    }
+    Image& line = AddImage(chart, "Average", {}, Placement::Corner(align::kBottomLeft, {10, 80}, {480, 5}), kit::kOrange);
+    line.fill = Image::Fill::FromLeft;
+    board.AverageLine = line;
+    board.AverageText = Left(kit::Label(line.SceneObject(), "Challenge/Board/Average", kit::kSmallText,
+                                        Placement::Corner(align::kTopRight, {-150, 28}, {150, 26})));
+    board.AverageText->color = kit::kOrange;
+    board.PlayerTimesText = Left(kit::Label(chart, "Challenge/Board/Reach", kit::kSmallText,
+                                            Placement::Corner(align::kTopLeft, {14, -8}, {460, 26})));
+    board.PlayerTimesText->color = kit::kMuted;
+}
+
+void AddCoins(ChallengeScoreboard& board, GameObject& result) {
+    GameObject& coins = AddRect(result, "Coins", Placement::Corner(align::kTopLeft, {0, -362}, {500, 48}));
+    AddImage(coins, "Coin", "party/board#coin", Placement::Corner(align::kLeft, {0, 0}, {44, 44}));
+    board.CoinMultiple = Left(kit::Value(coins, "Times", 26, Placement::Corner(align::kLeft, {50, 0}, {24, 40})));
+    board.CoinMultiple->text = "x";
+    board.CoinCounter = Left(kit::Value(coins, "Count", 30, Placement::Corner(align::kLeft, {74, 0}, {60, 40})));
+    board.CoinBackDrop = AddImage(coins, "Meter", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kSand);
+    board.CoinCounterFill = AddImage(coins, "Fill", "ui/kit#rounded", Placement::Corner(align::kLeft, {140, 0}, {340, 22}), kit::kYellow);
+    board.CoinCounterFill->fill = Image::Fill::FromLeft;
+    GameObject& burst = AddImage(coins, "Burst", "party/board#coin", Placement::Corner(align::kLeft, {456, 0}, {48, 48})).SceneObject();
+    board.CoinExplosion = AddAnimator(burst, Animator::Timing::Unscaled)
+        .Clip("Still").Scale({{0, 0}})
+        .Clip("Burst", 0.5f).FromAny({when::Trigger("Play")}).Scale({{0, 0.4f}, {0.25f, 1.5f}, {0.5f, 1}}, Ease::Back)
+        .Then("Shown")
+        .Clip("Shown").Scale({{0, 1}});
+}
+
+void AddResult(ChallengeScoreboard& board, GameObject& sheet) {
+    GameObject& result = AddRect(sheet, "Result", Placement::Corner(align::kTopLeft, {40, -70}, {500, 470}));
+    board.LevelTitle = Left(kit::Value(result, "Level", kit::kTitleText, Placement::Corner(align::kTopLeft, {0, 0}, {500, 40})));
+    GameObject& clock = kit::Card(result, "Clock", Placement::Corner(align::kTopLeft, {0, -46}, {260, 62})).SceneObject();
+    AddImage(clock, "Stopwatch", "party/banners#stopwatch", Placement::At(align::kLeft, {34, 3}, {41, 46}));
+    board.ResultClock = Left(kit::Value(clock, "Time", 38, Placement::Fill({64, 4, 10, 8})));
+    board.ResultClock->bestFit = false;
+    AddRunners(board, result);
+    AddCoins(board, result);
+}
+
+/// The level's best: the fastest five, the five with the most coins, and this player's own bests beside them.
+void AddLeaderboard(ChallengeScoreboard& board, GameObject& sheet) {
+    GameObject& panel = kit::Well(sheet, "Leaderboard", Placement::Corner(align::kTopRight, {-40, -70}, {520, 336})).SceneObject();
+    board.leaderboardGroup = panel.AddComponent<CanvasGroup>();
+    GameObject& lists = AddRect(panel, "Lists", Placement::Fill());
+    board.leaderboardContainer = lists;
+    const auto addList = [&](const std::string& name, const std::string& term, float top,
+                             std::vector<Ref<HighscoreDisplayEntry>>& rows) -> GameObject& {
+        GameObject& list = AddRect(lists, name, Placement::Corner(align::kTopLeft, {0, top}, {520, 164}));
+        Left(kit::Label(list, term, kit::kSmallText, Placement::Corner(align::kTopLeft, {18, -4}, {300, 24}))).color = kit::kMuted;
+        for (int row = 0; row < ChallengeScoreboard::kBoardRows; ++row) {
+            GameObject& entry = Instantiate(Templates::Get("HighscoreDisplayEntry"), list, [&](GameObject& made) {
+                UiRect::Of(made).SetPlacement(Placement::Corner(align::kTopLeft, {10, -28 - 27.0f * static_cast<float>(row)}, {500, 27}));
+            });
+            rows.emplace_back(entry.GetComponent<HighscoreDisplayEntry>());
+        }
+        return list;
+    };
+    addList("Fastest", "Challenge/Board/Fastest", -4, board.fastestTimeEntries);
+    board.fastestTimesAllCoinsContainer = addList("Coins", "Challenge/Board/MostCoins", -168, board.fastestTimeAllCoinsEntries);
+
+    board.leaderboardLoadSpinner = AddImage(sheet, "Spinner", "ui/kit#spinner", Placement::Corner(align::kTopRight, {-264, -200}, {72, 72}), kit::kTeal).SceneObject();
+    AddAnimator(*board.leaderboardLoadSpinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
+    const Placement notice = Placement::Corner(align::kTopRight, {-60, -170}, {480, 130});
+    board.connectionFailedText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Offline", kit::kBodyText, notice));
+    board.genericErrorText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Error", kit::kBodyText, notice));
+    board.OfflineMessage = kit::Paragraph(kit::Label(sheet, "Challenge/Board/NoBoard", kit::kBodyText, notice)).SceneObject();
+
+    GameObject& bests = AddRect(sheet, "Bests", Placement::Corner(align::kTopRight, {-40, -414}, {520, 64}));
+    board.BestTimeText = Captioned(bests, "Best", "Challenge/Board/BestTime", Placement::Corner(align::kLeft, {18, 0}, {240, 64}));
+    board.BestTimeWithCoinsText =
+        Captioned(bests, "BestCoins", "Challenge/Board/BestAllCoins", Placement::Corner(align::kLeft, {270, 0}, {240, 64}));
+}
+
+template <class Kind>
+Kind& AddBoardButton(GameObject& sheet, const std::string& name, const std::string& term, const std::string& icon,
+                     kit::Tone tone, float x) {
+    const Vec2 size{220, 62};
+    GameObject& plate = AddRect(sheet, name, Placement::At(align::kBottom, {x, 0}, size));
+    auto& button = plate.AddComponent<Kind>();
+    Image& face = kit::ButtonFace(plate, tone);
+    kit::Icon(face.SceneObject(), icon, Placement::Corner(align::kLeft, {16, 0}, {34, 34}));
+    Text& label = kit::ButtonLabel(face, tone, term);
+    UiRect::Of(label.SceneObject()).SetPlacement(Placement::Fill({50, 0, 8, 0}));
+    button.image = face;
+    button.buttonText = label;
+    button.outlines.emplace_back(face);
+    button.hoveredScaleModifier = 0.08f;
+    button.PickColliders.emplace_back(AddBoxTrigger(plate, size));
+    button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    button.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    return button;
+}
+
+void AnimateBoard(ChallengeScoreboard& board, GameObject& slide, Image& shade) {
+    constexpr float kAbove = 760;
+    AddAnimator(board.SceneObject(), Animator::Timing::Unscaled)
+        .Clip("Hidden")
+        .On(slide).Active({{0, false}})
+        .To("Entering", {when::On("OnScreen"), when::Off("DelayScoreboard")})
+
+        .Clip("Entering", 0.45f)
+        .On(slide).Y({{0, kAbove}, {0.45f, 0}}, Ease::Back).Rotation({{0, -6}, {0.45f, 0}}, Ease::Back)
+        .To("Leaving", {when::Off("OnScreen")}, 0.2f)
+        .Then("Shown", {}, 0.2f)
+
+        // At rest it goes on reporting, since a board that is hidden and shown within one frame never leaves the clip.
+        .Clip("Shown", 0.1f).Loop()
+        .On(slide).Y({{0, 0}})
+        .Alpha(shade, {{0, 0.45f}})
+        .Event(0, board, &ChallengeScoreboard::ActuallyVisible)
+        .To("Leaving", {when::Off("OnScreen")}, 0.2f)
+
+        .Clip("Leaving", 0.35f)
+        .On(slide).Y({{0, 0}, {0.35f, kAbove}}, Ease::In).Rotation({{0, 0}, {0.35f, 5}}, Ease::In)
+        .Event(0.35f, board, &ChallengeScoreboard::FinishedHiding)
+        .Then("Hidden");
+}
+
+}  // namespace challenge_board
+
+using namespace challenge_board;
+
+void BuildChallengeScoreboard(GameObject& root) {
+    root.SetLayer(layers::kUI);
+    auto& board = root.AddComponent<ChallengeScoreboard>();
+    board.showAudioEvent = "UI_InGame_ResultSheet_Open";
+    board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
+    board.ResultNormalColor = kit::kPlum;
+    board.ResultFailureColor = Color::Hex(0xc0504d);
+    board.SelfHighlightColor = Color::Hex(0x228a80);
+    board.OtherPeopleColor = kit::kPlum;
+    board.NewRecordColor = Color::Hex(0xd08a00);
+    board.NewPersonalBestColor = kit::kPink;
+    board.CursorPrefab = Templates::Get(kPickCursorTemplate);
+    // World units of the interface camera, from the board's centre: the sheet, and the buttons' row along its foot.
+    board.CursorBounds = Rect::FromCenter({0, 0}, Vec2(kSheetWidth, kSheetHeight) / kPixelsPerUnit);
+    board.CursorSpawn = Vec2(-200, -kSheetHeight / 2 + 60) / kPixelsPerUnit;
+    board.CursorSpawn2 = Vec2(200, -kSheetHeight / 2 + 60) / kPixelsPerUnit;
+
+    GameObject& canvas = root.AddChild("Canvas");
+    AddWorldCanvas(canvas, {4000, 2000}, kPixelsPerUnit, sorting::kHaze, hud::kBoardOrder);
+    Image& shade = AddImage(canvas, "Shade", {}, Placement::Fill(), kit::kPlum.WithAlpha(0));
+    GameObject& slide = AddRect(canvas, "Slide", Placement::Centered({0, 0}, {kSheetWidth, kSheetHeight}));
+    GameObject& sheet = kit::Panel(slide, "Sheet", Placement::Fill()).SceneObject();
+    GameObject& ribbon = AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {380, 78})).SceneObject();
+    kit::Label(ribbon, "Challenge/Board/Title", 40, Placement::Fill({34, 6, 34, 16}));
+    AddResult(board, sheet);
+    AddLeaderboard(board, sheet);
+
+    GameObject& buttons = AddRect(sheet, "Buttons", Placement::Bottom(62, 26));
+    board.Retry = AddBoardButton<RetryButton>(buttons, "Retry", "Challenge/Board/Retry", "refresh", kit::Tone::Teal, -130);
+    board.Retry->Scoreboard = board;
+    board.Treehouse = AddBoardButton<TreehouseButton>(buttons, "Treehouse", "Challenge/Board/Treehouse", "back",
+                                                     kit::Tone::Cream, 130);
+    AnimateBoard(board, slide, shade);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,456 @@
+// An attempt of a challenge: the rest before it, the hold at the start, the start, the clock, and how the run ends.
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/blocks/active_block.h"
+#include "game/blocks/goal_block.h"
+#include "game/blocks/level.h"
+#include "game/blocks/smoke_pool.h"
+#include "game/character/character.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/challenge_control.h"
+#include "game/match/coin_status_display.h"
+#include "game/match/count_down_start.h"
+#include "game/match/digital_clock.h"
+#include "game/match/player_status_display.h"
+#include "game/match/ready_message.h"
+#include "game/match/suicide_note.h"
+#include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/player.h"
+#include "game/party/challenge_scoreboard.h"
+#include "game/services/billboard_manager.h"
+
+namespace tarnwick {
+namespace challenge_run {
+
+constexpr float kPauseBetweenAttempts = 1;
+constexpr float kCountdownStep = 0.5f;
+constexpr float kCountdownBuffer = 0.5f;
+constexpr float kDanceWhenNobodyFinished = 0.1f;
+
+/// The animals that stand for nobody: an empty seat, and the dedicated host's placeholder.
+bool IsCounted(const GamePlayer& player) {
+    return player.PickedAnimal != Animals::NONE && player.PickedAnimal != Animals::HOST_USE;
+}
+
+void Puff(const Character& character) {
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, character.SceneObject().Position(), 0.5f);
+}
+
+}  // namespace challenge_run
+
+using namespace challenge_run;
+
+// The rest between attempts
+
+void ChallengeControl::ToPlaceMode() {
+    GameControl::ToPlaceMode();
+    statusDisplayInstance->HideAllSlots();
+    coinDisplayInstance->Reset();
+    for (const auto& player : Players()) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) continue;
+        if (player->IsLocalPlayer()) character->Disable(true);
+        MainCamera->RemoveTarget(*character);
+        if (HasAuthority()) RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
+    }
+    ++roundNumber;
+    DyingCharacters.clear();
+    PlaceModeDelay = kPauseBetweenAttempts;
+    MainCamera->unitBuffer = true;
+    MainCamera->UseDeadZone = false;
+}
+
+void ChallengeControl::DoPlaceMode() {
+    if (!HasAuthority()) return;
+    if (PlaceModeDelay > 0) {
+        PlaceModeDelay -= Time::UnscaledDelta();
+    } else {
+        nextPhase = GamePhase::PLAY;
+    }
+}
+
+// The start line
+
+void ChallengeControl::ToPlayMode() {
+    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase");
+    GameControl::ToPlayMode();
+
+    MainCamera->ForceShowAllPlayer(true);
+    const PlayerList players = Players();
+    for (const auto& player : players) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) continue;
+        character->Enable(true);
+        character->Waiting = true;
+        const float along = Modifiers::GetInstance().PlayerPlayerCollisions()
+                                ? static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players))
+                                : 0;
+        LevelLayout->SpawnCharacter(*character, along);
+        Puff(*character);
+        MainCamera->AddTarget(*character);
+        if (HasAuthority()) RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::ALIVE));
+    }
+    MainCamera->ForceShowAllPlayer(false);
+    LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+    PlaySound("UI_InGame_Ready");
+
+    waitingForCharacters = true;
+    runStarted = false;
+    countdownSent = false;
+    danceStarted = false;
+    danceTimer = 0;
+    DyingCharacters.clear();
+    StartRoutine(waitForCharacters());
+    if (Modifiers::GetInstance().AppliedAndNonDefault()) {
+        GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+    }
+}
+
+Routine ChallengeControl::waitForCharacters() {
+    const auto showsLastAttempt = [this](const Ref<GamePlayer>& player) {
+        if (!player) {
+            Log::Warning("waitForCharacters: Null player found in queue");
+            return false;
+        }
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) {
+            Log::Warning("waitForCharacters: Null CharacterInstance for player {}", player->networkNumber.Get());
+            return false;
+        }
+        return character->success || (character->dead && Phase != GamePhase::SUDDENDEATH);
+    };
+    while (std::any_of(PlayerQueue.begin(), PlayerQueue.end(), showsLastAttempt)) co_await NextFrame();
+    co_await NextFrame();
+    scoreboardInstance->ResetRound();
+    Log::Info("Done waiting for characters");
+    waitingForCharacters = false;
+}
+
+void ChallengeControl::DoPlayMode() {
+    if (PostSetupStart() && !runStarted) {
+        if (acceptDown && !paused && !invBookInstance->Visible && !waitingForCharacters && !countingDown) {
+            if (Count(Players()) == 1) {
+                TriggerSinglePlayerStart();
+            } else {
+                SendToHost(MsgPlayerReadyToStart{});
+            }
+        } else {
+            HoldAtStart();
+        }
+    }
+    digitalClockInstance->ShowSecondsAsTime(runTime);
+    if (!waitingForCharacters) TrackRun();
+    if (HasAuthority() && Phase == GamePhase::PLAY) CheckIdlePlayers();
+}
+
+void ChallengeControl::HoldAtStart() {
+    if (!countingDown && !readyMessageInstance->Visible()) {
+        // Without a board for the level, the player is told that the time stays on this machine.
+        readyMessageInstance->Show(BillboardManager::CurrentMapId().empty());
+    }
+    const PlayerList players = Players();
+    for (const auto& player : players) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) continue;
+        character->Waiting = true;
+        scoreboardInstance->SetPlayerEndTime(player->networkNumber, 0);
+        // Each machine places its own; the others' follow their owners.
+        if (character->HasAuthority()) LevelLayout->SpawnCharacter(*character,
+                                    static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players)));
+    }
+    retryMessageInstance->Pause();
+    runTime = 0;
+    playerEndTimes.clear();
+    playerDieTimes.clear();
+    digitalClockInstance->Reset();
+    digitalClockInstance->SetColor(colors::kWhite);
+}
+
+// Starting
+
+void ChallengeControl::TriggerSinglePlayerStart() {
+    countingDown = true;
+    readyMessageInstance->canvasFadeTime = singlePlayerDelayTime;
+    readyMessageInstance->Hide(false);
+    StartRoutine(SinglePlayerStart());
+}
+
+// Alone, the run starts after a breath, or at once on a fresh jump: the press that readied must not count.
+Routine ChallengeControl::SinglePlayerStart() {
+    LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+    MainCamera->ZipToTarget(CameraResetSpeed, CameraResetZoomSpeed);
+
+    const auto members = LobbyManager::instance->GetLobbyPlayers();
+    const Ref<LobbyPlayer> first = members.empty() ? nullptr : members.front();
+    const Ref<Player> local = first ? first->LocalPlayer : nullptr;
+    const Ref<GamePlayer> player = local ? local->assocGamePlayer : nullptr;
+    const Ref<Character> character = player ? player->CharacterInstance : nullptr;
+    if (!character) {
+        Log::Error(!first ? "Could not find first player" : !local ? "Could not find LocalPlayer"
+                                                                   : "Local player has no character");
+        countingDown = false;
+        startRun(true);
+        co_return;
+    }
+    bool released = false;
+    for (float timer = 0; timer < singlePlayerDelayTime; timer += Time::UnscaledDelta()) {
+        if (!character) break;
+        if (!character->jump) released = true;
+        if (released && character->jumpDown) break;
+        co_await NextFrame();
+    }
+    countingDown = false;
+    startRun(true);
+}
+
+void ChallengeControl::OnTriggerStartCountdown(int countdownTime) {
+    countingDown = true;
+    readyMessageInstance->Hide(false);
+    StartRoutine(SharedCountdown(countdownTime));
+}
+
+// Every machine counts down from the moment that the host's call left it, so they all say go together.
+Routine ChallengeControl::SharedCountdown(int countdownTime) {
+    const float buffer = kCountdownBuffer - OneWayDelay();
+    for (float waited = 0; waited < buffer; waited += Time::UnscaledDelta()) co_await NextFrame();
+    countDownStartInstance->StartCountDown(countdownTime, countDownStart::TimerMessage::STARTING, kCountdownStep);
+    countDownStartInstance->Show();
+    const float length = kCountdownStep * static_cast<float>(countdownTime);
+    for (float waited = 0; waited < length; waited += Time::UnscaledDelta()) co_await NextFrame();
+    countDownStartInstance->Hide(false);
+    countingDown = false;
+    startRun(false);
+}
+
+void ChallengeControl::startRun(bool singlePlayer) {
+    if (runStarted || Phase != GamePhase::PLAY) return;
+    digitalClockInstance->Show();
+    statusDisplayInstance->FadeToAlpha(1);
+    readyMessageInstance->Hide(false);
+    for (const auto& player : Players()) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) continue;
+        MainCamera->AddTarget(*character);
+        if (!player->IsLocalPlayer()) continue;
+        character->Waiting = false;
+        character->Enable(true);
+        character->onGround = true;
+        // One who holds jump through the start leaves the ground in the run's first frame.
+        if (character->jump) character->ForceJump();
+    }
+    if (!singlePlayer) {
+        LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
+        MainCamera->ZipToTarget(CameraResetSpeed, CameraResetZoomSpeed);
+    }
+    GameEventManager::SendEvent(LevelResetEvent());
+    Log::Info("Resetting Everything");
+    ActivateBlocks();
+    retryMessageInstance->Reset();
+    retryMessageInstance->Unpause();
+    PlaySound("UI_InGame_Go");
+    runStarted = true;
+    runTime = 0;
+    lastResync = 0;
+}
+
+// The clock
+
+void ChallengeControl::AdvanceClock() {
+    runTime += Time::UnscaledDelta();
+    if (!HasAuthority() || !IsOnline()) return;
+    lastResync += Time::UnscaledDelta();
+    if (lastResync < HostResyncInterval) return;
+    lastResync = 0;
+    RpcResyncRunTime(runTime);
+}
+
+void ChallengeControl::OnResyncRunTime(float hostRunTime) {
+    if (HasAuthority() || !runStarted) return;
+    runTime = hostRunTime + OneWayDelay();
+}
+
+// How the run goes
+
+void ChallengeControl::TrackRun() {
+    const bool online = IsOnline();
+    int win = 0;
+    int die = 0;
+    int dying = 0;
+    int retries = 0;
+    const PlayerList players = Players();
+    for (const auto& player : players) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character) {
+            Log::Warning("Null character found. Make sure DoPlayMode doesn't run after player objects have been destroyed");
+            continue;
+        }
+        if (character->success) {
+            ++win;
+            if (MainCamera->HasTarget(*character)) {
+                StopFollowing(*character);
+                RecordEnd(*player, *character, true);
+                if (HasAuthority()) {
+                    RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::SUCCESS));
+                }
+            }
+        } else if (character->dead && IsCounted(*player)) {
+            CountDeath(*player, *character, die);
+        } else if (character->dying) {
+            ++dying;
+            TurnClockToFail();
+        }
+        if (character->dying && !Contains(DyingCharacters, player->networkNumber.Get())) {
+            if (HasAuthority() && !character->WantsToRetry) {
+                RpcSetSlotStatus(player->networkNumber, static_cast<int>(StatusSlot::SlotState::DEAD));
+            }
+            DyingCharacters.push_back(player->networkNumber);
+        }
+        if (character->WantsToRetry) ++retries;
+    }
+
+    if (retries < die && Count(players) >= 2 && !retryMessageInstance->Visible()) retryMessageInstance->Show();
+    if (die == 0 && dying == 0 && runFailed) {
+        digitalClockInstance->FadeToColor(colors::kWhite, 0.5f);
+        runFailed = false;
+    }
+    if (!runStarted) return;
+    // Online the dedicated host's placeholder is in the queue, and never finishes.
+    const bool allDone = win + (online ? 1 : 0) + die >= Count(players);
+    if (!allDone) {
+        AdvanceClock();
+        danceTimer = std::max(danceTimer - Time::UnscaledDelta(), 0.0f);
+        return;
+    }
+    EndRun(win, die);
+}
+
+void ChallengeControl::CountDeath(GamePlayer& player, Character& character, int& die) {
+    using Behavior = Modifiers::PostDeathBehaviors;
+    if (Modifiers::GetInstance().PostDeathBehavior() == Behavior::Agony) {
+        if (character.agonyTimer <= 0) ++die;
+        const bool settled = !character.isGhost && (character.IsDeadAndSettled() || character.IsDeadAndDiedInPit());
+        if (!settled) return;
+        if (MainCamera->HasTarget(character) && character.agonyTimer <= 0) {
+            StopFollowing(character);
+            RecordEnd(player, character, false);
+        }
+        TurnClockToFail();
+    } else if (!character.isGhost) {
+        ++die;
+        if (MainCamera->HasTarget(character)) {
+            StopFollowing(character);
+            RecordEnd(player, character, false);
+        }
+        TurnClockToFail();
+    } else if (character.WantsToRetry) {
+        ++die;
+    }
+}
+
+void ChallengeControl::RecordEnd(GamePlayer& player, Character& character, bool alive) {
+    const int number = player.networkNumber;
+    scoreboardInstance->SetPlayerEndTime(number, runTime);
+    scoreboardInstance->SetPlayerAlive(number, alive);
+    if (alive) scoreboardInstance->SetPlayerCoins(number, character.CoinsCollected);
+    (alive ? playerEndTimes : playerDieTimes).emplace(number, runTime);
+}
+
+void ChallengeControl::TurnClockToFail() {
+    if (std::exchange(runFailed, true)) return;
+    digitalClockInstance->FadeToColor(FailColor, 1);
+}
+
+void ChallengeControl::StopFollowing(Character& character) {
+    MainCamera->RemoveTarget(character);
+    if (!MainCamera->AnyPlayersTracked()) MainCamera->ForceShowAllPlayer(true);
+}
+
+// Everybody is done: a dance, then a retry or the board.
+void ChallengeControl::EndRun(int win, int die) {
+    if (!danceStarted) {
+        danceStarted = true;
+        if (win < 1) {
+            danceTimer = kDanceWhenNobodyFinished;
+            if (LevelLayout->StartPoint) LevelLayout->AddZoomedOutCameraTarget(*MainCamera, *LevelLayout->StartPoint);
+            return;
+        }
+        if (die == 0) everSucceeded = true;
+        danceTimer = DanceTime;
+        for (const auto& player : Players()) {
+            const Ref<Character> character = player->CharacterInstance;
+            if (!character || !character->success) continue;
+            const auto block = LevelLayout->GetGoalBlockByID(character->LastFlagID);
+            if (block) {
+                LevelLayout->AddZoomedOutCameraTarget(*MainCamera, block->SceneObject());
+            } else if (LevelLayout->Goal) {
+                LevelLayout->AddZoomedOutCameraTarget(*MainCamera, *LevelLayout->Goal);
+            }
+        }
+        return;
+    }
+    if (danceTimer < 0) return;  // this attempt's end has been handled
+    danceTimer -= Time::UnscaledDelta();
+    if (danceTimer >= 0) return;
+
+    const PlayerList players = Players();
+    const auto wantsToRetry = [](const Ref<GamePlayer>& player) {
+        return player->CharacterInstance && player->CharacterInstance->WantsToRetry;
+    };
+    if (std::any_of(players.begin(), players.end(), wantsToRetry)) {
+        if (HasAuthority()) {
+            nextPhase = GamePhase::PLACE;
+            RpcTriggerRetry(win, die);
+        }
+        return;
+    }
+    if (win == 0 && LevelLayout->StartPoint) MainCamera->AddTarget(*LevelLayout->StartPoint);
+    if (HasAuthority()) {
+        cumulativeTime = 0;
+        for (const auto& player : players) {
+            if (!IsCounted(*player)) continue;
+            if (const auto end = playerEndTimes.find(player->networkNumber); end != playerEndTimes.end()) {
+                cumulativeTime += end->second;
+            } else if (const auto death = playerDieTimes.find(player->networkNumber); death != playerDieTimes.end()) {
+                cumulativeTime += death->second;
+            }
+        }
+        RpcShowScoreboard(runTime, cumulativeTime, die == 0, win, die);
+    }
+    GameEventManager::SendEvent(RoundCompleteEvent(true));
+}
+
+void ChallengeControl::CheckIdlePlayers() {
+    for (const auto& member : LobbyManager::instance->GetLobbyPlayers()) {
+        if (!member) continue;
+        if (const Ref<Player> local = member->LocalPlayer) {
+            const Ref<GamePlayer> player = local->assocGamePlayer;
+            const Ref<Character> character = player ? player->CharacterInstance : nullptr;
+            if (character && !character->dying && !character->dead && character->HasExceededAFKLimit()) {
+                character->KillCharacter("AFK Auto-Kill", false, 0, false);
+            }
+            continue;
+        }
+        const auto player = LobbyManager::instance->PlayerTracker->GetGamePlayer(member->networkNumber);
+        if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->HasExceededAFKLimit()) {
+            LobbyManager::instance->IssueKickMessage(member->networkNumber, KickReasons::AFK);
+        }
+    }
+    for (const auto& player : Players()) {
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character || character->AnimalType != Animals::HOST_USE || character->dying || character->dead) continue;
+        Log::Error("击杀主机2");
+        character->KillCharacter("Host Auto-Kill", false, 0, true);
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,377 @@
+#include "game/match/free_play_control.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/blocks/level.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/smoke_pool.h"
+#include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/cursors/piece_placement_cursor.h"
+#include "game/frame/events/character_events.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/frame/modifiers.h"
+#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_pannel.h"
+#include "game/input/zoom_camera.h"
+#include "game/net/game_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/startup/analytic_event.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+/// The puff of a switch comes out beside the cursor's tip.
+constexpr Vec3 kSwitchPuffOffset{-2.5f, -1, 0};
+constexpr float kRespawnInvincibility = 1;
+
+bool IsPlaceholder(const GamePlayer& player) {
+    const Ref<Character> character = player.CharacterInstance;
+    return character ? character->AnimalType == Animals::HOST_USE : player.PickedAnimal == Animals::HOST_USE;
+}
+
+bool DrivesTouchPanel(const GamePlayer& player) {
+    const Ref<Player> local = player.LocalPlayer;
+    const auto phone = GameState::GetInstance().mobilePhoneController;
+    return player.IsLocalPlayer() && local && phone && local->controller == phone.As<Controller>();
+}
+
+}  // namespace
+
+void FreePlayControl::Puff(Vec3 at, float scale) {
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, at, scale);
+}
+
+void FreePlayControl::ChangeListener(bool adding) {
+    GameControl::ChangeListener(adding);
+    GameEventManager::ChangeListener<FreePlayPlayerSwitchEvent, GamePlayerRemovedEvent>(*this, adding);
+}
+
+// Set-up
+
+Vec3 FreePlayControl::CursorSpot(int turn, int count) const {
+    const float angle = static_cast<float>((360 / count) * turn) * kDegreesToRadians;
+    const float radius = LevelLayout->CursorSpawnRadius;
+    return LevelLayout->CursorSpawnPoint->Position() + Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+}
+
+void FreePlayControl::SetupStart(GameMode mode) {
+    GameControl::SetupStart(mode);
+    Log::Info("Setting up Free Play mode");
+    GameObject& book = Instantiate(InventoryBookPrefab, UICamera->SceneObject());
+    book.SetLocalPosition(Vec3{});
+    invBookInstance = book.GetComponent<InventoryBook>();
+    invBookInstance->UiCamera = UICamera;
+    invBookInstance->Hide();
+
+    const PlayerList players = Players();
+    for (const auto& player : players) {
+        if (!player->IsLocalPlayer()) continue;
+        const Ref<Controller> controller = player->LocalPlayer ? player->LocalPlayer->controller : nullptr;
+        invBookInstance->AddPlayer(player->localNumber, player->networkNumber, controller, player->PickedAnimal)
+            ->Disable(true, false);
+        if (player->LocalPlayer) player->LocalPlayer->FreeplayPhase = StartPhase;
+    }
+
+    MainCamera->ForceShowAllPlayer(true);
+    resetTurnOrders();
+    for (const auto& player : players) {
+        const auto cursor = player->CursorInstance.As<PiecePlacementCursor>();
+        if (cursor) {
+            cursor->SceneObject().SetPosition(CursorSpot(player->TurnOrder, Count(players)));
+            cursor->KeepPiece = true;
+            cursor->UseCamera = MainCamera->useCamera;
+        }
+        const Ref<Character> character = player->CharacterInstance;
+        if (StartPhase == GamePhase::PLAY) {
+            if (character) MainCamera->AddTarget(*character);
+            ResetCharacter(character, false);
+            if (cursor) cursor->Disable(true, false);
+        } else {
+            if (cursor) MainCamera->AddTarget(*cursor);
+            if (character) character->Disable(true);
+            if (cursor) cursor->Enable();
+        }
+    }
+    StartRoutine(WaitForPostSetupStart([self = Ref<FreePlayControl>(this)] {
+        if (self) self->MainCamera->ForceShowAllPlayer(false);
+    }));
+    NotifySetupStartDone();
+}
+
+void FreePlayControl::DoStart() {
+    startDelayTimer += Time::UnscaledDelta();
+    if (startDelayTimer < StartDelay || !IsLoadingScreenHidden()) return;
+
+    PlaySound("UI_InGame_Level_Start_ZoomIn");
+    GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
+    if (Modifiers::GetInstance().AppliedAndNonDefault()) {
+        GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+    }
+    if (HasAuthority()) {
+        tentativePhase = StartPhase;
+        nextPhase = StartPhase;
+    } else {
+        nextPhase = GamePhase::WAIT;
+    }
+    LogCurrentModAndRuleInfo();
+}
+
+// Phases
+
+void FreePlayControl::ToPlaceMode() {
+    if (Phase != GamePhase::PLACE) PlaySound("Construction_Phase_Freeplay");
+    GameControl::ToPlaceMode();
+    StartRoutine(EnablePlacedNextStep());
+}
+
+Routine FreePlayControl::EnablePlacedNextStep() {
+    co_await NextStep();
+    for (const auto& piece : placedBlocks) {
+        if (piece) piece->EnablePlaced();
+    }
+}
+
+void FreePlayControl::ToPlayMode() {
+    if (Phase != GamePhase::PLAY) PlaySound("Plateform_Phase_Freeplay");
+    GameControl::ToPlayMode();
+    PlaySound("UI_InGame_Go");
+    placedThisPhase.clear();
+}
+
+void FreePlayControl::AfterAFixedUpdate() {
+    if (Phase == GamePhase::PLAY) {
+        ActivateBlocks();
+    }
+    GameControl::AfterAFixedUpdate();
+}
+
+// The frame
+
+void FreePlayControl::Update() {
+    if (deadSession || CleanUpStarted) return;
+    RespawnTheDead();
+    if (HasAuthority()) ApplySwitchingRule();
+    GameControl::Update();
+    FitTouchControls();
+}
+
+void FreePlayControl::RespawnTheDead() {
+    for (const auto& player : Players()) {
+        if (!player->IsLocalPlayer()) continue;
+        const Ref<Character> character = player->CharacterInstance;
+        if (!character || !character->Enabled() || !character->dead || !character->LocallyDead || character->isGhost)
+            continue;
+        if (character->isZombie && !character->zombieLocallyDead) continue;
+        if (Count(Players()) == 1) GameEventManager::SendEvent(LevelResetEvent());
+        if (AllowRespawn) ResetCharacter(character, true);
+    }
+}
+
+bool FreePlayControl::EveryoneReported(GamePhase leaving) const {
+    for (const auto& player : Players()) {
+        if (player->currentFreePlayPhase != leaving) return false;
+    }
+    return true;
+}
+
+bool FreePlayControl::FreshPiecesSettled() const {
+    for (const auto& piece : placedThisPhase) {
+        if (piece && !piece->disabled && !piece->markedForDestruction && !piece->placed) return false;
+    }
+    return true;
+}
+
+void FreePlayControl::ApplySwitchingRule() {
+    if (tentativePhase != GamePhase::PLAY && tentativePhase != GamePhase::PLACE) return;
+    if (tentativePhase == Phase) return;
+    const GamePhase leaving = tentativePhase == GamePhase::PLAY ? GamePhase::PLACE : GamePhase::PLAY;
+    if (!EveryoneReported(leaving)) return;
+    if (tentativePhase == GamePhase::PLAY && !FreshPiecesSettled()) return;
+    GameEventManager::SendEvent(EndPhaseEvent(Phase));
+    nextPhase = tentativePhase;
+}
+
+// Switching
+
+void FreePlayControl::OnPlayerSwitch(int networkNumber, GamePhase phase) {
+    bool somebodyBuilding = false;
+    for (const auto& player : Players()) {
+        if (IsPlaceholder(*player)) continue;
+        if (player->networkNumber == networkNumber) {
+            if (phase == GamePhase::PLAY) SwitchToPlay(*player);
+            if (phase == GamePhase::PLACE) {
+                SwitchToPlace(*player);
+                somebodyBuilding = true;
+            }
+        }
+        const Ref<Cursor> cursor = player->CursorInstance;
+        if (!somebodyBuilding && cursor && (cursor->Enabled() || cursor->WaitingForInventory)) somebodyBuilding = true;
+    }
+    if (HasAuthority() && !somebodyBuilding) tentativePhase = GamePhase::PLAY;
+}
+
+void FreePlayControl::SwitchToPlay(GamePlayer& player) {
+    const Ref<Cursor> cursor = player.CursorInstance;
+    const Ref<Character> character = player.CharacterInstance;
+    if (cursor) MainCamera->RemoveTarget(*cursor);
+    if (character) MainCamera->AddTarget(*character);
+    if (!player.IsLocalPlayer()) return;
+
+    if (player.LocalPlayer) player.LocalPlayer->FreeplayPhase = GamePhase::PLAY;
+    if (cursor) {
+        cursor->Disable(true, false);
+        Puff(cursor->SceneObject().Position() + kSwitchPuffOffset);
+    }
+    ResetCharacter(character, false);
+    MainCamera->currentPhase = GamePhase::PLAY;
+    tentativePhase = GamePhase::PLAY;
+    nextPhase = GamePhase::PLAY;
+}
+
+void FreePlayControl::SwitchToPlace(GamePlayer& player) {
+    const Ref<Cursor> cursor = player.CursorInstance;
+    const Ref<Character> character = player.CharacterInstance;
+    if (character) MainCamera->RemoveTarget(*character);
+    if (cursor) MainCamera->AddTarget(*cursor);
+    if (player.IsLocalPlayer()) {
+        if (cursor) cursor->Enable();
+        if (character) character->Disable(true);
+        if (player.LocalPlayer) player.LocalPlayer->FreeplayPhase = GamePhase::PLACE;
+    }
+    if (cursor) Puff(cursor->SceneObject().Position() + kSwitchPuffOffset);
+    MainCamera->currentPhase = GamePhase::PLACE;
+    tentativePhase = GamePhase::PLACE;
+    nextPhase = GamePhase::PLACE;
+}
+
+// The phase of the whole machine changes the on-screen controls in every frame; they are put back to what the player who
+// holds them is doing, so that a friend's switch takes nobody's stick away.
+void FreePlayControl::FitTouchControls() const {
+    const Ref<TouchPannel> panel = TouchPannel::instance;
+    if (!panel || (Phase != GamePhase::PLACE && Phase != GamePhase::PLAY)) return;
+    for (const auto& player : Players()) {
+        if (!DrivesTouchPanel(*player) || !player->LocalPlayer) continue;
+        const bool running = player->LocalPlayer->FreeplayPhase == GamePhase::PLAY;
+        if (panel->isCharacterVisible == running) return;
+        panel->SetCharacterControlsVisible(running);
+        panel->SetButtonSprite("Back", running ? "重置" : "继续");
+        if (!running) panel->SetButtonVisible(true, "Inventory");
+        return;
+    }
+}
+
+// Events
+
+void FreePlayControl::handleEvent(GameEvent& e) {
+    if (CleanUpStarted) return;
+    GameControl::handleEvent(e);
+    if (const auto* flip = e.As<FreePlayPlayerSwitchEvent>()) {
+        OnPlayerSwitch(flip->NetworkNumber, flip->Phase);
+    } else if (const auto* removed = e.As<GamePlayerRemovedEvent>()) {
+        OnPlayerRemoved(removed->PlayerNetworkNumber);
+    } else if (const auto* started = e.As<StartPhaseEvent>()) {
+        for (const auto& player : Players()) {
+            if (player->IsLocalPlayer()) player->CmdSetCurrentFreePlayPhase(started->Phase);
+        }
+    } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
+        if (placed->PlacedBlock) OnPieceLanded(*placed->PlacedBlock);
+    } else if (e.As<NetworkMessageReceivedEvent>()) {
+        OnMessage(e);
+    }
+}
+
+void FreePlayControl::OnPieceLanded(Placeable& piece) {
+    const auto multipiece = piece.GetComponent<MultipieceBlock>();
+    if (!multipiece || !multipiece->Separable) {
+        piece.EnablePlaced();
+        destroyMarkedPieces();
+    }
+}
+
+void FreePlayControl::OnMessage(GameEvent& e) {
+    if (const auto* placed = MessageOf<MsgPiecePlaced>(e)) {
+        for (const auto& piece : Placeable::AllPlaceables) {
+            if (piece && piece->ID == placed->PieceID) {
+                placedThisPhase.push_back(piece);
+                break;
+            }
+        }
+    } else if (const auto* success = MessageOf<MsgCharacterSuccess>(e)) {
+        StartRoutine(CelebrateThenRestart(success->NetworkPlayerNumber));
+    }
+}
+
+Routine FreePlayControl::CelebrateThenRestart(int networkNumber) {
+    const Ref<GamePlayer> player = QueuedPlayer(networkNumber);
+    if (!player || !player->CharacterInstance) co_return;
+    const Ref<Character> character = player->CharacterInstance;
+    character->lockSuicide = true;
+    co_await RealSeconds(DanceTime);
+    if (!character) co_return;
+    ResetCharacter(character, true);
+    character->lockSuicide = false;
+    if (Count(Players()) == 1) GameEventManager::SendEvent(LevelResetEvent());
+}
+
+void FreePlayControl::ResetCharacter(Ref<Character> character, bool sendEvent) {
+    if (character) StartRoutine(ResetCharacterSteps(character, sendEvent));
+}
+
+Routine FreePlayControl::ResetCharacterSteps(Ref<Character> character, bool sendEvent) {
+    character->Disable(true);
+    co_await NextFrame();
+    if (!character) co_return;
+    LevelLayout->SpawnCharacter(*character, 0.0f);
+    character->Enable(true);
+    character->Waiting = true;
+    co_await NextFrame();
+    if (!character) co_return;
+    character->Waiting = false;
+    character->StartInvincibleTimer(kRespawnInvincibility);
+    Puff(character->SceneObject().Position(), 0.5f);
+    if (sendEvent) GameEventManager::SendEvent(FreePlayCharacterRespawnEvent(character));
+}
+
+void FreePlayControl::OnPlayerRemoved(int networkNumber) {
+    Log::Info("Player removed from game");
+    const Ref<GamePlayer> player = QueuedPlayer(networkNumber);
+    std::erase(PlayerQueue, player);
+    if (!player) return;
+    if (const Ref<Character> character = player->CharacterInstance) {
+        if (character->Enabled()) Puff(character->SceneObject().Position(), 0.5f);
+        MainCamera->RemoveTarget(*character);
+        Destroy(character->SceneObject());
+    }
+    if (const Ref<Cursor> cursor = player->CursorInstance) {
+        if (cursor->Enabled()) Puff(cursor->SceneObject().Position(), 0.5f);
+        const auto builder = cursor.As<PiecePlacementCursor>();
+        if (builder && builder->Piece) Destroy(builder->Piece->SceneObject());
+        MainCamera->RemoveTarget(*cursor);
+        Destroy(cursor->SceneObject());
+    }
+}
+
+void FreePlayControl::sendEndAnalytics() {
+    if (HasAuthority()) {
+        AnalyticEvent::MatchEndHostEvent(MatchGuid, 0, kicks, quits - kicks, Scenes::TimeSinceLoad(), roundNumber,
+                                         false);
+    }
+    AnalyticEvent::MatchEndClientEvent(MatchGuid, ZoomCamera::GlobalCameraTime, ZoomCamera::LocalCameraTime);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,95 @@
+#include "game/match/freeplay_full_message.h"
+
+#include "engine/ui/text.h"
+#include "game/blocks/multipiece_block.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "game/match/game_control.h"
+#include "game/net/messages.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick {
+
+int FreeplayFullMessage::Percent(int fullness, int limit) {
+    if (limit < 1) return 100;
+    return static_cast<int>(static_cast<long long>(fullness) * 100 / limit);
+}
+
+void FreeplayFullMessage::Awake() {
+    GameEventManager::ChangeListener<PiecePlacedEvent, NetworkMessageReceivedEvent, DestroyPieceEvent, StartPhaseEvent>(
+        *this, true);
+    for (const auto& text : {percentText, percentShadow}) {
+        if (text) text->text = "0%";
+    }
+    if (textHolder) textHolder->SetActive(false);
+}
+
+void FreeplayFullMessage::OnDestroy() {
+    GameEventManager::ChangeListener<PiecePlacedEvent, NetworkMessageReceivedEvent, DestroyPieceEvent, StartPhaseEvent>(
+        *this, false);
+}
+
+void FreeplayFullMessage::handleEvent(GameEvent& e) {
+    if (const auto* started = e.As<StartPhaseEvent>()) {
+        const GameMode mode = GameSettings::GetInstance().gameMode;
+        const bool building = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE;
+        if (textHolder) textHolder->SetActive(building && started->Phase == GamePhase::PLACE);
+        return;
+    }
+    Count(e);
+    Show();
+}
+
+int FreeplayFullMessage::CostOf(const Placeable& piece, bool withParts) {
+    int cost = piece.placementCost;
+    if (const auto whole = piece.GetComponent<MultipieceBlock>(); whole && withParts) {
+        for (const auto& part : whole->Parts) {
+            if (part) cost += part->placementCost;
+        }
+    }
+    for (const auto& child : piece.ChildPieces) {
+        if (child) cost += child->placementCost;
+    }
+    return cost;
+}
+
+void FreeplayFullMessage::Count(const GameEvent& e) {
+    if (++opsSinceLastCount >= kEventsBetweenCounts) {
+        const Ref<GameControl> match = GameControl::Current();
+        const auto store = match ? match->GetComponent<QuickSaver>() : nullptr;
+        if (store) totalFullness = store->CalculateLevelFullness();
+        opsSinceLastCount = 0;
+        return;
+    }
+    if (const auto* placed = e.As<PiecePlacedEvent>()) {
+        const Ref<Placeable> piece = placed->PlacedBlock;
+        if (piece && piece->IsSaveable) totalFullness += CostOf(*piece, true);
+    } else if (const auto* destroyed = e.As<DestroyPieceEvent>()) {
+        const Ref<Placeable> piece = destroyed->Piece;
+        if (piece && piece->IsSaveable && !piece->pickedUp) totalFullness -= CostOf(*piece, false);
+    } else if (const auto* lifted = MessageOf<MsgPiecePickedUp>(e); lifted && lifted->PieceID != 0) {
+        for (const auto& piece : Placeable::AllPlaceables) {
+            if (!piece || piece->ID != lifted->PieceID) continue;
+            totalFullness -= CostOf(*piece, false);
+            break;
+        }
+    }
+}
+
+void FreeplayFullMessage::Show() {
+    const GameSettings& rules = GameSettings::GetInstance();
+    const int percent = Percent(totalFullness, rules.LevelFullnessScoreLimit);
+    percentStr = std::to_string(percent) + "%";
+    for (const auto& text : {percentText, percentShadow}) {
+        if (text) text->text = percentStr;
+    }
+    textColor = percent > 99 ? rules.SystemAlertColor : colors::kWhite;
+    for (const auto& text : {messageText, percentText}) {
+        if (text) text->color = textColor;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,48 @@
+#include "game/match/freeplay_play_level_button.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "game/cursors/inventory_book.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/match/freeplay_mode_switch_button.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick {
+
+void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
+    PickableButton::OnAccept(cursor);
+    if (cantClick || !ModeButton) return;
+    GameSettings& rules = GameSettings::GetInstance();
+    // The book is this machine's own: it is the host's when this machine is the host.
+    const auto session = LobbyManager::instance;
+    const bool onHost = (inventoryBook && inventoryBook->ShowingOnHost) || (session && session->IsHost);
+    if (ModeButton->CurrentMode == rules.gameMode || !onHost) return;
+    rules.gameMode = ModeButton->CurrentMode;
+    for (const auto& action : OnClick) action();
+}
+
+void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
+    const auto session = LobbyManager::instance;
+    const Ref<GameControl> match = GameControl::Current();
+    const auto store = match ? match->GetComponent<QuickSaver>() : nullptr;
+    if (!session || !session->IsHost || !store) return;
+    const GameMode mode = GameSettings::GetInstance().gameMode;
+    Log::Info("Playing the level again in {}", EnumName(mode));
+
+    if (const auto built = store->GetCurrentXmlSnapshot(false)) {
+        QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*built);
+    }
+    GameState& state = GameState::GetInstance();
+    PlayedSnapshotInfo played = state.currentSnapshotInfo ? *state.currentSnapshotInfo : PlayedSnapshotInfo{};
+    played.nextLevel = state.SelectedLevel;
+    SendToAll(MsgPrepareToReloadScene{mode, played});
+    session->ReloadScene(mode);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,205 @@
+// The challenge board's panel of the level's best: posting this machine's run, fetching the board and showing it.
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/party/challenge_scoreboard.h"
+#include "game/party/challenge_time_cache.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/services/billboard_manager.h"
+#include "sdk/quib_login.h"
+
+namespace tarnwick {
+namespace challenge_rows {
+
+constexpr const char* kNoRowTime = "--:--.--";
+
+int ReadInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+/// The second piece of "rank,value"; 0 when there is none.
+int SecondPiece(const std::string& text) {
+    const auto comma = text.find(',');
+    return comma == std::string::npos ? 0 : ReadInt(std::string_view(text).substr(comma + 1));
+}
+
+std::string OwnUserId() {
+    const auto& user = QuibLogin::GetUser();
+    return user ? user->userId : "";
+}
+
+std::string OwnMember() {
+    const auto& user = QuibLogin::GetUser();
+    return user ? user->userId + "_" + user->nick : "";
+}
+
+}  // namespace challenge_rows
+
+using namespace challenge_rows;
+
+ChallengeScoreboard::ChallengeTimeData ChallengeScoreboard::ReadEntry(const std::string& member, const std::string& value,
+                                                                      float scale) {
+    ChallengeTimeData entry;
+    entry.time = static_cast<float>(ReadInt(value)) / scale;
+    const auto first = member.find('_');
+    entry.playerIds.push_back(member.substr(0, first));
+    if (first == std::string::npos) {
+        entry.playerNames.emplace_back();
+    } else {
+        const auto second = member.find('_', first + 1);
+        entry.playerNames.push_back(member.substr(first + 1, second == std::string::npos ? second : second - first - 1));
+    }
+    return entry;
+}
+
+void ChallengeScoreboard::ReadAnswer(const MapRankResponse& answer, const std::string& ownUserId,
+                                     std::vector<ChallengeTimeData>& timeList, std::vector<ChallengeTimeData>& pointList,
+                                     LeaderboardMetadata& metadata) {
+    const auto read = [&](const auto& board, float scale, std::vector<ChallengeTimeData>& list, int& ownIndex) {
+        ownIndex = -1;
+        for (const auto& [member, value] : board) {
+            if (static_cast<int>(list.size()) == kBoardRows) break;
+            list.push_back(ReadEntry(member, value, scale));
+            // The run is posted under this device's user, so that is whose row is marked.
+            if (ownIndex < 0 && !ownUserId.empty() && list.back().playerIds.front() == ownUserId) {
+                ownIndex = static_cast<int>(list.size()) - 1;
+            }
+        }
+    };
+    read(answer.LbTime, 1000, timeList, metadata.scoreIndexNoCoins);
+    read(answer.LbPoint, 1, pointList, metadata.scoreIndexAllCoins);
+    metadata.personalBestNoCoins = static_cast<float>(SecondPiece(answer.MyTime)) / 1000;
+    metadata.personalBestAllCoins = static_cast<float>(SecondPiece(answer.MyPoint));
+}
+
+void ChallengeScoreboard::ShowLoadingIndicator(bool onOff) {
+    if (leaderboardLoadSpinner) leaderboardLoadSpinner->SetActive(onOff);
+}
+
+// Only a counted player who reached the goal alive posts: a death is no time, and the dedicated host's placeholder is
+// nobody. A post that is lost waits in the time cache; the board is fetched either way.
+void ChallengeScoreboard::UploadRoundTime() {
+    const std::string mapId = BillboardManager::CurrentMapId();
+    if (mapId.empty()) return;
+    showingConnectionFailed = showingGenericError = false;
+    if (connectionFailedText) connectionFailedText->SetEnabled(false);
+    if (genericErrorText) genericErrorText->SetEnabled(false);
+    ShowLoadingIndicator(true);
+
+    const std::string member = OwnMember();
+    const Ref<BillboardManager> boards = BillboardManager::Instance;
+    // Without a service, or signed out, the board is as good as unreachable.
+    if (member.empty() || !boards || BillboardManager::FunParentUrl().empty()) {
+        Log::Warning("The level's board is out of reach: {}", member.empty() ? "nobody is signed in" : "no service is set");
+        showingConnectionFailed = true;
+        return ShowFetchFailed();
+    }
+    const int display = displayNumber;
+    const auto fetch = [this, mapId, member, display] { Fetch(mapId, member, display); };
+
+    const Ref<LobbyPlayer> local = LobbyManagerManager::GetLocalPlayer();
+    const ChallengePlayer* record = local ? Player(local->networkNumber) : nullptr;
+    if (!record || !record->Counted() || !record->Alive || record->EndTime <= 0) return fetch();
+
+    const int coins = record->Coins;
+    const float time = record->EndTime;
+    Log::Info("将自己的成绩上传到地图排行榜:{},{},{}", member, coins, time);
+    const auto keep = [mapId, member](float value, bool coinsBoard) {
+        // The board's own post was the first try.
+        ChallengeTimeCache::Instance().PostDeferredChallengeTime(mapId, {member}, value, coinsBoard, 1);
+    };
+    const auto lostTime = [keep, fetch, time, coins] {
+        keep(time, false);
+        if (coins != 0) keep(static_cast<float>(coins), true);
+        fetch();
+    };
+    const auto postCoins = [boards, mapId, member, coins, keep, fetch] {
+        if (coins == 0) return fetch();
+        boards->UpLoadMapUserScore(mapId, member, coins, fetch, [keep, fetch, coins] {
+            keep(static_cast<float>(coins), true);
+            fetch();
+        });
+    };
+    boards->UpLoadMapUserPassTime(mapId, member, static_cast<int>(time * 1000), postCoins, lostTime);
+}
+
+void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& member, int display) {
+    const Ref<ChallengeScoreboard> self = *this;
+    const auto isCurrent = [self, display] { return self && self->displayNumber == display; };
+    BillboardManager::Instance->GetMapUserScore(
+        mapId, member,
+        [self, isCurrent](const MapRankResponse& answer) {
+            if (!isCurrent()) return;
+            std::vector<ChallengeTimeData> times, points;
+            LeaderboardMetadata metadata;
+            ReadAnswer(answer, OwnUserId(), times, points, metadata);
+            self->PopulateScoreboard(times, points, metadata);
+        },
+        [self, isCurrent](const FailedResponse& failure) {
+            if (!isCurrent()) return;
+            Log::Error("获取排行榜数据失败...1");
+            self->showingConnectionFailed = failure.code == FailedResponse::kTransportCode;
+            self->ShowFetchFailed();
+        });
+}
+
+void ChallengeScoreboard::ShowFetchFailed() {
+    ShowLoadingIndicator(false);
+    showingGenericError = !showingConnectionFailed;
+    if (connectionFailedText) connectionFailedText->SetEnabled(showingConnectionFailed);
+    if (genericErrorText) genericErrorText->SetEnabled(showingGenericError);
+    if (leaderboardContainer) leaderboardContainer->SetActive(false);
+}
+
+void ChallengeScoreboard::PopulateScoreboard(const std::vector<ChallengeTimeData>& timeList,
+                                             const std::vector<ChallengeTimeData>& pointList,
+                                             const LeaderboardMetadata& metadata) {
+    ShowLoadingIndicator(false);
+    if (leaderboardContainer) leaderboardContainer->SetActive(true);
+    if (fastestTimesAllCoinsContainer) fastestTimesAllCoinsContainer->SetActive(TotalCoins != 0 && !pointList.empty());
+    PopulateScores(fastestTimeEntries, timeList, metadata.scoreIndexNoCoins, false);
+    PopulateScores(fastestTimeAllCoinsEntries, pointList, metadata.scoreIndexAllCoins, true);
+    // The coins board holds coins, not times: the best time with every coin stays the one that this match saw.
+    SetBestTimes(metadata.personalBestNoCoins, 0);
+    if (BestTimeText) BestTimeText->color = SelfHighlightColor;
+    if (BestTimeWithCoinsText) BestTimeWithCoinsText->color = SelfHighlightColor;
+}
+
+void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows,
+                                         const std::vector<ChallengeTimeData>& list, int ownIndex, bool coins) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const Ref<HighscoreDisplayEntry> row = rows[i];
+        if (!row) continue;
+        if (i >= static_cast<int>(list.size())) {
+            row->Initialize(i + 1, kNoRowTime, OtherPeopleColor, std::nullopt, false);
+            continue;
+        }
+        const ChallengeTimeData& entry = list[i];
+        std::vector<UserInfo> users;
+        for (std::size_t player = 0; player < entry.playerIds.size(); ++player) {
+            users.push_back({.username = player < entry.playerNames.size() ? entry.playerNames[player] : "",
+                             .AccountID = entry.playerIds[player]});
+        }
+        const std::string value = coins ? fmt::format("{} {}", static_cast<int>(entry.time), Translate("Challenge/Board/Coins"))
+                                        : HighscoreDisplayEntry::GetTimeString(entry.time);
+        row->Initialize(i + 1, value,
+                        i == ownIndex ? SelfHighlightColor : OtherPeopleColor, std::move(users), false);
+    }
+}
+
+// The room's host may hand its board over, but every machine fetches its own, so the hand-over is shown only while one
+// is awaited, and none is.
+void ChallengeScoreboard::OnReceiveLeaderboardDataFromHost(const std::string& /*noCoinsListJson*/,
+                                                           const std::string& /*allCoinsListJson*/,
+                                                           const std::string& /*metadataJson*/) {
+    waitingForHostData = false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+#include "game/party/retry_button.h"
+
+#include "game/match/challenge_control.h"
+#include "game/party/challenge_scoreboard.h"
+
+namespace tarnwick {
+
+void RetryButton::Awake() {
+    PickableButton::Awake();
+    initialHoverScale = hoveredScaleModifier;
+}
+
+void RetryButton::Start() {
+    PickableButton::Start();
+    Enable(true);
+}
+
+void RetryButton::SetOnHost(bool host) {
+    onHost = host;
+    SetAlpha(host ? 1 : 0);
+    hoveredScaleModifier = host ? initialHoverScale : 0;
+    if (!host) outlineHighlight.a = 0;
+}
+
+void RetryButton::OnAccept(Ref<PickCursor> cursor) {
+    PickableButton::OnAccept(cursor);
+    if (!onHost || !Scoreboard) return;
+    Scoreboard->Hide(false, true);
+    const auto board = Scoreboard.As<ChallengeScoreboard>();
+    if (board && board->challengeController) board->challengeController->RetryButton();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,74 @@
+#include "server/content_files.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/storage/crypto.h"
+#include "engine/storage/file.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::uint32_t kLargestSide = 4096;
+
+}  // namespace
+
+ContentFiles::ContentFiles(std::filesystem::path folder) : folder(std::move(folder)) { File::CreateFolder(this->folder); }
+
+bool ContentFiles::IsName(const std::string& name) {
+    return name.size() == 64 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string ContentFiles::Keep(ByteView content) const {
+    std::string name = Crypto::Sha256Hex(AsText(content));
+    const auto path = folder / name;
+    // The name says what the file holds, so one that is there is already right.
+    if (!File::Exists(path)) File::Write(path, content);
+    return name;
+}
+
+std::optional<std::string> ContentFiles::Read(const std::string& name) const {
+    if (!IsName(name) || !File::Exists(folder / name)) return std::nullopt;
+    return File::ReadText(folder / name);
+}
+
+void ContentFiles::Sweep(const std::vector<std::string>& kept) const {
+    const std::set<std::string> keep(kept.begin(), kept.end());
+    std::size_t removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (keep.contains(entry.path().filename().string())) continue;
+        std::filesystem::remove(entry.path());
+        ++removed;
+    }
+    if (removed > 0) Log::Info("Removed {} shared-level files that no item refers to", removed);
+}
+
+bool IsLevelFile(ByteView content) {
+    pugi::xml_document document;
+    if (!document.load_buffer(content.data(), content.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+    const pugi::xml_node root = document.document_element();
+    return std::string_view(root.name()) == "scene" && *root.attribute("levelSceneName").as_string() != '\0';
+}
+
+bool IsPicture(ByteView content) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, content.data(), content.size())) return false;
+    if (image.width == 0 || image.height == 0 || image.width > kLargestSide || image.height > kLargestSide) {
+        png_image_free(&image);
+        return false;
+    }
+    // Reading every row is what finds a picture that breaks off or whose data is damaged.
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    const bool whole = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return whole;
+}
+
+}  // namespace tarnwick

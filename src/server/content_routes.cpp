@@ -1,0 +1,389 @@
+#include <httplib.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/storage/crypto.h"
+#include "engine/storage/encoding.h"
+#include "engine/text/numbers.h"
+#include "server/background_server.h"
+#include "server/content_files.h"
+#include "server/refusal.h"
+#include "server/routes.h"
+#include "server/service_keys.h"
+#include "server/store.h"
+
+namespace tarnwick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using httplib::Request;
+using httplib::Response;
+
+// Codes are typed by people, so they leave out letters and digits that look alike.
+constexpr std::string_view kCodeAlphabet = "CDFHJKMNPRTWX3479";
+constexpr std::size_t kCodeLength = 7;
+constexpr std::int64_t kSessionSeconds = 24 * 60 * 60;
+constexpr std::size_t kLongestText = 256;
+constexpr std::size_t kLongestDescription = 2000;
+constexpr std::size_t kMostProperties = 16;
+constexpr int kLargestPage = 50;
+constexpr std::string_view kFilesPath = "/content/files/";
+
+std::int64_t NowInSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string IsoTime(std::int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                       parts.tm_hour, parts.tm_min, parts.tm_sec);
+}
+
+bool IsPrintable(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+Json ParseBody(const Request& request) {
+    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= 3; };
+    Json body = Json::parse(request.body, shallow, false);
+    if (!body.is_object()) throw Refusal(422, "the body is not a JSON object");
+    return body;
+}
+
+/// A missing or null member reads as empty.
+std::string Text(const Json& body, const std::string& name, std::size_t longest = kLongestText) {
+    const auto member = body.find(name);
+    if (member == body.end() || member->is_null()) return {};
+    if (!member->is_string() || member->get_ref<const std::string&>().size() > longest ||
+        !IsPrintable(member->get_ref<const std::string&>())) {
+        throw Refusal(422, fmt::format("{} must be a text of at most {} bytes", name, longest));
+    }
+    return *member;
+}
+
+std::map<std::string, std::string> Properties(const Json& body) {
+    const auto member = body.find("properties");
+    if (member == body.end() || member->is_null()) return {};
+    if (!member->is_object() || member->size() > kMostProperties) {
+        throw Refusal(422, fmt::format("properties must map at most {} names to texts", kMostProperties));
+    }
+    std::map<std::string, std::string> properties;
+    for (const auto& [key, value] : member->items()) {
+        if (key.empty() || key.size() > 64 || !IsPrintable(key)) throw Refusal(422, "a property name must be a short text");
+        if (!value.is_string()) throw Refusal(422, "property " + key + " must be a text");
+        properties[key] = Text(*member, key);
+    }
+    return properties;
+}
+
+class ContentService {
+public:
+    ContentService(Store& store, const ContentFiles& files, const ServiceKeys& keys, std::string address)
+        : store(store), files(files), keys(keys), address(std::move(address)) {}
+
+    /// Trades the local account's user id and token for a session.
+    Json SignIn(const Request& request) const {
+        if (!Crypto::SecretsEqual(request.get_header_value("Authorization"), "Basic " + keys.PlayerCredential())) {
+            throw Refusal(401, "the game's credential is needed");
+        }
+        const Json body = ParseBody(request);
+        const std::string userId = Text(body, "userId");
+        const std::string token = Text(body, "token");
+        if (userId.empty() || token.empty()) throw Refusal(422, "userId and token are needed");
+        if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong token");
+        const std::string session = Crypto::RandomToken(24);
+        store.AddSession(Crypto::Sha256Hex(session), userId, NowInSeconds() + kSessionSeconds);
+        return {{"session", session}, {"userId", userId}, {"expiresIn", kSessionSeconds}};
+    }
+
+    Json Create(const Request& request) const {
+        const std::string owner = Player(request);
+        const Json body = ParseBody(request);
+        // A new item has no picture that its cover could name.
+        Store::Item item{.owner = owner, .metadata = Metadata(body, {}), .created = NowInSeconds()};
+        item.metadata.cover.clear();
+        item.updated = item.created;
+        do {
+            item.id = NewCode();
+        } while (!store.CreateItem(item));
+        Log::Info("Player {} created the shared level {}", owner, item.id);
+        return Describe(*store.FindItem(item.id));
+    }
+
+    Json Update(const Request& request) const {
+        const Store::Item item = OwnItem(request);
+        const Json body = ParseBody(request);
+        Store::ItemMetadata metadata = Metadata(body, item.metadata);
+        // The store keeps the picture's file name, so that links follow the service to another address.
+        if (body.contains("cover")) {
+            const std::string prefix = address + std::string(kFilesPath);
+            metadata.cover = metadata.cover.starts_with(prefix) ? metadata.cover.substr(prefix.size())
+                             : metadata.cover.empty()          ? ""
+                                                               : "-";
+            if (!metadata.cover.empty() && !store.HasItemPicture(item.id, metadata.cover)) {
+                throw Refusal(422, "cover must be a link that this service gave for the item's picture");
+            }
+        }
+        store.UpdateItem(item.id, metadata, NowInSeconds());
+        return Describe(*store.FindItem(item.id));
+    }
+
+    Json Delete(const Request& request) const {
+        const Store::Item item = OwnItem(request);
+        store.DeleteItem(item.id);
+        Log::Info("Player {} deleted the shared level {}", item.owner, item.id);
+        return {{"deleted", item.id}};
+    }
+
+    Json UploadFile(const Request& request) const {
+        const Store::Item item = OwnItem(request);
+        if (!IsLevelFile(AsBytes(request.body))) throw Refusal(422, "the file is not a level");
+        store.SetItemFile(item.id, files.Keep(AsBytes(request.body)), NowInSeconds());
+        return {{"failed", Json::array()}};
+    }
+
+    Json UploadPicture(const Request& request) const {
+        const Store::Item item = OwnItem(request);
+        if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
+        const std::string name = files.Keep(AsBytes(request.body));
+        store.AddItemPicture(item.id, name);
+        return {{"link", Link(name)}};
+    }
+
+    Json SubmitVersion(const Request& request) const {
+        const Store::Item item = OwnItem(request);
+        if (item.file.empty()) throw Refusal(409, "the item has no level file yet");
+        const Json body = ParseBody(request);
+        const Store::Version version{.id = Crypto::RandomToken(8),
+                                     .name = Text(body, "version"),
+                                     .description = Text(body, "description", kLongestDescription),
+                                     .file = item.file,
+                                     .created = NowInSeconds()};
+        if (version.name.empty()) throw Refusal(422, "version is needed");
+        store.AddVersion(item.id, version);
+        return Describe(*store.FindItem(item.id));
+    }
+
+    Json Search(const Request& request) const {
+        Store::Search search{.nameText = Query(request, "name"), .owner = Query(request, "owner")};
+        const std::string sort = Query(request, "sort");
+        search.order = sort == "LIKE_COUNT"           ? Store::Order::Likes
+                       : sort == "SUBSCRIPTION_COUNT" ? Store::Order::Subscriptions
+                       : sort.empty()                 ? Store::Order::Newest
+                                                      : throw Refusal(400, "sort must be LIKE_COUNT or SUBSCRIPTION_COUNT");
+        for (const char* property : {"Modifier", "GameMode"}) {
+            if (request.has_param(property)) search.properties[property] = Query(request, property);
+        }
+        if (const int days = Number(request, "days", 0, 0, 100'000); days > 0) {
+            search.updatedSince = NowInSeconds() - std::int64_t{days} * 24 * 60 * 60;
+        }
+        search.lowestRate = Rate(request, "lowestRate", 0);
+        search.highestRate = Rate(request, "highestRate", 1);
+        if (search.lowestRate > search.highestRate) throw Refusal(400, "lowestRate is above highestRate");
+        const auto [page, perPage] = Paging(request);
+        return DescribePage(store.SearchItems(search, page, perPage));
+    }
+
+    Json Mine(const Request& request) const {
+        const auto [page, perPage] = Paging(request);
+        return DescribePage(store.OwnItems(Player(request), page, perPage));
+    }
+
+    Json Subscribed(const Request& request) const {
+        const auto [page, perPage] = Paging(request);
+        return DescribePage(store.SubscribedItems(Player(request), page, perPage));
+    }
+
+    Json Get(const Request& request) const { return Describe(PublishedItem(request)); }
+
+    Json Entries(const Request& request) const {
+        const Store::Item item = PublishedItem(request);
+        const auto version = store.FindVersion(item.id, request.matches[2]);
+        if (!version) throw Refusal(404, "the item has no such version");
+        const auto [page, perPage] = Paging(request);
+        Json entries = Json::array();
+        if (page == 0) entries.push_back({{"path", item.metadata.name}, {"link", Link(version->file)}});
+        return {{"entries", entries}, {"total", 1}};
+    }
+
+    Json Counts(const Request& request) const {
+        const Store::Item item = PublishedItem(request);
+        return {{"likes", item.likes}, {"subscriptions", item.subscriptions}};
+    }
+
+    Json Flags(const Request& request) const {
+        const Store::Item item = PublishedItem(request);
+        const Store::Flags flags = store.PlayerFlags(item.id, Player(request));
+        return {{"liked", flags.liked}, {"subscribed", flags.subscribed}};
+    }
+
+    void SendFile(const Request& request, Response& response) const {
+        const auto content = files.Read(request.matches[1]);
+        if (!content) throw Refusal(404, "there is no such file");
+        const bool picture = content->starts_with("\x89PNG");
+        response.set_header("Cache-Control", "public, max-age=31536000, immutable");
+        response.set_content(*content, picture ? "image/png" : "application/xml");
+    }
+
+private:
+    /// The signed-in player; guests may only read.
+    std::string Player(const Request& request) const {
+        constexpr std::string_view kScheme = "Bearer ";
+        const std::string header = request.get_header_value("Authorization");
+        if (!header.starts_with(kScheme)) throw Refusal(401, "signing in is needed");
+        const auto player = store.SessionPlayer(Crypto::Sha256Hex(header.substr(kScheme.size())), NowInSeconds());
+        if (!player) throw Refusal(401, "the session is unknown or has expired");
+        return *player;
+    }
+
+    Store::Item FindItem(const Request& request) const {
+        std::string id = request.matches[1];
+        std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::toupper(c); });
+        auto item = store.FindItem(id);
+        if (!item) throw Refusal(404, "no level has the code " + id);
+        return *std::move(item);
+    }
+
+    /// Other players see an item only once a version of it is out.
+    Store::Item PublishedItem(const Request& request) const {
+        Store::Item item = FindItem(request);
+        if (!item.version) throw Refusal(404, "no level has the code " + item.id);
+        return item;
+    }
+
+    Store::Item OwnItem(const Request& request) const {
+        const std::string player = Player(request);
+        Store::Item item = FindItem(request);
+        if (item.owner != player) throw Refusal(403, "only the level's owner may change it");
+        return item;
+    }
+
+    /// Members that the body leaves out keep their values.
+    static Store::ItemMetadata Metadata(const Json& body, Store::ItemMetadata metadata) {
+        if (body.contains("name")) metadata.name = Text(body, "name");
+        if (metadata.name.empty()) throw Refusal(422, "name is needed");
+        if (body.contains("author")) metadata.author = Text(body, "author");
+        if (body.contains("description")) metadata.description = Text(body, "description", kLongestDescription);
+        if (body.contains("cover")) metadata.cover = Text(body, "cover", 1024);
+        if (body.contains("properties")) metadata.properties = Properties(body);
+        return metadata;
+    }
+
+    static std::string Query(const Request& request, const char* name) {
+        std::string value = request.get_param_value(name);
+        if (value.size() > kLongestText || !IsPrintable(value)) throw Refusal(400, std::string(name) + " must be a short text");
+        return value;
+    }
+
+    static int Number(const Request& request, const char* name, int fallback, int lowest, int highest) {
+        if (!request.has_param(name)) return fallback;
+        const auto number = ParseInt(request.get_param_value(name));
+        if (!number || *number < lowest || *number > highest) {
+            throw Refusal(400, fmt::format("{} must be a whole number from {} to {}", name, lowest, highest));
+        }
+        return *number;
+    }
+
+    static double Rate(const Request& request, const char* name, double fallback) {
+        if (!request.has_param(name)) return fallback;
+        const auto rate = ParseDouble(request.get_param_value(name));
+        if (!rate || !(*rate >= 0 && *rate <= 1)) throw Refusal(400, std::string(name) + " must be from 0 to 1");
+        return *rate;
+    }
+
+    /// The page from 0, and its size.
+    static std::pair<int, int> Paging(const Request& request) {
+        return {Number(request, "page", 1, 1, 1'000'000) - 1, Number(request, "perPage", 6, 1, kLargestPage)};
+    }
+
+    std::string Link(const std::string& file) const { return address + std::string(kFilesPath) + file; }
+
+    static std::string NewCode() {
+        std::string code;
+        for (const auto byte : Crypto::RandomBytes(kCodeLength)) code += kCodeAlphabet[byte % kCodeAlphabet.size()];
+        return code;
+    }
+
+    Json Describe(const Store::Item& item) const {
+        Json answer{{"id", item.id},
+                    {"owner", item.owner},
+                    {"name", item.metadata.name},
+                    {"author", item.metadata.author},
+                    {"description", item.metadata.description},
+                    {"cover", item.metadata.cover.empty() ? "" : Link(item.metadata.cover)},
+                    {"properties", item.metadata.properties},
+                    {"created", IsoTime(item.created)},
+                    {"updated", IsoTime(item.updated)},
+                    {"version", nullptr}};
+        if (item.version) {
+            answer["version"] = {{"id", item.version->id},
+                                 {"name", item.version->name},
+                                 {"description", item.version->description},
+                                 {"updated", IsoTime(item.version->created)}};
+        }
+        return answer;
+    }
+
+    Json DescribePage(const Store::Page& page) const {
+        Json items = Json::array();
+        for (const Store::Item& item : page.items) items.push_back(Describe(item));
+        return {{"items", std::move(items)}, {"total", page.total}};
+    }
+
+    Store& store;
+    const ContentFiles& files;
+    const ServiceKeys& keys;
+    std::string address;
+};
+
+}  // namespace
+
+void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
+                      const std::string& address) {
+    auto service = std::make_shared<ContentService>(store, files, keys, address);
+    const auto answer = [service](auto operation) {
+        return [service, operation](const Request& request, Response& response) {
+            try {
+                if constexpr (std::is_invocable_r_v<Json, decltype(operation), const ContentService&, const Request&>) {
+                    response.set_content(std::invoke(operation, *service, request).dump(), "application/json");
+                } else {
+                    std::invoke(operation, *service, request, response);
+                }
+            } catch (const Refusal& refusal) {
+                response.status = refusal.status;
+                response.set_content(Json{{"error", refusal.what()}}.dump(), "application/json");
+            } catch (const std::exception& failure) {
+                Log::Error("A shared-level call failed: {}", failure.what());
+                response.status = 500;
+                response.set_content(R"({"error":"the store failed"})", "application/json");
+            }
+        };
+    };
+    constexpr const char* kItem = "/content/items/([A-Za-z0-9]{1,16})";
+    const std::string item = kItem;
+    server.Post("/content/sessions", answer(&ContentService::SignIn));
+    server.Post("/content/items", answer(&ContentService::Create));
+    server.Get("/content/items", answer(&ContentService::Search));
+    server.Get("/content/items/mine", answer(&ContentService::Mine));
+    server.Get("/content/items/subscribed", answer(&ContentService::Subscribed));
+    server.Get(item, answer(&ContentService::Get));
+    server.Patch(item, answer(&ContentService::Update));
+    server.Delete(item, answer(&ContentService::Delete));
+    server.Put(item + "/file", answer(&ContentService::UploadFile));
+    server.Post(item + "/pictures", answer(&ContentService::UploadPicture));
+    server.Post(item + "/versions", answer(&ContentService::SubmitVersion));
+    server.Get(item + "/versions/([0-9a-f]{1,64})/entries", answer(&ContentService::Entries));
+    server.Get(item + "/counts", answer(&ContentService::Counts));
+    server.Get(item + "/flags", answer(&ContentService::Flags));
+    server.Get("/content/files/([0-9a-f]{64})", answer(&ContentService::SendFile));
+
+    server.AllowLargerBodies(item + "/file", kLargestLevelFile);
+    server.AllowLargerBodies(item + "/pictures", kLargestPicture);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,120 @@
+// What a player sees of a challenge: the clock, the run and the board that follows it. tests/e2e/challenge.py wraps it.
+
+#include "drive/drive.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/frame/game_state.h"
+#include "game/character/character.h"
+#include "game/hub/party_mode_toggle.h"
+#include "game/match/challenge_control.h"
+#include "game/match/digital_clock.h"
+#include "game/match/ready_message.h"
+#include "game/net/game_player.h"
+#include "game/party/challenge_scoreboard.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/party/challenge_time_cache.h"
+#include "sdk/quib_login.h"
+
+namespace tarnwick::drive {
+namespace {
+
+std::string TextOf(const Ref<Text>& text) { return text ? text->text : ""; }
+
+bool Shows(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
+
+template <class Widget>
+bool Shows(const Ref<Widget>& widget) {
+    return widget && widget->IsEnabled() && widget->SceneObject().ActiveInHierarchy();
+}
+
+Json DescribeRows(const std::vector<Ref<HighscoreDisplayEntry>>& rows) {
+    Json seen = Json::array();
+    for (const auto& row : rows) {
+        if (!row) continue;
+        std::string names;
+        for (const auto& text : row->nameBox->GetComponentsInChildren<Text>()) names += text->text;
+        seen.push_back({{"rank", TextOf(row->rankText)},
+                        {"time", TextOf(row->timeText)},
+                        {"names", names},
+                        {"colour", row->timeText ? row->timeText->color.ToHex() : ""}});
+    }
+    return seen;
+}
+
+Json DescribeBoard(const ChallengeScoreboard& board) {
+    return {{"showing", board.Showing()},
+            {"result", TextOf(board.ResultClock)},
+            {"best", TextOf(board.BestTimeText)},
+            {"level", TextOf(board.LevelTitle)},
+            {"spinner", Shows(board.leaderboardLoadSpinner)},
+            {"offline", Shows(board.connectionFailedText)},
+            {"error", Shows(board.genericErrorText)},
+            {"no_board", Shows(board.OfflineMessage)},
+            {"lists", Shows(board.leaderboardContainer)},
+            {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
+            {"times", DescribeRows(board.fastestTimeEntries)},
+            {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
+            {"average", Shows(board.AverageLine)},
+            {"bars", std::count_if(board.CharacterSpritesBG.begin(), board.CharacterSpritesBG.end(),
+                                   [](const Ref<Image>& bar) { return Shows(bar); })},
+            {"portraits", std::count_if(board.CharacterSprites.begin(), board.CharacterSprites.end(),
+                                        [](const Ref<Image>& portrait) { return Shows(portrait); })}};
+}
+
+const Command challengeState("challenge", [](Arguments&, Json& answer) {
+    const auto match = GameControl::Current().As<ChallengeControl>();
+    answer["phase"] = match ? EnumName(match->Phase) : "NONE";
+    answer["players"] = Json::array();
+    if (!match) return;
+    answer["attempt"] = match->roundNumber;
+    answer["running"] = match->runStarted;
+    answer["counting"] = match->countingDown;
+    answer["time"] = match->runTime;
+    answer["scoreboard"] = match->scoreboard;
+    answer["ready"] = match->readyMessageInstance && match->readyMessageInstance->Visible();
+    answer["clock"] = match->digitalClockInstance && match->digitalClockInstance->Visible()
+                          ? TextOf(match->digitalClockInstance->MainText)
+                          : "";
+    if (match->scoreboardInstance) answer["board"] = DescribeBoard(*match->scoreboardInstance);
+    for (const auto& player : match->Players()) {
+        Json seen{{"number", player->networkNumber.Get()}, {"local", player->IsLocalPlayer()}};
+        if (const auto character = player->CharacterInstance) {
+            seen["at"] = ToJson(character->SceneObject().Position2D());
+            seen["out"] = character->Enabled();
+            seen["waiting"] = character->Waiting;
+            seen["success"] = character->success.Get();
+            seen["down"] = character->dead || character->dying;
+            seen["retry"] = character->WantsToRetry.Get();
+        }
+        answer["players"].push_back(seen);
+    }
+});
+
+// Makes or takes this device's account, as signing in on the title does, which the session commands skip. Answers
+// the user's `id`.
+const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
+    // Where the title asks for it, once the platform's services have started.
+    for (int frame = 0; Scenes::ActiveName() != GameState::kMainMenuScene && frame < 1800; ++frame) RunFrames(1);
+    RunFrames(2);
+    QuibLogin::Login();
+    for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
+    if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
+    answer["id"] = QuibLogin::GetUser()->userId;
+});
+
+// The tree house's colours as its mode shows them: `colours`, by the theme's colour groups.
+const Command theme("challenge-hub-colours", [](Arguments&, Json& answer) {
+    const auto toggle = GameObject::FindFirstOfType<PartyModeToggle>();
+    if (!toggle) throw std::runtime_error("no tree house");
+    answer["colours"] = Json::array();
+    for (const auto& group : toggle->cs) answer["colours"].push_back(group.currentColor.ToHex());
+});
+
+// The results that wait to be posted to a level's board.
+const Command waiting("challenge-waiting", [](Arguments&, Json& answer) {
+    answer["waiting"] = ChallengeTimeCache::HasDataLeftToUpload();
+});
+
+}  // namespace
+}  // namespace tarnwick::drive

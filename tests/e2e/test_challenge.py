@@ -1,0 +1,114 @@
+"""A challenge on Farm by input alone: held at the start, a jump to go, the clock, the board with the time, and the
+three ways into the next attempt."""
+
+import os
+from pathlib import Path
+
+from challenge import LocalChallenge, fall, run_farm
+from harness import Scenario, main
+
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+
+
+def shot(device, name):
+    if SHOTS:
+        device.shot(Path(SHOTS) / f"{name}.png")
+
+
+def seconds(clock):
+    """ "0:04.08" or "00:04.08" in seconds."""
+    minutes, rest = clock.split(":")
+    return int(minutes) * 60 + float(rest)
+
+
+class ChallengeScenario(Scenario):
+    def test_a_run_to_the_flag_shows_its_time_and_retry_gives_a_fresh_attempt(self):
+        match = LocalChallenge(self)
+        one = match.bots[0]
+        match.wait_for_ready(seconds=40)
+        # Held at the start: walking does nothing, and the clock has not begun.
+        start = one.me()["at"]
+        one.hold("right")
+        match.run(1)
+        one.let_go()
+        state = match.state()
+        self.assertFalse(state["running"])
+        self.assertAlmostEqual(one.me()["at"][0], start[0], delta=0.05)
+        self.assertEqual(state["time"], 0)
+
+        match.start_run()
+        match.run(1)
+        self.assertAlmostEqual(seconds(match.state()["clock"]), 1, delta=0.15)
+        run_farm(match, one)
+        self.assertTrue(one.me()["success"], "the flag")
+        finish = match.state()["time"]
+
+        board = match.wait_for_board(seconds=10)
+        match.run(4)  # the tally counts up to the result
+        board = match.board()
+        shot(match.device, "challenge_board")
+        self.assertEqual(board["level"], "Clover Farm")
+        self.assertAlmostEqual(seconds(board["result"]), finish, delta=0.02)
+        self.assertEqual(board["best"], board["result"])
+        # No service is set: the board says so.
+        self.assertTrue(board["offline"])
+
+        match.press_on_board("Retry")
+        match.wait_until(lambda: not match.board()["showing"], "the board to go")
+        self.assertEqual(match.state()["phase"], "PLACE")
+        match.wait_for_ready(seconds=5)
+        fresh = match.state()
+        self.assertEqual(fresh["attempt"], 2)
+        self.assertFalse(fresh["players"][0]["success"])
+        self.assertEqual(fresh["time"], 0)
+
+    def test_a_fall_shows_a_failed_run_and_holding_back_retries_without_the_board(self):
+        match = LocalChallenge(self)
+        one = match.bots[0]
+        match.start_run()
+        fall(match, one)
+        board = match.wait_for_board(seconds=10)
+        match.run(3)
+        shot(match.device, "challenge_failed")
+        # The best time is only a finished run's.
+        self.assertEqual(match.board()["best"], "--:--.--")
+        self.assertGreater(seconds(match.board()["result"]), 0)
+
+        match.press_on_board("Retry")
+        match.start_run()
+        match.run(0.5)
+        match.device.send("key", "B", "down")
+        match.wait_until(lambda: match.state()["phase"] == "PLACE", "the quick retry", seconds=6)
+        match.device.send("key", "B", "up")
+        self.assertFalse(match.board()["showing"])
+        match.wait_for_ready(seconds=5)
+        self.assertEqual(match.state()["attempt"], 3)
+        self.assertFalse(match.board()["showing"])
+
+    def test_two_players_share_a_countdown_and_see_their_average(self):
+        match = LocalChallenge(self, players=2)
+        one, two = match.bots
+        match.wait_for_ready(seconds=40)
+        two.press("jump")
+        match.wait_until(lambda: match.state()["counting"], "the countdown")
+        self.assertFalse(match.state()["running"])
+        match.run(1.2)
+        self.assertFalse(match.state()["running"], "three steps of half a second, after half a second")
+        match.wait_until(lambda: match.state()["running"], "the run", seconds=3)
+
+        run_farm(match, one)
+        first = match.state()["time"]
+        run_farm(match, two)
+        self.assertTrue(all(player["success"] for player in match.state()["players"]))
+        second = match.state()["time"]
+        match.wait_for_board(seconds=10)
+        match.run(4)
+        board = match.board()
+        shot(match.device, "challenge_two")
+        self.assertAlmostEqual(seconds(board["result"]), (first + second) / 2, delta=0.1)
+        self.assertTrue(board["average"])
+        self.assertEqual((board["portraits"], board["bars"]), (2, 2))
+
+
+if __name__ == "__main__":
+    main()

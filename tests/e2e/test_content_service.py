@@ -1,0 +1,277 @@
+"""Shared levels over HTTP: sign-in, the steps of an upload, search, and what survives a restart or a kill."""
+
+import http.client
+import json
+import socket
+import sqlite3
+import struct
+import time
+import urllib.parse
+import urllib.request
+import zlib
+
+from harness import Scenario, main
+from service import Service, request
+
+LEVEL = b'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><block sceneID="1" blockID="4"/></scene>'
+CODE_LETTERS = set("CDFHJKMNPRTWX3479")
+
+
+def png(width=4, height=3):
+    """A small whole picture."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"\x80\x40\x20\xff" * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+class Player:
+    """A client of the content routes, signed in as one local account."""
+
+    def __init__(self, service, user_id, token):
+        self.service, self.user_id, self.token = service, user_id, token
+        self.session = None
+        self.sign_in()
+
+    @property
+    def base(self):
+        return self.service.settings["content"]["address"]
+
+    def sign_in(self, token=None):
+        status, answer = request("POST", f"{self.base}/sessions", {"userId": self.user_id, "token": token or self.token},
+                                 {"Authorization": "Basic " + self.service.settings["content"]["auth"],
+                                  "Content-Type": "application/json"})
+        if status == 200:
+            self.session = answer["session"]
+        return status, answer
+
+    def call(self, method, path, body=None, query=None, guest=False):
+        headers = {} if guest else {"Authorization": f"Bearer {self.session}"}
+        if body is not None:
+            headers["Content-Type"] = "application/octet-stream" if isinstance(body, bytes) else "application/json"
+        url = f"{self.base}{path}" + (f"?{urllib.parse.urlencode(query)}" if query else "")
+        return request(method, url, body, headers)
+
+    def share(self, name, level=LEVEL, properties=None, cover=True):
+        """Every step of an upload, as the game takes them; answers the code."""
+        status, item = self.call("POST", "/items", {"name": name, "author": self.user_id.title(), "description": "First"})
+        assert status == 200, item
+        code = item["id"]
+        assert self.call("PUT", f"/items/{code}/file", level, {"path": name}) == (200, {"failed": []})
+        link = self.call("POST", f"/items/{code}/pictures", png(), {"path": name})[1]["link"] if cover else ""
+        properties = properties or {"GameMode": "1", "Modifier": "False", "isPublished": "false"}
+        status, answer = self.call("PATCH", f"/items/{code}", {"cover": link, "properties": properties})
+        assert status == 200, answer
+        status, answer = self.call("POST", f"/items/{code}/versions", {"version": "1.0.0", "description": "First Version"})
+        assert status == 200, answer
+        return code
+
+
+def announce(player, method, path, length):
+    """Status and answer to a request whose headers promise a body of `length` bytes, of which only a little comes."""
+    host, port = urllib.parse.urlsplit(player.service.address).netloc.split(":")
+    with socket.create_connection((host, int(port)), timeout=30) as connection:
+        connection.sendall(f"{method} /content{path} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {player.session}\r\n"
+                           f"Content-Type: application/json\r\nContent-Length: {length}\r\n\r\n{{".encode())
+        answer = http.client.HTTPResponse(connection)
+        answer.begin()
+        return answer.status, json.loads(answer.read())
+
+
+def fetch(url):
+    """The raw bytes behind a link."""
+    opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+    with opener.open(url, timeout=30) as answer:
+        return answer.read()
+
+
+class ContentService(Scenario):
+    def setUp(self):
+        self.service = Service()
+        self.addCleanup(lambda: self.service.close())
+        self.ann = Player(self.service, "ann01", "ann-token")
+        self.bob = Player(self.service, "bob02", "bob-token")
+
+    def files(self):
+        return sorted(p.name for p in (self.service.data_dir / "files").iterdir())
+
+    def restart(self, kill=False):
+        folder = self.service.data_dir
+        if kill:
+            self.service.process.kill()
+            self.service.process.wait()
+            self.service.process.stdout.close()
+        elif self.service.process.returncode is None:
+            self.service.process.terminate()
+            self.service.process.communicate()
+        self.log = self.service.log()
+        self.service = Service(data_dir=folder)
+        for player in (self.ann, self.bob):
+            player.service = self.service
+
+    def test_a_shared_level_is_found_fetched_and_listed(self):
+        code = self.ann.share("Windy Barn")
+        self.assertEqual(len(code), 7)
+        self.assertLessEqual(set(code), CODE_LETTERS)
+
+        # Another player types the code, in any case, and downloads what was uploaded.
+        status, item = self.bob.call("GET", f"/items/{code.lower()}")
+        self.assertEqual(status, 200, item)
+        self.assertEqual((item["id"], item["name"], item["author"], item["owner"]), (code, "Windy Barn", "Ann01", "ann01"))
+        self.assertEqual(item["properties"], {"GameMode": "1", "Modifier": "False", "isPublished": "false"})
+        self.assertIn("T", item["updated"])
+        self.assertEqual(fetch(item["cover"]), png())
+        status, entries = self.bob.call("GET", f"/items/{code}/versions/{item['version']['id']}/entries",
+                                        query={"page": 1, "perPage": 10})
+        self.assertEqual(status, 200, entries)
+        self.assertEqual(fetch(entries["entries"][0]["link"]), LEVEL)
+        self.assertEqual(self.bob.call("GET", f"/items/{code}/counts"), (200, {"likes": 0, "subscriptions": 0}))
+        self.assertEqual(self.bob.call("GET", f"/items/{code}/flags"), (200, {"liked": False, "subscribed": False}))
+
+        # Search by part of the name as plain text, by owner and by level type; guests may read.
+        other = self.bob.share("Barn% Dance", properties={"GameMode": "0", "Modifier": "True"})
+        cases = [
+            ({"name": "barn"}, [other, code]),
+            ({"name": "%"}, [other]),
+            ({"name": "_"}, []),
+            ({"owner": "ann01"}, [code]),
+            ({"GameMode": "0"}, [other]),
+            ({"Modifier": "True", "name": "dance"}, [other]),
+            ({"days": 1}, [other, code]),
+            ({"lowestRate": 0.3, "highestRate": 0.7}, []),
+        ]
+        for query, expected in cases:
+            with self.subTest(query):
+                status, page = self.ann.call("GET", "/items", query=query, guest=True)
+                self.assertEqual(status, 200, page)
+                self.assertEqual([i["id"] for i in page["items"]], expected)
+                self.assertEqual(page["total"], len(expected))
+
+        # An item that is not out yet is its owner's alone.
+        draft = self.ann.call("POST", "/items", {"name": "Unfinished"})[1]["id"]
+        self.assertEqual(self.bob.call("GET", f"/items/{draft}")[0], 404)
+        self.assertEqual(self.ann.call("GET", "/items", query={"name": "Unfinished"})[1]["total"], 0)
+        mine = self.ann.call("GET", "/items/mine", query={"page": 1, "perPage": 6})[1]
+        self.assertEqual([i["id"] for i in mine["items"]], [draft, code])
+        self.assertIsNone(mine["items"][0]["version"])
+        self.assertEqual(self.ann.call("GET", "/items/subscribed")[1], {"items": [], "total": 0})
+
+        # The owner may delete; the code then names nothing.
+        self.assertEqual(self.bob.call("DELETE", f"/items/{other}")[0], 200)
+        self.assertEqual(self.ann.call("GET", f"/items/{other}")[0], 404)
+
+    def test_a_restart_keeps_everything_and_a_kill_mid_upload_leaves_nothing_behind(self):
+        code = self.ann.share("Kept")
+        before = self.files()
+        self.assertEqual(len(before), 2)  # the level and its cover
+
+        # A large upload is cut off halfway by a kill.
+        draft = self.ann.call("POST", "/items", {"name": "Half"})[1]["id"]
+        host, port = urllib.parse.urlsplit(self.service.address).netloc.split(":")
+        connection = socket.create_connection((host, int(port)))
+        big = LEVEL[:-8] + b"<!--" + b"x" * 3_000_000 + b"--></scene>"
+        connection.sendall(f"PUT /content/items/{draft}/file HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
+                           f"{self.ann.session}\r\nContent-Length: {len(big)}\r\n\r\n".encode() + big[:len(big) // 2])
+        time.sleep(0.3)
+        # A file that was written but never reached the store, as a kill between the two would leave.
+        (self.service.data_dir / "files" / ("0" * 64)).write_bytes(b"stray")
+        self.restart(kill=True)
+        connection.close()
+
+        self.assertEqual(self.files(), before)
+        status, item = self.bob.call("GET", f"/items/{code}")
+        self.assertEqual((status, item["name"]), (200, "Kept"))
+        self.assertEqual(fetch(item["cover"]), png())
+        half = self.ann.call("GET", "/items/mine")[1]["items"][0]
+        self.assertEqual((half["id"], half["version"]), (draft, None))
+        # Nothing was uploaded, so nothing can be submitted.
+        self.assertEqual(self.ann.call("POST", f"/items/{draft}/versions", {"version": "1.0.0"})[0], 409)
+        # Sessions and players' tokens outlive the restart; no token or session reaches the log.
+        self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"name": "Kept Well"})[0], 200)
+        self.assertEqual(self.ann.sign_in("guessed")[0], 401)
+        log = self.log + self.service.log()
+        for secret in ("ann-token", "bob-token", self.ann.session, self.bob.session):
+            self.assertNotIn(secret, log)
+
+    def test_bad_requests_get_a_clear_refusal_and_change_nothing(self):
+        code = self.ann.share("Mine")
+        link = self.ann.call("GET", f"/items/{code}")[1]["cover"]
+        before = (self.ann.call("GET", f"/items/{code}")[1], self.files())
+        forged = Player.__new__(Player)
+        forged.service, forged.session = self.service, "0" * 48
+        broken_png = png()[:-20]
+        cases = [
+            ("a stranger's update", self.bob.call("PATCH", f"/items/{code}", {"name": "Taken"}), 403),
+            ("a stranger's delete", self.bob.call("DELETE", f"/items/{code}"), 403),
+            ("a stranger's upload", self.bob.call("PUT", f"/items/{code}/file", LEVEL), 403),
+            ("a stranger's version", self.bob.call("POST", f"/items/{code}/versions", {"version": "2"}), 403),
+            ("a forged session", forged.call("PATCH", f"/items/{code}", {"name": "Taken"}), 401),
+            ("a guest's write", self.ann.call("DELETE", f"/items/{code}", guest=True), 401),
+            ("a guest's new item", self.ann.call("POST", "/items", {"name": "x"}, guest=True), 401),
+            ("a wrong token", self.ann.sign_in("not-ann"), 401),
+            ("no game credential", request("POST", f"{self.ann.base}/sessions", {"userId": "ann01", "token": "ann-token"},
+                                           {"Content-Type": "application/json"}), 401),
+            ("a level that does not parse", self.ann.call("PUT", f"/items/{code}/file", b"<scene levelSceneName='F'>"), 422),
+            ("a level without a scene", self.ann.call("PUT", f"/items/{code}/file", b"<scene/>"), 422),
+            ("a cover that is not a picture", self.ann.call("POST", f"/items/{code}/pictures", LEVEL), 422),
+            ("a cover that breaks off", self.ann.call("POST", f"/items/{code}/pictures", broken_png), 422),
+            ("a level over its limit", announce(self.ann, "PUT", f"/items/{code}/file", (4 << 20) + 1), 413),
+            ("a cover over its limit", announce(self.ann, "POST", f"/items/{code}/pictures", (2 << 20) + 1), 413),
+            ("a JSON body over its limit", announce(self.ann, "PATCH", f"/items/{code}", 8193), 413),
+            ("a cover from elsewhere", self.ann.call("PATCH", f"/items/{code}", {"cover": "http://elsewhere/a.png"}), 422),
+            ("another item's cover", self.bob.call("PATCH", f"/items/{self.bob.share('B', cover=False)}",
+                                                   {"cover": link}), 422),
+            ("an empty name", self.ann.call("PATCH", f"/items/{code}", {"name": ""}), 422),
+            ("a body that is not JSON", self.ann.call("PATCH", f"/items/{code}", b"{name"), 422),
+            ("properties that are not texts", self.ann.call("PATCH", f"/items/{code}", {"properties": {"a": 1}}), 422),
+            ("an unknown sort", self.ann.call("GET", "/items", query={"sort": "NAME"}), 400),
+            ("a page of nothing", self.ann.call("GET", "/items", query={"perPage": 0}), 400),
+            ("a rate out of band", self.ann.call("GET", "/items", query={"highestRate": 2}), 400),
+            ("an unknown code", self.ann.call("GET", "/items/CCCCCCC"), 404),
+            ("an unknown file", self.ann.call("GET", "/files/" + "a" * 64), 404),
+        ]
+        for what, (status, answer), expected in cases:
+            with self.subTest(what):
+                self.assertEqual(status, expected, answer)
+                self.assertTrue(answer["error"], answer)
+        after = self.ann.call("GET", f"/items/{code}")[1]
+        self.assertEqual((after, [f for f in self.files() if f in before[1]]), before)
+        self.assertEqual(len(self.files()), 2)  # Bob's level is the same file as Ann's
+
+    def test_a_search_among_thousands_of_levels_is_quick(self):
+        # The store is filled directly, as many players' uploads would have filled it.
+        self.service.process.terminate()
+        self.service.process.communicate()
+        database = sqlite3.connect(self.service.data_dir / "store.sqlite")
+        now = int(time.time())
+        rows = [(f"L{n:06}", f"p{n % 97}", f"Level {n} of {'Farm' if n % 3 else 'Roof'}", "A", "", "", "f" * 64, now - n,
+                 now - n, "v1") for n in range(4000)]
+        database.executemany("INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
+        database.executemany("INSERT INTO versions VALUES (?, 'v1', '1.0.0', '', ?, ?)",
+                             [(r[0], "f" * 64, r[7]) for r in rows])
+        database.executemany("INSERT INTO item_properties VALUES (?, 'GameMode', ?)",
+                             [(r[0], str(n % 3)) for n, r in enumerate(rows)])
+        database.commit()
+        database.close()
+        self.restart()
+
+        connection = http.client.HTTPConnection(urllib.parse.urlsplit(self.service.address).netloc)
+        slowest = 0
+        for query in ({"name": "roof", "GameMode": "0", "page": 40}, {"sort": "LIKE_COUNT"}, {"owner": "p5", "days": 30},
+                      {"name": "level 3999"}):
+            url = f"/content/items?{urllib.parse.urlencode(query)}"
+            started = time.perf_counter()
+            connection.request("GET", url)
+            answer = connection.getresponse()
+            answer.read()
+            slowest = max(slowest, time.perf_counter() - started)
+            self.assertEqual(answer.status, 200)
+            connection.close()
+        self.assertLess(slowest, 0.05, f"the slowest search took {slowest * 1000:.1f} ms")
+        status, page = self.ann.call("GET", "/items", query={"name": "roof", "GameMode": "0"})
+        self.assertEqual(page["total"], len([n for n in range(4000) if n % 3 == 0]))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,98 @@
+#include "engine/ui/text.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_settings.h"
+#include "game/match/freeplay_full_message.h"
+#include "game/match/freeplay_mode_switch_button.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+class FullnessMeterTest : public GameTest {
+protected:
+    FullnessMeterTest() {
+        GameObject& root = GameObject::Create("Meter");
+        GameObject& holder = root.AddChild("Texts");
+        root.SetActive(false);  // wired up before it wakes, as its template does
+        meter = root.AddComponent<FreeplayFullMessage>();
+        meter->textHolder = holder;
+        meter->messageText = holder.AddChild("Message").AddComponent<Text>();
+        meter->percentText = holder.AddChild("Percent").AddComponent<Text>();
+        meter->percentShadow = holder.AddChild("Shadow").AddComponent<Text>();
+        meter->percentShadow->color = kShadow;
+        root.SetActive(true);
+    }
+
+    Placeable& Piece(int cost) {
+        GameObject& object = GameObject::Create("Piece");
+        object.SetActive(false);
+        auto& piece = object.AddComponent<Placeable>();
+        piece.placementCost = cost;
+        return piece;
+    }
+
+    void Place(Placeable& piece) { GameEventManager::SendEvent(PiecePlacedEvent(1, piece)); }
+
+    static constexpr Color kShadow{0.2f, 0.1f, 0.3f, 1};
+    Ref<FreeplayFullMessage> meter;
+};
+
+TEST_F(FullnessMeterTest, ReadsTheShareOfTheLimitAndTurnsToTheAlertColourWhenFull) {
+    GameSettings& rules = GameSettings::GetInstance();
+    const Color alert = rules.SystemAlertColor;
+    EXPECT_EQ(meter->percentText->text, "0%");
+    EXPECT_FALSE(meter->textHolder->ActiveSelf());
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
+    EXPECT_TRUE(meter->textHolder->ActiveSelf());
+
+    rules.LevelFullnessScoreLimit = 1000;
+    Placeable& big = Piece(998);
+    Place(big);
+    EXPECT_EQ(meter->percentText->text, "99%");  // 99.8 % is not yet full
+    EXPECT_EQ(meter->percentText->color, colors::kWhite);
+
+    Placeable& small = Piece(2);
+    Place(small);
+    EXPECT_EQ(meter->percentShadow->text, "100%");
+    EXPECT_EQ(meter->percentText->color, alert);
+    EXPECT_EQ(meter->messageText->color, alert);
+    EXPECT_EQ(meter->percentShadow->color, kShadow);
+
+    // Taking a piece away lowers it at once; a piece still in a cursor's hands was never counted.
+    GameEventManager::SendEvent(DestroyPieceEvent(small, 1));
+    EXPECT_EQ(meter->percentText->text, "99%");
+    big.pickedUp = true;
+    GameEventManager::SendEvent(DestroyPieceEvent(big, 1));
+    EXPECT_EQ(meter->percentText->text, "99%");
+
+    // Without a limit the level counts as full.
+    rules.LevelFullnessScoreLimit = 0;
+    Place(Piece(0));
+    EXPECT_EQ(meter->percentText->text, "100%");
+    EXPECT_EQ(meter->percentText->color, alert);
+
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
+    EXPECT_FALSE(meter->textHolder->ActiveSelf());
+}
+
+TEST(FreeplayModeSwitch, AlonePlayersChooseChallengeOrFreePlayAndCompanyPartyOrCreative) {
+    using enum GameMode;
+    const struct {
+        GameMode from;
+        int players;
+        GameMode to;
+    } cases[]{
+        {FREEPLAY, 1, CHALLENGE}, {CHALLENGE, 1, FREEPLAY}, {PARTY, 1, CHALLENGE},  {CREATIVE, 1, CHALLENGE},
+        {FREEPLAY, 2, PARTY},     {PARTY, 2, CREATIVE},     {CREATIVE, 4, PARTY},   {CHALLENGE, 3, PARTY},
+        {FREEPLAY, 0, PARTY},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(FreeplayModeSwitchButton::NextModeFor(each.from, each.players), each.to)
+            << EnumName(each.from) << " with " << each.players;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
