@@ -17,11 +17,13 @@ constexpr std::uint32_t kLargestSide = 4096;
 
 }  // namespace
 
-ContentFiles::ContentFiles(std::filesystem::path folder) : folder(std::move(folder)) { File::CreateFolder(this->folder); }
+ContentFiles::ContentFiles(std::filesystem::path folder) : folder(std::move(folder)) {
+    File::CreateFolder(this->folder);
+}
 
 bool ContentFiles::IsName(const std::string& name) {
-    return name.size() == 64 &&
-           std::all_of(name.begin(), name.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return name.size() == 64 && std::all_of(name.begin(), name.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string ContentFiles::Keep(ByteView content) const {

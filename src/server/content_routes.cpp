@@ -45,7 +45,8 @@ std::string IsoTime(std::int64_t seconds) {
 }
 
 bool IsPrintable(const std::string& text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 Json ParseBody(const Request& request) {
@@ -74,7 +75,8 @@ std::map<std::string, std::string> Properties(const Json& body) {
     }
     std::map<std::string, std::string> properties;
     for (const auto& [key, value] : member->items()) {
-        if (key.empty() || key.size() > 64 || !IsPrintable(key)) throw Refusal(422, "a property name must be a short text");
+        if (key.empty() || key.size() > 64 || !IsPrintable(key))
+            throw Refusal(422, "a property name must be a short text");
         if (!value.is_string()) throw Refusal(422, "property " + key + " must be a text");
         properties[key] = Text(*member, key);
     }
@@ -123,8 +125,8 @@ public:
         if (body.contains("cover")) {
             const std::string prefix = address + std::string(kFilesPath);
             metadata.cover = metadata.cover.starts_with(prefix) ? metadata.cover.substr(prefix.size())
-                             : metadata.cover.empty()          ? ""
-                                                               : "-";
+                             : metadata.cover.empty()           ? ""
+                                                                : "-";
             if (!metadata.cover.empty() && !store.HasItemPicture(item.id, metadata.cover)) {
                 throw Refusal(422, "cover must be a link that this service gave for the item's picture");
             }
@@ -175,7 +177,7 @@ public:
         search.order = sort == "LIKE_COUNT"           ? Store::Order::Likes
                        : sort == "SUBSCRIPTION_COUNT" ? Store::Order::Subscriptions
                        : sort.empty()                 ? Store::Order::Newest
-                                                      : throw Refusal(400, "sort must be LIKE_COUNT or SUBSCRIPTION_COUNT");
+                                      : throw Refusal(400, "sort must be LIKE_COUNT or SUBSCRIPTION_COUNT");
         for (const char* property : {"Modifier", "GameMode"}) {
             if (request.has_param(property)) search.properties[property] = Query(request, property);
         }
@@ -276,7 +278,8 @@ private:
 
     static std::string Query(const Request& request, const char* name) {
         std::string value = request.get_param_value(name);
-        if (value.size() > kLongestText || !IsPrintable(value)) throw Refusal(400, std::string(name) + " must be a short text");
+        if (value.size() > kLongestText || !IsPrintable(value))
+            throw Refusal(400, std::string(name) + " must be a short text");
         return value;
     }
 

@@ -77,7 +77,9 @@ class Builder:
         return books[0] if books else None
 
     def leaf_to(self, word):
-        for turn in ["NextPage"] * 8 + ["PreviousPage"] * 8:
+        # Wherever the book opens, as many turns each way as it has pages reach every one.
+        pages = (self.book() or {}).get("pages", 8)
+        for turn in ["NextPage"] * pages + ["PreviousPage"] * pages:
             if self.book() and word in self.book()["items"]:
                 return
             yield from self.turn_page(turn == "NextPage")

@@ -55,7 +55,8 @@ class BuildingScenario(Scenario):
                         play(device, builder.turn_page(True))
                         device.step(30)
                         if builder.book()["page"] == last:
-                            self.assertTrue(builder.book()["items"], "the pause page lies beyond the item pages")
+                            # Beyond the items lies the sheet that plays the level in another mode, and no further.
+                            self.assertFalse(builder.book()["items"], "the play sheet follows the item pages")
                             break
                         self.assertEqual(builder.book()["page"], last + 1)
                         last += 1

@@ -190,6 +190,13 @@ class ContentService(Scenario):
         # Sessions and players' tokens outlive the restart; no token or session reaches the log.
         self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"name": "Kept Well"})[0], 200)
         self.assertEqual(self.ann.sign_in("guessed")[0], 401)
+        # A session past its time is refused.
+        database = sqlite3.connect(self.service.data_dir / "store.sqlite")
+        with database:
+            database.execute("UPDATE sessions SET expires = 1 WHERE user_id = 'bob02'")
+        database.close()
+        status, answer = self.bob.call("GET", "/items/mine")
+        self.assertEqual((status, answer["error"]), (401, "the session is unknown or has expired"))
         log = self.log + self.service.log()
         for secret in ("ann-token", "bob-token", self.ann.session, self.bob.session):
             self.assertNotIn(secret, log)

@@ -74,6 +74,50 @@ class FreePlayScenario(Scenario):
         self.assertTrue(bot.me()["cursor"]["out"])
         self.assertEqual(len(match.state()["pieces"]), 2)
 
+    def test_a_friend_who_goes_back_to_building_stops_the_pieces_and_leaves_the_runner_its_stick(self):
+        match = LocalMatch(self, players=2, mode="FREEPLAY")
+        one, two = match.bots
+        match.wait_for_phase("PLACE", seconds=40)
+        # The stick and the jump button come and go together.
+        stick = lambda: [each["shown"] for each in match.device.find("Jump") if each["path"] == "TouchPannel(Clone)/Jump"]
+        self.assertEqual(stick(), [False])
+
+        # The player at the keyboard runs: this machine, the host, runs the pieces at once.
+        self.hold_back(match)
+        match.wait_for_phase("PLAY")
+        self.assertTrue(one.me()["out"])
+        self.assertFalse(two.me()["out"])
+        self.assertEqual(stick(), [True])
+
+        # The friend on the pad runs too, and then holds Back to build again.
+        for _ in range(2):
+            match.device.send("pad", two.pad, "b", "down")
+            match.run(1.2)
+            match.device.send("pad", two.pad, "b", "up")
+            match.step(20)
+            if _ == 0:
+                match.wait_until(lambda: two.me()["out"], "the friend running")
+                match.run(1.5)  # past the moment at the start in which giving up is not yet allowed
+        match.wait_for_phase("PLACE")
+        match.wait_until(lambda: not two.me()["out"], "the friend building")
+        self.assertTrue(one.me()["out"])
+        self.assertEqual(stick(), [True])
+        if SHOTS:
+            match.device.shot(Path(SHOTS) / "free_play_friend_builds.png")
+
+        # And the other way round: the keyboard's player builds while the friend runs, and gets no stick.
+        match.run(1.5)
+        self.hold_back(match)
+        match.wait_until(lambda: not one.me()["out"], "the keyboard's player building")
+        match.device.send("pad", two.pad, "b", "down")
+        match.run(1.2)
+        match.device.send("pad", two.pad, "b", "up")
+        match.wait_for_phase("PLAY")
+        match.step(10)
+        self.assertTrue(two.me()["out"])
+        self.assertFalse(one.me()["out"])
+        self.assertEqual(stick(), [False])
+
     def open_play_sheet(self, match, bot):
         bot.press_key("R")
         match.step(40)

@@ -1,5 +1,5 @@
-"""The falls, the pyramid and the bridge, each played on one machine by three players: a bare run from the start reaches
-no goal in the first round, the level's set pieces raise nothing, and every sound that it posts is heard."""
+"""The falls, the pyramid, the bridge and the windmill, each played on one machine by three players: a bare run from the
+start reaches no goal in the first round, the level's set pieces raise nothing, and every sound that it posts is heard."""
 
 from building import pieces
 from harness import Scenario, main
@@ -16,7 +16,7 @@ def layout(device):
 
 class RoadLevelsScenario(Scenario):
     def test_nobody_crosses_bare_and_nothing_is_silent(self):
-        for level in ["Waterfall", "Pyramid", "CrumblingBridge"]:
+        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill"]:
             with self.subTest(level):
                 match = LocalMatch(self, players=3, level=level, only="Log", double_box="Off", run_time=25)
                 match.wait_for_phase("PLACE", seconds=90)

@@ -58,6 +58,7 @@ void AddPlaySheet(InventoryBook& book) {
     sheet.AmongItems = sheet.BuildingModesOnly = true;
     book::AddHeading(sheet, "FreePlay/PlayLevel");
     book::AddTurnArrow(sheet, false);
+    book::AddTurnArrow(sheet, true);
     GameObject& face = book::SheetCanvas(sheet);
     auto& mode = AddPlate<FreeplayModeSwitchButton>(face, "ModeSwitch", "", {0, 3.2f});
     auto& play = AddPlate<FreeplayPlayLevelButton>(face, "PlayButton", "Book/Play", {0, 5.0f});

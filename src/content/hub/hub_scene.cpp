@@ -7,6 +7,7 @@
 #include "content/cameras/game_camera.h"
 #include "content/cameras/ui_camera.h"
 #include "content/hub/hub_props.h"
+#include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
 #include "content/party/party_content.h"
 #include "content/scenery/backdrop.h"
@@ -383,6 +384,7 @@ void BuildHub() {
     hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
     AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
     AddRuleLectern(ground, {-21.5f, 0});
+    AddWardrobe(ground, {30.6f, 0});
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
@@ -430,6 +432,7 @@ void BuildHub() {
 void RegisterHubScene() {
     Scenes::Register(GameState::kHubScene, BuildHub);
     RegisterUnlockBox();
+    RegisterWardrobe();
 }
 
 }  // namespace tarnwick

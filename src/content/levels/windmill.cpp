@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "game/blocks/crane_move.h"
 #include "game/blocks/ferris_wheel.h"
 #include "game/blocks/ferris_wheel_car.h"
 #include "game/blocks/wind_area.h"
@@ -106,6 +107,41 @@ void BuildSails(GameObject& root) {
     }
 }
 
+/// The sack hoist: a beam out of the tower, and a sack on its rope `drop` cells below it, broad enough to stand on. While
+/// players run it is wound up `rise` cells and let down again, over `seconds`, resting a while at either end.
+void BuildSackHoist(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    auto& hoist = AddMillPiece<CraneMove>(root, "SackHoist", Cells(1, 1), map.id * 10 + 1);
+    hoist.StartSoundFXString = "SFX_Level_Windmill_Hoist_Start";
+    hoist.StopSoundFXString = "SFX_Level_Windmill_Hoist_Stop";
+    AddSprite(root, "levels/windmill#beam", {}, sorting::kMainBackground, 8);
+
+    const float drop = map.Number("drop", 7), rise = map.Number("rise", 4), seconds = map.Number("seconds", 7);
+    GameObject& load = root.AddChild("Sack", {0, -drop});
+    const Rect top{{-0.9f, -0.6f}, {0.9f, -0.15f}};
+    AddSolid(hoist, {top}, load);
+    AddArt(hoist, "levels/windmill#sack-load", {}, load);
+    // The rope hangs from the beam to the sack: one cell of picture, stretched to the length of the drop.
+    GameObject& rope = root.AddChild("Rope");
+    AddSprite(rope, "levels/windmill#rope", {0, -0.5f}, sorting::kMainBackground, 7);
+    rope.SetLocalScale(Vec2(1, drop));
+
+    const float rest = seconds * 0.2f, up = seconds * 0.3f;
+    hoist.CraneAnimator = AddAnimator(load, Animator::Timing::PhysicsStep)
+                              .Clip("Rest")
+                              .To("Hoist", {when::On("Moving")})
+                              .Clip("Hoist", seconds)
+                              .Loop()
+                              .Y({{0, -drop}, {rest, -drop}, {rest + up, rise - drop}, {2 * rest + up, rise - drop},
+                                  {seconds, -drop}},
+                                 Ease::InOut)
+                              .On(rope)
+                              .ScaleY({{0, drop}, {rest, drop}, {rest + up, drop - rise}, {2 * rest + up, drop - rise},
+                                       {seconds, drop}},
+                                      Ease::InOut)
+                              .To("Rest", {when::Off("Moving")});
+}
+
 /// Parses "x,y x,y ...": spots in cells from the object's origin.
 std::vector<Vec2> SpotsOf(const std::string& text) {
     std::vector<Vec2> spots;
@@ -132,7 +168,7 @@ void BuildWind(GameObject& root) {
     AddBoxTrigger(root, map.size);
     auto& wind = root.AddComponent<WindArea>();
     wind.blowDirection = {0, 0};
-    wind.characterBlowPower = map.Number("power", 12);
+    wind.characterBlowPower = map.Number("power", 0.35f);
     wind.projectileBlowPower = map.Number("arrowPower", 4);
     wind.projectileBlowPowerAgainstGravity = map.Number("arrowPower", 4) * 2;
 
@@ -165,6 +201,7 @@ void BuildWind(GameObject& root) {
 void RegisterWindmill() {
     Templates::Register("Sails", BuildSails);
     Templates::Register("Wind", BuildWind);
+    Templates::Register("SackHoist", BuildSackHoist);
     RegisterLevelScene(LevelName::WINDMILL, AddWindmillBackdrop);
 }
 

@@ -28,6 +28,8 @@
 #include "game/match/challenge_control.h"
 #include "game/net/game_player.h"
 #include "game/net/player.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/network_player_tracker.h"
 #include "game/net/player_manager.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
@@ -275,8 +277,11 @@ Routine ChallengeScoreboard::Tally() {
         ++numberOfPlayers;
         if (player.Alive) {
             coins += player.Coins;
-            const auto save = player.Coins > 0 && PlayerManager::GetInstance().GetPlayer(i + 1)
-                                  ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(i + 1, false)
+            // The record is by network number; the save is the local player's who plays under it here.
+            const auto tracker = LobbyManager::instance ? LobbyManager::instance->PlayerTracker : nullptr;
+            const auto gamePlayer = tracker ? tracker->GetGamePlayer(i + 1) : nullptr;
+            const auto save = player.Coins > 0 && gamePlayer && gamePlayer->IsLocalPlayer()
+                                  ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(gamePlayer->localNumber, false)
                                   : nullptr;
             if (save) {
                 for (int coin = 0; coin < player.Coins; ++coin) save->IncrementStat("CoinsCollected");
@@ -442,10 +447,12 @@ void ChallengeScoreboard::PlaceCursors(bool successful, int numberOfPlayers) {
 }
 
 void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
+    const bool wasShowing = Showing();
     BaseScoreboard::Hide(afterTally, allLocal);
     SetCursorsEnabled(false);
     waitingForHostData = false;
-    if (challengeController && challengeController->HasAuthority()) challengeController->RpcHideScoreboard();
+    // The host's board leads every client's away.
+    if (wasShowing && challengeController && challengeController->HasAuthority()) challengeController->RpcHideScoreboard();
     for (ChallengePlayer& player : players) {
         if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
     }

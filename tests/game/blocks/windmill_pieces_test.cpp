@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/map/tiled_map.h"
 #include "engine/physics/rigidbody.h"
+#include "game/blocks/crane_move.h"
 #include "game/blocks/ferris_wheel.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
@@ -13,13 +15,17 @@ namespace tarnwick {
 namespace {
 
 /// Wind over twenty cells square with its middle at (10, 20) and a windsock on either side at the bottom, and sails
-/// of radius 5 about (30, 20), whose lower left deck has its top at (26.5, 15.7).
+/// of radius 5 about (30, 20), whose lower left deck has its top at (26.5, 15.7), and a sack hoist whose sack rests with
+/// its top at (36, 29.85) and is wound up three cells.
 constexpr const char* kHilltop = R"({"type": "map", "width": 40, "height": 40, "tilewidth": 48, "tileheight": 48,
     "layers": [{"type": "objectgroup", "objects": [
       {"id": 1, "type": "Wind", "x": 0, "y": 480, "width": 960, "height": 960, "properties": [
-        {"name": "power", "type": "float", "value": 12}, {"name": "socks", "type": "string", "value": "-5,-10 5,-10"}]},
+        {"name": "power", "type": "float", "value": 0.6}, {"name": "socks", "type": "string", "value": "-5,-10 5,-10"}]},
       {"id": 2, "type": "Sails", "x": 1440, "y": 960, "point": true, "properties": [
-        {"name": "radius", "type": "float", "value": 5}, {"name": "speed", "type": "float", "value": 14}]}]}]})";
+        {"name": "radius", "type": "float", "value": 5}, {"name": "speed", "type": "float", "value": 14}]},
+      {"id": 3, "type": "SackHoist", "x": 1728, "y": 240, "point": true, "properties": [
+        {"name": "drop", "type": "float", "value": 5}, {"name": "rise", "type": "float", "value": 3},
+        {"name": "seconds", "type": "float", "value": 7}]}]}]})";
 
 class WindmillPieces : public RiderTest {
 public:
@@ -135,6 +141,31 @@ TEST_F(WindmillPieces, ARiderOnADeckIsCarriedRoundAndNotFlungAsTheSailsSetOff) {
 
     ToPlacing();
     EXPECT_NEAR(sails.SpinnerNew->LocalRotation(), 0, 1e-3f) << "back in its pose for building";
+}
+
+TEST_F(WindmillPieces, TheHoistLiftsWhoStandsOnTheSackAndIsBackAtRestForBuilding) {
+    auto& hoist = *GameObject::FindFirstOfType<CraneMove>();
+    GameObject& sack = hoist.CraneAnimator->SceneObject();
+    const float rest = sack.Position2D().y;
+    StartRun();
+    Character& rider = AddPlayer({36, 30});
+    RunSteps(20);
+    ASSERT_TRUE(rider.onGround);
+    const float standing = FeetOf(rider).y;
+    Go();
+    float highest = standing;
+    for (int step = 0; step < 260; ++step) {
+        RunSteps(1);
+        ASSERT_TRUE(rider.onGround) << step;
+        highest = std::max(highest, FeetOf(rider).y);
+    }
+    EXPECT_NEAR(highest, standing + 3, 0.2f);
+    EXPECT_NEAR(FeetOf(rider).x, 36, 0.2f) << "lifted straight up";
+
+    ToPlacing();
+    RunSteps(2);
+    EXPECT_NEAR(sack.Position2D().y, rest, 1e-3f);
+    EXPECT_EQ(hoist.GetPhysicsModifier().at(0).Magnitude, 0);
 }
 
 }  // namespace

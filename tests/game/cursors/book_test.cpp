@@ -52,10 +52,15 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     const InventoryBook& level = Open("InventoryBook");
     const int items = ItemPages(level);
     ASSERT_GE(items, 2);
-    std::vector<std::string> expected = Counted(1, items, std::to_string(items));
+    // While players build, the sheet that plays the level in another mode follows the items, and is turned to as one.
+    const int building = items + 1;
+    std::vector<std::string> expected = Counted(1, building, std::to_string(building));
     expected.push_back("1 / 1");
     EXPECT_THAT(Numbers(level), ElementsAreArray(expected));
-    EXPECT_EQ(level.OptionPageNumber, items);
+    EXPECT_EQ(level.OptionPageNumber, building);
+    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    EXPECT_EQ(Open("InventoryBook").OptionPageNumber, items);
+    GameSettings::GetInstance().gameMode = GameMode::CREATIVE;
 
     const InventoryBook& hub = Open("RuleBook");
     const int sheets = static_cast<int>(hub.InventoryPages.size());

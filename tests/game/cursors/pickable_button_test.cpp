@@ -82,11 +82,14 @@ TEST_F(Buttons, TheArrowsOfAnItemSheetHideAtEitherEndOfTheItems) {
     const auto arrow = [&](int sheet, const char* name) {
         return book.InventoryPages.at(sheet)->SceneObject().FindChild(name)->GetComponent<PickableInventoryButton>();
     };
-    const int last = book.OptionPageNumber - 1;
+    // In a building mode the play sheet follows the items, and turns back only.
+    const int play = book.OptionPageNumber - 1;
+    const int last = play - 1;
     for (const auto& [sheet, name, shown] : {std::tuple{0, "Previous Page", false},
                                              {0, "Next Page", true},
                                              {last, "Previous Page", true},
-                                             {last, "Next Page", false}}) {
+                                             {last, "Next Page", true},
+                                             {play, "Previous Page", true}}) {
         book.GotoPage(sheet);
         Play(30);
         const auto button = arrow(sheet, name);

@@ -111,6 +111,25 @@ TEST_F(TrackerTest, TheBarriersFallAsEachDeviceReportsOrLeaves) {
     EXPECT_THAT(tracker.GetAllGameNetIDs(), testing::ElementsAre(0));
 }
 
+// The challenge board's buttons act for the whole room: a guest's machine may not press them for everybody.
+TEST_F(GamePlayerTest, OnlyTheRoomsOwnerLeadsAChallengeOnOrOut) {
+    HostOnline();
+    const auto owner = JoinDevice();
+    const auto guest = JoinDevice();
+    EnterLevel("BareLevel", {owner.get(), guest.get()});
+    NetworkPlayerTracker& tracker = *lobby->PlayerTracker;
+    ASSERT_TRUE(lobby->IsRoomOwnerOrHost(lobby->GetLobbyPlayer(2)->OwnerConnection()));
+    for (const char* command : {"CmdRetryButton", "CmdLobbyButton"}) {
+        guest->Call(std::string("GamePlayer:Cmd:") + command, tracker.GetPlayerInfo(3).GameNetID);
+        guest->Settle();
+        EXPECT_EQ(Logged(fmt::format("Dropped {} from connection", command)), 1) << command;
+        EXPECT_EQ(Logged(command), 1) << command;
+    }
+    owner->Call("GamePlayer:Cmd:CmdRetryButton", tracker.GetPlayerInfo(2).GameNetID);
+    owner->Settle();
+    EXPECT_EQ(Logged("CmdRetryButton"), 2);
+}
+
 TEST_F(TrackerTest, APlayerThatIsDestroyedBeforeItIsSpawnedDoesNotHoldTheMatchUp) {
     HostOnline();
     auto& player = Instantiate<GamePlayer>(Templates::Get("GamePlayer"));

@@ -13,58 +13,12 @@
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 #include "support/engine_fixture.h"
+#include "support/engine_running_service.h"
 
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The real service on a loopback port of its own, with a data folder of its own.
-class RunningService {
-public:
-    explicit RunningService(const fs::path& folder) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("tarnwick-services");
-        int out[2];
-        if (pipe(out) != 0) throw std::runtime_error("no pipe");
-        pid = fork();
-        if (pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir", folder.c_str(), nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        output = fdopen(out[0], "r");
-        address = LastWord(ReadLine());
-        settings = LastWord(ReadLine());
-    }
-    ~RunningService() { Stop(); }
-
-    void Stop() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        fclose(output);
-        pid = -1;
-    }
-
-    std::string address;
-    fs::path settings;
-
-private:
-    std::string ReadLine() {
-        char line[1024] = {};
-        if (!fgets(line, sizeof line, output)) throw std::runtime_error("the service said nothing");
-        return line;
-    }
-    static std::string LastWord(std::string line) {
-        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-        return line.substr(line.rfind(' ') + 1);
-    }
-
-    pid_t pid = -1;
-    FILE* output = nullptr;
-};
 
 struct BillboardTest : EngineTest {
     BillboardTest() : service(dataFolder / "service") {

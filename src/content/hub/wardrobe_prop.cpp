@@ -1,0 +1,96 @@
+#include "content/hub/wardrobe_prop.h"
+
+#include "content/screens/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/character/outfit_controller.h"
+#include "game/character/outfit_manager.h"
+#include "game/frame/layers.h"
+#include "game/hub/outfit_change_prop.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kPanelTemplate = "OutfitPanel";
+constexpr float kRowPitch = 1.15f;
+constexpr float kArrowReach = 1.35f;
+
+/// Bottom to top, in the order of the types, so that up goes to the next type.
+OutfitRowController& AddRow(GameObject& panel, int type) {
+    GameObject& root = panel.AddChild("Row " + std::to_string(type), {0, kRowPitch * (static_cast<float>(type) - 1.5f)});
+    auto& row = root.AddComponent<OutfitRowController>();
+    row.OutfitType = static_cast<Outfit::OutfitType>(type);
+    GameObject& holder = root.AddChild("Holder");
+    GameObject& picture = holder.AddChild("Picture");
+    row.OutfitImage = AddSprite(picture, "hub/wardrobe#nothing", {}, sorting::kUI1, 12);
+    row.leftArrow = AddSprite(holder, "book/book#arrow", {-kArrowReach, 0}, sorting::kUI1, 12);
+    row.leftArrow->flipX = true;
+    row.RightArrow = AddSprite(holder, "book/book#arrow", {kArrowReach, 0}, sorting::kUI1, 12);
+    for (const auto& arrow : {row.leftArrow, row.RightArrow}) arrow->SceneObject().SetLocalScale(0.6f);
+
+    GameObject& amount = holder.AddChild("Amount", {0, -0.42f});
+    AddWorldCanvas(amount, {80, 24}, 48, sorting::kUI1, 14);
+    row.amountText = kit::Value(amount, "Amount", kit::kSmallText);
+    row.amountText->color = kit::kPlum;
+
+    // The chosen row stands out; an arrow's press nudges the picture its way.
+    row.animator = AddAnimator(holder)
+                       .Clip("Idle", 0.12f)
+                       .KeepPose()
+                       .Scale({{0.12f, 0.8f}}, Ease::Out)
+                       .To("Chosen", {when::On("Selected")})
+                       .Clip("Chosen", 0.12f)
+                       .KeepPose()
+                       .Scale({{0.12f, 1.05f}}, Ease::Out)
+                       .To("Idle", {when::Off("Selected")})
+                       .To("Left", {when::Trigger("GoLeft")})
+                       .To("Right", {when::Trigger("GoRight")})
+                       .Clip("Left", 0.16f)
+                       .On(picture)
+                       .X({{0, -0.25f}, {0.16f, 0}}, Ease::Out)
+                       .Then("Chosen")
+                       .Clip("Right", 0.16f)
+                       .On(picture)
+                       .X({{0, 0.25f}, {0.16f, 0}}, Ease::Out)
+                       .Then("Chosen");
+    return row;
+}
+
+void BuildPanel(GameObject& root) {
+    auto& panel = root.AddComponent<OutfitController>();
+    GameObject& back = root.AddChild("Background");
+    AddSprite(back, "hub/wardrobe#panel", {}, sorting::kUI1, 10);
+    panel.backgroundSprite = back;
+    back.SetActive(false);
+    for (int type = 0; type < OutfitController::numRows; ++type) {
+        OutfitRowController& row = AddRow(root, type);
+        row.Hide();
+        panel.outfitRowControllers.emplace_back(row);
+    }
+    panel.nullSprite = "hub/wardrobe#nothing";
+    panel.nullSpriteScale = 1;
+}
+
+}  // namespace
+
+void AddWardrobe(GameObject& parent, Vec2 position) {
+    GameObject& root = parent.AddChild("Wardrobe", position);
+    root.SetLayer(layers::kDefault);
+    auto& prop = root.AddComponent<OutfitChangeProp>();
+    prop.OutfitManager = root.AddComponent<OutfitManager>();
+    prop.SpriteAvailable = "hub/wardrobe#open";
+    prop.SpriteUnAvailable = "hub/wardrobe#closed";
+    prop.spriteRenderer = AddSprite(root, prop.SpriteUnAvailable, {}, sorting::kBackground1, 1);
+    prop.outfitControllerPrefab = Templates::Get(kPanelTemplate);
+    prop.exitAudioString = "UI_Lobby_Arrow_Selection";
+    prop.panelOffset = {0, 6.2f, 0};
+    prop.panelSpacing = 3.6f;
+    AddBoxTrigger(root, {2.2f, 1.6f}, {0, 0.8f});
+}
+
+void RegisterWardrobe() { Templates::Register(kPanelTemplate, BuildPanel); }
+
+}  // namespace tarnwick

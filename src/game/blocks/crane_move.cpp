@@ -1,0 +1,61 @@
+#include "game/blocks/crane_move.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+
+namespace tarnwick {
+
+void CraneMove::Start() {
+    ActiveBlock::Start();
+    pms = {{PhysicsModifier::ModType::BaseMotion, 0, {0, 0}, SceneObject()}};
+    lastPosition = LoadPosition();
+}
+
+Vec2 CraneMove::LoadPosition() const {
+    return (CraneAnimator ? CraneAnimator->SceneObject() : SceneObject()).Position2D();
+}
+
+void CraneMove::Act(float deltaTime) {
+    if (Paused()) return;
+    const Vec2 position = LoadPosition();
+    velocity = (position - lastPosition) / deltaTime;
+    lastPosition = position;
+}
+
+Placeable::ModifierList CraneMove::GetPhysicsModifier() {
+    if (pms.empty()) return pms;
+    PhysicsModifier& carry = pms.front();
+    const bool moving = Dot(velocity, velocity) > 0;
+    carry.Direction = moving ? Normalized(velocity) : Vec2{0, 0};
+    carry.Magnitude = moving ? Length(velocity) : 0;
+    return pms;
+}
+
+void CraneMove::Activate() {
+    ActiveBlock::Activate();
+    // Where the load went back to while it rested is no speed to hand a rider.
+    lastPosition = LoadPosition();
+    velocity = {0, 0};
+    if (CraneAnimator) CraneAnimator->SetBool("Moving", true);
+    if (!StartSoundFXString.empty()) Audio::PostEvent(StartSoundFXString, SceneObject());
+}
+
+void CraneMove::Reset() {
+    ActiveBlock::Reset();
+    velocity = {0, 0};
+    if (CraneAnimator) CraneAnimator->SetBool("Moving", false);
+    if (!StopSoundFXString.empty()) Audio::PostEvent(StopSoundFXString, SceneObject());
+    lastPosition = LoadPosition();
+}
+
+void CraneMove::Pause() {
+    ActiveBlock::Pause();
+    if (CraneAnimator) CraneAnimator->speed = 0;
+}
+
+void CraneMove::Unpause() {
+    ActiveBlock::Unpause();
+    if (CraneAnimator) CraneAnimator->speed = 1;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "game/hub/usable_prop.h"
+
+namespace tarnwick {
+
+class OutfitController;
+class OutfitManager;
+
+/// The tree house's wardrobe. A character who uses it gets the wardrobe's panel, in which its player changes clothes.
+/// It stands open once the player owns an outfit, and shut before.
+class OutfitChangeProp : public UsableProp {
+public:
+    Ref<tarnwick::OutfitManager> OutfitManager;
+    /// One panel for each character that has used it.
+    static inline std::map<Ref<Character>, Ref<OutfitController>> OutfitControllers;
+    Template outfitControllerPrefab;
+    std::string exitAudioString;
+    Sprite SpriteAvailable;
+    Sprite SpriteUnAvailable;
+    /// Where a panel stands, from the prop; each local player's a step further to the side.
+    Vec3 panelOffset;
+    float panelSpacing = 0;
+
+    /// The device's player owns an outfit.
+    static bool OutfitsAvailable();
+
+    bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) override;
+    void Release(bool unFreeze) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowAvailability();
+    Ref<OutfitController> PanelFor(Character& character, int localNumber);
+};
+
+}  // namespace tarnwick

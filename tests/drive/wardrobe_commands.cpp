@@ -1,0 +1,47 @@
+#include "drive/drive.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "game/character/art_matcher.h"
+#include "game/character/character.h"
+#include "game/character/outfit_controller.h"
+#include "game/hub/outfit_change_prop.h"
+
+namespace tarnwick::drive {
+namespace {
+
+/// `wardrobe` answers whether the tree house's wardrobe stands `open`, and for each of its panels that shows the
+/// `rows` that show, by type, with what each reads.
+const Command wardrobe("wardrobe", [](Arguments&, Json& answer) {
+    const auto prop = GameObject::FindFirstOfType<OutfitChangeProp>();
+    if (!prop) throw std::runtime_error("no wardrobe");
+    answer["open"] = prop->spriteRenderer && prop->spriteRenderer->sprite == prop->SpriteAvailable;
+    answer["panels"] = Json::array();
+    for (const auto& [character, panel] : OutfitChangeProp::OutfitControllers) {
+        if (!character || !panel || !panel->backgroundSprite || !panel->backgroundSprite->ActiveSelf()) continue;
+        Json rows = Json::object();
+        for (const auto& row : panel->outfitRowControllers) {
+            static constexpr const char* kTypes[]{"Accessory", "Body", "Head", "Skin"};
+            const auto type = static_cast<std::size_t>(row->OutfitType);
+            if (row->amountText && row->amountText->IsEnabled() && type < std::size(kTypes))
+                rows[kTypes[type]] = row->amountText->text;
+        }
+        answer["panels"].push_back({{"animal", EnumName(character->AnimalType.Get())}, {"rows", rows}});
+    }
+});
+
+/// `worn ANIMAL` answers `outfits`, the names of what that animal's character wears on this machine.
+const Command worn("worn", [](Arguments& args, Json& answer) {
+    const std::string animal = args.Word();
+    answer["outfits"] = Json::array();
+    for (const auto& character : GameObject::FindAllOfType<Character>()) {
+        if (EnumName(character->AnimalType.Get()) != animal || !character->OutfitArt) continue;
+        for (const auto& outfit : character->OutfitArt->outfits) {
+            if (outfit->on && outfit->IsSelectable()) answer["outfits"].push_back(outfit->outfitString);
+        }
+        return;
+    }
+    throw std::runtime_error("no such character");
+});
+
+}  // namespace
+}  // namespace tarnwick::drive
