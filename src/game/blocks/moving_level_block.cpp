@@ -20,11 +20,7 @@ void MovingLevelBlock::Act(float deltaTime) {
 }
 
 Placeable::ModifierList MovingLevelBlock::GetPhysicsModifier() {
-    if (pms.empty()) return pms;
-    PhysicsModifier& carry = pms.front();
-    const bool moving = Dot(velocity, velocity) > 0;
-    carry.Direction = moving ? Normalized(velocity) : Vec2{0, 0};
-    carry.Magnitude = moving ? Length(velocity) : 0;
+    if (!pms.empty()) pms.front().Carry(velocity);
     return pms;
 }
 

@@ -48,6 +48,13 @@ struct PhysicsModifier {
         return {ModType::BaseMotion, Length(velocity), Normalized(velocity), source};
     }
 
+    /// Makes a BaseMotion carry along at `velocity`; at rest it carries nothing.
+    void Carry(Vec2 velocity) {
+        const bool moving = Dot(velocity, velocity) > 0;
+        Direction = moving ? Normalized(velocity) : Vec2{0, 0};
+        Magnitude = moving ? Length(velocity) : 0;
+    }
+
     Vec2 Motion() const { return Direction * Magnitude; }
 };
 
