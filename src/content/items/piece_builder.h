@@ -37,6 +37,16 @@ T& AddPiece(GameObject& root, std::string_view name, const Cells& cells) {
     return piece;
 }
 
+/// A piece of a level that players build around but never place, save or lift. `id` is fixed, so peers match it.
+template <class T = Placeable>
+T& AddSetPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
+    T& piece = AddPiece<T>(root, name, cells);
+    piece.isSetPiece = true;
+    piece.IsSaveable = false;
+    piece.ID = id;
+    return piece;
+}
+
 void SetUpPart(MultipieceBlock& block, MultipiecePart& part);
 
 /// The next part of a multi-piece block. It takes over the block's names, so set those first. At most nine.

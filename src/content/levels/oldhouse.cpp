@@ -93,16 +93,6 @@ void BuildManorRoom(GameObject& root) {
     trim.size = map.size + 0.5f;  // its picture has a quarter of a cell to spare on each side
 }
 
-/// A piece of the level that players build around but never place, save or lift.
-template <class T>
-T& AddLevelPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
-    T& piece = AddPiece<T>(root, name, cells);
-    piece.isSetPiece = true;
-    piece.IsSaveable = false;
-    piece.ID = id;
-    return piece;
-}
-
 /// The dumb waiter: a shaft as wide as its cabin, whose bottom is where the cabin's floor rests, with the floor
 /// button at `buttonX`, `buttonY` from the middle of that bottom.
 void BuildManorDumbWaiter(GameObject& root) {
@@ -118,7 +108,7 @@ void BuildManorDumbWaiter(GameObject& root) {
     }
 
     GameObject& machine = root.AddChild("Dumb Waiter", {0, shaft.min.y - 0.25f});
-    auto& waiter = AddLevelPiece<DumbWaiter>(machine, "DumbWaiter", Cells(3, 1), map.id * 10 + 1);
+    auto& waiter = AddSetPiece<DumbWaiter>(machine, "DumbWaiter", Cells(3, 1), map.id * 10 + 1);
     waiter.IsNetworked = true;
     waiter.DefaultSortingLayer = "MovingBlocks";
     waiter.StartSoundFXString = "SFX_Level_OldHouse_Winch_Start";
@@ -173,7 +163,7 @@ void BuildKeyAndBars(GameObject& root) {
     const float height = map.Number("barsHeight", 3);
 
     GameObject& hook = root.AddChild("Key");
-    auto& key = AddLevelPiece<KeyItem>(hook, "Key", Cells(1, 1), map.id * 10 + 1);
+    auto& key = AddSetPiece<KeyItem>(hook, "Key", Cells(1, 1), map.id * 10 + 1);
     key.IsNetworked = true;
     GameObject& touch = AddRunObject(key, "Touch", Tag::None);
     AddBoxTrigger(touch, {1.2f, 1.4f}, {0, -0.6f});
@@ -181,7 +171,7 @@ void BuildKeyAndBars(GameObject& root) {
     AddSway(dangle, 8, 2.6f);
 
     GameObject& gate = root.AddChild("Bars", {map.Number("barsX"), map.Number("barsY")});
-    auto& bars = AddLevelPiece<LockItem>(gate, "Bars", Cells(1, 1), map.id * 10 + 2);
+    auto& bars = AddSetPiece<LockItem>(gate, "Bars", Cells(1, 1), map.id * 10 + 2);
     const Rect box{{-0.5f, -height / 2}, {0.5f, height / 2}};
     AddFootprint(bars, {box}, Surface::Bare);
     AddSolid(bars, {box});

@@ -55,20 +55,10 @@ void AddPyramidBackdrop() {
     drifts.Hills(near, Color::Hex(0xd99b5e), Color::Hex(0xb97b4e), 5);
 }
 
-/// A piece of the level that players build around but never place, save or lift.
-template <class T>
-T& AddDesertPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
-    T& piece = AddPiece<T>(root, name, cells);
-    piece.isSetPiece = true;
-    piece.IsSaveable = false;
-    piece.ID = id;
-    return piece;
-}
-
 /// The sphinx lies on its point, facing left; it lifts its head and sweeps its tail only while players run.
 void BuildSphinx(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
-    auto& sphinx = AddDesertPiece<SphynxMove>(root, "Sphinx", Cells(1, 1), map.id * 10 + 1);
+    auto& sphinx = AddSetPiece<SphynxMove>(root, "Sphinx", Cells(1, 1), map.id * 10 + 1);
     AddLevelProp(root, "levels/pyramid#sphinx-body");
     GameObject& tail = AddLevelProp(root, "levels/pyramid#sphinx-tail", {3.4f, 0.9f}).SceneObject();
     GameObject& head = AddLevelProp(root, "levels/pyramid#sphinx-head", {-1.5f, 1.7f}).SceneObject();
@@ -94,7 +84,7 @@ void BuildIdolAndBoulder(GameObject& root) {
     AddLevelProp(root, "levels/pyramid#pedestal", {0, -0.55f});
 
     GameObject& stone = root.AddChild("Boulder", {map.Number("boulderX", -2.5f), map.Number("boulderY", 0.2f)});
-    auto& boulder = AddDesertPiece<Boulder>(stone, "Boulder", Cells(1, 1), map.id * 10 + 2);
+    auto& boulder = AddSetPiece<Boulder>(stone, "Boulder", Cells(1, 1), map.id * 10 + 2);
     GameObject& body = stone.AddChild("Stone");
     GameObject& hazard = AddHazard(boulder, "SFX_Level_Pyramid_Boulder_Hit", body);
     AddCircleTrigger(hazard, 0.7f);

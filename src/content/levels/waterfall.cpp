@@ -178,23 +178,13 @@ void BuildRockFall(GameObject& root) {
     spawner.maxScale = 1.3f;
 }
 
-/// A piece of the level that players build around but never place, save or lift.
-template <class T>
-T& AddFallsPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
-    T& piece = AddPiece<T>(root, name, cells);
-    piece.isSetPiece = true;
-    piece.IsSaveable = false;
-    piece.ID = id;
-    return piece;
-}
-
 /// The pool surges up over the area from below its bottom edge, drowning whoever it catches, and holds respawns
 /// while it stands high. It rolls all through a run, and once only in sudden death.
 void BuildSurge(GameObject& root) {
     constexpr float kCalm = 6, kRise = 1.4f, kHigh = 1.2f, kFall = 1.6f, kCycle = kCalm + kRise + kHigh + kFall;
     const MapObject& map = MapObject::Of(root);
     const Rect area = Rect::FromCenter({0, 0}, map.size);
-    auto& wave = AddFallsPiece<WaveMoveV2>(root, "Surge", Cells(1, 1), map.id * 10 + 1);
+    auto& wave = AddSetPiece<WaveMoveV2>(root, "Surge", Cells(1, 1), map.id * 10 + 1);
     auto& hider = root.AddComponent<SurfboardHider>();
 
     // At rest the water lies under the pool's surface, its top at the area's bottom edge.
@@ -232,7 +222,7 @@ void BuildSurge(GameObject& root) {
 /// A log that drifts `drift` cells to the right and back, over `seconds`, while players run.
 void BuildDriftingLog(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
-    auto& log = AddFallsPiece<MovingLevelBlock>(root, "DriftingLog", Cells(3, 1), map.id * 10 + 1);
+    auto& log = AddSetPiece<MovingLevelBlock>(root, "DriftingLog", Cells(3, 1), map.id * 10 + 1);
     log.DefaultSortingLayer = "MovingBlocks";
     const Rect deck{{-1.5f, -0.25f}, {1.5f, 0.25f}};
     AddFootprint(log, {deck}, Surface::Solid);

@@ -63,21 +63,11 @@ void AddWindmillBackdrop() {
     near.Hills(hedges, Color::Hex(0x79a35f), Color::Hex(0x55784f), 5);
 }
 
-/// A piece of the level that players build around but never place, save or lift.
-template <class T>
-T& AddMillPiece(GameObject& root, std::string_view name, const Cells& cells, int id) {
-    T& piece = AddPiece<T>(root, name, cells);
-    piece.isSetPiece = true;
-    piece.IsSaveable = false;
-    piece.ID = id;
-    return piece;
-}
-
 /// The sails turn about their hub, `radius` from it to each deck, at `speed` degrees a second while players run; a
 /// deck two cells wide hangs level below each blade's tip. They stand still, in the same pose, while players build.
 void BuildSails(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
-    auto& sails = AddMillPiece<FerrisWheel>(root, "Sails", Cells(1, 1), map.id * 10 + 1);
+    auto& sails = AddSetPiece<FerrisWheel>(root, "Sails", Cells(1, 1), map.id * 10 + 1);
     sails.UseSpriteParts = false;
     sails.RotateSpeed = map.Number("speed", 14);
     sails.Clockwise = !map.Flag("counterClockwise");
@@ -111,7 +101,7 @@ void BuildSails(GameObject& root) {
 /// players run it is wound up `rise` cells and let down again, over `seconds`, resting a while at either end.
 void BuildSackHoist(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
-    auto& hoist = AddMillPiece<CraneMove>(root, "SackHoist", Cells(1, 1), map.id * 10 + 1);
+    auto& hoist = AddSetPiece<CraneMove>(root, "SackHoist", Cells(1, 1), map.id * 10 + 1);
     hoist.StartSoundFXString = "SFX_Level_Windmill_Hoist_Start";
     hoist.StopSoundFXString = "SFX_Level_Windmill_Hoist_Stop";
     AddSprite(root, "levels/windmill#beam", {}, sorting::kMainBackground, 8);
