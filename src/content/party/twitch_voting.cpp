@@ -100,7 +100,7 @@ TwitchVoteListCanvasLogic& AddVoteList(GameObject& parent) {
     GameObject& widgets = AddRect(root, "Widgets", Placement::Corner(align::kTopLeft, {14, -150}, {270, 470}));
     list.widgetContainer = widgets;
     Image& head = kit::Panel(widgets, "Head", Placement::Corner(align::kTop, {0, 0}, {270, 64}));
-    kit::Icon(head.SceneObject(), "ui/icons#broadcast", Placement::Corner(align::kLeft, {10, 0}, {30, 30}), kit::kTeal);
+    kit::Icon(head.SceneObject(), "broadcast", Placement::Corner(align::kLeft, {10, 0}, {30, 30}), kit::kTeal);
     Text& channel = kit::Value(head.SceneObject(), "Channel", 20, Placement::Fill({46, 6, 10, 30}));
     channel.alignment = align::kLeft;
     list.channelName = channel;

@@ -801,9 +801,9 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     fader.targetImage = well;
     screen.channelNameInputAnimator = fader;
     const Placement markPlace = Placement::Corner(align::kRight, {-12, 0}, {36, 36});
-    screen.successMark = kit::Icon(channelLine.SceneObject(), "ui/icons#check", markPlace, kit::kTeal).SceneObject();
-    screen.crossMark = kit::Icon(channelLine.SceneObject(), "ui/icons#close", markPlace, kit::kPink).SceneObject();
-    screen.ellipsisMark = kit::Icon(channelLine.SceneObject(), "ui/icons#ellipsis", markPlace, kit::kMuted).SceneObject();
+    screen.successMark = kit::Icon(channelLine.SceneObject(), "check", markPlace, kit::kTeal).SceneObject();
+    screen.crossMark = kit::Icon(channelLine.SceneObject(), "close", markPlace, kit::kPink).SceneObject();
+    screen.ellipsisMark = kit::Icon(channelLine.SceneObject(), "ellipsis", markPlace, kit::kMuted).SceneObject();
     screen.successText = Label(settings, "Connection", "Options/Twitch/Awaiting Valid Channel", tablet_kit::kSmallTextSize,
                                Placement::Sized(580, 32), TabletTextLabel::LabelType::Subtitle);
 
