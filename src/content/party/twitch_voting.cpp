@@ -22,7 +22,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int kVoteListOrder = 300;
-constexpr Vec2 kRowSize{250, 46};
+constexpr Vec2 kRowSize{196, 40};
 
 void BuildClientState(GameObject& root) { root.AddComponent<TwitchChatClientState>(); }
 
@@ -31,9 +31,10 @@ void BuildChatClient(GameObject& root) {
     auto& client = root.AddComponent<ChatClient>();
     GameObject& panel = root.AddChild("ChatPanel");
     AddScreenCanvas(panel, kVoteListOrder);
-    Image& card = kit::Card(panel, "Card", Placement::Corner(align::kRight, {-14, -40}, {330, 250}));
+    // Top left, above the zoom: the controls of touch play keep the lower corners.
+    Image& card = kit::Card(panel, "Card", Placement::Corner(align::kTopLeft, {14, -14}, {320, 150}));
     card.color = card.color.WithAlpha(0.88f);
-    Text& lines = kit::Value(card.SceneObject(), "Lines", 17, Placement::Fill({14, 10, 14, 10}));
+    Text& lines = kit::Value(card.SceneObject(), "Lines", 15, Placement::Fill({12, 8, 12, 8}));
     lines.alignment = align::kBottomLeft;
     lines.color = kit::kPlum;
     client.showOnPanel = [shown = Ref<Text>(lines)](const std::string& text) {
@@ -49,20 +50,20 @@ void BuildVoteRow(GameObject& root) {
     auto& contents = animated.AddComponent<CanvasGroup>();
     row.contentsCanvasGroup = contents;
     Image& card = kit::Card(animated, "Card", Placement::Fill());
-    Image& well = kit::Well(card.SceneObject(), "Box", Placement::Corner(align::kLeft, {6, 0}, {38, 38}));
+    Image& well = kit::Well(card.SceneObject(), "Box", Placement::Corner(align::kLeft, {4, 0}, {34, 34}));
     Image& picture = AddImage(well.SceneObject(), "Picture", {}, Placement::Fill({3, 3, 3, 3}));
     picture.preserveAspect = true;
     row.picture = picture;
-    Text& name = kit::Value(card.SceneObject(), "Item", 19, Placement::Fill({52, 4, 86, 4}));
+    Text& name = kit::Value(card.SceneObject(), "Item", 17, Placement::Fill({44, 4, 80, 4}));
     name.alignment = align::kLeft;
     name.color = kit::kPlum;
     row.voteItemName = name;
-    Text& count = kit::Value(card.SceneObject(), "Count", 22, Placement::Corner(align::kRight, {-44, 0}, {40, 36}));
+    Text& count = kit::Value(card.SceneObject(), "Count", 20, Placement::Corner(align::kRight, {-46, 0}, {30, 34}));
     count.alignment = align::kRight;
     count.color = kit::kOrange;
     count.text = "0";
     row.voteCountText = count;
-    Text& label = kit::Value(card.SceneObject(), "Label", 14, Placement::Corner(align::kRight, {-6, 0}, {38, 30}));
+    Text& label = kit::Value(card.SceneObject(), "Label", 13, Placement::Corner(align::kRight, {-4, 0}, {40, 28}));
     label.alignment = align::kLeft;
     label.color = kit::kMuted;
     row.voteCountLabelText = label;
@@ -97,26 +98,27 @@ TwitchVoteListCanvasLogic& AddVoteList(GameObject& parent) {
     AddScreenCanvas(root, kVoteListOrder);
     auto& list = root.AddComponent<TwitchVoteListCanvasLogic>();
     list.voteDisplayPanelPrefab = Templates::Get("TwitchVoteRow");
-    GameObject& widgets = AddRect(root, "Widgets", Placement::Corner(align::kTopLeft, {14, -150}, {270, 470}));
+    // At the right edge, under the pause button: the zoom, the emotes and the rules' cards keep the left.
+    GameObject& widgets = AddRect(root, "Widgets", Placement::Corner(align::kTopRight, {-10, -168}, {206, 420}));
     list.widgetContainer = widgets;
-    Image& head = kit::Panel(widgets, "Head", Placement::Corner(align::kTop, {0, 0}, {270, 64}));
+    Image& head = kit::Panel(widgets, "Head", Placement::Corner(align::kTop, {0, 0}, {206, 58}));
     kit::Icon(head.SceneObject(), "broadcast", Placement::Corner(align::kLeft, {10, 0}, {30, 30}), kit::kTeal);
-    Text& channel = kit::Value(head.SceneObject(), "Channel", 20, Placement::Fill({46, 6, 10, 30}));
+    Text& channel = kit::Value(head.SceneObject(), "Channel", 18, Placement::Fill({44, 6, 8, 28}));
     channel.alignment = align::kLeft;
     list.channelName = channel;
-    Text& voters = kit::Value(head.SceneObject(), "Voters", 16, Placement::Fill({46, 32, 10, 6}));
+    Text& voters = kit::Value(head.SceneObject(), "Voters", 15, Placement::Fill({44, 30, 8, 6}));
     voters.alignment = align::kLeft;
     voters.color = kit::kMuted;
     list.numberOfVotesText = voters;
-    GameObject& entries = AddRect(widgets, "Entries", Placement::Fill({10, 72, 10, 0}));
+    GameObject& entries = AddRect(widgets, "Entries", Placement::Fill({5, 64, 5, 0}));
     AddColumn(entries, 6, align::kTop);
     list.voteEntryList = entries;
-    Image& none = kit::Card(widgets, "NoVotes", Placement::Corner(align::kTop, {0, -76}, {250, 70}));
-    Localize::Set(kit::Value(none.SceneObject(), "Hint", 17, Placement::Fill({10, 6, 10, 6})).SceneObject(),
+    Image& none = kit::Card(widgets, "NoVotes", Placement::Corner(align::kTop, {0, -64}, {206, 74}));
+    Localize::Set(kit::Value(none.SceneObject(), "Hint", 15, Placement::Fill({8, 6, 8, 6})).SceneObject(),
                   "Twitch Voting/No Votes Yet");
     list.noVotesPanel = none.SceneObject();
-    Image& partyOnly = kit::Card(root, "PartyOnly", Placement::Corner(align::kTopLeft, {14, -150}, {270, 90}));
-    Localize::Set(kit::Value(partyOnly.SceneObject(), "Hint", 17, Placement::Fill({10, 6, 10, 6})).SceneObject(),
+    Image& partyOnly = kit::Card(root, "PartyOnly", Placement::Corner(align::kTopRight, {-10, -168}, {206, 74}));
+    Localize::Set(kit::Value(partyOnly.SceneObject(), "Hint", 15, Placement::Fill({8, 6, 8, 6})).SceneObject(),
                   "Twitch Voting/Party Mode Only");
     list.mustBeInPartyModeContainer = partyOnly.SceneObject();
     return list;
@@ -142,8 +144,9 @@ void AddTwitchChatController() {
     // The voter line: who has just voted, under the top of the screen.
     GameObject& line = root.AddChild("UserVoted");
     AddScreenCanvas(line, kVoteListOrder);
-    Image& card = kit::Card(line, "Card", Placement::Corner(align::kTopLeft, {14, -96}, {270, 44}));
-    Text& text = kit::Value(card.SceneObject(), "Text", 17, Placement::Fill({10, 4, 10, 4}));
+    // Over the list, where a new voter's name is seen before the rows change.
+    Image& card = kit::Card(line, "Card", Placement::Corner(align::kTopRight, {-10, -122}, {206, 40}));
+    Text& text = kit::Value(card.SceneObject(), "Text", 15, Placement::Fill({8, 4, 8, 4}));
     text.color = kit::kPlum;
     controller.userVotedText = text;
     const AnimationClip::Keys shown{{0, 0}, {0.08f, 1}, {1.4f, 1}, {1.8f, 0}};

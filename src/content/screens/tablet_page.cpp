@@ -801,9 +801,14 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     fader.targetImage = well;
     screen.channelNameInputAnimator = fader;
     const Placement markPlace = Placement::Corner(align::kRight, {-12, 0}, {36, 36});
-    screen.successMark = kit::Icon(channelLine.SceneObject(), "check", markPlace, kit::kTeal).SceneObject();
-    screen.crossMark = kit::Icon(channelLine.SceneObject(), "close", markPlace, kit::kPink).SceneObject();
-    screen.ellipsisMark = kit::Icon(channelLine.SceneObject(), "ellipsis", markPlace, kit::kMuted).SceneObject();
+    const auto mark = [&](std::string name, const char* icon, Color color) -> GameObject& {
+        GameObject& holder = AddRect(channelLine.SceneObject(), std::move(name), markPlace);
+        kit::Icon(holder, icon, Placement::Fill(), color);
+        return holder;
+    };
+    screen.successMark = mark("Joined", "check", kit::kTeal);
+    screen.crossMark = mark("Refused", "close", kit::kPink);
+    screen.ellipsisMark = mark("Joining", "ellipsis", kit::kMuted);
     screen.successText = Label(settings, "Connection", "Options/Twitch/Awaiting Valid Channel", tablet_kit::kSmallTextSize,
                                Placement::Sized(580, 32), TabletTextLabel::LabelType::Subtitle);
 

@@ -100,6 +100,7 @@ void TwitchVoteListCanvasLogic::Awake() {
     if (!voteDisplayPanelPrefab || !voteEntryList) return;
     for (int i = 0; i < TwitchChatController::NumVoteDisplayWidgets; ++i) {
         GameObject& row = Instantiate(voteDisplayPanelPrefab, voteEntryList);
+        row.SetName("Row" + std::to_string(i));
         voteDisplayPanels.push_back(row.GetComponent<TwitchVoteDisplayLogic>());
     }
 }
