@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 // The middle of the page, where every background is laid out from.
-const Vec2 kPageMiddle{27, 10};
+const Vec2 kPageMiddle{21, 10};
 
 const std::vector<Sprite> kTrees{"scenery/nature#tree", "scenery/nature#poplar", "scenery/nature#tree"};
 const std::vector<Sprite> kPines{"scenery/nature#pine"};
