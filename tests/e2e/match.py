@@ -31,6 +31,7 @@ LEVELS = {
     "Pyramid": "PYRAMID",
     "CrumblingBridge": "CRUMBLINGBRIDGE",
     "WindMill": "WINDMILL",
+    "BlankLevel": "BLANKLEVEL",
     "Playground": "PROTOTYPE1",
 }
 

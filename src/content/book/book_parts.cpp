@@ -15,6 +15,7 @@
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
+#include "game/hub/pickable_customization_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
 
@@ -263,6 +264,8 @@ template FreeplayPlayLevelButton& AddPlate<FreeplayPlayLevelButton>(GameObject&,
                                                                     Vec2, Vec2);
 template PickableMainMenuButton& AddPlate<PickableMainMenuButton>(GameObject&, const std::string&, const std::string&,
                                                                   Vec2, Vec2);
+template PickableCustomizationButton& AddPlate<PickableCustomizationButton>(GameObject&, const std::string&,
+                                                                            const std::string&, Vec2, Vec2);
 
 InventoryPage& AddScreen(InventoryBook& book, const std::string& name, PageTypes type) {
     // A screen stands in the middle of a 16:9 view, wherever the book stands.

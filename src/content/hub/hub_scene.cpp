@@ -113,6 +113,19 @@ void AddCrownDoors(TreehouseGrow& tree) {
     }
 }
 
+/// The blank page's door stands left of the custom slots, on a deck that the branch up to the crown ends in. It opens
+/// only in free play, where the page is built on; what was built there plays from the slots in any mode.
+void AddBlankPageDoor(GameObject& parent) {
+    if (!Scenes::Exists(GameState::GetLevelSceneName(LevelName::BLANKLEVEL))) return;
+    constexpr float kPageDeck = 7.0f;
+    AddDeck(parent, "Page Deck", {-15.2f, kPageDeck}, 5.0f);
+    LevelPortal& door =
+        AddLevelPortal(parent, "BlankLevel", LevelName::BLANKLEVEL, PortalID::BLANKLEVEL, {-13.7f, kPageDeck - 0.2f});
+    auto& lock = door.SceneObject().AddComponent<GameModePortalLock>();
+    lock.levelPortal = door;
+    lock.allowInModes = {GameMode::FREEPLAY};
+}
+
 /// The tint that party mode casts over the distance.
 ShapeRenderer& AddBackdrop() {
     GameObject& backdrop = GameObject::Create("Backdrop");
@@ -415,6 +428,7 @@ void BuildHub() {
     }
 
     AddCrownDoors(*hub.TreehouseGrower);
+    AddBlankPageDoor(states);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {
         const float x = -4 + 2 * static_cast<float>(i);
