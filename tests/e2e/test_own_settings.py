@@ -4,6 +4,8 @@ options and statistics."""
 import json
 
 from harness import Scenario, main
+from look import walk
+from test_hub import animal, reach_the_hub
 from test_tablet import SIDEBAR, at, back, open_tablet, present, reach_the_menu
 
 EDITOR = "UISettingPanelWindow/"
@@ -11,13 +13,16 @@ JUMP = EDITOR + "Screen/Buttons/跳跃"
 DANCE = EDITOR + "Screen/Buttons/跳舞"
 
 
-def drag(device, start, end, moves=8):
-    """The mouse held down from one point to another, a frame to each move."""
+def drag(device, start, end, moves=8, hold=0.0):
+    """The mouse held down from one point to another, a frame to each move; `hold` seconds still first, as a cursor
+    in the book needs to take the press as held."""
     (x0, y0), (x1, y1) = device.point(start), end
     device.send("mouse", x0, y0)
     device.step(2)
     device.send("mouse", x0, y0, "down")
     device.step(2)
+    if hold:
+        device.run(hold)
     for move in range(1, moves + 1):
         device.send("mouse", round(x0 + (x1 - x0) * move / moves), round(y0 + (y1 - y0) * move / moves))
         device.step(1)
@@ -138,6 +143,138 @@ class TouchLayout(Scenario):
         again.run(0.5)
         self.assertEqual(stored_layout(again)["1002"]["size"], 200, "saving puts a readable layout in its place")
         again.quit()
+
+
+MENU_BOOK = "MainMenuBook(Clone)/Binding/Pages/"
+HUB_BOOK = "RuleBook(Clone)/Binding/Pages/"
+JUMP_KEY = "Pages/Keys/Face/JumpKey"
+
+
+def open_the_menu_book(device):
+    """The tablet's way out leads to the book's own home page."""
+    open_tablet(device)
+    device.click(at(device, SIDEBAR + "Quit"))
+    device.run(1.2)
+    device.click(at(device, "QuitScreen/Body/ToBook"))
+    device.run(1.5)
+
+
+def key_shown(device):
+    return at(device, JUMP_KEY + "/Face/Label")["text"]
+
+
+def tablet_value(device, tail):
+    """A value on the tablet's options, opened from the book's home page and closed again."""
+    device.click(at(device, MENU_BOOK + "Home/Face/Play"))
+    device.run(1.5)
+    # The tablet comes back on the screen that led to the book.
+    if present(device, "QuitScreen/Body/Cancel"):
+        device.click(at(device, "QuitScreen/Body/Cancel"))
+        device.run(1.2)
+    device.click(at(device, SIDEBAR + "Options"))
+    device.run(1.2)
+    value = at(device, tail)["text"]
+    back(device)
+    return value
+
+
+class BookSheets(Scenario):
+    def test_the_key_sheet_rebinds_escape_keeps_the_old_key_and_the_binding_holds_after_a_restart(self):
+        device = self.device()
+        reach_the_menu(device)
+        open_the_menu_book(device)
+        device.click(at(device, MENU_BOOK + "Home/Face/Options"))
+        device.run(1)
+        device.click(at(device, MENU_BOOK + "Options/Face/Keys"))
+        device.run(1)
+        usual = key_shown(device)
+
+        device.click(at(device, JUMP_KEY))
+        device.run(0.3)
+        self.assertEqual(key_shown(device), "...?")
+        device.press("G")
+        device.run(0.3)
+        self.assertEqual(key_shown(device), "G")
+
+        # A second wait, given up with Escape, changes nothing, and lets go of the book.
+        device.click(at(device, JUMP_KEY))
+        device.run(0.3)
+        self.assertEqual(key_shown(device), "...?")
+        device.press("Escape")
+        device.run(0.5)
+        self.assertEqual(key_shown(device), "G")
+        self.assertTrue(present(device, JUMP_KEY), "Escape gave up the wait, and left the book on its sheet")
+        device.click(at(device, MENU_BOOK + "Keys/Face/Back"))
+        device.run(1)
+        self.assertTrue(present(device, MENU_BOOK + "Options/Face/Keys"), "the other buttons take presses again")
+
+        device.quit()
+
+        again = self.device(data_dir=device.data_dir)
+        reach_the_menu(again, first_time=False)
+        open_the_menu_book(again)
+        again.click(at(again, MENU_BOOK + "Home/Face/Options"))
+        again.run(1)
+        again.click(at(again, MENU_BOOK + "Options/Face/Keys"))
+        again.run(1)
+        self.assertEqual(key_shown(again), "G", "the binding holds after a restart")
+        again.click(at(again, MENU_BOOK + "Keys/Face/Reset"))
+        again.run(0.5)
+        self.assertEqual(key_shown(again), usual, "the usual keys are back")
+        again.press("G")
+        again.run(0.5)
+        self.assertTrue(present(again, JUMP_KEY), "G presses nothing once the usual keys are back")
+
+        # The volume sheet moves the same music as the tablet's slider.
+        again.click(at(again, MENU_BOOK + "Keys/Face/Back"))
+        again.run(1)
+        knob = at(again, MENU_BOOK + "Options/Face/Music/Knob")
+        drag(again, knob, (knob["screen"][0] - 70, knob["screen"][1]), hold=0.7)
+        again.run(0.5)
+        self.assertLess(at(again, MENU_BOOK + "Options/Face/Music/Knob")["screen"][0], knob["screen"][0] - 40)
+        back(again)
+        self.assertTrue(present(again, MENU_BOOK + "Home/Face/Play"), "Back leads home from the options")
+        self.assertNotEqual(tablet_value(again, "Music/Value"), "100%")
+        again.quit()
+
+    def test_the_hub_book_shows_what_was_done_and_starts_it_again_after_asking_twice(self):
+        device = self.device()
+        reach_the_hub(device)
+        device.click(animal(device, "SHEEP"))
+        device.run(2)
+        for _ in range(3):
+            device.press("Space", frames=20)
+            device.run(1)
+        walk(device, -21.5)
+        device.press("Space")  # the lectern's book
+        device.run(1.5)
+        device.click(at(device, HUB_BOOK + "Rules/Face/Statistics"))
+        device.run(1.2)
+        jumps = HUB_BOOK + "AnimalStats/Face/Tablet/Stat/Jumps/Value"
+        self.assertGreaterEqual(int(at(device, jumps)["text"]), 3)
+        self.assertTrue(present(device, HUB_BOOK + "AnimalStats/Face/Animals/Animal3/Figure1"), "the sheep's line")
+        self.assertFalse(present(device, HUB_BOOK + "AnimalStats/Face/Animals/Animal5/Figure1"), "no locked animal")
+
+        device.click(at(device, HUB_BOOK + "AnimalStats/Next Page"))
+        device.run(1)
+        levels = HUB_BOOK + "LevelStats/Face/"
+        self.assertFalse(present(device, levels + "Question/ResetQuestion"), "nothing is asked before the press")
+        device.click(at(device, levels + "Reset"))
+        self.assertTrue(present(device, levels + "Question/ResetQuestion"))
+        device.click(at(device, levels + "No"))
+        self.assertFalse(present(device, levels + "Question/ResetQuestion"), "No closes the question")
+        device.click(at(device, levels + "Reset"))
+        device.click(at(device, levels + "Yes"))
+        self.assertTrue(present(device, levels + "Question/ResetQuestion"), "the first question stays beside the second")
+        self.assertTrue(present(device, levels + "QuestionAgain/ResetAgain"))
+        device.shot(str(self.folder() / "levels.png"))
+        device.click(at(device, levels + "YesAgain"))
+        device.run(0.5)
+        self.assertFalse(present(device, levels + "QuestionAgain/ResetAgain"))
+        device.click(at(device, HUB_BOOK + "LevelStats/Previous Page"))
+        device.run(1)
+        self.assertEqual(at(device, jumps)["text"], "0", "every figure starts again from nothing")
+        device.quit()
 
 
 if __name__ == "__main__":

@@ -165,7 +165,9 @@ void AddKeysSheet(InventoryBook& book) {
     float y = 1.45f;
     for (const KeyLine& line : kKeys) {
         SheetText(face, line.term, {kLabelX, y}, {kLabelWidth, 0.56f});
-        auto& key = LowPlate<PickableKeyboardBinding>(face, line.term, "", {kControlX, y}, {2.6f, 0.6f});
+        const std::string_view term = line.term;
+        auto& key = LowPlate<PickableKeyboardBinding>(face, std::string(term.substr(term.rfind('/') + 1)) + "Key", "",
+                                                      {kControlX, y}, {2.6f, 0.6f});
         key.KeyEvent = line.action;
         key.ClickSoundEvent = "UI_Tablet_Options_Control_Enter";
         y += 0.66f;
