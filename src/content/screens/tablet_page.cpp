@@ -23,6 +23,7 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/input/ui_setting_panel_window.h"
 #include "game/tablet/audio_group_touch.h"
 #include "game/tablet/help_tips_moblie_controller.h"
 #include "game/tablet/mobile_block_controls.h"
@@ -657,6 +658,24 @@ void BuildDisplayPage(GameObject& pages, TabletOptionsScreen& screen) {
                     OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality}});
 }
 
+/// The touch stick's line, and beside it the key to the editor of where the other touch buttons sit.
+void AddTouchControlsRow(GameObject& body, TabletOptionsScreen& screen) {
+    GameObject& row = AddRect(body, "TouchControls", Placement::Sized(580, 52));
+    AddRow(row, 8, align::kLeft);
+    TabletButton* stickKey = nullptr;
+    TabletTextLabel& stick = tablet_kit::SettingLine(row, "TouchStick", "Tablet/TouchStick", &stickKey);
+    UiRect::Of(*stick.SceneObject().Parent()->Parent()).SetSize({392, 52});
+    UiRect::Of(stick.SceneObject()).SetPlacement(Placement::Fill({168, 4, 44, 6}));
+    UiRect::Of(*stickKey->SceneObject().FindChild("Name")).SetPlacement(Placement::Fill({20, 4, 220, 6}));
+    screen.lines.emplace_back(TabletRule::OptionControl, stick);
+    stickKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextValue(TabletRule::OptionControl); });
+
+    TabletButton& layoutKey =
+        Key(row, "TouchLayout", "Tablet/TouchLayout", Placement::Sized(180, 52), ButtonType::Simple);
+    layoutKey.SceneObject().AddComponent<UISettingButton>();
+    layoutKey.OnClick.Connect(screen, [](Ref<PickCursor>) { UISettingButton::UISettingButtonDown(); });
+}
+
 /// Other players and the touch controls. Each of these few values is stepped by a press, but the idle time, which the
 /// rule dialog chooses.
 void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
@@ -671,8 +690,7 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
          {OptionLine{"CameraFollows", "Network/CameraFollows", TabletRule::OnlineSettingsCameraFollows},
           OptionLine{"NameDisplay", "Network/NameDisplay", TabletRule::OnlineSettingsNameDisplay},
           OptionLine{"ChatAndEmotes", "Network/ChatAndEmotes", TabletRule::OnlineSettingsEmotes},
-          OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle},
-          OptionLine{"TouchStick", "Tablet/TouchStick", TabletRule::OptionControl}}) {
+          OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle}}) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
         key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) {
@@ -684,6 +702,7 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
             }
         });
     }
+    AddTouchControlsRow(body, screen);
     TabletButton* shieldKey = nullptr;
     TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
     auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();

@@ -158,25 +158,37 @@ void TabletOptionsScreen::OnVolumeChanged() {
     soundValue->SetText(Percent(save.SoundVolume));
 }
 
-void TabletOptionsScreen::OnApplyResolution(int width, int height) {
+void TabletOptionsScreen::ApplyResolution(int width, int height) {
     Screen::SetResolution(width, height, Screen::FullScreen());
     StoredSettings::SetInt(kResolutionXKey, width);
     StoredSettings::SetInt(kResolutionYKey, height);
     StoredSettings::Save();
+}
+
+void TabletOptionsScreen::ApplyWindowed(bool windowed) {
+    Screen::SetFullScreen(!windowed);
+    StoredSettings::SetInt(kWindowedKey, windowed ? 1 : 0);
+    StoredSettings::Save();
+}
+
+void TabletOptionsScreen::ApplyQuality(int quality) {
+    Screen::SetTextureQualityLimit(quality);
+    StoredSettings::SetInt(kQualityKey, quality);
+    StoredSettings::Save();
+}
+
+void TabletOptionsScreen::OnApplyResolution(int width, int height) {
+    ApplyResolution(width, height);
     Refresh();
 }
 
 void TabletOptionsScreen::SetWindowed(bool windowed) {
-    Screen::SetFullScreen(!windowed);
-    StoredSettings::SetInt(kWindowedKey, windowed ? 1 : 0);
-    StoredSettings::Save();
+    ApplyWindowed(windowed);
     Refresh();
 }
 
 void TabletOptionsScreen::SetQuality(int quality) {
-    Screen::SetTextureQualityLimit(quality);
-    StoredSettings::SetInt(kQualityKey, quality);
-    StoredSettings::Save();
+    ApplyQuality(quality);
     Refresh();
 }
 

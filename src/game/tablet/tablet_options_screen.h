@@ -49,6 +49,11 @@ public:
     /// Puts the stored window settings into force; at start-up.
     static void ApplyStoredDisplaySettings();
 
+    // What the display page changes, put into force and kept for this machine; the book's options do the same.
+    static void ApplyResolution(int width, int height);
+    static void ApplyWindowed(bool windowed);
+    static void ApplyQuality(int quality);
+
     void OnApplyResolution(int width, int height);
     void SetWindowed(bool windowed);
     void SetQuality(int quality);
