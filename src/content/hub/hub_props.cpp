@@ -204,6 +204,13 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
     portal.levelImage = AddSprite(portal.SceneObject(), "hub/treehouse#level_0", {0, 2.0f}, sorting::kBackground1, 1);
     portal.levelImage->SetEnabled(false);
+    // The level's own picture hangs in the door's arch, framed, over the picture of the level it was built on.
+    GameObject& picture = portal.SceneObject().AddChild("Thumbnail", {0, 2.45f});
+    AddWorldCanvas(picture, {104, 76}, 48, sorting::kBackground1, 3);
+    Image& thumbnail = AddImage(picture, "Picture", Sprite(), Placement::Fill({4, 4, 4, 4}));
+    thumbnail.preserveAspect = true;
+    thumbnail.SetEnabled(false);
+    portal.thumbnailRawImage = thumbnail;
     GameObject& spinner = portal.SceneObject().AddChild("Loading", {0, 2.0f});
     AddSprite(spinner, "hub/treehouse#spinner", {}, sorting::kDefault, 7);
     AddAnimator(spinner).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
