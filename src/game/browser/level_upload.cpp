@@ -80,10 +80,11 @@ bool LevelUpload::FitsTheLimit(const pugi::xml_document& document) {
 
 void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished finished) {
     if (!CheckCanUpload()) return;
-    Level level{.name = name, .cover = std::move(cover)};
-    QuickSaver::FindLocalSaveFilenameWithoutExt(name, [&level](const std::string& found) { level.localFile = found; });
-    const std::string path = QuickSaver::LocalSavesFolder() + "/" + level.localFile + ".snapshot";
-    level.type = QuickSaver::InferLevelTypeFromFilename(level.localFile);
+    Level level{.name = name, .cover = std::move(cover), .localFile = name};
+    std::string file;
+    QuickSaver::FindLocalSaveFilenameWithoutExt(name, [&file](const std::string& found) { file = found; });
+    const std::string path = QuickSaver::LocalSavesFolder() + "/" + file + ".snapshot";
+    level.type = QuickSaver::InferLevelTypeFromFilename(file);
     auto document = std::make_shared<std::shared_ptr<pugi::xml_document>>();
     Count(1);
     const Ref<LevelUpload> self = this;
@@ -99,7 +100,6 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
                 if (finished) finished(std::nullopt);
                 return;
             }
-            level.hasModifiers = QuickSaver::CheckNonDefaultModsFromXML(**document);
             level.xml = QuickSaver::GetXmlStringFromDoc(**document);
             self->Measured(*document, std::move(level), std::move(finished));
         });
@@ -128,6 +128,7 @@ void LevelUpload::UploadLevelText(Level level, Finished finished) {
 }
 
 void LevelUpload::Measured(std::shared_ptr<pugi::xml_document> document, Level level, Finished finished) {
+    level.hasModifiers = QuickSaver::CheckNonDefaultModsFromXML(*document);
     Log::Info("Uploading the level {}", CappedLevelText(level.xml));
     if (!FitsTheLimit(*document)) {
         Log::Error("Could not upload snapshot: Too big!");

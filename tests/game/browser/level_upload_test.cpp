@@ -47,7 +47,7 @@ struct LevelUploadTest : GameTest {
                 .xml = LevelWith(blocks),
                 .type = LevelTypes::Challenge,
                 .cover = Bitmap(8, 6, {200, 100, 50, 255}).EncodePng(),
-                .localFile = "Barn.c"};
+                .localFile = "Barn"};
     }
 
     void RunUntilInRealTime(const std::function<bool()>& done) {
@@ -82,7 +82,7 @@ struct LevelUploadTest : GameTest {
 };
 
 TEST_F(LevelUploadTest, ASharedLevelGetsItsCodeOnTheClipboardInTheSaveAndOnTheService) {
-    Save().AddFavoriteSnapshotCode("Barn.c", "");
+    Save().AddFavoriteSnapshotCode("Barn", "");
     const Code code = Share(Level("Windy Barn", 3));
     ASSERT_TRUE(code);
     EXPECT_EQ(code->size(), 7u);
@@ -93,8 +93,8 @@ TEST_F(LevelUploadTest, ASharedLevelGetsItsCodeOnTheClipboardInTheSaveAndOnTheSe
     ASSERT_FALSE(Save().recentSnapshotEntries.empty());
     EXPECT_EQ(Save().recentSnapshotEntries[0].code, *code);
     EXPECT_EQ(Save().recentSnapshotEntries[0].name, "Windy Barn");
-    EXPECT_TRUE(Save().IsLocalSnapshotWithCode("Barn.c", *code));
-    EXPECT_TRUE(Save().IsFavorite("Barn.c", *code));
+    EXPECT_TRUE(Save().IsLocalSnapshotWithCode("Barn", *code));
+    EXPECT_TRUE(Save().IsFavorite("Barn", *code));
 
     const auto item = Await(UgcSdk::GetPublishedItem(*code));
     ASSERT_TRUE(item->done) << item->error;
@@ -127,7 +127,7 @@ TEST_F(LevelUploadTest, OnlyThePictureMayFail) {
     EXPECT_FALSE(Share(Level("Lost", 1)));
     EXPECT_EQ(Desktop::ClipboardText(), "before");
     EXPECT_EQ(Save().recentSnapshotEntries.size(), recent);
-    EXPECT_TRUE(Save().IsLocalSnapshotWithCode("Barn.c", *code));
+    EXPECT_TRUE(Save().IsLocalSnapshotWithCode("Barn", *code));
     EXPECT_EQ(loading, 0);
 }
 
