@@ -7,6 +7,7 @@
 #include "content/screens/tablet_kit.h"
 #include "content/screens/tablet_lobby_page.h"
 #include "content/screens/tablet_preset_overlay.h"
+#include "content/screens/tablet_share_pages.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
@@ -125,7 +126,7 @@ void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
 }
 
 struct Screens {
-    Ref<TabletScreen> rules, options, help, quit, players, stats, lobby, streaming;
+    Ref<TabletScreen> rules, options, help, quit, players, stats, lobby, streaming, saveAndShare, loadedLevel;
 };
 
 /// Only in an online session, where there are players to kick, mute or report.
@@ -233,8 +234,21 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     pauseHome.modifiersButton =
         HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "ui/tablet#dice", ButtonType::Transparent);
     pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
+    if (screens.saveAndShare) {
+        pauseHome.saveShareButton =
+            HomeKey(pause, "SaveShare", "Snapshot/SaveShareTitle", "ui/sharing#save", ButtonType::Transparent);
+        GoesTo(*pauseHome.saveShareButton, tablet, screens.saveAndShare);
+    }
+    if (screens.loadedLevel) {
+        pauseHome.loadedLevelButton =
+            HomeKey(pause, "LoadedLevel", "Snapshot/LoadedLevelTitle", "ui/sharing#level", ButtonType::Transparent);
+        GoesTo(*pauseHome.loadedLevelButton, tablet, screens.loadedLevel);
+    }
     AddPlayersKey(pause, tablet, screens);
     AddCommonKeys(pause, tablet, screens, false);
+    // A level's page has as many keys as the tree house's online.
+    pause.GetComponent<StackLayout>()->spacing = 3;
+    for (const auto& key : pause.Children()) UiRect::Of(*key).SetHeight(49);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
     dialogs.startingSubdialog = sidebar.mainmenuHomePage;
 }
@@ -1323,7 +1337,8 @@ Ref<TabletScreen> ScreenOf(const Tablet& tablet) {
     return nullptr;
 }
 
-void BuildTablet(GameObject& root) {
+/// In a level the tablet also has the level's own screens.
+void BuildTablet(GameObject& root, bool inLevel) {
     AddWorldCanvas(root, kScreenSize, 48, sorting::kUI1, -290);
     auto& tablet = root.AddComponent<Tablet>();
     tablet.defaultScheme = tablet_kit::AddScheme(root);
@@ -1376,6 +1391,12 @@ void BuildTablet(GameObject& root) {
             players, [&players](Ref<PickCursor>) { players.OpenModalOverlay(TabletRule::PlayerReportReason); });
     }
     targets.lobby = BuildLobbyOptionsScreen(tablet, *tablet.modalOverlay);
+    if (inLevel) {
+        BuildSaveAndShareScreen(tablet);
+        targets.saveAndShare = tablet.tabletScreens.back();
+        BuildLoadedLevelScreen(tablet);
+        targets.loadedLevel = tablet.tabletScreens.back();
+    }
     BuildSidebar(sidebarLayer, tablet, targets);
 
     for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {
@@ -1391,7 +1412,10 @@ void BuildTablet(GameObject& root) {
 
 void RegisterTabletPage() {
     // The book raises the same tablet in every place, and the tablet suits itself to the place.
-    for (const char* name : {"MainMenuTablet", "RuleTablet", "PauseTablet"}) Templates::Register(name, BuildTablet);
+    for (const char* name : {"MainMenuTablet", "RuleTablet"}) {
+        Templates::Register(name, [](GameObject& root) { BuildTablet(root, false); });
+    }
+    Templates::Register("PauseTablet", [](GameObject& root) { BuildTablet(root, true); });
 }
 
 }  // namespace tarnwick
