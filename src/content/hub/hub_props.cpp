@@ -173,6 +173,7 @@ const char* HoverHint(LevelName level) {
         case LevelName::PYRAMID: return "UI_Hover_Level_Pyramid";
         case LevelName::CRUMBLINGBRIDGE: return "UI_Hover_Crumbling_Bridge";
         case LevelName::WINDMILL: return "UI_Hover_Level_Windmill";
+        case LevelName::ROLLERCOASTER: return "UI_Hover_Level_RollerCoaster";
         default: return "UI_Hover_Level_Rooftops";
     }
 }

@@ -6,6 +6,7 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/oldhouse.h"
 #include "content/levels/pyramid.h"
+#include "content/levels/rollercoaster.h"
 #include "content/levels/rooftops.h"
 #include "content/levels/waterfall.h"
 #include "content/levels/windmill.h"
@@ -48,6 +49,7 @@ void RegisterLevels() {
     RegisterPyramid();
     RegisterCrumblingBridge();
     RegisterWindmill();
+    RegisterRollerCoaster();
 }
 
 }  // namespace tarnwick
