@@ -149,6 +149,8 @@ void BuildCoaster(GameObject& root) {
         car.DefaultSortingLayer = sorting::kMovingBlocks;
         AddFootprint(car, {body}, Surface::Bare);
         AddSolid(car, {body});
+        GameObject& seats = AddRunObject(car, "Riders", Tag::NoAttach);
+        AddBoxTrigger(seats, {kCarLength - 0.1f, 0.4f}, {0, 1.12f});
         car.PartSprite = AddArt(car, lead ? "levels/coaster#car-lead" : "levels/coaster#car");
         if (lead) {
             // The bumper, a little inside its picture, so that a near miss is a miss.
@@ -176,8 +178,8 @@ void BuildLightCell(GameObject& root) {
     cell.FilledSprites = {"levels/coaster#cell-solid"};
 }
 
-/// A floor of light over the object's rectangle, whose corner is moved onto the nearest half unit so that each cell is
-/// where it is drawn.
+/// A floor of light over the object's rectangle. Its corner lies on a half unit, as the map's grid lines do, or is moved
+/// onto the one below: cells stand on whole units, and each lights where it is drawn.
 void BuildLightFloor(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     root.SetLayer(layers::kDefault);

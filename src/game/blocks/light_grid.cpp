@@ -97,8 +97,9 @@ void LightCell::Update() {
 
 // ---- The grid ----
 
-void LightGrid::Awake() {
-    builtAt = Time::Now();
+void LightGrid::Awake() { builtAt = Time::Now(); }
+
+void LightGrid::BuildCells() {
     if (!GridSize) GridSize = GetComponent<BoxCollider>();
     if (!GridSize || !LightCellPrefab) {
         Log::Error("A light grid needs its area and a cell");
@@ -107,8 +108,10 @@ void LightGrid::Awake() {
     const Rect bounds = GridSize->Bounds();
     const Vec2 p = SceneObject().Position2D();
     referenceCorner = {std::ceil(bounds.min.x) - p.x, std::ceil(bounds.min.y) - p.y};
-    width = static_cast<int>(std::ceil(bounds.max.x - p.x) - referenceCorner.x);
-    height = static_cast<int>(std::ceil(bounds.max.y - p.y) - referenceCorner.y);
+    // Whole units of the world, not of the distance from the grid's position: a grid that stands on a half unit
+    // would otherwise lose its last column and row.
+    width = static_cast<int>(std::ceil(bounds.max.x) - std::ceil(bounds.min.x));
+    height = static_cast<int>(std::ceil(bounds.max.y) - std::ceil(bounds.min.y));
     width = std::max(width, 0);
     height = std::max(height, 0);
     cells.assign(static_cast<std::size_t>(width), std::vector<Ref<LightCell>>(static_cast<std::size_t>(height)));
@@ -130,6 +133,7 @@ void LightGrid::Awake() {
 }
 
 void LightGrid::Start() {
+    BuildCells();
     GameEventManager::ChangeListener<EndPhaseEvent>(*this, true);
     GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
     GameEventManager::ChangeListener<LevelResetEvent>(*this, true);
@@ -149,14 +153,15 @@ Ref<LightCell> LightGrid::CellAt(int x, int y) const {
 }
 
 void LightGrid::OnTriggerStay(Collider& other) {
-    // Only runners light it: whoever dances or waits after a run would light cells for the run after next.
     constexpr Tag kSolidPlayer = Tag::Player | Tag::Solid;
-    if (!running || (CollisionTag::Of(other) & kSolidPlayer) != kSolidPlayer) return;
+    if ((CollisionTag::Of(other) & kSolidPlayer) != kSolidPlayer) return;
     const auto character = other.SceneObject().GetComponentInParent<Character>();
     LightAround(other.SceneObject().Position2D(), character && character->crouchingDown);
 }
 
 void LightGrid::LightAround(Vec2 position, bool crouching) {
+    // Only runners light it: whoever dances or waits after a run would light cells for the run after next.
+    if (!running) return;
     // Measured from the cells' own edges: the first cell's middle is the reference corner.
     const Vec2 origin = SceneObject().Position2D() + referenceCorner - Vec2(0.5f, 0.5f);
     const float h = position.y - origin.y + (crouching ? 0 : 0.5f);

@@ -95,6 +95,8 @@ protected:
     void OnTriggerStay(Collider& other) override;
 
 private:
+    /// Lays out the cells over the area, in rows from its lower left corner.
+    void BuildCells();
     void ReportSolidCells(std::vector<std::uint8_t> solid);
     void ClearAll();
 

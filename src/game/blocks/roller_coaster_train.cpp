@@ -2,6 +2,9 @@
 
 #include "engine/animation/spline.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "game/character/character.h"
+#include "game/character/collision_tag.h"
 
 namespace tarnwick {
 
@@ -10,8 +13,26 @@ void RollerCoasterCar::Awake() {
     pms = {PhysicsModifier::Carrying({0, 0}, SceneObject())};
 }
 
+void RollerCoasterCar::OnTriggerStay(Collider& other) {
+    if (!HasAny(CollisionTag::Of(other), Tag::Player)) return;
+    if (const auto character = other.SceneObject().GetComponentInParent<Character>()) {
+        if (std::find(riders.begin(), riders.end(), character) == riders.end()) riders.push_back(character);
+    }
+}
+
+void RollerCoasterCar::SeeOffLeavingRiders() {
+    // The contacts come after the steps' updates: these are the riders of the step before.
+    for (const auto& rider : ridersBefore) {
+        if (rider && std::find(riders.begin(), riders.end(), rider) == riders.end()) {
+            rider->AddImpulse(velocity * velocityInheritanceRatio, 0, false);
+        }
+    }
+    ridersBefore = std::exchange(riders, {});
+}
+
 void RollerCoasterCar::MoveTo(float distance, float deltaTime) {
     if (!follower) return;
+    SeeOffLeavingRiders();
     const Vec2 from = SceneObject().Position2D();
     follower->SetDistance(distance);
     velocity = (follower->Position() - from) / deltaTime;
@@ -25,6 +46,8 @@ void RollerCoasterCar::PutAt(float distance) {
     SceneObject().SetPosition(follower->Position());
     SceneObject().SkipInterpolation();
     velocity = {0, 0};
+    riders.clear();
+    ridersBefore.clear();
     pms.front().Carry(velocity);
 }
 

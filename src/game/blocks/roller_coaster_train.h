@@ -5,12 +5,16 @@
 
 namespace tarnwick {
 
+class Character;
 class SplineFollower;
 
 /// A car of the roller coaster: its follower stands it on the track, and it carries its riders at the speed it went.
+/// A rider who jumps or falls off takes that speed along.
 class RollerCoasterCar : public MultipiecePart {
 public:
     Ref<SplineFollower> follower;
+    /// Of the car's speed that a leaving rider keeps.
+    float velocityInheritanceRatio = 1;
 
     /// Takes it to `distance` along the track during the coming step.
     void MoveTo(float distance, float deltaTime);
@@ -23,10 +27,16 @@ public:
 
 protected:
     void Awake() override;
+    /// Whoever touches the sensor over its seats rides it.
+    void OnTriggerStay(Collider& other) override;
 
 private:
+    /// Hands the car's speed to those who were on it in the step before and are no longer.
+    void SeeOffLeavingRiders();
+
     Vec2 velocity;
     ModifierList pms;
+    std::vector<Ref<Character>> riders, ridersBefore;
 };
 
 /// The fair's coaster: a train of evenly spaced cars that goes round its track while players run, and waits at its
