@@ -153,10 +153,12 @@ Ref<LightCell> LightGrid::CellAt(int x, int y) const {
 }
 
 void LightGrid::OnTriggerStay(Collider& other) {
-    constexpr Tag kSolidPlayer = Tag::Player | Tag::Solid;
-    if ((CollisionTag::Of(other) & kSolidPlayer) != kSolidPlayer) return;
+    // Any part of a runner counts, once it is the runner's middle that lights: the shells that players bump each other
+    // with, which alone are tagged both Player and Solid, are off where players pass through each other.
+    if (!HasAny(CollisionTag::Of(other), Tag::Player)) return;
     const auto character = other.SceneObject().GetComponentInParent<Character>();
-    LightAround(other.SceneObject().Position2D(), character && character->crouchingDown);
+    if (!character || character->dying || character->dead) return;
+    LightAround(character->SceneObject().Position2D(), character->crouchingDown);
 }
 
 void LightGrid::LightAround(Vec2 position, bool crouching) {

@@ -176,6 +176,17 @@ TEST_F(Fairground, EachRunShowsTheNextLightShowAndBuildingWindsItDown) {
     }
 }
 
+TEST_F(Fairground, ARunnerFallingThroughTheFloorLightsItsColumnButNotBeforeTheRun) {
+    Character& faller = AddPlayer({22, 37});
+    RunSteps(60);
+    EXPECT_EQ(Shining(), (std::vector<std::pair<int, int>>{})) << "nobody lights it while players build";
+    StartRun();
+    faller.PositionCharacter(WithZ(Vec2(22, 37.44f)), false);
+    RunSteps(60);
+    EXPECT_LT(FeetOf(faller).y, 31) << "it fell through";
+    EXPECT_EQ(Shining(), (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}, {2, 3}}));
+}
+
 /// The level itself, hosted, for the host's report of the floor: its cells are whole units from (27, 7).
 class FairgroundFloor : public HostedTest {
 public:
