@@ -30,6 +30,7 @@ LEVELS = {
     "Waterfall": "WATERFALL",
     "Pyramid": "PYRAMID",
     "CrumblingBridge": "CRUMBLINGBRIDGE",
+    "RollerCoaster": "ROLLERCOASTER",
     "WindMill": "WINDMILL",
     "BlankLevel": "BLANKLEVEL",
     "Playground": "PROTOTYPE1",

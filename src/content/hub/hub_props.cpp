@@ -174,6 +174,7 @@ const char* HoverHint(LevelName level) {
         case LevelName::CRUMBLINGBRIDGE: return "UI_Hover_Crumbling_Bridge";
         case LevelName::WINDMILL: return "UI_Hover_Level_Windmill";
         case LevelName::BLANKLEVEL: return "UI_Hover_Level_Lobby_Ambiance";
+        case LevelName::ROLLERCOASTER: return "UI_Hover_Level_RollerCoaster";
         default: return "UI_Hover_Level_Rooftops";
     }
 }

@@ -49,7 +49,7 @@ namespace {
 constexpr int kTreeStages = 19;
 // The right end leaves room past the last portal, so that the camera can bring the portals out from under the
 // on-screen buttons at the right of the screen.
-constexpr float kLeft = -25, kRight = 35;
+constexpr float kLeft = -25, kRight = 40.2f;
 constexpr float kAnimalPitch = 1.25f;
 constexpr float kBottom = -4.6f;
 
@@ -410,6 +410,9 @@ void BuildHub() {
     if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::CRUMBLINGBRIDGE))) {
         AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, PortalID::CRUMBLINGBRIDGE,
                        {31.4f, -0.2f});
+    }
+    if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::ROLLERCOASTER))) {
+        AddLevelPortal(ground, "RollerCoaster", LevelName::ROLLERCOASTER, PortalID::ROLLERCOASTER, {36.4f, -0.2f});
     }
     const std::array kFlashTints{Color::Hex(0xffc93c), Color::Hex(0xff8fc8), Color::Hex(0x7fe0d0)};
     for (int i = 0; i < 4; ++i) {
