@@ -24,6 +24,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/blocks/exhibition_build_switches.h"
 #include "game/browser/underground_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
@@ -444,6 +445,9 @@ Ref<LobbyStartPoint> AddStartPoint(GameObject& parent, Animals animal, Vec2 posi
     auto& point = spot.AddComponent<LobbyStartPoint>();
     point.AssociatedCharacter = animal;
     if (animal != Animals::HOST_USE) AddSprite(spot, "hub/treehouse#start_mat", {0, -0.42f}, sorting::kBackground1, 0);
+    // A fair's machine offers only the animals that everybody has from the start.
+    const bool earned = std::find(kStartAnimals.begin(), kStartAnimals.begin() + 4, animal) == kStartAnimals.begin() + 4;
+    if (earned && animal != Animals::HOST_USE) spot.AddComponent<ExhibitionBuildCharacterExcluder>();
     // Characters stand at the root, as in a level: their rays pass over what lies with them below one parent.
     auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
     character.SceneObject().SetName(EnumName(animal));
@@ -508,6 +512,8 @@ void BuildHub() {
     // One lid over the cellar's roof and the floor, after both, so that no seam parts them.
     AddTurfLid(ground, {{kShaftRight, kCellarCeiling}, {kRight + 1, 0}}, palette);
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
+    // Shared levels are for players' own machines, not for a fair's.
+    ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);
