@@ -1,17 +1,24 @@
-"""The windmill, played to a winner by two players on one machine and by two in a room with a dedicated host: each run
-the wind blows its way and its windsocks show it, a runner who jumps on the spot comes down where the wind took it, a
-runner held at the start stays put, and every sound that the level posts is heard."""
+"""The windmill, played to a winner by two, three and four players on one machine and in a room with a dedicated host,
+and by turns at one keyboard: each run the wind blows its way and its windsocks show it, a runner who jumps on the spot
+comes down where the wind took it, a runner held at the start stays put, meteors and lava come down on the mill, an
+outfit box hangs and pops, the saved level comes back with every set piece, and every sound that the level posts is
+heard."""
 
 import os
 from pathlib import Path
 
 from harness import Scenario, main
+from level_checks import comes_back, layout, meteors_and_lava, outfit_box
 from match import LocalMatch, OnlineMatch
 
 # Logs over the west gap and from the mill's mound up to the east hill.
 BRIDGE = [(14.5, 8), (30.5, 8)]
 ROUTE = [("right+jump", 10.7), ("right+jump", 17.2), ("right+jump", 25.6), ("right+jump", 33.2), ("right", 52)]
 WINDS = ["Blowing Left", "Blowing Right", "Calm"]
+# Out of everybody's way, over the east hill.
+ASIDE = [(44, 15), (8.5, 17)]
+FALL = [("left", -10)]
+AREA = (-1, 57)
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
 
@@ -74,6 +81,91 @@ class WindmillScenario(Scenario):
         self.assertEqual(match.state()["winner"], one.number)
         for device in match.session.clients:
             self.assertEqual(device.send("sounds")["silent"], [], device)
+
+    def doomsday_round(self, match, winner, saver=None, box=None):
+        """Logs over the gaps and out of the way; the winner runs to the flag before the meteors and the lava come for
+        those who wait at the start. Answers the saved level and its pieces, when `saver` saves it."""
+        match.wait_for_phase("PLACE", seconds=90)
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, BRIDGE + ASIDE):
+            bot.place(spot)
+        match.run(1)
+        if box:
+            outfit_box(self, box)
+        saved = saver.send("match-save", "Mill")["path"] if saver else None
+        built = layout(match.devices[0])
+        match.wait_for_run(seconds=60)
+        match.run(1.5)  # the countdown, during which a sprint is not taken up
+        winner.hold("sprint")
+        winner.run(ROUTE, seconds=25)
+        self.assertTrue(winner.me()["success"], winner.me())
+        if box:
+            # Its gift drops for the winner, out of the runners' way now.
+            box.send("unlock-pop")
+        meteors_and_lava(self, match, AREA, seconds=30)
+        if SHOTS:
+            match.devices[-1].shot(Path(SHOTS) / "windmill-doomsday.png")
+        match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
+        numbers = {bot.number for bot in match.bots} - {winner.number}
+        others = [p for p in match.state()["players"] if p["number"] in numbers]
+        self.assertFalse(any(p["success"] for p in others), "only the winner crossed")
+        return saved, built
+
+    def test_three_players_on_one_machine_meet_meteors_and_lava_an_outfit_box_and_their_saved_level(self):
+        match = LocalMatch(self, players=3, level="WindMill", target=50, only="Log", double_box="Off", run_time=60,
+                           doomsday=2)
+        one = match.bots[0]
+        saved, built = self.doomsday_round(match, one, saver=match.device, box=match.device)
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], 1)
+        self.assertEqual(match.device.send("sounds")["silent"], [])
+        comes_back(self, match, "WindMill", saved, built)
+
+    def test_four_players_in_a_room_with_a_dedicated_host_meet_meteors_and_lava(self):
+        match = OnlineMatch(self, clients=4, level="WindMill", dedicated=True, target=50, only="Log",
+                            double_box="Off", run_time=60, doomsday=2)
+        winner = match.bots[2]
+        saved, built = self.doomsday_round(match, winner, saver=match.host)
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], winner.number)
+        for device in match.session.clients:
+            self.assertEqual(device.send("sounds")["silent"], [], device)
+        comes_back(self, match, "WindMill", saved, built)
+
+    def test_two_players_take_turns_at_one_keyboard_and_the_one_who_waits_is_not_blown(self):
+        match = LocalMatch(self, players=2, level="WindMill", hot_seat=True, mode="CREATIVE", target=50, pieces=1)
+        match.wait_for_phase("PLACE", seconds=40)
+        for spot in BRIDGE:
+            builder = self.turn(match, lambda p: p["placements"] and (p.get("cursor") or {}).get("out"), "the builder")
+            builder.take("Log")
+            builder.place(spot)
+        match.wait_for_phase("PLAY", seconds=30)
+        runners = []
+        for route in (ROUTE, FALL):
+            runner = self.turn(match, lambda p: p["out"] and p["waiting"], "the runner")
+            runners.append(runner.number)
+            # The wind blows this run, but not on one who waits for the turn to start.
+            self.assertIn(sock_shown(match.device), [["Blowing Left"], ["Blowing Right"]])
+            held = runner.me()["at"]
+            match.run(2)
+            self.assertAlmostEqual(runner.me()["at"][0], held[0], delta=0.05, msg="blown while waiting")
+            runner.press("jump")
+            if route is ROUTE:
+                runner.hold("sprint")
+            runner.run(route, seconds=25)
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=60)
+        self.assertEqual(match.state()["winner"], runners[0])
+        self.assertEqual(match.device.send("sounds")["silent"], [])
+
+    def turn(self, match, is_theirs, what):
+        """The one bot whose turn it is."""
+
+        def whose():
+            players = [p for p in match.state()["players"] if is_theirs(p)]
+            return match.bots[players[0]["number"] - 1] if len(players) == 1 else None
+
+        return match.wait_until(whose, what)
 
 
 if __name__ == "__main__":
