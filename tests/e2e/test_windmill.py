@@ -8,7 +8,7 @@ import os
 from pathlib import Path
 
 from harness import Scenario, main
-from level_checks import comes_back, layout, meteors_and_lava, outfit_box
+from level_checks import comes_back, doomsday_round, turn
 from match import LocalMatch, OnlineMatch
 
 # Logs over the west gap and from the mill's mound up to the east hill.
@@ -82,41 +82,12 @@ class WindmillScenario(Scenario):
         for device in match.session.clients:
             self.assertEqual(device.send("sounds")["silent"], [], device)
 
-    def doomsday_round(self, match, winner, saver=None, box=None):
-        """Logs over the gaps and out of the way; the winner runs to the flag before the meteors and the lava come for
-        those who wait at the start. Answers the saved level and its pieces, when `saver` saves it."""
-        match.wait_for_phase("PLACE", seconds=90)
-        for bot in match.bots:
-            bot.pick()
-        for bot, spot in zip(match.bots, BRIDGE + ASIDE):
-            bot.place(spot)
-        match.run(1)
-        if box:
-            outfit_box(self, box)
-        saved = saver.send("match-save", "Mill")["path"] if saver else None
-        built = layout(match.devices[0])
-        match.wait_for_run(seconds=60)
-        match.run(1.5)  # the countdown, during which a sprint is not taken up
-        winner.hold("sprint")
-        winner.run(ROUTE, seconds=25)
-        self.assertTrue(winner.me()["success"], winner.me())
-        if box:
-            # Its gift drops for the winner, out of the runners' way now.
-            box.send("unlock-pop")
-        meteors_and_lava(self, match, AREA, seconds=30)
-        if SHOTS:
-            match.devices[-1].shot(Path(SHOTS) / "windmill-doomsday.png")
-        match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
-        numbers = {bot.number for bot in match.bots} - {winner.number}
-        others = [p for p in match.state()["players"] if p["number"] in numbers]
-        self.assertFalse(any(p["success"] for p in others), "only the winner crossed")
-        return saved, built
-
     def test_three_players_on_one_machine_meet_meteors_and_lava_an_outfit_box_and_their_saved_level(self):
         match = LocalMatch(self, players=3, level="WindMill", target=50, only="Log", double_box="Off", run_time=60,
                            doomsday=2)
         one = match.bots[0]
-        saved, built = self.doomsday_round(match, one, saver=match.device, box=match.device)
+        device = match.device
+        saved, built = doomsday_round(self, match, BRIDGE + ASIDE, ROUTE, one, AREA, saver=device, box=device)
         match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
         self.assertEqual(match.state()["winner"], 1)
         self.assertEqual(match.device.send("sounds")["silent"], [])
@@ -126,7 +97,7 @@ class WindmillScenario(Scenario):
         match = OnlineMatch(self, clients=4, level="WindMill", dedicated=True, target=50, only="Log",
                             double_box="Off", run_time=60, doomsday=2)
         winner = match.bots[2]
-        saved, built = self.doomsday_round(match, winner, saver=match.host)
+        saved, built = doomsday_round(self, match, BRIDGE + ASIDE, ROUTE, winner, AREA, saver=match.host)
         match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
         self.assertEqual(match.state()["winner"], winner.number)
         for device in match.session.clients:
@@ -137,13 +108,13 @@ class WindmillScenario(Scenario):
         match = LocalMatch(self, players=2, level="WindMill", hot_seat=True, mode="CREATIVE", target=50, pieces=1)
         match.wait_for_phase("PLACE", seconds=40)
         for spot in BRIDGE:
-            builder = self.turn(match, lambda p: p["placements"] and (p.get("cursor") or {}).get("out"), "the builder")
+            builder = turn(match, lambda p: p["placements"] and (p.get("cursor") or {}).get("out"), "the builder")
             builder.take("Log")
             builder.place(spot)
         match.wait_for_phase("PLAY", seconds=30)
         runners = []
         for route in (ROUTE, FALL):
-            runner = self.turn(match, lambda p: p["out"] and p["waiting"], "the runner")
+            runner = turn(match, lambda p: p["out"] and p["waiting"], "the runner")
             runners.append(runner.number)
             # The wind blows this run, but not on one who waits for the turn to start.
             self.assertIn(sock_shown(match.device), [["Blowing Left"], ["Blowing Right"]])
@@ -157,15 +128,6 @@ class WindmillScenario(Scenario):
         match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=60)
         self.assertEqual(match.state()["winner"], runners[0])
         self.assertEqual(match.device.send("sounds")["silent"], [])
-
-    def turn(self, match, is_theirs, what):
-        """The one bot whose turn it is."""
-
-        def whose():
-            players = [p for p in match.state()["players"] if is_theirs(p)]
-            return match.bots[players[0]["number"] - 1] if len(players) == 1 else None
-
-        return match.wait_until(whose, what)
 
 
 if __name__ == "__main__":
