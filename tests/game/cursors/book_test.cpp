@@ -62,13 +62,20 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     EXPECT_EQ(Open("InventoryBook").OptionPageNumber, items);
     GameSettings::GetInstance().gameMode = GameMode::CREATIVE;
 
+    // The sheets of options, keys and statistics, which plates open, are a run of their own after the tabbed ones.
+    constexpr int kSettingsSheets = 5;
     const InventoryBook& hub = Open("RuleBook");
-    const int sheets = static_cast<int>(hub.InventoryPages.size());
-    EXPECT_THAT(Numbers(hub), ElementsAreArray(Counted(1, sheets, std::to_string(sheets))));
-    EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), hub.InventoryPages.size());
+    const int tabbed = static_cast<int>(hub.InventoryPages.size()) - kSettingsSheets;
+    std::vector<std::string> hubNumbers = Counted(1, tabbed, std::to_string(tabbed));
+    for (const auto& number : Counted(1, kSettingsSheets, std::to_string(kSettingsSheets))) hubNumbers.push_back(number);
+    EXPECT_THAT(Numbers(hub), ElementsAreArray(hubNumbers));
+    EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), static_cast<std::size_t>(tabbed));
+    EXPECT_EQ(hub.OptionPageNumber, tabbed);
 
-    // Without its title, the main menu's book has two pages.
-    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(Counted(0, 3, "2")));
+    // Without its title, the main menu's book has two pages before those.
+    std::vector<std::string> menuNumbers = Counted(0, 3, "2");
+    for (const auto& number : Counted(0, kSettingsSheets, std::to_string(kSettingsSheets))) menuNumbers.push_back(number);
+    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(menuNumbers));
 
     std::vector<std::string> pictures;
     for (const auto& page : level.InventoryPages) {
