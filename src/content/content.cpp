@@ -16,6 +16,7 @@
 #include "content/match/match_templates.h"
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
+#include "content/save/statistics_scene.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     RegisterCursors();
     RegisterBooks();
     RegisterWindows();
+    RegisterStatisticsScene();
     RegisterRoomWindows();
     RegisterNotices();
     RegisterChat();
