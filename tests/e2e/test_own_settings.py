@@ -277,5 +277,40 @@ class BookSheets(Scenario):
         device.quit()
 
 
+class StatisticsScene(Scenario):
+    def test_a_development_build_reads_changes_saves_and_loads_the_figures(self):
+        device = self.device()
+        reach_the_menu(device)
+        device.send("load", "Statistics")
+        device.wait_for_scene("Statistics", seconds=20)
+        device.run(1)
+        played = "Statistics/Board/Played"
+        figure = lambda tail: [each for each in device.shown(tail.split("/")[-1]) if each["path"].endswith(tail)][-1]
+        self.assertEqual(figure(played)["text"], "0")
+        device.click(figure(played))
+        self.assertEqual(figure(played)["text"], "1")
+
+        device.click(figure("Board/SHEEP Outfits"))
+        device.run(0.5)
+        self.assertEqual(at(device, "OutfitSelect/Panel/Title")["text"], "Select outfits for SHEEP")
+        rows = [each for each in device.shown("Box") if "OutfitSelect/Panel/Rows" in each["path"]]
+        self.assertEqual(len(rows), 4, "a row for each of the sheep's four outfits")
+        device.click(rows[1])
+        device.click(at(device, "OutfitSelect/Panel/OK"))
+        device.run(0.5)
+        self.assertEqual(figure("Board/SHEEP Outfits")["text"], "1/4")
+
+        device.click(at(device, "SaveButtons/Save beta"))
+        device.run(0.5)
+        self.assertTrue((device.data_dir / "saveData-Beta.twk").exists())
+        device.click(figure(played))
+        self.assertEqual(figure(played)["text"], "2")
+        device.click(at(device, "SaveButtons/Load beta"))
+        device.run(0.5)
+        self.assertEqual(figure(played)["text"], "1", "the figures come back as they were saved")
+        self.assertEqual(figure("Board/SHEEP Outfits")["text"], "1/4")
+        device.quit()
+
+
 if __name__ == "__main__":
     main()
