@@ -93,6 +93,11 @@ PickableOptionButton& AddOption(GameObject& face, const std::string& name, Optio
     return button;
 }
 
+/// A small plate that steps a choice one way, marked with an arrow that needs no translation.
+void AddStep(GameObject& face, const std::string& name, OptionJob job, Vec2 middle, bool up) {
+    AddOption(face, name, job, middle, {0.6f, 0.6f}).buttonText->text = up ? ">" : "<";
+}
+
 /// A labelled line whose right half is a plate that steps the option.
 void AddOptionLine(GameObject& face, const std::string& name, const std::string& term, OptionJob job, float y) {
     SheetText(face, term, {kLabelX, y}, {kLabelWidth, 0.6f});
@@ -126,18 +131,18 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "Windowed", "Options/Options/windowed", OptionJob::WindowedToggle, 3.3f);
 
     SheetText(face, "Options/Options/Resolution", {kLabelX, 4.1f}, {kLabelWidth, 0.6f});
-    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - 1.2f, 4.1f}, {0.6f, 0.6f}, "<");
+    AddStep(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - 1.2f, 4.1f}, false);
     AddFigure<PickableOptionButton>(face, "ResolutionText", {kControlX, 4.1f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::ResolutionText;
-    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + 1.2f, 4.1f}, {0.6f, 0.6f}, ">");
+    AddStep(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + 1.2f, 4.1f}, true);
     AddOption(face, "ResolutionApply", OptionJob::ResolutionApply, {kControlX, 4.85f}, kToggleSize, "Book/Apply");
 
     AddOptionLine(face, "VSync", "Options/Options/vsync", OptionJob::VSyncToggle, 5.65f);
     SheetText(face, "Options/Options/Quality", {kLabelX, 6.45f}, {kLabelWidth, 0.6f});
-    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - 1.2f, 6.45f}, {0.6f, 0.6f}, "<");
+    AddStep(face, "QualityDown", OptionJob::QualityDown, {kControlX - 1.2f, 6.45f}, false);
     AddFigure<PickableOptionButton>(face, "QualityLabel", {kControlX, 6.45f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::QualityLabelCurrent;
-    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + 1.2f, 6.45f}, {0.6f, 0.6f}, ">");
+    AddStep(face, "QualityUp", OptionJob::QualityUp, {kControlX + 1.2f, 6.45f}, true);
     AddOptionLine(face, "ShowVersion", "Options/Options/ShowVersion", OptionJob::ShowVersionToggle, 7.25f);
     AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
 
