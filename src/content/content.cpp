@@ -16,6 +16,7 @@
 #include "content/match/match_templates.h"
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
+#include "content/party/twitch_voting.h"
 #include "content/save/statistics_scene.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
@@ -43,6 +44,7 @@ void RegisterContent() {
     RegisterItems();
     RegisterDoomsday();
     RegisterPartyContent();
+    RegisterTwitchVoting();
     RegisterCursors();
     RegisterBooks();
     RegisterWindows();

@@ -18,6 +18,7 @@
 #include "game/cursors/pickable_stat_buttons.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
+#include "game/hub/pickable_customization_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
 
@@ -283,6 +284,8 @@ template FreeplayPlayLevelButton& AddPlate<FreeplayPlayLevelButton>(GameObject&,
                                                                     Vec2, Vec2);
 template PickableMainMenuButton& AddPlate<PickableMainMenuButton>(GameObject&, const std::string&, const std::string&,
                                                                   Vec2, Vec2);
+template PickableCustomizationButton& AddPlate<PickableCustomizationButton>(GameObject&, const std::string&,
+                                                                            const std::string&, Vec2, Vec2);
 template PickableOptionButton& AddPlate<PickableOptionButton>(GameObject&, const std::string&, const std::string&, Vec2,
                                                               Vec2);
 template PickableKeyboardBinding& AddPlate<PickableKeyboardBinding>(GameObject&, const std::string&, const std::string&,

@@ -1,6 +1,7 @@
 #include "content/book/book_templates.h"
 
 #include "content/book/book_parts.h"
+#include "content/book/customization_sheet.h"
 #include "content/book/rule_preset_form.h"
 #include "content/book/settings_sheets.h"
 #include "content/screens/kit.h"
@@ -82,6 +83,7 @@ void BuildLevelBook(GameObject& root) {
     book.DynamicOptionPageNumber = true;
     book::AddBinding(book, "cover");
     book::AddItemSheets(book, false);
+    book::AddCustomizationSheet(book);
     AddPlaySheet(book);
 
     // Back from the pause tablet leads here.

@@ -63,6 +63,8 @@ public:
     /// other platforms and the touch stick.
     void OnClickNextValue(TabletRule rule);
     static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
+    /// 2 makes the touch stick follow the thumb, 1 keeps it in place, anything else leaves it.
+    static void SetDynamicJoystick(int choice);
     /// How long a player may stand idle in this room before being removed; 0 is no limit. The room's owner, or a player
     /// outside any room, chooses it `asHost`: it is then kept in the save and sent to every machine of the room, where
     /// it takes effect at once.
