@@ -26,7 +26,7 @@ using CharacterJob = PickableCharacterStatButton::CharacterStatButtonJobs;
 using LevelJob = PickableLevelStatButton::LevelStatButtonJobs;
 using ItemJob = PickableItemStatButton::ItemStatButtonJobs;
 
-constexpr float kSheetPixelsPerUnit = 48;  // of the sheets' canvases
+constexpr float kSettingsSheetUnit = 48;  // of the sheets' canvases
 constexpr float kLineText = 19;
 /// A line's label covers the left half of the sheet; its value or control the right.
 constexpr float kLabelX = -2.35f;
@@ -35,7 +35,7 @@ constexpr float kControlX = 2.45f;
 const Vec2 kToggleSize{2.9f, 0.7f};
 
 Placement SheetPlace(Vec2 middle, Vec2 size) {
-    return Placement::At(align::kTop, middle * Vec2(1, -1) * kSheetPixelsPerUnit, size * kSheetPixelsPerUnit);
+    return Placement::At(align::kTop, middle * Vec2(1, -1) * kSettingsSheetUnit, size * kSettingsSheetUnit);
 }
 
 /// A text on the sheet; `middle` and `size` in units from the top middle.
@@ -118,7 +118,7 @@ void AddVolumeLine(GameObject& face, const std::string& name, const std::string&
     Image& knob = AddImage(track, "Knob", "ui/kit#knob", Placement::At(align::kLeft, {16, 0}, {30, 30}));
     slider.slider = knob.SceneObject();
     slider.outlines.emplace_back(knob);
-    slider.PickColliders.emplace_back(AddBoxTrigger(track, Vec2{3.2f, 0.7f} * kSheetPixelsPerUnit));
+    slider.PickColliders.emplace_back(AddBoxTrigger(track, Vec2{3.2f, 0.7f} * kSettingsSheetUnit));
     slider.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
 }
 
@@ -194,7 +194,7 @@ void AddColumnHeads(GameObject& face, std::initializer_list<const char*> terms, 
 
 std::array<Ref<Text>, 3> AddFigureTexts(GameObject& line) {
     std::array<Ref<Text>, 3> texts;
-    const float middle = UiRect::Of(line).Height() / kSheetPixelsPerUnit / 2;
+    const float middle = UiRect::Of(line).Height() / kSettingsSheetUnit / 2;
     for (int column = 0; column < 3; ++column) {
         texts[column] = SheetValue(line, "Figure" + std::to_string(column + 1), {kFigureColumns[column], middle},
                                    {1.4f, 0.5f}, align::kCenter);
@@ -212,7 +212,7 @@ GameObject& AddLineColumn(GameObject& face, const std::string& name, float top, 
 /// A line with a name on the left and three figures; the line is the button, whose text is the name.
 template <class Kind>
 Kind& AddFigureLine(GameObject& column, const std::string& name, const std::string& term, float height = 0.52f) {
-    GameObject& line = AddRect(column, name, Placement::Sized(9.4f * kSheetPixelsPerUnit, height * kSheetPixelsPerUnit));
+    GameObject& line = AddRect(column, name, Placement::Sized(9.4f * kSettingsSheetUnit, height * kSettingsSheetUnit));
     auto& button = line.AddComponent<Kind>();
     button.buttonText = SheetText(line, term, {-2.55f, height / 2}, {4.0f, 0.5f});
     button.hoveredScaleModifier = 0;
