@@ -6,6 +6,7 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_keyboard_binding.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/events/menu_events.h"
 
@@ -46,6 +47,29 @@ std::vector<std::string> Counted(int from, int count, const std::string& total) 
     std::vector<std::string> numbers;
     for (int i = 0; i < count; ++i) numbers.push_back(std::to_string(from + i) + " / " + total);
     return numbers;
+}
+
+TEST_F(Books, AKeyThatStopsWaitingLetsGoOfTheBookAndTheOtherButtons) {
+    InventoryBook& book = Open("MainMenuBook");
+    const auto keys = book.pageHolder->GetComponentsInChildren<PickableKeyboardBinding>(Search::IncludeInactive);
+    ASSERT_GE(keys.size(), 2u);
+    // Cut short by its sheet closing, then by its object going.
+    for (int which = 0; which < 2; ++which) {
+        PickableKeyboardBinding& key = *keys[which];
+        key.OnAccept(nullptr);
+        EXPECT_TRUE(key.Rebinding());
+        EXPECT_TRUE(book.FrozenOnPage);
+        EXPECT_TRUE(PickableButton::maskAll);
+        if (which == 0) {
+            key.Disable();
+        } else {
+            key.SceneObject().SetActive(false);
+        }
+        Play(3);
+        EXPECT_FALSE(book.FrozenOnPage) << which;
+        EXPECT_FALSE(PickableButton::maskAll) << which;
+        EXPECT_FALSE(key.Rebinding()) << which;
+    }
 }
 
 TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
