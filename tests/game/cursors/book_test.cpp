@@ -7,6 +7,9 @@
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_keyboard_binding.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "support/engine_sdl_events.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/events/menu_events.h"
 
@@ -47,6 +50,45 @@ std::vector<std::string> Counted(int from, int count, const std::string& total) 
     std::vector<std::string> numbers;
     for (int i = 0; i < count; ++i) numbers.push_back(std::to_string(from + i) + " / " + total);
     return numbers;
+}
+
+TEST_F(Books, AKeySheetBindsTheNextKeyAndEscapeWritesNothing) {
+    InventoryBook& book = Open("MainMenuBook");
+    PickableKeyboardBinding* jump = nullptr;
+    for (const auto& key : book.pageHolder->GetComponentsInChildren<PickableKeyboardBinding>(Search::IncludeInactive)) {
+        if (key->KeyEvent == InputKey::Jump) jump = &*key;
+    }
+    ASSERT_TRUE(jump);
+    auto& rows = StatTracker::Instance().GetSaveFileDataForMainUser().DefaultKeys;
+    const auto savedJump = [&] {
+        for (const auto& row : rows) {
+            if (row[0] == static_cast<int>(InputKey::Jump)) return static_cast<KeyCode>(row[1]);
+        }
+        return KeyCode::None;
+    };
+    const auto press = [&](const char* key) {
+        sdl_events::Key(key, true);
+        Play(2);
+        sdl_events::Key(key, false);
+        Play(6);
+    };
+
+    jump->OnAccept(nullptr);
+    Play(2);
+    press("G");
+    EXPECT_EQ(jump->KeyboardButton, KeyCode::G);
+    EXPECT_EQ(savedJump(), KeyCode::G);
+
+    // A binding kept in the save that the keyboard does not show, as another device's would be, outlives a cancel.
+    for (auto& row : rows) {
+        if (row[0] == static_cast<int>(InputKey::Jump)) row[1] = static_cast<int>(KeyCode::H);
+    }
+    jump->OnAccept(nullptr);
+    Play(2);
+    press("Escape");
+    EXPECT_FALSE(jump->Rebinding());
+    EXPECT_EQ(jump->KeyboardButton, KeyCode::G);
+    EXPECT_EQ(savedJump(), KeyCode::H);
 }
 
 TEST_F(Books, AKeyThatStopsWaitingLetsGoOfTheBookAndTheOtherButtons) {
