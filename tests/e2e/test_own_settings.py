@@ -92,6 +92,16 @@ class TouchLayout(Scenario):
         open_editor(device, from_the_menu=False)
         self.assertEqual(where(device, JUMP), usual, "a cancelled edit is gone")
         drag(device, at(device, JUMP), (700, 500))
+        device.press("Escape")
+        device.run(1)
+        self.assertFalse(present(device, EDITOR + "Toolbar/Save"), "Escape gives up the edit")
+        self.assertEqual(touch_jump(device), usual)
+        if not present(device, "TouchControls/TouchLayout"):
+            device.click(at(device, "Online/Edit"))
+            device.run(1)
+        open_editor(device, from_the_menu=False)
+        self.assertEqual(where(device, JUMP), usual)
+        drag(device, at(device, JUMP), (700, 500))
         device.click(at(device, JUMP))
         for _ in range(10):
             device.click(at(device, EDITOR + "Toolbar/Minus"))
