@@ -218,6 +218,17 @@ class BookSheets(Scenario):
         device.run(1)
         self.assertTrue(present(device, MENU_BOOK + "Options/Face/Keys"), "the other buttons take presses again")
 
+        # The languages, each under its own name, as on the tablet.
+        device.click(at(device, MENU_BOOK + "Options/Face/Languages"))
+        device.run(1)
+        device.click(at(device, MENU_BOOK + "Languages/Face/简体中文"))
+        device.run(1)
+        self.assertEqual(at(device, MENU_BOOK + "Languages/Face/Back/Face/Label")["text"], "返回")
+        device.click(at(device, MENU_BOOK + "Languages/Face/English"))
+        device.run(1)
+        self.assertEqual(at(device, MENU_BOOK + "Languages/Face/Back/Face/Label")["text"], "Back")
+        back(device)
+
         device.quit()
 
         again = self.device(data_dir=device.data_dir)

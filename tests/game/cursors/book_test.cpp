@@ -129,7 +129,7 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     GameSettings::GetInstance().gameMode = GameMode::CREATIVE;
 
     // The sheets of options, keys and statistics, which plates open, are a run of their own after the tabbed ones.
-    constexpr int kSettingsSheets = 5;
+    constexpr int kSettingsSheets = 6;
     const InventoryBook& hub = Open("RuleBook");
     const int tabbed = static_cast<int>(hub.InventoryPages.size()) - kSettingsSheets;
     std::vector<std::string> hubNumbers = Counted(1, tabbed, std::to_string(tabbed));
