@@ -19,10 +19,10 @@ LEDGE = (18.5, 12)
 TO_LEDGE = [("right+jump", 5.2), ("right", 11.2), ("right+jump", 11.6)]
 # Where each waits on the ledge: the victim in the train's way, the riders to jump as the lead car comes.
 VICTIM, RIDER, FLOOR_RIDER = 16.8, 19.9, 21.3
-# A rider boards the lead car as it comes within this of them, and leaves it: over the light floor, or on the rise
-# before the track turns back, for the east lawn and the goal.
+# A rider boards the lead car as it comes within this of them, and leaves it: over the light floor, walking off the
+# back of the train, or on the rise before the track turns back, jumping for the east lawn and the goal.
 BOARD = 2.5
-OFF_OVER_FLOOR, OFF_FOR_THE_LAWN, LAWN, GOAL = 27.5, 41.5, 47.0, 53.5
+OFF_OVER_FLOOR, OFF_FOR_THE_LAWN, GOAL = 30, 42.5, 53.5
 OUT_OF_THE_WAY = [(50, 15), (50, 17), (50, 19)]
 SHOWS = ["Bulb Chase", "Searchlights", "Bursts"]
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -67,7 +67,7 @@ class RollerCoasterScenario(Scenario):
             car = lead(device)
             for bot in bots:
                 x = waiting.get(bot.number)
-                if x is not None and car[1] > 12.5 and x - BOARD <= car[0]:
+                if x is not None and car[1] > 12.5 and x - BOARD <= car[0] <= x - BOARD + 0.6:
                     bot.hold("jump")
                     del waiting[bot.number]
             if not waiting:
@@ -78,6 +78,13 @@ class RollerCoasterScenario(Scenario):
         for bot in bots:
             bot.hold("jump", False)
         match.run(0.8)
+        # Back from the lead car, away from its bumper, whose slope would tip a rider at the front into its way.
+        for bot in bots:
+            bot.hold("left")
+        match.run(0.3)
+        for bot in bots:
+            bot.let_go()
+        match.run(0.3)
         for bot in bots:
             me = bot.me()
             self.assertFalse(me["down"], f"player {bot.number} cleared the bumper")
@@ -86,7 +93,8 @@ class RollerCoasterScenario(Scenario):
     def ride_off(self, match, bot, at, seconds=20):
         match.wait_until(lambda: bot.me()["at"][0] >= at or bot.me()["down"], f"player {bot.number} at {at}",
                          seconds=seconds)
-        self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}")
+        causes = [c["cause"] for c in bot.device.send("characters")["characters"] if c["number"] == bot.number]
+        self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}: {bot.me()['at']} {causes} {coaster(bot.device)}")
 
     def test_three_players_on_one_machine_ride_are_run_down_and_light_the_floor_to_a_winner(self):
         match = LocalMatch(self, players=3, level="RollerCoaster", target=100, only="Log", double_box="Off",
@@ -107,10 +115,12 @@ class RollerCoasterScenario(Scenario):
         self.board(match, [rider, lighter], device)
         shot(device, "coaster-riders")
 
-        # Off over the floor: the cells it falls through light up.
+        # Up the lift, a jump back over the cars behind and off the last one: the cells it falls through light up.
         self.ride_off(match, lighter, OFF_OVER_FLOOR)
-        lighter.press("jump", frames=3)
+        lighter.hold("left")
+        lighter.press("jump", frames=15)
         match.wait_until(lambda: lighter.me()["down"], "the lighter's fall", seconds=10)
+        lighter.let_go()
         lit = sorted(map(tuple, device.send("light-floor")["lit"]))
         self.assertTrue(lit, "falling through the floor lit it")
         shot(device, "coaster-floor-lit")

@@ -153,9 +153,10 @@ void BuildCoaster(GameObject& root) {
         AddBoxTrigger(seats, {kCarLength - 0.1f, 0.4f}, {0, 1.12f});
         car.PartSprite = AddArt(car, lead ? "levels/coaster#car-lead" : "levels/coaster#car");
         if (lead) {
-            // The bumper, a little inside its picture, so that a near miss is a miss.
+            // The bumper, a little inside its picture, so that a near miss is a miss. Low on the nose: tilted up a
+            // slope, it must not reach a rider who stands at the front of the car.
             GameObject& bumper = AddHazard(car, "SFX_Level_RollerCoaster_Hit");
-            AddBoxTrigger(bumper, {0.3f, 0.5f}, {kCarLength / 2 + 0.12f, 0.5f});
+            AddBoxTrigger(bumper, {0.28f, 0.36f}, {kCarLength / 2 + 0.12f, 0.42f});
         }
         auto& follower = car.SceneObject().AddComponent<SplineFollower>();
         follower.path = track;

@@ -187,7 +187,7 @@ TEST_F(Fairground, ARunnerFallingThroughTheFloorLightsItsColumnButNotBeforeTheRu
     EXPECT_EQ(Shining(), (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}, {2, 3}}));
 }
 
-/// The level itself, hosted, for the host's report of the floor: its cells are whole units from (27, 7).
+/// The level itself, hosted, for the host's report of the floor: its cells are whole units from (23, 7).
 class FairgroundFloor : public HostedTest {
 public:
     LightGrid* grid = nullptr;
@@ -221,12 +221,12 @@ public:
 TEST_F(FairgroundFloor, ItsCellsStandOnTheLevelsWholeUnits) {
     EXPECT_EQ(grid->width, 10);
     EXPECT_EQ(grid->height, 4);
-    EXPECT_EQ(grid->CellAt(0, 0)->SceneObject().Position2D(), Vec2(27, 7));
+    EXPECT_EQ(grid->CellAt(0, 0)->SceneObject().Position2D(), Vec2(23, 7));
 }
 
 TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHotSeatTurns) {
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    grid->LightAround({29, 6.6f}, false);
+    grid->LightAround({25, 6.6f}, false);
     EXPECT_EQ(At(2, 0), State::LIT);
     EXPECT_FALSE(grid->CellAt(2, 0)->boxCollider->IsEnabled()) << "lit is not yet solid";
     EndRun();
@@ -235,21 +235,21 @@ TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHo
 
     // The next run passes through it and lights another: the solid one is not lit again, and goes dark after.
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    grid->LightAround({29, 6.6f}, false);
-    grid->LightAround({31, 6.6f}, false);
+    grid->LightAround({25, 6.6f}, false);
+    grid->LightAround({27, 6.6f}, false);
     EndRun();
     EXPECT_EQ(At(2, 0), State::OFF);
     EXPECT_FALSE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
     EXPECT_EQ(At(4, 0), State::SOLID);
 
     // Between runs nobody lights anything.
-    grid->LightAround({33, 6.6f}, false);
+    grid->LightAround({29, 6.6f}, false);
     EXPECT_EQ(At(6, 0), State::OFF);
 
     // In hot seat each turn of a round resets the level: the floor and what each runner lights are kept.
     GameState::GetInstance().UsingHotSeat = true;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    grid->LightAround({33, 6.6f}, false);
+    grid->LightAround({29, 6.6f}, false);
     GameEventManager::SendEvent(LevelResetEvent());
     EXPECT_EQ(At(4, 0), State::SOLID);
     EXPECT_EQ(At(6, 0), State::LIT);
