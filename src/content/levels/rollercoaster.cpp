@@ -169,11 +169,11 @@ void BuildCoaster(GameObject& root) {
 
 void BuildLightCell(GameObject& root) {
     SpriteRenderer& look = AddSprite(root, "levels/coaster#cell-off", {}, sorting::kBackground1, 6);
-    look.SceneObject().SetLocalScale(1);
     root.SetLayer(layers::kFixed);
     SetCollisionTag(root, Tag::Solid);
-    root.AddComponent<BoxCollider>(Vec2{1, 1});
     auto& cell = root.AddComponent<LightCell>();
+    cell.spriteRenderer = look;
+    cell.boxCollider = root.AddComponent<BoxCollider>(Vec2{1, 1});
     cell.DefaultColour = Color::Hex(0x7ff4ee);
     cell.EmptySprites = {"levels/coaster#cell-off", "levels/coaster#cell-lit"};
     cell.FilledSprites = {"levels/coaster#cell-solid"};

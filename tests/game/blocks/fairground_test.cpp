@@ -2,6 +2,7 @@
 #include "engine/animation/spline.h"
 #include "engine/map/tiled_map.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/blocks/dance_lights.h"
 #include "game/blocks/light_grid.h"
 #include "game/blocks/roller_coaster_train.h"
@@ -232,11 +233,15 @@ TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHo
     EndRun();
     EXPECT_EQ(At(2, 0), State::SOLID);
     EXPECT_TRUE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
+    const LightCell& solid = *grid->CellAt(2, 0);
+    EXPECT_EQ(solid.spriteRenderer->sprite, solid.FilledSprites.at(0)) << "it looks solid";
+    EXPECT_EQ(grid->CellAt(3, 0)->spriteRenderer->sprite, solid.EmptySprites.at(0)) << "its neighbour looks dark";
 
     // The next run passes through it and lights another: the solid one is not lit again, and goes dark after.
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     grid->LightAround({25, 6.6f}, false);
     grid->LightAround({27, 6.6f}, false);
+    EXPECT_EQ(grid->CellAt(4, 0)->spriteRenderer->sprite, solid.EmptySprites.at(1)) << "it looks lit";
     EndRun();
     EXPECT_EQ(At(2, 0), State::OFF);
     EXPECT_FALSE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
