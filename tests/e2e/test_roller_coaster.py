@@ -96,6 +96,18 @@ class RollerCoasterScenario(Scenario):
         causes = [c["cause"] for c in bot.device.send("characters")["characters"] if c["number"] == bot.number]
         self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}: {bot.me()['at']} {causes} {coaster(bot.device)}")
 
+    def ride_to_the_goal(self, match, rider, device, board=True):
+        if board:
+            self.to_ledge(rider, RIDER)
+            self.board(match, [rider], device)
+        self.ride_off(match, rider, OFF_FOR_THE_LAWN)
+        # On the rise before the track turns back: off with the train's speed, over the lead car and onto the lawn.
+        rider.hold("right")
+        rider.hold("sprint")
+        rider.press("jump", frames=15)
+        rider.run([("right", GOAL + 1)])
+        self.assertTrue(rider.me()["success"], f"the rider reached the goal: {rider.me()}")
+
     def test_three_players_on_one_machine_ride_are_run_down_and_light_the_floor_to_a_winner(self):
         match = LocalMatch(self, players=3, level="RollerCoaster", target=100, only="Log", double_box="Off",
                            run_time=60)
@@ -125,13 +137,7 @@ class RollerCoasterScenario(Scenario):
         self.assertTrue(lit, "falling through the floor lit it")
         shot(device, "coaster-floor-lit")
 
-        # On the rise before the track turns back, off with the train's speed and onto the east lawn.
-        self.ride_off(match, rider, OFF_FOR_THE_LAWN)
-        rider.hold("right")
-        rider.hold("sprint")
-        rider.press("jump", frames=15)
-        rider.run([("right", GOAL + 1)])
-        self.assertTrue(rider.me()["success"], f"the rider reached the goal: {rider.me()}")
+        self.ride_to_the_goal(match, rider, device, board=False)
         match.wait_until(lambda: match.state()["scoreboard"], "the end of the first round", seconds=60)
 
         # The next run: the lit cells stand as platforms, under a new show; after it they go dark.
@@ -145,13 +151,7 @@ class RollerCoasterScenario(Scenario):
         self.assertEqual(sorted(map(tuple, device.send("light-floor")["solid"])), lit)
         shot(device, "coaster-floor-solid")
         for run in range(2, 6):
-            self.to_ledge(rider, RIDER)
-            self.board(match, [rider], device)
-            self.ride_off(match, rider, OFF_FOR_THE_LAWN)
-            rider.hold("right")
-            rider.hold("sprint")
-            rider.press("jump", frames=15)
-            rider.run([("right", GOAL + 1)])
+            self.ride_to_the_goal(match, rider, device)
             match.wait_until(lambda: match.state()["scoreboard"] or match.state()["banner"], "the end of the round",
                              seconds=60)
             match.wait_until(lambda: match.state()["phase"] == "PLACE" or match.state()["banner"], "the next round",
@@ -168,7 +168,7 @@ class RollerCoasterScenario(Scenario):
         self.assertEqual(device.send("sounds")["silent"], [])
 
     def test_in_a_room_with_a_dedicated_host_the_train_goes_round_alike_everywhere(self):
-        match = OnlineMatch(self, clients=2, level="RollerCoaster", dedicated=True, target=50, only="Log",
+        match = OnlineMatch(self, clients=2, level="RollerCoaster", dedicated=True, target=100, only="Log",
                             double_box="Off", run_time=60)
         rider, victim = match.bots
         devices = match.session.clients
@@ -186,15 +186,19 @@ class RollerCoasterScenario(Scenario):
         self.assertGreater(next(p for p in match.state(victim.device)["players"] if p["number"] == rider.number)["at"][1],
                            13.5, "the other machine sees the rider aboard")
         shot(victim.device, "coaster-room")
-        self.ride_off(match, rider, OFF_FOR_THE_LAWN)
-        rider.hold("right")
-        rider.hold("sprint")
-        rider.press("jump", frames=15)
-        rider.run([("right", GOAL + 1)])
+        self.ride_to_the_goal(match, rider, rider.device, board=False)
+        match.wait_until(lambda: match.state()["scoreboard"], "the end of the first round", seconds=60)
+        match.wait_for_phase("PLACE", seconds=90)
+        for device in devices:
+            self.assertEqual(coaster(device)["travelled"], 0, "back at the station on every machine")
+        self.assertEqual(coaster(devices[0])["cars"], coaster(devices[1])["cars"])
+        for bot in match.bots:
+            bot.pick()
+        match.wait_for_run(seconds=60)
+        self.ride_to_the_goal(match, rider, rider.device)
         match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=60)
         self.assertEqual(match.state()["winner"], rider.number)
         for device in devices:
-            self.assertEqual(coaster(device)["travelled"], 0, f"back at the station on {device}")
             self.assertEqual(device.send("sounds")["silent"], [], device)
 
     def test_meteors_lava_and_an_outfits_box_come_where_the_level_keeps_room(self):
@@ -212,10 +216,12 @@ class RollerCoasterScenario(Scenario):
         for bot in match.bots:
             bot.pick()
         match.wait_for_run(seconds=60)
-        lava = device.find("DoomsdayLava")[0]["world"][1]
-        match.run(19)
+        match.run(17)
         self.assertTrue(device.find("DoomsdayMeteor"), "meteors fall")
-        self.assertGreater(device.find("DoomsdayLava")[0]["world"][1], lava, "lava rises")
+        lava = device.find("DoomsdayLava")
+        self.assertTrue(lava, "lava comes")
+        match.run(3)
+        self.assertGreater(device.find("DoomsdayLava")[0]["world"][1], lava[0]["world"][1], "lava rises")
         shot(device, "coaster-doomsday")
         self.assertEqual(device.send("sounds")["silent"], [])
 
