@@ -94,7 +94,7 @@ class RollerCoasterScenario(Scenario):
         match.wait_until(lambda: bot.me()["at"][0] >= at or bot.me()["down"], f"player {bot.number} at {at}",
                          seconds=seconds)
         causes = [c["cause"] for c in bot.device.send("characters")["characters"] if c["number"] == bot.number]
-        self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}: {bot.me()['at']} {causes} {coaster(bot.device)}")
+        self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}: {bot.me()['at']} {causes}")
 
     def ride_to_the_goal(self, match, rider, device, board=True):
         if board:
@@ -183,8 +183,8 @@ class RollerCoasterScenario(Scenario):
             match.wait_until(lambda: any(p["number"] == victim.number and p["down"]
                                          for p in match.state(device)["players"]), "the victim run down", seconds=30)
         self.board(match, [rider], rider.device)
-        self.assertGreater(next(p for p in match.state(victim.device)["players"] if p["number"] == rider.number)["at"][1],
-                           13.5, "the other machine sees the rider aboard")
+        seen = next(p for p in match.state(victim.device)["players"] if p["number"] == rider.number)
+        self.assertGreater(seen["at"][1], 13.5, "the other machine sees the rider aboard")
         shot(victim.device, "coaster-room")
         self.ride_to_the_goal(match, rider, rider.device, board=False)
         match.wait_until(lambda: match.state()["scoreboard"], "the end of the first round", seconds=60)
