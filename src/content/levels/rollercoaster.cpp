@@ -138,7 +138,7 @@ void BuildCoaster(GameObject& root) {
     DrawTrack(trackObject, track.spline, map.Number("postsTo", -12));
 
     const int cars = std::clamp(map.Integer("cars", 4), 1, 8);
-    // Flush with the car's top, and over its whole body: a rider stands on it the right way up and under it upside down.
+    // Flush with the car's top, and over its whole body, which has no gaps to catch on.
     const Rect body{{-kCarLength / 2 + 0.05f, 0.2f}, {kCarLength / 2 - 0.05f, 0.92f}};
     for (int k = 0; k < cars; ++k) {
         const bool lead = k == cars - 1;
@@ -238,7 +238,7 @@ void BuildDanceLights(GameObject& root) {
         for (float x = area.min.x + 1; x < area.max.x; x += 1.5f) {
             SpriteRenderer& bulb = AddSprite(holder, "levels/coaster#bulb", {x, area.max.y - 0.5f}, sorting::kMainBackground);
             bulb.color = kColours[bulbs.size() % kColours.size()];
-            bulb.SceneObject().SetLocalScale(1.3f);
+            bulb.SceneObject().SetLocalScale(1.8f);
             bulbs.emplace_back(bulb);
         }
         constexpr float kChase = 1.2f;
