@@ -67,7 +67,7 @@ class HubUnlocksScenario(Scenario):
         )
         self.assertEqual(
             doors,
-            {"FARM": False, "ROOFTOPS": True, "CRUMBLINGBRIDGE": False, "ROLLERCOASTER": False},
+            {"FARM": False, "ROOFTOPS": True, "CRUMBLINGBRIDGE": False, "ROLLERCOASTER": False, "BLANKLEVEL": False},
             "the mark is on the Rooftops door everywhere",
         )
         self.assertEqual(

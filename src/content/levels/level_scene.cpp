@@ -1,5 +1,6 @@
 #include "content/levels/level_scene.h"
 
+#include "content/levels/blank_level.h"
 #include "content/levels/bridge.h"
 #include "content/levels/farm.h"
 #include "content/levels/level_props.h"
@@ -27,11 +28,12 @@ void AddMatchObjects(Level& layout) {
 
 }  // namespace
 
-void RegisterLevelScene(LevelName level, void (*addBackdrop)()) {
+void RegisterLevelScene(LevelName level, void (*addBackdrop)(), void (*finish)(Level&)) {
     const std::string scene = GameState::GetLevelSceneName(level);
     Scenes::Register(scene, [=] {
         addBackdrop();
         Level& layout = BuildLevelFromMap(scene);
+        if (finish) finish(layout);
         AddMatchObjects(layout);
         AddAnimator(layout.SceneObject())
             .Clip("Begin")
@@ -49,6 +51,7 @@ void RegisterLevels() {
     RegisterPyramid();
     RegisterCrumblingBridge();
     RegisterWindmill();
+    RegisterBlankLevel();
     RegisterRollerCoaster();
 }
 
