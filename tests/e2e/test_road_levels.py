@@ -1,5 +1,6 @@
-"""The falls, the pyramid, the bridge and the windmill, each played on one machine by three players: a bare run from the
-start reaches no goal in the first round, the level's set pieces raise nothing, and every sound that it posts is heard."""
+"""The falls, the pyramid, the bridge, the windmill and the fair, each played on one machine by three players: a bare
+run from the start reaches no goal in the first round, the level's set pieces raise nothing, and every sound that it
+posts is heard."""
 
 from building import pieces
 from harness import Scenario, main
@@ -7,7 +8,7 @@ from match import LocalMatch
 from session import HUB
 
 # A spot for a log in each level where it fits, away from the set pieces.
-LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9)}
+LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9), "RollerCoaster": (50, 15)}
 
 
 def layout(device):
@@ -16,7 +17,7 @@ def layout(device):
 
 class RoadLevelsScenario(Scenario):
     def test_nobody_crosses_bare_and_nothing_is_silent(self):
-        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill"]:
+        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill", "RollerCoaster"]:
             with self.subTest(level):
                 match = LocalMatch(self, players=3, level=level, only="Log", double_box="Off", run_time=25)
                 match.wait_for_phase("PLACE", seconds=90)
