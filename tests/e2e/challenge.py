@@ -90,12 +90,13 @@ def fall(match, bot, seconds=20):
 
 
 class LocalChallenge(Challenge, LocalMatch):
-    def __init__(self, scenario, players=1, level="Farm", seed=1, options=(), signed_in=False, **rules):
-        """`signed_in`: the device's account is made first, as signing in on the title does."""
+    def __init__(self, scenario, players=1, level="Farm", seed=1, options=(), signed_in=False, data_dir=None, **rules):
+        """`signed_in`: the device's account is made first, as signing in on the title does. `data_dir` may hold an
+        account already."""
 
         class Signing:
             def device(self, *options, **settings):
-                device = scenario.device(*options, **settings)
+                device = scenario.device(*options, **settings, **({"data_dir": data_dir} if data_dir else {}))
                 if signed_in:
                     self.id = device.send("challenge-sign-in")["id"]
                 return device
