@@ -3,6 +3,7 @@
 #include "game/party/challenge_scoreboard.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/party/favourite_button.h"
+#include "game/party/highscore_display_entry.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/party/challenge_time_cache.h"
@@ -118,6 +119,27 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
     ChallengeScoreboard::MarkRecords(metadata, {9000, 0}, {9000, 0}, {0, 0});
     board.SetWorldRecord(metadata);
     EXPECT_EQ(board.NewRecordText->text, "New group best!");
+}
+
+TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTime) {
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    const std::vector<ChallengeScoreboard::ChallengeTimeData> times{{12.5f, {"Ann"}, {"a"}}};
+    const std::vector<ChallengeScoreboard::ChallengeTimeData> points{{5, {"Ann"}, {"a"}}, {3, {"Bo"}, {"b"}}};
+    ChallengeScoreboard::LeaderboardMetadata metadata{.newPersonalBestAllCoins = true, .scoreIndexNoCoins = 0,
+                                                      .scoreIndexAllCoins = 0};
+    board.PopulateScoreboard(times, points, metadata);
+    EXPECT_FALSE(board.fastestTimesAllCoinsContainer->ActiveSelf()) << "a level without coins has no coins list";
+
+    board.TotalCoins = 5;
+    board.PopulateScoreboard(times, points, metadata);
+    EXPECT_TRUE(board.fastestTimesAllCoinsContainer->ActiveSelf());
+    const auto& rows = board.fastestTimeAllCoinsEntries;
+    EXPECT_EQ(rows[0]->timeText->text, "5 coins");
+    EXPECT_EQ(rows[1]->timeText->text, "3 coins");
+    EXPECT_EQ(rows[0]->timeText->color, board.NewRecordColor) << "the player's own new best tops the list";
+    EXPECT_EQ(rows[1]->timeText->color, board.OtherPeopleColor);
+    EXPECT_EQ(board.fastestTimeEntries[0]->timeText->text, "00:12.50");
+    EXPECT_EQ(board.fastestTimeEntries[0]->timeText->color, board.SelfHighlightColor) << "no new time";
 }
 
 TEST_F(ChallengeBoardTest, AShareCarriesTheBestKnownAndTheStarKeepsTheLevelAmongTheFavourites) {
