@@ -1,12 +1,12 @@
 #include "engine/ui/text.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/party/challenge_scoreboard.h"
-#include "game/cursors/pickable_button_kinds.h"
+#include "game/party/challenge_time_cache.h"
 #include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
 #include "support/game_fixture.h"
 
@@ -92,20 +92,45 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
         Record banner;
         const char* text;
     } cases[] = {
-        {"a first run tops the board", {12000, 0}, {12000, 0}, {0, 0}, 0, -1, Record::WORLDRECORDFASTEST,
+        {"a first run tops the board",
+         {12000, 0},
+         {12000, 0},
+         {0, 0},
+         0,
+         -1,
+         Record::WORLDRECORDFASTEST,
          "Level record: fastest ever!"},
         {"a slower run", {13000, 0}, {12000, 0}, {12000, 0}, 0, -1, Record::NONE, ""},
         {"the same time again", {12000, 0}, {12000, 0}, {12000, 0}, 0, -1, Record::NONE, ""},
-        {"faster, below somebody else", {11000, 0}, {11000, 0}, {12000, 0}, 2, -1, Record::PERSONALBESTFASTEST,
+        {"faster, below somebody else",
+         {11000, 0},
+         {11000, 0},
+         {12000, 0},
+         2,
+         -1,
+         Record::PERSONALBESTFASTEST,
          "New personal best!"},
-        {"more coins, second on that board", {13000, 3}, {12000, 3}, {12000, 2}, 0, 1, Record::PERSONALBESTALLCOIN,
+        {"more coins, second on that board",
+         {13000, 3},
+         {12000, 3},
+         {12000, 2},
+         0,
+         1,
+         Record::PERSONALBESTALLCOIN,
          "Your most coins yet!"},
-        {"both, both on top", {11000, 4}, {11000, 4}, {12000, 3}, 0, 0, Record::WORLDRECORDBOTH,
+        {"both, both on top",
+         {11000, 4},
+         {11000, 4},
+         {12000, 3},
+         0,
+         0,
+         Record::WORLDRECORDBOTH,
          "Level records: fastest and most coins!"},
         {"a post that was lost", {0, 0}, {12000, 3}, {0, 0}, 0, 0, Record::NONE, ""},
     };
     for (const auto& [what, posted, best, earlier, timeIndex, coinsIndex, banner, text] : cases) {
-        ChallengeScoreboard::LeaderboardMetadata metadata{.scoreIndexNoCoins = timeIndex, .scoreIndexAllCoins = coinsIndex};
+        ChallengeScoreboard::LeaderboardMetadata metadata{.scoreIndexNoCoins = timeIndex,
+                                                          .scoreIndexAllCoins = coinsIndex};
         ChallengeScoreboard::MarkRecords(metadata, posted, best, earlier);
         board.SetWorldRecord(metadata);
         EXPECT_EQ(board.PendingRecord(), banner) << what;
@@ -125,8 +150,8 @@ TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTi
     ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
     const std::vector<ChallengeScoreboard::ChallengeTimeData> times{{12.5f, {"Ann"}, {"a"}}};
     const std::vector<ChallengeScoreboard::ChallengeTimeData> points{{5, {"Ann"}, {"a"}}, {3, {"Bo"}, {"b"}}};
-    ChallengeScoreboard::LeaderboardMetadata metadata{.newPersonalBestAllCoins = true, .scoreIndexNoCoins = 0,
-                                                      .scoreIndexAllCoins = 0};
+    ChallengeScoreboard::LeaderboardMetadata metadata{
+        .newPersonalBestAllCoins = true, .scoreIndexNoCoins = 0, .scoreIndexAllCoins = 0};
     board.PopulateScoreboard(times, points, metadata);
     EXPECT_FALSE(board.fastestTimesAllCoinsContainer->ActiveSelf()) << "a level without coins has no coins list";
 
