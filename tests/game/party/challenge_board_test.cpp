@@ -149,7 +149,7 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
 TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTime) {
     ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
     const std::vector<ChallengeScoreboard::ChallengeTimeData> times{{12.5f, {"Ann"}, {"a"}}};
-    const std::vector<ChallengeScoreboard::ChallengeTimeData> points{{5, {"Ann"}, {"a"}}, {3, {"Bo"}, {"b"}}};
+    const std::vector<ChallengeScoreboard::ChallengeTimeData> points{{5, {"Ann"}, {"a"}}, {1, {"Bo"}, {"b"}}};
     ChallengeScoreboard::LeaderboardMetadata metadata{
         .newPersonalBestAllCoins = true, .scoreIndexNoCoins = 0, .scoreIndexAllCoins = 0};
     board.PopulateScoreboard(times, points, metadata);
@@ -160,7 +160,7 @@ TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTi
     EXPECT_TRUE(board.fastestTimesAllCoinsContainer->ActiveSelf());
     const auto& rows = board.fastestTimeAllCoinsEntries;
     EXPECT_EQ(rows[0]->timeText->text, "5 coins");
-    EXPECT_EQ(rows[1]->timeText->text, "3 coins");
+    EXPECT_EQ(rows[1]->timeText->text, "1 coin");
     EXPECT_EQ(rows[0]->timeText->color, board.NewRecordColor) << "the player's own new best tops the list";
     EXPECT_EQ(rows[1]->timeText->color, board.OtherPeopleColor);
     EXPECT_EQ(board.fastestTimeEntries[0]->timeText->text, "00:12.50");
