@@ -114,8 +114,10 @@ class LocalChallenge(Challenge, LocalMatch):
 class OnlineChallenge(Challenge, OnlineMatch):
     """A room on a dedicated host, whose placeholder never runs; each client has one bot."""
 
-    def __init__(self, scenario, clients=2, level="Farm", **rules):
-        OnlineMatch.__init__(self, scenario, clients, level, dedicated=True, **rules)
+    def __init__(self, scenario, clients=2, level="Farm", settings=None, **rules):
+        """With `settings`, a service's file, every client uses its boards, signed in."""
+        options = {"client_options": ("--settings", settings), "signed_in": True} if settings else None
+        OnlineMatch.__init__(self, scenario, clients, level, dedicated=True, session_options=options, **rules)
 
     @property
     def clients(self):
