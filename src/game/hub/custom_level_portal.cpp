@@ -44,7 +44,8 @@ int CustomLevelPortal::SlotIndex() const {
 }
 
 void CustomLevelPortal::SetPortalIndex(int idx) {
-    if (SlotLetter) SlotLetter->text = std::to_string(idx);
+    // The door bears the letter of the terminal's slot that fills it.
+    if (SlotLetter && idx >= 0 && idx < 26) SlotLetter->text = std::string(1, static_cast<char>('A' + idx));
 }
 
 void CustomLevelPortal::SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
