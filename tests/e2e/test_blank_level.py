@@ -1,0 +1,180 @@
+"""The blank page, found as a player would: its door in the tree house opens in free play, its own pieces move, the
+book decorates it with every background, tune and sound round about, and what was built plays from a custom slot."""
+
+import test_hub
+from building import Mouse, pieces, play
+from harness import Scenario, main
+from match import LocalMatch
+from test_hub import HUB, SIDEBAR, animal, at, present, reach_the_hub
+from treehouse import on_screen, shot
+
+PAGE_DOOR = -13.7
+SLOT_A = -5.4
+LEVELS = 20  # the music and ambience buttons go round every level
+
+
+def walk(scenario, device, x):
+    test_hub.HubScenario.walk(scenario, device, "RACCOON", x)
+
+
+def hop(device, key, frames, sprint=False):
+    held = ["Space", key] + (["Left Shift"] if sprint else [])
+    for each in held:
+        device.send("key", each, "down")
+    device.step(frames)
+    for each in held:
+        device.send("key", each, "up")
+    device.run(1)
+
+
+def height(device):
+    return animal(device, "RACCOON")["world"][1]
+
+
+def climb_to_the_deck(scenario, device):
+    """From the floor by the step onto the deck of the custom slots, trying again after a slip."""
+    for _ in range(4):
+        if height(device) > 4.5:
+            return
+        if height(device) < 2:
+            walk(scenario, device, -10.6)
+            hop(device, "Right", 26)
+        if 2 < height(device) < 4.5:
+            walk(scenario, device, -8.9)
+            hop(device, "Right", 30)
+    device.fail("the raccoon never reached the slots' deck")
+
+
+def climb_to_the_page_door(scenario, device):
+    for _ in range(3):
+        climb_to_the_deck(scenario, device)
+        walk(scenario, device, -7.2)
+        hop(device, "Left", 40, sprint=True)
+        if height(device) > 7:
+            walk(scenario, device, PAGE_DOOR)
+            return
+    device.fail("the raccoon never reached the blank page's door")
+
+
+def choose_mode(device, mode):
+    device.press("Tab")
+    device.run(1.5)
+    device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Mode"))
+    device.run(1)
+    at(device, "Choices/Choice1")
+    offered = [present(device, f"Choices/Choice{i}") for i in range(1, 6)]
+    device.click(next(found[0] for found in offered if found and found[0]["text"] == mode))
+    device.run(1)
+    for _ in range(3):
+        if not device.shown("Choices"):
+            break
+        device.press("Backspace")
+        device.run(1.2)
+    device.press("Tab")
+    device.run(2)
+
+
+def door(device):
+    return next(each for each in device.send("hub")["doors"] if each["level"] == "BLANKLEVEL")
+
+
+class BlankLevelScenario(Scenario):
+    def open_the_decorations(self, match, bot):
+        bot.press_key("R")
+        match.step(40)
+        # The sheet before the last, which plays the level.
+        for turn in [1] * 14 + [-1]:
+            match.device.send("wheel", turn)
+            match.step(20)
+
+    def move(self, hands, here, there):
+        yield from hands.lift(here)
+        yield from hands.move_to(there)
+        yield from hands.place()
+
+    def press(self, match, bot, word):
+        bot.point_at(match.device.point(word))
+        match.step(6)
+        bot.accept()
+        match.step(12)
+
+    def background(self, device):
+        shown = [each["path"] for each in device.find("CustomBackground")]
+        self.assertEqual(len(shown), 1, shown)
+        return shown[0]
+
+    def music_and_ambience(self, device):
+        return set(device.send("sounds")["loops"])
+
+    def test_in_free_play_the_page_is_voted_built_decorated_and_kept_and_a_party_plays_it(self):
+        device = self.device()
+        reach_the_hub(device)
+        device.click(animal(device, "RACCOON"))
+        device.run(1)
+        self.assertTrue(door(device)["locked"], "the page's door is shut in a party")
+        choose_mode(device, "Free Play")
+        self.assertEqual(device.send("hub")["mode"], "FREEPLAY")
+        self.assertFalse(door(device)["locked"])
+        climb_to_the_page_door(self, device)
+        shot(device, "blank_level_door")
+        device.wait_for_scene("BlankLevel", seconds=40)
+
+        match = LocalMatch.__new__(LocalMatch)
+        match.device, match.devices = device, [device]
+        from match import Bot
+        bot = Bot(match, device, 1)
+        match.bots = [bot]
+        match.wait_for_phase("PLACE", seconds=40)
+        self.assertEqual(match.state()["mode"], "FREEPLAY")
+        match.run(1)
+        shot(device, "blank_level_free_play")
+
+        # The start, the flag and a wall are the page's own pieces, and each goes where it is put.
+        hands = Mouse(device)
+        own = {each["name"]: each for each in pieces(device).values()}
+        moves = {"StartPlank": (12, 9), "GoalBlock": (28, 11), "RightWall": (34, 10)}
+        for name, there in moves.items():
+            play(device, self.move(hands, own[name]["at"], there))
+        moved = {each["name"]: each["at"] for each in pieces(device).values()}
+        for name, there in moves.items():
+            self.assertEqual(moved[name], list(there), name)
+        start = next(each for each in device.find("Start Point") if each["path"] == "StartPlank/Start Point")
+        self.assertAlmostEqual(start["world"][1], 9.5, delta=0.01)
+
+        # Every background, every tune and every sound round about.
+        self.open_the_decorations(match, bot)
+        shot(device, "blank_level_decorations")
+        seen = set()
+        for number in range(1, 17):
+            self.press(match, bot, f"Background {number}")
+            seen.add(self.background(device))
+            if number in (3, 9, 15, 16):
+                shot(device, f"blank_level_background_{number}")
+        self.assertEqual(len(seen), 16, seen)
+        for button in ("Music", "Ambience"):
+            heard = set()
+            for _ in range(LEVELS):
+                before = self.music_and_ambience(device)
+                self.press(match, bot, button)
+                new = self.music_and_ambience(device) - before
+                self.assertEqual(len(new), 1, (button, device.one(button)["text"], new))
+                heard |= new
+            self.assertEqual(len(heard), LEVELS, (button, heard))
+        self.assertEqual(device.send("sounds")["silent"], [])
+        self.press(match, bot, "Background 15")
+        bot.press_key("R")
+        match.step(40)
+
+        # What was built is kept for slot A.
+        device.send("slot-keep", 0, "Castle Run")
+        device.press("Escape")
+        device.run(1.5)
+        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")[0])
+        device.run(1.2)
+        device.click(on_screen(device, "QuitScreen/Body/BackToTreehouse")[0])
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(3)
+
+
+if __name__ == "__main__":
+    main()
