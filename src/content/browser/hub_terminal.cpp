@@ -18,6 +18,7 @@
 #include "engine/animation/animator.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
@@ -365,6 +366,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
 void BuildHubTerminal(GameObject& root) {
     AddWorldCanvas(root, kTerminalPixels, 48, sorting::kUI1, -290);
     auto& terminal = root.AddComponent<UndergroundComputer>();
+    terminal.uploader = root.AddComponent<LevelUpload>();
     kit::Panel(root, "Glass", Placement::Fill({6, 6, 6, 6}));
 
     GameObject& content = AddRect(root, "Content", Placement::Fill());
