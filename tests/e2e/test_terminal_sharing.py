@@ -9,7 +9,9 @@ from online import Table
 from service import Service
 from terminal import (DOORS, DESK, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
                       open_terminal, press, slot_text)
-from test_hub import reach_the_hub
+from test_content_service import Player
+from test_hub import animal, reach_the_hub
+from test_online_match import big_snapshot
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 CODE = re.compile(r"^[CDFHJKMNPRTWX3479]{7}$")
@@ -135,6 +137,45 @@ class SharingScenario(Scenario):
         for player in (bob, cy):
             crates = lambda: [each for each in player.device.send("pieces")["pieces"] if each["name"] == "Crate"]
             player.wait_until(lambda: len(crates()) == 6, "the shared level's crates", 60, real_time=True)
+
+
+    def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        for number in range(14):
+            dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: len(entries(device)) == 6, "the first page of the newest")
+        self.assertEqual(entries(device), [f"Bridge {number:02}" for number in range(13, 7, -1)])
+
+        def indicator():
+            return next((each["text"] for each in on_terminal(device) if each["path"].endswith("Page/Text")), "")
+
+        def arrow(name):
+            return [each for each in on_terminal(device, "Face") if each["path"].endswith(f"Content/{name}/Face")]
+
+        self.assertEqual(indicator(), "1/3")
+        self.assertFalse(arrow("Prev"), "no way back from the first page")
+        shot(device, "page-1")
+        for page, first in ((2, "Bridge 07"), (3, "Bridge 01")):
+            device.click(arrow("Next")[0])
+            device.wait_until(lambda: indicator() == f"{page}/3" and entries(device)[:1] == [first], f"page {page}")
+        self.assertEqual(entries(device), ["Bridge 01", "Bridge 00"])
+        self.assertFalse(arrow("Next"), "no way on from the last page")
+        device.click(arrow("Prev")[0])
+        device.wait_until(lambda: indicator() == "2/3", "the page before")
+
+        # Play now fetches the level into door A, closes the book and sets the animal down at the door.
+        device.click(entry(device, "Bridge 05"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        self.assertEqual(indicator(), "9/14", "with a level shown the arrows step through levels")
+        press(device, "Play now")
+        device.wait_until(lambda: not on_terminal(device), "the book to close", seconds=20)
+        self.assertEqual(door(device, 0)["name"], "Bridge 05")
+        x, y = animal(device, "RACCOON")["world"]
+        self.assertAlmostEqual(x, DOORS[0], delta=0.6)
+        self.assertGreater(y, 4.4, "up on the deck by the door")
 
 
 if __name__ == "__main__":

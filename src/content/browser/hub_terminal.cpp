@@ -177,7 +177,7 @@ std::function<void(GameObject&)> Listing(Filter::FilterTypes type, Filter::UgcTy
 // Entries
 
 SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool grid) {
-    const Vec2 size = grid ? Vec2{232, 200} : Vec2{720, 52};
+    const Vec2 size = grid ? Vec2{232, 168} : Vec2{720, 52};
     GameObject& object = AddRect(slot, name, Placement::Fill());
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = Job::FeaturedLevelSave;
@@ -190,12 +190,12 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
     button.PickColliders.emplace_back(AddBoxTrigger(object, size));
     GameObject& face = card.SceneObject();
-    const Placement picture = grid ? Box(10, 10, 212, 118) : Box(6, 4, 78, 44);
+    const Placement picture = grid ? Box(10, 8, 212, 92) : Box(6, 4, 78, 44);
     Image& well = kit::Well(face, "Frame", picture);
     Image& thumb = AddImage(face, "Thumbnail", Sprite(), picture);
     thumb.preserveAspect = true;
     entry.thumbnailImage = thumb;
-    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 48, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
+    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 34, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     entry.spinnyLoadingThing = spinner;
     (void)well;
@@ -203,11 +203,11 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
         return Left(kit::Value(face, textName, fontSize, where));
     };
     if (grid) {
-        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 130, 212, 28));
-        entry.codeText = text("Code", kit::kSmallText, Box(10, 158, 100, 20));
-        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 158, 110, 20));
-        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 178, 212, 20));
-        entry.nameTag1 = AddNameTag(AddRect(face, "Author", Box(112, 158, 110, 20)), kit::kSmallText, 110);
+        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 102, 212, 26));
+        entry.codeText = text("Code", kit::kSmallText, Box(10, 128, 100, 18));
+        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 128, 110, 18));
+        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 146, 212, 18));
+        entry.nameTag1 = AddNameTag(AddRect(face, "Author", Box(112, 128, 110, 18)), kit::kSmallText, 110);
     } else {
         entry.levelNameText = text("Name", kit::kBodyText, Box(96, 4, 300, 44));
         entry.codeText = text("Code", kit::kSmallText, Box(404, 4, 110, 44));
@@ -217,7 +217,7 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     }
     entry.codeText->color = kit::kMuted;
     entry.infoLine1->color = entry.infoLine2->color = kit::kMuted;
-    const Vec2 marks = grid ? Vec2{186, 14} : Vec2{ 660, 0};
+    const Vec2 marks = grid ? Vec2{186, 12} : Vec2{660, 12};
     entry.faveStar = kit::Icon(face, "star", Box(marks.x, marks.y, 28, 28), kit::kYellow);
     entry.hasModsMark = kit::Icon(face, "plus", Box(marks.x - 30, marks.y, 28, 28), kit::kPink);
     entry.publicMark = kit::Icon(face, "globe", Box(marks.x - 60, marks.y, 28, 28), kit::kTeal);
@@ -229,7 +229,7 @@ UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid) 
     GameObject& container = AddRect(parent, grid ? "Grid" : "List", Box(0, 104, 730, 420));
     def.slotContainer = container;
     for (int i = 0; i < kEntriesOnPage; ++i) {
-        const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 208.0f * static_cast<float>(i / 3), 232, 200)
+        const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 176.0f * static_cast<float>(i / 3), 232, 168)
                                      : Box(4, 4 + 60.0f * static_cast<float>(i), 720, 52);
         GameObject& slot = AddRect(container, fmt::format("Slot {}", i), where);
         AddEntryWidget(slot, "Entry", grid);
