@@ -70,6 +70,17 @@ class TerminalScenario(Scenario):
         self.assertEqual(door(device, 0)["code"], "Local level")
         device.wait_until(lambda: door(device, 0)["picture"], "the door to show the level's own picture")
 
+        # A language switch relabels the local level on its door and the empty slots, and nothing else.
+        device.send("language", "Chinese (Simplified)")
+        device.run(0.5)
+        self.assertEqual(door(device, 0)["code"], "本地关卡")
+        self.assertEqual(slot_text(device, "C"), "空")
+        self.assertEqual(slot_text(device, "A"), "Sky crates")
+        shot(device, "chinese")
+        device.send("language", "English")
+        device.run(0.5)
+        self.assertEqual(door(device, 0)["code"], "Local level")
+
         # Renamed, a level keeps its picture, and takes the new name wherever it shows.
         self.back_to_list(device)
         self.select(device, "Low road")
