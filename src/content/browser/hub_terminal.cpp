@@ -54,6 +54,13 @@ Text& Left(Text& text) {
     return text;
 }
 
+/// A creator's name tag that starts at the left edge of its line.
+UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize) {
+    UGCNameTag& tag = AddNameTag(AddRect(parent, "Author", line), fontSize, line.size.x);
+    UiRect::Of(tag.SceneObject()).SetPlacement(Placement::Corner(align::kLeft, {0, 0}, {line.size.x, fontSize}));
+    return tag;
+}
+
 /// A terminal button with a face and a label; a highlighted face shows over it when its job says so.
 PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
                                const std::string& term, Tone tone = Tone::Cream, bool highlights = false) {
@@ -207,13 +214,13 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
         entry.codeText = text("Code", kit::kSmallText, Box(10, 128, 100, 18));
         entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 128, 110, 18));
         entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 146, 212, 18));
-        entry.nameTag1 = AddNameTag(AddRect(face, "Author", Box(112, 128, 110, 18)), kit::kSmallText, 110);
+        entry.nameTag1 = AddAuthor(face, Box(112, 128, 110, 18), kit::kSmallText);
     } else {
         entry.levelNameText = text("Name", kit::kBodyText, Box(96, 4, 300, 44));
         entry.codeText = text("Code", kit::kSmallText, Box(404, 4, 110, 44));
         entry.infoLine1 = text("Line 1", kit::kSmallText, Box(520, 4, 190, 22));
         entry.infoLine2 = text("Line 2", kit::kSmallText, Box(520, 26, 190, 22));
-        entry.nameTag1 = AddNameTag(AddRect(face, "Author", Box(520, 4, 190, 22)), kit::kSmallText, 190);
+        entry.nameTag1 = AddAuthor(face, Box(520, 4, 190, 22), kit::kSmallText);
     }
     entry.codeText->color = kit::kMuted;
     entry.infoLine1->color = entry.infoLine2->color = kit::kMuted;
@@ -304,7 +311,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.onlineLevelImage = onlinePicture;
     pane.levelNameText = Left(kit::Value(online, "Name", kit::kTitleText, Box(14, 206, 330, 38)));
     GameObject& details = AddRect(online, "Details", Box(0, 248, 344, 200));
-    pane.authorNameTag = AddNameTag(AddRect(details, "Author", Box(14, 0, 330, 24)), kit::kSmallText, 330);
+    pane.authorNameTag = AddAuthor(details, Box(14, 0, 330, 24), kit::kSmallText);
     pane.levelCodeText = PaneLine(details, "Code", 26);
     pane.levelTypeText = PaneLine(details, "Type", 52);
     pane.levelModsText = PaneLine(details, "Modifiers", 78);
@@ -433,14 +440,6 @@ void BuildHubTerminal(GameObject& root) {
     // The filters, last so that their lists open over the entries
     GameObject& filters = AddRect(content, "Filters", Box(kMainLeft, 70, 736, 100));
     terminal.mainFilterContainer = filters;
-    terminal.mainFilterDropdown = AddDropdown(filters, "Main Filter", Box(0, 0, 200, 44),
-        {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
-         {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
-         {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
-         {"UndergroundComputer/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
-         {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
-         {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
-         {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
     GameObject& types = AddRect(filters, "Types", Box(208, 0, 282, 44));
     for (const char* term : {"InLobby/PartyText", "InLobby/ChallengeModeButtonText", "UndergroundComputer/Filter/AnyType"}) {
         const int i = types.ChildCount();
@@ -467,6 +466,16 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& views = AddRect(filters, "Views", Box(624, 52, 112, 44));
     AddIconButton(views, "Grid", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {0, 0}, "grid", 44);
     AddIconButton(views, "List", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {52, 0}, "list", 44);
+
+    // Last of the row, so that its list opens over the others.
+    terminal.mainFilterDropdown = AddDropdown(filters, "Main Filter", Box(0, 0, 200, 44),
+        {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
+         {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
+         {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
+         {"UndergroundComputer/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
+         {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
+         {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
+         {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));
