@@ -9,6 +9,7 @@ from online import Table
 from service import Service
 from terminal import (DOORS, DESK, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
                       open_terminal, press, slot_text)
+from test_board_service import Boards
 from test_content_service import Player
 from test_hub import animal, reach_the_hub
 from test_online_match import big_snapshot
@@ -141,8 +142,12 @@ class SharingScenario(Scenario):
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
         dee = Player(self.service, "dee01", "dee-token")
-        for number in range(14):
-            dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+        codes = [dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+                 for number in range(14)]
+        # Two of them have best runs on their boards.
+        boards = Boards(self.service, "dee01", "dee-token", "Dee")
+        self.assertEqual(boards.post("Time", codes[5], 12340)[0], 200)
+        self.assertEqual(boards.post("Time", codes[4], 45600)[0], 200)
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
         open_terminal(device)
@@ -170,6 +175,18 @@ class SharingScenario(Scenario):
         device.click(entry(device, "Bridge 05"))
         device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
         self.assertEqual(indicator(), "9/14", "with a level shown the arrows step through levels")
+
+        def fastest():
+            rows = [each for each in on_terminal(device) if "Boards/Times" in each["path"] and each["text"]]
+            return [each["text"] for each in sorted(rows, key=lambda each: (each["screen"][1], each["screen"][0]))]
+
+        device.wait_until(lambda: "00:12.34" in fastest() and "Dee" in fastest(), "the level's own best run")
+        shot(device, "boards")
+        device.click(arrow("Next")[0])
+        device.wait_until(lambda: indicator() == "10/14" and "00:45.60" in fastest(), "the next level's board")
+        self.assertNotIn("00:12.34", fastest())
+        device.click(arrow("Prev")[0])
+        device.wait_until(lambda: indicator() == "9/14" and "00:12.34" in fastest(), "back to the level")
         press(device, "Play now")
         device.wait_until(lambda: not on_terminal(device), "the book to close", seconds=20)
         self.assertEqual(door(device, 0)["name"], "Bridge 05")
