@@ -85,7 +85,7 @@ def simulation(pieces):
         stage.close()
 
 
-LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill", "CrumblingBridge"]
+LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill", "CrumblingBridge", "BlankLevel"]
 
 
 def level_load():
