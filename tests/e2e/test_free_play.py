@@ -3,8 +3,9 @@
 import os
 from pathlib import Path
 
+from challenge import Challenge, fall
 from harness import Scenario, main
-from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch, OnlineMatch
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, LocalMatch, OnlineMatch
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
@@ -213,6 +214,46 @@ class FreePlayScenario(Scenario):
             self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
         if SHOTS:
             one.device.shot(Path(SHOTS) / "free_play_reloaded.png")
+
+
+    def test_alone_the_book_plays_what_was_built_as_a_challenge(self):
+        match = LocalMatch(self, players=1, mode="FREEPLAY")
+        self.play_what_was_built_as_a_challenge(match, match.bots[0])
+
+    def test_alone_in_a_room_with_a_dedicated_host_the_book_plays_what_was_built_as_a_challenge(self):
+        match = OnlineMatch(self, clients=1, dedicated=True, mode="FREEPLAY")
+        self.play_what_was_built_as_a_challenge(match, match.bots[0])
+
+    def play_what_was_built_as_a_challenge(self, match, one):
+        """Alone, the mode button alternates Challenge and Free Play; Play makes a challenge of what was built, and a
+        run on it goes from the start to the board."""
+        match.wait_for_phase("PLACE", seconds=40)
+        one.take("Log")
+        one.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        one.press_key("B")
+
+        self.open_play_sheet(match, one)
+        self.assertEqual(one.device.one("ModeSwitch")["text"], "Game mode: Challenge")
+        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Free Play")
+        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Challenge")
+        self.press(match, one, "PlayButton")
+        match.wait_until(lambda: one.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+
+        challenge = Challenge()
+        challenge.devices = match.devices
+        runner = Bot(challenge, one.device, one.number)
+        challenge.bots = [runner]
+        challenge.wait_for_ready(seconds=60)
+        for device in match.devices:
+            built = [(each["path"], each["world"]) for each in device.find("Placeable")]
+            self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
+        runner.press("jump")
+        challenge.wait_until(lambda: challenge.state()["running"], "the run")
+        fall(challenge, runner)
+        challenge.wait_for_board(seconds=10)
+        if SHOTS:
+            one.device.shot(Path(SHOTS) / "free_play_challenge_board.png")
 
 
 if __name__ == "__main__":
