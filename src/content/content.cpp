@@ -16,6 +16,7 @@
 #include "content/match/match_templates.h"
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
+#include "content/party/twitch_voting.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterItems();
     RegisterDoomsday();
     RegisterPartyContent();
+    RegisterTwitchVoting();
     RegisterCursors();
     RegisterBooks();
     RegisterWindows();

@@ -30,6 +30,7 @@ LEVELS = {
     "Waterfall": "WATERFALL",
     "Pyramid": "PYRAMID",
     "CrumblingBridge": "CRUMBLINGBRIDGE",
+    "RollerCoaster": "ROLLERCOASTER",
     "WindMill": "WINDMILL",
     "BlankLevel": "BLANKLEVEL",
     "Playground": "PROTOTYPE1",
@@ -252,9 +253,9 @@ class Match:
 
 
 class LocalMatch(Match):
-    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), **rules):
-        """`options` go to the game, such as ("--settings", path)."""
-        self.device = device = scenario.device(*options, seed=seed)
+    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), device=None, **rules):
+        """`options` go to the game, such as ("--settings", path); or the match starts on a `device` already running."""
+        self.device = device = device or scenario.device(*options, seed=seed)
         self.devices = [device]
         device.send("session-local")
         self.bots = [Bot(self, device, 1, 0 if all_pads else None)]

@@ -7,6 +7,7 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/oldhouse.h"
 #include "content/levels/pyramid.h"
+#include "content/levels/rollercoaster.h"
 #include "content/levels/rooftops.h"
 #include "content/levels/waterfall.h"
 #include "content/levels/windmill.h"
@@ -51,6 +52,7 @@ void RegisterLevels() {
     RegisterCrumblingBridge();
     RegisterWindmill();
     RegisterBlankLevel();
+    RegisterRollerCoaster();
 }
 
 }  // namespace tarnwick

@@ -18,6 +18,7 @@
 #include "game/blocks/rotate_lights.h"
 #include "game/character/character.h"
 #include "game/frame/layers.h"
+#include "game/character/character.h"
 
 namespace tarnwick {
 namespace {

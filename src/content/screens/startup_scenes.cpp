@@ -4,6 +4,7 @@
 #include "content/effects/smoke.h"
 #include "content/items/item_table.h"
 #include "content/levels/blank_level.h"
+#include "content/party/twitch_voting.h"
 #include "content/save/unlock_library.h"
 #include "content/screens/kit.h"
 #include "content/screens/windows.h"
@@ -162,6 +163,7 @@ void AddRunLongObjects() {
     AddEntryObject();
     GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
     GameObject::Create("BillboardManager").AddComponent<BillboardManager>();
+    AddTwitchChatController();
     AddCommonTips();
 }
 

@@ -262,6 +262,8 @@ void InventoryBook::RefreshPageButtons() {
 }
 
 void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTurnSounds) {
+    // A frozen book keeps its page, and where Back leads from it.
+    if (FrozenOnPage) return;
     if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
     if (ScreenMode) {
         TurnOffScreens(true);
@@ -270,7 +272,7 @@ void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTur
         backPage = currentPage;
     }
     Controller::UnlockInputField();
-    if (!FrozenOnPage && targetPageNumber != currentPage) TurnTo(targetPageNumber, pageTurnSounds);
+    if (targetPageNumber != currentPage) TurnTo(targetPageNumber, pageTurnSounds);
     if (backEnabled) ClearBackPage = true;
 }
 

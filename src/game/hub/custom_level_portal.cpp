@@ -5,7 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/frame/enum_names.h"
@@ -21,6 +24,13 @@ namespace {
 constexpr float kNoLevelMessageSeconds = 2.5f;
 
 bool OwnsTheSlots() { return LobbyManager::instance && LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+
+/// The door picture of the level a custom level was built on; levels without one share a general picture.
+std::string LevelPictureName(LevelName level) {
+    const int number = static_cast<int>(level);
+    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
+    return drawn ? "hub/treehouse#level_" + std::to_string(number) : "hub/treehouse#level_any";
+}
 
 }  // namespace
 
@@ -55,15 +65,80 @@ void CustomLevelPortal::SetAuthorInfo(const std::string& authorID, const std::st
 std::string CustomLevelPortal::ShownName() const { return levelName ? levelName->text : std::string(); }
 std::string CustomLevelPortal::ShownCode() const { return levelCode ? levelCode->text : std::string(); }
 
+void CustomLevelPortal::Start() {
+    LevelPortal::Start();
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+}
+
+void CustomLevelPortal::OnDestroy() {
+    ShowThumbnail({}, nullptr);
+    LevelPortal::OnDestroy();
+}
+
+void CustomLevelPortal::handleEvent(GameEvent& e) {
+    LevelPortal::handleEvent(e);
+    // A local level's label is a word of the language, and follows it.
+    if (e.As<LanguageChangeEvent>() && !empty && levelCode && snapshotInfo && snapshotInfo->code.empty() &&
+        !snapshotInfo->authorInfo) {
+        levelCode->text = Translate("Snapshot/localSnapshot");
+    } else if (e.As<LanguageChangeEvent>() && !empty && levelCode && !snapshotInfo && ShownCode() == shownLocalLabel) {
+        levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
+    }
+}
+
+void CustomLevelPortal::SetLevelSprite(Sprite sprite) {
+    if (!levelImage || !sprite) return;
+    levelImage->sprite = std::move(sprite);
+}
+
+void CustomLevelPortal::ShowThumbnail(const std::string& key, LevelThumbnailCache::Picture picture) {
+    if (key != waitingForThumbnail) return;
+    LevelThumbnailCache& cache = LevelThumbnailCache::Instance();
+    if (thumbnail) cache.RemoveTextureUser(thumbnail, this);
+    thumbnail = std::move(picture);
+    if (thumbnail) cache.AddTextureUser(thumbnail, this);
+    if (thumbnailRawImage) {
+        thumbnailRawImage->texture = thumbnail;
+        thumbnailRawImage->SetEnabled(thumbnail != nullptr);
+    }
+}
+
+void CustomLevelPortal::TryLoadThumbnailFromCloud(const std::string& code, const std::string& snapshotName,
+                                                  const std::string& coverUrl) {
+    const std::string key = "cloud:" + code + snapshotName;
+    waitingForThumbnail = key;
+    LevelThumbnailCache::Instance().LoadThumbnailFromCloud(
+        code, [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
+            if (self) self->ShowThumbnail(key, std::move(picture));
+        },
+        coverUrl, snapshotName);
+}
+
+void CustomLevelPortal::TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName) {
+    const std::string key = "local:" + snapshotName;
+    waitingForThumbnail = key;
+    LevelThumbnailCache::Instance().LoadLocalSaveThumbnail(
+        snapshotName, [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
+            if (self) self->ShowThumbnail(key, std::move(picture));
+        });
+}
+
 void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
-                                    const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx) {
+                                    const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx,
+                                    const std::string& coverUrl) {
     empty = false;
     TargetLevel = targetLevel;
+    shownLocalLabel.clear();
     if (levelCode) {
-        levelCode->text = authorInfo     ? authorInfo->displayName
-                          : code.empty() ? Translate("Snapshot/localSnapshot")
-                                         : code;
+        if (authorInfo) {
+            levelCode->text = Translate("Snapshot/By") + " " + authorInfo->displayName;
+        } else if (code.empty()) {
+            levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
+        } else {
+            levelCode->text = code;
+        }
     }
+    if (levelImage) levelImage->sprite = Sprite(LevelPictureName(targetLevel));
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
@@ -89,6 +164,16 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     } else {
         Log::Error("Could not find sound info for level portal {}", EnumName(targetLevel));
     }
+
+    // Each door shows its own level's picture. A client that is told only how a door looks finds it by the code, or
+    // by the name for a level of the device that filled the door, which only that device has.
+    if (!code.empty()) {
+        TryLoadThumbnailFromCloud(code, snapshotName, coverUrl);
+    } else if (OwnsTheSlots()) {
+        TryLoadLocalSaveThumbnailFromDisk(snapshotName);
+    } else {
+        ShowThumbnail(waitingForThumbnail, nullptr);
+    }
 }
 
 void CustomLevelPortal::ClearContents() {
@@ -109,6 +194,8 @@ void CustomLevelPortal::ClearContents() {
     LevelMusicString.clear();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
     empty = true;
+    waitingForThumbnail.clear();
+    ShowThumbnail({}, nullptr);
 }
 
 void CustomLevelPortal::CmdSetAppearance(LevelName targetLevel, const std::string& snapshotName,
