@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/snapshot_info.h"
 #include "game/net/net_enums.h"
