@@ -8,6 +8,7 @@
 #include "content/cameras/ui_camera.h"
 #include "content/hub/hub_props.h"
 #include "content/hub/hub_themes.h"
+#include "content/hub/network_terminal_prop.h"
 #include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
 #include "content/party/party_content.h"
@@ -29,6 +30,7 @@
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor_templates.h"
+#include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/hub/custom_level_portal.h"
@@ -530,6 +532,7 @@ void BuildHub() {
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
     // Shared levels are for players' own machines, not for a fair's.
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
+    if (GameSettings::debugBuild) AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);
