@@ -66,7 +66,9 @@ class HubUnlocksScenario(Scenario):
             "the marks", lambda state: {door["level"]: door["unlock"] for door in state["doors"] if door["shown"]}
         )
         self.assertEqual(
-            doors, {"FARM": False, "ROOFTOPS": True, "CRUMBLINGBRIDGE": False}, "the mark is on the Rooftops door everywhere"
+            doors,
+            {"FARM": False, "ROOFTOPS": True, "CRUMBLINGBRIDGE": False, "ROLLERCOASTER": False, "BLANKLEVEL": False},
+            "the mark is on the Rooftops door everywhere",
         )
         self.assertEqual(
             [(each["kind"], each["level"]) for each in hub(earner)["unlocks"]["waiting"]], [("Level", "OLDMANSION")]

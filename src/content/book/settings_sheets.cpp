@@ -26,7 +26,7 @@ using CharacterJob = PickableCharacterStatButton::CharacterStatButtonJobs;
 using LevelJob = PickableLevelStatButton::LevelStatButtonJobs;
 using ItemJob = PickableItemStatButton::ItemStatButtonJobs;
 
-constexpr float kSheetPixelsPerUnit = 48;  // of the sheets' canvases
+constexpr float kSettingsPixelsPerUnit = 48;  // of the sheets' canvases
 constexpr float kLineText = 19;
 /// A line's label covers the left half of the sheet; its value or control the right.
 constexpr float kLabelX = -2.35f;
@@ -35,7 +35,7 @@ constexpr float kControlX = 2.45f;
 const Vec2 kToggleSize{2.9f, 0.7f};
 
 Placement SheetPlace(Vec2 middle, Vec2 size) {
-    return Placement::At(align::kTop, middle * Vec2(1, -1) * kSheetPixelsPerUnit, size * kSheetPixelsPerUnit);
+    return Placement::At(align::kTop, middle * Vec2(1, -1) * kSettingsPixelsPerUnit, size * kSettingsPixelsPerUnit);
 }
 
 /// A text on the sheet; `middle` and `size` in units from the top middle.
@@ -113,7 +113,7 @@ void AddVolumeLine(GameObject& face, const std::string& name, const std::string&
     Image& knob = AddImage(track, "Knob", "ui/kit#knob", Placement::At(align::kLeft, {16, 0}, {30, 30}));
     slider.slider = knob.SceneObject();
     slider.outlines.emplace_back(knob);
-    slider.PickColliders.emplace_back(AddBoxTrigger(track, Vec2{3.2f, 0.7f} * kSheetPixelsPerUnit));
+    slider.PickColliders.emplace_back(AddBoxTrigger(track, Vec2{3.2f, 0.7f} * kSettingsPixelsPerUnit));
     slider.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
 }
 
@@ -126,18 +126,18 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "Windowed", "Options/Options/windowed", OptionJob::WindowedToggle, 3.3f);
 
     SheetText(face, "Options/Options/Resolution", {kLabelX, 4.1f}, {kLabelWidth, 0.6f});
-    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - 1.2f, 4.1f}, {0.6f, 0.6f}, "<");
+    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - 1.2f, 4.1f}, {0.6f, 0.6f}, "Book/StepDown");
     AddFigure<PickableOptionButton>(face, "ResolutionText", {kControlX, 4.1f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::ResolutionText;
-    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + 1.2f, 4.1f}, {0.6f, 0.6f}, ">");
+    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + 1.2f, 4.1f}, {0.6f, 0.6f}, "Book/StepUp");
     AddOption(face, "ResolutionApply", OptionJob::ResolutionApply, {kControlX, 4.85f}, kToggleSize, "Book/Apply");
 
     AddOptionLine(face, "VSync", "Options/Options/vsync", OptionJob::VSyncToggle, 5.65f);
     SheetText(face, "Options/Options/Quality", {kLabelX, 6.45f}, {kLabelWidth, 0.6f});
-    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - 1.2f, 6.45f}, {0.6f, 0.6f}, "<");
+    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - 1.2f, 6.45f}, {0.6f, 0.6f}, "Book/StepDown");
     AddFigure<PickableOptionButton>(face, "QualityLabel", {kControlX, 6.45f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::QualityLabelCurrent;
-    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + 1.2f, 6.45f}, {0.6f, 0.6f}, ">");
+    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + 1.2f, 6.45f}, {0.6f, 0.6f}, "Book/StepUp");
     AddOptionLine(face, "ShowVersion", "Options/Options/ShowVersion", OptionJob::ShowVersionToggle, 7.25f);
     AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
 
@@ -189,7 +189,7 @@ void AddColumnHeads(GameObject& face, std::initializer_list<const char*> terms, 
 
 std::array<Ref<Text>, 3> AddFigureTexts(GameObject& line) {
     std::array<Ref<Text>, 3> texts;
-    const float middle = UiRect::Of(line).Height() / kSheetPixelsPerUnit / 2;
+    const float middle = UiRect::Of(line).Height() / kSettingsPixelsPerUnit / 2;
     for (int column = 0; column < 3; ++column) {
         texts[column] = SheetValue(line, "Figure" + std::to_string(column + 1), {kFigureColumns[column], middle},
                                    {1.4f, 0.5f}, align::kCenter);
@@ -207,7 +207,7 @@ GameObject& AddLineColumn(GameObject& face, const std::string& name, float top, 
 /// A line with a name on the left and three figures; the line is the button, whose text is the name.
 template <class Kind>
 Kind& AddFigureLine(GameObject& column, const std::string& name, const std::string& term, float height = 0.52f) {
-    GameObject& line = AddRect(column, name, Placement::Sized(9.4f * kSheetPixelsPerUnit, height * kSheetPixelsPerUnit));
+    GameObject& line = AddRect(column, name, Placement::Sized(9.4f * kSettingsPixelsPerUnit, height * kSettingsPixelsPerUnit));
     auto& button = line.AddComponent<Kind>();
     button.buttonText = SheetText(line, term, {-2.55f, height / 2}, {4.0f, 0.5f});
     button.hoveredScaleModifier = 0;

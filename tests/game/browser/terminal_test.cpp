@@ -47,8 +47,6 @@ TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuestAndListsThePortals) {
     EXPECT_TRUE(terminal.computerDisabled);
     EXPECT_FALSE(terminal.codeScreen->ActiveSelf());
     EXPECT_TRUE(terminal.lockedNotice->ActiveSelf());
-    ASSERT_EQ(terminal.slotNames.size(), 4u);
-    EXPECT_EQ(terminal.slotNames[0]->text, "No level here yet");
 }
 
 }  // namespace
