@@ -6,6 +6,7 @@
 #include "content/book/book_templates.h"
 #include "content/browser/hub_terminal.h"
 #include "content/cursors/cursor_content.h"
+#include "content/debug_rigs.h"
 #include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
 #include "content/items/doomsday.h"
@@ -49,6 +50,7 @@ void RegisterContent() {
     RegisterBooks();
     RegisterWindows();
     RegisterStatisticsScene();
+    RegisterDebugRigs();
     RegisterRoomWindows();
     RegisterNotices();
     RegisterChat();

@@ -8,6 +8,7 @@
 #include "content/cameras/ui_camera.h"
 #include "content/hub/hub_props.h"
 #include "content/hub/hub_themes.h"
+#include "content/debug_rigs.h"
 #include "content/hub/network_terminal_prop.h"
 #include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
@@ -527,7 +528,10 @@ void BuildHub() {
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
     // Shared levels are for players' own machines, not for a fair's.
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
-    if (GameSettings::debugBuild) AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
+    if (GameSettings::debugBuild) {
+        AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
+        AddNetworkTester(ground, {-10.6f, kCellarFloor});
+    }
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);

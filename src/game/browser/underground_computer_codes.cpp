@@ -15,6 +15,7 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
+#include "game/input/on_screen_keyboard.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
@@ -78,7 +79,7 @@ void UndergroundComputer::ResetCodeEntryStatus() {
     SetButtonText(codeStatusCheckmark, "");
 }
 
-void UndergroundComputer::ActivateCodeEntryField(Ref<PickCursor> /*cursor*/) {
+void UndergroundComputer::ActivateCodeEntryField(Ref<PickCursor> cursor) {
     if (!codeEntryField || !codeEntryField->inputField) return;
     const Ref<InputField> field = codeEntryField->inputField;
     const Ref<UndergroundComputer> self = this;
@@ -90,6 +91,7 @@ void UndergroundComputer::ActivateCodeEntryField(Ref<PickCursor> /*cursor*/) {
         PickableButton::ResetMasks();
         if (self) self->OnCodeEntryFieldSubmitted(text);
     });
+    OnScreenKeyboard::Open(cursor);
     PickableButton::AllowOnlyButtons({codeEntryField});
 }
 

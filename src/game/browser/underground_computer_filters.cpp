@@ -6,6 +6,7 @@
 #include "game/browser/platform_feature_restrictions.h"
 #include "game/browser/underground_computer.h"
 #include "game/input/controller.h"
+#include "game/input/on_screen_keyboard.h"
 #include "game/tablet/dropdown_menu.h"
 
 namespace tarnwick {
@@ -181,13 +182,14 @@ void UndergroundComputer::SetShowMods(int value, bool refreshSearch) {
 
 // The search box
 
-void UndergroundComputer::ActivateAdvancedSearchField(Ref<PickCursor> /*cursor*/) {
+void UndergroundComputer::ActivateAdvancedSearchField(Ref<PickCursor> cursor) {
     if (!advancedSearchBox || !advancedSearchBox->inputField) return;
     const Ref<UndergroundComputer> self = this;
     Controller::LockInputField(advancedSearchBox->inputField, [self](const std::string& text) {
         PickableButton::ResetMasks();
         if (self) self->OnAdvancedSearchFieldSubmitted(text);
     });
+    OnScreenKeyboard::Open(cursor);
     PickableButton::AllowOnlyButtons({advancedSearchBox, advancedSearchButton});
 }
 

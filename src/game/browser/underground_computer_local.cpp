@@ -16,6 +16,7 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/input/controller.h"
+#include "game/input/on_screen_keyboard.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/level_thumbnail_cache.h"
@@ -129,7 +130,7 @@ void UndergroundComputer::RenameSnapshotThumbnail(const std::string& originalNam
     LevelThumbnailCache::Instance().OnLocalThumbnailRenamed(from, to);
 }
 
-void UndergroundComputer::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickCursor> /*cursor*/) {
+void UndergroundComputer::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickCursor> cursor) {
     const auto entry = button ? button->Entry() : nullptr;
     const auto field = quickInfoPane ? quickInfoPane->localLevelNameField : nullptr;
     if (!entry || !field || !field->inputField) return;
@@ -194,6 +195,7 @@ void UndergroundComputer::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref
             }
         });
     });
+    OnScreenKeyboard::Open(cursor);
 }
 
 // Deleting

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/frame/game_settings.h"
 #include "game/input/controller.h"
+#include "game/input/on_screen_keyboard.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_unit.h"
 
@@ -22,6 +23,7 @@ void ChatInputField::SetPortrait(Animals animal, Color playerColor) {
 void ChatInputField::ActivateInputField() {
     SceneObject().SetActive(true);
     Controller::LockInputField(inputField, {}, false);
+    OnScreenKeyboard::Open(nullptr);
 }
 
 void ChatInputField::DeactivateInputField() {

@@ -88,7 +88,9 @@ public:
     Ref<GameObject> GetTopPointedObject(const PickCursor& cursor) const;
     void AccumulateCursorScroll(Ref<PickCursor> cursor, float xScroll, float yScroll);
     void ClearHoverEffects();
-    static void ActivateInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit);
+    /// Starts typing into the field, and asks for the on-screen keyboard for the cursor that chose it.
+    static void ActivateInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit,
+                                   Ref<PickCursor> cursor = {});
 
 private:
     void Awake() override { clickEventReceiver = this; }

@@ -8,6 +8,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/input/click_to_back.h"
 #include "game/input/controller.h"
+#include "game/input/on_screen_keyboard.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_preset_select_overlay.h"
 #include "game/tablet/tablet_screen.h"
@@ -59,8 +60,10 @@ bool Tablet::OnClick(Ref<PickCursor> cursor) {
     return true;
 }
 
-void Tablet::ActivateInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit) {
+void Tablet::ActivateInputField(Ref<InputField> inputField, std::function<void(const std::string&)> onEndEdit,
+                                Ref<PickCursor> cursor) {
     Controller::LockInputField(inputField, std::move(onEndEdit), true);
+    OnScreenKeyboard::Open(cursor);
 }
 
 // Hovering

@@ -115,7 +115,7 @@ void TabletTwitchOptionsScreen::SetTwitchChatDisplay(bool val) {
     UpdateButtonValue(TabletRule::TwitchChatDisplay);
 }
 
-void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> /*cursor*/) {
+void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) {
     if (!channelNameField || !GameSettings::GetInstance().enableTwitchVoting) return;
     if (channelNameField->placeholder) channelNameField->placeholder->text = Translate("Network/Twitch Channel Name");
     channelNameField->onValueChanged.Disconnect(*this);
@@ -143,7 +143,7 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> /*cursor
             self->channelNameInputAnimator->FadeColor(self->channelNameBackground->color, before, kFieldFadeSeconds,
                                                       Easings::Functions::CubicEaseOut);
         }
-    });
+    }, cursor);
 }
 
 void TabletTwitchOptionsScreen::OnClickPartyBoxURL(Ref<PickCursor> /*cursor*/) {

@@ -1,0 +1,46 @@
+#include "game/net/network_tester.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_renderer.h"
+#include "game/input/controller.h"
+#include "game/input/input_event.h"
+
+namespace tarnwick {
+
+void NetworkTester::Start() { Controller::AddGlobalReceiver(this); }
+
+void NetworkTester::OnDestroy() { Controller::RemoveGlobalReceiver(this); }
+
+void NetworkTester::ReceiveEvent(InputEvent& e) {
+    if (!HasAuthority()) return;
+    if (e.Changed) {
+        switch (e.Key) {
+            case InputKey::Accept: CmdSetA(e.Valueb); break;
+            case InputKey::Back: CmdSetB(e.Valueb); break;
+            case InputKey::Sprint: CmdSetX(e.Valueb); break;
+            case InputKey::Inventory: CmdSetY(e.Valueb); break;
+            default: break;
+        }
+    }
+    // Every event carries the stick, so a held stick keeps the shade current without an event of its own.
+    if (!e.Sender || e.Sender->IsUsingPosition()) return;
+    const float across = std::clamp(e.Sender->GetVector().x, -1.0f, 1.0f);
+    if (across != SyncFloat) CmdSetSyncFloat(across);
+}
+
+Color NetworkTester::CurrentColor() const {
+    const Color base = A   ? colors::kGreen
+                       : B ? colors::kRed
+                       : X ? colors::kBlue
+                       : Y ? Color{1, 0.92f, 0.016f}
+                           : colors::kGrey;
+    const float shade = SyncFloat;
+    return shade < 0 ? Lerp(base, colors::kBlack, -shade) : Lerp(base, colors::kWhite, shade);
+}
+
+void NetworkTester::Update() {
+    if (mat) mat->color = CurrentColor();
+}
+
+}  // namespace tarnwick
