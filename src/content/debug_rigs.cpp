@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kSceneName = "Rigs";
 constexpr const char* kPlankTemplate = "Rigs/Plank";
 constexpr const char* kMarkerTemplate = "Rigs/Marker";
-constexpr Vec2 kView{13, -9};
-constexpr float kHalfHeight = 12;
+constexpr Vec2 kView{13, -9.5f};
+constexpr float kHalfHeight = 12.5f;
 constexpr float kFloor = -21;
 
 void BuildPlank(GameObject& root) {
@@ -42,7 +42,9 @@ void BuildMarker(GameObject& root) {
 TrackGraph& AddGraph(GameObject& parent, Vec2 position) {
     GameObject& holder = parent.AddChild("graphHolder", position);
     auto& graph = holder.AddComponent<TrackGraph>();
-    graph.background = AddSprite(holder.AddChild("Card"), "rigs/rigs#GraphCard", {0, 0}, sorting::kBackground1);
+    GameObject& card = holder.AddChild("Card");
+    card.SetLocalScale(Vec2{2, 2});
+    graph.background = AddSprite(card, "rigs/rigs#GraphCard", {0, 0}, sorting::kBackground1);
     GameObject& line = holder.AddChild("Line", Vec2{0, 0});
     auto& renderer = line.AddComponent<LineRenderer>();
     renderer.sortingLayer = sorting::kUI1;

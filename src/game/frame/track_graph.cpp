@@ -49,8 +49,10 @@ void TrackGraph::FixedUpdate() {
             card.SetLocalPosition(GraphMove);
             card.SetLocalScale(GraphScale);
         }
-        center = XY(card.LocalPosition());
-        size = background->WorldBounds().Extents();
+        // The line is drawn in the holder's space, which is not scaled.
+        const Rect bounds = background->WorldBounds();
+        center = SceneObject().InverseTransformPoint(bounds.Center());
+        size = bounds.Extents();
     }
     if (lineRenderer) lineRenderer->SetEnabled(trackedValueType != trackValue::off);
     if (trackedValueType == trackValue::off) return;

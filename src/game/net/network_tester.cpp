@@ -13,7 +13,8 @@ void NetworkTester::Start() { Controller::AddGlobalReceiver(this); }
 void NetworkTester::OnDestroy() { Controller::RemoveGlobalReceiver(this); }
 
 void NetworkTester::ReceiveEvent(InputEvent& e) {
-    if (!HasAuthority()) return;
+    // One that is never spawned is this machine's alone.
+    if (!HasAuthority() && NetID() != 0) return;
     if (e.Changed) {
         switch (e.Key) {
             case InputKey::Accept: CmdSetA(e.Valueb); break;

@@ -13,12 +13,15 @@ float Axis(KeyCode negative, KeyCode positive) {
 
 }  // namespace
 
+// One that is never spawned is this machine's alone.
+bool TestLobbyPlayer::Drives() const { return HasAuthority() || NetID() == 0; }
+
 void TestLobbyPlayer::Start() {
-    if (HasAuthority()) SceneObject().SetName(SceneObject().Name() + "_Owner");
+    if (Drives()) SceneObject().SetName(SceneObject().Name() + "_Owner");
 }
 
 void TestLobbyPlayer::Update() {
-    if (!HasAuthority()) return;
+    if (!Drives()) return;
     const Vec2 push{Axis(KeyCode::LeftArrow, KeyCode::RightArrow), Axis(KeyCode::DownArrow, KeyCode::UpArrow)};
     if (push == Vec2{}) return;
     SceneObject().Translate(push * (kSpeed * Time::Delta()));

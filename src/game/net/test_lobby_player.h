@@ -11,6 +11,7 @@ public:
     static constexpr float kSpeed = 10;  // units a second at a full push
 
 private:
+    bool Drives() const;
     void Start() override;
     void Update() override;
 };
