@@ -7,6 +7,19 @@
 #include "game/input/input_event.h"
 
 namespace tarnwick {
+namespace {
+
+/// Through the host in a session; at once for a cube that was never spawned, which has no host to ask.
+template <class Value, class Call>
+void Write(const NetworkTester& tester, Synced<Value>& field, Call& command, Value value) {
+    if (tester.NetID() == 0) {
+        field = value;
+    } else {
+        command(value);
+    }
+}
+
+}  // namespace
 
 void NetworkTester::Start() { Controller::AddGlobalReceiver(this); }
 
@@ -17,17 +30,17 @@ void NetworkTester::ReceiveEvent(InputEvent& e) {
     if (!HasAuthority() && NetID() != 0) return;
     if (e.Changed) {
         switch (e.Key) {
-            case InputKey::Accept: CmdSetA(e.Valueb); break;
-            case InputKey::Back: CmdSetB(e.Valueb); break;
-            case InputKey::Sprint: CmdSetX(e.Valueb); break;
-            case InputKey::Inventory: CmdSetY(e.Valueb); break;
+            case InputKey::Accept: Write(*this, A, CmdSetA, e.Valueb); break;
+            case InputKey::Back: Write(*this, B, CmdSetB, e.Valueb); break;
+            case InputKey::Sprint: Write(*this, X, CmdSetX, e.Valueb); break;
+            case InputKey::Inventory: Write(*this, Y, CmdSetY, e.Valueb); break;
             default: break;
         }
     }
     // Every event carries the stick, so a held stick keeps the shade current without an event of its own.
     if (!e.Sender || e.Sender->IsUsingPosition()) return;
     const float across = std::clamp(e.Sender->GetVector().x, -1.0f, 1.0f);
-    if (across != SyncFloat) CmdSetSyncFloat(across);
+    if (across != SyncFloat) Write(*this, SyncFloat, CmdSetSyncFloat, across);
 }
 
 Color NetworkTester::CurrentColor() const {
