@@ -1,5 +1,6 @@
 #include "engine/net/net_host.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/frame/game_state.h"
 #include "game/input/input_event.h"
 #include "game/net/network_tester.h"
 #include "game/net/test_lobby_player.h"
@@ -45,9 +46,20 @@ TEST_F(NetworkTesterTest, TheButtonsAndTheStickChooseTheColour) {
         EXPECT_NEAR(drawn.g, shown.g, 1e-4f);
         EXPECT_NEAR(drawn.b, shown.b, 1e-4f);
     }
-    // Outside a session the cube is this machine's own, and its buttons count.
+    // Outside a session the cube is this machine's own, and its buttons count; a pad's stick shades it.
     Press(tester, InputKey::Inventory, true);
     EXPECT_TRUE(tester.Y);
+    GameState::GetInstance();
+    Play(3);
+    sdl_events::AttachPad(1);
+    Play(2);
+    sdl_events::TiltPad(1, "leftx", -0.6f);
+    Play(3);
+    EXPECT_NEAR(tester.SyncFloat, -0.6f, 0.05f);
+    sdl_events::TiltPad(1, "leftx", 0);
+    Play(3);
+    EXPECT_EQ(tester.SyncFloat, 0);
+    sdl_events::DetachPad(1);
 }
 
 TEST_F(NetworkTesterTest, OnlyTheMachineThatDrivesTheCubeSetsItAndEveryMachineSeesIt) {
