@@ -29,7 +29,7 @@ void BuildPlank(GameObject& root) {
     root.SetLayer(layers::kFixed);
     SetCollisionTag(root, Tag::Solid);
     AddSprite(root, "rigs/rigs#RigPlank", {0, 0}, sorting::kDefault);
-    root.AddComponent<BoxCollider>(Vec2(5, 0.5f));
+    root.AddComponent<BoxCollider>(Vec2(5, 0.75f));
 }
 
 void BuildMarker(GameObject& root) {

@@ -12,16 +12,17 @@ void walljumptest::Start() {
     if (!plankPrefab) return;
     for (std::size_t index = 0; index < planks.size(); ++index) {
         planks[index] = Instantiate(plankPrefab, WithZ(kPlankPositions[index]), 90, SceneObject());
+        planks[index]->SetName("Plank");
         planks[index]->SetActive(false);
     }
 }
 
 void walljumptest::FixedUpdate() {
-    if (!character) return;
-    if (character->chrRigidBody) character->chrRigidBody->continuous = continuousCollision;
     for (const Ref<GameObject>& plank : planks) {
         if (plank) plank->SetActive(true);
     }
+    if (!character) return;
+    if (character->chrRigidBody) character->chrRigidBody->continuous = continuousCollision;
     if (runTest) BeginRun();
     if (!testRunning) return;
 
