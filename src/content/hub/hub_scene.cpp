@@ -530,7 +530,7 @@ void BuildHub() {
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
     if (GameSettings::debugBuild) {
         AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
-        AddNetworkTester(ground, {-10.6f, kCellarFloor});
+        AddNetworkTester(ground, {-10.2f, kCellarFloor + 1.0f});  // on the crate
     }
 
     // The tree stands behind the animals, and its trunk holds the decks.
