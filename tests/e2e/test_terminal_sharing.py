@@ -194,6 +194,25 @@ class SharingScenario(Scenario):
         self.assertAlmostEqual(x, DOORS[0], delta=0.6)
         self.assertGreater(y, 4.4, "up on the deck by the door")
 
+    def test_a_level_that_cannot_be_fetched_leaves_its_slot_empty_and_nothing_loading(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        dee.share("Lost bridge", level=big_snapshot(2).encode())
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Lost bridge"], "the shared level")
+        device.click(entry(device, "Lost bridge"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        self.service.close()
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot A/Card/Name")))
+        device.wait_until(lambda: device.shown("Text", "The level could not be fetched"), "the failure's notice", seconds=60)
+        device.run(0.5)
+        self.assertEqual(slot_text(device, "A"), "Empty")
+        self.assertEqual(door(device, 0)["name"], "")
+        spinners = [each for each in device.find("Spinner") if each["path"].endswith("Content/Spinner") and each["active"]]
+        self.assertFalse(spinners, "nothing is left loading")
+        self.assertTrue(on_terminal(device, "Text", "Play now"), "the book stays open on the level")
+
 
 if __name__ == "__main__":
     main()
