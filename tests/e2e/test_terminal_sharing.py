@@ -163,6 +163,14 @@ class SharingScenario(Scenario):
         self.assertEqual(indicator(), "1/3")
         self.assertFalse(arrow("Prev"), "no way back from the first page")
         shot(device, "page-1")
+
+        # A cursor that rests on a level shows its tip: its name, its maker, its type and its counts.
+        device.hover(entry(device, "Bridge 12"), frames=20)
+        tip = lambda: {each["text"] for each in on_terminal(device) if "/Tips/" in each["path"] and each["text"]}
+        device.wait_until(lambda: {"Bridge 12", "Dee01", "Party", "Likes", "Favourites", "0"} <= tip(), "the tip")
+        shot(device, "tip")
+        device.hover((640, 700), frames=10)
+        device.wait_until(lambda: not tip(), "the tip to go")
         for page, first in ((2, "Bridge 07"), (3, "Bridge 01")):
             device.click(arrow("Next")[0])
             device.wait_until(lambda: indicator() == f"{page}/3" and entries(device)[:1] == [first], f"page {page}")
