@@ -383,8 +383,20 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
-    AddButton(root, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(356, 392, 175, 50), "UndergroundComputer/CopyCode");
-    AddButton(root, "Play Now", Job::FeaturedPlayNow, Screen::FeaturedLevelTab, Box(541, 392, 175, 50), "UndergroundComputer/PlayNow", Tone::Teal);
+    // Beside the code, wherever the layout shows it.
+    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
+        AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
+                  "UndergroundComputer/CopyCode");
+    }
+
+    // The mode that playing at once switches the tree house to, suggested by the level's type.
+    AddIconButton(root, "Previous Mode", Job::FeaturedPrevMode, Screen::FeaturedLevelTab, {356, 396}, "left", 42);
+    PickableBuildButton& mode = AddNotice(root, "Mode", Job::FeaturedQuickPlayModeIndicator, Screen::FeaturedLevelTab,
+                                          Box(400, 396, 126, 42), "", kit::kSmallText);
+    mode.buttonText->color = kit::kPlum;
+    AddIconButton(root, "Next Mode", Job::FeaturedNextMode, Screen::FeaturedLevelTab, {528, 396}, "right", 42);
+    AddButton(root, "Play Now", Job::FeaturedPlayNowSuggested, Screen::FeaturedLevelTab, Box(580, 392, 136, 50),
+              "UndergroundComputer/PlayNow", Tone::Teal);
 
     // Back to the list, as the back key does.
     GameObject& back = AddRect(root, "Back To List", Box(-18, -18, 44, 44));

@@ -186,6 +186,8 @@ Routine SnapshotEntry::FadeInImage(float time) {
 
 void SnapshotEntry::OnDisable() {
     if (thumbnailImage) thumbnailImage->SetAlpha(1);
+    // A page that goes away takes its tip along, though no cursor left the entry.
+    if (const auto button = GetComponent<PickableButton>()) button->ShowTip(false);
 }
 
 void SnapshotEntry::ReleaseThumbnail() {
