@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/playground.h"
 #include "game/character/character.h"
 #include "game/character/tag_comparer.h"
 #include "game/input/input_key.h"
@@ -23,7 +24,7 @@ public:
     /// Its top is at height 0.
     static GameObject& AddFloor(float from = -100, float to = 100) { return AddBlock({{from, -1}, {to, 0}}); }
     /// Loads the playground and makes it the level of the match.
-    void EnterPlayground();
+    void EnterPlayground(const char* scene = kPlaygroundScene);
 
     /// A local player's character, ready to run from a point on the ground. Players are numbered from 1 as they come.
     Character& AddPlayer(Vec2 feet = {0, 0});
