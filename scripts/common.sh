@@ -20,7 +20,15 @@ install_packages() {
     echo "Installing missing packages: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
+    # Servers that the tests start for themselves must not start as the system's own services on install.
+    local guard=/usr/sbin/policy-rc.d made_guard=false
+    if [[ ! -e $guard ]]; then
+        printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$guard" >/dev/null
+        "${as_root[@]}" chmod +x "$guard"
+        made_guard=true
+    fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if $made_guard; then "${as_root[@]}" rm -f "$guard"; fi
 }
 
 # build PRESET on|off [TARGET...]: configures with or without the tests, and builds.

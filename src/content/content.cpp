@@ -16,6 +16,8 @@
 #include "content/match/match_templates.h"
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
+#include "content/party/twitch_voting.h"
+#include "content/save/statistics_scene.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
@@ -42,9 +44,11 @@ void RegisterContent() {
     RegisterItems();
     RegisterDoomsday();
     RegisterPartyContent();
+    RegisterTwitchVoting();
     RegisterCursors();
     RegisterBooks();
     RegisterWindows();
+    RegisterStatisticsScene();
     RegisterRoomWindows();
     RegisterNotices();
     RegisterChat();

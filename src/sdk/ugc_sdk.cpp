@@ -276,4 +276,20 @@ std::shared_ptr<UgcSdk::Task<bool>> UgcSdk::DeleteItem(const std::string& id) {
                        [](const Json&) { return true; });
 }
 
+std::shared_ptr<UgcSdk::Task<int>> UgcSdk::LikeItem(const std::string& id, bool like) {
+    return Start<int>(credentials, {like ? "PUT" : "DELETE", "/items/" + Segment(id) + "/like", "", "", true},
+                      [](const Json& answer) { return answer.at("likes").get<int>(); });
+}
+
+std::shared_ptr<UgcSdk::Task<int>> UgcSdk::SubscribeItem(const std::string& id, bool subscribe) {
+    return Start<int>(credentials,
+                      {subscribe ? "PUT" : "DELETE", "/items/" + Segment(id) + "/subscription", "", "", true},
+                      [](const Json& answer) { return answer.at("subscriptions").get<int>(); });
+}
+
+std::shared_ptr<UgcSdk::Task<bool>> UgcSdk::ReportItem(const std::string& id, const std::string& reason) {
+    return Start<bool>(credentials, JsonCall("POST", "/items/" + Segment(id) + "/reports", {{"reason", reason}}),
+                       [](const Json&) { return true; });
+}
+
 }  // namespace tarnwick

@@ -109,6 +109,11 @@ public:
     static std::shared_ptr<Task<Counts>> GetItemCounts(const std::string& id);
     static std::shared_ptr<Task<Flags>> GetOwnFlags(const std::string& id);
     static std::shared_ptr<Task<bool>> DeleteItem(const std::string& id);
+    /// One like and one subscription per player: each answers the item's count after the change.
+    static std::shared_ptr<Task<int>> LikeItem(const std::string& id, bool like);
+    static std::shared_ptr<Task<int>> SubscribeItem(const std::string& id, bool subscribe);
+    /// One report per player and item; a later one replaces the reason.
+    static std::shared_ptr<Task<bool>> ReportItem(const std::string& id, const std::string& reason);
 
 private:
     static inline Credentials credentials;

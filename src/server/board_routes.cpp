@@ -78,6 +78,7 @@ public:
         // Anybody who has the settings file can sign; only the player's own credential names the player.
         const auto [userId, nickname] = SplitMember(member);
         if (SignedInPlayer() != userId) throw Refusal(403, "a player may post only for themselves");
+        if (store.ActiveBan(userId, NowInMilliseconds() / 1000)) throw Refusal(403, "the player is banned");
         store.Post(board, mapId, {userId, nickname, *value});
         return {{"code", 0}, {"Suc", true}, {"Msg", ""}};
     }

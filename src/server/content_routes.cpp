@@ -9,6 +9,7 @@
 #include "engine/text/numbers.h"
 #include "server/background_server.h"
 #include "server/content_files.h"
+#include "server/json_body.h"
 #include "server/refusal.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -18,6 +19,11 @@ namespace tarnwick {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using JsonBody::IsoTime;
+using JsonBody::IsPrintable;
+using JsonBody::kLongestText;
+using JsonBody::NowInSeconds;
+using JsonBody::Text;
 using httplib::Request;
 using httplib::Response;
 
@@ -25,47 +31,11 @@ using httplib::Response;
 constexpr std::string_view kCodeAlphabet = "CDFHJKMNPRTWX3479";
 constexpr std::size_t kCodeLength = 7;
 constexpr std::int64_t kSessionSeconds = 24 * 60 * 60;
-constexpr std::size_t kLongestText = 256;
 constexpr std::size_t kLongestDescription = 2000;
 constexpr std::size_t kMostProperties = 16;
+constexpr std::size_t kLongestReason = 1024;
 constexpr int kLargestPage = 50;
 constexpr std::string_view kFilesPath = "/content/files/";
-
-std::int64_t NowInSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::string IsoTime(std::int64_t seconds) {
-    const std::time_t time = seconds;
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                       parts.tm_hour, parts.tm_min, parts.tm_sec);
-}
-
-bool IsPrintable(const std::string& text) {
-    return std::none_of(text.begin(), text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
-Json ParseBody(const Request& request) {
-    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= 3; };
-    Json body = Json::parse(request.body, shallow, false);
-    if (!body.is_object()) throw Refusal(422, "the body is not a JSON object");
-    return body;
-}
-
-/// A missing or null member reads as empty.
-std::string Text(const Json& body, const std::string& name, std::size_t longest = kLongestText) {
-    const auto member = body.find(name);
-    if (member == body.end() || member->is_null()) return {};
-    if (!member->is_string() || member->get_ref<const std::string&>().size() > longest ||
-        !IsPrintable(member->get_ref<const std::string&>())) {
-        throw Refusal(422, fmt::format("{} must be a text of at most {} bytes", name, longest));
-    }
-    return *member;
-}
 
 std::map<std::string, std::string> Properties(const Json& body) {
     const auto member = body.find("properties");
@@ -93,7 +63,7 @@ public:
         if (!Crypto::SecretsEqual(request.get_header_value("Authorization"), "Basic " + keys.PlayerCredential())) {
             throw Refusal(401, "the game's credential is needed");
         }
-        const Json body = ParseBody(request);
+        const Json body = JsonBody::Parse(request.body);
         const std::string userId = Text(body, "userId");
         const std::string token = Text(body, "token");
         if (userId.empty() || token.empty()) throw Refusal(422, "userId and token are needed");
@@ -104,8 +74,8 @@ public:
     }
 
     Json Create(const Request& request) const {
-        const std::string owner = Player(request);
-        const Json body = ParseBody(request);
+        const std::string owner = Writer(request);
+        const Json body = JsonBody::Parse(request.body);
         // A new item has no picture that its cover could name.
         Store::Item item{.owner = owner, .metadata = Metadata(body, {}), .created = NowInSeconds()};
         item.metadata.cover.clear();
@@ -118,8 +88,8 @@ public:
     }
 
     Json Update(const Request& request) const {
-        const Store::Item item = OwnItem(request);
-        const Json body = ParseBody(request);
+        const Store::Item item = OwnItem(request, true);
+        const Json body = JsonBody::Parse(request.body);
         Store::ItemMetadata metadata = Metadata(body, item.metadata);
         // The store keeps the picture's file name, so that links follow the service to another address.
         if (body.contains("cover")) {
@@ -135,6 +105,22 @@ public:
         return Describe(*store.FindItem(item.id));
     }
 
+    Json Like(const Request& request) const { return SetLike(request, true); }
+    Json Unlike(const Request& request) const { return SetLike(request, false); }
+    Json Subscribe(const Request& request) const { return SetSubscription(request, true); }
+    Json Unsubscribe(const Request& request) const { return SetSubscription(request, false); }
+
+    /// One report per player and level; a second one replaces the reason.
+    Json Report(const Request& request) const {
+        const std::string player = Writer(request);
+        const Store::Item item = PublishedItem(request);
+        const std::string reason = Text(JsonBody::Parse(request.body), "reason", kLongestReason);
+        if (reason.empty()) throw Refusal(422, "reason is needed");
+        const bool first = store.ReportItem(item.id, {player, reason, NowInSeconds()});
+        Log::Info("Player {} reported the shared level {}", player, item.id);
+        return {{"reported", item.id}, {"replaced", !first}};
+    }
+
     Json Delete(const Request& request) const {
         const Store::Item item = OwnItem(request);
         store.DeleteItem(item.id);
@@ -143,14 +129,14 @@ public:
     }
 
     Json UploadFile(const Request& request) const {
-        const Store::Item item = OwnItem(request);
+        const Store::Item item = OwnItem(request, true);
         if (!IsLevelFile(AsBytes(request.body))) throw Refusal(422, "the file is not a level");
         store.SetItemFile(item.id, files.Keep(AsBytes(request.body)), NowInSeconds());
         return {{"failed", Json::array()}};
     }
 
     Json UploadPicture(const Request& request) const {
-        const Store::Item item = OwnItem(request);
+        const Store::Item item = OwnItem(request, true);
         if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
         const std::string name = files.Keep(AsBytes(request.body));
         store.AddItemPicture(item.id, name);
@@ -158,9 +144,9 @@ public:
     }
 
     Json SubmitVersion(const Request& request) const {
-        const Store::Item item = OwnItem(request);
+        const Store::Item item = OwnItem(request, true);
         if (item.file.empty()) throw Refusal(409, "the item has no level file yet");
-        const Json body = ParseBody(request);
+        const Json body = JsonBody::Parse(request.body);
         const Store::Version version{.id = Crypto::RandomToken(8),
                                      .name = Text(body, "version"),
                                      .description = Text(body, "description", kLongestDescription),
@@ -235,12 +221,28 @@ public:
 private:
     /// The signed-in player; guests may only read.
     std::string Player(const Request& request) const {
-        constexpr std::string_view kScheme = "Bearer ";
-        const std::string header = request.get_header_value("Authorization");
-        if (!header.starts_with(kScheme)) throw Refusal(401, "signing in is needed");
-        const auto player = store.SessionPlayer(Crypto::Sha256Hex(header.substr(kScheme.size())), NowInSeconds());
-        if (!player) throw Refusal(401, "the session is unknown or has expired");
-        return *player;
+        return JsonBody::SessionPlayer(store, request.get_header_value("Authorization"));
+    }
+
+    /// The signed-in player, who must not be banned.
+    std::string Writer(const Request& request) const {
+        std::string player = Player(request);
+        if (const auto ban = store.ActiveBan(player, NowInSeconds())) throw Refusal(403, "the player is banned");
+        return player;
+    }
+
+    Json SetLike(const Request& request, bool liked) const {
+        const std::string player = Writer(request);
+        const Store::Item item = PublishedItem(request);
+        store.SetLike(item.id, player, liked);
+        return {{"liked", liked}, {"likes", store.FindItem(item.id)->likes}};
+    }
+
+    Json SetSubscription(const Request& request, bool subscribed) const {
+        const std::string player = Player(request);
+        const Store::Item item = PublishedItem(request);
+        store.SetSubscription(item.id, player, subscribed);
+        return {{"subscribed", subscribed}, {"subscriptions", store.FindItem(item.id)->subscriptions}};
     }
 
     Store::Item FindItem(const Request& request) const {
@@ -258,8 +260,9 @@ private:
         return item;
     }
 
-    Store::Item OwnItem(const Request& request) const {
-        const std::string player = Player(request);
+    /// A banned player may still delete their own levels, but not add to them.
+    Store::Item OwnItem(const Request& request, bool adding = false) const {
+        const std::string player = adding ? Writer(request) : Player(request);
         Store::Item item = FindItem(request);
         if (item.owner != player) throw Refusal(403, "only the level's owner may change it");
         return item;
@@ -383,6 +386,11 @@ void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles
     server.Get(item + "/versions/([0-9a-f]{1,64})/entries", answer(&ContentService::Entries));
     server.Get(item + "/counts", answer(&ContentService::Counts));
     server.Get(item + "/flags", answer(&ContentService::Flags));
+    server.Put(item + "/like", answer(&ContentService::Like));
+    server.Delete(item + "/like", answer(&ContentService::Unlike));
+    server.Put(item + "/subscription", answer(&ContentService::Subscribe));
+    server.Delete(item + "/subscription", answer(&ContentService::Unsubscribe));
+    server.Post(item + "/reports", answer(&ContentService::Report));
     server.Get("/content/files/([0-9a-f]{64})", answer(&ContentService::SendFile));
 
     server.AllowLargerBodies(item + "/file", kLargestLevelFile);

@@ -40,7 +40,7 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
     app.add_option_function<std::string>("--listen", readListen, "ADDRESS:PORT, by default 127.0.0.1:8470");
     app.add_option("--public-address", options.publicAddress,
                    "This machine's name or address as players know it, or the URL of a reverse proxy on it");
-    app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json and words.txt");
+    app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
     app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
 
@@ -125,6 +125,7 @@ void Serve(const ServiceOptions& options) {
     AddWordRoutes(server, options.dataFolder / "words.txt", keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
+    AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
     server.Start();
 
     const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);

@@ -40,4 +40,10 @@ inline constexpr std::size_t kLargestPicture = std::size_t{2} << 20;
 void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
                       const std::string& address);
 
+/// The back end under /backend: a device signs in at /backend/auth/device (the game's credential, HTTP Basic, and
+/// the local account's user id and token) and then runs scripts at /backend/scripts/NAME with "Bearer SESSION".
+/// The moderators' scripts answer only the user ids in `moderatorsFile`.
+void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys& keys,
+                      const std::filesystem::path& moderatorsFile);
+
 }  // namespace tarnwick

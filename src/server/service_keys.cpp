@@ -52,7 +52,8 @@ std::filesystem::path ServiceKeys::WriteClientSettings(const std::filesystem::pa
          {{"address", address}, {"profileId", profileId}, {"regionId", regionId}, {"auth", PlayerCredential()}}},
         {"words", {{"address", address + "/words/match"}, {"appId", wordsAppId}, {"appKey", wordsAppKey}}},
         {"boards", {{"address", address + "/boards/"}, {"sign", boardsSign}}},
-        {"content", {{"address", address + "/content"}, {"auth", PlayerCredential()}}}};
+        {"content", {{"address", address + "/content"}, {"auth", PlayerCredential()}}},
+        {"backend", {{"address", address + "/backend"}, {"auth", PlayerCredential()}}}};
     const auto file = folder / "client-settings.json";
     File::Write(file, settings.dump(2) + "\n", File::Access::OwnerOnly);
     return file;

@@ -81,6 +81,43 @@ CREATE TABLE IF NOT EXISTS subscriptions (
     PRIMARY KEY (item_id, user_id)
 );
 CREATE INDEX IF NOT EXISTS subscriptions_by_player ON subscriptions (user_id);
+CREATE TABLE IF NOT EXISTS item_reports (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    reason TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    PRIMARY KEY (item_id, user_id)
+);
+CREATE TABLE IF NOT EXISTS player_reports (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    reporter_id TEXT NOT NULL,
+    reporter_name TEXT NOT NULL,
+    reported_id TEXT NOT NULL,
+    reported_name TEXT NOT NULL,
+    reason INTEGER NOT NULL,
+    comment TEXT NOT NULL,
+    chat_lines TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    acknowledged INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS player_reports_by_reported ON player_reports (reported_id, created);
+CREATE TABLE IF NOT EXISTS bans (
+    user_id TEXT PRIMARY KEY,
+    created INTEGER NOT NULL,
+    seconds INTEGER NOT NULL,
+    reason TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS featured_batches (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    publish_after INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS featured_codes (
+    batch_id INTEGER NOT NULL REFERENCES featured_batches (id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    code TEXT NOT NULL,
+    PRIMARY KEY (batch_id, position)
+);
 )";
 
 // The columns of an item as every item query reads them.
@@ -89,6 +126,9 @@ constexpr const char* kItemColumns =
     "items.updated, items.version_id, "
     "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
     "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count";
+
+constexpr const char* kReportColumns =
+    "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged";
 
 struct CloseDatabase {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -178,6 +218,11 @@ public:
             .Bind(Crypto::Sha256Hex(salt + token))
             .Run();
         return true;
+    }
+
+    bool KnowsPlayer(const std::string& userId) override {
+        const std::lock_guard lock(mutex);
+        return Statement(database.get(), "SELECT 1 FROM players WHERE user_id = ?").Bind(userId).Step();
     }
 
     Counters CountLevel(const std::string& mapId, const std::vector<std::string>& increments) override {
@@ -408,6 +453,204 @@ public:
                 has("SELECT 1 FROM subscriptions WHERE item_id = ? AND user_id = ?")};
     }
 
+    void SetLike(const std::string& itemId, const std::string& userId, bool liked) override {
+        SetFlag(liked ? "INSERT OR IGNORE INTO likes (item_id, user_id) VALUES (?, ?)"
+                      : "DELETE FROM likes WHERE item_id = ? AND user_id = ?",
+                itemId, userId);
+    }
+
+    void SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) override {
+        SetFlag(subscribed ? "INSERT OR IGNORE INTO subscriptions (item_id, user_id) VALUES (?, ?)"
+                           : "DELETE FROM subscriptions WHERE item_id = ? AND user_id = ?",
+                itemId, userId);
+    }
+
+    bool ReportItem(const std::string& itemId, const LevelReport& report) override {
+        const std::lock_guard lock(mutex);
+        Transaction transaction(*this);
+        const bool known = Statement(database.get(), "SELECT 1 FROM item_reports WHERE item_id = ? AND user_id = ?")
+                               .Bind(itemId)
+                               .Bind(report.userId)
+                               .Step();
+        Statement(database.get(), "INSERT INTO item_reports (item_id, user_id, reason, created) VALUES (?, ?, ?, ?) "
+                                  "ON CONFLICT DO UPDATE SET reason = excluded.reason, created = excluded.created")
+            .Bind(itemId)
+            .Bind(report.userId)
+            .Bind(report.reason)
+            .Bind(report.created)
+            .Run();
+        transaction.Commit();
+        return !known;
+    }
+
+    std::vector<LevelReport> ItemReports(const std::string& itemId) override {
+        const std::lock_guard lock(mutex);
+        std::vector<LevelReport> reports;
+        Statement rows(database.get(),
+                       "SELECT user_id, reason, created FROM item_reports WHERE item_id = ? ORDER BY created DESC, rowid DESC");
+        rows.Bind(itemId);
+        while (rows.Step()) reports.push_back({rows.Text(0), rows.Text(1), rows.Number(2)});
+        return reports;
+    }
+
+    std::int64_t AddPlayerReport(const PlayerReport& report) override {
+        const std::lock_guard lock(mutex);
+        std::string lines;
+        for (const std::string& line : report.chatLines) lines += (lines.empty() ? "" : "\n") + line;
+        Statement(database.get(),
+                  "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reason, comment, "
+                  "chat_lines, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            .Bind(report.reporterId)
+            .Bind(report.reporterName)
+            .Bind(report.reportedId)
+            .Bind(report.reportedName)
+            .Bind(std::int64_t{report.reason})
+            .Bind(report.comment)
+            .Bind(lines)
+            .Bind(report.created)
+            .Run();
+        return sqlite3_last_insert_rowid(database.get());
+    }
+
+    std::optional<PlayerReport> FindPlayerReport(std::int64_t id) override {
+        const std::lock_guard lock(mutex);
+        Statement found(database.get(), (std::string("SELECT ") + kReportColumns + " FROM player_reports WHERE id = ?").c_str());
+        if (!found.Bind(id).Step()) return std::nullopt;
+        return ReadReport(found);
+    }
+
+    bool AcknowledgePlayerReport(std::int64_t id, bool acknowledged) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "UPDATE player_reports SET acknowledged = ? WHERE id = ?")
+            .Bind(std::int64_t{acknowledged})
+            .Bind(id)
+            .Run();
+        return sqlite3_changes(database.get()) > 0;
+    }
+
+    ReportPage PlayerReports(const std::string& reportedId, bool hideAcknowledged, int page, int perPage) override {
+        const std::lock_guard lock(mutex);
+        std::string where = " WHERE 1";
+        std::vector<Statement::Value> values;
+        if (!reportedId.empty()) {
+            where += " AND reported_id = ?";
+            values.emplace_back(reportedId);
+        }
+        if (hideAcknowledged) where += " AND acknowledged = 0";
+        ReportPage result;
+        Statement count(database.get(), ("SELECT count(*) FROM player_reports" + where).c_str());
+        count.Bind(values).Step();
+        result.total = count.Number(0);
+        Statement rows(database.get(), (std::string("SELECT ") + kReportColumns + " FROM player_reports" + where +
+                                        " ORDER BY created DESC, id DESC LIMIT ? OFFSET ?")
+                                           .c_str());
+        rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
+        while (rows.Step()) result.reports.push_back(ReadReport(rows));
+        return result;
+    }
+
+    RankingPage RankPlayers(Ranking ranking, bool hideAcknowledged, int page, int perPage) override {
+        const std::lock_guard lock(mutex);
+        // Only these fixed fragments reach the SQL.
+        const bool byReporter = ranking == Ranking::BiggestSubmitters;
+        const std::string who = byReporter ? "reporter_id" : "reported_id";
+        const std::string name = byReporter ? "reporter_name" : "reported_name";
+        const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
+        const std::string having = ranking == Ranking::MostReportedWithNew ? " HAVING sum(acknowledged = 0) > 0" : "";
+        // Ties go to the player with the newest report.
+        const std::string order = ranking == Ranking::MostReportedWithNew
+                                      ? " ORDER BY sum(acknowledged = 0) DESC, max(id) DESC"
+                                      : " ORDER BY count(*) DESC, max(id) DESC";
+        const std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who +
+                                    " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
+                                    "max(created) FROM player_reports r" + where + " GROUP BY " + who + having;
+        RankingPage result;
+        Statement count(database.get(), ("SELECT count(*) FROM (" + grouped + ")").c_str());
+        count.Step();
+        result.total = count.Number(0);
+        Statement rows(database.get(), (grouped + order + " LIMIT ? OFFSET ?").c_str());
+        rows.Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
+        while (rows.Step()) {
+            result.players.push_back({rows.Text(0), rows.Text(1), rows.Number(2), rows.Number(3), rows.Number(4)});
+        }
+        return result;
+    }
+
+    void SetBan(const std::string& userId, const Ban& ban) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "INSERT INTO bans (user_id, created, seconds, reason) VALUES (?, ?, ?, ?) "
+                                  "ON CONFLICT DO UPDATE SET created = excluded.created, seconds = excluded.seconds, "
+                                  "reason = excluded.reason")
+            .Bind(userId)
+            .Bind(ban.created)
+            .Bind(ban.seconds)
+            .Bind(ban.reason)
+            .Run();
+    }
+
+    void LiftBan(const std::string& userId) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "DELETE FROM bans WHERE user_id = ?").Bind(userId).Run();
+    }
+
+    std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
+        const std::lock_guard lock(mutex);
+        Statement found(database.get(), "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
+                                        "(seconds = 0 OR created + seconds > ?)");
+        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
+        return Ban{found.Number(0), found.Number(1), found.Text(2)};
+    }
+
+    std::int64_t SaveBatch(const Batch& batch) override {
+        const std::lock_guard lock(mutex);
+        Transaction transaction(*this);
+        std::int64_t id = batch.id;
+        if (id == 0) {
+            Statement(database.get(), "INSERT INTO featured_batches (name, publish_after) VALUES (?, ?)")
+                .Bind(batch.name)
+                .Bind(batch.publishAfter)
+                .Run();
+            id = sqlite3_last_insert_rowid(database.get());
+        } else {
+            Statement(database.get(), "UPDATE featured_batches SET name = ?, publish_after = ? WHERE id = ?")
+                .Bind(batch.name)
+                .Bind(batch.publishAfter)
+                .Bind(id)
+                .Run();
+            if (sqlite3_changes(database.get()) == 0) throw std::invalid_argument("no batch has that id");
+            Statement(database.get(), "DELETE FROM featured_codes WHERE batch_id = ?").Bind(id).Run();
+        }
+        for (std::size_t position = 0; position < batch.codes.size(); ++position) {
+            Statement(database.get(), "INSERT INTO featured_codes (batch_id, position, code) VALUES (?, ?, ?)")
+                .Bind(id)
+                .Bind(static_cast<std::int64_t>(position))
+                .Bind(batch.codes[position])
+                .Run();
+        }
+        transaction.Commit();
+        return id;
+    }
+
+    std::vector<Batch> Batches() override {
+        const std::lock_guard lock(mutex);
+        std::vector<Batch> batches;
+        Statement rows(database.get(),
+                       "SELECT id, name, publish_after FROM featured_batches ORDER BY publish_after DESC, id DESC");
+        while (rows.Step()) batches.push_back({rows.Number(0), rows.Text(1), rows.Number(2), {}});
+        for (Batch& batch : batches) {
+            Statement codes(database.get(), "SELECT code FROM featured_codes WHERE batch_id = ? ORDER BY position");
+            codes.Bind(batch.id);
+            while (codes.Step()) batch.codes.push_back(codes.Text(0));
+        }
+        return batches;
+    }
+
+    bool DeleteBatch(std::int64_t id) override {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), "DELETE FROM featured_batches WHERE id = ?").Bind(id).Run();
+        return sqlite3_changes(database.get()) > 0;
+    }
+
     std::vector<std::string> KeptFiles() override {
         const std::lock_guard lock(mutex);
         std::vector<std::string> files;
@@ -435,6 +678,32 @@ private:
         bool committed = false;
     };
 
+
+    void SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
+        const std::lock_guard lock(mutex);
+        Statement(database.get(), sql).Bind(itemId).Bind(userId).Run();
+    }
+
+    /// From a row of kReportColumns.
+    static PlayerReport ReadReport(const Statement& row) {
+        PlayerReport report{.id = row.Number(0),
+                            .reporterId = row.Text(1),
+                            .reporterName = row.Text(2),
+                            .reportedId = row.Text(3),
+                            .reportedName = row.Text(4),
+                            .reason = static_cast<int>(row.Number(5)),
+                            .comment = row.Text(6),
+                            .created = row.Number(8),
+                            .acknowledged = row.Number(9) != 0};
+        // Lines hold no control characters, so a line feed parts them.
+        const std::string lines = row.Text(7);
+        for (std::size_t start = 0; start < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', start), lines.size());
+            report.chatLines.push_back(lines.substr(start, end - start));
+            start = end + 1;
+        }
+        return report;
+    }
 
     void WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {
         for (const auto& [key, value] : properties) {

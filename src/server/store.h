@@ -19,6 +19,8 @@ public:
     /// Whether `token` is this player's: the first call for an id keeps a salted digest of its token, later ones must
     /// match it.
     virtual bool AdmitPlayer(const std::string& userId, const std::string& token) = 0;
+    /// Whether the id has signed in before.
+    virtual bool KnowsPlayer(const std::string& userId) = 0;
 
     struct Counters {
         std::int64_t share = 0;
@@ -119,6 +121,82 @@ public:
         bool subscribed = false;
     };
     virtual Flags PlayerFlags(const std::string& itemId, const std::string& userId) = 0;
+
+    /// One like and one subscription per player and item; setting a flag to what it holds changes nothing.
+    virtual void SetLike(const std::string& itemId, const std::string& userId, bool liked) = 0;
+    virtual void SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) = 0;
+
+    struct LevelReport {
+        std::string userId;
+        std::string reason;
+        std::int64_t created = 0;
+    };
+    /// One report per player and item: a later one replaces the player's reason. False when it replaced one.
+    virtual bool ReportItem(const std::string& itemId, const LevelReport& report) = 0;
+    /// Newest first.
+    virtual std::vector<LevelReport> ItemReports(const std::string& itemId) = 0;
+
+    // Moderation. Reports about players come from players in rooms; moderators read them, acknowledge them and ban.
+
+    struct PlayerReport {
+        std::int64_t id = 0;
+        std::string reporterId;
+        std::string reporterName;
+        std::string reportedId;
+        std::string reportedName;
+        int reason = 0;
+        std::string comment;
+        std::vector<std::string> chatLines;
+        std::int64_t created = 0;
+        bool acknowledged = false;
+    };
+    /// Answers the new report's id.
+    virtual std::int64_t AddPlayerReport(const PlayerReport& report) = 0;
+    virtual std::optional<PlayerReport> FindPlayerReport(std::int64_t id) = 0;
+    virtual bool AcknowledgePlayerReport(std::int64_t id, bool acknowledged) = 0;
+    struct ReportPage {
+        std::vector<PlayerReport> reports;
+        std::int64_t total = 0;
+    };
+    /// Newest first; with `reportedId` only the reports about that player.
+    virtual ReportPage PlayerReports(const std::string& reportedId, bool hideAcknowledged, int page, int perPage) = 0;
+
+    enum class Ranking { MostReported, BiggestSubmitters, MostReportedWithNew };
+    struct RankedPlayer {
+        std::string userId;
+        std::string name;  // as the latest of its reports gave it
+        std::int64_t reports = 0;
+        std::int64_t acknowledged = 0;
+        std::int64_t latest = 0;
+    };
+    struct RankingPage {
+        std::vector<RankedPlayer> players;
+        std::int64_t total = 0;
+    };
+    virtual RankingPage RankPlayers(Ranking ranking, bool hideAcknowledged, int page, int perPage) = 0;
+
+    struct Ban {
+        std::int64_t created = 0;
+        std::int64_t seconds = 0;  // 0: for good
+        std::string reason;
+    };
+    virtual void SetBan(const std::string& userId, const Ban& ban) = 0;
+    virtual void LiftBan(const std::string& userId) = 0;
+    /// The player's ban while it lasts at `now`.
+    virtual std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) = 0;
+
+    /// A batch of featured levels, shown from its publish time on.
+    struct Batch {
+        std::int64_t id = 0;  // 0 for one not kept yet
+        std::string name;
+        std::int64_t publishAfter = 0;
+        std::vector<std::string> codes;
+    };
+    /// Answers the batch's id; a batch with an id that is not kept throws std::invalid_argument.
+    virtual std::int64_t SaveBatch(const Batch& batch) = 0;
+    /// Latest publish time first.
+    virtual std::vector<Batch> Batches() = 0;
+    virtual bool DeleteBatch(std::int64_t id) = 0;
 
     /// Every file that an item, a version or a picture refers to.
     virtual std::vector<std::string> KeptFiles() = 0;

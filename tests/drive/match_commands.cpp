@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "game/blocks/level.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
@@ -174,7 +175,8 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     for (const auto& item : GameObject::FindAllOfType<PickableBlock>()) {
         if (item->NetID() == 0) continue;  // one of the book's
         answer["items"].push_back({{"name", item->placeablePrefab->Name},
-                                   {"screen", PixelOf(*match->UICamera, item->SceneObject().Position())}});
+                                   {"screen", PixelOf(*match->UICamera, item->SceneObject().Position())},
+                                   {"voted", item->isTwitchItem && item->twitchLogo && item->twitchLogo->IsEnabled()}});
     }
     for (const auto& piece : match->placedBlocks) {
         if (!piece || piece->placedByPlayerNumber == 0 || piece->markedForDestruction) continue;

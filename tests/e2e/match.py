@@ -30,7 +30,9 @@ LEVELS = {
     "Waterfall": "WATERFALL",
     "Pyramid": "PYRAMID",
     "CrumblingBridge": "CRUMBLINGBRIDGE",
+    "RollerCoaster": "ROLLERCOASTER",
     "WindMill": "WINDMILL",
+    "BlankLevel": "BLANKLEVEL",
     "Playground": "PROTOTYPE1",
 }
 
@@ -251,9 +253,9 @@ class Match:
 
 
 class LocalMatch(Match):
-    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), **rules):
-        """`options` go to the game, such as ("--settings", path)."""
-        self.device = device = scenario.device(*options, seed=seed)
+    def __init__(self, scenario, players=2, level="Farm", seed=1, all_pads=False, options=(), device=None, **rules):
+        """`options` go to the game, such as ("--settings", path); or the match starts on a `device` already running."""
+        self.device = device = device or scenario.device(*options, seed=seed)
         self.devices = [device]
         device.send("session-local")
         self.bots = [Bot(self, device, 1, 0 if all_pads else None)]
@@ -278,10 +280,10 @@ class LocalMatch(Match):
 
 
 class OnlineMatch(Match):
-    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, dedicated=False, **rules):
+    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, dedicated=False, session_options=None, **rules):
         """`snapshot`: a file of a built level, which the host sends to everybody as the level starts. A `dedicated`
-        host has no window."""
-        self.session = session = Session(scenario, clients, dedicated=dedicated)
+        host has no window. `session_options` go to the session."""
+        self.session = session = Session(scenario, clients, dedicated=dedicated, **(session_options or {}))
         self.host = session.host
         self.bots = [Bot(self, device, number) for number, device in enumerate(session.clients, 2)]
         session.give_animals()

@@ -161,6 +161,49 @@ class ContentService(Scenario):
         self.assertEqual(self.bob.call("DELETE", f"/items/{other}")[0], 200)
         self.assertEqual(self.ann.call("GET", f"/items/{other}")[0], 404)
 
+    def test_likes_subscriptions_and_reports_are_one_per_player(self):
+        barn, dance = self.ann.share("Barn"), self.ann.share("Dance")
+        carl = Player(self.service, "carl03", "carl-token")
+        for player in (self.bob, carl):
+            self.assertEqual(player.call("PUT", f"/items/{dance}/like")[0], 200)
+        self.assertEqual(self.bob.call("PUT", f"/items/{dance}/like"), (200, {"liked": True, "likes": 2}))
+        self.assertEqual(self.bob.call("PUT", f"/items/{barn}/subscription"),
+                         (200, {"subscribed": True, "subscriptions": 1}))
+        self.assertEqual(self.bob.call("GET", f"/items/{dance}/flags")[1], {"liked": True, "subscribed": False})
+        self.assertEqual([i["id"] for i in self.bob.call("GET", "/items/subscribed")[1]["items"]], [barn])
+        order = lambda sort: [i["id"] for i in self.ann.call("GET", "/items", query={"sort": sort})[1]["items"]]
+        self.assertEqual(order("LIKE_COUNT"), [dance, barn])
+        self.assertEqual(order("SUBSCRIPTION_COUNT"), [barn, dance])
+
+        # Taking a like or a subscription back twice is the same as once.
+        for _ in range(2):
+            self.assertEqual(carl.call("DELETE", f"/items/{dance}/like"), (200, {"liked": False, "likes": 1}))
+            self.assertEqual(self.bob.call("DELETE", f"/items/{barn}/subscription")[1]["subscriptions"], 0)
+        self.assertEqual(self.bob.call("GET", f"/items/{dance}/counts")[1], {"likes": 1, "subscriptions": 0})
+
+        # A second report by the same player replaces the first.
+        self.assertEqual(self.bob.call("POST", f"/items/{barn}/reports", {"reason": "垃圾信息"}),
+                         (200, {"reported": barn, "replaced": False}))
+        self.assertEqual(self.bob.call("POST", f"/items/{barn}/reports", {"reason": "其他:too hard"})[1]["replaced"], True)
+        self.assertEqual(carl.call("POST", f"/items/{barn}/reports", {"reason": "有故障的关卡"})[0], 200)
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
+            kept = store.execute("SELECT user_id, reason FROM item_reports ORDER BY user_id").fetchall()
+        self.assertEqual(kept, [("bob02", "其他:too hard"), ("carl03", "有故障的关卡")])
+
+        cases = [
+            ("a guest's like", self.bob.call("PUT", f"/items/{dance}/like", guest=True), 401),
+            ("a guest's report", self.bob.call("POST", f"/items/{dance}/reports", {"reason": "x"}, guest=True), 401),
+            ("a like of nothing", self.bob.call("PUT", "/items/CCCCCCC/like"), 404),
+            ("a report without a reason", self.bob.call("POST", f"/items/{dance}/reports", {"reason": ""}), 422),
+            ("a reason that is too long", self.bob.call("POST", f"/items/{dance}/reports", {"reason": "x" * 1025}), 422),
+            ("a reason that is not a text", self.bob.call("POST", f"/items/{dance}/reports", {"reason": 5}), 422),
+        ]
+        for what, (status, answer), expected in cases:
+            with self.subTest(what):
+                self.assertEqual(status, expected, answer)
+                self.assertTrue(answer["error"], answer)
+        self.assertEqual(self.bob.call("GET", f"/items/{dance}/counts")[1], {"likes": 1, "subscriptions": 0})
+
     def test_a_restart_keeps_everything_and_a_kill_mid_upload_leaves_nothing_behind(self):
         code = self.ann.share("Kept")
         before = self.files()

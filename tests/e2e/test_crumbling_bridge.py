@@ -1,12 +1,15 @@
-"""The crumbling bridge. Two players on one machine play a party match to the winner's banner over the planks; in a room
-with a dedicated host a plank that a runner lands on hard cracks and falls alike on every machine, and is still gone
-in the next round and in the next match on that saved level; in a challenge the bridge is whole at the next attempt."""
+"""The crumbling bridge. Two, three and four players on one machine and in a room with a dedicated host play party
+matches to the winner's banner over the planks, under meteors and the lava that the river turns into; in a room a plank
+that a runner lands on hard cracks and falls alike on every machine, and is still gone in the next round and in the
+next match on that saved level; two take turns at one keyboard; in a challenge the bridge is whole at the next
+attempt."""
 
 import os
 from pathlib import Path
 
 from harness import Scenario, main
 from challenge import LocalChallenge
+from level_checks import comes_back, doomsday_round, turn
 from match import LocalMatch, OnlineMatch
 
 HUB = "RudiZerazEzadi"
@@ -17,6 +20,9 @@ LOGS = [(27.5, 9), (8.5, 17)]
 ROUTE = [("right+jump", 30.2), ("right+jump", 44), ("right", 60)]
 # Off the far end of the west bank.
 FALL = [("left", -10)]
+# High up over either bank, out of everybody's way.
+ASIDE = [(50.5, 20), (8.5, 21)]
+AREA = (-1, 59)
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
 
@@ -124,6 +130,51 @@ class CrumblingBridgeScenario(Scenario):
         match.wait_for_phase("PLACE", seconds=90)
         for device in devices:
             self.assertEqual(planks(device), standing, device)
+
+    def test_three_players_on_one_machine_meet_meteors_and_lava_an_outfit_box_and_their_saved_level(self):
+        match = LocalMatch(self, players=3, level="CrumblingBridge", target=50, only="Log", double_box="Off",
+                           run_time=60, doomsday=2)
+        device = match.device
+        saved, built = doomsday_round(self, match, LOGS + ASIDE, ROUTE, match.bots[0], AREA, saver=device, box=device)
+        shot(device, "bridge-doomsday")
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], 1)
+        self.assertEqual(device.send("sounds")["silent"], [])
+        comes_back(self, match, "CrumblingBridge", saved, built)
+
+    def test_four_players_in_a_room_with_a_dedicated_host_meet_meteors_and_lava(self):
+        match = OnlineMatch(self, clients=4, level="CrumblingBridge", dedicated=True, target=50, only="Log",
+                            double_box="Off", run_time=60, doomsday=2)
+        winner = match.bots[1]
+        saved, built = doomsday_round(self, match, LOGS + ASIDE, ROUTE, winner, AREA, saver=match.host)
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], winner.number)
+        for device in match.session.clients:
+            self.assertEqual(device.send("sounds")["silent"], [], device)
+        comes_back(self, match, "CrumblingBridge", saved, built)
+
+    def test_two_players_take_turns_at_one_keyboard_over_the_bridge(self):
+        match = LocalMatch(self, players=2, level="CrumblingBridge", hot_seat=True, mode="CREATIVE", target=50,
+                           pieces=1)
+        match.wait_for_phase("PLACE", seconds=40)
+        for spot in LOGS:
+            builder = turn(match, lambda p: p["placements"] and (p.get("cursor") or {}).get("out"), "the builder")
+            builder.take("Log")
+            builder.place(spot)
+        match.wait_for_phase("PLAY", seconds=30)
+        runners = []
+        for route in (ROUTE, FALL):
+            runner = turn(match, lambda p: p["out"] and p["waiting"], "the runner")
+            runners.append(runner.number)
+            # Each turn starts on a whole bridge.
+            self.assertEqual(fallen(match.device), [])
+            runner.press("jump")
+            if route is ROUTE:
+                runner.hold("sprint")
+            runner.run(route, seconds=25)
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=60)
+        self.assertEqual(match.state()["winner"], runners[0])
+        self.assertEqual(match.device.send("sounds")["silent"], [])
 
     def test_a_challenge_finds_the_bridge_whole_at_each_attempt(self):
         match = LocalChallenge(self, level="CrumblingBridge")

@@ -1,5 +1,5 @@
 """The manor, the falls and the pyramid played to a winner by two to four players on one machine and by two in a room with
-a dedicated host, along routes that the players build; with the bridge and the windmill, a bare run from the start
+a dedicated host, along routes that the players build; with the bridge, the windmill and the fair, a bare run from the start
 reaches no goal in the first round while meteors fall and lava rises, the level's set pieces raise nothing, and every
 sound that it posts is heard."""
 
@@ -9,7 +9,7 @@ from match import LocalMatch, OnlineMatch
 from session import HUB
 
 # A spot for a log in each level where it fits, away from the set pieces.
-LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9)}
+LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9), "RollerCoaster": (50, 15)}
 
 
 def manor_route(match, runner):
@@ -111,7 +111,7 @@ class RoadLevelsScenario(Scenario):
                     device.quit()
 
     def test_nobody_crosses_bare_while_meteors_fall_and_lava_rises_and_nothing_is_silent(self):
-        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill"]:
+        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill", "RollerCoaster"]:
             with self.subTest(level):
                 match = LocalMatch(self, players=3, level=level, only="Log", double_box="Off", run_time=25, doomsday=1)
                 match.wait_for_phase("PLACE", seconds=90)

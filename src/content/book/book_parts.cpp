@@ -13,8 +13,13 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/page_button_panel.h"
+#include "game/cursors/pickable_keyboard_binding.h"
+#include "game/cursors/pickable_option_button.h"
+#include "game/cursors/pickable_stat_buttons.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
+#include "game/frame/pickable_button_languages.h"
+#include "game/hub/pickable_customization_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
 
@@ -223,19 +228,36 @@ void AddItemSheets(InventoryBook& book, bool inHub) {
     }
 }
 
-PickableInventoryButton& AddTurnArrow(InventoryPage& sheet, bool forward) {
+namespace {
+
+/// A round arrow at the bottom corner of a sheet, pointing on or back.
+template <class Kind>
+Kind& AddArrow(InventoryPage& sheet, bool forward) {
     const float side = forward ? 1.0f : -1.0f;
     GameObject& arrow = sheet.SceneObject().AddChild(forward ? "Next Page" : "Previous Page",
                                                      {side * (kSheetSize.x / 2 - 1.1f), -kSheetSize.y + 0.75f});
-    auto& button = arrow.AddComponent<PickableInventoryButton>();
-    button.job =
-        forward ? PickableInventoryButton::ButtonJobs::NEXTPAGE : PickableInventoryButton::ButtonJobs::PREVIOUSPAGE;
+    auto& button = arrow.AddComponent<Kind>();
     SpriteRenderer& art = AddSprite(arrow, "book/book#arrow", {}, sorting::kUI1, 2);
     art.flipX = !forward;
     button.sprite = art;
     button.PickColliders.emplace_back(AddBoxTrigger(arrow, {1.0f, 1.0f}));
     button.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
     button.ClickSoundEvent = "UI_InGame_Inventory_Arrow";
+    return button;
+}
+
+}  // namespace
+
+PickableInventoryButton& AddTurnArrow(InventoryPage& sheet, bool forward) {
+    auto& button = AddArrow<PickableInventoryButton>(sheet, forward);
+    button.job =
+        forward ? PickableInventoryButton::ButtonJobs::NEXTPAGE : PickableInventoryButton::ButtonJobs::PREVIOUSPAGE;
+    return button;
+}
+
+PickableTableOfContents& AddArrowTo(InventoryPage& sheet, bool forward, PageTypes target) {
+    auto& button = AddArrow<PickableTableOfContents>(sheet, forward);
+    button.targetPageType = target;
     return button;
 }
 
@@ -263,6 +285,16 @@ template FreeplayPlayLevelButton& AddPlate<FreeplayPlayLevelButton>(GameObject&,
                                                                     Vec2, Vec2);
 template PickableMainMenuButton& AddPlate<PickableMainMenuButton>(GameObject&, const std::string&, const std::string&,
                                                                   Vec2, Vec2);
+template PickableCustomizationButton& AddPlate<PickableCustomizationButton>(GameObject&, const std::string&,
+                                                                            const std::string&, Vec2, Vec2);
+template PickableOptionButton& AddPlate<PickableOptionButton>(GameObject&, const std::string&, const std::string&, Vec2,
+                                                              Vec2);
+template PickableKeyboardBinding& AddPlate<PickableKeyboardBinding>(GameObject&, const std::string&, const std::string&,
+                                                                    Vec2, Vec2);
+template PickableStatButton& AddPlate<PickableStatButton>(GameObject&, const std::string&, const std::string&, Vec2,
+                                                          Vec2);
+template PickableButtonLanguages& AddPlate<PickableButtonLanguages>(GameObject&, const std::string&, const std::string&,
+                                                                    Vec2, Vec2);
 
 InventoryPage& AddScreen(InventoryBook& book, const std::string& name, PageTypes type) {
     // A screen stands in the middle of a 16:9 view, wherever the book stands.

@@ -36,6 +36,8 @@ void AddItemSheets(InventoryBook& book, bool inHub);
 
 /// A round arrow that turns the sheet it lies on forwards or back.
 PickableInventoryButton& AddTurnArrow(InventoryPage& sheet, bool forward);
+/// The same arrow, leading to the first sheet of a kind: for sheets beyond those that players turn by hand.
+PickableTableOfContents& AddArrowTo(InventoryPage& sheet, bool forward, PageTypes target);
 
 /// A plate with a label that the cursors press. `position` is its middle on the sheet, in units from the top middle.
 template <class Kind = GenericButton>

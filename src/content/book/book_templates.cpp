@@ -1,7 +1,9 @@
 #include "content/book/book_templates.h"
 
 #include "content/book/book_parts.h"
+#include "content/book/customization_sheet.h"
 #include "content/book/rule_preset_form.h"
+#include "content/book/settings_sheets.h"
 #include "content/screens/kit.h"
 #include "content/screens/tablet_kit.h"
 #include "engine/physics/collider.h"
@@ -52,6 +54,14 @@ void FinishBook(InventoryBook& book) {
     book.SceneObject().SetLayerRecursively(layers::kUI);
 }
 
+/// Side by side: the player's options, and their statistics.
+void AddSettingsPlates(GameObject& face, float y) {
+    AddPlate<PickableTableOfContents>(face, "Options", "Tablet/OptionsTitle", {-1.65f, y}, {3.1f, 1.1f})
+        .targetPageType = PageTypes::OptionsPage;
+    AddPlate<PickableTableOfContents>(face, "Statistics", "Tablet/Stats", {1.65f, y}, {3.1f, 1.1f}).targetPageType =
+        PageTypes::AnimalStats;
+}
+
 /// After the items, while players build: the mode to play the level in next, and the button that plays it so.
 void AddPlaySheet(InventoryBook& book) {
     InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::nonePage);
@@ -73,6 +83,7 @@ void BuildLevelBook(GameObject& root) {
     book.DynamicOptionPageNumber = true;
     book::AddBinding(book, "cover");
     book::AddItemSheets(book, false);
+    book::AddCustomizationSheet(book);
     AddPlaySheet(book);
 
     // Back from the pause tablet leads here.
@@ -96,6 +107,7 @@ void BuildRuleBook(GameObject& root) {
     InventoryPage& rules = book::AddSheet(book, "Rules", PageTypes::RulePage);
     book::AddHeading(rules, "Book/Rules");
     GameObject& face = book::SheetCanvas(rules);
+    AddSettingsPlates(face, 1.75f);
     AddPlate<PickableTableOfContents>(face, "Change Rules", "Book/Change the rules", {0, 3.2f}).targetPageType =
         PageTypes::TabletInterfaceMods;
     AddPlate<PickableTableOfContents>(face, "Choose Items", "Book/Choose the items", {0, 5.0f}).targetPageType =
@@ -108,6 +120,8 @@ void BuildRuleBook(GameObject& root) {
     const int sheets = static_cast<int>(book.pageHolder->Children().size());
     book.OptionPageNumber = sheets;
     book::AddPageTabs(book, binding, sheets);
+    book::AddSettingsSheets(book);
+    book::AddStatisticsSheets(book);
 
     book.ScreenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
     book.SecondScreenPage = AddRaisedScreen(book, "SecondComputerScreen", PageTypes::SecondComputerTerminal);
@@ -136,8 +150,10 @@ PickableMainMenuButton& AddMenuLine(GameObject& face, const std::string& name, c
 /// Play, the credits, the way out with its question, the version, and news of a newer one.
 void AddMenuButtons(GameObject& face) {
     AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 2.6f}).targetPageType = PageTypes::TabletInterface;
-    AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {0, 4.2f}).job = Job::Credits;
-    AddPlate<PickableMainMenuButton>(face, "Leave", "Book/Leave the game", {0, 5.8f}).job = Job::ExitProgram;
+    AddSettingsPlates(face, 4.2f);
+    AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {-1.65f, 5.8f}, {3.1f, 1.1f}).job = Job::Credits;
+    AddPlate<PickableMainMenuButton>(face, "Leave", "Book/Leave the game", {1.65f, 5.8f}, {3.1f, 1.1f}).job =
+        Job::ExitProgram;
     AddMenuLine(face, "Question", "Book/Really leave", Job::ExitProgramMessage, {0, 7.3f}, kit::kBodyText);
     AddPlate<PickableMainMenuButton>(face, "LeaveYes", "Book/Yes, leave", {-1.65f, 8.5f}, {3.1f, 1.1f}).job =
         Job::ExitProgramYes;
@@ -205,6 +221,8 @@ void BuildMainMenuBook(GameObject& root) {
                               Placement::At(align::kTop, {0, -200}, {420, 300}));
     thanks.color = kit::kPlum;
     book.OptionPageNumber = static_cast<int>(book.pageHolder->Children().size());
+    book::AddSettingsSheets(book);
+    book::AddStatisticsSheets(book);
 
     book.ScreenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
     book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);

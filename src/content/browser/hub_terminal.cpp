@@ -2,18 +2,32 @@
 
 #include <fmt/format.h>
 
+#include "content/screens/chat.h"
 #include "content/screens/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_mask.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/animation/animator.h"
+#include "game/browser/featured_quick_filter.h"
+#include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_upload.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/cursors/page_types.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
 #include "game/hub/game_rule_prop.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/tablet/dropdown_menu.h"
 
 namespace tarnwick {
 namespace {
@@ -21,37 +35,461 @@ namespace {
 /// The screen of the book, in pixels of its canvas.
 constexpr Vec2 kTerminalPixels{1008, 585};
 constexpr int kTerminalSlots = 4;
+constexpr int kEntriesOnPage = 6;
+/// Where the lists and the pane stand, right of the slot buttons.
+constexpr float kMainLeft = 262;
 
-void AddSlotLine(GameObject& list, UndergroundComputer& terminal, int slot) {
-    Image& card = kit::Card(list, fmt::format("Slot {}", slot), Placement::Sized(760, 70));
-    GameObject& line = card.SceneObject();
-    Image& badge = kit::ButtonFace(line, kit::Tone::Yellow, Placement::Corner(align::kLeft, {14, 0}, {56, 52}));
-    kit::Outlined(kit::Value(badge.SceneObject(), "Letter", kit::kTitleText)).text =
-        std::string(1, static_cast<char>('A' + slot));
-    Text& name = kit::Value(line, "Name", kit::kBodyText, Placement::Fill({90, 8, 20, 8}));
-    name.alignment = align::kLeft;
-    terminal.slotNames.push_back(name);
+using Job = BuildButtonJobs;
+using Screen = BuildScreenStates;
+using Tone = kit::Tone;
+using Filter = SortingFilter;
+
+/// A rectangle by its top left corner, y down, in the parent's pixels; its origin is its middle.
+Placement Box(float x, float y, float w, float h) {
+    return {align::kTopLeft, align::kTopLeft, align::kCenter, {x + w / 2, -(y + h / 2)}, {w, h}};
 }
+
+Text& Left(Text& text) {
+    text.alignment = align::kLeft;
+    return text;
+}
+
+/// A creator's name tag that starts at the left edge of its line.
+UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize) {
+    UGCNameTag& tag = AddNameTag(AddRect(parent, "Author", line), fontSize, line.size.x);
+    UiRect::Of(tag.SceneObject()).SetPlacement(Placement::Corner(align::kLeft, {0, 0}, {line.size.x, fontSize}));
+    return tag;
+}
+
+/// A terminal button with a face and a label; a highlighted face shows over it when its job says so.
+PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
+                               const std::string& term, Tone tone = Tone::Cream, bool highlights = false) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    Image& face = kit::ButtonFace(object, tone);
+    button.image = face;
+    button.outlines.emplace_back(face);
+    if (highlights) button.highlightedGraphics.emplace_back(kit::ButtonFace(face.SceneObject(), Tone::Teal));
+    button.buttonText = kit::ButtonLabel(face, highlights ? Tone::Cream : tone, term);
+    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    return button;
+}
+
+/// A round button with an icon.
+PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, Job job, Screen page, Vec2 corner,
+                                   const std::string& icon, float size = 52) {
+    GameObject& object = AddRect(parent, name, Box(corner.x, corner.y, size, size));
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    Image& face = kit::ButtonFace(object, Tone::Cream);
+    button.image = face;
+    button.outlines.emplace_back(face);
+    button.highlightedGraphics.emplace_back(
+        AddImage(face.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-3, -3, -3, -3}), kit::kTeal));
+    button.additionalGraphics.emplace_back(kit::Icon(face.SceneObject(), icon, Placement::Fill({10, 10, 10, 10})));
+    button.PickColliders.emplace_back(AddBoxTrigger(object, {size, size}));
+    return button;
+}
+
+/// A line that shows on its page and follows the host test, but is not pressed.
+PickableBuildButton& AddNotice(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
+                               const std::string& term, float size = kit::kBodyText) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    button.cantClick = true;
+    button.buttonText = term.empty() ? kit::Value(object, "Text", size) : kit::Label(object, term, size);
+    return button;
+}
+
+/// A field that a cursor's press starts typing into.
+PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name, Job job, Screen page,
+                                    const Placement& where, const std::string& hintTerm, int limit) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    Image& well = kit::Well(object, "Well", Placement::Fill());
+    button.image = well;
+    button.outlines.emplace_back(well);
+    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({16, 4, 16, 4}));
+    window.AddComponent<ClipMask>();
+    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
+    field.followsPointer = false;
+    field.characterLimit = limit;
+    field.label->color = kit::kPlum;
+    field.placeholder->color = kit::kMuted;
+    Localize::Set(field.placeholder->SceneObject(), hintTerm);
+    button.inputField = field;
+    button.placeholder = field.placeholder;
+    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    return button;
+}
+
+/// A list that opens under its box; each entry is a term and what it carries.
+DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Placement& where,
+                          const std::vector<std::pair<std::string, std::function<void(GameObject&)>>>& entries) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& group = object.AddComponent<CanvasGroup>();
+    auto& box = object.AddComponent<GenericButton>();
+    Image& face = kit::ButtonFace(object, Tone::Cream);
+    box.image = face;
+    box.outlines.emplace_back(face);
+    Text& label = kit::Value(face.SceneObject(), "Label", kit::kSmallText, Placement::Fill({12, 4, 34, 4}));
+    kit::Icon(face.SceneObject(), "down", Placement::Corner(align::kRight, {-8, 0}, {22, 22}));
+    box.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+
+    GameObject& popup = AddRect(object, "Popup", Placement::Corner(align::kTopLeft, {0, 0}, {where.size.x, 40.0f * entries.size()}));
+    kit::Card(popup, "Back", Placement::Fill({-4, -4, -4, -4}));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        GameObject& row = AddRect(popup, entries[i].first, Box(0, 40.0f * static_cast<float>(i), where.size.x, 40));
+        auto& entry = row.AddComponent<DropdownEntry>();
+        Image& rowFace = kit::ButtonFace(row, Tone::Cream, Placement::Fill({2, 2, 2, 2}));
+        entry.image = rowFace;
+        entry.outlines.emplace_back(rowFace);
+        entry.labelText = kit::Label(rowFace.SceneObject(), entries[i].first, kit::kSmallText, Placement::Fill({10, 2, 10, 2}));
+        entry.buttonText = entry.labelText;
+        entry.PickColliders.emplace_back(AddBoxTrigger(row, {where.size.x, 40}));
+        entry.EntryValue = static_cast<int>(i);
+        if (entries[i].second) entries[i].second(row);
+    }
+    auto& dropdown = object.AddComponent<DropdownMenu>();
+    dropdown.mainLabel = label;
+    dropdown.mainBox = UiRect::Of(object);
+    dropdown.popupBox = UiRect::Of(popup);
+    dropdown.canvasGroup = group;
+    box.OnClick.Connect(dropdown, [&dropdown] { dropdown.OnClickMainBox(); });
+    return dropdown;
+}
+
+template <class Data, class Value>
+std::function<void(GameObject&)> With(Value Data::*field, Value value) {
+    return [field, value](GameObject& row) { row.AddComponent<Data>().*field = value; };
+}
+
+std::function<void(GameObject&)> Listing(Filter::FilterTypes type, Filter::UgcTypes ugc = Filter::UgcTypes::None) {
+    return [type, ugc](GameObject& row) {
+        Filter& filter = row.AddComponent<FeaturedQuickFilter>().sortingFilter;
+        filter.filterType = type;
+        filter.ugcType = ugc;
+        filter.infoLine1 = Filter::InfoLineTypes::Author;
+        filter.infoLine2 = Filter::InfoLineTypes::TimeSinceCreation;
+    };
+}
+
+// Entries
+
+SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool grid) {
+    const Vec2 size = grid ? Vec2{232, 168} : Vec2{720, 52};
+    GameObject& object = AddRect(slot, name, Placement::Fill());
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = Job::FeaturedLevelSave;
+    button.buildPage = Screen::FeaturedLevelTab;
+    auto& entry = object.AddComponent<SnapshotEntry>();
+    Image& card = kit::Card(object, "Card", Placement::Fill());
+    entry.backgroundImage = card;
+    button.image = card;
+    button.outlines.emplace_back(card);
+    button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
+    button.PickColliders.emplace_back(AddBoxTrigger(object, size));
+    GameObject& face = card.SceneObject();
+    const Placement picture = grid ? Box(10, 8, 212, 92) : Box(6, 4, 78, 44);
+    Image& well = kit::Well(face, "Frame", picture);
+    Image& thumb = AddImage(face, "Thumbnail", Sprite(), picture);
+    thumb.preserveAspect = true;
+    entry.thumbnailImage = thumb;
+    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 34, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
+    AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
+    entry.spinnyLoadingThing = spinner;
+    (void)well;
+    const auto text = [&](const std::string& textName, float fontSize, const Placement& where) -> Text& {
+        return Left(kit::Value(face, textName, fontSize, where));
+    };
+    if (grid) {
+        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 102, 212, 26));
+        entry.codeText = text("Code", kit::kSmallText, Box(10, 128, 100, 18));
+        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 128, 110, 18));
+        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 146, 212, 18));
+        entry.nameTag1 = AddAuthor(face, Box(112, 128, 110, 18), kit::kSmallText);
+    } else {
+        entry.levelNameText = text("Name", kit::kBodyText, Box(96, 4, 300, 44));
+        entry.codeText = text("Code", kit::kSmallText, Box(404, 4, 110, 44));
+        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(520, 4, 190, 22));
+        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(520, 26, 190, 22));
+        entry.nameTag1 = AddAuthor(face, Box(520, 4, 190, 22), kit::kSmallText);
+    }
+    entry.codeText->color = kit::kMuted;
+    entry.infoLine1->color = entry.infoLine2->color = kit::kMuted;
+    const Vec2 marks = grid ? Vec2{186, 12} : Vec2{660, 12};
+    entry.faveStar = kit::Icon(face, "star", Box(marks.x, marks.y, 28, 28), kit::kYellow);
+    entry.hasModsMark = kit::Icon(face, "plus", Box(marks.x - 30, marks.y, 28, 28), kit::kPink);
+    entry.publicMark = kit::Icon(face, "globe", Box(marks.x - 60, marks.y, 28, 28), kit::kTeal);
+    return entry;
+}
+
+UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid) {
+    UndergroundComputer::DisplaySlotDef def;
+    GameObject& container = AddRect(parent, grid ? "Grid" : "List", Box(0, 104, 730, 420));
+    def.slotContainer = container;
+    for (int i = 0; i < kEntriesOnPage; ++i) {
+        const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 176.0f * static_cast<float>(i / 3), 232, 168)
+                                     : Box(4, 4 + 60.0f * static_cast<float>(i), 720, 52);
+        GameObject& slot = AddRect(container, fmt::format("Slot {}", i), where);
+        AddEntryWidget(slot, "Entry", grid);
+    }
+    return def;
+}
+
+// Slot buttons
+
+PickableBuildButton& AddSlotButton(GameObject& parent, int slot) {
+    GameObject& object = AddRect(parent, fmt::format("Slot {}", static_cast<char>('A' + slot)), Box(14, 80 + 104.0f * static_cast<float>(slot), 230, 96));
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = Job::LevelSlot;
+    button.ControlsLevelSlot = static_cast<LevelSlotEnum>(slot);
+    button.buildPage = Screen::AlwaysOn;
+    object.AddComponent<SnapshotEntry>();
+    Image& card = kit::Card(object, "Card", Placement::Fill());
+    button.image = card;
+    button.outlines.emplace_back(card);
+    button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
+    Image& badge = kit::ButtonFace(card.SceneObject(), Tone::Yellow, Box(8, 8, 40, 40));
+    Text& letter = kit::Outlined(kit::Value(badge.SceneObject(), "Letter", kit::kBodyText));
+    letter.text = std::string(1, static_cast<char>('A' + slot));
+    button.additionalGraphics = {badge, letter};
+    Image& picture = AddImage(card.SceneObject(), "Picture", Sprite("hub/treehouse#level_any"), Box(178, 6, 46, 66));
+    picture.preserveAspect = true;
+    button.LevelImage = picture;
+    Text& name = Left(kit::Value(card.SceneObject(), "Name", kit::kSmallText, Box(56, 8, 118, 80)));
+    name.wrap = true;
+    button.SlotText = name;
+    button.PickColliders.emplace_back(AddBoxTrigger(object, {230, 96}));
+    return button;
+}
+
+// The pane
+
+Text& PaneLine(GameObject& column, const std::string& name, float y, float width = 330) {
+    return Left(kit::Value(column, name, kit::kSmallText, Box(14, y, width, 24)));
+}
+
+FeaturedQuickInfoPane::Board AddBoard(GameObject& parent, const std::string& name, const std::string& term, float y) {
+    FeaturedQuickInfoPane::Board board;
+    GameObject& section = AddRect(parent, name, Box(0, y, 360, 196));
+    board.section = section;
+    Left(kit::Label(section, term, kit::kSmallText, Box(6, 0, 300, 24))).color = kit::kMuted;
+    for (int row = 0; row <= FeaturedQuickInfoPane::kBoardRows; ++row) {
+        GameObject& entry = Instantiate(Templates::Get("HighscoreDisplayEntry"), section, [&](GameObject& made) {
+            UiRect::Of(made).SetPlacement(Box(0, 26 + 27.0f * static_cast<float>(row), 360, 27));
+        });
+        const auto display = entry.GetComponent<HighscoreDisplayEntry>();
+        if (row < FeaturedQuickInfoPane::kBoardRows) {
+            board.rows.push_back(display);
+        } else {
+            board.ownRow = display;
+        }
+    }
+    return board;
+}
+
+FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& terminal) {
+    GameObject& root = AddRect(parent, "Info", Box(kMainLeft, 70, 728, 452));
+    auto& pane = root.AddComponent<FeaturedQuickInfoPane>();
+    kit::Card(root, "Back", Placement::Fill());
+    Image& frame = kit::Well(root, "Frame", Box(14, 14, 330, 186));
+    (void)frame;
+
+    // A shared level
+    GameObject& online = AddRect(root, "Online", Placement::Fill());
+    pane.levelInfoColumn = online;
+    Image& onlinePicture = AddImage(online, "Picture", Sprite(), Box(14, 14, 330, 186));
+    onlinePicture.preserveAspect = true;
+    pane.onlineLevelImage = onlinePicture;
+    pane.levelNameText = Left(kit::Value(online, "Name", kit::kTitleText, Box(14, 206, 330, 38)));
+    GameObject& details = AddRect(online, "Details", Box(0, 248, 344, 200));
+    pane.authorNameTag = AddAuthor(details, Box(14, 0, 330, 24), kit::kSmallText);
+    pane.levelCodeText = PaneLine(details, "Code", 26);
+    pane.levelTypeText = PaneLine(details, "Type", 52);
+    pane.levelModsText = PaneLine(details, "Modifiers", 78);
+    pane.publishedText = PaneLine(details, "Published", 104);
+    pane.difficultyText = PaneLine(details, "Difficulty", 130, 160);
+    pane.attemptsText = PaneLine(details, "Attempts", 156, 160);
+    pane.successesText = PaneLine(details, "Successes", 182, 160);
+    pane.likesText = Left(kit::Value(details, "Likes", kit::kSmallText, Box(184, 130, 160, 24)));
+    pane.favouritesText = Left(kit::Value(details, "Favourites", kit::kSmallText, Box(184, 156, 160, 24)));
+    pane.levelCodeText->color = kit::kTeal;
+
+    GameObject& boards = AddRect(root, "Boards", Box(356, 10, 360, 380));
+    pane.highScoreColumn = boards;
+    pane.noCoinsBoard = AddBoard(boards, "Times", "UndergroundComputer/Board/Fastest", 0);
+    pane.allCoinsBoard = AddBoard(boards, "Coins", "UndergroundComputer/Board/MostCoins", 196);
+    GameObject& spinner = AddImage(boards, "Spinner", "ui/kit#spinner", Box(156, 170, 48, 48), kit::kTeal).SceneObject();
+    AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
+    pane.scoreLoadingSpinner = spinner;
+    pane.boardNoticeText = kit::Paragraph(kit::Label(boards, "UndergroundComputer/Board/Offline", kit::kSmallText, Box(10, 380, 340, 28)));
+    pane.boardNoticeText->color = kit::kMuted;
+
+    // A level of this device
+    GameObject& local = AddRect(root, "Local", Placement::Fill());
+    pane.localLevelInfoColumn = local;
+    Image& localPicture = AddImage(local, "Picture", Sprite(), Box(14, 14, 330, 186));
+    localPicture.preserveAspect = true;
+    pane.localLevelImage = localPicture;
+    pane.localLevelNameField = AddFieldButton(local, "Name", Job::FeaturedAdminRenameField, Screen::FeaturedLevelTab,
+                                              Box(14, 208, 330, 46), "Snapshot/SpeficyFilename", 60);
+    pane.localLevelNameField->cantClick = true;
+    pane.localLevelTypeText = PaneLine(local, "Type", 262);
+    pane.localLevelModsText = PaneLine(local, "Modifiers", 288);
+    pane.localLevelCodeText = PaneLine(local, "Code", 314);
+    pane.localLevelCodeText->color = kit::kTeal;
+    GameObject& actions = AddRect(local, "Actions", Box(356, 14, 360, 420));
+    AddButton(actions, "Rename", Job::Rename, Screen::FeaturedLevelTab, Box(0, 0, 175, 52), "UndergroundComputer/Rename");
+    AddButton(actions, "Delete", Job::Delete, Screen::FeaturedLevelTab, Box(185, 0, 175, 52), "UndergroundComputer/Delete");
+    AddNotice(actions, "Sure", Job::DeleteSlash, Screen::FeaturedLevelTab, Box(0, 0, 360, 30), "UndergroundComputer/DeleteSure", kit::kSmallText);
+    AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
+    AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
+    AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
+    AddButton(root, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(356, 392, 175, 50), "UndergroundComputer/CopyCode");
+    AddButton(root, "Play Now", Job::FeaturedPlayNow, Screen::FeaturedLevelTab, Box(541, 392, 175, 50), "UndergroundComputer/PlayNow", Tone::Teal);
+
+    // Back to the list, as the back key does.
+    GameObject& back = AddRect(root, "Back To List", Box(-18, -18, 44, 44));
+    auto& backButton = back.AddComponent<GenericButton>();
+    Image& face = kit::ButtonFace(back, Tone::Cream);
+    backButton.image = face;
+    backButton.outlines.emplace_back(face);
+    kit::Icon(face.SceneObject(), "back", Placement::Fill({9, 9, 9, 9}));
+    backButton.PickColliders.emplace_back(AddBoxTrigger(back, {44, 44}));
+    backButton.OnClick.Connect(terminal, [&terminal] { terminal.BackOutOfSubmenu(false); });
+    return pane;
+}
+
+// The screen
 
 void BuildHubTerminal(GameObject& root) {
     AddWorldCanvas(root, kTerminalPixels, 48, sorting::kUI1, -290);
     auto& terminal = root.AddComponent<UndergroundComputer>();
-    kit::Panel(root, "Glass", Placement::Fill({10, 10, 10, 10}));
-    kit::Label(root, "UndergroundComputer/Title", kit::kTitleText, Placement::Top(50, 30, 40));
+    terminal.uploader = root.AddComponent<LevelUpload>();
+    kit::Panel(root, "Glass", Placement::Fill({6, 6, 6, 6}));
 
-    GameObject& codes = AddRect(root, "Codes", Placement::Fill({40, 96, 40, 30}));
+    GameObject& content = AddRect(root, "Content", Placement::Fill());
+    terminal.featuredContentRect = content;
+
+    // Tabs along the top
+    GameObject& tabs = AddRect(content, "Tabs", Box(14, 12, 900, 52));
+    terminal.tabContainer = tabs;
+    const std::pair<Job, const char*> tabList[] = {{Job::LevelCodes, "UndergroundComputer/Tab/Codes"},
+                                                   {Job::FeaturedLevels, "UndergroundComputer/Tab/Shared"},
+                                                   {Job::LocalSaves, "UndergroundComputer/Tab/Local"},
+                                                   {Job::RecentTab, "UndergroundComputer/Tab/Recent"},
+                                                   {Job::FavoritesTab, "UndergroundComputer/Tab/Favourites"}};
+    for (std::size_t i = 0; i < std::size(tabList); ++i) {
+        AddButton(tabs, tabList[i].second, tabList[i].first, Screen::AlwaysOn,
+                  Box(178.0f * static_cast<float>(i), 0, 170, 50), tabList[i].second, Tone::Cream, true);
+    }
+    GameObject& spinner = AddImage(content, "Spinner", "ui/kit#spinner", Box(942, 14, 46, 46), kit::kTeal).SceneObject();
+    AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
+    terminal.spinnyLoadingThing = spinner;
+
+    // The doors' slots down the left
+    for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.ComputerSlots.push_back(AddSlotButton(content, slot));
+    AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48), "UndergroundComputer/ClearSlots");
+    for (int level = 0; level <= static_cast<int>(LevelName::METRO); ++level) {
+        const auto name = static_cast<LevelName>(level);
+        const bool drawn = level <= static_cast<int>(LevelName::WINDMILL) || name == LevelName::CRUMBLINGBRIDGE;
+        terminal.levelSignSprites.push_back(
+            {name, Sprite(drawn ? fmt::format("hub/treehouse#level_{}", level) : std::string("hub/treehouse#level_any"))});
+    }
+
+    // The code screen
+    GameObject& codes = AddRect(content, "Codes", Box(kMainLeft, 70, 736, 500));
     terminal.codeScreen = codes;
-    Text& hint = kit::Label(codes, "UndergroundComputer/CodesHint", kit::kBodyText, Placement::Top(60, 0, 20));
-    hint.color = kit::kMuted;
-    GameObject& slots = AddRect(codes, "Slots", Placement::Fill({0, 76, 0, 0}));
-    AddColumn(slots, 14, align::kTop);
-    for (int slot = 0; slot < kTerminalSlots; ++slot) AddSlotLine(slots, terminal, slot);
+    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/CodesHint", kit::kBodyText, Box(20, 10, 700, 64)))).color = kit::kMuted;
+    terminal.codeEntryField = AddFieldButton(codes, "Code Field", Job::CodeInputField, Screen::LevelCodesTab,
+                                             Box(20, 96, 420, 60), "UndergroundComputer/CodeHint", 16);
+    AddButton(codes, "Paste", Job::PasteCode, Screen::LevelCodesTab, Box(452, 96, 150, 60), "UndergroundComputer/Paste");
+    terminal.codeStatusCheckmark = AddNotice(codes, "Tick", Job::CodeStatusCheckmark, Screen::LevelCodesTab, Box(612, 96, 60, 60), "", kit::kTitleText);
+    terminal.codeStatusCheckmark->buttonText->markup = true;
+    terminal.codeStatusText = AddNotice(codes, "Status", Job::CodeStatusText, Screen::LevelCodesTab, Box(20, 168, 700, 36), "", kit::kBodyText);
+    Left(*terminal.codeStatusText->buttonText);
+    Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/SlotsHint", kit::kSmallText, Box(20, 220, 700, 60)))).color = kit::kMuted;
 
+    // The lists
+    GameObject& lists = AddRect(content, "Lists", Box(kMainLeft, 70, 736, 500));
+    UndergroundComputer::DisplaySlotPageDef page;
+    page.screen = Screen::FeaturedLevelTab;
+    page.grid = AddEntryGrid(lists, true);
+    page.list = AddEntryGrid(lists, false);
+    terminal.displaySlotDefs.push_back(page);
+    AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 240, 700, 40), "UndergroundComputer/EmptyPage");
+    terminal.mainRowContainer = lists;
+
+    terminal.quickInfoPane = AddInfoPane(content, terminal);
+    AddButton(content, "Play Now Here", Job::FeaturedPlayNow, Screen::LevelCodesTab, Box(kMainLeft + 20, 300, 220, 56), "UndergroundComputer/PlayNow", Tone::Teal);
+
+    // Paging along the bottom
+    terminal.prevButton = AddIconButton(content, "Prev", Job::Prev, Screen::FeaturedLevelTab, {kMainLeft + 250, 530}, "left", 46);
+    terminal.nextButton = AddIconButton(content, "Next", Job::Next, Screen::FeaturedLevelTab, {kMainLeft + 440, 530}, "right", 46);
+    PickableBuildButton& indicator = AddNotice(content, "Page", Job::PageIndicator, Screen::FeaturedLevelTab, Box(kMainLeft + 300, 530, 136, 46), "", kit::kBodyText);
+    terminal.pageIndicator = indicator.buttonText;
+
+    // The filters, last so that their lists open over the entries
+    GameObject& filters = AddRect(content, "Filters", Box(kMainLeft, 70, 736, 100));
+    terminal.mainFilterContainer = filters;
+    GameObject& types = AddRect(filters, "Types", Box(208, 0, 282, 44));
+    for (const char* term : {"InLobby/PartyText", "InLobby/ChallengeModeButtonText", "UndergroundComputer/Filter/AnyType"}) {
+        const int i = types.ChildCount();
+        AddButton(types, term, Job::FeaturedModeToggle, Screen::FeaturedLevelTab, Box(94.0f * static_cast<float>(i), 0, 90, 44), term, Tone::Cream, true)
+            .buttonText->fontSize = kit::kSmallText;
+    }
+    terminal.advancedSearchBox = AddFieldButton(filters, "Search", Job::FeaturedSearchField, Screen::FeaturedLevelTab,
+                                                Box(498, 0, 188, 44), "UndergroundComputer/SearchHint", 40);
+    terminal.advancedSearchButton = AddIconButton(filters, "Erase", Job::FeaturedSearchErase, Screen::FeaturedLevelTab, {692, 0}, "close", 44);
+    terminal.levelTypeDropdown = nullptr;
+    terminal.dateCutoffDropdown = AddDropdown(filters, "Age", Box(0, 52, 200, 44),
+        {{"UndergroundComputer/Age/Any", With(&FeaturedDateCutoffDropdownData::days, 0)},
+         {"UndergroundComputer/Age/Day", With(&FeaturedDateCutoffDropdownData::days, 1)},
+         {"UndergroundComputer/Age/Week", With(&FeaturedDateCutoffDropdownData::days, 7)},
+         {"UndergroundComputer/Age/Month", With(&FeaturedDateCutoffDropdownData::days, 30)}});
+    terminal.difficultyDropdown = AddDropdown(filters, "Difficulty", Box(208, 52, 200, 44),
+        {{"UndergroundComputer/Difficulty/Any", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+         {"UndergroundComputer/Difficulty/Easy", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+         {"UndergroundComputer/Difficulty/Medium", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)},
+         {"UndergroundComputer/Difficulty/Hard", With(&FeaturedDifficultyDropdownData::upperLimit, 1.0f)}});
+    PickableBuildButton& mods = AddButton(filters, "Modifiers", Job::FeaturedShowMods, Screen::FeaturedLevelTab, Box(416, 52, 200, 44), "");
+    mods.buttonText->fontSize = kit::kSmallText;
+    terminal.showModsTipText = mods.buttonText;
+    GameObject& views = AddRect(filters, "Views", Box(624, 52, 112, 44));
+    AddIconButton(views, "Grid", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {0, 0}, "grid", 44);
+    AddIconButton(views, "List", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {52, 0}, "list", 44);
+
+    // Last of the row, so that its list opens over the others.
+    terminal.mainFilterDropdown = AddDropdown(filters, "Main Filter", Box(0, 0, 200, 44),
+        {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
+         {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
+         {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
+         {"UndergroundComputer/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
+         {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
+         {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
+         {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
+
+    // Without a connection only this device's levels can be listed
+    GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));
+    terminal.featuredRestrictedMessageRect = restricted;
+    GameObject& offline = AddRect(restricted, "Offline", Placement::Fill());
+    kit::Icon(offline, "globe", Box(334, 0, 68, 68), kit::kMuted);
+    kit::Paragraph(kit::Label(offline, "UndergroundComputer/NotConnected", kit::kBodyText, Box(40, 80, 656, 80)));
+    terminal.featuredNotConnectedMessage = offline;
+
+    // Everywhere but on the host's view
     GameObject& locked = AddRect(root, "Locked", Placement::Fill({40, 96, 40, 30}));
     terminal.lockedNotice = locked;
     kit::Icon(locked, "lock", Placement::Centered({0, 60}, {96, 96}));
-    kit::Label(locked, "UndergroundComputer/Locked", kit::kBodyText, Placement::Centered({0, -50}, {700, 60}));
-    locked.SetActive(false);
+    AddNotice(locked, "Notice", Job::TerminalLocked, Screen::AlwaysOn, Placement::Centered({0, -50}, {700, 60}), "UndergroundComputer/Locked");
 }
 
 }  // namespace
@@ -61,6 +499,7 @@ void AddTerminalDesk(GameObject& parent, Vec2 position) {
     root.SetLayer(layers::kDefault);
     auto& prop = root.AddComponent<GameRuleProp>();
     prop.targetPage = PageTypes::SecondComputerTerminal;
+    prop.audioString = "UI_Terminal_Open";
     prop.spriteRenderer = AddSprite(root, "hub/terminal#desk", {0, 1.3f}, sorting::kBackground1, 1);
     AddBoxTrigger(root, {2.4f, 1.8f}, {0, 0.9f});
 }

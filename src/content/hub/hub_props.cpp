@@ -15,6 +15,7 @@
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/frame/text_changer.h"
+#include "game/blocks/mode_dependant_color.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/character_counter.h"
 #include "game/hub/credit_button.h"
@@ -173,6 +174,8 @@ const char* HoverHint(LevelName level) {
         case LevelName::PYRAMID: return "UI_Hover_Level_Pyramid";
         case LevelName::CRUMBLINGBRIDGE: return "UI_Hover_Crumbling_Bridge";
         case LevelName::WINDMILL: return "UI_Hover_Level_Windmill";
+        case LevelName::BLANKLEVEL: return "UI_Hover_Level_Lobby_Ambiance";
+        case LevelName::ROLLERCOASTER: return "UI_Hover_Level_RollerCoaster";
         default: return "UI_Hover_Level_Rooftops";
     }
 }
@@ -203,6 +206,13 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
     portal.levelImage = AddSprite(portal.SceneObject(), "hub/treehouse#level_0", {0, 2.0f}, sorting::kBackground1, 1);
     portal.levelImage->SetEnabled(false);
+    // The level's own picture hangs in the door's arch, framed, over the picture of the level it was built on.
+    GameObject& picture = portal.SceneObject().AddChild("Thumbnail", {0, 2.45f});
+    AddWorldCanvas(picture, {104, 76}, 48, sorting::kBackground1, 3);
+    Image& thumbnail = AddImage(picture, "Picture", Sprite(), Placement::Fill({4, 4, 4, 4}));
+    thumbnail.preserveAspect = true;
+    thumbnail.SetEnabled(false);
+    portal.thumbnailRawImage = thumbnail;
     GameObject& spinner = portal.SceneObject().AddChild("Loading", {0, 2.0f});
     AddSprite(spinner, "hub/treehouse#spinner", {}, sorting::kDefault, 7);
     AddAnimator(spinner).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
@@ -228,7 +238,13 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
 
     // High enough that its lamps clear the step beside it.
     GameObject& sign = root.AddChild("Sign", {0, 3.4f});
-    AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1);
+    // The board takes the colour of the mode that it names.
+    auto& board = AddSprite(sign, "hub/treehouse#mode_sign", {}, sorting::kBackground1, 1).SceneObject().AddComponent<ModeDependantColor>();
+    board.PartyModeColor = Color::Hex(0xffd2ec);
+    board.CreativeModeColor = colors::kWhite;
+    board.ChallengeModeColor = Color::Hex(0xc6e4ff);
+    board.FreeplayModeColor = Color::Hex(0xe2f6d8);
+    board.changeSpeedMultiplier = 1.5f;
     button.switchHint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24).SceneObject();
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
     AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);

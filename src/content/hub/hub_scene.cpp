@@ -7,6 +7,8 @@
 #include "content/cameras/game_camera.h"
 #include "content/cameras/ui_camera.h"
 #include "content/hub/hub_props.h"
+#include "content/hub/hub_themes.h"
+#include "content/hub/network_terminal_prop.h"
 #include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
 #include "content/party/party_content.h"
@@ -16,16 +18,19 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_light.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/blocks/exhibition_build_switches.h"
 #include "game/browser/underground_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor_templates.h"
+#include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/hub/custom_level_portal.h"
@@ -49,14 +54,13 @@ namespace {
 constexpr int kTreeStages = 19;
 // The right end leaves room past the last portal, so that the camera can bring the portals out from under the
 // on-screen buttons at the right of the screen.
-constexpr float kLeft = -25, kRight = 35;
+constexpr float kLeft = -25, kRight = 40.2f;
 constexpr float kAnimalPitch = 1.25f;
 constexpr float kBottom = -4.6f;
 
 /// The cellar under the left of the floor: a shaft by the wall leads down into it.
 constexpr float kCellarRight = -8.5f, kShaftRight = -22.6f;
 constexpr float kCellarFloor = -3.5f, kCellarCeiling = -0.6f;
-constexpr Color kCellarWall = Color::Hex(0x4e3340), kCellarBack = Color::Hex(0x3d2836);
 
 /// The order in which the animals stand, the four that everybody has first.
 constexpr std::array kStartAnimals{Animals::RACCOON,  Animals::QUANDOR,   Animals::SHEEP, Animals::BRIMBLE,
@@ -113,49 +117,250 @@ void AddCrownDoors(TreehouseGrow& tree) {
     }
 }
 
-/// The tint that party mode casts over the distance.
-ShapeRenderer& AddBackdrop() {
+/// The blank page's door stands left of the custom slots, on a deck that the branch up to the crown ends in. It opens
+/// only in free play, where the page is built on; what was built there plays from the slots in any mode.
+void AddBlankPageDoor(GameObject& parent) {
+    if (!Scenes::Exists(GameState::GetLevelSceneName(LevelName::BLANKLEVEL))) return;
+    constexpr float kPageDeck = 7.0f;
+    AddDeck(parent, "Page Deck", {-15.2f, kPageDeck}, 5.0f);
+    LevelPortal& door =
+        AddLevelPortal(parent, "BlankLevel", LevelName::BLANKLEVEL, PortalID::BLANKLEVEL, {-13.7f, kPageDeck - 0.2f});
+    auto& lock = door.SceneObject().AddComponent<GameModePortalLock>();
+    lock.levelPortal = door;
+    lock.allowInModes = {GameMode::FREEPLAY};
+}
+
+std::vector<Vec2> Box(const Rect& area) {
+    return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+}
+
+/// The sheets of the distance, whose pictures each mode recolours.
+struct HubBackdrop {
+    Ref<ShapeRenderer> veil;  // the tint that the evening and the night cast over the distance
+    Ref<GameObject> sun, clouds, stars, farWoods, nearWoods;
+};
+
+std::vector<Vec2> StarPoints(float size) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 8; ++i) {
+        points.push_back(Direction(45.0f * static_cast<float>(i) + 90) * (i % 2 == 0 ? size : size * 0.32f));
+    }
+    return points;
+}
+
+/// Out of sight by day; the dark modes bring them out.
+GameObject& AddStars(GameObject& sky) {
+    GameObject& stars = sky.AddChild("Stars");
+    for (int i = 0; i < 46; ++i) {
+        // A fixed scatter, so that every machine sees the same sky.
+        const float x = -34 + 68 * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+        const float y = 4.2f + 9.5f * std::fmod(static_cast<float>(i) * 0.414214f + 0.3f, 1.0f);
+        const float size = 0.09f + 0.05f * static_cast<float>(i % 4);
+        GameObject& star = stars.AddChild("Star", {x, y});
+        AddShape(star, StarPoints(size), Color::Hex(0xfff6d8), sorting::kSky, 1);
+        const float seconds = 2.2f + 0.37f * static_cast<float>(i % 5);
+        AddAnimator(star).Clip("Twinkle", seconds).Loop().Scale({{0, 1}, {seconds / 2, 0.55f}, {seconds, 1}},
+                                                                 Ease::InOut);
+    }
+    return stars;
+}
+
+HubBackdrop AddBackdrop() {
     GameObject& backdrop = GameObject::Create("Backdrop");
     backdrop.SetPosition(Vec2(2, 8));
+    HubBackdrop parts;
     BackdropLayer sky(backdrop, "Sky", 0.05f);
     sky.Sky({{0, Color::Hex(0xffd9b0)}, {0.4f, Color::Hex(0xf7c6c9)}, {1, Color::Hex(0x8d8fd0)}}, -6, 14);
+    parts.stars = AddStars(sky.object);
     sky.Sun({6, 2.5f}, 2.2f, Color::Hex(0xfff1c9));
+    parts.sun = sky.object.FindChild("Sun");
     sky.Clouds(14, 2, 7, Color::Hex(0xfffaf0, 0.6f), 0.8f, 0.06f);
+    parts.clouds = sky.object.FindChild("Clouds");
     BackdropLayer far(backdrop, "Far Woods", 0.25f);
     far.Hills({-2.5f, 1.2f, 23, 1.5f}, Color::Hex(0xb7a9cf), Color::Hex(0xcab8d2), 3);
+    parts.farWoods = far.object;
     BackdropLayer near(backdrop, "Near Woods", 0.5f);
     const std::vector<Sprite> trees{"scenery/nature#tree", "scenery/nature#poplar"};
     const Ridge woods{-5, 0.8f, 15, 5};
     near.Plant(woods, trees, Color::Hex(0x86a88f), 1.3f, 3, {-60, 60});
     near.Hills(woods, Color::Hex(0x9dbf8e), Color::Hex(0x6e8a76), 4);
+    parts.nearWoods = near.object;
     BackdropLayer evening(backdrop, "Evening", 0.55f);
     evening.Band(-40, 60, colors::kClear, colors::kClear);
-    return *evening.object.GetComponentInChildren<ShapeRenderer>();
+    parts.veil = evening.object.GetComponentInChildren<ShapeRenderer>();
+    return parts;
 }
 
 /// The groups of pictures that each mode recolours, by the theme's colour index.
 enum ThemeGroup : std::size_t {
-    kSkyGroup = 0,
-    kGrassGroup = 2,
-    kBranchGroup = 5,
-    kFoliageGroup = 6,
-    kButtonGroup = 9,
-    kCounterGroup = 11,
-    kBoardGroup = 12,
-    kPlatformGroup = 13,
-    kCellarDirtGroup = 17,
-    kCellarWallGroup = 18,
-    kRootsGroup = 19,
-    kThemeColours = 21
+    kSkyGroup,
+    kCloudGroup,
+    kGrassGroup,
+    kMidGrassGroup,
+    kBackGrassGroup,
+    kBranchGroup,
+    kFoliageGroup,
+    kBackFoliageGroup,
+    kSunriseGroup,
+    kButtonGroup,
+    kStarGroup,
+    kCounterGroup,
+    kBoardGroup,
+    kPlatformGroup,
+    kBuntingGroup,
+    kFlagGroup,
+    kRaceLampGroup,
+    kCellarDirtGroup,
+    kCellarWallGroup,
+    kRootsGroup,
+    kLampGlowGroup,
+};
+static_assert(kLampGlowGroup + 1 == TreehouseModeTheme::kColours);
+
+/// Each of a sheet's pictures of one kind keeps its own colours under the group's tint.
+template <typename Kind>
+void TintAll(PartyModeColor& group, const Ref<GameObject>& holder) {
+    if (!holder) return;
+    for (const auto& renderer : holder->GetComponentsInChildren<Kind>(Search::IncludeInactive)) {
+        group.tinted.push_back(renderer);
+    }
+}
+
+/// What a challenge hangs up for race day. The pieces are pale, so that the theme's tint gives them their colour, and
+/// clear outside a challenge.
+struct RaceDecor {
+    Ref<GameObject> bunting, flags, lamps, glow;
 };
 
-void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
-    toggle.cs.resize(kThemeColours);
-    toggle.cs[kSkyGroup].shapes.push_back(veil);
+std::vector<Vec2> Rounded(const Rect& area, float radius) {
+    std::vector<Vec2> points;
+    const std::array corners{Vec2{area.max.x - radius, area.max.y - radius}, Vec2{area.min.x + radius, area.max.y - radius},
+                             Vec2{area.min.x + radius, area.min.y + radius}, Vec2{area.max.x - radius, area.min.y + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= 4; ++step) {
+            points.push_back(corners[corner] + Direction(90.0f * static_cast<float>(corner) + 22.5f * step) * radius);
+        }
+    }
+    return points;
+}
+
+ShapeRenderer& Outlined(ShapeRenderer& shape) {
+    shape.outlineColor = Color::Hex(0x33263f);
+    shape.outlineWidth = 0.06f;
+    return shape;
+}
+
+RaceDecor AddRaceDecor(GameObject& parent) {
+    RaceDecor decor;
+    // Pennants on a line that sags under the deck of the custom slots.
+    GameObject& bunting = parent.AddChild("Race Bunting");
+    constexpr float kFrom = -7.3f, kTo = 7.3f, kTop = 4.0f, kSag = 0.55f;
+    constexpr int kPennants = 18;
+    std::vector<Vec2> cord;
+    for (int i = 0; i <= kPennants; ++i) {
+        const float share = static_cast<float>(i) / kPennants;
+        cord.emplace_back(Lerp(kFrom, kTo, share), kTop - kSag * 4 * share * (1 - share));
+    }
+    for (int i = 0; i < kPennants; ++i) {
+        const Vec2 left = cord[static_cast<std::size_t>(i)], right = cord[static_cast<std::size_t>(i) + 1];
+        const Color fill = i % 2 == 0 ? Color::Hex(0xffffff) : Color::Hex(0xd9d2e6);
+        Outlined(AddShape(bunting, {left + Vec2(0.08f, 0), right - Vec2(0.08f, 0), (left + right) / 2.0f - Vec2(0, 0.6f)},
+                          fill, sorting::kBackground1, 3));
+    }
+    for (int i = kPennants; i >= 0; --i) cord.push_back(cord[static_cast<std::size_t>(i)] + Vec2(0, 0.05f));
+    AddShape(bunting, cord, Color::Hex(0x33263f), sorting::kBackground1, 2);
+    decor.bunting = bunting;
+
+    // Chequered flags at either end of the same deck, flying outwards.
+    GameObject& flags = parent.AddChild("Race Flags");
+    constexpr float kPole = 2.7f;
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& flag = flags.AddChild("Flag", {7.35f * side, 4.6f});
+        flag.SetLocalScale(Vec2(side, 1));
+        Outlined(AddShape(flag, Box({{-0.06f, 0}, {0.06f, kPole}}), Color::Hex(0xf4efe6), sorting::kBackground1, 0));
+        GameObject& cloth = flag.AddChild("Cloth", {0.06f, kPole - 0.05f});
+        Outlined(AddShape(cloth, Box({{0, -0.8f}, {1.2f, 0}}), colors::kWhite, sorting::kBackground1, 1));
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                if ((row + column) % 2 == 0) continue;
+                const Vec2 corner{0.2f * static_cast<float>(column), -0.2f * static_cast<float>(row + 1)};
+                AddShape(cloth, Box({corner, corner + Vec2(0.2f, 0.2f)}), Color::Hex(0x3a3146), sorting::kBackground1,
+                         2);
+            }
+        }
+        AddAnimator(cloth).Clip("Flutter", 1.4f).Loop().Rotation({{0, -3}, {0.7f, 3}, {1.4f, -3}}, Ease::InOut);
+    }
+    decor.flags = flags;
+
+    // A row of start lamps on the trunk, with a glow behind them.
+    GameObject& glow = parent.AddChild("Race Lamp Glow", {0, 3.05f});
+    AddShape(glow, Rounded({{-2.1f, -0.75f}, {2.1f, 0.75f}}, 0.6f), colors::kWhite.WithAlpha(0.55f),
+             sorting::kBackground1, 4);
+    decor.glow = glow;
+    GameObject& lamps = parent.AddChild("Race Lamps", {0, 3.05f});
+    Outlined(AddShape(lamps, Rounded({{-1.7f, -0.42f}, {1.7f, 0.42f}}, 0.3f), Color::Hex(0x4a4058),
+                      sorting::kBackground1, 5));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& lamp = lamps.AddChild("Lamp", {-1.1f + 1.1f * static_cast<float>(i), 0});
+        std::vector<Vec2> disc;
+        for (int degrees = 0; degrees < 360; degrees += 20) disc.push_back(Direction(static_cast<float>(degrees)) * 0.28f);
+        Outlined(AddShape(lamp, disc, colors::kWhite, sorting::kBackground1, 6));
+        AddAnimator(lamp).Clip("Blink", 1.8f).Loop().Scale(
+            {{0, 1}, {0.6f * static_cast<float>(i) + 0.1f, 1}, {0.6f * static_cast<float>(i) + 0.3f, 1.15f},
+             {0.6f * static_cast<float>(i) + 0.5f, 1}, {1.8f, 1}});
+    }
+    decor.lamps = lamps;
+    return decor;
+}
+
+/// The light of the whole tree house, and the two of the disco ball that turn against each other.
+std::array<Ref<SceneLight>, 3> AddLights(GameObject& parent, Vec2 ball) {
+    GameObject& world = parent.AddChild("World Light", {4, 5});
+    auto& sun = world.AddComponent<SceneLight>();
+    sun.kind = SceneLight::Kind::Tint;
+    sun.outside = 0.78f;
+    sun.sortingLayer = sorting::kHaze;
+    std::array<Ref<SceneLight>, 3> lights{sun, nullptr, nullptr};
+    for (int i = 1; i <= 2; ++i) {
+        GameObject& disco = parent.AddChild(fmt::format("Disco Light {}", i), ball);
+        auto& light = disco.AddComponent<SceneLight>();
+        light.kind = SceneLight::Kind::Spots;
+        light.intensity = 0;
+        light.sortingLayer = sorting::kHaze;
+        light.sortingOrder = i;
+        const int count = i == 1 ? 7 : 9;
+        const float reach = i == 1 ? 6.5f : 11.0f;
+        for (int spot = 0; spot < count; ++spot) {
+            const float angle = 360.0f * static_cast<float>(spot) / static_cast<float>(count) + 17.0f * i;
+            const float out = reach * (0.55f + 0.45f * static_cast<float>((spot * 5 + i) % 3) / 2);
+            light.spots.push_back(Direction(angle) * Vec2(out * 1.35f, out * 0.8f));
+        }
+        const float seconds = i == 1 ? 14 : 19;
+        const float turn = i == 1 ? 360 : -360;
+        AddAnimator(disco).Clip("Turn", seconds).Loop().Rotation({{0, 0}, {seconds, turn}});
+        lights[static_cast<std::size_t>(i)] = light;
+    }
+    return lights;
+}
+
+void AddModeColours(PartyModeToggle& toggle, const HubBackdrop& backdrop, const RaceDecor& race, Color turf) {
+    toggle.cs.resize(TreehouseModeTheme::kColours);
+    auto& cs = toggle.cs;
+    cs[kSkyGroup].shapes.push_back(backdrop.veil);
+    TintAll<Renderer>(cs[kCloudGroup], backdrop.clouds);
+    TintAll<ShapeRenderer>(cs[kMidGrassGroup], backdrop.nearWoods);
+    TintAll<SpriteRenderer>(cs[kBackFoliageGroup], backdrop.nearWoods);
+    TintAll<ShapeRenderer>(cs[kBackGrassGroup], backdrop.farWoods);
+    TintAll<ShapeRenderer>(cs[kSunriseGroup], backdrop.sun);
+    TintAll<ShapeRenderer>(cs[kStarGroup], backdrop.stars);
+    TintAll<ShapeRenderer>(cs[kBuntingGroup], race.bunting);
+    TintAll<ShapeRenderer>(cs[kFlagGroup], race.flags);
+    TintAll<ShapeRenderer>(cs[kRaceLampGroup], race.lamps);
+    TintAll<ShapeRenderer>(cs[kLampGlowGroup], race.glow);
     for (const auto& shape : GameObject::FindAllOfType<ShapeRenderer>(Search::IncludeInactive)) {
-        if (shape->topColor == turf) toggle.cs[kGrassGroup].shapes.push_back(shape);
-        if (shape->topColor == kCellarBack) toggle.cs[kCellarDirtGroup].shapes.push_back(shape);
-        if (shape->topColor == kCellarWall) toggle.cs[kCellarWallGroup].shapes.push_back(shape);
+        if (shape->topColor == turf) cs[kGrassGroup].shapes.push_back(shape);
+        if (shape->topColor == kCellarBack) cs[kCellarDirtGroup].shapes.push_back(shape);
+        if (shape->topColor == kCellarWall) cs[kCellarWallGroup].shapes.push_back(shape);
     }
     const std::vector<std::pair<std::string, ThemeGroup>> sprites{
         {"hub/treehouse#trunk", kBranchGroup},         {"hub/treehouse#leaves", kFoliageGroup},
@@ -165,62 +370,16 @@ void AddModeColours(PartyModeToggle& toggle, ShapeRenderer& veil, Color turf) {
         {"hub/treehouse#roots", kRootsGroup}};
     for (const auto& sprite : GameObject::FindAllOfType<SpriteRenderer>(Search::IncludeInactive)) {
         for (const auto& [name, group] : sprites) {
-            if (sprite->sprite.Name() == name) toggle.cs[group].sprites.push_back(sprite);
+            if (sprite->sprite.Name() == name) cs[group].sprites.push_back(sprite);
         }
     }
+    for (const auto& shape : cs[kStarGroup].tinted) shape->materialColor = colors::kClear;
+    for (const ThemeGroup group : {kBuntingGroup, kFlagGroup, kRaceLampGroup, kLampGlowGroup}) {
+        for (const auto& shape : cs[group].tinted) shape->materialColor = colors::kClear;
+    }
 
-    // Creative mode is the tree house by day; party mode lights it up for the evening.
-    TreehouseModeTheme creative, party;
-    creative.colours.assign(kThemeColours, colors::kWhite);
-    creative.colours[kSkyGroup] = Color::Hex(0xff6fa8, 0);
-    creative.colours[kGrassGroup] = turf;
-    creative.colours[kCellarDirtGroup] = kCellarBack;
-    creative.colours[kCellarWallGroup] = kCellarWall;
-    party.colours = creative.colours;
-    party.colours[kSkyGroup] = Color::Hex(0xff6fa8, 0.16f);
-    party.colours[kGrassGroup] = Color::Hex(0x6fcf9a);
-    party.colours[kBranchGroup] = Color::Hex(0xffe0d0);
-    party.colours[kFoliageGroup] = Color::Hex(0xdcd0ff);
-    party.colours[kButtonGroup] = Color::Hex(0xffa8dc);
-    party.colours[kCounterGroup] = Color::Hex(0xfff2b8);
-    party.colours[kBoardGroup] = Color::Hex(0xffeef8);
-    party.colours[kPlatformGroup] = Color::Hex(0xffe2b8);
-    party.colours[kCellarDirtGroup] = Color::Hex(0x3b2a55);
-    party.colours[kCellarWallGroup] = Color::Hex(0x58386e);
-    party.colours[kRootsGroup] = Color::Hex(0xe6d2ff);
-    party.ShowDiscoBall = party.ShowFlashingArrows = true;
-    // Challenges are raced in the cool of the night before a race day.
-    TreehouseModeTheme challenge;
-    challenge.colours = creative.colours;
-    challenge.colours[kSkyGroup] = Color::Hex(0x2b3a78, 0.3f);
-    challenge.colours[kGrassGroup] = Color::Hex(0x4fae9a);
-    challenge.colours[kBranchGroup] = Color::Hex(0xd8e2f0);
-    challenge.colours[kFoliageGroup] = Color::Hex(0xb4e4d8);
-    challenge.colours[kButtonGroup] = Color::Hex(0x8fd0ff);
-    challenge.colours[kCounterGroup] = Color::Hex(0xdff4ff);
-    challenge.colours[kBoardGroup] = Color::Hex(0xe8f4ff);
-    challenge.colours[kPlatformGroup] = Color::Hex(0xcfe0f0);
-    challenge.colours[kCellarDirtGroup] = Color::Hex(0x23304e);
-    challenge.colours[kCellarWallGroup] = Color::Hex(0x34476c);
-    challenge.colours[kRootsGroup] = Color::Hex(0xc4dcef);
-    challenge.ShowFlashingArrows = true;
-    toggle.Themes[static_cast<std::size_t>(GameMode::CHALLENGE)] = challenge;
-    // Free play is a quiet morning: paler sky, dewy greens and the workbench's pale wood.
-    TreehouseModeTheme freePlay;
-    freePlay.colours = creative.colours;
-    freePlay.colours[kSkyGroup] = Color::Hex(0x9fd8ff, 0.14f);
-    freePlay.colours[kGrassGroup] = Color::Hex(0x8fd6b0);
-    freePlay.colours[kFoliageGroup] = Color::Hex(0xd8f4e0);
-    freePlay.colours[kButtonGroup] = Color::Hex(0xb8e8ff);
-    freePlay.colours[kBoardGroup] = Color::Hex(0xf0fff4);
-    freePlay.colours[kPlatformGroup] = Color::Hex(0xf4ead0);
-    toggle.Themes[static_cast<std::size_t>(GameMode::FREEPLAY)] = freePlay;
-    toggle.Themes[static_cast<std::size_t>(GameMode::PARTY)] = party;
-    toggle.Themes[static_cast<std::size_t>(GameMode::CREATIVE)] = creative;
-}
-
-std::vector<Vec2> Box(const Rect& area) {
-    return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    const auto themes = HubThemes(turf);
+    for (std::size_t mode = 0; mode < themes.size(); ++mode) toggle.Themes[mode] = themes[mode];
 }
 
 /// What the cellar holds, drawn behind the players; the earth in front of it fades while somebody is down there.
@@ -299,6 +458,9 @@ Ref<LobbyStartPoint> AddStartPoint(GameObject& parent, Animals animal, Vec2 posi
     auto& point = spot.AddComponent<LobbyStartPoint>();
     point.AssociatedCharacter = animal;
     if (animal != Animals::HOST_USE) AddSprite(spot, "hub/treehouse#start_mat", {0, -0.42f}, sorting::kBackground1, 0);
+    // A fair's machine offers only the animals that everybody has from the start.
+    const bool earned = std::find(kStartAnimals.begin(), kStartAnimals.begin() + 4, animal) == kStartAnimals.begin() + 4;
+    if (earned && animal != Animals::HOST_USE) spot.AddComponent<ExhibitionBuildCharacterExcluder>();
     // Characters stand at the root, as in a level: their rays pass over what lies with them below one parent.
     auto& character = Instantiate<Character>(Templates::Get(kCharacterTemplate));
     character.SceneObject().SetName(EnumName(animal));
@@ -333,7 +495,7 @@ GameObject& AddInterface(LevelSelectController& hub) {
 
 void BuildHub() {
     Instantiate(Templates::Get("LobbyManager"));
-    ShapeRenderer& veil = AddBackdrop();
+    const HubBackdrop backdrop = AddBackdrop();
 
     GameObject& states = GameObject::Create("TreeHouseStates");
     states.AddComponent<SaveGameOnDisable>();
@@ -363,6 +525,9 @@ void BuildHub() {
     // One lid over the cellar's roof and the floor, after both, so that no seam parts them.
     AddTurfLid(ground, {{kShaftRight, kCellarCeiling}, {kRight + 1, 0}}, palette);
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
+    // Shared levels are for players' own machines, not for a fair's.
+    ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
+    if (GameSettings::debugBuild) AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);
@@ -390,6 +555,9 @@ void BuildHub() {
     hub.PartyModeButton = toggle.PartyButton;
     hub.PartyModeSwitch = toggle;
     toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
+    const RaceDecor race = AddRaceDecor(ground);
+    const auto lights = AddLights(states, {0, 10.6f});
+    for (std::size_t i = 0; i < lights.size(); ++i) toggle.ls[i].light = lights[i];
 
     AddHandicapPads(ground, {15.5f, 0});
     AddLevelPortal(ground, "Farm", LevelName::FARM, PortalID::FARM, {21, -0.2f});
@@ -397,6 +565,9 @@ void BuildHub() {
     if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::CRUMBLINGBRIDGE))) {
         AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, PortalID::CRUMBLINGBRIDGE,
                        {31.4f, -0.2f});
+    }
+    if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::ROLLERCOASTER))) {
+        AddLevelPortal(ground, "RollerCoaster", LevelName::ROLLERCOASTER, PortalID::ROLLERCOASTER, {36.4f, -0.2f});
     }
     const std::array kFlashTints{Color::Hex(0xffc93c), Color::Hex(0xff8fc8), Color::Hex(0x7fe0d0)};
     for (int i = 0; i < 4; ++i) {
@@ -415,6 +586,7 @@ void BuildHub() {
     }
 
     AddCrownDoors(*hub.TreehouseGrower);
+    AddBlankPageDoor(states);
 
     for (int i = 0; i < LevelSelectController::kSlots; ++i) {
         const float x = -4 + 2 * static_cast<float>(i);
@@ -424,7 +596,7 @@ void BuildHub() {
     hub.TreehouseGeneralArt = {};
     // For development only: it does nothing until it is ticked.
     control.AddComponent<quicklevel>();
-    AddModeColours(toggle, veil, palette.turf);
+    AddModeColours(toggle, backdrop, race, palette.turf);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void RegisterInputContent() {
     Templates::Register("CheaterTemplate", BuildCheater);
     Templates::Register("ControllerDisconnect", BuildControllerDisconnect);
     Templates::Register("ControlTip", BuildControlTip);
+    RegisterTouchLayoutEditor();
 }
 
 }  // namespace tarnwick

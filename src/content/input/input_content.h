@@ -11,10 +11,13 @@ class GameObject;
 class MultiControllerButton;
 
 /// Registers the templates "TouchPannel" (one, in the first scene), "CheaterTemplate", "ControllerDisconnect" (one in
-/// each scene in which people play) and "ControlTip".
+/// each scene in which people play), "ControlTip" and the layout editor.
 void RegisterInputContent();
 
 void BuildTouchPanel(GameObject& root);
+
+/// The editor of the touch layout, a window of the window layer, with the templates of its parts.
+void RegisterTouchLayoutEditor();
 
 /// The glyph of an action's button, for a prompt.
 MultiControllerButton& AddControllerGlyph(GameObject& parent, std::string name, InputKey action,

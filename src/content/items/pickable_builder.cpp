@@ -74,6 +74,9 @@ void BuildPickable(GameObject& root, const Template& item) {
     block.animator = AddWiggle(picture);
     block.crossOut = AddSprite(root, "items/common#cross", {}, {}, 50);
     block.crossOut->SetEnabled(false);
+    // The badge of an item that a stream's viewers voted into the box.
+    block.twitchLogo = AddSprite(root, "items/common#viewers", block.PictureSize / 2.0f - Vec2(0.15f), {}, 51);
+    block.twitchLogo->SetEnabled(false);
 
     GameObject& target = root.AddChild("Pick Area");
     SetCollisionTag(target, Tag::Untagged);

@@ -1,11 +1,13 @@
 #include "content/levels/level_scene.h"
 
+#include "content/levels/blank_level.h"
 #include "content/levels/bridge.h"
 #include "content/levels/farm.h"
 #include "content/levels/level_props.h"
 #include "content/levels/level_templates.h"
 #include "content/levels/oldhouse.h"
 #include "content/levels/pyramid.h"
+#include "content/levels/rollercoaster.h"
 #include "content/levels/rooftops.h"
 #include "content/levels/waterfall.h"
 #include "content/levels/windmill.h"
@@ -26,11 +28,12 @@ void AddMatchObjects(Level& layout) {
 
 }  // namespace
 
-void RegisterLevelScene(LevelName level, void (*addBackdrop)()) {
+void RegisterLevelScene(LevelName level, void (*addBackdrop)(), void (*finish)(Level&)) {
     const std::string scene = GameState::GetLevelSceneName(level);
     Scenes::Register(scene, [=] {
         addBackdrop();
         Level& layout = BuildLevelFromMap(scene);
+        if (finish) finish(layout);
         AddMatchObjects(layout);
         AddAnimator(layout.SceneObject())
             .Clip("Begin")
@@ -48,6 +51,8 @@ void RegisterLevels() {
     RegisterPyramid();
     RegisterCrumblingBridge();
     RegisterWindmill();
+    RegisterBlankLevel();
+    RegisterRollerCoaster();
 }
 
 }  // namespace tarnwick

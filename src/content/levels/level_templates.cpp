@@ -99,11 +99,7 @@ void BuildThorns(GameObject& root) {
 
 void BuildStart(GameObject& root) {
     const Rect area = AreaOf(root);
-    const Vec2 first{area.min.x + 0.6f, area.min.y};
-    const Vec2 last{area.max.x - 0.6f, area.min.y};
-    root.AddChild("Start Point", first);
-    root.AddChild("Start Point 2", last);
-    AddSpectatorSpots(root, first, last);
+    AddStartLine(root, {area.min.x, area.max.x}, area.min.y);
 
     // Ordinary pieces overlook StartProtection, which only turns away other starts.
     AddKeepClearZone(root, "Keep Clear", area, Tag::Start | Tag::NoPlace);
@@ -118,16 +114,7 @@ void BuildGoal(GameObject& root) {
     root.AddComponent<Rigidbody>(BodyType::Kinematic);  // tells a character that this goal is no goal block
     AddBoxTrigger(root, {0.9f, 2.8f}, {0, 1.45f});
     AddKeepClearZone(root, "Keep Clear", {{-0.5f, 0}, {0.5f, 3}}, Tag::NoPlace);
-    AddSpectatorSpots(root, {-1.4f, 0}, {1.4f, 0});
-
-    GameObject& cloth = AddSprite(root, "levels/common#flag", {0.04f, 2.2f}, sorting::kBackground1).SceneObject();
-    AddSprite(root, "levels/common#pole", {0, 0}, sorting::kBackground1, 1);
-    AddAnimator(root)
-        .Clip("Wave", 1.6f)
-        .Loop()
-        .On(cloth)
-        .ScaleX({{0, 1}, {0.5f, 0.9f}, {1.1f, 1.03f}, {1.6f, 1}}, Ease::InOut)
-        .Rotation({{0, 0}, {0.6f, -2.5f}, {1.2f, 1.5f}, {1.6f, 0}}, Ease::InOut);
+    AddGoalFlag(root, sorting::kBackground1);
 }
 
 void BuildPit(GameObject& root) {
@@ -252,6 +239,26 @@ void BuildLevel(GameObject& root) {
 }  // namespace
 
 Collider& AddGroundCollider(GameObject& root, Tag tags) { return AddOutlineCollider(root, tags, layers::kFixed); }
+
+void AddStartLine(GameObject& root, Vec2 fromTo, float ground) {
+    const Vec2 first{fromTo.x + 0.6f, ground};
+    const Vec2 last{fromTo.y - 0.6f, ground};
+    root.AddChild("Start Point", first);
+    root.AddChild("Start Point 2", last);
+    AddSpectatorSpots(root, first, last);
+}
+
+void AddGoalFlag(GameObject& root, const char* sortingLayer) {
+    AddSpectatorSpots(root, {-1.4f, 0}, {1.4f, 0});
+    GameObject& cloth = AddSprite(root, "levels/common#flag", {0.04f, 2.2f}, sortingLayer).SceneObject();
+    AddSprite(root, "levels/common#pole", {0, 0}, sortingLayer, 1);
+    AddAnimator(root)
+        .Clip("Wave", 1.6f)
+        .Loop()
+        .On(cloth)
+        .ScaleX({{0, 1}, {0.5f, 0.9f}, {1.1f, 1.03f}, {1.6f, 1}}, Ease::InOut)
+        .Rotation({{0, 0}, {0.6f, -2.5f}, {1.2f, 1.5f}, {1.6f, 0}}, Ease::InOut);
+}
 
 Collider& AddZone(GameObject& root, Tag tags, int layer) {
     Collider& zone = AddOutlineCollider(root, tags, layer);

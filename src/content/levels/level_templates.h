@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "game/character/tag_comparer.h"
 
 namespace tarnwick {
@@ -20,5 +21,11 @@ Level& BuildLevelFromMap(std::string_view name);
 Collider& AddGroundCollider(GameObject& root, Tag tags = Tag::Solid);
 /// Makes it a trigger.
 Collider& AddZone(GameObject& root, Tag tags, int layer);
+
+/// The two ends of a start line on `ground` between the x of `fromTo`, and the spots where runners wait beside it:
+/// the children "Start Point", "Start Point 2" and "Spectators" that a level's markers name.
+void AddStartLine(GameObject& root, Vec2 fromTo, float ground);
+/// A waving flag whose pole stands on the origin, with the spots of those who reached it below "Spectators".
+void AddGoalFlag(GameObject& root, const char* sortingLayer);
 
 }  // namespace tarnwick

@@ -16,7 +16,9 @@
 #include "game/blocks/duck_tape_hide.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/rotate_lights.h"
+#include "game/character/character.h"
 #include "game/frame/layers.h"
+#include "game/character/character.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,9 @@
 #include "game/cursors/cursor_templates.h"
 #include "game/frame/layers.h"
 #include "game/hub/treehouse_button.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/party/challenge_scoreboard.h"
+#include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
 
@@ -140,6 +142,24 @@ Kind& AddBoardButton(GameObject& sheet, const std::string& name, const std::stri
     return button;
 }
 
+/// The ribbon that celebrates a new best or a level record once the tally ends; it pops in while "Record" is on.
+void AddRecordBanner(ChallengeScoreboard& board, GameObject& sheet) {
+    GameObject& banner = kit::Card(sheet, "Record", Placement::Corner(align::kTopLeft, {312, -114}, {236, 66})).SceneObject();
+    AddImage(banner, "Star", "ui/icons#star", Placement::Corner(align::kLeft, {6, 0}, {34, 34}), kit::kYellow);
+    board.NewRecordText = kit::Paragraph(kit::Label(banner, "Empty", 24, Placement::Fill({42, 4, 8, 6})));
+    board.NewRecordText->SetEnabled(false);
+    board.NewRecordAnimator = AddAnimator(banner, Animator::Timing::Unscaled)
+        .Clip("Hidden").Scale({{0, 0}})
+        .To("Popping", {when::On("Record")})
+        .Clip("Popping", 0.45f).Scale({{0, 0}, {0.3f, 1.15f}, {0.45f, 1}}, Ease::Back).Rotation({{0, -8}, {0.45f, 0}})
+        .Then("Shown")
+        .Clip("Shown").Scale({{0, 1}})
+        .To("Hidden", {when::Off("Record")});
+}
+
+/// The star keeps the level among the favourites; its icon and caption carry the state, not its plate.
+void AddFavourite(ChallengeScoreboard& board, GameObject& buttons);
+
 void AnimateBoard(ChallengeScoreboard& board, GameObject& slide, Image& shade) {
     constexpr float kAbove = 760;
     AddAnimator(board.SceneObject(), Animator::Timing::Unscaled)
@@ -163,6 +183,16 @@ void AnimateBoard(ChallengeScoreboard& board, GameObject& slide, Image& shade) {
         .On(slide).Y({{0, 0}, {0.35f, kAbove}}, Ease::In).Rotation({{0, 0}, {0.35f, 5}}, Ease::In)
         .Event(0.35f, board, &ChallengeScoreboard::FinishedHiding)
         .Then("Hidden");
+}
+
+void AddFavourite(ChallengeScoreboard& board, GameObject& buttons) {
+    auto& star = AddBoardButton<FavouriteButton>(buttons, "Favourite", "Challenge/Board/Favourite", "star",
+                                                 kit::Tone::Cream, -380);
+    star.image = star.SceneObject().FindChild("Face/Icon")->GetComponent<Image>();
+    star.filledStar = star.EmptyStar = Sprite("ui/icons#star");
+    star.DefaultColour = kit::kMuted;
+    star.ClickedColour = Color::Hex(0xd08a00);
+    board.Favourite = star;
 }
 
 }  // namespace challenge_board
@@ -195,12 +225,17 @@ void BuildChallengeScoreboard(GameObject& root) {
     kit::Label(ribbon, "Challenge/Board/Title", 40, Placement::Fill({34, 6, 34, 16}));
     AddResult(board, sheet);
     AddLeaderboard(board, sheet);
+    AddRecordBanner(board, sheet);
 
     GameObject& buttons = AddRect(sheet, "Buttons", Placement::Bottom(62, 26));
     board.Retry = AddBoardButton<RetryButton>(buttons, "Retry", "Challenge/Board/Retry", "refresh", kit::Tone::Teal, -130);
     board.Retry->Scoreboard = board;
     board.Treehouse = AddBoardButton<TreehouseButton>(buttons, "Treehouse", "Challenge/Board/Treehouse", "back",
                                                      kit::Tone::Cream, 130);
+    AddFavourite(board, buttons);
+    auto& share = AddBoardButton<GenericButton>(buttons, "Share", "Challenge/Board/Share", "globe", kit::Tone::Cream, 380);
+    share.OnClick.Connect(board, &ChallengeScoreboard::OnClickChallengeShare);
+    board.Share = share;
     AnimateBoard(board, slide, shade);
 }
 

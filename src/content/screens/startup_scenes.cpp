@@ -3,6 +3,8 @@
 #include "content/content.h"
 #include "content/effects/smoke.h"
 #include "content/items/item_table.h"
+#include "content/levels/blank_level.h"
+#include "content/party/twitch_voting.h"
 #include "content/save/unlock_library.h"
 #include "content/screens/kit.h"
 #include "content/screens/windows.h"
@@ -156,10 +158,12 @@ void AddRunLongObjects() {
     AddSmokePool();
     GameObject::Create("Sound Listener").AddComponent<RegisterListeners>();
     AddUnlockLibrary();
+    AddBackgroundLibrary();
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();
     GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
     GameObject::Create("BillboardManager").AddComponent<BillboardManager>();
+    AddTwitchChatController();
     AddCommonTips();
 }
 

@@ -7,12 +7,16 @@
 #include "content/screens/tablet_kit.h"
 #include "content/screens/tablet_lobby_page.h"
 #include "content/screens/tablet_preset_overlay.h"
+#include "content/screens/tablet_share_pages.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/image.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/browser/tablet_online_players_screen.h"
@@ -20,6 +24,7 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
 #include "game/frame/level_name.h"
+#include "game/input/ui_setting_panel_window.h"
 #include "game/tablet/audio_group_touch.h"
 #include "game/tablet/help_tips_moblie_controller.h"
 #include "game/tablet/mobile_block_controls.h"
@@ -45,11 +50,15 @@
 #include "game/tablet/tablet_slider_button.h"
 #include "game/tablet/tablet_stat_data.h"
 #include "game/tablet/tablet_stats_screen.h"
+#include "game/tablet/tablet_styled_object.h"
+#include "game/tablet/tablet_simple_animator.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_toggle_button_group.h"
 #include "game/tablet/tablet_toggles.h"
 #include "game/tablet/tablet_treehouse_menu_home.h"
+#include "game/tablet/tablet_twitch_options_screen.h"
 #include "game/tablet/ui_compatibility.h"
+#include "sdk/outside_links.h"
 
 namespace tarnwick {
 namespace {
@@ -117,7 +126,7 @@ void GoesTo(TabletButton& key, Tablet& tablet, Ref<TabletScreen> screen) {
 }
 
 struct Screens {
-    Ref<TabletScreen> rules, options, help, quit, players, stats, lobby;
+    Ref<TabletScreen> rules, options, help, quit, players, stats, lobby, streaming, saveAndShare, loadedLevel;
 };
 
 /// Only in an online session, where there are players to kick, mute or report.
@@ -144,6 +153,10 @@ void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens, boo
     }
     GoesTo(HomeKey(keys, "Options", "Tablet/Options", "ui/tablet#gear", ButtonType::Transparent), tablet,
            screens.options);
+    if (screens.streaming) {
+        GoesTo(HomeKey(keys, "Streaming", "Tablet/Streaming", "ui/icons#broadcast", ButtonType::Transparent), tablet,
+               screens.streaming);
+    }
     GoesTo(HomeKey(keys, "Help", "Tablet/Help", "ui/tablet#question", ButtonType::Transparent), tablet, screens.help);
     HomeKey(keys, "Quit", "Tablet/Quit", "ui/tablet#door", ButtonType::Transparent)
         .OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.OpenQuitMenu(); });
@@ -221,8 +234,21 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     pauseHome.modifiersButton =
         HomeKey(pause, "Modifiers", "Modifiers/ModifiersTitle", "ui/tablet#dice", ButtonType::Transparent);
     pauseHome.modifiersButton->OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.GotoModifiers(); });
+    if (screens.saveAndShare) {
+        pauseHome.saveShareButton =
+            HomeKey(pause, "SaveShare", "Snapshot/SaveShareTitle", "ui/sharing#save", ButtonType::Transparent);
+        GoesTo(*pauseHome.saveShareButton, tablet, screens.saveAndShare);
+    }
+    if (screens.loadedLevel) {
+        pauseHome.loadedLevelButton =
+            HomeKey(pause, "LoadedLevel", "Snapshot/LoadedLevelTitle", "ui/sharing#level", ButtonType::Transparent);
+        GoesTo(*pauseHome.loadedLevelButton, tablet, screens.loadedLevel);
+    }
     AddPlayersKey(pause, tablet, screens);
     AddCommonKeys(pause, tablet, screens, false);
+    // A level's page has as many keys as the tree house's online.
+    pause.GetComponent<StackLayout>()->spacing = 3;
+    for (const auto& key : pause.Children()) UiRect::Of(*key).SetHeight(49);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
     dialogs.startingSubdialog = sidebar.mainmenuHomePage;
 }
@@ -646,6 +672,24 @@ void BuildDisplayPage(GameObject& pages, TabletOptionsScreen& screen) {
                     OptionLine{"Quality", "Options/Options/Quality", TabletRule::OptionQuality}});
 }
 
+/// The touch stick's line, and beside it the key to the editor of where the other touch buttons sit.
+void AddTouchControlsRow(GameObject& body, TabletOptionsScreen& screen) {
+    GameObject& row = AddRect(body, "TouchControls", Placement::Sized(580, 52));
+    AddRow(row, 8, align::kLeft);
+    TabletButton* stickKey = nullptr;
+    TabletTextLabel& stick = tablet_kit::SettingLine(row, "TouchStick", "Tablet/TouchStick", &stickKey);
+    UiRect::Of(*stick.SceneObject().Parent()->Parent()).SetSize({392, 52});
+    UiRect::Of(stick.SceneObject()).SetPlacement(Placement::Fill({168, 4, 44, 6}));
+    UiRect::Of(*stickKey->SceneObject().FindChild("Name")).SetPlacement(Placement::Fill({20, 4, 220, 6}));
+    screen.lines.emplace_back(TabletRule::OptionControl, stick);
+    stickKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OnClickNextValue(TabletRule::OptionControl); });
+
+    TabletButton& layoutKey =
+        Key(row, "TouchLayout", "Tablet/TouchLayout", Placement::Sized(180, 52), ButtonType::Simple);
+    layoutKey.SceneObject().AddComponent<UISettingButton>();
+    layoutKey.OnClick.Connect(screen, [](Ref<PickCursor>) { UISettingButton::UISettingButtonDown(); });
+}
+
 /// Other players and the touch controls. Each of these few values is stepped by a press, but the idle time, which the
 /// rule dialog chooses.
 void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
@@ -660,12 +704,19 @@ void BuildOnlinePage(GameObject& pages, TabletOptionsScreen& screen) {
          {OptionLine{"CameraFollows", "Network/CameraFollows", TabletRule::OnlineSettingsCameraFollows},
           OptionLine{"NameDisplay", "Network/NameDisplay", TabletRule::OnlineSettingsNameDisplay},
           OptionLine{"ChatAndEmotes", "Network/ChatAndEmotes", TabletRule::OnlineSettingsEmotes},
-          OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle},
-          OptionLine{"TouchStick", "Tablet/TouchStick", TabletRule::OptionControl}}) {
+          OptionLine{"CrossPlatform", "Options/CrossPlatformPlay", TabletRule::CrossPlatformToggle}}) {
         TabletButton* key = nullptr;
         screen.lines.emplace_back(option.rule, tablet_kit::SettingLine(body, option.name, option.term, &key));
-        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) { screen.OnClickNextValue(rule); });
+        key->OnClick.Connect(screen, [&screen, rule = option.rule](Ref<PickCursor>) {
+            // The stick's two ways are worth a choice with their names rather than a press that flips between them.
+            if (rule == TabletRule::OptionControl) {
+                screen.OpenModalOverlay(rule);
+            } else {
+                screen.OnClickNextValue(rule);
+            }
+        });
     }
+    AddTouchControlsRow(body, screen);
     TabletButton* shieldKey = nullptr;
     TabletTextLabel& shield = tablet_kit::SettingLine(body, "TouchShield", "Tablet/MenusShieldTouch", &shieldKey);
     auto& compatibility = shield.SceneObject().AddComponent<UICompatibility>();
@@ -741,6 +792,74 @@ void BuildOptionsScreen(Parts& parts, TabletModalOverlay& modal) {
     BuildKeysPage(pages, screen);
     BuildDisplayPage(pages, screen);
     BuildOnlinePage(pages, screen);
+}
+
+/// Voting by a stream's viewers: the host's switches and channel, or a note that only the host has them.
+void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
+    auto& screen = AddScreen<TabletTwitchOptionsScreen>(parts, "StreamingScreen");
+    modal.twitchScreen = screen;
+    tablet_kit::Header(screen, "Options/Twitch/Title");
+    GameObject& body = AddRect(screen.SceneObject(), "Body", {{0.5f, 1}, {0.5f, 1}, align::kTop, {0, -92}, {640, 470}});
+    auto& toggler = body.AddComponent<TwitchSettingsVisibilityToggler>();
+    GameObject& settings = AddRect(body, "Settings", Placement::Fill());
+    AddColumn(settings, 10, align::kTop);
+    toggler.settingsPane = settings;
+
+    TabletButton* votingKey = nullptr;
+    screen.votingEnabledValue = tablet_kit::SettingLine(settings, "Voting", "Options/Twitch/Enable Twitch Voting", &votingKey);
+    votingKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchVotingEnabled); });
+
+    Image& channelLine = AddImage(settings, "Channel", "ui/tablet#line", Placement::Sized(580, 64));
+    auto& group = channelLine.SceneObject().AddComponent<TabletDisableGroup>();
+    screen.channelNameDisableGroup = group;
+    Label(channelLine.SceneObject(), "Name", "Network/Twitch Channel Name", tablet_kit::kTextSize - 2,
+          Placement::Fill({20, 4, 330, 4}))
+        .GetComponent<Text>()
+        ->alignment = align::kLeft;
+    Image& well = kit::Well(channelLine.SceneObject(), "Field", Placement::Corner(align::kRight, {-58, 0}, {260, 48}));
+    well.takesPointer = true;
+    auto& fieldKey = well.SceneObject().AddComponent<TabletButton>();
+    fieldKey.buttonType = ButtonType::Invisible;
+    fieldKey.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickChannelNameInput(cursor); });
+    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({12, 6, 12, 6}));
+    window.AddComponent<ClipMask>();
+    InputField& field = AddInputField(window, tablet_kit::kTextSize - 2, {0, 0, 0, 0});
+    field.followsPointer = false;
+    field.characterLimit = 25;
+    field.label->color = kit::kPlum;
+    field.placeholder->color = kit::kMuted;
+    screen.channelNameField = field;
+    screen.channelNameBackground = well;
+    auto& fader = well.SceneObject().AddComponent<TabletSimpleAnimator>();
+    fader.targetImage = well;
+    screen.channelNameInputAnimator = fader;
+    const Placement markPlace = Placement::Corner(align::kRight, {-12, 0}, {36, 36});
+    const auto mark = [&](std::string name, const char* icon, Color color) -> GameObject& {
+        GameObject& holder = AddRect(channelLine.SceneObject(), std::move(name), markPlace);
+        kit::Icon(holder, icon, Placement::Fill(), color);
+        return holder;
+    };
+    screen.successMark = mark("Joined", "check", kit::kTeal);
+    screen.crossMark = mark("Refused", "close", kit::kPink);
+    screen.ellipsisMark = mark("Joining", "ellipsis", kit::kMuted);
+    screen.successText = Label(settings, "Connection", "Options/Twitch/Awaiting Valid Channel", tablet_kit::kSmallTextSize,
+                               Placement::Sized(580, 32), TabletTextLabel::LabelType::Subtitle);
+
+    TabletButton* chatKey = nullptr;
+    TabletTextLabel& chat = tablet_kit::SettingLine(settings, "Chat", "Options/Twitch/Show Twitch Chat", &chatKey);
+    screen.chatDisplayValue = chat;
+    chatKey->OnClick.Connect(screen, [&screen](Ref<PickCursor>) { screen.OpenModalOverlay(TabletRule::TwitchChatDisplay); });
+    toggler.settingsToHideIfVotingOff = {channelLine.SceneObject(), screen.successText->SceneObject(), chat.SceneObject()};
+    if (outside_links::Link{"links.partyBoxVoting"}.IsSet()) {
+        TabletButton* pageKey = nullptr;
+        tablet_kit::SettingLine(settings, "Page", "Options/Twitch/How It Works", &pageKey).SetTerm("Tablet/Open");
+        pageKey->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPartyBoxURL(cursor); });
+    }
+
+    TabletTextLabel& hostOnly = Label(body, "HostOnly", "Options/Twitch/Host Only", tablet_kit::kTextSize,
+                                      Placement::Fill({30, 40, 30, 200}));
+    toggler.hostOnlyPane = hostOnly.SceneObject();
+    hostOnly.SceneObject().SetActive(false);
 }
 
 struct RuleLine {
@@ -1218,7 +1337,8 @@ Ref<TabletScreen> ScreenOf(const Tablet& tablet) {
     return nullptr;
 }
 
-void BuildTablet(GameObject& root) {
+/// In a level the tablet also has the level's own screens.
+void BuildTablet(GameObject& root, bool inLevel) {
     AddWorldCanvas(root, kScreenSize, 48, sorting::kUI1, -290);
     auto& tablet = root.AddComponent<Tablet>();
     tablet.defaultScheme = tablet_kit::AddScheme(root);
@@ -1247,12 +1367,14 @@ void BuildTablet(GameObject& root) {
     BuildRulesScreen(parts, *tablet.modalOverlay);
     BuildPresetOverlay(presetLayer, tablet);
     BuildOptionsScreen(parts, *tablet.modalOverlay);
+    BuildStreamingScreen(parts, *tablet.modalOverlay);
     BuildHelpScreen(parts);
     BuildQuitScreen(parts);
     BuildStatsScreen(parts);
     Screens targets{tablet.rulesScreen, ScreenOf<TabletOptionsScreen>(tablet), ScreenOf<TabletHelpScreen>(tablet),
                     tablet.quitScreen};
     targets.stats = ScreenOf<TabletStatsScreen>(tablet);
+    targets.streaming = ScreenOf<TabletTwitchOptionsScreen>(tablet);
     if (const Template playersTemplate = Templates::Find("Tablet/OnlinePlayersScreen")) {
         GameObject& screen = Instantiate(playersTemplate, tablet.transitionBottomLayer);
         auto& players = *screen.GetComponent<TabletOnlinePlayersScreen>();
@@ -1269,6 +1391,12 @@ void BuildTablet(GameObject& root) {
             players, [&players](Ref<PickCursor>) { players.OpenModalOverlay(TabletRule::PlayerReportReason); });
     }
     targets.lobby = BuildLobbyOptionsScreen(tablet, *tablet.modalOverlay);
+    if (inLevel) {
+        BuildSaveAndShareScreen(tablet);
+        targets.saveAndShare = tablet.tabletScreens.back();
+        BuildLoadedLevelScreen(tablet);
+        targets.loadedLevel = tablet.tabletScreens.back();
+    }
     BuildSidebar(sidebarLayer, tablet, targets);
 
     for (const auto& widget : root.GetComponentsInChildren<TabletStyledObject>(Search::IncludeInactive)) {
@@ -1284,7 +1412,10 @@ void BuildTablet(GameObject& root) {
 
 void RegisterTabletPage() {
     // The book raises the same tablet in every place, and the tablet suits itself to the place.
-    for (const char* name : {"MainMenuTablet", "RuleTablet", "PauseTablet"}) Templates::Register(name, BuildTablet);
+    for (const char* name : {"MainMenuTablet", "RuleTablet"}) {
+        Templates::Register(name, [](GameObject& root) { BuildTablet(root, false); });
+    }
+    Templates::Register("PauseTablet", [](GameObject& root) { BuildTablet(root, true); });
 }
 
 }  // namespace tarnwick

@@ -87,6 +87,24 @@ int Device::Begin(Sheet& sheet) {
 
 Sheet& Device::PlainSheet() { return batchSheet && batchSheet->isAtlasPage ? *batchSheet : atlas.AnyPage(); }
 
+Sheet& Device::MultiplySheet() {
+    if (!multiply) {
+        multiply = Sheet::Plain(*renderer, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_COLOR,
+                                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
+    }
+    return *multiply;
+}
+
+Sheet& Device::BrightenSheet() {
+    if (!brighten) {
+        brighten = Sheet::Plain(*renderer, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE,
+                                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD));
+    }
+    return *brighten;
+}
+
 void Device::AddVertex(Vec2 position, Vec2 uv, Color color) {
     vertices.push_back({{position.x, static_cast<float>(targetSize.y) - position.y},
                         {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)},

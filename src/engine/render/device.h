@@ -36,6 +36,9 @@ public:
     int Begin(Sheet& sheet);
     /// A sheet that is white at `kPlainUv`; if possible, the one that the batch already uses.
     Sheet& PlainSheet();
+    /// White sheets whose vertex colours multiply what lies under them, and add it to itself times the colour.
+    Sheet& MultiplySheet();
+    Sheet& BrightenSheet();
     /// `color` is premultiplied.
     void AddVertex(Vec2 position, Vec2 uv, Color color);
     void AddTriangle(int a, int b, int c);
@@ -52,6 +55,7 @@ private:
     void Flush();
 
     std::unique_ptr<Sheet> scratch;
+    std::unique_ptr<Sheet> multiply, brighten;
     Int2 targetSize;
     Sheet* batchSheet = nullptr;
     std::vector<SDL_Vertex> vertices;

@@ -227,6 +227,33 @@ void Painter::FillPolygon(std::span<const Vec2> points, std::span<const Color> c
     AddStrips(first, count, 2, true);
 }
 
+void Painter::Light(std::span<const Vec2> points, std::span<const Color> colors, std::span<const int> triangles,
+                    LightBlend blend) {
+    if (!inDepthRange || points.size() < 3) return;
+    const auto addMesh = [&](Sheet& sheet, auto colorOf) {
+        const int first = device.Begin(sheet);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            device.AddVertex(localToScreen.Point(points[i]), Device::kPlainUv, colorOf(colors[i]));
+        }
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            device.AddTriangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+        }
+    };
+    if (blend == LightBlend::Add) {
+        // With no alpha a premultiplied colour adds itself, and stays in the batch of plain fills.
+        addMesh(device.PlainSheet(), [](Color c) { return Color{Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), 0}; });
+        return;
+    }
+    // A vertex colour ends at 1: what lies above it is a second pass that adds the target times the rest.
+    addMesh(device.MultiplySheet(), [](Color c) { return Color{Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), 1}; });
+    const bool brightens = std::any_of(colors.begin(), colors.end(),
+                                       [](Color c) { return std::max({c.r, c.g, c.b}) > 1.004f; });
+    if (brightens) {
+        addMesh(device.BrightenSheet(),
+                [](Color c) { return Color{Clamp01(c.r - 1), Clamp01(c.g - 1), Clamp01(c.b - 1), 1}; });
+    }
+}
+
 void Painter::Stroke(std::span<const StrokePoint> points, bool closed) {
     if (!inDepthRange || points.size() < 2) return;
     path.clear();

@@ -57,6 +57,15 @@ public:
     void FillPolygon(std::span<const Vec2> points, std::span<const Color> colors, std::span<const int> triangles);
     void Stroke(std::span<const StrokePoint> points, bool closed);
 
+    /// How light meets what is drawn already.
+    enum class LightBlend {
+        Add,       // adds each point's colour
+        Multiply,  // scales by each point's colour; channels from 1 to 2 brighten
+    };
+    /// Triangles of light with a colour at each point, and no smoothed edge: a light fades out by its colours.
+    void Light(std::span<const Vec2> points, std::span<const Color> colors, std::span<const int> triangles,
+               LightBlend blend);
+
 private:
     /// `artPixel` is the local size of one pixel of the art.
     AtlasRegion RegionFor(Sprite sprite, const Rect& rect, Vec2 artPixel, const Paint& paint);

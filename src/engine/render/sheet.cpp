@@ -19,6 +19,17 @@ SDL_BlendMode Sheet::BlendMode() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+std::unique_ptr<Sheet> Sheet::Plain(SDL_Renderer& renderer, SDL_BlendMode mode) {
+    auto sheet = std::make_unique<Sheet>(renderer, Int2{4, 4}, Use::Pictures);
+    Bitmap white(4, 4);
+    std::fill(white.Bytes().begin(), white.Bytes().end(), std::uint8_t{255});
+    sheet->Upload(white, {0, 0}, false);
+    if (SDL_SetTextureBlendMode(sheet->Get(), mode) != 0) {
+        Log::Warning("The graphics device cannot blend light: {}", SDL_GetError());
+    }
+    return sheet;
+}
+
 void Sheet::Upload(const Bitmap& picture, Int2 corner, bool rim) {
     if (picture.Empty()) return;
     const int margin = rim ? 1 : 0;

@@ -16,6 +16,8 @@ public:
     Sheet(SDL_Renderer& renderer, Int2 size, Use use);
 
     static SDL_BlendMode BlendMode();
+    /// A small white sheet for plain colours blended in `mode`, whatever it keeps of the target's alpha.
+    static std::unique_ptr<Sheet> Plain(SDL_Renderer& renderer, SDL_BlendMode mode);
 
     /// `corner` counts from the top left. With `rim`, the picture's edge is repeated one pixel outwards, so that
     /// filtering never reaches a neighbour.

@@ -89,6 +89,15 @@ std::vector<std::string> GetAllLanguages() {
     return names;
 }
 
+std::string GetTranslationIn(std::string_view language, std::string_view term) {
+    for (Language& candidate : languages) {
+        if (candidate.name != language) continue;
+        const std::string* text = candidate.Find(term);
+        return text ? *text : std::string();
+    }
+    return {};
+}
+
 std::string CurrentLanguage() { return std::string(Current().name); }
 std::string CurrentLanguageCode() { return std::string(Current().code); }
 

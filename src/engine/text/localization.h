@@ -22,6 +22,9 @@ bool HasTerm(std::string_view term);
 
 std::vector<std::string> GetAllLanguages();
 
+/// The term's text in the named language alone: empty where that language has none, or the name is unknown.
+std::string GetTranslationIn(std::string_view language, std::string_view term);
+
 /// The system locale's language until another is set; English when we have no table for that.
 std::string CurrentLanguage();
 std::string CurrentLanguageCode();

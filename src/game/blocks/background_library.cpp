@@ -9,7 +9,9 @@ BackgroundLibrary& BackgroundLibrary::Instance() {
 
 void BackgroundLibrary::Awake() {
     if (!instance) instance = this;
-    if (instance != this) Destroy(SceneObject());
+    if (instance != this) return Destroy(SceneObject());
+    // The one library lasts for the run, whichever scene made it.
+    SceneObject().MakePersistent();
 }
 
 Template BackgroundLibrary::GetBackground(BackgroundType type) const {

@@ -49,6 +49,11 @@ void Level::Start() {
     }
 }
 
+// The tune that the blank level's mode chose is heard nowhere else, the menus' included.
+void Level::OnDestroy() {
+    if (thisLevelis == LevelName::BLANKLEVEL) Audio::SetState("Menus", "");
+}
+
 float Level::ComputedTotalArea() const {
     return BlankLevelBoundsAllowed() ? GetBlankLevelBounds().Width() * GetBlankLevelBounds().Height() : TotalArea;
 }

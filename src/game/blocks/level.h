@@ -86,6 +86,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     bool IsPlayedWithinMarkers() const;
 
     std::vector<Marker> ZoomedOutCameraTargets;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/collections.h"
+#include "game/browser/level_types.h"
 
 namespace tarnwick {
 
-/// A level as the browser lists it.
-// TODO(browser): the fields after the author's.
+/// A level as the terminal lists it: a file of this device, or a level that somebody shared.
 struct FeaturedLevelData {
     std::string name;
     std::string authorName;
@@ -17,11 +18,39 @@ struct FeaturedLevelData {
     OrderedMap<std::string, std::string> authorPlatformIds;
     /// The share code; empty for a local level.
     std::string code;
+    int playCount = 0;
+    int getCount = 0;
+    std::int64_t timestamp = 0;
+    /// 1 when the player likes it.
+    int myVote = 0;
+    /// Likes.
+    int rating = 0;
+    bool isPublished = false;
+    LevelTypes levelType = LevelTypes::Versus;
+    int attemptedPlayers = 0;
+    int successfulPlayers = 0;
     /// Finished share of attempts, 0 to 1; and the counters that the boards keep.
     float completionRate = 0;
     int attempts = 0;
     int successes = 0;
     int shareCount = 0;
+    bool archived = false;
+    bool hasMods = false;
+    bool isLocal = false;
+    /// A local level's file name without ".snapshot", its type suffix kept: two files may share a display name, and
+    /// each entry acts on the file it was listed from.
+    std::string fileName;
+    std::string cover;
+    std::string versionId;
+    bool isSubscribed = false;
+    bool isLiked = false;
+    /// "2026-12-29": the day of the last update.
+    std::string updateTime;
+    int faveCount = 0;
+
+    /// "-" before anybody tried it; otherwise hard, medium or easy by the share of attempts that finished.
+    std::string DifficultyString() const;
+    int CompletionPercentage() const;
 };
 
 }  // namespace tarnwick

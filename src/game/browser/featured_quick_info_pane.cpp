@@ -1,13 +1,232 @@
 #include "game/browser/featured_quick_info_pane.h"
 
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/browser/pickable_build_button.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/browser/underground_computer.h"
 #include "game/frame/gf_log.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/party/highscore_display_entry.h"
+#include "game/services/billboard_manager.h"
+#include "game/snapshots/quick_saver.h"
+#include "sdk/quib_login.h"
 
 namespace tarnwick {
+namespace {
+
+using TimeData = ChallengeScoreboard::ChallengeTimeData;
+constexpr const char* kNoTime = "--:--.--";
+
+int ReadInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+void Set(const Ref<Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+std::string TypeTerm(LevelTypes type) {
+    switch (type) {
+        case LevelTypes::Versus: return Translate("InLobby/PartyText");
+        case LevelTypes::Challenge: return Translate("InLobby/ChallengeModeButtonText");
+        case LevelTypes::Any: break;
+    }
+    return Translate("Inventory/None");
+}
+
+GameMode SuggestedMode(LevelTypes type) {
+    switch (type) {
+        case LevelTypes::Versus: return GameMode::PARTY;
+        case LevelTypes::Challenge: return GameMode::CHALLENGE;
+        case LevelTypes::Any: break;
+    }
+    return UndergroundComputer::quickPlayMode;
+}
+
+std::optional<TimeData> OwnEntry(const std::string& mine, float scale, const TimeData& who) {
+    const auto comma = mine.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    if (ReadInt(std::string_view(mine).substr(0, comma)) == -1) return std::nullopt;
+    TimeData own = who;
+    own.time = static_cast<float>(ReadInt(std::string_view(mine).substr(comma + 1))) / scale;
+    return own;
+}
+
+}  // namespace
+
+TimeData FeaturedQuickInfoPane::ReadBoardEntry(const std::string& member, const std::string& value, float scale) {
+    return ChallengeScoreboard::ReadEntry(member, value, scale);
+}
+
+void FeaturedQuickInfoPane::Show(bool show) {
+    shown = show;
+    SceneObject().SetActive(show);
+    if (!show) {
+        localDeleteEnabled = false;
+        boardsFor.clear();
+    }
+}
+
+void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
+    const FeaturedLevelData& level = widget.featuredLevelData;
+    if (levelInfoColumn) levelInfoColumn->SetActive(true);
+    if (highScoreColumn) highScoreColumn->SetActive(true);
+    if (localLevelInfoColumn) localLevelInfoColumn->SetActive(false);
+    localDeleteEnabled = false;
+    Set(levelNameText, level.name);
+    Set(levelCodeText, level.code);
+    if (authorNameTag) authorNameTag->Initialize(level, false);
+    Set(levelTypeText, TypeTerm(level.levelType));
+    UndergroundComputer::SuggestQuickPlayMode(SuggestedMode(level.levelType));
+    Set(levelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
+                                               : "UndergroundComputer/ModifiersEnabledNo"));
+    Set(publishedText, level.updateTime.empty() ? Translate("正在审核中")
+                                                : Translate("UndergroundComputer/Stats/Published") + " " + level.updateTime);
+    Set(difficultyText, Translate("UndergroundComputer/Stats/Difficulty") + " " + level.DifficultyString());
+    Set(attemptsText, Translate("UndergroundComputer/Stats/Attempts") + " " + std::to_string(level.attempts));
+    Set(successesText, level.attempts == 0 ? std::string()
+                                           : Translate("UndergroundComputer/Stats/Successes") + " " +
+                                                 std::to_string(level.successes));
+    Set(likesText, Translate("UndergroundComputer/Stats/Likes") + " " + std::to_string(std::max(0, level.rating)));
+    Set(favouritesText, Translate("UndergroundComputer/Stats/Favourites") + " " + std::to_string(std::max(0, level.faveCount)));
+    (void)myLevel;
+    LoadRecords();
+}
+
+void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
+    if (localLevelInfoColumn) localLevelInfoColumn->SetActive(true);
+    if (levelInfoColumn) levelInfoColumn->SetActive(false);
+    if (highScoreColumn) highScoreColumn->SetActive(false);
+    localDeleteEnabled = false;
+    boardsFor.clear();
+    const FeaturedLevelData& level = widget.featuredLevelData;
+    const LevelTypes type = QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);
+    Set(localLevelTypeText, TypeTerm(type));
+    UndergroundComputer::SuggestQuickPlayMode(SuggestedMode(type));
+    Set(localLevelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
+                                                    : "UndergroundComputer/ModifiersEnabledNo"));
+    Set(localLevelCodeText, widget.Code());
+    if (localLevelNameField && localLevelNameField->inputField) {
+        localLevelNameField->inputField->SetValue(widget.SnapshotName(), false);
+        localLevelNameField->inputField->interactable = false;
+    }
+}
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {
     if (ShareText) ShareText->text = std::to_string(shareCount);
     GFLog::Info("分享{}", shareCount);
+}
+
+// The boards
+
+void FeaturedQuickInfoPane::HideAllRankings() {
+    for (Board* board : {&noCoinsBoard, &allCoinsBoard}) {
+        for (std::size_t i = 0; i < board->rows.size(); ++i) {
+            if (board->rows[i]) board->rows[i]->Initialize(static_cast<int>(i) + 1, kNoTime, activeLabelColor, std::nullopt, true);
+        }
+        if (board->ownRow) board->ownRow->Initialize(0, kNoTime, dimmedLabelColor, std::nullopt, true);
+    }
+    if (boardNoticeText) boardNoticeText->SetEnabled(false);
+}
+
+void FeaturedQuickInfoPane::LoadRecords() {
+    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto widget = selected ? selected->Entry() : nullptr;
+    if (!widget || widget->Code().empty()) return;
+    HideAllRankings();
+    if (!BillboardManager::Instance) return;
+    showScoreLoadingSpinner = true;
+    const std::string code = widget->Code();
+    boardsFor = code;
+    const auto& user = QuibLogin::GetUser();
+    const std::string ownId = user ? user->userId : "";
+    const std::string member = user ? user->userId + "_" + user->nick : "";
+    TimeData who;
+    who.playerIds = {ownId};
+    who.playerNames = {user ? user->nick : ""};
+    const Ref<FeaturedQuickInfoPane> self = this;
+    BillboardManager::Instance->GetMapUserScore(
+        code, member,
+        [self, code, who](const MapRankResponse& answer) {
+            // An answer for a level that is no longer selected would fill the wrong boards.
+            if (!self || self->boardsFor != code) return;
+            self->showScoreLoadingSpinner = false;
+            const auto read = [](const auto& board, float scale) {
+                std::vector<TimeData> list;
+                for (const auto& [key, value] : board) {
+                    if (list.size() == kBoardRows) break;
+                    list.push_back(ReadBoardEntry(key, value, scale));
+                }
+                return list;
+            };
+            self->PopulateScoreEntries(read(answer.LbTime, 1000), OwnEntry(answer.MyTime, 1000, who), self->noCoinsBoard);
+            const auto coins = read(answer.LbPoint, 1);
+            self->PopulateScoreEntries(coins, OwnEntry(answer.MyPoint, 1, who), self->allCoinsBoard);
+            if (self->allCoinsBoard.section) self->allCoinsBoard.section->SetActive(!coins.empty());
+        },
+        [self, code](const FailedResponse&) {
+            if (!self || self->boardsFor != code) return;
+            self->showScoreLoadingSpinner = false;
+            if (self->boardNoticeText) self->boardNoticeText->SetEnabled(true);
+            GFLog::Error("地图排行榜拉取失败...");
+        });
+}
+
+void FeaturedQuickInfoPane::PopulateScoreEntries(const std::vector<TimeData>& records, const std::optional<TimeData>& own,
+                                                 Board& board) {
+    const auto usersOf = [](const TimeData& record) {
+        std::vector<UserInfo> users;
+        for (std::size_t i = 0; i < record.playerIds.size(); ++i) {
+            UserInfo user;
+            user.AccountID = record.playerIds[i];
+            user.username = i < record.playerNames.size() ? record.playerNames[i] : "";
+            users.push_back(user);
+        }
+        return users;
+    };
+    if (records.empty()) return;
+    if (board.section) board.section->SetActive(true);
+    for (std::size_t i = 0; i < board.rows.size(); ++i) {
+        if (!board.rows[i]) continue;
+        if (i < records.size()) {
+            board.rows[i]->Initialize(static_cast<int>(i) + 1, HighscoreDisplayEntry::GetTimeString(records[i].time),
+                                      activeLabelColor, usersOf(records[i]), true);
+        } else {
+            board.rows[i]->Initialize(static_cast<int>(i) + 1, kNoTime, activeLabelColor, std::nullopt, true);
+        }
+    }
+    if (!board.ownRow) return;
+    if (own) {
+        board.ownRow->Initialize(0, HighscoreDisplayEntry::GetTimeString(own->time), highlightedScoreColor, usersOf(*own), true);
+    } else {
+        board.ownRow->Initialize(0, kNoTime, activeLabelColor, std::nullopt, true);
+    }
+}
+
+void FeaturedQuickInfoPane::Update() {
+    if (scoreLoadingSpinner) scoreLoadingSpinner->SetActive(showScoreLoadingSpinner);
+    // The picture of the selected level, or of the level in the selected slot.
+    LevelThumbnailCache::Picture picture;
+    const auto selected = PickableBuildButton::SelectedEntry;
+    if (const auto widget = selected ? selected->Entry() : nullptr) picture = widget->Thumbnail();
+    if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::undergroundComputer) {
+        const auto portal = PickableBuildButton::undergroundComputer->GetPortalForSlot(static_cast<int>(selected->ControlsLevelSlot));
+        if (portal) picture = portal->Thumbnail();
+    }
+    for (const auto& image : {localLevelImage, onlineLevelImage}) {
+        if (!image) continue;
+        image->texture = picture;
+        image->SetEnabled(picture != nullptr);
+    }
 }
 
 }  // namespace tarnwick

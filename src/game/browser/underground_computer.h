@@ -1,58 +1,304 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/template.h"
+#include "game/browser/featured_level_data.h"
+#include "game/browser/featured_quick_filter.h"
+#include "game/browser/pickable_build_button.h"
 #include "game/browser/user_info.h"
+#include "game/frame/game_event.h"
+#include "game/frame/game_mode.h"
+#include "game/frame/level_name.h"
+#include "game/hub/snapshot_info.h"
+#include "game/input/input_receiver.h"
+#include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
 
+class Controller;
 class CustomLevelPortal;
+class DropdownMenu;
 class FeaturedQuickInfoPane;
+class LevelUpload;
+class PickCursor;
 class SaveFileData;
+class SnapshotEntry;
 class Text;
+class UGCNameTag;
 
-/// The tree house's level terminal, on the second screen of the hub's rule book. Only the host view uses it: the
-/// device that owns the online room, hosts it, or plays alone. Everywhere else it shows that it is locked.
-// TODO(browser): the browser itself: code entry, pages, filters, the info pane, dialogs and quick play.
-class UndergroundComputer : public Component {
+/// The tree house's level terminal, on the second screen of the hub's rule book. A code typed there finds a shared
+/// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
+/// level chosen goes into one of the hub's custom doors. Only the host view uses it: the device that owns the online
+/// room, hosts it, or plays alone. Everywhere else it shows that it is locked.
+class UndergroundComputer : public Component, public IGameEventListener, public InputReceiver {
 public:
-    /// The hub's custom portals, slot A first.
-    std::vector<Ref<CustomLevelPortal>> slotPortals;
-    /// The code screen of the host view, and the notice that stands in its place elsewhere.
-    Ref<GameObject> codeScreen;
-    Ref<GameObject> lockedNotice;
-    /// One line for each portal, slot A first: the level that stands in it.
-    std::vector<Ref<Text>> slotNames;
+    enum class ViewModes { Grid, List };
+    enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
 
-    Ref<FeaturedQuickInfoPane> quickInfoPane;
+    struct LevelSignSprite {
+        LevelName level = LevelName::FARM;
+        Sprite sprite;
+    };
+    /// The entries of one screen in one view: their slots are the container's children.
+    struct DisplaySlotDef {
+        Template entryPrefab;
+        Ref<GameObject> slotContainer;
+        std::vector<Ref<GameObject>> slots;
+    };
+    struct DisplaySlotPageDef {
+        BuildScreenStates screen = BuildScreenStates::FeaturedLevelTab;
+        DisplaySlotDef grid, list;
+    };
+    /// The browsing state that the next hub's terminal takes up.
+    struct Breadcrumbs {
+        BuildScreenStates selectedTab = BuildScreenStates::LevelCodesTab;
+        int mainDropdownIndex = -1, dateCutoffDropdownIndex = -1, difficultyDropdownIndex = -1,
+            levelTypeDropdownIndex = -1;
+        int pageNumber = 0;
+        std::string localFilename;
+        int showMods = 0;
+    };
 
-    /// This device may not use the terminal.
-    bool computerDisabled = false;
-    /// Requests under way for the terminal.
+    // Kept for the whole run, across hub scenes.
+    static inline ViewModes currentViewMode = ViewModes::Grid;
+    static inline std::optional<Breadcrumbs> lastComputerState;
+    /// Whole seconds of real time at the last online list request.
+    static inline std::int64_t lastRefreshTimestamp = 0;
+    static inline GameMode quickPlayMode = GameMode::FREEPLAY;
+
+    // Pages and slots
+    std::vector<DisplaySlotPageDef> displaySlotDefs;
+    std::vector<FeaturedLevelData> featuredLevelEntries;
+    int totalFeaturedEntries = 0;
+    int firstFeaturedEntryIndex = 0;
+    int autoSelectIndexOnRefresh = -1;
+    std::string autoSelectLevelNameOnRefresh;
+    std::map<BuildScreenStates, int> currentPageNumbers;
+    std::map<BuildScreenStates, int> waitingForFileOperation;
     int loadingOperations = 0;
+    Ref<GameObject> spinnyLoadingThing;
+    Ref<PickableBuildButton> nextButton, prevButton;
+    Ref<Text> pageIndicator;
+    std::vector<std::string> localSaveFilenames;
+    bool refreshingLocalSavesList = false;
 
-    void AddLoadingOperation() { ++loadingOperations; }
-    void RemoveLoadingOperation() { --loadingOperations; }
+    // Code entry
+    Ref<PickableBuildButton> codeEntryField, codeStatusText, codeStatusCheckmark;
+    bool currentCodeValidated = false;
+    bool currentCodeArchived = false;
+    std::string currentCodeAssociatedXml;
+    std::string currentCodeAssociatedName;
+    LevelTypes currentCodeLevelType = LevelTypes::Any;
+    std::optional<UgcSdk::Item> codeEntry;
+    bool codeEntryLiked = false, codeEntryFave = false;
+    int codeEntryLikedCount = -1, codeEntryFaveCount = -1;
+
+    // Portals
+    std::vector<Ref<CustomLevelPortal>> slotPortals;
+    std::vector<Ref<PickableBuildButton>> ComputerSlots;
+    std::vector<LevelSignSprite> levelSignSprites;
+
+    // Tabs
+    Ref<GameObject> tabContainer;
+    std::vector<Ref<PickableBuildButton>> tabs;
+
+    // Filters and search
+    FeaturedLevelTopPanelModes topPanelMode = FeaturedLevelTopPanelModes::QuickFilters;
+    Ref<GameObject> mainRowContainer, mainFilterContainer;
+    LevelTypes currentLevelType = LevelTypes::Challenge;
+    std::optional<SortingFilter> currentFilter;
+    int cutoffDays = 0;
+    float lowerDifficultyBound = 0, upperDifficultyBound = 1;
+    bool allowUnpublished = false;
+    int showMods = 0;
+    Ref<Image> showModsOverlayYesImage, showModsOverlayNoImage;
+    Ref<Text> showModsTipText;
+    Ref<DropdownMenu> mainFilterDropdown, levelTypeDropdown, dateCutoffDropdown, difficultyDropdown;
+    Ref<PickableBuildButton> advancedSearchBox, advancedSearchButton;
+    std::string lastFilteredSearchQuery, lastFilteredSearchQueryResult;
+
+    // Info pane
+    Ref<FeaturedQuickInfoPane> quickInfoPane;
+    bool featuredQuickInfoEnabled = false;
+
+    // Restriction display
+    Ref<GameObject> featuredContentRect, featuredRestrictedMessageRect, featuredNotConnectedMessage;
+    bool hiding_online_content = false;
+
+    /// What the code screen shows besides its buttons, and the notice that stands in the terminal's place elsewhere.
+    Ref<GameObject> codeScreen, lockedNotice;
+
+    bool computerDisabled = false;
+    bool neverOpened = true;
+    Ref<LevelUpload> uploader;
+
+    // ---- underground_computer.cpp: life, screens, input ----
 
     /// The hub calls it once, after it has handed over its portals.
     void Initialize();
-    /// The hub calls it one frame after `Initialize`.
     void OnSelectLevelCodesTab() { UpdateVisibility(); }
     void UpdateVisibility();
+    bool IsInSubmenu() const;
+    void BackOutOfSubmenu(bool autoClosing);
+    void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
+    void MemorizeBreadcrumbs();
+    Ref<PickCursor> GetPickCursorForController(const Controller& controller) const;
+    bool HostView() const;
+    void handleEvent(GameEvent& e) override;
+    void ReceiveEvent(InputEvent& e) override;
 
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
 
-    bool IsInSubmenu() const { return false; }
-    void BackOutOfSubmenu(bool /*autoClosing*/) {}
-    void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
+    // ---- underground_computer_pages.cpp ----
+
+    const DisplaySlotDef* GetCurrentSlotPageDef() const;
+    std::vector<Ref<GameObject>> GetCurrentEntrySlots() const;
+    int SlotCount() const { return static_cast<int>(GetCurrentEntrySlots().size()); }
+    int NumPages() const;
+    int CurrentPage() const;
+    void SetCurrentPage(int page);
+    void ClampCurrentPageNumber();
+    bool ShouldShowPrev() const;
+    bool ShouldShowNext() const;
+    bool ShouldShowPageNumber() const;
+    void UpdatePageIndicator();
+    void AddLoadingOperation() { ++loadingOperations; }
+    void RemoveLoadingOperation() { loadingOperations = std::max(0, loadingOperations - 1); }
+    bool CurrentlyLoading() const { return loadingOperations > 0; }
+    void AddWaitingForFileOperation(BuildScreenStates screen) { ++waitingForFileOperation[screen]; }
+    void RemoveWaitingForFileOperation(BuildScreenStates screen);
+    bool WaitingForFileOperationOnCurrentPage() const;
+    void UpdateFeaturedLevelView(int startIndex);
+    void RefreshCurrentPage();
+    void ClearFeaturedLevelPage();
+    void TryRefreshCurrentScreen();
+    void OnClickPrev();
+    void OnClickNext();
+    void OnSelectEntry(Ref<PickableBuildButton> button);
+    void OnSelectLevelSlot(Ref<PickableBuildButton> button);
+    void ShowQuickLevelInfo(Ref<SnapshotEntry> widget);
+    bool ShowingEmptyPage() const;
+    bool ShouldShowPublishedMark() const;
+    Ref<PickableBuildButton> ButtonInSlot(int index) const;
+    static std::string TimeToString(std::int64_t seconds);
+    static std::string PluralFromCount(int count, const std::string& singular, const std::string& plural);
+
+    // ---- underground_computer_lists.cpp: the service's lists ----
+
+    /// The service narrows by everything the filter carries.
+    UgcSdk::Search SearchFor(const SortingFilter& filter, int currentPage) const;
+    void SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating, int myVote, bool isFaver,
+                          int faveCount, bool own) const;
+    void RefreshSearch(bool keepPage);
+
+    // ---- underground_computer_filters.cpp ----
+
+    void OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters);
+    void OpenSpecialFilterPage(SpecialFilterType type);
+    void RefreshMainFilter(int gotoPage);
+    void OnClickQuickFilter(const SortingFilter& filter, int forcePage);
+    void SetFeaturedLevelMode(LevelTypes type, bool refreshSearch);
+    void SetFeaturedViewMode(ViewModes mode, bool refreshSearch);
+    void SetShowMods(int value, bool refreshSearch);
+    void OnClickShowModsToggle() { SetShowMods((showMods + 1) % 3, true); }
+    void ActivateAdvancedSearchField(Ref<PickCursor> cursor);
+    void OnAdvancedSearchFieldSubmitted(const std::string& text);
+    void DoAdvancedSearch(const std::string& terms);
+    void OnClickAdvancedSearchErase();
+    static std::string SanitizeSearchQuery(std::string_view text);
+    bool IsTabHighlighted(BuildButtonJobs job) const;
+    void SetTopPanelMode(FeaturedLevelTopPanelModes mode) { topPanelMode = mode; }
+    std::optional<SpecialFilterType> SelectedSpecialFilter() const;
+
+    // ---- underground_computer_codes.cpp: codes, the Recent page and the slots ----
+
+    void ResetCodeEntryStatus();
+    void ActivateCodeEntryField(Ref<PickCursor> cursor);
+    void OnCodeEntryFieldSubmitted(const std::string& code);
+    void PasteCodeFromClipboard();
+    void CopyCodeToClipboard(Ref<PickableBuildButton> button);
+    void PopulateFeaturedLevelEntriesFromRecent(int startIdx);
+    void LoadCurrentRecent(Ref<PickableBuildButton> button, int slot, bool selectEntry,
+                           std::function<void(bool)> onFinish);
+    void LoadCurrentLocalSaveIntoSlot(Ref<PickableBuildButton> button, int slot, bool selectEntry,
+                                      std::function<void(bool)> onFinish);
+    void LoadCurrentCodeIntoSlot(int slot, bool selectEntry, std::function<void(bool)> onFinish);
+    Ref<CustomLevelPortal> GetPortalForSlot(int slot) const;
+    bool IsPortalPopulated(int slot) const;
+    bool IsAnyPortalPopulated() const;
+    std::vector<int> GetSlotsContainingSnapshot(const std::string& levelName) const;
+    bool SnapshotAlreadyLoaded(const SnapshotEntry& entry) const;
+    bool SnapshotAlreadyLoadedInSlot(const SnapshotEntry& entry, int slot) const;
+    bool CodeAlreadyLoaded(const std::string& code) const;
+    bool CodeEntryAlreadyLoaded() const;
+    bool CodeEntryMatchesLoadedCodeInSlot(int slot) const;
+    void OnClickClearCode(int slot);
+    void ClearAllSlots();
+    Ref<SnapshotEntry> FindSnapshotInDisplayList(const std::string& code, const std::string& name) const;
+    Sprite GetSpriteForLevel(LevelName level) const;
+    std::string CodeFieldText() const;
+
+    // ---- underground_computer_local.cpp: this device's levels ----
+
+    void RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish = {});
+    void PopulateFeaturedLevelEntriesFromLocalSaves(int startIndex);
+    void SetLocalLevelEntry(FeaturedLevelData& record, const std::string& filenameWithoutExt) const;
+    void RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickCursor> cursor);
+    void OnClickConfirmDeleteLocalFile();
+    int GetPageNumberForFileEntry(const std::string& filenameWithoutExtension) const;
+    static bool IsFilenameValid(const std::string& fileName);
+    static void RenameSnapshotThumbnail(const std::string& originalName, const std::string& newName);
+    /// Shares a local level, which then shows its code.
+    void GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish);
+
+    // ---- underground_computer_quick_play.cpp ----
+
+    void OnClickPlayNow(Ref<PickCursor> cursor, bool suggested);
+    void CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx);
+    static void SuggestQuickPlayMode(GameMode mode);
+    static void NextQuickPlayMode();
+    static void PrevQuickPlayMode();
 
 private:
+    void Awake() override;
     void Start() override;
     /// Runs while the book keeps the screen hidden, as the room's mode must reach the host all the same.
     void Update() override;
-    void ShowSlots();
+    void OnDestroy() override;
+    void FirstOpening();
     /// A room that this device has just created starts in the mode its creator chose.
     static void ApplyCreatedRoomMode();
+
+    Routine UgcListMod(SortingFilter filter, int currentPage, int startIndex);
+    Routine GetListSubscribed(int startIndex);
+    Routine GetCodeEntry(std::string code);
+    Routine DownloadIntoSlot(FeaturedLevelData record, int slot, bool selectEntry, std::function<void(bool)> onFinish);
+    Routine SelectOnNextFrame(int index, std::string name);
+    void LoadSnapshotIntoPortalSlot(const std::string& xml, const std::string& code, const std::string& name, int slot,
+                                    LevelTypes levelType, std::optional<AuthorInfo> author, bool selectEntry,
+                                    const std::string& coverUrl);
+    void FillPortal(int slot, const SnapshotInfo& info, bool selectEntry, const std::string& coverUrl);
+    void FailedSlotOperation(const std::string& logLine, const std::string& term);
+    void StopListing();
+
+    /// Every list request counts up; an answer to an older one is dropped.
+    int listGeneration = 0;
+    int codeLookups = 0;
+    std::set<Ref<PickCursor>> lastBookCursors;
 };
+
+/// A notice of the terminal: failures in the middle of the screen with the error sound, confirmations in a corner.
+void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
 
 }  // namespace tarnwick

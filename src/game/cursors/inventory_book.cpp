@@ -112,9 +112,9 @@ void InventoryBook::NumberPages() {
                                       [](const auto& page) { return page->pageType == PageTypes::TitlePage; });
     for (int index = 0; index < count; ++index) {
         // The item pages and the option pages are counted apart.
+        // A title page is never counted.
         const bool isOption = index >= OptionPageNumber;
-        int total = isOption ? count - OptionPageNumber : OptionPageNumber;
-        if (OptionPageNumber >= count) total = hasTitle ? count - 1 : count;
+        const int total = isOption ? count - OptionPageNumber : std::min(OptionPageNumber, count) - (hasTitle ? 1 : 0);
 
         InventoryPage& page = *InventoryPages[index];
         page.inventoryBook = this;
@@ -262,6 +262,8 @@ void InventoryBook::RefreshPageButtons() {
 }
 
 void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTurnSounds) {
+    // A frozen book keeps its page, and where Back leads from it.
+    if (FrozenOnPage) return;
     if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
     if (ScreenMode) {
         TurnOffScreens(true);
@@ -270,7 +272,7 @@ void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTur
         backPage = currentPage;
     }
     Controller::UnlockInputField();
-    if (!FrozenOnPage && targetPageNumber != currentPage) TurnTo(targetPageNumber, pageTurnSounds);
+    if (targetPageNumber != currentPage) TurnTo(targetPageNumber, pageTurnSounds);
     if (backEnabled) ClearBackPage = true;
 }
 

@@ -5,7 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/frame/enum_names.h"
@@ -14,6 +17,7 @@
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
 namespace {
@@ -21,6 +25,13 @@ namespace {
 constexpr float kNoLevelMessageSeconds = 2.5f;
 
 bool OwnsTheSlots() { return LobbyManager::instance && LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+
+/// The door picture of the level a custom level was built on; levels without one share a general picture.
+std::string LevelPictureName(LevelName level) {
+    const int number = static_cast<int>(level);
+    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
+    return drawn ? "hub/treehouse#level_" + std::to_string(number) : "hub/treehouse#level_any";
+}
 
 }  // namespace
 
@@ -34,7 +45,8 @@ int CustomLevelPortal::SlotIndex() const {
 }
 
 void CustomLevelPortal::SetPortalIndex(int idx) {
-    if (SlotLetter) SlotLetter->text = std::to_string(idx);
+    // The door bears the letter of the terminal's slot that fills it.
+    if (SlotLetter && idx >= 0 && idx < 26) SlotLetter->text = std::string(1, static_cast<char>('A' + idx));
 }
 
 void CustomLevelPortal::SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
@@ -55,15 +67,96 @@ void CustomLevelPortal::SetAuthorInfo(const std::string& authorID, const std::st
 std::string CustomLevelPortal::ShownName() const { return levelName ? levelName->text : std::string(); }
 std::string CustomLevelPortal::ShownCode() const { return levelCode ? levelCode->text : std::string(); }
 
+void CustomLevelPortal::Start() {
+    LevelPortal::Start();
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+}
+
+void CustomLevelPortal::OnDestroy() {
+    ShowThumbnail({}, nullptr);
+    LevelPortal::OnDestroy();
+}
+
+void CustomLevelPortal::handleEvent(GameEvent& e) {
+    LevelPortal::handleEvent(e);
+    // A local level's label is a word of the language, and follows it.
+    if (e.As<LanguageChangeEvent>() && !empty && levelCode && snapshotInfo && snapshotInfo->code.empty() &&
+        !snapshotInfo->authorInfo) {
+        levelCode->text = Translate("Snapshot/localSnapshot");
+    } else if (e.As<LanguageChangeEvent>() && !empty && levelCode && !snapshotInfo && ShownCode() == shownLocalLabel) {
+        levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
+    }
+}
+
+void CustomLevelPortal::SetLevelSprite(Sprite sprite) {
+    if (!levelImage || !sprite) return;
+    levelImage->sprite = std::move(sprite);
+}
+
+void CustomLevelPortal::ShowThumbnail(const std::string& key, LevelThumbnailCache::Picture picture) {
+    if (key != waitingForThumbnail) return;
+    LevelThumbnailCache& cache = LevelThumbnailCache::Instance();
+    if (thumbnail) cache.RemoveTextureUser(thumbnail, this);
+    thumbnail = std::move(picture);
+    if (thumbnail) cache.AddTextureUser(thumbnail, this);
+    if (thumbnailRawImage) {
+        thumbnailRawImage->texture = thumbnail;
+        thumbnailRawImage->SetEnabled(thumbnail != nullptr);
+    }
+}
+
+void CustomLevelPortal::TryLoadThumbnailFromCloud(const std::string& code, const std::string& snapshotName,
+                                                  const std::string& coverUrl) {
+    const std::string key = "cloud:" + code + snapshotName;
+    waitingForThumbnail = key;
+    // A guest learns only the code of a shared level: the service says where its cover is.
+    if (coverUrl.empty() && !code.empty() && !LevelThumbnailCache::Instance().Cached(code)) {
+        StartRoutine(FetchCover(code, snapshotName, key));
+        return;
+    }
+    LevelThumbnailCache::Instance().LoadThumbnailFromCloud(
+        code, [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
+            if (self) self->ShowThumbnail(key, std::move(picture));
+        },
+        coverUrl, snapshotName);
+}
+
+Routine CustomLevelPortal::FetchCover(std::string code, std::string snapshotName, std::string key) {
+    const auto item = UgcSdk::GetPublishedItem(code);
+    while (!item->Ended()) co_await NextFrame();
+    if (key != waitingForThumbnail) co_return;
+    if (!item->done || item->result.cover.empty()) {
+        ShowThumbnail(key, nullptr);
+        co_return;
+    }
+    TryLoadThumbnailFromCloud(code, snapshotName, item->result.cover);
+}
+
+void CustomLevelPortal::TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName) {
+    const std::string key = "local:" + snapshotName;
+    waitingForThumbnail = key;
+    LevelThumbnailCache::Instance().LoadLocalSaveThumbnail(
+        snapshotName, [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
+            if (self) self->ShowThumbnail(key, std::move(picture));
+        });
+}
+
 void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
-                                    const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx) {
+                                    const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx,
+                                    const std::string& coverUrl) {
     empty = false;
     TargetLevel = targetLevel;
+    shownLocalLabel.clear();
     if (levelCode) {
-        levelCode->text = authorInfo     ? authorInfo->displayName
-                          : code.empty() ? Translate("Snapshot/localSnapshot")
-                                         : code;
+        if (authorInfo) {
+            levelCode->text = Translate("Snapshot/By") + " " + authorInfo->displayName;
+        } else if (code.empty()) {
+            levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
+        } else {
+            levelCode->text = code;
+        }
     }
+    if (levelImage) levelImage->sprite = Sprite(LevelPictureName(targetLevel));
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
@@ -78,6 +171,8 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     }
     Log::Info("SetContents");
     if (HasAuthority()) populated = true;
+    // Until the host's word comes back, an empty flag means only that it has not come yet.
+    awaitingPopulated = !HasAuthority() && !populated;
 
     SoundFXHint.clear();
     LevelMusicString.clear();
@@ -88,6 +183,16 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
         LevelMusicString = standard->LevelMusicString;
     } else {
         Log::Error("Could not find sound info for level portal {}", EnumName(targetLevel));
+    }
+
+    // Each door shows its own level's picture. A client that is told only how a door looks finds it by the code, or
+    // by the name for a level of the device that filled the door, which only that device has.
+    if (!code.empty()) {
+        TryLoadThumbnailFromCloud(code, snapshotName, coverUrl);
+    } else if (OwnsTheSlots()) {
+        TryLoadLocalSaveThumbnailFromDisk(snapshotName);
+    } else {
+        ShowThumbnail(waitingForThumbnail, nullptr);
     }
 }
 
@@ -109,6 +214,8 @@ void CustomLevelPortal::ClearContents() {
     LevelMusicString.clear();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
     empty = true;
+    waitingForThumbnail.clear();
+    ShowThumbnail({}, nullptr);
 }
 
 void CustomLevelPortal::CmdSetAppearance(LevelName targetLevel, const std::string& snapshotName,
@@ -166,7 +273,8 @@ void CustomLevelPortal::CastVoteOf(Character& character) {
 void CustomLevelPortal::Update() {
     LevelPortal::Update();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(isLoading);
-    if (!populated && !empty) ClearContents();
+    if (populated) awaitingPopulated = false;
+    if (!populated && !empty && !awaitingPopulated) ClearContents();
     if (noLevelMessageTimer > 0) {
         noLevelMessageTimer -= Time::Delta();
         if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();

@@ -3,12 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/snapshot_info.h"
 #include "game/net/net_enums.h"
+#include "game/snapshots/level_thumbnail_cache.h"
 
 namespace tarnwick {
 
+class Image;
 class SpriteRenderer;
 class Text;
 
@@ -18,11 +21,15 @@ class CustomLevelPortal : public LevelPortal {
 public:
     Ref<Text> levelName, levelCode, SlotLetter;
     Ref<SpriteRenderer> levelImage;
+    /// The level's own picture: the one taken when it was saved, or the cover it was shared with.
+    Ref<Image> thumbnailRawImage;
     Ref<GameObject> spinnyLoadingThing;
     Color slotLetterColorEnabled{1, 1, 1, 1}, slotLetterColorDisabled{0.5f, 0.5f, 0.5f, 1};
     Synced<bool> populated{*this};
     Synced<bool> isLoading{*this};
     bool empty = true;
+    /// Filled here, and the host has not yet said that it is.
+    bool awaitingPopulated = false;
     std::optional<SnapshotInfo> snapshotInfo;
 
     bool IsCustom() const override { return true; }
@@ -33,7 +40,13 @@ public:
     void SetAuthorInfo(const std::string& authorID, const std::string& displayName, const std::string& platformID,
                        SocialPlatform platform);
     void SetContents(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
-                     const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx);
+                     const std::string& xml, std::optional<AuthorInfo> authorInfo, int portalIdx,
+                     const std::string& coverUrl = {});
+    /// The picture of the level that it was built on.
+    void SetLevelSprite(Sprite sprite);
+    void TryLoadThumbnailFromCloud(const std::string& code, const std::string& snapshotName, const std::string& coverUrl);
+    void TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName);
+    LevelThumbnailCache::Picture Thumbnail() const { return thumbnail; }
     void ClearContents();
     void CmdSetPopulated(bool value) { populated = value; }
     void CmdSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
@@ -43,8 +56,14 @@ public:
                                 std::optional<AuthorInfo> authorInfo);
     void UpdateAppearanceForClient(class LobbyPlayer& lobbyPlayer);
 
+    void handleEvent(GameEvent& e) override;
+
 private:
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
+    void ShowThumbnail(const std::string& key, LevelThumbnailCache::Picture picture);
+    Routine FetchCover(std::string code, std::string snapshotName, std::string key);
     void CastVoteOf(Character& character) override;
     void OnSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
                          const std::string& authorAccountID, const std::string& authorDisplayName,
@@ -53,6 +72,11 @@ private:
     std::string ShownCode() const;
 
     float noLevelMessageTimer = 0;
+    LevelThumbnailCache::Picture thumbnail;
+    /// Only the picture asked for last is shown.
+    std::string waitingForThumbnail;
+    /// The local label as shown, so that a door that a client only sees follows the language too.
+    std::string shownLocalLabel;
 
 public:
     ClientCall<&CustomLevelPortal::OnSetAppearance> RpcSetAppearance{*this, "RpcSetAppearance"};

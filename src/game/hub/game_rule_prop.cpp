@@ -6,11 +6,9 @@
 #include "game/cursors/inventory_book.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/ui_component.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
-#include "game/startup/ui_common_tip_window.h"
 
 namespace tarnwick {
 namespace {
@@ -26,15 +24,6 @@ bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
     const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
     if (!character || character->InMenu || hidden || !GameRuleBook) return false;
 
-    if (targetPage == PageTypes::SecondComputerTerminal) {
-        if (GameEntry::UI) {
-            GameEntry::UI->OpenWindow(
-                UIWindowId::UICommonTipWindow,
-                UICommonTipWindowData{.Text = "该功能未开放", .Color = colors::kRed, .NeedBG = true, .tipTime = 2});
-        }
-        return false;
-    }
-
     const Ref<Player> player = lobbyPlayer->LocalPlayer;
     GameRuleBook->AddPlayer(lobbyPlayer->localNumber, lobbyPlayer->networkNumber, player ? player->controller : nullptr,
                             character->AnimalType);
@@ -42,6 +31,11 @@ bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
     PlayerInGameRuleEvent opened(true, lobbyPlayer->networkNumber, audioString.empty());
     GameEventManager::SendEvent(opened);
     GameRuleBook->GotoPage(targetPage, false, false);
+    // The terminal takes up where its last browsing left off the first time that it is opened.
+    if (targetPage == PageTypes::SecondComputerTerminal) {
+        UndergroundComputerOpenedEvent terminalOpened;
+        GameEventManager::SendEvent(terminalOpened);
+    }
     return true;
 }
 

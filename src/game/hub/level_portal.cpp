@@ -35,7 +35,9 @@ bool LevelPortal::IsOpenLevel(LevelName level) {
         case LevelName::PYRAMID:
         case LevelName::WINDMILL:
         case LevelName::CRUMBLINGBRIDGE:
-        case LevelName::ROLLERCOASTER: return true;
+        case LevelName::ROLLERCOASTER:
+        // Its own portal opens only in free play, through a mode lock; the slots built on it in every mode.
+        case LevelName::BLANKLEVEL: return true;
         default: return false;
     }
 }
@@ -45,7 +47,9 @@ bool LevelPortal::StandsFromFirstDay(LevelName level) {
         case LevelName::FARM:
         case LevelName::ROOFTOPS:
         case LevelName::CRUMBLINGBRIDGE:
-        case LevelName::ROLLERCOASTER: return true;
+        case LevelName::ROLLERCOASTER:
+        // Its own portal opens only in free play, through a mode lock; the slots built on it in every mode.
+        case LevelName::BLANKLEVEL: return true;
         default: return false;
     }
 }

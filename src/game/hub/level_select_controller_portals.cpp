@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "game/browser/underground_computer.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -22,6 +23,12 @@ void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, Snapsho
         slot->snapshotInfo = snapshotInfo;
         slot->SetContents(snapshotInfo.targetLevel, snapshotInfo.snapshotName, snapshotInfo.code, snapshotInfo.xml,
                           snapshotInfo.authorInfo, portalIdx);
+        // The terminal's slot button shows what its door holds.
+        if (const auto terminal = self->undergroundComputer;
+            terminal && portalIdx < static_cast<int>(terminal->ComputerSlots.size())) {
+            if (const auto button = terminal->ComputerSlots[static_cast<std::size_t>(portalIdx)])
+                button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->GetSpriteForLevel(snapshotInfo.targetLevel));
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/render/scene_light.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
@@ -47,6 +48,8 @@ void PartyModeColor::setInitialColor() {
         initialColor = sprites.front()->color;
     } else if (!shapes.empty() && shapes.front()) {
         initialColor = shapes.front()->topColor;
+    } else if (!tinted.empty() && tinted.front()) {
+        initialColor = tinted.front()->materialColor;
     }
     currentColor = targetColor = initialColor;
 }
@@ -59,6 +62,26 @@ void PartyModeColor::SetColor(float t) {
     for (const auto& shape : shapes) {
         if (shape) shape->SetColor(currentColor);
     }
+    for (const auto& renderer : tinted) {
+        if (renderer) renderer->materialColor = currentColor;
+    }
+}
+
+void PartyLight::setInitialLight() {
+    if (!light) return;
+    initialLightColor = currentLightColor = targetLightColor = light->color;
+    initialLightIntensity = currentLightIntensity = targetLightIntensity = light->intensity;
+    initialLightCookieSize = currentLightCookieSize = targetlightCookieSize = light->cookieSize;
+}
+
+void PartyLight::setLight(float t) {
+    currentLightColor = Lerp(initialLightColor, targetLightColor, t);
+    currentLightIntensity = Lerp(initialLightIntensity, targetLightIntensity, t);
+    currentLightCookieSize = Lerp(initialLightCookieSize, targetlightCookieSize, t);
+    if (!light) return;
+    light->color = currentLightColor;
+    light->intensity = currentLightIntensity;
+    light->cookieSize = currentLightCookieSize;
 }
 
 std::string PartyModeToggle::ModeTerm(GameMode mode) {
@@ -73,6 +96,7 @@ std::string PartyModeToggle::ModeTerm(GameMode mode) {
 
 void PartyModeToggle::Start() {
     for (auto& group : cs) group.setInitialColor();
+    for (auto& light : ls) light.setInitialLight();
     flashingArrowAnimators = GameObject::FindAllOfType<FlashOffsetSpeed>(Search::IncludeInactive);
     if (textChanger) textChanger->nextString = Translate("InLobby/PartyText");
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
@@ -136,16 +160,19 @@ void PartyModeToggle::changeModes(GameMode toMode) {
 void PartyModeToggle::SetTargets(const TreehouseModeTheme& theme) {
     if (discoBallAnimator) discoBallAnimator->SetBool("Deploy", theme.ShowDiscoBall);
     for (std::size_t k = 0; k < cs.size() && k < theme.colours.size(); ++k) cs[k].targetColor = theme.colours[k];
+    for (std::size_t k = 0; k < ls.size(); ++k) {
+        ls[k].targetLightIntensity = theme.lights[k].intensity;
+        ls[k].targetLightColor = theme.lights[k].colour;
+        ls[k].targetlightCookieSize = theme.lights[k].cookieSize;
+    }
 }
 
 void PartyModeToggle::ForceLighting(GameMode mode) {
     const auto& theme = Themes[IndexOf(mode)];
     if (!theme) return;
     SetTargets(*theme);
-    for (auto& group : cs) {
-        group.initialColor = group.targetColor;
-        group.SetColor(1);
-    }
+    for (auto& group : cs) group.SetColor(1);
+    for (auto& light : ls) light.setLight(1);
     for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->ShowFlashingArrows);
 }
 
@@ -154,6 +181,11 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
     const auto& theme = Themes[IndexOf(toMode)];
     if (!theme) co_return;
     for (auto& group : cs) group.initialColor = group.currentColor;
+    for (auto& light : ls) {
+        light.initialLightColor = light.currentLightColor;
+        light.initialLightIntensity = light.currentLightIntensity;
+        light.initialLightCookieSize = light.currentLightCookieSize;
+    }
     for (const auto& arrows : flashingArrowAnimators) arrows->Show(theme->ShowFlashingArrows);
     SetTargets(*theme);
 
@@ -162,10 +194,16 @@ Routine PartyModeToggle::ChangeColours(GameMode toMode) {
         const bool finished = t >= 1;
         t = std::min(1.0f, t + Time::Delta() * changeSpeedMultiplier);
         for (auto& group : cs) group.SetColor(t);
+        for (auto& light : ls) light.setLight(t);
         if (finished) break;
         co_await NextFrame();
     }
     for (auto& group : cs) group.initialColor = group.targetColor;
+    for (auto& light : ls) {
+        light.initialLightColor = light.targetLightColor;
+        light.initialLightIntensity = light.targetLightIntensity;
+        light.initialLightCookieSize = light.targetlightCookieSize;
+    }
 
     const bool withAudio = PartyButton && PartyButton->withAudio;
     if (withAudio) Audio::PostEvent(SoundsOf(lastAudioMode).off, SceneObject());

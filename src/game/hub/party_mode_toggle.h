@@ -14,23 +14,48 @@ namespace tarnwick {
 class Animator;
 class ButtonSlide;
 class FlashOffsetSpeed;
+class Renderer;
+class SceneLight;
 class ShapeRenderer;
 class SpriteRenderer;
 class TextChanger;
 
 /// One group of the tree house's pictures that takes one colour of the theme.
 struct PartyModeColor {
-    std::vector<Ref<SpriteRenderer>> sprites;
-    std::vector<Ref<ShapeRenderer>> shapes;
+    std::vector<Ref<SpriteRenderer>> sprites;  // take the colour as theirs
+    std::vector<Ref<ShapeRenderer>> shapes;    // are filled with it
+    std::vector<Ref<Renderer>> tinted;         // keep their own colours, gradients and alpha, and are tinted by it
     Color initialColor, targetColor, currentColor;
 
     void setInitialColor();
     void SetColor(float t);
 };
 
-/// How the tree house looks in one mode: a colour for each group, and whether the party pieces are out.
+/// One light of the tree house that takes a colour, an intensity and a size from the theme.
+struct PartyLight {
+    Ref<SceneLight> light;
+    float targetLightIntensity = 1, initialLightIntensity = 1, currentLightIntensity = 1;
+    Color targetLightColor, initialLightColor, currentLightColor;
+    float targetlightCookieSize = 1, initialLightCookieSize = 1, currentLightCookieSize = 1;
+
+    void setInitialLight();
+    void setLight(float t);
+};
+
+/// How the tree house looks in one mode: a colour for each group, its lights, and whether the party pieces are out.
 struct TreehouseModeTheme {
-    std::vector<Color> colours;  // by group
+    /// The groups, in order: sky, clouds, front, middle and back grass, branches, front and back foliage, sunrise,
+    /// party button, stars, level count sign, handicap sign, platforms, three challenge decorations, the cellar's dark
+    /// dirt, wall and roots, and the glow behind the challenge's lights.
+    static constexpr std::size_t kColours = 21;
+    struct Light {
+        float intensity = 1;
+        Color colour{1, 1, 1, 1};
+        float cookieSize = 1;
+    };
+
+    std::array<Color, kColours> colours{};
+    std::array<Light, 3> lights;  // the world light, then the two disco lights
     bool ShowDiscoBall = false;
     bool ShowFlashingArrows = false;
 };
@@ -44,6 +69,7 @@ public:
     Ref<Animator> textFlipper;  // trigger "Flip"
     Ref<TextChanger> textChanger;
     std::vector<PartyModeColor> cs;
+    std::array<PartyLight, 3> ls;  // the world light, then the two disco lights
     /// Every one in the scene, found at the start.
     std::vector<Ref<FlashOffsetSpeed>> flashingArrowAnimators;
     std::array<std::optional<TreehouseModeTheme>, 4> Themes;  // by mode

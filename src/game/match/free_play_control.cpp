@@ -111,6 +111,8 @@ void FreePlayControl::SetupStart(GameMode mode) {
         if (self) self->MainCamera->ForceShowAllPlayer(false);
     }));
     NotifySetupStartDone();
+    // Nothing starts while the loading screen is up, and the host lifts it once every player is set up.
+    if (HasAuthority()) StartRoutine(WaitForSetupStart([] {}));
 }
 
 void FreePlayControl::DoStart() {

@@ -21,7 +21,7 @@ namespace {
 void HandItemTo(int networkNumber, PickableBlock& item, bool isTwitchItem) {
     GameEventManager::SendEvent(PickBlockEvent(networkNumber, item));
     const auto votes = TwitchChatClientState::instance;
-    if (isTwitchItem && votes) AddUnique(votes->playersWithTwitchItem, networkNumber);
+    if (isTwitchItem && votes) votes->AddPlayerWithTwitchItem(networkNumber);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <charconv>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
@@ -38,6 +41,10 @@ std::string OwnUserId() {
 std::string OwnMember() {
     const auto& user = QuibLogin::GetUser();
     return user ? user->userId + "_" + user->nick : "";
+}
+
+void ShowText(const Ref<Text>& text, bool shown) {
+    if (text) text->SetEnabled(shown);
 }
 
 }  // namespace challenge_rows
@@ -102,14 +109,15 @@ void ChallengeScoreboard::UploadRoundTime() {
         return ShowFetchFailed();
     }
     const int display = displayNumber;
-    const auto fetch = [this, mapId, member, display] { Fetch(mapId, member, display); };
+    const auto fetch = [this, mapId, member, display](BoardValues posted) { Fetch(mapId, member, display, posted); };
 
     const Ref<LobbyPlayer> local = LobbyManagerManager::GetLocalPlayer();
     const ChallengePlayer* record = local ? Player(local->networkNumber) : nullptr;
-    if (!record || !record->Counted() || !record->Alive || record->EndTime <= 0) return fetch();
+    if (!record || !record->Counted() || !record->Alive || record->EndTime <= 0) return fetch({});
 
     const int coins = record->Coins;
     const float time = record->EndTime;
+    const int milliseconds = static_cast<int>(time * 1000);
     Log::Info("将自己的成绩上传到地图排行榜:{},{},{}", member, coins, time);
     const auto keep = [mapId, member](float value, bool coinsBoard) {
         // The board's own post was the first try.
@@ -118,28 +126,47 @@ void ChallengeScoreboard::UploadRoundTime() {
     const auto lostTime = [keep, fetch, time, coins] {
         keep(time, false);
         if (coins != 0) keep(static_cast<float>(coins), true);
-        fetch();
+        fetch({});
     };
-    const auto postCoins = [boards, mapId, member, coins, keep, fetch] {
-        if (coins == 0) return fetch();
-        boards->UpLoadMapUserScore(mapId, member, coins, fetch, [keep, fetch, coins] {
-            keep(static_cast<float>(coins), true);
-            fetch();
-        });
+    const auto postCoins = [boards, mapId, member, milliseconds, coins, keep, fetch] {
+        if (coins == 0) return fetch({milliseconds, 0});
+        boards->UpLoadMapUserScore(
+            mapId, member, coins, [fetch, milliseconds, coins] { fetch({milliseconds, coins}); },
+            [keep, fetch, milliseconds, coins] {
+                keep(static_cast<float>(coins), true);
+                fetch({milliseconds, 0});
+            });
     };
-    boards->UpLoadMapUserPassTime(mapId, member, static_cast<int>(time * 1000), postCoins, lostTime);
+    boards->UpLoadMapUserPassTime(mapId, member, milliseconds, postCoins, lostTime);
 }
 
-void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& member, int display) {
+void ChallengeScoreboard::MarkRecords(LeaderboardMetadata& metadata, const BoardValues& posted, const BoardValues& best,
+                                      const BoardValues& earlier) {
+    // The service keeps a time when it is lower and coins when they are more, so the run set a best exactly when what
+    // it keeps is what was posted, and beat what was known before.
+    metadata.newPersonalBestNoCoins = posted.milliseconds > 0 && best.milliseconds == posted.milliseconds &&
+                                      (earlier.milliseconds <= 0 || posted.milliseconds < earlier.milliseconds);
+    metadata.newPersonalBestAllCoins =
+        posted.coins > 0 && best.coins == posted.coins && (earlier.coins <= 0 || posted.coins > earlier.coins);
+    metadata.newWorldRecordNoCoins = metadata.newPersonalBestNoCoins && metadata.scoreIndexNoCoins == 0;
+    metadata.newWorldRecordAllCoins = metadata.newPersonalBestAllCoins && metadata.scoreIndexAllCoins == 0;
+}
+
+void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted) {
     const Ref<ChallengeScoreboard> self = *this;
     const auto isCurrent = [self, display] { return self && self->displayNumber == display; };
     BillboardManager::Instance->GetMapUserScore(
         mapId, member,
-        [self, isCurrent](const MapRankResponse& answer) {
+        [self, isCurrent, mapId, posted](const MapRankResponse& answer) {
             if (!isCurrent()) return;
             std::vector<ChallengeTimeData> times, points;
             LeaderboardMetadata metadata;
             ReadAnswer(answer, OwnUserId(), times, points, metadata);
+            const BoardValues best{SecondPiece(answer.MyTime), SecondPiece(answer.MyPoint)};
+            const BoardValues earlier = self->knownBestsMapId == mapId ? self->knownBests : BoardValues{};
+            MarkRecords(metadata, posted, best, earlier);
+            self->knownBestsMapId = mapId;
+            self->knownBests = best;
             self->PopulateScoreboard(times, points, metadata);
         },
         [self, isCurrent](const FailedResponse& failure) {
@@ -164,16 +191,86 @@ void ChallengeScoreboard::PopulateScoreboard(const std::vector<ChallengeTimeData
     ShowLoadingIndicator(false);
     if (leaderboardContainer) leaderboardContainer->SetActive(true);
     if (fastestTimesAllCoinsContainer) fastestTimesAllCoinsContainer->SetActive(TotalCoins != 0 && !pointList.empty());
-    PopulateScores(fastestTimeEntries, timeList, metadata.scoreIndexNoCoins, false);
-    PopulateScores(fastestTimeAllCoinsEntries, pointList, metadata.scoreIndexAllCoins, true);
+    PopulateScores(fastestTimeEntries, timeList, metadata.scoreIndexNoCoins, metadata.newPersonalBestNoCoins, false);
+    PopulateScores(fastestTimeAllCoinsEntries, pointList, metadata.scoreIndexAllCoins, metadata.newPersonalBestAllCoins,
+                   true);
     // The coins board holds coins, not times: the best time with every coin stays the one that this match saw.
     SetBestTimes(metadata.personalBestNoCoins, 0);
-    if (BestTimeText) BestTimeText->color = SelfHighlightColor;
-    if (BestTimeWithCoinsText) BestTimeWithCoinsText->color = SelfHighlightColor;
+    SetWorldRecord(metadata);
+    // An answer that comes after the tally shows its banner at once; before, the tally's end shows it.
+    if (!DrawingScore && Showing()) PlayRecordBanner();
+}
+
+void ChallengeScoreboard::SetWorldRecord(const LeaderboardMetadata& metadata) {
+    if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
+    for (const Ref<Text>& best : {BestTimeText, BestTimeWithCoinsText}) {
+        if (best) best->color = SelfHighlightColor;
+    }
+    TriggerNewRecordAnimation = NewRecordType::NONE;
+    const bool fastest = metadata.newPersonalBestNoCoins;
+    const bool coins = metadata.newPersonalBestAllCoins;
+    const bool fastestRecord = fastest && metadata.newWorldRecordNoCoins;
+    const bool coinsRecord = coins && metadata.newWorldRecordAllCoins;
+    if (!fastest && !coins) return ShowText(NewRecordText, false);
+
+    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(),
+                                                       [](const ChallengePlayer& player) { return player.Counted(); }));
+    const std::string whose = counted >= 2 ? "Group" : "Personal";
+    const auto colour = [this](bool banner, bool bestTime, bool bestCoins, Color tint) {
+        if (banner && NewRecordText) NewRecordText->color = tint;
+        if (bestTime && BestTimeText) BestTimeText->color = tint;
+        if (bestCoins && BestTimeWithCoinsText) BestTimeWithCoinsText->color = tint;
+    };
+    std::string term;
+    if (fastest && coins) {
+        TriggerNewRecordAnimation = NewRecordType::PERSONALBESTBOTH;
+        term = whose + "BestBoth";
+        colour(true, true, true, NewPersonalBestColor);
+    } else if (fastest) {
+        TriggerNewRecordAnimation = NewRecordType::PERSONALBESTFASTEST;
+        term = whose + "BestFastest";
+        colour(false, true, false, NewPersonalBestColor);
+    } else {
+        TriggerNewRecordAnimation = NewRecordType::PERSONALBESTALLCOIN;
+        term = whose + "BestAllCoin";
+        colour(true, false, true, NewPersonalBestColor);
+    }
+    if (fastestRecord && coinsRecord) {
+        TriggerNewRecordAnimation = NewRecordType::WORLDRECORDBOTH;
+        term = "WorldRecordBoth";
+        colour(true, true, true, NewRecordColor);
+    } else if (fastestRecord) {
+        TriggerNewRecordAnimation = NewRecordType::WORLDRECORDFASTEST;
+        term = "WorldRecordFastest";
+        colour(true, true, false, NewRecordColor);
+    } else if (coinsRecord) {
+        TriggerNewRecordAnimation = NewRecordType::WORLDRECORDALLCOIN;
+        term = "WorldRecordAllCoin";
+        colour(true, false, true, NewRecordColor);
+    }
+    if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Scoreboard/Challenge/RecordType/" + term);
+    // Hidden until the tally ends.
+    ShowText(NewRecordText, false);
+}
+
+void ChallengeScoreboard::PlayRecordBanner() {
+    static const std::map<NewRecordType, const char*> kSounds{
+        {NewRecordType::PERSONALBESTBOTH, "UI_Ingame_ChallengeMode_PersonalBestBoth"},
+        {NewRecordType::PERSONALBESTALLCOIN, "UI_Ingame_ChallengeMode_PersonalBestAllCoins"},
+        {NewRecordType::PERSONALBESTFASTEST, "UI_Ingame_ChallengeMode_PersonalBestFastest"},
+        {NewRecordType::WORLDRECORDBOTH, "UI_Ingame_ChallengeMode_WorldRecordBoth"},
+        {NewRecordType::WORLDRECORDALLCOIN, "UI_Ingame_ChallengeMode_WorldRecordAllCoins"},
+        {NewRecordType::WORLDRECORDFASTEST, "UI_Ingame_ChallengeMode_WorldRecordFastest"}};
+    const auto sound = kSounds.find(std::exchange(TriggerNewRecordAnimation, NewRecordType::NONE));
+    if (sound == kSounds.end()) return;
+    ShowText(NewRecordText, true);
+    if (NewRecordAnimator) NewRecordAnimator->SetBool("Record", true);
+    Audio::PostEvent(sound->second, SceneObject());
 }
 
 void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows,
-                                         const std::vector<ChallengeTimeData>& list, int ownIndex, bool coins) {
+                                         const std::vector<ChallengeTimeData>& list, int ownIndex, bool newPersonalBest,
+                                         bool coins) {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Ref<HighscoreDisplayEntry> row = rows[i];
         if (!row) continue;
@@ -187,10 +284,12 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
             users.push_back({.username = player < entry.playerNames.size() ? entry.playerNames[player] : "",
                              .AccountID = entry.playerIds[player]});
         }
-        const std::string value = coins ? fmt::format("{} {}", static_cast<int>(entry.time), Translate("Challenge/Board/Coins"))
-                                        : HighscoreDisplayEntry::GetTimeString(entry.time);
-        row->Initialize(i + 1, value,
-                        i == ownIndex ? SelfHighlightColor : OtherPeopleColor, std::move(users), false);
+        const int count = static_cast<int>(entry.time);
+        const std::string value =
+            coins ? fmt::format("{} {}", count, Translate(count == 1 ? "Challenge/Board/Coin" : "Challenge/Board/Coins"))
+                  : HighscoreDisplayEntry::GetTimeString(entry.time);
+        const Color own = !newPersonalBest ? SelfHighlightColor : i == 0 ? NewRecordColor : NewPersonalBestColor;
+        row->Initialize(i + 1, value, i == ownIndex ? own : OtherPeopleColor, std::move(users), false);
     }
 }
 

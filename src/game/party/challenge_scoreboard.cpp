@@ -130,6 +130,13 @@ void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
     showingOnHost = onHost;
     if (Retry) Retry->SetOnHost(onHost);
     if (Treehouse) Treehouse->SetOnHost(onHost);
+    // The buttons fade their plates and captions; their icons go with them.
+    for (const Ref<PickableButton> button : {Ref<PickableButton>(Retry), Ref<PickableButton>(Treehouse)}) {
+        if (!button) continue;
+        for (const auto& image : button->SceneObject().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+            image->SetAlpha(onHost ? 1 : 0);
+        }
+    }
 }
 
 void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
@@ -139,12 +146,10 @@ void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
                                                       : TranslateIfTerm(LevelSelectController::GetLocalizedLevelName(
                                                             LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
     }
-    if (LevelCode) LevelCode->text = "";
+    if (LevelCode) LevelCode->text = info.snapshotCode;
+    levelName = info.snapshotName;
+    levelCode = info.snapshotCode;
 }
-
-// Voting, favourites, reports and sharing come with the level browser; until then this board only shows the rest.
-void ChallengeScoreboard::SetLevelData(bool /*hasCode*/, int /*levelRating*/, int /*userRating*/, bool /*favourite*/,
-                                       bool /*flagged*/) {}
 
 void ChallengeScoreboard::AddCursorForPlayer(GamePlayer& gamePlayer) {
     if (!gamePlayer.IsLocalPlayer() || !CursorPrefab) return;
@@ -255,6 +260,7 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
         UploadRoundTime();
     }
     Switch(NewRecordText, false);
+    if (NewRecordAnimator) NewRecordAnimator->SetBool("Record", false);
     SetActive(leaderboardContainer, false);
     if (leaderboardGroup) leaderboardGroup->alpha = 0;
     Switch(AverageText, false);
@@ -344,6 +350,7 @@ Routine ChallengeScoreboard::Tally() {
 
     Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_End", SceneObject());
     if (!successful) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
+    PlayRecordBanner();
     StartRoutine(FadeInLeaderboard());
     Log::Info(allCoins ? std::string("All coins collected!")
                        : fmt::format("Collected {}/{} coins.", coins, TotalCoins));
@@ -457,6 +464,8 @@ void ChallengeScoreboard::Hide(bool afterTally, bool allLocal) {
         if (player.Disconnected) player = ChallengePlayer{.Animal = Animals::NONE};
     }
     if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
+    if (NewRecordAnimator) NewRecordAnimator->SetBool("Record", false);
+    TriggerNewRecordAnimation = NewRecordType::NONE;
 }
 
 std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>& ids,

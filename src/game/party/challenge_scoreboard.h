@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ namespace tarnwick {
 
 class Animator;
 class Camera;
+class FavouriteButton;
+class GenericButton;
 class CanvasGroup;
 class ChallengeControl;
 class GamePlayer;
@@ -62,12 +65,22 @@ public:
         std::vector<std::string> playerIds;
     };
 
-    /// What a fetch learned besides the entries.
+    /// What a fetch learned besides the entries. The flags say whether this run set a new best, and whether that best
+    /// tops the level's board.
     struct LeaderboardMetadata {
+        bool newPersonalBestNoCoins = false;
+        bool newPersonalBestAllCoins = false;
         float personalBestNoCoins = 0;
         float personalBestAllCoins = 0;
+        bool newWorldRecordNoCoins = false;
+        bool newWorldRecordAllCoins = false;
         int scoreIndexNoCoins = -1;
         int scoreIndexAllCoins = -1;
+    };
+    /// A time and a coin count on the level's boards, as they are kept there; 0 for none.
+    struct BoardValues {
+        std::int64_t milliseconds = 0;
+        int coins = 0;
     };
 
     enum class NewRecordType { NONE, PERSONALBESTBOTH, PERSONALBESTALLCOIN, PERSONALBESTFASTEST, WORLDRECORDBOTH,
@@ -100,8 +113,11 @@ public:
     Ref<GameObject> leaderboardContainer, fastestTimesAllCoinsContainer, leaderboardLoadSpinner;
     Ref<CanvasGroup> leaderboardGroup;
     Ref<Text> connectionFailedText, genericErrorText;
+    Ref<Animator> NewRecordAnimator;
     Ref<RetryButton> Retry;
     Ref<TreehouseButton> Treehouse;
+    Ref<FavouriteButton> Favourite;
+    Ref<GenericButton> Share;
     Template CursorPrefab;
     /// Where the cursors move, in the board's own space; and the line on which they wait after the tally.
     Rect CursorBounds;
@@ -151,6 +167,19 @@ public:
                            LeaderboardMetadata& metadata);
     /// "id_name" as the boards store a member.
     static ChallengeTimeData ReadEntry(const std::string& member, const std::string& value, float scale);
+    /// Whether the run that was posted beat the bests known before it, and whether it tops the board: what the banner
+    /// celebrates. `best` is what the service now keeps for the player, `earlier` what the last fetch on this level
+    /// found (0 when none is known).
+    static void MarkRecords(LeaderboardMetadata& metadata, const BoardValues& posted, const BoardValues& best,
+                            const BoardValues& earlier);
+    /// Picks the record banner and colours the best texts.
+    void SetWorldRecord(const LeaderboardMetadata& metadata);
+    NewRecordType PendingRecord() const { return TriggerNewRecordAnimation; }
+
+    // ---- challenge_board_buttons.cpp ----
+    /// The text that Share copies: the level's code, with this machine's best when it has one.
+    std::string ShareText(const std::string& code) const;
+    void OnClickChallengeShare();
     void OnReceiveLeaderboardDataFromHost(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                                           const std::string& metadataJson);
     /// "Ann (2), Bo": neighbours with the same id are written once.
@@ -175,9 +204,10 @@ private:
     void PlaceCursors(bool successful, int numberOfPlayers);
     void SetCursorsEnabled(bool enabled);
     void PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows, const std::vector<ChallengeTimeData>& list,
-                        int ownIndex, bool coins);
+                        int ownIndex, bool newPersonalBest, bool coins);
     void ShowFetchFailed();
-    void Fetch(const std::string& mapId, const std::string& member, int display);
+    void Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted);
+    void PlayRecordBanner();
 
     std::array<ChallengePlayer, kPlayers> players{};
     std::vector<Ref<PickCursor>> cursors;
@@ -195,6 +225,12 @@ private:
     NewRecordType TriggerNewRecordAnimation = NewRecordType::NONE;
     /// Counts the result displays, so that a late answer for an earlier one is dropped.
     int displayNumber = 0;
+    /// The bests of the last fetch, for the level it was on.
+    std::string knownBestsMapId;
+    BoardValues knownBests;
+    /// The level as a saved or shared one knows itself; both empty for a built-in level.
+    std::string levelName;
+    std::string levelCode;
 };
 
 }  // namespace tarnwick

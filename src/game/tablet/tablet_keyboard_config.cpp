@@ -78,7 +78,7 @@ void TabletKeyboardBindingButton::Update() {
     if (!keyboard || !HasTrackedCursors() || !Input::GetKeyDown(KeyCode::Delete)) return;
     boundKey = KeyCode::None;
     keyboard->RebindKey(inputKey, KeyCode::None);
-    UpdateSaveData();
+    UpdateSaveData(inputKey, boundKey);
     RefreshBinding();
 }
 
@@ -109,24 +109,24 @@ void TabletKeyboardBindingButton::Listen() {
 void TabletKeyboardBindingButton::EndRebind() {
     rebinding = cancel = taken = false;
     endedAt = Time::Unscaled();
-    UpdateSaveData();
+    UpdateSaveData(inputKey, boundKey);
     RefreshBinding();
     Audio::PostEvent("UI_Tablet_Options_Control_Enter", SceneObject());
     Freeze(false);
 }
 
-void TabletKeyboardBindingButton::UpdateSaveData() const {
+void TabletKeyboardBindingButton::UpdateSaveData(InputKey action, KeyCode key) {
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     const auto keyboard = Keyboard();
     for (auto& row : save.DefaultKeys) {
-        if (row[0] != static_cast<int>(inputKey)) continue;
-        row[1] = static_cast<int>(boundKey);
+        if (row[0] != static_cast<int>(action)) continue;
+        row[1] = static_cast<int>(key);
     }
     // A companion follows its action in the save as it does on the keyboard.
     for (auto& row : save.DefaultKeys) {
-        if (keyboard && row[0] != static_cast<int>(inputKey)) {
+        if (keyboard && row[0] != static_cast<int>(action)) {
             const auto now = keyboard->GetKeyBinding(static_cast<InputKey>(row[0]));
-            if (now && static_cast<int>(*now) != row[1] && *now == boundKey) row[1] = static_cast<int>(boundKey);
+            if (now && static_cast<int>(*now) != row[1] && *now == key) row[1] = static_cast<int>(key);
         }
     }
     StatTracker::Instance().SaveGameForAllUsers();
@@ -136,9 +136,13 @@ void TabletKeyboardConfig::CancelCurrentBinding() {
     for (const auto& button : GetComponentsInChildren<TabletKeyboardBindingButton>()) button->CancelRebind();
 }
 
-void TabletKeyboardConfig::OnClickReset() {
+void TabletKeyboardConfig::ResetToGameKeys() {
     StatTracker::Instance().ClearKeybindings();
     StatTracker::Instance().SaveGameForAllUsers();
+}
+
+void TabletKeyboardConfig::OnClickReset() {
+    ResetToGameKeys();
     for (const auto& button : GetComponentsInChildren<TabletKeyboardBindingButton>()) {
         button->CancelRebind();
         button->RefreshBinding();

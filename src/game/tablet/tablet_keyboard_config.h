@@ -22,13 +22,14 @@ public:
     /// Mouse buttons, digits, Delete and the arrows never become a binding.
     static bool IsIgnoredKey(KeyCode key);
     static std::string KeyText(KeyCode key);
+    /// Writes the key of an action into the main save, with the keys of the actions that follow it, and saves.
+    static void UpdateSaveData(InputKey action, KeyCode key);
     void OnAccept(Ref<PickCursor> cursor) override;
 
 private:
     void Update() override;
     void Listen();
     void EndRebind();
-    void UpdateSaveData() const;
     void Freeze(bool frozen) const;
 
     bool rebinding = false;
@@ -46,6 +47,8 @@ class TabletKeyboardConfig : public Component {
 public:
     void CancelCurrentBinding();
     void OnClickReset();
+    /// The game's own keys, in the save and on the keyboard.
+    static void ResetToGameKeys();
 };
 
 }  // namespace tarnwick

@@ -17,6 +17,7 @@ class TabletLobbyOptionsScreen;
 class TabletOnlinePlayersScreen;
 class TabletOptionsScreen;
 class TabletRulesScreen;
+class TabletTwitchOptionsScreen;
 class TabletTextLabel;
 class TabletToggleButtonGroup;
 
@@ -38,6 +39,7 @@ public:
     Ref<TabletOptionsScreen> optionsScreen;
     Ref<TabletOnlinePlayersScreen> playersScreen;
     Ref<TabletLobbyOptionsScreen> lobbyOptionsScreen;
+    Ref<TabletTwitchOptionsScreen> twitchScreen;
     Ref<CanvasGroup> backgroundCanvasGroup;
     Ref<CanvasGroup> multipleChoiceCanvasGroup;
     Ref<TabletTextLabel> titleText;

@@ -6,6 +6,7 @@
 #include "game/browser/tablet_online_players_screen.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/save/save_file_data.h"
@@ -17,6 +18,7 @@
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_text_label.h"
+#include "game/tablet/tablet_twitch_options_screen.h"
 
 namespace tarnwick {
 namespace {
@@ -53,6 +55,9 @@ constexpr RuleTitle kRuleTitles[] = {
     {TabletRule::LobbyOptionsTag, "Network/LobbyTag"},
     {TabletRule::LobbyOptionsPrivacy, "Network/Privacy"},
     {TabletRule::CrossPlatformToggle, "Options/CrossPlatformPlay"},
+    {TabletRule::TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting"},
+    {TabletRule::TwitchChatDisplay, "Options/Twitch/Show Twitch Chat"},
+    {TabletRule::OptionControl, "Pelmar/Control"},
 };
 
 const char* TitleOf(TabletRule rule) {
@@ -234,6 +239,18 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
         case CrossPlatformToggle:
             model.Set("CrossPlatformToggle", settings.CrossPlatformToggle);
             choose("CrossPlatformToggle", OnOffChoices());
+            break;
+        case TwitchVotingEnabled:
+            model.Set("TwitchVoting", settings.enableTwitchVoting);
+            choose("TwitchVoting", OnOffChoices());
+            break;
+        case TwitchChatDisplay:
+            model.Set("TwitchChatDisplay", settings.showTwitchChat);
+            choose("TwitchChatDisplay", OnOffChoices());
+            break;
+        case OptionControl:
+            model.Set("Control", !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick ? 2 : 1);
+            choose("Control", {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}});
             break;
         case SimpleMessage:
             simpleMessageContainer->SetActive(true);
@@ -471,6 +488,16 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             }
             return;
         case LobbyOptionsPrivacy: return;
+        case TwitchVotingEnabled:
+            if (twitchScreen) twitchScreen->SetTwitchVotingEnabled(model.GetBool("TwitchVoting"));
+            return;
+        case TwitchChatDisplay:
+            if (twitchScreen) twitchScreen->SetTwitchChatDisplay(model.GetBool("TwitchChatDisplay"));
+            return;
+        case OptionControl:
+            TabletOptionsScreen::SetDynamicJoystick(model.GetInt("Control"));
+            if (optionsScreen) optionsScreen->OnOptionChanged();
+            return;
         case CrossPlatformToggle:
             settings.CrossPlatformToggle = model.GetBool("CrossPlatformToggle");
             save.CrossPlatformToggle = settings.CrossPlatformToggle;

@@ -158,25 +158,37 @@ void TabletOptionsScreen::OnVolumeChanged() {
     soundValue->SetText(Percent(save.SoundVolume));
 }
 
-void TabletOptionsScreen::OnApplyResolution(int width, int height) {
+void TabletOptionsScreen::ApplyResolution(int width, int height) {
     Screen::SetResolution(width, height, Screen::FullScreen());
     StoredSettings::SetInt(kResolutionXKey, width);
     StoredSettings::SetInt(kResolutionYKey, height);
     StoredSettings::Save();
+}
+
+void TabletOptionsScreen::ApplyWindowed(bool windowed) {
+    Screen::SetFullScreen(!windowed);
+    StoredSettings::SetInt(kWindowedKey, windowed ? 1 : 0);
+    StoredSettings::Save();
+}
+
+void TabletOptionsScreen::ApplyQuality(int quality) {
+    Screen::SetTextureQualityLimit(quality);
+    StoredSettings::SetInt(kQualityKey, quality);
+    StoredSettings::Save();
+}
+
+void TabletOptionsScreen::OnApplyResolution(int width, int height) {
+    ApplyResolution(width, height);
     Refresh();
 }
 
 void TabletOptionsScreen::SetWindowed(bool windowed) {
-    Screen::SetFullScreen(!windowed);
-    StoredSettings::SetInt(kWindowedKey, windowed ? 1 : 0);
-    StoredSettings::Save();
+    ApplyWindowed(windowed);
     Refresh();
 }
 
 void TabletOptionsScreen::SetQuality(int quality) {
-    Screen::SetTextureQualityLimit(quality);
-    StoredSettings::SetInt(kQualityKey, quality);
-    StoredSettings::Save();
+    ApplyQuality(quality);
     Refresh();
 }
 
@@ -229,23 +241,27 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
                 !settings.CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
             Save().CrossPlatformToggle = settings.CrossPlatformToggle;
             break;
-        case TabletRule::OptionControl: {
-            const auto touch = TouchPannel::instance;
-            if (!touch) return;
-            touch->IsDyanamicJoystick = !touch->IsDyanamicJoystick;
-            // A stick that is not in use now takes the mode when it next shows.
-            if (touch->leftJoystick && touch->leftJoystick->IsActive())
-                touch->SetDynamicJoystick(touch->IsDyanamicJoystick);
-            StoredSettings::SetInt(kDynamicJoystickKey, touch->IsDyanamicJoystick ? 1 : 0);
-            StoredSettings::Save();
+        case TabletRule::OptionControl:
+            if (!TouchPannel::instance) return;
+            SetDynamicJoystick(TouchPannel::instance->IsDyanamicJoystick ? 1 : 2);
             break;
-        }
         default: return;
     }
     OnOptionChanged();
 }
 
 void TabletOptionsScreen::OnTransitionOutBegin() { StatTracker::Instance().SaveGameForAllUsers(); }
+
+void TabletOptionsScreen::SetDynamicJoystick(int choice) {
+    const auto touch = TouchPannel::instance;
+    if (!touch) return;
+    if (choice == 1 || choice == 2) touch->IsDyanamicJoystick = choice == 2;
+    // A stick that is not in use now takes the mode when it next shows.
+    if (touch->leftJoystick && touch->leftJoystick->IsActive()) touch->SetDynamicJoystick(touch->IsDyanamicJoystick);
+    // Written even when nothing changed, so that the stored value is always the one in use.
+    StoredSettings::SetInt(kDynamicJoystickKey, touch->IsDyanamicJoystick ? 1 : 0);
+    StoredSettings::Save();
+}
 
 void TabletOptionsScreen::OnOptionChanged() {
     StatTracker::Instance().SaveGameForAllUsers();

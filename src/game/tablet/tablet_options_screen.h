@@ -49,6 +49,11 @@ public:
     /// Puts the stored window settings into force; at start-up.
     static void ApplyStoredDisplaySettings();
 
+    // What the display page changes, put into force and kept for this machine; the book's options do the same.
+    static void ApplyResolution(int width, int height);
+    static void ApplyWindowed(bool windowed);
+    static void ApplyQuality(int quality);
+
     void OnApplyResolution(int width, int height);
     void SetWindowed(bool windowed);
     void SetQuality(int quality);
@@ -58,6 +63,8 @@ public:
     /// other platforms and the touch stick.
     void OnClickNextValue(TabletRule rule);
     static constexpr const char* kDynamicJoystickKey = "IsDyanamicJoystick";
+    /// 2 makes the touch stick follow the thumb, 1 keeps it in place, anything else leaves it.
+    static void SetDynamicJoystick(int choice);
     /// How long a player may stand idle in this room before being removed; 0 is no limit. The room's owner, or a player
     /// outside any room, chooses it `asHost`: it is then kept in the save and sent to every machine of the room, where
     /// it takes effect at once.

@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class PickCursor;
 class TabletButton;
 class TabletPresetSelectOverlay;
 class TabletTextLabel;

@@ -6,6 +6,7 @@ namespace tarnwick {
 
 class SaveFileData;
 class TabletTextLabel;
+class UiRect;
 
 /// One row of the statistics of an animal or a level: its name and three figures. It shows only once its animal or
 /// level is unlocked.

@@ -1,0 +1,65 @@
+#include "game/blocks/mode_dependant_color.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_settings.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+
+Color ModeDependantColor::GetColor(GameMode mode) const {
+    switch (mode) {
+        case GameMode::FREEPLAY: return FreeplayModeColor;
+        case GameMode::CREATIVE: return CreativeModeColor;
+        case GameMode::PARTY: return PartyModeColor;
+        case GameMode::CHALLENGE: return ChallengeModeColor;
+    }
+    return {0, 1, 1, 1};
+}
+
+void ModeDependantColor::Start() {
+    SRs = SceneObject().GetComponents<SpriteRenderer>();
+    // The colour of the mode the game is in, at once: a scene that starts must not fade in from another mode's.
+    previousGameMode = targetGameMode = GameSettings::GetInstance().gameMode;
+    SetColor(1);
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+}
+
+void ModeDependantColor::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
+
+void ModeDependantColor::handleEvent(GameEvent& e) {
+    if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
+        Log::Info("Received message to switch to mode {}", EnumName(change->toMode));
+        ChangeModes(change->toMode);
+    }
+}
+
+void ModeDependantColor::ChangeModes(GameMode mode) {
+    changing.Stop();
+    changing = StartRoutine(ChangeColours(mode));
+}
+
+Routine ModeDependantColor::ChangeColours(GameMode mode) {
+    targetGameMode = mode;
+    float t = 0;
+    while (true) {
+        const bool finished = t >= 1;
+        t = std::min(1.0f, t + Time::Delta() * changeSpeedMultiplier);
+        SetColor(t);
+        if (finished) break;
+        co_await NextFrame();
+    }
+    previousGameMode = mode;
+}
+
+void ModeDependantColor::SetColor(float t) {
+    const Color color = Lerp(GetColor(previousGameMode), GetColor(targetGameMode), t);
+    for (const auto& sprite : SRs) {
+        if (sprite) sprite->color = color;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,400 @@
+#include "game/browser/pickable_build_button.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/platform_feature_restrictions.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/underground_computer.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_state.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/net/lobby_manager.h"
+
+namespace tarnwick {
+namespace {
+
+using enum PickableBuildButton::BuildButtonJobs;
+
+bool IsDialog(BuildScreenStates screen) {
+    using enum PickableBuildButton::BuildScreenStates;
+    return screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog || screen == AdminPanelDialog;
+}
+
+}  // namespace
+
+Ref<SnapshotEntry> PickableBuildButton::Entry() const { return GetComponent<SnapshotEntry>(); }
+
+bool PickableBuildButton::IsListScreen(BuildScreenStates screen) {
+    using enum PickableBuildButton::BuildScreenStates;
+    return screen == LocalSavesTab || screen == FeaturedLevelTab || screen == RecentTab || screen == FavoritesTab;
+}
+
+bool PickableBuildButton::IsListEntry(BuildButtonJobs job) {
+    return job == DownloadedLevel || job == RecentCode || job == LocalSaveElement || job == FeaturedLevelSave ||
+           job == FavoriteEntry;
+}
+
+BuildScreenStates PickableBuildButton::JobToTabState(BuildButtonJobs job) {
+    switch (job) {
+        case LevelCodes: return BuildScreenStates::LevelCodesTab;
+        case LocalSaves: return BuildScreenStates::LocalSavesTab;
+        case FeaturedLevels: return BuildScreenStates::FeaturedLevelTab;
+        case BuildButtonJobs::RecentTab: return BuildScreenStates::RecentTab;
+        case BuildButtonJobs::FavoritesTab: return BuildScreenStates::FavoritesTab;
+        default: return BuildScreenStates::AlwaysOn;
+    }
+}
+
+bool PickableBuildButton::SelectedEntryHasCode() {
+    const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
+    return entry && !entry->Code().empty();
+}
+
+void PickableBuildButton::Awake() {
+    PickableButton::Awake();
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+    Visible = true;
+}
+
+
+void PickableBuildButton::handleEvent(GameEvent& e) {
+    if (e.As<LanguageChangeEvent>() && !SlotHasLevel && SlotText) SlotText->text = Translate("Snapshot/Empty");
+}
+
+void PickableBuildButton::Enable(bool on) {
+    PickableButton::Enable(on);
+    if (inputField) inputField->SetEnabled(on);
+}
+
+void PickableBuildButton::SetAlpha(float alpha) {
+    if (buttonText) buttonText->SetAlpha(alpha);
+    if (image) image->SetAlpha(alpha);
+}
+
+int PickableBuildButton::SiblingIndex() const { return SceneObject().SiblingIndex(); }
+
+// Selection
+
+bool PickableBuildButton::SlotEntryIsSelectedInOtherPane() const {
+    if (job != LevelSlot || !SelectedEntry || SelectedEntry == this) return false;
+    const auto selected = SelectedEntry->Entry();
+    const auto own = Entry();
+    if (!selected || !own || selected->SnapshotName() != own->SnapshotName()) return false;
+    return (selected->Code().empty() && own->Code().empty()) || (!selected->Code().empty() && selected->Code() == own->Code());
+}
+
+void PickableBuildButton::Select(bool allowDeselect) {
+    if (allowDeselect && (SlotEntryIsSelectedInOtherPane() || SelectedEntry == this)) return DeselectLastSelected();
+    if (SelectedEntry) SelectedEntry->Selected = false;
+    SelectedEntry = this;
+    Selected = true;
+    if (!undergroundComputer) return;
+    if (job == LevelSlot) {
+        undergroundComputer->OnSelectLevelSlot(this);
+    } else {
+        undergroundComputer->OnSelectEntry(this);
+    }
+}
+
+void PickableBuildButton::DeselectLastSelected() {
+    if (SelectedEntry) SelectedEntry->Selected = false;
+    SelectedEntry = nullptr;
+    if (undergroundComputer) undergroundComputer->OnSelectEntry(nullptr);
+}
+
+// Slots
+
+bool PickableBuildButton::LoadIntoSlot(LevelSlotEnum slot) {
+    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    if (!terminal) return false;
+    const int index = static_cast<int>(slot);
+    switch (buildMenuCurrentState) {
+        case BuildScreenStates::LevelCodesTab:
+            if (!terminal->currentCodeValidated || terminal->currentCodeArchived) return false;
+            terminal->LoadCurrentCodeIntoSlot(index, true, {});
+            return true;
+        case BuildScreenStates::FeaturedLevelTab: {
+            if (!SelectedEntry) return false;
+            const auto entry = SelectedEntry->Entry();
+            if (!entry || entry->featuredLevelData.isLocal || entry->featuredLevelData.code.empty()) {
+                terminal->LoadCurrentLocalSaveIntoSlot(SelectedEntry, index, true, {});
+            } else if (!entry->featuredLevelData.archived) {
+                terminal->LoadCurrentRecent(SelectedEntry, index, true, {});
+            }
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void PickableBuildButton::PressSlot() {
+    if (IsDialog(buildMenuCurrentState)) return;
+    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    if (!terminal) return;
+    const int index = static_cast<int>(ControlsLevelSlot);
+    if (terminal->IsPortalPopulated(index)) {
+        const auto portal = terminal->GetPortalForSlot(index);
+        if (!portal) return;
+        const std::string code = portal->snapshotInfo ? portal->snapshotInfo->code : "";
+        const std::string name = portal->snapshotInfo ? portal->snapshotInfo->snapshotName : "";
+        if (const auto listed = terminal->FindSnapshotInDisplayList(code, name)) {
+            if (const auto button = listed->GetComponent<PickableBuildButton>()) return button->Select(true);
+        }
+        return Select(true);
+    }
+    if (buildMenuCurrentState == BuildScreenStates::LevelCodesTab) {
+        if (terminal->currentCodeValidated && !terminal->CodeEntryAlreadyLoaded()) LoadIntoSlot(ControlsLevelSlot);
+        return;
+    }
+    if (SelectedEntry && SelectedEntry->job != LevelSlot) {
+        const auto entry = SelectedEntry->Entry();
+        if (entry && !terminal->SnapshotAlreadyLoaded(*entry)) LoadIntoSlot(ControlsLevelSlot);
+    }
+}
+
+void PickableBuildButton::SetComputerSlotAppearance(const std::string& levelName, Sprite sprite) {
+    if (SlotText) SlotText->text = levelName;
+    if (LevelImage) {
+        LevelImage->sprite = std::move(sprite);
+        LevelImage->color = colors::kWhite.WithAlpha(0.75f);
+    }
+    SlotHasLevel = true;
+}
+
+void PickableBuildButton::ClearComputerSlotContents() {
+    if (SlotText) SlotText->text = Translate("Snapshot/Empty");
+    if (LevelImage) LevelImage->color = colors::kWhite.WithAlpha(0);
+    if (SelectedEntry == this) DeselectLastSelected();
+    SlotHasLevel = false;
+}
+
+// Presses
+
+void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
+    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<PickableBuildButton> selected = SelectedEntry;
+    const auto pane = terminal ? terminal->quickInfoPane : nullptr;
+    if (terminal && !terminal->computerDisabled) {
+        switch (job) {
+            case LevelSlot: PressSlot(); break;
+            case LevelCodes:
+                if (buildMenuCurrentState != BuildScreenStates::LevelCodesTab && !terminal->CurrentlyLoading()) {
+                    buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
+                    DeselectLastSelected();
+                    terminal->OnSelectLevelCodesTab();
+                }
+                break;
+            case LocalSaves:
+            case BuildButtonJobs::RecentTab:
+            case BuildButtonJobs::FavoritesTab:
+                if (!terminal->IsTabHighlighted(job) && !terminal->CurrentlyLoading()) {
+                    terminal->OpenSpecialFilterPage(job == LocalSaves               ? SpecialFilterType::Local
+                                                    : job == BuildButtonJobs::RecentTab ? SpecialFilterType::Recent
+                                                                                        : SpecialFilterType::Favourites);
+                }
+                break;
+            case FeaturedLevels:
+                if (!terminal->IsTabHighlighted(job) && !terminal->CurrentlyLoading())
+                    terminal->OnSelectFeaturedLevelTab(true, true);
+                break;
+            case CodeInputField: terminal->ActivateCodeEntryField(cursor); break;
+            case DownloadedLevel:
+            case RecentCode:
+            case LocalSaveElement:
+            case FeaturedLevelSave:
+            case FavoriteEntry:
+                if (!IsDialog(buildMenuCurrentState)) Select(true);
+                break;
+            case LoadLevelApply: LoadIntoSlot(ControlsLevelSlot); break;
+            case ClearCode: terminal->ClearAllSlots(); break;
+            case PasteCode: terminal->PasteCodeFromClipboard(); break;
+            case CopyCodeToClipboard:
+                if (selected) terminal->CopyCodeToClipboard(selected);
+                break;
+            case Delete:
+                if (selected && pane) pane->OnClickDeleteFile();
+                break;
+            case DeleteYes: terminal->OnClickConfirmDeleteLocalFile(); break;
+            case DeleteNo:
+                if (pane) pane->OnClickCancelDeleteFile();
+                break;
+            case GetCode:
+                if (selected) terminal->GetCodeForLocalSave(selected, {});
+                break;
+            case Rename:
+                if (selected) terminal->RenamedLocalLevel(selected, cursor);
+                break;
+            case FeaturedModeToggle:
+                if (static_cast<LevelTypes>(SiblingIndex()) != terminal->currentLevelType)
+                    terminal->SetFeaturedLevelMode(static_cast<LevelTypes>(SiblingIndex()), true);
+                break;
+            case FeaturedSearchField: terminal->ActivateAdvancedSearchField(cursor); break;
+            case FeaturedSearchErase: terminal->OnClickAdvancedSearchErase(); break;
+            case FeaturedViewToggle: {
+                const auto mode = static_cast<UndergroundComputer::ViewModes>(SiblingIndex());
+                if (mode != UndergroundComputer::currentViewMode) terminal->SetFeaturedViewMode(mode, true);
+                break;
+            }
+            case FeaturedPlayNow: terminal->OnClickPlayNow(cursor, false); break;
+            case FeaturedPlayNowSuggested: terminal->OnClickPlayNow(cursor, true); break;
+            case FeaturedNextMode: UndergroundComputer::NextQuickPlayMode(); break;
+            case FeaturedPrevMode: UndergroundComputer::PrevQuickPlayMode(); break;
+            case Next: terminal->OnClickNext(); break;
+            case Prev: terminal->OnClickPrev(); break;
+            case FeaturedShowMods: terminal->OnClickShowModsToggle(); break;
+            default: break;
+        }
+    }
+    PickableButton::OnAccept(cursor);
+}
+
+// Once a frame
+
+bool PickableBuildButton::VisibleByJob() const {
+    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    if (!terminal) return true;
+    const BuildScreenStates screen = buildMenuCurrentState;
+    const auto selectedEntry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
+    const bool listEntrySelected = SelectedEntry && SelectedEntry->job != LevelSlot;
+    const auto pane = terminal->quickInfoPane;
+    switch (job) {
+        case LoadLevelApply:
+            if (IsListScreen(screen))
+                return listEntrySelected && selectedEntry && !terminal->SnapshotAlreadyLoaded(*selectedEntry);
+            if (screen == BuildScreenStates::LevelCodesTab)
+                return terminal->currentCodeValidated && !terminal->CodeEntryAlreadyLoaded();
+            return true;
+        case ClearCode: return terminal->IsAnyPortalPopulated();
+        case ArchivedCodeSaveLocally:
+        case ArchivedCodeNotification: return terminal->currentCodeArchived;
+        case Delete:
+        case Rename:
+        case ContextualButtonBackground: return static_cast<bool>(SelectedEntry) && !(pane && pane->localDeleteEnabled);
+        case SaveCopy:
+        case FeaturedShareButton:
+        case Share: return static_cast<bool>(SelectedEntry);
+        case CopyCodeToClipboard: return SelectedEntryHasCode();
+        case GetCode: return SelectedEntry && !SelectedEntryHasCode() && !(pane && pane->localDeleteEnabled);
+        case Descramble: return false;
+        case DeleteYes:
+        case DeleteSlash:
+        case DeleteNo: return pane && pane->localDeleteEnabled;
+        case FeaturedSearchErase: return !terminal->currentFilter || !terminal->currentFilter->searchTerms.empty();
+        case FeaturedPlayNow:
+        case FeaturedPlayNowSuggested:
+        case FeaturedNextMode:
+        case FeaturedPrevMode:
+        case FeaturedQuickPlayModeIndicator:
+            if (IsListScreen(screen)) return static_cast<bool>(SelectedEntry);
+            if (screen == BuildScreenStates::LevelCodesTab) return terminal->currentCodeValidated;
+            return true;
+        case Next: return terminal->ShouldShowNext();
+        case Prev: return terminal->ShouldShowPrev();
+        case PageIndicator: return terminal->ShouldShowPageNumber();
+        default: return true;
+    }
+}
+
+bool PickableBuildButton::Highlighted(bool visible) const {
+    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    if (!visible || !terminal) return false;
+    const BuildScreenStates screen = buildMenuCurrentState;
+    switch (job) {
+        case LevelSlot: {
+            if (SelectedEntry == this) return true;
+            const int slot = static_cast<int>(ControlsLevelSlot);
+            if (screen == BuildScreenStates::LevelCodesTab) return terminal->CodeEntryMatchesLoadedCodeInSlot(slot);
+            const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
+            return entry && terminal->SnapshotAlreadyLoadedInSlot(*entry, slot);
+        }
+        case LevelCodes: return screen == BuildScreenStates::LevelCodesTab;
+        case LocalSaves:
+        case FeaturedLevels:
+        case BuildButtonJobs::RecentTab:
+        case BuildButtonJobs::FavoritesTab:
+            return screen == BuildScreenStates::FeaturedLevelTab && terminal->IsTabHighlighted(job);
+        case FeaturedModeToggle: return static_cast<int>(terminal->currentLevelType) == SiblingIndex();
+        case FeaturedViewToggle: return static_cast<int>(UndergroundComputer::currentViewMode) == SiblingIndex();
+        default: return IsListEntry(job) && Selected;
+    }
+}
+
+void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
+    bool visible = show;
+    const BuildScreenStates screen = buildMenuCurrentState;
+    const auto hide = [&] {
+        visible = false;
+        updateColliders = true;
+    };
+    if (visible) {
+        using enum PickableBuildButton::BuildScreenStates;
+        if ((screen == AdminPanelDialog || screen == ShareDialog || screen == ReportDialog) && buildPage != screen) hide();
+        if (screen == LevelCodesTab && buildPage == LevelCodesTab && PlatformFeatureRestrictions::HideOnlineContent()) hide();
+        if (buildPage != screen && buildPage != AlwaysOn) hide();
+    }
+    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const bool host = terminal && terminal->HostView();
+    if (host) {
+        if (job == TerminalLocked) hide();
+        if (job == EmptyPage && IsListScreen(screen) && !(terminal && terminal->ShowingEmptyPage())) hide();
+    } else if (job != TerminalLocked) {
+        hide();
+    } else {
+        visible = show;
+    }
+
+    if (buttonText) buttonText->SetEnabled(visible);
+    if (updateColliders) {
+        for (const auto& collider : PickColliders) {
+            if (collider) collider->SetEnabled(visible);
+        }
+    }
+    if (inputField) {
+        inputField->SceneObject().SetActive(visible);
+        if (placeholder) placeholder->SetEnabled(visible && inputField->Value().empty());
+    }
+    if (image) image->SetEnabled(visible);
+    for (const auto& graphic : additionalGraphics) {
+        if (graphic) graphic->SetEnabled(visible);
+    }
+    if (LevelImage) LevelImage->SetEnabled(visible);
+    if (SlotText) SlotText->SetEnabled(visible);
+    const bool lit = Highlighted(visible);
+    for (const auto& graphic : highlightedGraphics) {
+        if (graphic) graphic->SetEnabled(lit);
+    }
+}
+
+void PickableBuildButton::Update() {
+    PickableButton::Update();
+    if (!initialized) return;
+    if (job == LevelSlot) {
+        ShowOnTerminal(true, false);
+        // An empty slot takes a press only when there is a level to put into it.
+        const Ref<UndergroundComputer> terminal = undergroundComputer;
+        bool pressable = terminal && terminal->IsPortalPopulated(static_cast<int>(ControlsLevelSlot));
+        if (terminal && !pressable && SelectedEntry && SelectedEntry->job != LevelSlot) {
+            const auto entry = SelectedEntry->Entry();
+            pressable = entry && !terminal->SnapshotAlreadyLoaded(*entry);
+        }
+        if (terminal && !pressable && buildMenuCurrentState == BuildScreenStates::LevelCodesTab)
+            pressable = terminal->currentCodeValidated && !terminal->CodeEntryAlreadyLoaded();
+        if (!terminal || !terminal->HostView()) pressable = false;
+        for (const auto& collider : PickColliders) {
+            if (collider) collider->SetEnabled(pressable);
+        }
+    } else {
+        ShowOnTerminal(VisibleByJob(), true);
+    }
+    if (job == FeaturedQuickPlayModeIndicator && buttonText)
+        buttonText->text = GameState::GetLocalizedGameModeName(UndergroundComputer::quickPlayMode);
+    SetAlpha(deactivatedInBook ? (overrideDeactivatedAlphaBool ? overrideDeactivatedAlphafloat : 0.5f) : 1);
+}
+
+}  // namespace tarnwick

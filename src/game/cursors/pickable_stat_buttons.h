@@ -1,0 +1,127 @@
+#pragma once
+
+#include "game/character/animals.h"
+#include "game/cursors/pickable_button.h"
+#include "game/frame/level_name.h"
+
+namespace tarnwick {
+
+// The figures of the book's statistics sheets. Each rewrites its texts from the main save in every frame in which it
+// shows, and takes no press but the reset's.
+
+/// A line of an animal, hidden while the animal is locked, or one of the totals of play.
+class PickableCharacterStatButton : public PickableButton {
+public:
+    enum class CharacterStatButtonJobs {
+        AnimalStat,
+        Jumps,
+        DistanceRun,
+        TotalWins,
+        TotalSuccess,
+        TotalDeaths,
+        PostMortemWins,
+        SoloPoints,
+        Comebackpoints,
+    };
+
+    CharacterStatButtonJobs job = CharacterStatButtonJobs::AnimalStat;
+    Animals AnimalName = Animals::RACCOON;
+    Ref<Text> WinsText;
+    Ref<Text> GoalsText;
+    Ref<Text> DeathsText;
+
+protected:
+    void Update() override;
+
+private:
+    void ShowLine(bool show);
+};
+
+/// A count of pieces, or of deaths by one kind of piece, with its label.
+class PickableItemStatButton : public PickableButton {
+public:
+    enum class ItemStatButtonJobs {
+        PiecesPlaced,
+        PiecesDestroyed,
+        TrapsPlaced,
+        BombsUsed,
+        PiecesGlued,
+        LargeContraptionsMade,
+        TimesTeleported,
+        SpringBounces,
+        DeathsBySpikeBall,
+        DeathsByBarbedWire,
+        DeathsByArrow,
+        DeathsByTennisBall,
+        DeathsBySpinningSaw,
+        DeathsByLinearSaw,
+        DeathsByPropeller,
+        DeathsByFlippingBlock,
+        DeathsByBlackHole,
+        DeathsByHockeyPuck,
+        DeathsByPunchingPlant,
+        coinsCollected,
+        TrapPoints,
+        DeathsByPressureTriggerSpikes,
+        DeathsByWreckingBall,
+    };
+
+    ItemStatButtonJobs job = ItemStatButtonJobs::PiecesPlaced;
+    Ref<Text> labelText;
+
+    /// The label's text, in the current language; two kinds keep the label they were built with.
+    std::string SetName();
+    void Enable(bool on = true) override;
+
+protected:
+    void Update() override;
+};
+
+/// A line of a level, hidden while the level is locked, the totals of all games, or the share of a mode.
+class PickableLevelStatButton : public PickableButton {
+public:
+    enum class LevelStatButtonJobs { LevelStat, TotalStat, PartyPercentage, CreativePercentage };
+
+    LevelStatButtonJobs job = LevelStatButtonJobs::LevelStat;
+    LevelName levelName = LevelName::FARM;
+    Ref<Text> GamesPlayText;
+    Ref<Text> TimePlayedText;
+    Ref<Text> NumRoundPlayedText;
+
+protected:
+    void Update() override;
+
+private:
+    void ShowLine(bool show);
+};
+
+/// A part of the question that starts every statistic and unlock again from nothing: asked, then asked again.
+class PickableStatButton : public PickableButton {
+public:
+    enum class StatButtonJobs {
+        ResetAllStats,
+        ResetAllStatsConfirmMessage,
+        ResetAllStatsConfirmMessageYes,
+        ResetAllStatsConfirmMessageNo,
+        ResetAllStatsConfirmMessageSlash,
+        ResetAllStatsConfirmMessageConfirmAgain,
+        ResetAllStatsConfirmMessageConfirmAgainYes,
+        ResetAllStatsConfirmMessageConfirmAgainNo,
+        ResetAllStatsConfirmMessageConfirmAgainSlash,
+    };
+
+    StatButtonJobs job = StatButtonJobs::ResetAllStats;
+    static inline bool showShowClearGameMessage = false;
+    static inline bool showShowClearGameMessageConfirm = false;
+
+    void OnAccept(Ref<PickCursor> cursor) override;
+    void Enable(bool on = true) override;
+
+protected:
+    void Update() override;
+};
+
+/// One decimal and the percent sign; "0%" without a whole.
+std::string StatShare(int part, int whole);
+
+}  // namespace tarnwick

@@ -1,0 +1,47 @@
+#include "game/party/twitch_chat_client_state.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/party/twitch_chat_controller.h"
+
+namespace tarnwick {
+
+void TwitchChatClientState::Awake() {
+    instance = *this;
+    if (const auto controller = TwitchChatController::instance) controller->twitchChatClientState = *this;
+    Log::Info("Spawned Twitch Chat ClientState...");
+}
+
+void TwitchChatClientState::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void TwitchChatClientState::AddPlayerWithTwitchItem(int networkNumber) {
+    if (HasAuthority() && !HasPlayerWithTwitchItem(networkNumber)) playersWithTwitchItem.Add(networkNumber);
+}
+
+bool TwitchChatClientState::HasPlayerWithTwitchItem(int networkNumber) const {
+    return std::ranges::find(playersWithTwitchItem, networkNumber) != playersWithTwitchItem.end();
+}
+
+void TwitchChatClientState::UserVotedMessage(std::string username) {
+    if (const auto controller = TwitchChatController::instance) controller->EnqueueVotedUsername(username);
+}
+
+void TwitchChatClientState::ClearUserVotedMessages() {
+    if (!TwitchChatController::PlatformHasTwitchIntegration) return;
+    if (const auto controller = TwitchChatController::instance) controller->ClearVotedUsernames();
+}
+
+void TwitchChatClientState::DistributeVoteIntoPartyBox(int numberToPutIntoPartyBox) {
+    if (!TwitchChatController::PlatformHasTwitchIntegration) return;
+    if (const auto controller = TwitchChatController::instance) controller->DistributeVotes(numberToPutIntoPartyBox);
+}
+
+void TwitchChatClientState::UserPlacedTwitchPiece(std::vector<std::string> fireworksUsernames, Vec3 position) {
+    if (!TwitchChatController::PlatformHasTwitchIntegration) return;
+    if (const auto controller = TwitchChatController::instance) controller->SpawnNameFireworks(fireworksUsernames, position);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,558 @@
+#include "game/party/twitch_chat_controller.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/net/net_client.h"
+#include "engine/net/net_host.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/text/strings.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/blocks/pickable_block.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/piece_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/party/twitch_chat_client_state.h"
+#include "game/party/twitch_name_fireworks.h"
+#include "game/party/twitch_term_mapper.h"
+#include "game/party/twitch_vote_list.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "sdk/chat_client.h"
+#include "sdk/launch.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kVotingKey = "TwitchVoting";
+constexpr const char* kChatDisplayKey = "TwitchChatDisplay";
+constexpr const char* kChannelKey = "TwitchChannelName";
+
+bool IsHosting() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+
+}  // namespace
+
+void TwitchChatController::Awake() {
+    if (instance) {
+        Destroy(SceneObject());
+        return;
+    }
+    instance = *this;
+    if (itemShortNames.empty()) {
+        if (const auto table = PlaceableMetadataList::Instance()) {
+            for (int i = 0; i < table->AllBlockListLength(); ++i) {
+                const auto placeable = table->GetPlaceableByIndex(i);
+                itemShortNames.push_back(placeable ? placeable->TwitchShortName : "");
+            }
+        }
+    }
+    TwitchTermMapper::Initialize(itemShortNames);
+    Scenes::activeSceneChanged.Connect(*this, [](const std::string&, const std::string& next) { onSceneChanged(next); });
+    // The player's own streaming settings are this machine's, kept across starts.
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.enableTwitchVoting = StoredSettings::GetInt(kVotingKey, settings.enableTwitchVoting ? 1 : 0) == 1;
+    settings.showTwitchChat = StoredSettings::GetInt(kChatDisplayKey, settings.showTwitchChat ? 1 : 0) == 1;
+    settings.twitchChannelName = StoredSettings::GetString(kChannelKey, settings.twitchChannelName);
+}
+
+void TwitchChatController::onSceneChanged(const std::string& newScene) {
+    isInGame = newScene != GameState::kHubScene && newScene != GameState::kMainMenuScene && newScene != GameState::kInitScene;
+}
+
+void TwitchChatController::Start() {
+    BuildVoteTables();
+    if (const auto table = PlaceableMetadataList::Instance()) {
+        for (int i = 0; i < table->AllBlockListLength(); ++i) {
+            const auto pickable = table->GetPickableByIndex(i);
+            if (!pickable) continue;
+            if (!pickableNameToIndex.emplace(pickable->SceneObject().Name(), i).second) {
+                Log::Error("The pickable block {0} is used in multiple placeables.", pickable->SceneObject().Name());
+            }
+        }
+    }
+    GameEventManager::ChangeListener<StartPhaseEvent, PickBlockEvent, PiecePlacedEvent, NetworkMessageReceivedEvent,
+                                     LanguageChangeEvent>(*this, true);
+    SceneObject().MakePersistent();
+    GameObject& client = chatClientTemplate ? Instantiate(chatClientTemplate, SceneObject())
+                                            : SceneObject().AddChild("TwitchChatClient");
+    chatClient = client.GetComponent<ChatClient>();
+    if (!chatClient) chatClient = client.AddComponent<ChatClient>();
+    chatClient->chatListeners.push_back([this](const ChatMessage& message) { OnReceiveChatMessage(message); });
+    chatClient->serverListeners.push_back([this](const std::string& line) { OnReceiveServerMessage(line); });
+    SetShowTwitchChat(false);
+    if (voteListCanvasLogic) voteListCanvasLogic->SceneObject().SetActive(false);
+    if (twitchChatClientStatePrefab) NetClient::RegisterSpawnable(twitchChatClientStatePrefab);
+}
+
+void TwitchChatController::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void TwitchChatController::BuildVoteTables() {
+    for (std::size_t i = 0; i < itemShortNames.size(); ++i) {
+        const std::string& name = itemShortNames[i];
+        validItemNames.insert(name);
+        voteTally[name] = 0;
+        itemGroups[name].push_back(static_cast<int>(i));
+    }
+    UpdateAllowedItems();
+}
+
+void TwitchChatController::SetShowTwitchChat(bool show) {
+    twitchChatShown = show;
+    if (!chatClient) return;
+    GameObject& client = chatClient->SceneObject();
+    if (client.ChildCount() > 0) client.Child(0).SetActive(show);
+}
+
+bool TwitchChatController::ShouldDisplayWidget() const {
+    return IsHosting() && GameSettings::GetInstance().enableTwitchVoting && currentChannelConnected;
+}
+
+bool TwitchChatController::ShouldTallyTwitchVotes() const {
+    const GameSettings& settings = GameSettings::GetInstance();
+    return IsHosting() && settings.enableTwitchVoting && settings.gameMode == GameMode::PARTY &&
+           settings.partyBoxMode != PartyBoxMode::Disabled;
+}
+
+int TwitchChatController::GetPickableNumberFromPrefabName(const std::string& name) const {
+    const auto found = pickableNameToIndex.find(name);
+    return found == pickableNameToIndex.end() ? -1 : found->second;
+}
+
+void TwitchChatController::Update() {
+    currentTimestamp += Time::UnscaledDelta();
+    if (IsHosting()) {
+        UpdateAsHost();
+    } else if (GameSettings::GetInstance().enableTwitchVoting) {
+        UpdateAsGuest();
+    }
+    if (twitchChatClientState) {
+        if (twitchChatClientState->HasAuthority()) twitchChatClientState->showTwitchVoteWidget = ShouldDisplayWidget();
+    }
+    if (voteListCanvasLogic) {
+        if (twitchChatClientState) {
+            voteListCanvasLogic->SetVisible(twitchChatClientState->showTwitchVoteWidget,
+                                            GameSettings::GetInstance().gameMode == GameMode::PARTY, isInGame);
+            if (twitchChatClientState->showTwitchVoteWidget) {
+                voteListCanvasLogic->UpdateVotesFromClientState(*twitchChatClientState);
+            }
+        } else {
+            voteListCanvasLogic->SetVisible(false, false, false);
+        }
+    }
+    AdvanceVoterLine();
+}
+
+void TwitchChatController::UpdateAsHost() {
+    GameSettings& settings = GameSettings::GetInstance();
+    if (settings.enableTwitchVoting) {
+        InitializeTwitchChatClientState();
+        const std::string wanted = ToLower(settings.twitchChannelName);
+        if (wanted != currentChannel || joinedInLobby) {
+            joinedInLobby = false;
+            LeaveCurrentChannel();
+            currentChannel = wanted;
+            if (twitchChatClientState) twitchChatClientState->channelName = currentChannel;
+            if (!currentChannel.empty()) {
+                JoinChannel(currentChannel);
+                InitializeTwitchChatClientState();
+            }
+        }
+    } else if (!currentChannel.empty()) {
+        LeaveCurrentChannel();
+        if (twitchChatClientState) Destroy(twitchChatClientState->SceneObject());
+        twitchChatClientState = nullptr;
+    }
+    const bool showChat = settings.showTwitchChat && settings.enableTwitchVoting;
+    if (showChat != twitchChatShown) SetShowTwitchChat(showChat);
+    if (mustSendUpdate && twitchChatClientState) PublishTopList();
+    if (GameState::DebugMode) ReadDebugKeys();
+}
+
+void TwitchChatController::UpdateAsGuest() {
+    const std::string wanted = ToLower(GameSettings::GetInstance().twitchChannelName);
+    if (wanted == currentChannel) return;
+    LeaveCurrentChannel();
+    currentChannel = wanted;
+    joinedInLobby = true;
+    if (!currentChannel.empty()) JoinChannel(currentChannel);
+}
+
+void TwitchChatController::JoinChannel(const std::string& name) {
+    // A name the chat cannot carry is refused here rather than written into the protocol.
+    if (!chatClient || !chatClient->JoinChannel(name)) {
+        invalidChannelFlag = true;
+        return;
+    }
+    joinedChannels.insert(name);
+    tryingToConnect = true;
+    StartChannelCheck(name);
+}
+
+void TwitchChatController::InitializeTwitchChatClientState() {
+    if (twitchChatClientState || !NetHost::IsActive() || !twitchChatClientStatePrefab) return;
+    GameObject& object = Instantiate(twitchChatClientStatePrefab, SceneObject());
+    auto state = object.GetComponent<TwitchChatClientState>();
+    twitchChatClientState = state;
+    for (int i = 0; i < TwitchChatClientState::kRows; ++i) state->SyncListVoteStates.Add({});
+    NetHost::Spawn(object);
+    ClearVotes();
+    state->channelName = currentChannel;
+}
+
+void TwitchChatController::LeaveCurrentChannel() {
+    if (currentChannel.empty()) return;
+    if (chatClient) chatClient->LeaveChannel(currentChannel);
+    joinedChannels.erase(currentChannel);
+    currentChannel.clear();
+    currentChannelConnected = false;
+    tryingToConnect = false;
+}
+
+void TwitchChatController::OnReceiveServerMessage(const std::string& line) {
+    constexpr std::string_view kRoomState = "ROOMSTATE ";
+    const std::size_t at = line.find(kRoomState);
+    if (at == std::string::npos) return;
+    if (GameState::DebugMode) Log::Info("Received ROOMSTATE from server.");
+    if (currentChannel.empty() || line.substr(at + kRoomState.size()) != "#" + currentChannel) return;
+    if (GameState::DebugMode) Log::Info("Channel {0} connected successfully.", currentChannel);
+    currentChannelConnected = true;
+    tryingToConnect = false;
+}
+
+void TwitchChatController::StartChannelCheck(const std::string& channelName) {
+    // The users endpoint is a setting; without one there is nothing to ask, and the room-state line alone decides.
+    const std::string endpoint = SettingsFile::Text("chat.usersEndpoint");
+    if (endpoint.empty()) return;
+    checkedChannel = channelName;
+    Http::Send({.url = endpoint + "/helix/users?login=" + Http::Escape(channelName),
+                .headers = {{"Client-ID", SettingsFile::Text("chat.clientId")}}},
+               [self = Ref<TwitchChatController>(*this), channelName](const HttpResponse& response) {
+                   if (!self || self->currentChannel != channelName || !response.error.empty()) return;
+                   // A channel that does not exist ends the wait and shows the cross.
+                   if (!UserWasFound(channelName, response.body)) {
+                       self->invalidChannelFlag = true;
+                       self->tryingToConnect = false;
+                   }
+               });
+}
+
+bool TwitchChatController::UserWasFound(const std::string& channelName, const std::string& jsonResponse) {
+    const nlohmann::json body = nlohmann::json::parse(jsonResponse, nullptr, false);
+    if (!body.is_object() || !body.contains("data") || !body["data"].is_array() || body["data"].empty()) return false;
+    const nlohmann::json& first = body["data"].front();
+    return first.is_object() && first.contains("login") && first["login"].is_string() &&
+           first["login"].get<std::string>() == channelName;
+}
+
+void TwitchChatController::OnReceiveChatMessage(const ChatMessage& message) {
+    std::string text = message.text;
+    const auto notBlank = [](unsigned char c) { return !std::isspace(c); };
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notBlank));
+    text.erase(std::find_if(text.rbegin(), text.rend(), notBlank).base(), text.end());
+    // Split at single blanks: two blanks in a row make an empty piece, and the message more than one word.
+    if (text.empty() || text.find(' ') != std::string::npos) return;
+    AddVote(message.sender, ToLower(text));
+}
+
+void TwitchChatController::AddVote(const std::string& username, const std::string& localizedToken) {
+    const auto term = TwitchTermMapper::GetMasterTerm(localizedToken);
+    if (!term || !validItemNames.contains(*term)) return;
+    const std::string& item = *term;
+    if (!allowedItems.contains(item)) {
+        if (GameState::DebugMode) Log::Info("(Twitch) User {0} voted for disallowed item: {1} (ignored)", username, item);
+        return;
+    }
+    const auto previous = userVotes.find(username);
+    const bool firstVote = previous == userVotes.end();
+    bool changed = false;
+    const auto markNew = [this](const std::string& name) {
+        if (std::ranges::find(newVoteForAnimation, name) == newVoteForAnimation.end()) newVoteForAnimation.push_back(name);
+    };
+    if (firstVote) {
+        userVotes[username] = item;
+        voteTally[item] += 1;
+        WriteVoterCount();
+        markNew(item);
+        changed = true;
+    } else if (previous->second != item) {
+        voteTally[previous->second] -= 1;
+        previous->second = item;
+        voteTally[item] += 1;
+        markNew(item);
+        changed = true;
+    }
+    if (voteTally[item] > 0 && !firstVoteTimestamps.contains(item)) firstVoteTimestamps[item] = currentTimestamp;
+    if (GameState::DebugMode) Log::Info("(Twitch) User {0} voted for: {1}", username, item);
+    if (firstVote && twitchChatClientState && twitchChatClientState->HasAuthority()) {
+        twitchChatClientState->RpcUserVotedMessage(username);
+    }
+    if (changed) mustSendUpdate = true;
+}
+
+void TwitchChatController::WriteVoterCount() {
+    if (twitchChatClientState && twitchChatClientState->HasAuthority()) {
+        twitchChatClientState->NumberOfVotes = NumberOfVoters();
+    }
+}
+
+void TwitchChatController::ClearVotes() {
+    currentTimestamp = 0;
+    firstVoteTimestamps.clear();
+    userVotes.clear();
+    for (auto& [name, votes] : voteTally) votes = 0;
+    WriteVoterCount();
+    UpdateAllowedItems();
+    mustSendUpdate = true;
+}
+
+void TwitchChatController::ClearVotesForItem(int pickableIndex) {
+    if (pickableIndex < 0 || pickableIndex >= static_cast<int>(itemShortNames.size())) return;
+    const std::string& item = itemShortNames[static_cast<std::size_t>(pickableIndex)];
+    const std::size_t removed = std::erase_if(userVotes, [&](const auto& vote) { return vote.second == item; });
+    if (removed == 0) return;
+    voteTally[item] = 0;
+    WriteVoterCount();
+    firstVoteTimestamps.erase(item);
+    mustSendUpdate = true;
+}
+
+void TwitchChatController::UpdateAllowedItems() {
+    const auto table = PlaceableMetadataList::Instance();
+    const int count = table ? table->AllBlockListLength() : static_cast<int>(itemShortNames.size());
+    if (count != static_cast<int>(itemShortNames.size())) {
+        Log::Warning(
+            "Twitch Chat Controller: The short item name list is not the same size as allPickableBlocks!! This is now "
+            "coming up as some pickable blocks aren't twitch votable (the set pieces)");
+    }
+    const GameSettings& settings = GameSettings::GetInstance();
+    allowedItems.clear();
+    for (const auto& [name, group] : itemGroups) {
+        const bool anyEnabled =
+            std::ranges::any_of(group, [&](int index) { return !table || settings.GetBlockFrequency(index) > 0; });
+        if (anyEnabled) allowedItems.insert(name);
+    }
+    mustSendUpdate = true;
+}
+
+std::vector<std::pair<int, std::string>> TwitchChatController::TopList() const {
+    std::vector<std::pair<int, std::string>> list;
+    for (const auto& [name, votes] : voteTally) {
+        if (votes != 0) list.emplace_back(votes, name);
+    }
+    const auto firstVote = [this](const std::string& name) {
+        const auto found = firstVoteTimestamps.find(name);
+        return found == firstVoteTimestamps.end() ? 0.0f : found->second;
+    };
+    std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        return firstVote(a.second) > firstVote(b.second);
+    });
+    if (list.size() > NumVoteDisplayWidgets) list.resize(NumVoteDisplayWidgets);
+    return list;
+}
+
+void TwitchChatController::PublishTopList() {
+    const auto list = TopList();
+    if (GameState::DebugMode) {
+        std::string text;
+        for (const auto& [votes, name] : list) text += std::to_string(votes) + ": " + name + "\n";
+        Log::Info(text);
+    }
+    auto& rows = twitchChatClientState->SyncListVoteStates;
+    for (int r = 0; r < std::min(rows.Count(), static_cast<int>(TwitchChatClientState::kRows)); ++r) {
+        const VoteState& row = rows[r];
+        if (r < static_cast<int>(list.size())) {
+            const auto& [votes, name] = list[static_cast<std::size_t>(r)];
+            const auto group = itemGroups.find(name);
+            const int index = group == itemGroups.end() || group->second.empty() ? -1 : group->second.front();
+            if (votes == row.votes && index == row.pickableIndex) continue;
+            const bool isNew = std::ranges::find(newVoteForAnimation, name) != newVoteForAnimation.end();
+            rows.Set(r, {index, votes, row.newVotes != isNew});
+        } else if (row.pickableIndex != -1 || row.votes != 0) {
+            rows.Set(r, {});
+        }
+    }
+    newVoteForAnimation.clear();
+    mustSendUpdate = false;
+}
+
+std::vector<std::string> TwitchChatController::ChooseWinners(int b) const {
+    std::vector<std::pair<std::string, int>> ordered(voteTally.begin(), voteTally.end());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& c) { return a.second > c.second; });
+    std::vector<std::string> winners;
+    for (int position = 0; position <= b && position < static_cast<int>(ordered.size()); ++position) {
+        if (ordered[static_cast<std::size_t>(position)].second < 1) {
+            ++b;
+            continue;
+        }
+        winners.push_back(ordered[static_cast<std::size_t>(position)].first);
+    }
+    return winners;
+}
+
+void TwitchChatController::ChooseWinnersForPlacement() {
+    InitializeTwitchChatClientState();
+    if (userVotes.empty()) {
+        if (GameState::DebugMode) Log::Info("(Twitch) No Twitch-selected block this round.");
+        return;
+    }
+    const GameSettings& settings = GameSettings::GetInstance();
+    int b = Random::Range(1, 5);
+    if (settings.partyBoxMode == PartyBoxMode::AutoRandom) {
+        const auto control = GameControl::Current();
+        b = control ? static_cast<int>(control->PlayerQueue.size()) : 1;
+        if (settings.DoublePartyBox == DoublePartyBox::Always || (settings.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
+            b *= 2;
+        }
+    }
+    const std::vector<std::string> winners = ChooseWinners(b);
+    if (twitchChatClientState) twitchChatClientState->RpcDistributeVoteIntoPartyBox(static_cast<int>(winners.size()));
+    votedItemUserNames.clear();
+    for (const std::string& winner : winners) {
+        const auto group = itemGroups.find(winner);
+        if (group == itemGroups.end() || group->second.empty()) continue;
+        const int number = Random::Pick(group->second);
+        std::vector<std::string>& voters = votedItemUserNames[number];
+        for (const auto& [user, vote] : userVotes) {
+            if (vote == winner) voters.push_back(user);
+        }
+        GameEventManager::SendEvent(TwitchItemVoteEvent(number));
+    }
+}
+
+void TwitchChatController::handleEvent(GameEvent& e) {
+    if (const auto* message = e.As<NetworkMessageReceivedEvent>()) {
+        if (const auto* one = std::any_cast<MsgSetBlockFrequency>(&message->ReadMessage)) {
+            if (one->frequency == 0) ClearVotesForItem(one->blockIndex);
+            UpdateAllowedItems();
+        } else if (const auto* all = std::any_cast<MsgSetAllBlockFrequencies>(&message->ReadMessage)) {
+            if (all->frequency == 0) ClearVotes();
+        } else if (const auto* sent = std::any_cast<MsgSendAllBlockFrequencies>(&message->ReadMessage)) {
+            for (std::size_t i = 0; i < sent->frequencies.size(); ++i) {
+                if (sent->frequencies[i] == 0) ClearVotesForItem(static_cast<int>(i));
+            }
+            ClearVotes();
+        } else if (std::any_cast<MsgApplyRuleset>(&message->ReadMessage)) {
+            ClearVotes();
+        }
+    } else if (e.As<LanguageChangeEvent>()) {
+        OnLocalizationLanguageChange();
+    } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
+        if (!twitchChatClientState || !twitchChatClientState->HasAuthority() || !placed->PlacedBlock) return;
+        if (!twitchChatClientState->HasPlayerWithTwitchItem(placed->PlayerNumber)) return;
+        const auto table = PlaceableMetadataList::Instance();
+        const int number = table ? table->GetIndexForPlaceable(placed->PlacedBlock->Name) : -1;
+        const auto voters = votedItemUserNames.find(number);
+        if (voters == votedItemUserNames.end()) return;
+        twitchChatClientState->RpcUserPlacedTwitchPiece(voters->second, placed->PlacedBlock->SceneObject().Position());
+    } else if (!ShouldTallyTwitchVotes()) {
+        return;
+    } else if (const auto* phase = e.As<StartPhaseEvent>()) {
+        if (phase->Phase == GamePhase::PLACE) ChooseWinnersForPlacement();
+        if (phase->Phase == GamePhase::PLAY && twitchChatClientState) {
+            twitchChatClientState->playersWithTwitchItem.Clear();
+            twitchChatClientState->RpcClearUserVotedMessages();
+        }
+    } else if (const auto* picked = e.As<PickBlockEvent>()) {
+        if (!picked->PickablePiece || !twitchChatClientState) return;
+        const bool voted = picked->PickablePiece->isTwitchItem;
+        if (GameState::DebugMode) {
+            Log::Info("Player {0} picked {1} item", picked->PlayerNumber, voted ? "twitch" : "non-twitch");
+        }
+        if (voted) twitchChatClientState->AddPlayerWithTwitchItem(picked->PlayerNumber);
+    }
+}
+
+void TwitchChatController::AdvanceVoterLine() {
+    lastUsernameDisplayTime += Time::UnscaledDelta();
+    if (votedUsernames.empty() || !twitchChatClientState || !twitchChatClientState->showTwitchVoteWidget) return;
+    const float waiting = static_cast<float>(votedUsernames.size());
+    const float interval = votedUsernames.size() > 10 ? std::min(5 / waiting, 0.333f) : 0.333f;
+    if (lastUsernameDisplayTime < interval) return;
+    const std::string name = votedUsernames.front();
+    votedUsernames.pop_front();
+    if (userVotedText) userVotedText->text = Translate("Twitch Voting/User Voted", name);
+    if (userVotedAnimator) userVotedAnimator->Play(AnimatorId("UserVotedShow"));
+    lastUsernameDisplayTime = 0;
+}
+
+void TwitchChatController::ClearVotedUsernames() {
+    votedUsernames.clear();
+    if (userVotedAnimator) userVotedAnimator->Play(AnimatorId("UserVotedShow"), 1);
+}
+
+void TwitchChatController::DistributeVotes(int numberToPutIntoPartyBox) {
+    if (voteListCanvasLogic) voteListCanvasLogic->DistributeVotes(numberToPutIntoPartyBox);
+}
+
+void TwitchChatController::SpawnNameFireworks(const std::vector<std::string>& names, Vec3 position) {
+    if (!twitchNameFireworksPrefab) return;
+    Instantiate(twitchNameFireworksPrefab, position).GetComponent<TwitchNameFireworks>()->Initialize(names);
+}
+
+void TwitchChatController::OnLocalizationLanguageChange() {
+    if (instance && instance->voteListCanvasLogic) instance->voteListCanvasLogic->OnLocalizationLanguageChange();
+}
+
+std::string TwitchChatController::GetRandomFakeUsername() { return "FakeUser" + std::to_string(Random::Range(9999, 99999)); }
+
+void TwitchChatController::AddFakeVote() {
+    std::vector<std::string> words;
+    const auto list = TwitchTermMapper::AllLanguageShortNames.find(LocalizationManager::CurrentLanguage());
+    if (list == TwitchTermMapper::AllLanguageShortNames.end()) return;
+    for (const auto& word : list->second) {
+        if (word && !word->empty()) words.push_back(*word);
+    }
+    if (!words.empty()) AddVote(GetRandomFakeUsername(), ToLower(Random::Pick(words)));
+}
+
+void TwitchChatController::ReadDebugKeys() {
+    if (Input::GetKeyUp(debugPrintChannelsKeyCode)) {
+        std::string text = "Joined channels:\n";
+        for (const std::string& channel : joinedChannels) text += channel + "\n";
+        Log::Info(text);
+    }
+    if (Input::GetKeyUp(debugFakeVoteKeyCode)) AddFakeVote();
+    if (Input::GetKeyUp(debugFakeVote100KeyCode)) {
+        for (int i = 0; i < 100; ++i) AddFakeVote();
+    }
+    if (Input::GetKeyUp(debugPrintVotesKeyCode)) {
+        std::string text = "Votes:\n";
+        for (const auto& [user, item] : userVotes) text += user + " : " + item + "\n";
+        Log::Info(text);
+    }
+    if (Input::GetKeyUp(debugTestFireworksKeyCode) && twitchNameFireworksPrefab && voteListCanvasLogic) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 20; ++i) names.push_back(GetRandomFakeUsername());
+        Instantiate(twitchNameFireworksPrefab, voteListCanvasLogic->SceneObject())
+            .GetComponent<TwitchNameFireworks>()
+            ->Initialize(names);
+    }
+}
+
+void TwitchChatController::SaveSettings() {
+    const GameSettings& settings = GameSettings::GetInstance();
+    StoredSettings::SetInt(kVotingKey, settings.enableTwitchVoting ? 1 : 0);
+    StoredSettings::SetInt(kChatDisplayKey, settings.showTwitchChat ? 1 : 0);
+    StoredSettings::SetString(kChannelKey, settings.twitchChannelName);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/services/backend_request.h"
+
+namespace tarnwick {
+
+class BackendController;
+class BackendSdk;
+
+/// The one link to the game back end, kept across scene loads: it owns the back end's client, signs the device in,
+/// runs the script after the sign-in, and runs script requests. It is made on its first use.
+class BackendInstance : public Component {
+public:
+    using OnAuth = std::function<void(const AuthenticationResponse&)>;
+
+    static BackendInstance& Instance();
+
+    Ref<BackendSdk> backendClient;
+    Ref<BackendController> backendController;
+    /// Given with the last device sign-in; sent along with the script after it.
+    BackendRequestData authScriptData;
+    /// Told when the back end becomes ready or stops being so.
+    std::function<void(bool available)> BackendAvailable;
+    /// Told the user id once the script after a sign-in has answered.
+    std::function<void(const std::string& userId)> BackendAuthenticated;
+    /// Only with it set does `CancelRequest` complete a request.
+    bool usingBackend = false;
+
+    /// Set from start-up until the back end is ready; queued calls wait while it is set.
+    bool IsWorking() const { return working; }
+    bool Available() const { return ready; }
+    bool Authenticated() const;
+    void SetAvailability(bool available);
+
+    /// Signs in with this device's account, then runs "ootb/post_auth" with `scriptData`; `onAuth` gets its answer.
+    /// A failed sign-in is logged and calls nothing.
+    void DeviceAuthenticationRequest(BackendRequestData scriptData, OnAuth onAuth);
+    void AuthenticationRequest(const std::string& userName, const std::string& password, OnAuth onAuth);
+    void FacebookConnectRequest(const std::string& userId, const std::string& token, OnAuth onAuth);
+
+    /// Runs the request as the script of its event key (a LogEventRequest) or its type. A failure is logged and
+    /// calls nothing.
+    void SendScriptRequest(BackendRequest request, BackendRequest::Handler onResponse);
+    /// Completes the request with a time-out error, when `usingBackend` is set.
+    void CancelRequest(BackendRequest& request);
+    void Stop(bool terminate);
+
+    // Tunables, in milliseconds where they are times; a value out of range stores the default.
+    int RequestTimeout() const { return requestTimeout; }
+    void SetRequestTimeout(int value) { requestTimeout = value > 0 ? value : BackendDefaults::RequestTimeout; }
+    int RetryMax() const { return retryMax; }
+    void SetRetryMax(int value) { retryMax = value >= 2000 ? value : BackendDefaults::RetryMax; }
+    int RetryBase() const { return retryBase; }
+    void SetRetryBase(int value) { retryBase = value > 0 ? value : BackendDefaults::RetryBase; }
+    int HandshakeOffset() const { return handshakeOffset; }
+    void SetHandshakeOffset(int value) { handshakeOffset = value > 0 ? value : BackendDefaults::HandshakeOffset; }
+    int DurableDrainInterval() const { return durableDrainInterval; }
+    void SetDurableDrainInterval(int value) {
+        durableDrainInterval = value > 0 ? value : BackendDefaults::DurableDrainInterval;
+    }
+    int DurableConcurrentRequests() const { return durableConcurrentRequests; }
+    void SetDurableConcurrentRequests(int value) {
+        durableConcurrentRequests = value > 0 ? value : BackendDefaults::DurableConcurrentRequests;
+    }
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void AuthenticationSuccess(const std::string& reply, const OnAuth& onAuth);
+    static void AuthenticationFailed(int status, int code, const std::string& error);
+    /// The sign-in's reply with the values of "data" copied to its top level.
+    static BackendObject ReadSignInReply(const std::string& reply);
+
+    static inline Ref<BackendInstance> instance;
+
+    bool working = false;
+    bool ready = false;
+    int requestTimeout = 0;
+    int retryMax = 0;
+    int retryBase = 0;
+    int handshakeOffset = 0;
+    int durableDrainInterval = 0;
+    int durableConcurrentRequests = 0;
+};
+
+/// Runs queued calls one a frame at most, spaced out in time, once the back end is ready and signed in.
+class BackendController : public Component {
+public:
+    /// Seconds between two queued calls.
+    float delayForTimeUncriticalCalls = 0.15f;
+
+    /// Drops the request, with a warning, while the back end is not ready or not signed in.
+    template <typename Reply>
+    void SendRequestToQueue(BackendTypedRequest<Reply> request, std::function<void(const Reply&)> onResponse) {
+        if (!Accepts()) return;
+        callQueue.push_back([request = std::move(request), onResponse = std::move(onResponse)]() mutable {
+            request.Send(std::move(onResponse));
+        });
+    }
+
+    std::size_t Queued() const { return callQueue.size(); }
+
+private:
+    void Start() override;
+    void Update() override;
+    bool Accepts() const;
+
+    std::deque<std::function<void()>> callQueue;
+    float nextCallTime = 0;
+};
+
+}  // namespace tarnwick

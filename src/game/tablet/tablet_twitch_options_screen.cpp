@@ -1,0 +1,184 @@
+#include "game/tablet/tablet_twitch_options_screen.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/text/strings.h"
+#include "engine/ui/text.h"
+#include "game/frame/easings.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/net/lobby_manager.h"
+#include "game/party/twitch_chat_controller.h"
+#include "game/startup/analytic_event.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_color_scheme.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_simple_animator.h"
+#include "game/tablet/tablet_styled_object.h"
+#include "game/tablet/tablet_text_label.h"
+#include "sdk/chat_client.h"
+#include "sdk/outside_links.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kFieldFadeSeconds = 0.25f;
+constexpr outside_links::Link kPartyBoxPage{"links.partyBoxVoting"};
+
+const char* OnOff(bool on) { return on ? "RuleBook/On" : "RuleBook/Off"; }
+
+}  // namespace
+
+void TabletTwitchOptionsScreen::Awake() {
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
+}
+
+void TabletTwitchOptionsScreen::handleEvent(GameEvent& e) {
+    if (e.As<LanguageChangeEvent>()) UpdateAllSettingsButtons();
+}
+
+void TabletTwitchOptionsScreen::UpdateButtonValue(TabletRule overlayType) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    if (overlayType == TabletRule::TwitchChatDisplay && chatDisplayValue) chatDisplayValue->SetTerm(OnOff(settings.showTwitchChat));
+    if (overlayType == TabletRule::TwitchVotingEnabled && votingEnabledValue) {
+        votingEnabledValue->SetTerm(OnOff(settings.enableTwitchVoting));
+    }
+}
+
+void TabletTwitchOptionsScreen::UpdateAllSettingsButtons() {
+    UpdateButtonValue(TabletRule::TwitchChatDisplay);
+    UpdateButtonValue(TabletRule::TwitchVotingEnabled);
+}
+
+void TabletTwitchOptionsScreen::OnTransitionInBegin() {
+    for (const auto& mark : {successMark, crossMark, ellipsisMark}) {
+        if (mark) mark->SetActive(false);
+    }
+    if (!TwitchChatController::instance) return;
+    const GameSettings& settings = GameSettings::GetInstance();
+    if (channelNameField) channelNameField->SetValue(settings.twitchChannelName, false);
+    UpdateAllSettingsButtons();
+    if (channelNameDisableGroup) channelNameDisableGroup->SetDisabled(!settings.enableTwitchVoting);
+    RefreshCheckMark();
+    RefreshConnectedText();
+}
+
+void TabletTwitchOptionsScreen::Update() {
+    TabletScreen::Update();
+    if (!TwitchChatController::instance) return;
+    RefreshCheckMark();
+    RefreshConnectedText();
+}
+
+void TabletTwitchOptionsScreen::RefreshCheckMark() {
+    const auto controller = TwitchChatController::instance;
+    CheckMarkState state = CheckMarkState::Hidden;
+    if (controller && (!GameSettings::GetInstance().twitchChannelName.empty() || controller->invalidChannelFlag)) {
+        state = controller->currentChannelConnected ? CheckMarkState::Success
+                : controller->tryingToConnect       ? CheckMarkState::Connecting
+                                                    : CheckMarkState::Failure;
+    }
+    checkMarkState = state;
+    if (successMark) successMark->SetActive(state == CheckMarkState::Success);
+    if (crossMark) crossMark->SetActive(state == CheckMarkState::Failure);
+    if (ellipsisMark) ellipsisMark->SetActive(state == CheckMarkState::Connecting);
+}
+
+void TabletTwitchOptionsScreen::RefreshConnectedText() {
+    if (!successText) return;
+    switch (checkMarkState) {
+        case CheckMarkState::Success: successText->SetTerm("Options/Twitch/Joined Successfully"); break;
+        case CheckMarkState::Connecting: successText->SetTerm("Options/Twitch/Connecting"); break;
+        case CheckMarkState::Failure: successText->SetTerm("Options/Twitch/Could Not Join"); break;
+        case CheckMarkState::Hidden: successText->SetTerm("Options/Twitch/Awaiting Valid Channel"); break;
+    }
+}
+
+void TabletTwitchOptionsScreen::SetTwitchVotingEnabled(bool val) {
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.enableTwitchVoting = val;
+    if (!val) {
+        if (channelNameField) channelNameField->SetValue("", false);
+        settings.twitchChannelName.clear();
+    }
+    if (channelNameDisableGroup) channelNameDisableGroup->SetDisabled(!val);
+    TwitchChatController::SaveSettings();
+    UpdateButtonValue(TabletRule::TwitchVotingEnabled);
+    RefreshCheckMark();
+    RefreshConnectedText();
+}
+
+void TabletTwitchOptionsScreen::SetTwitchChatDisplay(bool val) {
+    GameSettings::GetInstance().showTwitchChat = val;
+    TwitchChatController::SaveSettings();
+    UpdateButtonValue(TabletRule::TwitchChatDisplay);
+}
+
+void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> /*cursor*/) {
+    if (!channelNameField || !GameSettings::GetInstance().enableTwitchVoting) return;
+    if (channelNameField->placeholder) channelNameField->placeholder->text = Translate("Network/Twitch Channel Name");
+    channelNameField->onValueChanged.Disconnect(*this);
+    channelNameField->onValueChanged.Connect(*this, [](const std::string&) {
+        if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = false;
+    });
+    const Color before = channelNameBackground ? channelNameBackground->color : Color{};
+    const Color highlight = colorScheme ? colorScheme->buttonBgColor_TransparentHighlight : highlightColor;
+    if (channelNameInputAnimator) {
+        channelNameInputAnimator->FadeColor(before, highlight, kFieldFadeSeconds, Easings::Functions::CubicEaseOut);
+    }
+    Tablet::ActivateInputField(channelNameField, [self = Ref<TabletTwitchOptionsScreen>(*this), before](const std::string& typed) {
+        if (!self) return;
+        // The chat's protocol cannot carry blanks, commas or line breaks in a name: such a name is refused here.
+        const std::string name = ToLower(typed);
+        if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
+            if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
+            GameSettings::GetInstance().twitchChannelName.clear();
+        } else {
+            GameSettings::GetInstance().twitchChannelName = typed;
+        }
+        TwitchChatController::SaveSettings();
+        if (self->channelNameField) self->channelNameField->SetValue(typed, false);
+        if (self->channelNameInputAnimator && self->channelNameBackground) {
+            self->channelNameInputAnimator->FadeColor(self->channelNameBackground->color, before, kFieldFadeSeconds,
+                                                      Easings::Functions::CubicEaseOut);
+        }
+    });
+}
+
+void TabletTwitchOptionsScreen::OnClickPartyBoxURL(Ref<PickCursor> /*cursor*/) {
+    if (!kPartyBoxPage.IsSet()) return;
+    kPartyBoxPage.Open();
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Twitch, SettingsFile::Text(kPartyBoxPage.setting));
+}
+
+void TabletTwitchOptionsScreen::OpenModalOverlay(TabletRule rule) {
+    openRule = rule;
+    TabletScreen::OpenModalOverlay(rule);
+}
+
+bool TabletTwitchOptionsScreen::OnPressBack(Ref<PickCursor> /*cursor*/) {
+    const auto overlay = tablet ? tablet->modalOverlay : nullptr;
+    if (overlay && (overlay->IsOpen() || overlay->IsOpening())) {
+        overlay->OnCancel();
+        return true;
+    }
+    return false;
+}
+
+void TabletTwitchOptionsScreen::OnModalOverlayClosed() {
+    TabletScreen::OnModalOverlayClosed();
+    UpdateButtonValue(openRule);
+}
+
+void TwitchSettingsVisibilityToggler::Update() {
+    const bool voting = GameSettings::GetInstance().enableTwitchVoting;
+    for (const auto& object : settingsToHideIfVotingOff) {
+        if (object && object->ActiveSelf() != voting) object->SetActive(voting);
+    }
+    const bool host = !LobbyManager::instance || LobbyManager::instance->IsHost;
+    if (settingsPane && settingsPane->ActiveSelf() != host) settingsPane->SetActive(host);
+    if (hostOnlyPane && hostOnlyPane->ActiveSelf() == host) hostOnlyPane->SetActive(!host);
+}
+
+}  // namespace tarnwick

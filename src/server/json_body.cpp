@@ -1,0 +1,63 @@
+#include "server/json_body.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/crypto.h"
+#include "server/refusal.h"
+#include "server/store.h"
+
+namespace tarnwick::JsonBody {
+
+std::int64_t NowInSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string IsoTime(std::int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                       parts.tm_hour, parts.tm_min, parts.tm_sec);
+}
+
+bool IsPrintable(const std::string& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+Json Parse(const std::string& body, int depth) {
+    bool tooDeep = false;
+    const auto measure = [depth, &tooDeep](int level, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || level > depth;
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(body, measure, false);
+    if (tooDeep) throw Refusal(422, fmt::format("the body is nested more than {} deep", depth));
+    if (!parsed.is_object()) throw Refusal(422, "the body is not a JSON object");
+    return parsed;
+}
+
+std::string Text(const Json& body, const std::string& name, std::size_t longest) {
+    const auto member = body.find(name);
+    if (member == body.end() || member->is_null()) return {};
+    if (!member->is_string() || member->get_ref<const std::string&>().size() > longest ||
+        !IsPrintable(member->get_ref<const std::string&>())) {
+        throw Refusal(422, fmt::format("{} must be a text of at most {} bytes", name, longest));
+    }
+    return *member;
+}
+
+std::string SessionPlayer(Store& store, const std::string& authorization) {
+    constexpr std::string_view kScheme = "Bearer ";
+    if (!authorization.starts_with(kScheme)) throw Refusal(401, "signing in is needed");
+    const auto player = store.SessionPlayer(Crypto::Sha256Hex(authorization.substr(kScheme.size())), NowInSeconds());
+    if (!player) throw Refusal(401, "the session is unknown or has expired");
+    return *player;
+}
+
+}  // namespace tarnwick::JsonBody

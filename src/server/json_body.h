@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace tarnwick {
+
+class Store;
+
+/// What the JSON routes of the shared levels and the back end read from a request.
+namespace JsonBody {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr std::size_t kLongestText = 256;
+
+std::int64_t NowInSeconds();
+/// "2026-12-29T03:10:09Z"
+std::string IsoTime(std::int64_t seconds);
+bool IsPrintable(const std::string& text);
+
+/// The body as an object nested at most `depth` deep, or a 422.
+Json Parse(const std::string& body, int depth = 3);
+
+/// A missing or null member reads as empty; anything but a short printable text is a 422.
+std::string Text(const Json& body, const std::string& name, std::size_t longest = kLongestText);
+
+/// The player whose session an "Authorization: Bearer SESSION" header carries, or a 401.
+std::string SessionPlayer(Store& store, const std::string& authorization);
+
+}  // namespace JsonBody
+}  // namespace tarnwick

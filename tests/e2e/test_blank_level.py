@@ -1,0 +1,237 @@
+"""The blank page, found as a player would: its door in the tree house opens in free play, its own pieces move, the
+book decorates it with every background, tune and sound round about, and what was built plays from a custom slot."""
+
+import test_hub
+from building import Mouse, pieces, play
+from harness import Scenario, main
+from match import Bot
+from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
+from treehouse import on_screen, shot
+
+PAGE_DOOR = -13.7
+SLOT_A = -5.4
+LEVELS = 20  # the music and ambience buttons go round every level
+
+
+class Climber:
+    """An animal of the tree house on the keys, or on a pad."""
+
+    def __init__(self, scenario, device, name, pad=None):
+        self.scenario, self.device, self.name, self.pad = scenario, device, name, pad
+
+    def walk(self, x):
+        test_hub.HubScenario.walk(self.scenario, self.device, self.name, x, pad=self.pad)
+
+    def hop(self, right, frames, sprint=False):
+        device = self.device
+        if self.pad is None:
+            held = ["Space", "Right" if right else "Left"] + (["Left Shift"] if sprint else [])
+            for each in held:
+                device.send("key", each, "down")
+            device.step(frames)
+            for each in held:
+                device.send("key", each, "up")
+        else:
+            device.send("pad", self.pad, "leftx", 1 if right else -1)
+            for button in ["a"] + (["x"] if sprint else []):
+                device.send("pad", self.pad, button, "down")
+            device.step(frames)
+            for button in ["a"] + (["x"] if sprint else []):
+                device.send("pad", self.pad, button, "up")
+            device.send("pad", self.pad, "leftx", 0)
+        device.run(1)
+
+    def height(self):
+        return animal(self.device, self.name)["world"][1]
+
+    def climb_to_the_deck(self):
+        """From the floor by the step onto the deck of the custom slots, trying again after a slip."""
+        for _ in range(4):
+            if self.height() > 4.5:
+                return
+            if self.height() < -1:  # back from a level, in the cellar: up by the shaft
+                self.walk(-24.6)
+                self.hop(True, 30)
+                self.hop(True, 40)
+            if -1 < self.height() < 2:
+                self.walk(-10.6)
+                self.hop(True, 26)
+            if 2 < self.height() < 4.5:
+                self.walk(-8.9)
+                self.hop(True, 30)
+        at = animal(self.device, self.name)["world"]
+        self.device.fail(f"{self.name} never reached the slots' deck, and is at {at}")
+
+    def climb_to_the_page_door(self):
+        for _ in range(3):
+            self.climb_to_the_deck()
+            self.walk(-7.2)
+            self.hop(False, 40, sprint=True)
+            if self.height() > 7:
+                self.walk(PAGE_DOOR)
+                return
+        self.device.fail(f"{self.name} never reached the blank page's door")
+
+
+def choose_mode(device, mode):
+    device.press("Tab")
+    device.run(1.5)
+    device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Mode"))
+    device.run(1)
+    at(device, "Choices/Choice1")
+    offered = [present(device, f"Choices/Choice{i}") for i in range(0, 6)]
+    device.click(next(found[0] for found in offered if found and found[0]["text"] == mode))
+    device.run(1)
+    for _ in range(3):
+        if not device.shown("Choices"):
+            break
+        device.press("Backspace")
+        device.run(1.2)
+    device.press("Tab")
+    device.run(2)
+
+
+def door(device):
+    return next(each for each in device.send("hub")["doors"] if each["level"] == "BLANKLEVEL")
+
+
+class BlankLevelScenario(Scenario):
+    def open_the_decorations(self, match, bot):
+        bot.press_key("R")
+        match.step(40)
+        # The sheet before the last, which plays the level.
+        for turn in [1] * 14 + [-1]:
+            match.device.send("wheel", turn)
+            match.step(20)
+
+    def move(self, hands, here, there):
+        yield from hands.lift(here)
+        yield from hands.move_to(there)
+        yield from hands.place()
+
+    def press(self, match, bot, word):
+        bot.point_at(match.device.point(word))
+        match.step(6)
+        bot.accept()
+        match.step(12)
+
+    def background(self, device):
+        shown = [each["path"] for each in device.find("CustomBackground")]
+        self.assertEqual(len(shown), 1, shown)
+        return shown[0]
+
+    def music_and_ambience(self, device):
+        return set(device.send("sounds")["loops"])
+
+    def test_in_free_play_the_page_is_voted_built_decorated_and_kept_and_a_party_plays_it(self):
+        device = self.device()
+        reach_the_hub(device)
+        device.click(animal(device, "RACCOON"))
+        device.run(1)
+        self.assertTrue(door(device)["locked"], "the page's door is shut in a party")
+        choose_mode(device, "Free Play")
+        self.assertEqual(device.send("hub")["mode"], "FREEPLAY")
+        self.assertFalse(door(device)["locked"])
+        Climber(self, device, "RACCOON").climb_to_the_page_door()
+        shot(device, "blank_level_door")
+        device.wait_for_scene("BlankLevel", seconds=40)
+
+        match = HubMatch(device, pads=(None,))
+        (bot,) = match.bots
+        match.wait_for_phase("PLACE", seconds=40)
+        self.assertEqual(match.state()["mode"], "FREEPLAY")
+        # Zoomed out, the whole page is in view.
+        device.send("key", "M", "down")
+        match.run(2)
+        device.send("key", "M", "up")
+        match.run(1)
+        shot(device, "blank_level_free_play")
+
+        # The start, the flag and a wall are the page's own pieces, and each goes where it is put.
+        hands = Mouse(device)
+        own = {each["name"]: each for each in pieces(device).values()}
+        moves = {"StartPlank": (12, 9), "GoalBlock": (28, 11), "RightWall": (34, 10)}
+        for name, there in moves.items():
+            play(device, self.move(hands, own[name]["at"], there))
+        moved = {each["name"]: each["at"] for each in pieces(device).values()}
+        for name, there in moves.items():
+            # Within the cell that the grip snaps to.
+            self.assertLessEqual(max(abs(a - b) for a, b in zip(moved[name], there)), 1, (name, moved[name]))
+            self.assertNotEqual(moved[name], own[name]["at"], name)
+        start = next(each for each in device.find("Start Point") if each["path"] == "StartPlank/Start Point")
+        self.assertAlmostEqual(start["world"][1], moved["StartPlank"][1] + 0.5, delta=0.01)
+
+        # Every background, every tune and every sound round about.
+        self.open_the_decorations(match, bot)
+        shot(device, "blank_level_decorations")
+        seen = set()
+        for number in range(1, 17):
+            self.press(match, bot, f"Background {number}")
+            match.step(10)
+            seen.add(self.background(device))
+            if number in (3, 9, 15, 16):
+                shot(device, f"blank_level_background_{number}")
+        self.assertEqual(len(seen), 16, seen)
+        for button in ("Music", "Ambience"):
+            heard = set()
+            for _ in range(LEVELS):
+                before = self.music_and_ambience(device)
+                self.press(match, bot, button)
+                new = self.music_and_ambience(device) - before
+                self.assertEqual(len(new), 1, (button, device.one(button)["text"], new))
+                heard |= new
+            self.assertEqual(len(heard), LEVELS, (button, heard))
+        self.assertEqual(device.send("sounds")["silent"], [])
+        self.press(match, bot, "Background 15")
+        bot.press_key("R")
+        match.step(40)
+
+        # What was built is kept for slot A.
+        device.send("slot-keep", 0, "Castle Run")
+        device.press("Escape")
+        device.run(1.5)
+        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")[0])
+        device.run(1.2)
+        device.click(on_screen(device, "QuitScreen/Body/BackToTreehouse")[0])
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(3)
+
+        # Slot A holds it now; a friend on a pad joins, and the two vote for it in a party.
+        slot = lambda: next(each for each in device.find("Name") if each["path"].endswith("Custom Portal 0/Name"))
+        device.wait_until(lambda: slot()["text"] == "Castle Run", "the level in slot A", seconds=10)
+        device.send("pad", 0, "attach")
+        device.step(5)
+        device.press_pad(0, "a")
+        device.run(1)
+        test_hub.HubScenario.point_pad_cursor_at(self, device, "QUANDOR")
+        device.press_pad(0, "a")
+        device.run(1)
+        self.assertEqual([p["animal"] for p in players(device)], ["RACCOON", "QUANDOR"])
+        choose_mode(device, "Party")
+        self.assertEqual(device.send("hub")["mode"], "PARTY")
+        self.assertTrue(door(device)["locked"], "the page's own door shuts again")
+        for rule, value in {"only": "Log", "double_box": "Off", "idle_time": 0}.items():
+            device.send("match-rule", rule, value)
+        for climber, x in ((Climber(self, device, "RACCOON"), SLOT_A - 0.3), (Climber(self, device, "QUANDOR", 0), SLOT_A + 0.3)):
+            climber.climb_to_the_deck()
+            climber.walk(x)
+        device.wait_for_scene("BlankLevel", seconds=40)
+
+        party = HubMatch(device)
+        party.wait_for_phase("PLACE", seconds=60)
+        self.assertEqual(party.state()["mode"], "PARTY")
+        self.assertEqual(self.background(device), "Background Castle in the Hills(Clone)")
+        again = {each["name"]: each["at"] for each in pieces(device).values()}
+        for name in moves:
+            self.assertEqual(again[name], moved[name], name)
+        shot(device, "blank_level_party")
+        for each in party.bots:
+            each.pick()
+        for each, there in zip(party.bots, [(17, 8), (23, 10)]):
+            each.place(there)
+        party.wait_for_run()
+        shot(device, "blank_level_party_run")
+
+
+if __name__ == "__main__":
+    main()

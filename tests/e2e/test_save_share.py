@@ -1,0 +1,187 @@
+"""Creative on Farm: the tablet's save-and-share screen keeps what was built, and the level's screen shares it under a
+code with the real content service."""
+
+import os
+import signal
+from pathlib import Path
+
+from harness import Scenario, main
+from match import FARM_BRIDGE, LocalMatch
+from service import Service, request
+
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/PauseHome/Keys/"
+SAVE = "SaveAndShareScreen/Body/"
+LEVEL = "LoadedLevelScreen/Body/"
+
+
+def on_screen(device, tail, text=None):
+    found = device.shown(tail.split("/")[-1], text)
+    return [each for each in found if each["path"].endswith(tail) and 0 <= each["screen"][0] <= 1280]
+
+
+class SaveShareScenario(Scenario):
+    def setUp(self):
+        self.service = Service()
+        self.addCleanup(self.service.close)
+
+    def device(self, *options, **settings):
+        """Each machine's account is made first, as signing in on the title does."""
+        device = super().device(*options, **settings)
+        device.send("challenge-sign-in")
+        return device
+
+    def start(self, **rules):
+        self.match = LocalMatch(
+            self,
+            players=2,
+            mode="CREATIVE",
+            pieces=1,
+            options=("--settings", self.service.settings_file),
+            **rules,
+        )
+        self.device = self.match.device
+        self.match.wait_for_phase("PLACE", seconds=40)
+        return self.match
+
+    def shot(self, name):
+        if SHOTS:
+            self.device.shot(Path(SHOTS) / f"{name}.png")
+
+    def at(self, tail, text=None):
+        found = self.device.wait_until(lambda: on_screen(self.device, tail, text), f"'{tail}' on the screen")
+        return found[0]
+
+    def click(self, tail, text=None):
+        self.device.click(self.at(tail, text))
+        self.device.run(0.6)
+
+    def open_screen(self, key):
+        self.device.press("Escape")
+        self.device.run(1.5)
+        self.click(SIDEBAR + key)
+        self.device.run(0.8)
+
+    def close_tablet(self):
+        self.device.press("Escape")
+        self.device.run(1.2)
+
+    def text(self, tail):
+        return self.at(tail)["text"]
+
+    def notices(self):
+        found = self.device.shown("Text")
+        return [each["text"] for each in found if ("/Center/" in each["path"] or "/RightCorner/" in each["path"])]
+
+    def wait_for_notice(self, words):
+        return self.device.wait_until(
+            lambda: [each for each in self.notices() if words in each], f"the notice '{words}'", seconds=10
+        )
+
+    def name_the_level(self, name):
+        self.click(SAVE + "Name/Field")
+        self.device.type(name)
+        self.device.press("Return")
+        self.device.run(0.5)
+
+    def test_a_built_level_is_saved_and_shared_under_a_code(self):
+        match = self.start()
+        bot = match.bots[0]
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        match.step(10)
+
+        self.open_screen("SaveShare")
+        self.assertRegex(self.text(SAVE + "Fullness/Value"), r"^[1-9]\d*/500$")
+        self.shot("save_share")
+        self.name_the_level("Windy Barn")
+        self.click(SAVE + "LevelType/Keys/Challenge")
+        self.shot("save_share_ready")
+        self.click(SAVE + "SaveRow/Save")
+        self.wait_for_notice("Windy Barn")
+        self.shot("save_share_saved")
+
+        # Played again, the saved level is the one that the level's screen describes and shares.
+        self.click(SAVE + "PlayButtons/Keys/Creative")
+        match.wait_until(lambda: match.state()["phase"] != "PLACE", "the reload", seconds=20)
+        match.wait_for_phase("PLACE", seconds=40)
+        self.shot("reloaded")
+        self.open_screen("LoadedLevel")
+        self.assertEqual(self.text(LEVEL + "Name/Value"), "Windy Barn")
+        # A level kept on this device has no author to show until it is shared.
+        self.assertFalse(on_screen(self.device, LEVEL + "Author"))
+        self.assertFalse(on_screen(self.device, LEVEL + "Publish/Pages/Code/Line/CodeText"))
+        self.shot("loaded_level")
+        # While the service is slow to answer, the spinner turns.
+        self.service.process.send_signal(signal.SIGSTOP)
+        self.click(LEVEL + "Publish/Pages/Share/GetCode")
+        self.assertEqual(self.text(LEVEL + "Publish/Pages/Spinner/Uploading"), "Uploading…")
+        self.shot("loaded_level_uploading")
+        self.service.process.send_signal(signal.SIGCONT)
+        code = self.device.wait_until(lambda: on_screen(self.device, LEVEL + "Publish/Pages/Code/Line/CodeText"), "the code")
+        code = code[0]["text"]
+        self.assertRegex(code, r"^[0-9A-Z]{7}$")
+        self.wait_for_notice("clipboard")
+        self.assertEqual(self.device.send("desktop")["clipboard"], code)
+        saved = self.device.send("share-save")
+        self.assertEqual(saved["recent"][0], [code, "Windy Barn"])
+        self.assertEqual(saved["codes"], {"Windy Barn": code})
+        self.assertFalse(on_screen(self.device, LEVEL + "Publish/Pages/Spinner/Uploading"))
+        status, item = request("GET", f"{self.service.address}/content/items/{code}")
+        self.assertEqual((status, item["name"]), (200, "Windy Barn"))
+        self.assertTrue(self.text(LEVEL + "Author/NameTag/Name"))
+        self.shot("loaded_level_shared")
+
+        # The code is copied again on request, and its favourite is the shared level.
+        self.device.send("share-clipboard", "nothing")
+        self.click(LEVEL + "Keep/Favorite")
+        self.assertEqual(self.device.send("share-save")["favourites"], [["Windy Barn", code]])
+        self.assertEqual(self.text(LEVEL + "Keep/Favorite/Label"), "Remove favourite")
+        self.click(LEVEL + "Publish/Pages/Code/Line/Copy")
+        self.assertEqual(self.device.send("desktop")["clipboard"], code)
+
+    def test_a_level_too_full_or_a_service_that_is_gone_hands_out_no_code(self):
+        match = self.start(fullness_limit=0)
+        bot = match.bots[0]
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        match.step(10)
+        self.device.send("language", "Chinese (Simplified)")
+        self.open_screen("SaveShare")
+        self.assertEqual(self.text(SAVE + "Fullness/Value"), "1/0")
+        self.at(SAVE + "TooFull")
+        self.name_the_level("Crowded")
+        self.click(SAVE + "LevelType/Keys/Versus")
+        self.shot("save_share_zh")
+        self.click(SAVE + "SaveRow/Save")
+        self.wait_for_notice("Crowded")
+        self.click(SAVE + "PlayButtons/Keys/Creative")
+        match.wait_until(lambda: match.state()["phase"] != "PLACE", "the reload", seconds=20)
+        match.wait_for_phase("PLACE", seconds=40)
+
+        # Too full: refused before any request.
+        self.open_screen("LoadedLevel")
+        self.click(LEVEL + "Publish/Pages/Share/GetCode")
+        self.wait_for_notice("太多")
+        self.at(LEVEL + "Publish/Pages/Share/GetCode")
+        status, mine = request("GET", f"{self.service.address}/content/items?name=Crowded")
+        self.assertEqual((status, mine["total"]), (200, 0))
+        self.shot("loaded_level_zh")
+
+        # With the service gone, the notice shows, no code is kept and no spinner is left.
+        self.device.send("match-rule", "fullness_limit", 500)
+        self.service.process.terminate()
+        self.service.process.wait()
+        self.click(LEVEL + "Publish/Pages/Share/GetCode")
+        self.wait_for_notice("上传失败")
+        self.at(LEVEL + "Publish/Pages/Share/GetCode")
+        self.assertFalse(on_screen(self.device, LEVEL + "Publish/Pages/Spinner/Uploading"))
+        saved = self.device.send("share-save")
+        self.assertEqual((saved["recent"], saved["codes"]), ([], {}))
+        self.shot("loaded_level_offline_zh")
+
+
+if __name__ == "__main__":
+    main()

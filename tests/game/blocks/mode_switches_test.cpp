@@ -1,0 +1,113 @@
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/exhibition_build_switches.h"
+#include "game/blocks/mode_dependant_color.h"
+#include "game/character/character.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/hub/lobby_start_point.h"
+#include "game/net/messages.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+MATCHER_P(About, wanted, "") {
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) < 0.03f;
+}
+
+constexpr Color kParty = Color::Hex(0xff0000), kCreative = Color::Hex(0x00ff00), kChallenge = Color::Hex(0x0000ff),
+                kFreePlay = Color::Hex(0xffffff);
+
+class ModeSwitches : public GameTest {
+public:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootToEmptyScene();
+    }
+    void TearDown() override {
+        GameSettings::GetInstance().ExhibitionBuild = false;
+        GameTest::TearDown();
+    }
+
+    ModeDependantColor& Coloured(GameObject& object) {
+        object.AddComponent<SpriteRenderer>().sprite = "hub/treehouse#lamp";
+        AddSprite(object, "hub/treehouse#lamp");  // a child's, which the colour leaves alone
+        auto& colour = object.AddComponent<ModeDependantColor>();
+        colour.PartyModeColor = kParty;
+        colour.CreativeModeColor = kCreative;
+        colour.ChallengeModeColor = kChallenge;
+        colour.FreeplayModeColor = kFreePlay;
+        return colour;
+    }
+    static void Switch(GameMode mode) {
+        const MsgSwitchToMode message{mode};
+        GameEventManager::SendEvent(NetworkMessageReceivedEvent({MsgSwitchToMode::kId}, message));
+    }
+};
+
+TEST_F(ModeSwitches, ModeColoursStartInTheCurrentModeAndFadeToTheNextInASecond) {
+    GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    auto& colour = Coloured(GameObject::Create("Board"));
+    RunFrames(1);
+    const auto sprite = colour.SceneObject().GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sprite->color, kChallenge) << "no fade from the free-play colour at the start";
+    ASSERT_EQ(colour.SRs.size(), 1u) << "only the sprites of its own object";
+
+    Switch(GameMode::PARTY);
+    RunFrames(30);
+    EXPECT_THAT(sprite->color, About(Lerp(kChallenge, kParty, 0.5f)));
+    // A switch during a change blends from the mode before it, as the change had not happened.
+    Switch(GameMode::CREATIVE);
+    RunFrames(30);
+    EXPECT_THAT(sprite->color, About(Lerp(kChallenge, kCreative, 0.5f)));
+    RunFrames(32);
+    EXPECT_EQ(sprite->color, kCreative);
+    EXPECT_EQ(colour.previousGameMode, GameMode::CREATIVE);
+
+    EXPECT_EQ(colour.GetColor(static_cast<GameMode>(9)), (Color{0, 1, 1, 1}));
+}
+
+TEST_F(ModeSwitches, TheExhibitionBuildKeepsOnlyWhatBelongsToIt) {
+    GameObject& shown = GameObject::Create("For the fair");
+    shown.AddComponent<ExhibitionBuildIncluder>();
+    GameObject& hidden = GameObject::Create("Not for the fair");
+    hidden.AddComponent<ExhibitionBuildExcluder>();
+    GameObject& marker = GameObject::Create("Marker");
+    auto& picture = AddSprite(marker, "hub/treehouse#lamp");
+    picture.SceneObject().AddComponent<Invisible>();
+    RunFrames(1);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_TRUE(hidden.ActiveSelf());
+    EXPECT_FALSE(picture.IsEnabled());
+
+    GameSettings::GetInstance().ExhibitionBuild = true;
+    GameObject& shownNow = GameObject::Create("For the fair");
+    shownNow.AddComponent<ExhibitionBuildIncluder>();
+    GameObject& hiddenNow = GameObject::Create("Not for the fair");
+    hiddenNow.AddComponent<ExhibitionBuildExcluder>();
+    RunFrames(1);
+    EXPECT_TRUE(shownNow.ActiveSelf());
+    EXPECT_FALSE(hiddenNow.ActiveSelf());
+}
+
+TEST_F(ModeSwitches, AtTheFairAnEarnedAnimalIsLockedAgainOnlyWhereItsStartPointSaysSo) {
+    auto& unlocked = StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatBoolArray>("CharactersUnlocked");
+    unlocked.Set(Animals::SNAKE, true);
+    GameObject& spot = GameObject::Create("Start SNAKE");
+    auto& point = spot.AddComponent<LobbyStartPoint>();
+    point.AssociatedCharacter = Animals::SNAKE;
+    spot.AddComponent<ExhibitionBuildCharacterExcluder>();
+    RunFrames(2);
+    EXPECT_TRUE(unlocked.At(Animals::SNAKE)) << "outside the exhibition build nothing changes";
+
+    GameSettings::GetInstance().ExhibitionBuild = true;
+    RunFrames(2);
+    EXPECT_FALSE(unlocked.At(Animals::SNAKE));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,184 @@
+#include <set>
+
+#include "engine/text/localization.h"
+#include "engine/text/strings.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_settings.h"
+#include "game/net/messages.h"
+#include "game/party/twitch_chat_client_state.h"
+#include "game/party/twitch_chat_controller.h"
+#include "game/party/twitch_term_mapper.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "sdk/chat_client.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+struct VotingTest : HostedTest {
+    VotingTest() {
+        BootToEmptyScene();
+        votes = TwitchChatController::instance;
+    }
+
+    int Tally(const std::string& word) const {
+        const auto term = TwitchTermMapper::GetMasterTerm(word);
+        const int* count = term ? votes->voteTally.Find(*term) : nullptr;
+        return count ? *count : -1;
+    }
+    void Say(const std::string& viewer, const std::string& text) { votes->OnReceiveChatMessage({"stream", viewer, text}); }
+    static int Number(const std::string& word) {
+        const auto term = TwitchTermMapper::GetMasterTerm(word);
+        const auto& names = TwitchChatController::itemShortNames;
+        return static_cast<int>(std::find(names.begin(), names.end(), *term) - names.begin());
+    }
+
+    Ref<TwitchChatController> votes;
+};
+
+TEST_F(VotingTest, EveryItemHasItsOwnWordsInEachLanguage) {
+    ASSERT_FALSE(TwitchChatController::itemShortNames.empty());
+    for (const std::string& language : LocalizationManager::GetAllLanguages()) {
+        std::map<std::string, std::string> owners;
+        for (const std::string& item : TwitchChatController::itemShortNames) {
+            if (item.empty() || owners.contains("#" + item)) continue;
+            owners["#" + item] = item;
+            const std::string words = LocalizationManager::GetTranslationIn(language, "Twitch Voting/Terms/" + item);
+            EXPECT_FALSE(words.empty()) << item << " has no words in " << language;
+            std::string word;
+            for (const char c : words + "|") {
+                if (c != '|' && c != ' ') {
+                    word += c;
+                    continue;
+                }
+                if (word.empty()) continue;
+                EXPECT_EQ(word, ToLower(word)) << "a word with a capital can never match: " << word;
+                const auto [owner, added] = owners.emplace(word, item);
+                EXPECT_TRUE(added) << word << " names both " << owner->second << " and " << item;
+                EXPECT_EQ(TwitchTermMapper::GetMasterTerm(word), owner->second) << word;
+                word.clear();
+            }
+        }
+    }
+}
+
+TEST_F(VotingTest, OneWordFromEachViewerCountsAndCanMove) {
+    Say("ann", "SAW");       // capitals count as the word in lower case
+    Say("bob", "  saw  ");   // blanks around one word are trimmed
+    Say("cid", "saw bomb");  // two words count nothing
+    Say("dee", "saw  ");
+    Say("eve", "a  b");  // two blanks make three pieces
+    Say("fay", "弹簧");   // any language's word
+    EXPECT_EQ(Tally("saw"), 3);
+    EXPECT_EQ(Tally("spring"), 1);
+    EXPECT_EQ(votes->NumberOfVoters(), 4);
+
+    Say("ann", "saw");  // the same again changes nothing
+    EXPECT_EQ(Tally("saw"), 3);
+    Say("ann", "bomb");  // another moves the vote
+    EXPECT_EQ(Tally("saw"), 2);
+    EXPECT_EQ(Tally("bomb"), 1);
+    EXPECT_EQ(votes->NumberOfVoters(), 4);
+
+    Say("gus", "nonsense");
+    EXPECT_EQ(votes->NumberOfVoters(), 4);
+}
+
+TEST_F(VotingTest, TheTopListBreaksTiesByTheLaterFirstVoteAndWinnersByTheBlockList) {
+    const auto vote = [&](const std::string& word, int count, float at) {
+        votes->currentTimestamp = at;
+        for (int i = 0; i < count; ++i) votes->AddVote(word + std::to_string(i), word);
+    };
+    vote("bomb", 5, 1);
+    vote("spring", 5, 2);
+    vote("saw", 2, 3);
+    const auto top = votes->TopList();
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].second, *TwitchTermMapper::GetMasterTerm("spring"));
+    EXPECT_EQ(top[1].second, *TwitchTermMapper::GetMasterTerm("bomb"));
+
+    // b + 1 winners, or as many as have votes; among equals the block list decides.
+    const auto first = Number("bomb") < Number("spring") ? "bomb" : "spring";
+    EXPECT_EQ(votes->ChooseWinners(1).size(), 2u);
+    EXPECT_EQ(votes->ChooseWinners(1).front(), *TwitchTermMapper::GetMasterTerm(first));
+    EXPECT_EQ(votes->ChooseWinners(4).size(), 3u);
+    votes->ClearVotes();
+    EXPECT_TRUE(votes->ChooseWinners(4).empty());
+    EXPECT_EQ(votes->NumberOfVoters(), 0);
+    votes->AddVote("ann", "saw");
+    EXPECT_EQ(votes->ChooseWinners(1).size(), 1u);
+}
+
+TEST_F(VotingTest, AnItemSwitchedOffLosesItsVotesAndTakesNoMore) {
+    Say("ann", "saw");
+    Say("bob", "saw");
+    Say("cid", "bomb");
+    GameSettings::GetInstance().SetBlockFrequency(Number("saw"), 0);
+    GameEventManager::SendEvent(NetworkMessageReceivedEvent({MsgSetBlockFrequency::kId}, MsgSetBlockFrequency{Number("saw"), 0}));
+    EXPECT_EQ(Tally("saw"), 0);
+    EXPECT_EQ(votes->NumberOfVoters(), 1);
+    Say("dee", "saw");
+    EXPECT_EQ(Tally("saw"), 0);
+
+    // A preset clears every vote.
+    GameEventManager::SendEvent(NetworkMessageReceivedEvent({MsgApplyRuleset::kId}, MsgApplyRuleset{}));
+    EXPECT_EQ(votes->NumberOfVoters(), 0);
+}
+
+TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
+    HostLocally(2);
+    GameSettings::GetInstance().enableTwitchVoting = true;
+    RunFrames(2);
+    const auto state = votes->twitchChatClientState;
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->SyncListVoteStates.Count(), 8);
+    for (const VoteState& row : state->SyncListVoteStates) EXPECT_EQ(row, VoteState{});
+
+    Say("ann", "saw");
+    Say("bob", "bomb");
+    Say("cid", "bomb");
+    RunFrames(2);
+    EXPECT_EQ(state->NumberOfVotes.Get(), 3);
+    EXPECT_EQ(state->SyncListVoteStates[0].pickableIndex, Number("bomb"));
+    EXPECT_EQ(state->SyncListVoteStates[0].votes, 2);
+    EXPECT_EQ(state->SyncListVoteStates[1].pickableIndex, Number("saw"));
+    EXPECT_EQ(state->SyncListVoteStates[2], VoteState{});
+    // Each first vote queues its voter for the line, once; the line waits while the list is not shown.
+    Say("ann", "bomb");
+    RunFrames(2);
+    EXPECT_EQ(votes->votedUsernames.size(), 3u);
+
+    // Voting off with a channel joined removes the state; on again starts afresh.
+    GameSettings::GetInstance().twitchChannelName = "mystream";
+    RunFrames(2);
+    GameSettings::GetInstance().enableTwitchVoting = false;
+    RunFrames(2);
+    EXPECT_FALSE(votes->twitchChatClientState);
+    GameSettings::GetInstance().enableTwitchVoting = true;
+    RunFrames(3);
+    ASSERT_TRUE(votes->twitchChatClientState);
+    EXPECT_EQ(votes->twitchChatClientState->NumberOfVotes.Get(), 0);
+    EXPECT_EQ(votes->NumberOfVoters(), 0);
+}
+
+TEST_F(VotingTest, TheChannelNameIsCheckedBeforeItReachesTheChat) {
+    HostLocally(1);
+    GameSettings::GetInstance().enableTwitchVoting = true;
+    GameSettings::GetInstance().twitchChannelName = "My Stream";
+    RunFrames(2);
+    EXPECT_TRUE(votes->invalidChannelFlag);
+    EXPECT_FALSE(votes->tryingToConnect);
+    GameSettings::GetInstance().twitchChannelName = "MyStream";
+    RunFrames(2);
+    EXPECT_EQ(votes->currentChannel, "mystream");
+    EXPECT_TRUE(votes->tryingToConnect);
+    votes->OnReceiveServerMessage(":chat ROOMSTATE #mystream2");
+    EXPECT_FALSE(votes->currentChannelConnected);
+    votes->OnReceiveServerMessage(":chat ROOMSTATE #mystream");
+    EXPECT_TRUE(votes->currentChannelConnected);
+    EXPECT_FALSE(votes->tryingToConnect);
+}
+
+}  // namespace
+}  // namespace tarnwick
