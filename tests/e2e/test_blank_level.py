@@ -4,7 +4,7 @@ book decorates it with every background, tune and sound round about, and what wa
 import test_hub
 from building import Mouse, pieces, play
 from harness import Scenario, main
-from match import Bot
+from match import OnlineMatch
 from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
 from treehouse import on_screen, shot
 
@@ -101,7 +101,7 @@ class BlankLevelScenario(Scenario):
         match.step(40)
         # The sheet before the last, which plays the level.
         for turn in [1] * 14 + [-1]:
-            match.device.send("wheel", turn)
+            bot.device.send("wheel", turn)
             match.step(20)
 
     def move(self, hands, here, there):
@@ -110,7 +110,7 @@ class BlankLevelScenario(Scenario):
         yield from hands.place()
 
     def press(self, match, bot, word):
-        bot.point_at(match.device.point(word))
+        bot.point_at(bot.device.point(word))
         match.step(6)
         bot.accept()
         match.step(12)
@@ -231,6 +231,63 @@ class BlankLevelScenario(Scenario):
             each.place(there)
         party.wait_for_run()
         shot(device, "blank_level_party_run")
+
+
+    def test_in_a_room_with_a_dedicated_host_every_machine_sees_the_page_built_and_decorated_alike(self):
+        match = OnlineMatch(self, clients=2, dedicated=True, level="BlankLevel", mode="FREEPLAY")
+        owner = match.session.host.send("session")["owner"]
+        one, two = sorted(match.bots, key=lambda bot: bot.number != owner)
+        match.wait_for_phase("PLACE", seconds=40)
+        device = one.device
+        device.send("key", "M", "down")
+        match.run(2)
+        device.send("key", "M", "up")
+
+        # The owner moves the start and a wall, and every machine has them where they were put.
+        hands = Mouse(device)
+        own = {each["name"]: each for each in pieces(device).values()}
+        for name, there in {"StartPlank": (12, 9), "RightWall": (36, 10)}.items():
+            play(match.session, self.move(hands, own[name]["at"], there))
+        match.run(1)
+        where = lambda each: {piece["name"]: piece["at"] for piece in pieces(each).values()}
+        built = where(device)
+        self.assertFalse(hands.hand["piece"], "both went down")
+        for name in ("StartPlank", "RightWall"):
+            self.assertNotEqual(built[name], own[name]["at"], name)
+        for each in match.devices:
+            self.assertEqual(where(each), built)
+
+        # A background, a tune and the sounds round about, chosen in one book, are everybody's.
+        self.open_the_decorations(match, one)
+        self.press(match, one, "Background 15")
+        for _ in range(3):
+            self.press(match, one, "Music")
+        self.press(match, one, "Ambience")
+        match.run(1)
+        for each in match.devices:
+            self.assertEqual(self.background(each), "Background Castle in the Hills(Clone)")
+        music, ambience = device.one("Music")["text"], device.one("Ambience")["text"]
+        self.assertEqual((music, ambience), ("Tumbledown Bridge", "Overgrown Temple"))
+        for each in (one.device, two.device):
+            self.assertTrue({"bridge", "jungle"} <= self.music_and_ambience(each), each.send("sounds")["loops"])
+        self.assertEqual([each.send("sounds")["silent"] for each in match.devices], [[], [], []])
+        one.press_key("R")
+        match.step(40)
+        shot(device, "blank_level_room")
+
+        # The owner plays it as a party: every machine has the page as it was built and decorated.
+        one.press_key("R")
+        match.step(40)
+        for _ in range(14):
+            device.send("wheel", 1)
+            match.step(20)
+        self.press(match, one, "PlayButton")
+        match.wait_until(lambda: device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+        match.wait_for_phase("PLACE", seconds=60)
+        for each in match.devices:
+            self.assertEqual(match.state(each)["mode"], "PARTY")
+            self.assertEqual(self.background(each), "Background Castle in the Hills(Clone)")
+            self.assertEqual(where(each), built)
 
 
 if __name__ == "__main__":
