@@ -85,7 +85,9 @@ def simulation(pieces):
         stage.close()
 
 
-LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill", "CrumblingBridge", "BlankLevel"]
+LEVEL_SCENES = [
+    "Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill", "CrumblingBridge", "RollerCoaster", "BlankLevel",
+]
 
 
 def level_load():

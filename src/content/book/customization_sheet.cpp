@@ -16,7 +16,7 @@ namespace {
 using Kind = PickableCustomizationButton::CustomizationType;
 
 // The sheet's canvas, like every sheet's.
-constexpr float kSheetPixelsPerUnit = 48;
+constexpr float kCustomizationPixelsPerUnit = 48;
 
 
 /// The first is the pieces' own colour, which the book starts with.
@@ -58,7 +58,7 @@ PickableCustomizationButton& AddChoice(GameObject& face, const std::string& name
 
 void AddCaption(GameObject& face, const std::string& term, Vec2 position) {
     Text& caption = kit::Label(face, term, kit::kSmallText,
-                               Placement::At(align::kTop, position * Vec2(1, -1) * kSheetPixelsPerUnit, {440, 30}));
+                               Placement::At(align::kTop, position * Vec2(1, -1) * kCustomizationPixelsPerUnit, {440, 30}));
     caption.color = kit::kMuted;
     caption.SceneObject().SetName("Caption " + term.substr(term.find('/') + 1));
 }

@@ -15,8 +15,9 @@ namespace {
 // The middle of the page, where every background is laid out from.
 const Vec2 kPageMiddle{21, 10};
 
-const std::vector<Sprite> kTrees{"scenery/nature#tree", "scenery/nature#poplar", "scenery/nature#tree"};
-const std::vector<Sprite> kPines{"scenery/nature#pine"};
+// Sprites find their art when they are made, so these are made when a backdrop is built, never at start-up.
+std::vector<Sprite> BackdropTrees() { return {"scenery/nature#tree", "scenery/nature#poplar", "scenery/nature#tree"}; }
+std::vector<Sprite> BackdropPines() { return {"scenery/nature#pine"}; }
 
 void AddDaySky(GameObject& root, bool clouds) {
     BackdropLayer sky(root, "Sky", 0.05f);
@@ -40,7 +41,7 @@ void BuildSunset(GameObject& root) {
     far.Hills({-3, 1.4f, 26, 0.3f}, Color::Hex(0xa77c9e), Color::Hex(0x8e6c94), 4);
     BackdropLayer near(root, "Near Hills", 0.5f);
     const Ridge ridge{-6, 1.0f, 18, 2.4f};
-    near.Plant(ridge, kTrees, Color::Hex(0x5e4a78), 1.1f, 3.5f, {-70, 70});
+    near.Plant(ridge, BackdropTrees(), Color::Hex(0x5e4a78), 1.1f, 3.5f, {-70, 70});
     near.Hills(ridge, Color::Hex(0x6a5283), Color::Hex(0x4c3b66), 5);
 }
 
@@ -60,7 +61,7 @@ void BuildForest(GameObject& root) {
     for (const auto& row : kRows) {
         BackdropLayer layer(root, row.name, row.parallax);
         const Ridge ridge{row.height, 0.6f, 14, row.parallax * 10};
-        layer.Plant(ridge, kPines, row.tint, row.scale, row.spacing, {-70, 70});
+        layer.Plant(ridge, BackdropPines(), row.tint, row.scale, row.spacing, {-70, 70});
         layer.Hills(ridge, row.ground, row.tint, 6);
     }
 }
@@ -105,14 +106,14 @@ void BuildFarmland(GameObject& root) {
     AddDaySky(root, true);
     BackdropLayer far(root, "Downs", 0.25f);
     const Ridge downs{-1.5f, 1.0f, 20, 1.2f};
-    far.Plant(downs, kTrees, Color::Hex(0xa5c2b2), 0.6f, 2.2f, {-70, 70});
+    far.Plant(downs, BackdropTrees(), Color::Hex(0xa5c2b2), 0.6f, 2.2f, {-70, 70});
     far.Hills(downs, Color::Hex(0xbdd2b4), Color::Hex(0xb0c9ac), 3);
     BackdropLayer fields(root, "Fields", 0.45f);
     const Ridge meadow{-4, 0.8f, 24, 0.6f};
     fields.Put("levels/farm#barn", {-6, meadow.At(-6) - 0.15f}, 1.0f);
     GameObject& mill = fields.Put("scenery/village#mill", {8, meadow.At(8) - 0.2f}, 1.0f).SceneObject();
     AddSpin(AddSprite(mill, "scenery/village#sails", {0, 1.7f}, sorting::kSky).SceneObject(), 24);
-    fields.Plant(meadow, kTrees, Color::Hex(0x8fb897), 0.9f, 4, {-70, 70});
+    fields.Plant(meadow, BackdropTrees(), Color::Hex(0x8fb897), 0.9f, 4, {-70, 70});
     fields.Hills(meadow, Color::Hex(0xc6d497), Color::Hex(0x9fbf92), 4);
 }
 
@@ -155,7 +156,7 @@ void BuildBlackWhite(GameObject& root) {
     far.Hills({-2.5f, 1.3f, 22, 0.7f}, Color::Hex(0xa6a6a6), Color::Hex(0x9a9a9a), 3);
     BackdropLayer near(root, "Near Hills", 0.5f);
     const Ridge ridge{-5.5f, 0.9f, 16, 2};
-    near.Plant(ridge, kTrees, Color::Hex(0x5c5c5c), 1.1f, 3.2f, {-70, 70});
+    near.Plant(ridge, BackdropTrees(), Color::Hex(0x5c5c5c), 1.1f, 3.2f, {-70, 70});
     near.Hills(ridge, Color::Hex(0x707070), Color::Hex(0x4a4a4a), 5);
 }
 
@@ -177,7 +178,7 @@ void BuildMountainCastle(GameObject& root) {
     hill.Hills(crest, Color::Hex(0x93a985), Color::Hex(0x7f9577), 4);
     BackdropLayer woods(root, "Woods", 0.55f);
     const Ridge ridge{-6.5f, 0.7f, 14, 3};
-    woods.Plant(ridge, kPines, Color::Hex(0x557a66), 1.2f, 1.8f, {-70, 70});
+    woods.Plant(ridge, BackdropPines(), Color::Hex(0x557a66), 1.2f, 1.8f, {-70, 70});
     woods.Hills(ridge, Color::Hex(0x5f856b), Color::Hex(0x4a6a58), 5);
 }
 
