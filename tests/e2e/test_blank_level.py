@@ -2,10 +2,12 @@
 book decorates it with every background, tune and sound round about, and what was built plays from a custom slot."""
 
 import test_hub
-from building import Mouse, pieces, play
+from building import Mouse, play
 from harness import Scenario, main
 from match import OnlineMatch
 from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
+from terminal import entries, entry, on_terminal, open_terminal, press, slot_text
+from terminal import door as custom_door
 from treehouse import on_screen, shot
 
 PAGE_DOOR = -13.7
@@ -91,6 +93,15 @@ def choose_mode(device, mode):
     device.run(2)
 
 
+def own_pieces(device):
+    """The page's own pieces, by name: where each is."""
+    return {each["name"]: each for each in device.send("pieces")["pieces"] if each["set"]}
+
+
+def door_a(device):
+    return custom_door(device, 0)
+
+
 def door(device):
     return next(each for each in device.send("hub")["doors"] if each["level"] == "BLANKLEVEL")
 
@@ -149,11 +160,11 @@ class BlankLevelScenario(Scenario):
 
         # The start, the flag and a wall are the page's own pieces, and each goes where it is put.
         hands = Mouse(device)
-        own = {each["name"]: each for each in pieces(device).values()}
+        own = own_pieces(device)
         moves = {"StartPlank": (12, 9), "GoalBlock": (28, 11), "RightWall": (34, 10)}
         for name, there in moves.items():
             play(device, self.move(hands, own[name]["at"], there))
-        moved = {each["name"]: each["at"] for each in pieces(device).values()}
+        moved = {name: each["at"] for name, each in own_pieces(device).items()}
         for name, there in moves.items():
             # Within the cell that the grip snaps to.
             self.assertLessEqual(max(abs(a - b) for a, b in zip(moved[name], there)), 1, (name, moved[name]))
@@ -186,19 +197,45 @@ class BlankLevelScenario(Scenario):
         bot.press_key("R")
         match.step(40)
 
-        # What was built is kept for slot A.
-        device.send("slot-keep", 0, "Castle Run")
+        # What was built is saved on this machine from the tablet, and goes on door A from the terminal.
         device.press("Escape")
         device.run(1.5)
-        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")[0])
+        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/SaveShare")[0])
+        device.run(0.8)
+        device.click(on_screen(device, "SaveAndShareScreen/Body/Name/Field")[0])
+        device.run(0.5)
+        device.type("Castle Run")
+        device.press("Return")
+        device.run(0.5)
+        device.click(on_screen(device, "SaveAndShareScreen/Body/LevelType/Keys/Versus")[0])
+        device.run(0.6)
+        device.click(on_screen(device, "SaveAndShareScreen/Body/SaveRow/Save")[0])
+        device.run(1)
+        device.wait_until(lambda: list((device.data_dir / "snapshots").glob("Castle Run*.snapshot")), "the saved file")
+        # Back to the tablet's first page, and from there to the tree house.
+        quit_key = lambda: on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")
+        for _ in range(4):
+            if quit_key():
+                break
+            device.press("Escape")
+            device.run(1.2)
+        device.click(quit_key()[0])
         device.run(1.2)
         device.click(on_screen(device, "QuitScreen/Body/BackToTreehouse")[0])
         device.wait_for_scene(HUB, seconds=40)
         device.run(3)
+        open_terminal(device, pick=False)
+        press(device, "This device")
+        device.wait_until(lambda: "Castle Run" in entries(device), "the saved level in the terminal's list")
+        device.click(entry(device, "Castle Run"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Rename"), "its pane")
+        press(device, "Empty")
+        device.wait_until(lambda: slot_text(device, "A") == "Castle Run", "door A to hold the level")
+        device.press("Escape")
+        device.run(1.5)
 
-        # Slot A holds it now; a friend on a pad joins, and the two vote for it in a party.
-        slot = lambda: next(each for each in device.find("Name") if each["path"].endswith("Custom Portal 0/Name"))
-        device.wait_until(lambda: slot()["text"] == "Castle Run", "the level in slot A", seconds=10)
+        # A friend on a pad joins, and the two vote for door A in a party.
+        self.assertEqual(door_a(device)["name"], "Castle Run")
         device.send("pad", 0, "attach")
         device.step(5)
         device.press_pad(0, "a")
@@ -221,7 +258,7 @@ class BlankLevelScenario(Scenario):
         party.wait_for_phase("PLACE", seconds=60)
         self.assertEqual(party.state()["mode"], "PARTY")
         self.assertEqual(self.background(device), "Background Castle in the Hills(Clone)")
-        again = {each["name"]: each["at"] for each in pieces(device).values()}
+        again = {name: each["at"] for name, each in own_pieces(device).items()}
         for name in moves:
             self.assertEqual(again[name], moved[name], name)
         shot(device, "blank_level_party")
@@ -245,11 +282,11 @@ class BlankLevelScenario(Scenario):
 
         # The owner moves the start and a wall, and every machine has them where they were put.
         hands = Mouse(device)
-        own = {each["name"]: each for each in pieces(device).values()}
+        own = own_pieces(device)
         for name, there in {"StartPlank": (12, 9), "RightWall": (36, 10)}.items():
             play(match.session, self.move(hands, own[name]["at"], there))
         match.run(1)
-        where = lambda each: {piece["name"]: piece["at"] for piece in pieces(each).values()}
+        where = lambda each: {name: piece["at"] for name, piece in own_pieces(each).items()}
         built = where(device)
         self.assertFalse(hands.hand["piece"], "both went down")
         for name in ("StartPlank", "RightWall"):
