@@ -85,7 +85,9 @@ def simulation(pieces):
         stage.close()
 
 
-LEVEL_SCENES = ["Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill", "CrumblingBridge"]
+LEVEL_SCENES = [
+    "Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid", "WindMill", "CrumblingBridge", "RollerCoaster", "BlankLevel",
+]
 
 
 def level_load():

@@ -17,6 +17,7 @@
 #include "content/net/session_templates.h"
 #include "content/party/party_content.h"
 #include "content/party/twitch_voting.h"
+#include "content/save/statistics_scene.h"
 #include "content/screens/chat.h"
 #include "content/screens/main_menu_scene.h"
 #include "content/screens/notices.h"
@@ -47,6 +48,7 @@ void RegisterContent() {
     RegisterCursors();
     RegisterBooks();
     RegisterWindows();
+    RegisterStatisticsScene();
     RegisterRoomWindows();
     RegisterNotices();
     RegisterChat();

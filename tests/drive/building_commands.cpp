@@ -27,7 +27,8 @@ Json DescribePiece(Placeable& piece) {
             {"parent", piece.ParentPiece ? piece.ParentPiece->ID : 0},
             {"group", group},
             {"held", piece.pickedUp},
-            {"enabled", piece.Enabled()}};
+            {"enabled", piece.Enabled()},
+            {"set", piece.isSetPiece}};
 }
 
 // Before the level loads, on every device: a creative match whose first placement phase does not end.

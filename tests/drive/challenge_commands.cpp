@@ -51,6 +51,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"offline", Shows(board.connectionFailedText)},
             {"error", Shows(board.genericErrorText)},
             {"no_board", Shows(board.OfflineMessage)},
+            {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},
             {"lists", Shows(board.leaderboardContainer)},
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
             {"times", DescribeRows(board.fastestTimeEntries)},

@@ -1,16 +1,14 @@
-// The hub's level terminal, which no control of the book leads to yet: shown here to look at.
+// The hub's level terminal: what a scenario puts on the clipboard, as another program would.
 
 #include "drive/drive.h"
-#include "game/cursors/inventory_book.h"
-#include "game/cursors/page_types.h"
+#include "engine/input/desktop.h"
 
 namespace tarnwick::drive {
 namespace {
 
-const Command show("terminal-show", [](Arguments&, Json&) {
-    for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
-        if (book->Visible && book->SecondScreenPage) book->GotoPage(PageTypes::SecondComputerTerminal, false, false);
-    }
+const Command clipboard("clipboard", [](Arguments& args, Json& answer) {
+    Desktop::SetClipboardText(args.Rest());
+    answer["clipboard"] = Desktop::ClipboardText();
 });
 
 }  // namespace

@@ -26,8 +26,9 @@ def play(clock, *moves):
 
 
 def pieces(device):
-    """By identifier: name, part, at, rotation, scale, parent, group, held."""
-    return {piece["id"]: piece for piece in device.send("pieces")["pieces"]}
+    """What the players built, by identifier: name, part, at, rotation, scale, parent, group, held. The level's own
+    set pieces are left out."""
+    return {piece["id"]: piece for piece in device.send("pieces")["pieces"] if not piece["set"]}
 
 
 class Builder:

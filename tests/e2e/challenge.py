@@ -90,12 +90,13 @@ def fall(match, bot, seconds=20):
 
 
 class LocalChallenge(Challenge, LocalMatch):
-    def __init__(self, scenario, players=1, level="Farm", seed=1, options=(), signed_in=False, **rules):
-        """`signed_in`: the device's account is made first, as signing in on the title does."""
+    def __init__(self, scenario, players=1, level="Farm", seed=1, options=(), signed_in=False, data_dir=None, **rules):
+        """`signed_in`: the device's account is made first, as signing in on the title does. `data_dir` may hold an
+        account already."""
 
         class Signing:
             def device(self, *options, **settings):
-                device = scenario.device(*options, **settings)
+                device = scenario.device(*options, **settings, **({"data_dir": data_dir} if data_dir else {}))
                 if signed_in:
                     self.id = device.send("challenge-sign-in")["id"]
                 return device
@@ -113,8 +114,10 @@ class LocalChallenge(Challenge, LocalMatch):
 class OnlineChallenge(Challenge, OnlineMatch):
     """A room on a dedicated host, whose placeholder never runs; each client has one bot."""
 
-    def __init__(self, scenario, clients=2, level="Farm", **rules):
-        OnlineMatch.__init__(self, scenario, clients, level, dedicated=True, **rules)
+    def __init__(self, scenario, clients=2, level="Farm", settings=None, **rules):
+        """With `settings`, a service's file, every client uses its boards, signed in."""
+        options = {"client_options": ("--settings", settings), "signed_in": True} if settings else None
+        OnlineMatch.__init__(self, scenario, clients, level, dedicated=True, session_options=options, **rules)
 
     @property
     def clients(self):

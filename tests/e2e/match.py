@@ -280,10 +280,10 @@ class LocalMatch(Match):
 
 
 class OnlineMatch(Match):
-    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, dedicated=False, **rules):
+    def __init__(self, scenario, clients=2, level="Farm", snapshot=None, dedicated=False, session_options=None, **rules):
         """`snapshot`: a file of a built level, which the host sends to everybody as the level starts. A `dedicated`
-        host has no window."""
-        self.session = session = Session(scenario, clients, dedicated=dedicated)
+        host has no window. `session_options` go to the session."""
+        self.session = session = Session(scenario, clients, dedicated=dedicated, **(session_options or {}))
         self.host = session.host
         self.bots = [Bot(self, device, number) for number, device in enumerate(session.clients, 2)]
         session.give_animals()

@@ -115,8 +115,11 @@ class OnlinePlayer:
 
     def confirm(self, button="Yes", seconds=30, real_time=False):
         """Closes the confirm window with that button, and says what it said."""
-        said = self.wait_until(lambda: [each["text"] for each in self.device.shown("Content") if each["text"]],
-                               "a message", seconds, real_time)[0]
+        def message():
+            found = self.device.shown("Content")
+            return [each["text"] for each in found if each["text"] and each["path"].startswith("GameEntry/UI/Windows/")]
+
+        said = self.wait_until(message, "a message", seconds, real_time)[0]
         self.table.run(0.5)
         # The main menu's book has buttons of the same names, for its own question.
         windowed = [each for each in self.device.shown(button) if each["path"].startswith("GameEntry/UI/Windows/")]

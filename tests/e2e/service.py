@@ -39,9 +39,13 @@ class Service:
     def __init__(self, *options, data_dir=None):
         self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
         self.data_dir = Path(data_dir or self.home / "data")
-        with open(self.home / "log", "wb") as log:
+        self.options = options
+        self._start("127.0.0.1:0")
+
+    def _start(self, listen):
+        with open(self.home / "log", "ab") as log:
             self.process = subprocess.Popen(
-                [BIN / "tarnwick-services", "--listen", "127.0.0.1:0", "--data-dir", self.data_dir, *map(str, options)],
+                [BIN / "tarnwick-services", "--listen", listen, "--data-dir", self.data_dir, *map(str, self.options)],
                 stdout=subprocess.PIPE,
                 stderr=log,
                 env=isolated_environment(self.home),
@@ -50,6 +54,15 @@ class Service:
         self.address = self.process.stdout.readline().split()[-1]
         self.settings_file = Path(self.process.stdout.readline().split()[-1])
         self.settings = json.loads(self.settings_file.read_text())
+
+    def stop(self):
+        if self.process.returncode is None:
+            self.process.terminate()
+            self.process.communicate()
+
+    def start_again(self):
+        """After `stop`: the same program on the same address and data folder, as an operator restarts it."""
+        self._start(self.address.split("//")[-1])
 
     def close(self):
         if self.process.returncode is None:

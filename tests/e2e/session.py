@@ -26,11 +26,15 @@ def seated(device):
 
 
 class Session:
-    def __init__(self, scenario, clients=2, dedicated=False, data_dirs=(), host_seed=1):
+    def __init__(self, scenario, clients=2, dedicated=False, data_dirs=(), host_seed=1, client_options=(),
+                 signed_in=False):
         """A dedicated host has no window, and plays the invisible placeholder as it does in a room. `data_dirs` are
-        the data folders of the host and then the clients, where they should not start empty."""
+        the data folders of the host and then the clients, where they should not start empty. `client_options` go to
+        every client; a `signed_in` client makes its account on the title before it joins."""
         self.scenario = scenario
         self.data_dirs = list(data_dirs)
+        self.client_options = client_options
+        self.signed_in = signed_in
         self.port = free_port()
         folder = self.data_dirs[0] if self.data_dirs else None
         self.host = scenario.device("--name", "Host", *["--host"] * dedicated, data_dir=folder, seed=host_seed)
@@ -48,7 +52,9 @@ class Session:
         """Another client, once everybody has seen it take its seat."""
         count = len(seated(self.host)) + 1
         data_dir = self.data_dirs[len(self.clients) + 1] if len(self.clients) + 1 < len(self.data_dirs) else None
-        client = self.scenario.device("--name", f"Guest{count}", seed=count, data_dir=data_dir)
+        client = self.scenario.device("--name", f"Guest{count}", *self.client_options, seed=count, data_dir=data_dir)
+        if self.signed_in:
+            client.user_id = client.send("challenge-sign-in")["id"]
         client.send("session-join", self.port)
         self.clients.append(client)
         self.wait_for_all(lambda device: len(seated(device)) == count, "the newcomer's seat")

@@ -65,7 +65,9 @@ def open_terminal(device, name="RACCOON", pick=True):
 
 
 def on_terminal(device, word="Text", text=None):
-    return [each for each in device.shown(word, text) if SCREEN in each["path"]]
+    """Shown parts of the terminal within the view: the book lowers its screen out of sight when it closes."""
+    inside = lambda each: 0 <= each["screen"][0] <= 1280 and 0 <= each["screen"][1] <= 720
+    return [each for each in device.shown(word, text) if SCREEN in each["path"] and inside(each)]
 
 
 def press(device, text, seconds=10):
@@ -98,3 +100,56 @@ def door(device, slot):
     name = next((text for path, text in texts.items() if path.endswith("Name/Text")), "")
     code = next((text for path, text in texts.items() if path.endswith("Code/Text")), "")
     return {"name": name, "code": code, "picture": bool(picture), "found": bool(found)}
+
+
+STEP_RIGHT, DECK_EDGE = 10.6, 8.2
+DOORS = [-5.4 + 3.6 * slot for slot in range(4)]
+
+
+def hop_left(device, frames, pad=None, run=None):
+    """A jump that goes up first and then left for `frames`, on the keys or on a pad. `run` lets the other machines of
+    a session run meanwhile."""
+    run = run or device.step
+    press = (lambda down: device.send("key", "Space", "down" if down else "up")) if pad is None else \
+        (lambda down: device.send("pad", pad, "a", "down" if down else "up"))
+    lean = (lambda on: device.send("key", "Left", "down" if on else "up")) if pad is None else \
+        (lambda on: device.send("pad", pad, "leftx", -1 if on else 0))
+    press(True)
+    run(12)
+    lean(True)
+    run(frames)
+    press(False)
+    lean(False)
+    run(50)
+
+
+def hop_right(device, frames, run=None):
+    """A jump while holding right, on the keys."""
+    run = run or device.step
+    device.send("key", "Space", "down")
+    device.send("key", "Right", "down")
+    run(frames)
+    device.send("key", "Space", "up")
+    device.send("key", "Right", "up")
+    run(60)
+
+
+def climb_out(device, name, walker=None, run=None):
+    """From the cellar's floor by the shaft up onto the bracket, and from there up onto the floor."""
+    walker = walker or (lambda x: walk(device, x, name))
+    walker(-24.6)
+    hop_right(device, 30, run)
+    hop_right(device, 40, run)
+    if animal(device, name)["world"][1] < 0:
+        raise AssertionError(f"{name} is still in the cellar")
+
+
+def climb_to_deck(device, name, pad=None, walker=None, run=None):
+    """From the floor onto the right step, and from it onto the deck of the custom doors."""
+    walker = walker or (lambda x: test_hub.HubScenario.walk(Walker(), device, name, x, pad))
+    walker(STEP_RIGHT)
+    hop_left(device, 18, pad, run)
+    walker(DECK_EDGE)
+    hop_left(device, 18, pad, run)
+    if animal(device, name)["world"][1] < 4.4:
+        raise AssertionError(f"{name} did not reach the deck: {animal(device, name)['world']}")

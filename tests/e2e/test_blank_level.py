@@ -4,8 +4,8 @@ book decorates it with every background, tune and sound round about, and what wa
 import test_hub
 from building import Mouse, pieces, play
 from harness import Scenario, main
-from match import LocalMatch
-from test_hub import HUB, SIDEBAR, animal, at, present, reach_the_hub
+from match import Bot
+from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
 from treehouse import on_screen, shot
 
 PAGE_DOOR = -13.7
@@ -13,47 +13,64 @@ SLOT_A = -5.4
 LEVELS = 20  # the music and ambience buttons go round every level
 
 
-def walk(scenario, device, x):
-    test_hub.HubScenario.walk(scenario, device, "RACCOON", x)
+class Climber:
+    """An animal of the tree house on the keys, or on a pad."""
 
+    def __init__(self, scenario, device, name, pad=None):
+        self.scenario, self.device, self.name, self.pad = scenario, device, name, pad
 
-def hop(device, key, frames, sprint=False):
-    held = ["Space", key] + (["Left Shift"] if sprint else [])
-    for each in held:
-        device.send("key", each, "down")
-    device.step(frames)
-    for each in held:
-        device.send("key", each, "up")
-    device.run(1)
+    def walk(self, x):
+        test_hub.HubScenario.walk(self.scenario, self.device, self.name, x, pad=self.pad)
 
+    def hop(self, right, frames, sprint=False):
+        device = self.device
+        if self.pad is None:
+            held = ["Space", "Right" if right else "Left"] + (["Left Shift"] if sprint else [])
+            for each in held:
+                device.send("key", each, "down")
+            device.step(frames)
+            for each in held:
+                device.send("key", each, "up")
+        else:
+            device.send("pad", self.pad, "leftx", 1 if right else -1)
+            for button in ["a"] + (["x"] if sprint else []):
+                device.send("pad", self.pad, button, "down")
+            device.step(frames)
+            for button in ["a"] + (["x"] if sprint else []):
+                device.send("pad", self.pad, button, "up")
+            device.send("pad", self.pad, "leftx", 0)
+        device.run(1)
 
-def height(device):
-    return animal(device, "RACCOON")["world"][1]
+    def height(self):
+        return animal(self.device, self.name)["world"][1]
 
+    def climb_to_the_deck(self):
+        """From the floor by the step onto the deck of the custom slots, trying again after a slip."""
+        for _ in range(4):
+            if self.height() > 4.5:
+                return
+            if self.height() < -1:  # back from a level, in the cellar: up by the shaft
+                self.walk(-24.6)
+                self.hop(True, 30)
+                self.hop(True, 40)
+            if -1 < self.height() < 2:
+                self.walk(-10.6)
+                self.hop(True, 26)
+            if 2 < self.height() < 4.5:
+                self.walk(-8.9)
+                self.hop(True, 30)
+        at = animal(self.device, self.name)["world"]
+        self.device.fail(f"{self.name} never reached the slots' deck, and is at {at}")
 
-def climb_to_the_deck(scenario, device):
-    """From the floor by the step onto the deck of the custom slots, trying again after a slip."""
-    for _ in range(4):
-        if height(device) > 4.5:
-            return
-        if height(device) < 2:
-            walk(scenario, device, -10.6)
-            hop(device, "Right", 26)
-        if 2 < height(device) < 4.5:
-            walk(scenario, device, -8.9)
-            hop(device, "Right", 30)
-    device.fail("the raccoon never reached the slots' deck")
-
-
-def climb_to_the_page_door(scenario, device):
-    for _ in range(3):
-        climb_to_the_deck(scenario, device)
-        walk(scenario, device, -7.2)
-        hop(device, "Left", 40, sprint=True)
-        if height(device) > 7:
-            walk(scenario, device, PAGE_DOOR)
-            return
-    device.fail("the raccoon never reached the blank page's door")
+    def climb_to_the_page_door(self):
+        for _ in range(3):
+            self.climb_to_the_deck()
+            self.walk(-7.2)
+            self.hop(False, 40, sprint=True)
+            if self.height() > 7:
+                self.walk(PAGE_DOOR)
+                return
+        self.device.fail(f"{self.name} never reached the blank page's door")
 
 
 def choose_mode(device, mode):
@@ -62,7 +79,7 @@ def choose_mode(device, mode):
     device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Mode"))
     device.run(1)
     at(device, "Choices/Choice1")
-    offered = [present(device, f"Choices/Choice{i}") for i in range(1, 6)]
+    offered = [present(device, f"Choices/Choice{i}") for i in range(0, 6)]
     device.click(next(found[0] for found in offered if found and found[0]["text"] == mode))
     device.run(1)
     for _ in range(3):
@@ -115,17 +132,18 @@ class BlankLevelScenario(Scenario):
         choose_mode(device, "Free Play")
         self.assertEqual(device.send("hub")["mode"], "FREEPLAY")
         self.assertFalse(door(device)["locked"])
-        climb_to_the_page_door(self, device)
+        Climber(self, device, "RACCOON").climb_to_the_page_door()
         shot(device, "blank_level_door")
         device.wait_for_scene("BlankLevel", seconds=40)
 
-        match = LocalMatch.__new__(LocalMatch)
-        match.device, match.devices = device, [device]
-        from match import Bot
-        bot = Bot(match, device, 1)
-        match.bots = [bot]
+        match = HubMatch(device, pads=(None,))
+        (bot,) = match.bots
         match.wait_for_phase("PLACE", seconds=40)
         self.assertEqual(match.state()["mode"], "FREEPLAY")
+        # Zoomed out, the whole page is in view.
+        device.send("key", "M", "down")
+        match.run(2)
+        device.send("key", "M", "up")
         match.run(1)
         shot(device, "blank_level_free_play")
 
@@ -137,9 +155,11 @@ class BlankLevelScenario(Scenario):
             play(device, self.move(hands, own[name]["at"], there))
         moved = {each["name"]: each["at"] for each in pieces(device).values()}
         for name, there in moves.items():
-            self.assertEqual(moved[name], list(there), name)
+            # Within the cell that the grip snaps to.
+            self.assertLessEqual(max(abs(a - b) for a, b in zip(moved[name], there)), 1, (name, moved[name]))
+            self.assertNotEqual(moved[name], own[name]["at"], name)
         start = next(each for each in device.find("Start Point") if each["path"] == "StartPlank/Start Point")
-        self.assertAlmostEqual(start["world"][1], 9.5, delta=0.01)
+        self.assertAlmostEqual(start["world"][1], moved["StartPlank"][1] + 0.5, delta=0.01)
 
         # Every background, every tune and every sound round about.
         self.open_the_decorations(match, bot)
@@ -147,6 +167,7 @@ class BlankLevelScenario(Scenario):
         seen = set()
         for number in range(1, 17):
             self.press(match, bot, f"Background {number}")
+            match.step(10)
             seen.add(self.background(device))
             if number in (3, 9, 15, 16):
                 shot(device, f"blank_level_background_{number}")
@@ -174,6 +195,42 @@ class BlankLevelScenario(Scenario):
         device.click(on_screen(device, "QuitScreen/Body/BackToTreehouse")[0])
         device.wait_for_scene(HUB, seconds=40)
         device.run(3)
+
+        # Slot A holds it now; a friend on a pad joins, and the two vote for it in a party.
+        slot = lambda: next(each for each in device.find("Name") if each["path"].endswith("Custom Portal 0/Name"))
+        device.wait_until(lambda: slot()["text"] == "Castle Run", "the level in slot A", seconds=10)
+        device.send("pad", 0, "attach")
+        device.step(5)
+        device.press_pad(0, "a")
+        device.run(1)
+        test_hub.HubScenario.point_pad_cursor_at(self, device, "QUANDOR")
+        device.press_pad(0, "a")
+        device.run(1)
+        self.assertEqual([p["animal"] for p in players(device)], ["RACCOON", "QUANDOR"])
+        choose_mode(device, "Party")
+        self.assertEqual(device.send("hub")["mode"], "PARTY")
+        self.assertTrue(door(device)["locked"], "the page's own door shuts again")
+        for rule, value in {"only": "Log", "double_box": "Off", "idle_time": 0}.items():
+            device.send("match-rule", rule, value)
+        for climber, x in ((Climber(self, device, "RACCOON"), SLOT_A - 0.3), (Climber(self, device, "QUANDOR", 0), SLOT_A + 0.3)):
+            climber.climb_to_the_deck()
+            climber.walk(x)
+        device.wait_for_scene("BlankLevel", seconds=40)
+
+        party = HubMatch(device)
+        party.wait_for_phase("PLACE", seconds=60)
+        self.assertEqual(party.state()["mode"], "PARTY")
+        self.assertEqual(self.background(device), "Background Castle in the Hills(Clone)")
+        again = {each["name"]: each["at"] for each in pieces(device).values()}
+        for name in moves:
+            self.assertEqual(again[name], moved[name], name)
+        shot(device, "blank_level_party")
+        for each in party.bots:
+            each.pick()
+        for each, there in zip(party.bots, [(17, 8), (23, 10)]):
+            each.place(there)
+        party.wait_for_run()
+        shot(device, "blank_level_party_run")
 
 
 if __name__ == "__main__":

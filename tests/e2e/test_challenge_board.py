@@ -1,5 +1,6 @@
-"""A challenge on Farm with the boards service running: the run's time on the level's board, kept when lower, and the
-board's offline text once the service is gone."""
+"""A challenge on Farm with the boards service running: the run's time on the level's board, kept when lower; the
+board's offline text once the service is gone, and the time sent once it is back; a player who takes another's id
+posts nothing; the boards outlive a restart of the service."""
 
 import os
 from pathlib import Path
@@ -7,9 +8,11 @@ from pathlib import Path
 from challenge import LocalChallenge, fall, run_farm
 from harness import Scenario, main
 from service import Service
+from test_board_service import Boards
 from test_challenge import seconds, shot
 
 OWN_COLOUR = "228A80FF"
+RECORD_COLOUR = "D08A00FF"  # the own row when this run set the level's record
 
 
 class ChallengeBoardScenario(Scenario):
@@ -38,7 +41,8 @@ class ChallengeBoardScenario(Scenario):
         first = slow["times"][0]
         self.assertEqual(first["rank"], "1.")
         self.assertEqual(first["time"], slow["result"])
-        self.assertEqual(first["colour"], OWN_COLOUR)
+        self.assertEqual(first["colour"], RECORD_COLOUR)
+        self.assertEqual(slow["record"], "Level record: fastest ever!")
         self.assertEqual(slow["times"][1]["time"], "--:--.--")
         shot(self.match.device, "challenge_rank_one")
 
@@ -51,19 +55,70 @@ class ChallengeBoardScenario(Scenario):
         self.retry()
         slower = self.attempt(dawdle=1)
         self.assertEqual(slower["times"][0]["time"], fast["result"])
+        self.assertEqual(slower["times"][0]["colour"], OWN_COLOUR)
+        self.assertFalse(slower["record"])
 
         self.retry()
         dead = self.attempt(finish=False)
         self.assertEqual(dead["times"][0]["time"], fast["result"])
         self.assertEqual(dead["times"][1]["time"], "--:--.--")
 
-    def test_without_the_service_the_board_says_so_and_keeps_the_time(self):
-        self.service.process.terminate()
-        self.service.process.communicate()
+    def kept(self):
+        """The times that the service keeps on Farm's board, by user id."""
+        answer = Boards(self.service, "nobody", "", "Nobody").boards("level:Farm")[1]
+        return {member.partition("_")[0]: int(ms) for member, ms in answer["LbTime"].items()}
+
+    def test_without_the_service_the_board_says_so_and_the_time_arrives_once_it_is_back(self):
+        self.service.stop()
         board = self.attempt()
         self.assertTrue(board["offline"])
         self.assertFalse(board["lists"])
         self.assertTrue(self.match.device.send("challenge-waiting")["waiting"])
+        shot(self.match.device, "challenge_offline")
+
+        # Nothing else is asked of the player: the kept time goes out at the next try.
+        self.service.start_again()
+        self.match.wait_until(lambda: not self.match.device.send("challenge-waiting")["waiting"],
+                              "the kept time to be sent", seconds=15)
+        kept = self.kept()
+        self.assertEqual(list(kept), [self.match.user_id])
+        self.assertAlmostEqual(kept[self.match.user_id] / 1000, seconds(board["result"]), delta=0.011)
+
+        # And the next board has it.
+        self.retry()
+        slower = self.attempt(dawdle=1)
+        self.assertEqual(slower["times"][0]["time"], board["result"])
+
+    def test_a_player_with_another_s_id_posts_nothing_and_the_boards_outlive_a_restart(self):
+        first = self.attempt(dawdle=1.5)
+        self.assertEqual(first["times"][0]["colour"], RECORD_COLOUR)
+        self.assertEqual(first["record"], "Level record: fastest ever!")
+        shot(self.match.device, "challenge_record")
+
+        # Another machine whose account file claims this player's id, without its token.
+        folder = self.folder()
+        (folder / "account").write_text(f"{self.match.user_id}\nnot-the-real-token\n")
+        impostor = LocalChallenge(self, options=("--settings", self.service.settings_file), signed_in=True,
+                                  data_dir=folder)
+        self.assertEqual(impostor.user_id, self.match.user_id)
+        impostor.start_run()
+        run_farm(impostor, impostor.bots[0])
+        impostor.wait_for_board(seconds=10)
+        impostor.wait_until(lambda: not impostor.board()["spinner"], "the impostor's board", seconds=10)
+        fast = impostor.board()
+        self.assertLess(seconds(fast["result"]), seconds(first["result"]))
+        self.assertEqual(fast["times"][0]["time"], first["result"], "the faster run was refused")
+        self.assertFalse(fast["record"])
+        self.assertAlmostEqual(self.kept()[self.match.user_id] / 1000, seconds(first["result"]), delta=0.011)
+
+        # The service goes down and comes back; the board still knows the first time.
+        self.service.stop()
+        self.service.start_again()
+        self.retry()
+        slower = self.attempt(dawdle=2)
+        self.assertEqual(slower["times"][0]["time"], first["result"])
+        self.assertEqual(slower["best"], first["result"])
+        self.assertFalse(slower["record"])
 
 
 if __name__ == "__main__":

@@ -3,8 +3,11 @@ the room's owner alone leads on to the next attempt."""
 
 from challenge import OnlineChallenge, fall, run_farm
 from harness import Scenario, main
+from service import Service
 from session import state
 from test_challenge import seconds, shot
+
+OWN_COLOUR, RECORD_COLOUR, NEW_BEST_COLOUR, OTHERS_COLOUR = "228A80FF", "D08A00FF", "EE7299FF", "33263FFF"
 
 
 class ChallengeRoomScenario(Scenario):
@@ -37,6 +40,34 @@ class ChallengeRoomScenario(Scenario):
         match.wait_until(lambda: not any(match.board(d)["showing"] for d in match.clients), "every board to go")
         match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt", seconds=10)
         self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {2})
+
+    def test_each_board_holds_both_times_and_marks_its_own_machine_s(self):
+        service = Service()
+        self.addCleanup(service.close)
+        match = OnlineChallenge(self, idle_time=0, settings=service.settings_file)
+        one, two = match.bots
+        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the ready message", seconds=60)
+        one.press("jump")
+        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
+        run_farm(match, one)
+        run_farm(match, two)
+        match.wait_until(lambda: all(match.board(d)["showing"] and not match.board(d)["spinner"] for d in match.clients),
+                         "the boards' answers", seconds=20)
+        match.run(4)
+        boards = [match.board(device) for device in match.clients]
+        shot(match.clients[1], "challenge_room_board")
+
+        # The same two times everywhere, the faster first; the dedicated host posted nothing.
+        first, second = boards[0]["times"][:2]
+        self.assertEqual([(r["time"], r["names"]) for r in boards[1]["times"][:2]],
+                         [(first["time"], first["names"]), (second["time"], second["names"])])
+        self.assertLess(seconds(first["time"]), seconds(second["time"]))
+        self.assertEqual(boards[0]["times"][2]["time"], "--:--.--")
+        # Each machine marks the row that it posted: a record on top, a new best below it.
+        self.assertEqual([r["colour"] for r in boards[0]["times"][:2]], [RECORD_COLOUR, OTHERS_COLOUR])
+        self.assertEqual([r["colour"] for r in boards[1]["times"][:2]], [OTHERS_COLOUR, NEW_BEST_COLOUR])
+        self.assertEqual(boards[0]["record"], "Level record: fastest ever!")
+        self.assertEqual(boards[1]["record"], "New group best!")
 
 
 if __name__ == "__main__":

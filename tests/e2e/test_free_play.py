@@ -3,33 +3,42 @@
 import os
 from pathlib import Path
 
+from challenge import Challenge, fall
 from harness import Scenario, main
-from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, LocalMatch, OnlineMatch
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
 
 class FreePlayScenario(Scenario):
-    def meter(self, match):
-        found = [each for each in match.device.find("Percent") if "Fullness Meter" in each["path"]]
+    def meter(self, bot):
+        found = [each for each in bot.device.find("Percent") if "Fullness Meter" in each["path"]]
         self.assertEqual(len(found), 1, found)
         return found[0]
 
-    def fullness(self, match):
-        return int(self.meter(match)["text"].rstrip("%"))
+    def fullness(self, bot):
+        return int(self.meter(bot)["text"].rstrip("%"))
 
-    def hold_back(self, match, seconds=1.2):
-        match.device.send("key", "B", "down")
+    def hold_back(self, match, bot, seconds=1.2):
+        bot.device.send("key", "B", "down")
         match.run(seconds)
-        match.device.send("key", "B", "up")
+        bot.device.send("key", "B", "up")
         match.step(10)
 
     def test_alone_the_meter_rises_and_back_switches_between_building_and_running(self):
         match = LocalMatch(self, players=1, mode="FREEPLAY", fullness_limit=2)
-        (bot,) = match.bots
+        self.alone_build_run_and_build_again(match, match.bots[0])
+
+    def test_alone_in_a_room_with_a_dedicated_host_the_same(self):
+        match = OnlineMatch(self, clients=1, dedicated=True, mode="FREEPLAY", fullness_limit=2)
+        self.alone_build_run_and_build_again(match, match.bots[0])
+
+    def alone_build_run_and_build_again(self, match, bot):
+        """The meter rises to 100 % at the limit; Back runs; a fall and the goal each bring the animal back to the
+        start; Back builds again."""
         match.wait_for_phase("PLACE", seconds=40)
-        match.wait_until(lambda: self.meter(match)["shown"], "the meter")
-        self.assertEqual(self.meter(match)["text"], "0%")
+        match.wait_until(lambda: self.meter(bot)["shown"], "the meter")
+        self.assertEqual(self.meter(bot)["text"], "0%")
         # Nobody runs yet: the animal is away while its player builds.
         self.assertFalse(bot.me()["out"])
 
@@ -37,23 +46,23 @@ class FreePlayScenario(Scenario):
         bot.place(FARM_BRIDGE[0])
         match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
         match.step(10)
-        self.assertEqual(self.fullness(match), 50)
+        self.assertEqual(self.fullness(bot), 50)
         # The cursor keeps the kind of piece that it placed, and a second one fills the level further.
         bot.place(FARM_BRIDGE[1])
         match.wait_until(lambda: len(match.state()["pieces"]) == 2, "the second log")
         match.step(10)
-        self.assertEqual(self.fullness(match), 100)
+        self.assertEqual(self.fullness(bot), 100)
         if SHOTS:
-            match.device.shot(Path(SHOTS) / "free_play_building.png")
+            bot.device.shot(Path(SHOTS) / "free_play_building.png")
 
         # The cursor holds another log; Back puts it away, and held on, lets the animal out.
-        self.hold_back(match, 0.1)
+        self.hold_back(match, bot, 0.1)
         match.wait_until(lambda: not bot.me()["cursor"]["piece"], "empty hands")
-        self.hold_back(match)
+        self.hold_back(match, bot)
         match.wait_for_phase("PLAY")
         match.wait_until(lambda: bot.me()["out"] and not bot.me()["waiting"], "the animal at the start")
         start = bot.me()["at"]
-        self.assertFalse(self.meter(match)["shown"])
+        self.assertFalse(self.meter(bot)["shown"])
 
         # A fall, and then the flag, each put the animal back at the start, and it runs on.
         bot.run(FARM_FALL)
@@ -63,12 +72,12 @@ class FreePlayScenario(Scenario):
         bot.run(FARM_ROUTE)
         match.wait_until(lambda: bot.me()["success"], "the flag")
         if SHOTS:
-            match.device.shot(Path(SHOTS) / "free_play_goal.png")
+            bot.device.shot(Path(SHOTS) / "free_play_goal.png")
         match.wait_until(lambda: not bot.me()["success"] and bot.me()["out"], "the animal back again", seconds=10)
         self.assertAlmostEqual(bot.me()["at"][0], start[0], delta=1)
         self.assertEqual(match.state()["phase"], "PLAY")
 
-        self.hold_back(match)
+        self.hold_back(match, bot)
         match.wait_for_phase("PLACE")
         match.wait_until(lambda: not bot.me()["out"], "the animal put away")
         self.assertTrue(bot.me()["cursor"]["out"])
@@ -83,7 +92,7 @@ class FreePlayScenario(Scenario):
         self.assertEqual(stick(), [False])
 
         # The player at the keyboard runs: this machine, the host, runs the pieces at once.
-        self.hold_back(match)
+        self.hold_back(match, one)
         match.wait_for_phase("PLAY")
         self.assertTrue(one.me()["out"])
         self.assertFalse(two.me()["out"])
@@ -107,7 +116,7 @@ class FreePlayScenario(Scenario):
 
         # And the other way round: the keyboard's player builds while the friend runs, and gets no stick.
         match.run(1.5)
-        self.hold_back(match)
+        self.hold_back(match, one)
         match.wait_until(lambda: not one.me()["out"], "the keyboard's player building")
         match.device.send("pad", two.pad, "b", "down")
         match.run(1.2)
@@ -118,24 +127,63 @@ class FreePlayScenario(Scenario):
         self.assertFalse(one.me()["out"])
         self.assertEqual(stick(), [False])
 
+    def test_in_a_room_with_a_dedicated_host_a_friend_who_builds_again_stops_the_pieces_for_both(self):
+        match = OnlineMatch(self, clients=2, dedicated=True, mode="FREEPLAY")
+        one, two = match.bots
+        stick = lambda bot: [e["shown"] for e in bot.device.find("Jump") if e["path"] == "TouchPannel(Clone)/Jump"]
+        match.wait_for_phase("PLACE", seconds=40)
+        self.assertEqual((stick(one), stick(two)), ([False], [False]))
+
+        # One runs: the runner's own machine runs the pieces at once, the host waits for the friend, who builds on.
+        # Only the runner's own screen shows the stick.
+        self.hold_back(match, one)
+        match.wait_until(lambda: one.me()["out"] and match.state(one.device)["phase"] == "PLAY", "the runner")
+        self.assertFalse(two.me()["out"])
+        self.assertEqual([match.state(each)["phase"] for each in (match.host, two.device)], ["PLACE", "PLACE"])
+        self.assertEqual((stick(one), stick(two)), ([True], [False]))
+
+        # The friend runs too, and everybody runs the pieces; then the friend goes back to building: the pieces stop
+        # for both, and the runner runs on.
+        self.hold_back(match, two)
+        match.wait_for_phase("PLAY")
+        match.wait_until(lambda: two.me()["out"], "the friend running")
+        match.run(1.5)  # past the moment at the start in which giving up is not yet allowed
+        self.hold_back(match, two)
+        match.wait_for_phase("PLACE")
+        match.wait_until(lambda: not two.me()["out"], "the friend building")
+        self.assertTrue(one.me()["out"])
+        self.assertEqual((stick(one), stick(two)), ([True], [False]))
+        if SHOTS:
+            one.device.shot(Path(SHOTS) / "free_play_room_runner.png")
+
     def open_play_sheet(self, match, bot):
         bot.press_key("R")
         match.step(40)
         # The sheet after the items is the last that the wheel reaches.
         for _ in range(12):
-            match.device.send("wheel", 1)
+            bot.device.send("wheel", 1)
             match.step(30)
 
     def press(self, match, bot, word):
-        bot.point_at(match.device.point(word))
+        bot.point_at(bot.device.point(word))
         match.step(6)
         bot.accept()
         match.step(10)
-        return match.device.one(word)["text"] if word == "ModeSwitch" else None
+        return bot.device.one(word)["text"] if word == "ModeSwitch" else None
 
     def test_with_a_friend_the_book_plays_what_was_built_in_party(self):
         match = LocalMatch(self, players=2, mode="FREEPLAY")
-        one, two = match.bots
+        self.play_what_was_built_in_party(match, match.bots[0])
+
+    def test_in_a_room_with_a_dedicated_host_the_owner_s_book_plays_what_was_built_in_party(self):
+        match = OnlineMatch(self, clients=2, dedicated=True, mode="FREEPLAY")
+        owner = match.session.host.send("session")["owner"]
+        one, guest = sorted(match.bots, key=lambda bot: bot.number != owner)
+        self.play_what_was_built_in_party(match, one, guest)
+
+    def play_what_was_built_in_party(self, match, one, guest=None):
+        """With two, the mode button alternates Party and Creative, and Play reloads the level in that mode everywhere
+        with what was built."""
         match.wait_for_phase("PLACE", seconds=40)
         one.take("Log")
         one.place(FARM_BRIDGE[0])
@@ -143,21 +191,69 @@ class FreePlayScenario(Scenario):
         one.press_key("B")  # the log that the cursor kept goes back
 
         self.open_play_sheet(match, one)
-        self.assertEqual(match.device.one("ModeSwitch")["text"], "Game mode: Party")
+        self.assertEqual(one.device.one("ModeSwitch")["text"], "Game mode: Party")
         self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Creative")
         self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Party")
         if SHOTS:
-            match.device.shot(Path(SHOTS) / "free_play_book.png")
+            one.device.shot(Path(SHOTS) / "free_play_book.png")
+        if guest:
+            # A guest's book plays nothing: the host hears only the room's owner.
+            self.open_play_sheet(match, guest)
+            self.press(match, guest, "PlayButton")
+            match.run(2)
+            self.assertEqual([match.state(device)["mode"] for device in match.devices], ["FREEPLAY"] * 3)
+            self.assertEqual(match.state()["phase"], "PLACE")
         self.press(match, one, "PlayButton")
 
         # The level comes again, as a party match, with the log where it was built.
-        match.wait_until(lambda: match.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+        match.wait_until(lambda: one.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
         match.wait_for_phase("PLACE", seconds=60)
-        self.assertEqual(match.state()["mode"], "PARTY")
+        for device in match.devices:
+            self.assertEqual(match.state(device)["mode"], "PARTY")
+            built = [(each["path"], each["world"]) for each in device.find("Placeable")]
+            self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
         if SHOTS:
-            match.device.shot(Path(SHOTS) / "free_play_reloaded.png")
-        built = [(each["path"], each["world"]) for each in match.device.find("Placeable")]
-        self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
+            one.device.shot(Path(SHOTS) / "free_play_reloaded.png")
+
+
+    def test_alone_the_book_plays_what_was_built_as_a_challenge(self):
+        match = LocalMatch(self, players=1, mode="FREEPLAY")
+        self.play_what_was_built_as_a_challenge(match, match.bots[0])
+
+    def test_alone_in_a_room_with_a_dedicated_host_the_book_plays_what_was_built_as_a_challenge(self):
+        match = OnlineMatch(self, clients=1, dedicated=True, mode="FREEPLAY")
+        self.play_what_was_built_as_a_challenge(match, match.bots[0])
+
+    def play_what_was_built_as_a_challenge(self, match, one):
+        """Alone, the mode button alternates Challenge and Free Play; Play makes a challenge of what was built, and a
+        run on it goes from the start to the board."""
+        match.wait_for_phase("PLACE", seconds=40)
+        one.take("Log")
+        one.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        one.press_key("B")
+
+        self.open_play_sheet(match, one)
+        self.assertEqual(one.device.one("ModeSwitch")["text"], "Game mode: Challenge")
+        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Free Play")
+        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Challenge")
+        self.press(match, one, "PlayButton")
+        match.wait_until(lambda: one.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+
+        challenge = Challenge()
+        challenge.devices = match.devices
+        runner = Bot(challenge, one.device, one.number)
+        challenge.bots = [runner]
+        challenge.wait_for_ready(seconds=60)
+        for device in match.devices:
+            built = [(each["path"], each["world"]) for each in device.find("Placeable")]
+            self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
+        runner.press("jump")
+        challenge.wait_until(lambda: challenge.state()["running"], "the run")
+        fall(challenge, runner)
+        challenge.wait_for_board(seconds=10)
+        if SHOTS:
+            one.device.shot(Path(SHOTS) / "free_play_challenge_board.png")
 
 
 if __name__ == "__main__":

@@ -123,7 +123,8 @@ class HubUnlocksScenario(Scenario):
         earner, one, two = session.devices
         floor.walk(one, "QUANDOR", floor.DOORS[level] - 0.3)
         floor.walk(two, "SHEEP", floor.DOORS[level] + 0.3)
-        scene = {"FARM": "Farm", "ROOFTOPS": "Rooftops", "CRUMBLINGBRIDGE": "CrumblingBridge"}[level]
+        scene = {"FARM": "Farm", "ROOFTOPS": "Rooftops", "CRUMBLINGBRIDGE": "CrumblingBridge",
+                 "ROLLERCOASTER": "RollerCoaster"}[level]
         session.wait_for_all(lambda device: device.scene == scene, scene, seconds=40)
         match = RoomMatch(session)
         match.wait_for_phase("PLACE", seconds=40)

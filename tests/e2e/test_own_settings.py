@@ -92,6 +92,16 @@ class TouchLayout(Scenario):
         open_editor(device, from_the_menu=False)
         self.assertEqual(where(device, JUMP), usual, "a cancelled edit is gone")
         drag(device, at(device, JUMP), (700, 500))
+        device.press("Escape")
+        device.run(1)
+        self.assertFalse(present(device, EDITOR + "Toolbar/Save"), "Escape gives up the edit")
+        self.assertEqual(touch_jump(device), usual)
+        if not present(device, "TouchControls/TouchLayout"):
+            device.click(at(device, "Online/Edit"))
+            device.run(1)
+        open_editor(device, from_the_menu=False)
+        self.assertEqual(where(device, JUMP), usual)
+        drag(device, at(device, JUMP), (700, 500))
         device.click(at(device, JUMP))
         for _ in range(10):
             device.click(at(device, EDITOR + "Toolbar/Minus"))
@@ -208,6 +218,17 @@ class BookSheets(Scenario):
         device.run(1)
         self.assertTrue(present(device, MENU_BOOK + "Options/Face/Keys"), "the other buttons take presses again")
 
+        # The languages, each under its own name, as on the tablet.
+        device.click(at(device, MENU_BOOK + "Options/Face/Languages"))
+        device.run(1)
+        device.click(at(device, MENU_BOOK + "Languages/Face/简体中文"))
+        device.run(1)
+        self.assertEqual(at(device, MENU_BOOK + "Languages/Face/Back/Face/Label")["text"], "返回")
+        device.click(at(device, MENU_BOOK + "Languages/Face/English"))
+        device.run(1)
+        self.assertEqual(at(device, MENU_BOOK + "Languages/Face/Back/Face/Label")["text"], "Back")
+        back(device)
+
         device.quit()
 
         again = self.device(data_dir=device.data_dir)
@@ -274,6 +295,41 @@ class BookSheets(Scenario):
         device.click(at(device, HUB_BOOK + "LevelStats/Previous Page"))
         device.run(1)
         self.assertEqual(at(device, jumps)["text"], "0", "every figure starts again from nothing")
+        device.quit()
+
+
+class StatisticsScene(Scenario):
+    def test_a_development_build_reads_changes_saves_and_loads_the_figures(self):
+        device = self.device()
+        reach_the_menu(device)
+        device.send("load", "Statistics")
+        device.wait_for_scene("Statistics", seconds=20)
+        device.run(1)
+        played = "Statistics/Board/Played"
+        figure = lambda tail: [each for each in device.shown(tail.split("/")[-1]) if each["path"].endswith(tail)][-1]
+        self.assertEqual(figure(played)["text"], "0")
+        device.click(figure(played))
+        self.assertEqual(figure(played)["text"], "1")
+
+        device.click(figure("Board/SHEEP Outfits"))
+        device.run(0.5)
+        self.assertEqual(at(device, "OutfitSelect/Panel/Title")["text"], "Select outfits for SHEEP")
+        rows = [each for each in device.shown("Box") if "OutfitSelect/Panel/Rows" in each["path"]]
+        self.assertEqual(len(rows), 4, "a row for each of the sheep's four outfits")
+        device.click(rows[1])
+        device.click(at(device, "OutfitSelect/Panel/OK"))
+        device.run(0.5)
+        self.assertEqual(figure("Board/SHEEP Outfits")["text"], "1/4")
+
+        device.click(at(device, "SaveButtons/Save beta"))
+        device.run(0.5)
+        self.assertTrue((device.data_dir / "saveData-Beta.twk").exists())
+        device.click(figure(played))
+        self.assertEqual(figure(played)["text"], "2")
+        device.click(at(device, "SaveButtons/Load beta"))
+        device.run(0.5)
+        self.assertEqual(figure(played)["text"], "1", "the figures come back as they were saved")
+        self.assertEqual(figure("Board/SHEEP Outfits")["text"], "1/4")
         device.quit()
 
 

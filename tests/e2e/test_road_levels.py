@@ -1,13 +1,59 @@
-"""The falls, the pyramid, the bridge and the windmill, each played on one machine by three players: a bare run from the
-start reaches no goal in the first round, the level's set pieces raise nothing, and every sound that it posts is heard."""
+"""The manor, the falls and the pyramid played to a winner by two to four players on one machine and by two in a room with
+a dedicated host, along routes that the players build; with the bridge, the windmill and the fair, a bare run from the start
+reaches no goal in the first round while meteors fall and lava rises, the level's set pieces raise nothing, and every
+sound that it posts is heard."""
 
 from building import pieces
 from harness import Scenario, main
-from match import LocalMatch
+from match import LocalMatch, OnlineMatch
 from session import HUB
 
 # A spot for a log in each level where it fits, away from the set pieces.
-LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9)}
+LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9), "RollerCoaster": (50, 15)}
+
+
+def manor_route(match, runner):
+    """Over the floor button and into the dumb waiter, the key at the top, then over the log into the study."""
+    runner.run([("right", 18)])
+    match.wait_until(lambda: runner.me()["at"][1] > 11, "the top of the shaft", seconds=8)
+    runner.press("jump", frames=20)
+    match.run(0.6)
+    runner.hold("sprint")
+    runner.run([("right+jump", 19.6), ("right+jump", 26.6), ("right", 46)], seconds=10)
+
+
+def pyramid_route(match, runner):
+    """Up the tiers to the idol, which sends the stone rolling off ahead; then down behind it and over the log."""
+    runner.hold("sprint")
+    runner.run([("right+jump", 11.2)])
+    # A walk from tier to tier, each jump from a standing start on the last.
+    for x in (19.2, 23.6, 25.7, 27.7):
+        runner.run([("right+jump", x)], seconds=6)
+    runner.run([("right", 29.9)], seconds=4)
+    match.run(1.5)
+    runner.hold("sprint")
+    runner.run([("right+jump", 34.6), ("right", 51)], seconds=8)
+
+
+def falls_route(match, runner):
+    """From log to log under the falls and up onto the east bank."""
+    runner.hold("sprint")
+    runner.run([("right+jump", 18.2), ("right+jump", 24.7), ("right+jump", 31.2), ("right", 49)], seconds=10)
+
+
+# By level: the logs that make the route, in the order in which players place them, and the route. The manor's first
+# log is the runner's way off the dumb waiter; the second is out of everybody's way.
+ROUTES = {
+    "RicketyHouse": ([(24.5, 7), (4, 14)], manor_route),
+    "Pyramid": ([(16.5, 8), (38.5, 9), (46, 15)], pyramid_route),
+    "Waterfall": ([(15.5, 10), (22, 10), (28.5, 11), (35.5, 12)], falls_route),
+}
+# Off the west end of each level's first floor, into the pit.
+FALL = [("left", -3)]
+
+
+def stone(device):
+    return next(each["world"] for each in device.find("Stone") if each["path"].endswith("Boulder/Stone"))
 
 
 def layout(device):
@@ -15,14 +61,66 @@ def layout(device):
 
 
 class RoadLevelsScenario(Scenario):
-    def test_nobody_crosses_bare_and_nothing_is_silent(self):
-        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill"]:
+    def play_round(self, match, spots, route):
+        """Each bot takes a log and puts it at its spot; with `route` the first runs it, and everybody else falls."""
+        match.wait_for_phase("PLACE", seconds=90)
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, spots):
+            bot.place(spot)
+        match.wait_for_run(seconds=60)
+        runner, *others = match.bots
+        for bot in others if route else match.bots:
+            bot.run(FALL)
+        if route:
+            route(match, runner)
+            self.assertTrue(runner.me()["success"], f"the runner reached the goal: {runner.me()}")
+        match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
+
+    def test_two_to_four_players_on_one_machine_build_their_way_to_a_winner(self):
+        for level, (spots, route) in ROUTES.items():
             with self.subTest(level):
-                match = LocalMatch(self, players=3, level=level, only="Log", double_box="Off", run_time=25)
+                match = LocalMatch(self, players=len(spots), level=level, target=50, only="Log", double_box="Off",
+                                   run_time=30)
+                self.play_round(match, spots, route)
+                match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+                self.assertEqual(match.state()["winner"], 1)
+                self.assertEqual(match.device.send("sounds")["silent"], [])
+                match.device.quit()
+
+    def test_two_players_in_a_room_with_a_dedicated_host_build_their_way_to_a_winner(self):
+        for level, (spots, route) in ROUTES.items():
+            with self.subTest(level):
+                match = OnlineMatch(self, clients=2, level=level, dedicated=True, target=50, only="Log",
+                                    double_box="Off", run_time=30)
+                devices = match.session.clients
+                rounds = [spots[start:start + 2] for start in range(0, len(spots), 2)]
+                if level == "Pyramid":
+                    home = [stone(device) for device in devices]
+                for number, placed in enumerate(rounds, 1):
+                    self.play_round(match, placed, route if number == len(rounds) else None)
+                if level == "Pyramid":
+                    # The idol was taken on the runner's machine, and the stone rolled off on every one.
+                    for device, rest in zip(devices, home):
+                        self.assertGreater(abs(stone(device)[0] - rest[0]), 3, device)
+                match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+                self.assertEqual(match.state()["winner"], match.bots[0].number)
+                for device in devices:
+                    self.assertEqual(device.send("sounds")["silent"], [], device)
+                for device in match.session.devices:
+                    device.quit()
+
+    def test_nobody_crosses_bare_while_meteors_fall_and_lava_rises_and_nothing_is_silent(self):
+        for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill", "RollerCoaster"]:
+            with self.subTest(level):
+                match = LocalMatch(self, players=3, level=level, only="Log", double_box="Off", run_time=25, doomsday=1)
                 match.wait_for_phase("PLACE", seconds=90)
                 for bot in match.bots:
                     bot.pick()
                 match.wait_for_run(seconds=60)
+                lava = match.device.one("DoomsdayLava")["world"]
+                match.wait_until(lambda: match.device.one("DoomsdayLava")["world"] != lava, "the lava to rise", seconds=8)
+                self.assertTrue(match.device.find("DoomsdayMeteor"), "no meteor fell")
                 for bot in match.bots:
                     bot.hold("right")
                     bot.hold("sprint")

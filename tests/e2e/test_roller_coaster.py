@@ -19,10 +19,10 @@ LEDGE = (18.5, 12)
 TO_LEDGE = [("right+jump", 5.2), ("right", 11.2), ("right+jump", 11.6)]
 # Where each waits on the ledge: the victim in the train's way, the riders to jump as the lead car comes.
 VICTIM, RIDER, FLOOR_RIDER = 16.8, 19.9, 21.3
-# A rider boards the lead car as it comes within this of them, and leaves it: over the light floor, or on the rise
-# before the track turns back, for the east lawn and the goal.
+# A rider boards the lead car as it comes within this of them, and leaves it: over the light floor, walking off the
+# back of the train, or on the rise before the track turns back, jumping for the east lawn and the goal.
 BOARD = 2.5
-OFF_OVER_FLOOR, OFF_FOR_THE_LAWN, LAWN, GOAL = 27.5, 41.5, 47.0, 53.5
+OFF_OVER_FLOOR, OFF_FOR_THE_LAWN, GOAL = 30, 42.5, 53.5
 OUT_OF_THE_WAY = [(50, 15), (50, 17), (50, 19)]
 SHOWS = ["Bulb Chase", "Searchlights", "Bursts"]
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -67,7 +67,7 @@ class RollerCoasterScenario(Scenario):
             car = lead(device)
             for bot in bots:
                 x = waiting.get(bot.number)
-                if x is not None and car[1] > 12.5 and x - BOARD <= car[0]:
+                if x is not None and car[1] > 12.5 and x - BOARD <= car[0] <= x - BOARD + 0.6:
                     bot.hold("jump")
                     del waiting[bot.number]
             if not waiting:
@@ -78,6 +78,13 @@ class RollerCoasterScenario(Scenario):
         for bot in bots:
             bot.hold("jump", False)
         match.run(0.8)
+        # Back from the lead car, away from its bumper, whose slope would tip a rider at the front into its way.
+        for bot in bots:
+            bot.hold("left")
+        match.run(0.3)
+        for bot in bots:
+            bot.let_go()
+        match.run(0.3)
         for bot in bots:
             me = bot.me()
             self.assertFalse(me["down"], f"player {bot.number} cleared the bumper")
@@ -86,7 +93,20 @@ class RollerCoasterScenario(Scenario):
     def ride_off(self, match, bot, at, seconds=20):
         match.wait_until(lambda: bot.me()["at"][0] >= at or bot.me()["down"], f"player {bot.number} at {at}",
                          seconds=seconds)
-        self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}")
+        causes = [c["cause"] for c in bot.device.send("characters")["characters"] if c["number"] == bot.number]
+        self.assertFalse(bot.me()["down"], f"player {bot.number} rode to {at}: {bot.me()['at']} {causes}")
+
+    def ride_to_the_goal(self, match, rider, device, board=True):
+        if board:
+            self.to_ledge(rider, RIDER)
+            self.board(match, [rider], device)
+        self.ride_off(match, rider, OFF_FOR_THE_LAWN)
+        # On the rise before the track turns back: off with the train's speed, over the lead car and onto the lawn.
+        rider.hold("right")
+        rider.hold("sprint")
+        rider.press("jump", frames=15)
+        rider.run([("right", GOAL + 1)])
+        self.assertTrue(rider.me()["success"], f"the rider reached the goal: {rider.me()}")
 
     def test_three_players_on_one_machine_ride_are_run_down_and_light_the_floor_to_a_winner(self):
         match = LocalMatch(self, players=3, level="RollerCoaster", target=100, only="Log", double_box="Off",
@@ -107,21 +127,17 @@ class RollerCoasterScenario(Scenario):
         self.board(match, [rider, lighter], device)
         shot(device, "coaster-riders")
 
-        # Off over the floor: the cells it falls through light up.
+        # Up the lift, a jump back over the cars behind and off the last one: the cells it falls through light up.
         self.ride_off(match, lighter, OFF_OVER_FLOOR)
-        lighter.press("jump", frames=3)
+        lighter.hold("left")
+        lighter.press("jump", frames=15)
         match.wait_until(lambda: lighter.me()["down"], "the lighter's fall", seconds=10)
+        lighter.let_go()
         lit = sorted(map(tuple, device.send("light-floor")["lit"]))
         self.assertTrue(lit, "falling through the floor lit it")
         shot(device, "coaster-floor-lit")
 
-        # On the rise before the track turns back, off with the train's speed and onto the east lawn.
-        self.ride_off(match, rider, OFF_FOR_THE_LAWN)
-        rider.hold("right")
-        rider.hold("sprint")
-        rider.press("jump", frames=15)
-        rider.run([("right", GOAL + 1)])
-        self.assertTrue(rider.me()["success"], f"the rider reached the goal: {rider.me()}")
+        self.ride_to_the_goal(match, rider, device, board=False)
         match.wait_until(lambda: match.state()["scoreboard"], "the end of the first round", seconds=60)
 
         # The next run: the lit cells stand as platforms, under a new show; after it they go dark.
@@ -135,13 +151,7 @@ class RollerCoasterScenario(Scenario):
         self.assertEqual(sorted(map(tuple, device.send("light-floor")["solid"])), lit)
         shot(device, "coaster-floor-solid")
         for run in range(2, 6):
-            self.to_ledge(rider, RIDER)
-            self.board(match, [rider], device)
-            self.ride_off(match, rider, OFF_FOR_THE_LAWN)
-            rider.hold("right")
-            rider.hold("sprint")
-            rider.press("jump", frames=15)
-            rider.run([("right", GOAL + 1)])
+            self.ride_to_the_goal(match, rider, device)
             match.wait_until(lambda: match.state()["scoreboard"] or match.state()["banner"], "the end of the round",
                              seconds=60)
             match.wait_until(lambda: match.state()["phase"] == "PLACE" or match.state()["banner"], "the next round",
@@ -158,7 +168,7 @@ class RollerCoasterScenario(Scenario):
         self.assertEqual(device.send("sounds")["silent"], [])
 
     def test_in_a_room_with_a_dedicated_host_the_train_goes_round_alike_everywhere(self):
-        match = OnlineMatch(self, clients=2, level="RollerCoaster", dedicated=True, target=50, only="Log",
+        match = OnlineMatch(self, clients=2, level="RollerCoaster", dedicated=True, target=100, only="Log",
                             double_box="Off", run_time=60)
         rider, victim = match.bots
         devices = match.session.clients
@@ -173,18 +183,22 @@ class RollerCoasterScenario(Scenario):
             match.wait_until(lambda: any(p["number"] == victim.number and p["down"]
                                          for p in match.state(device)["players"]), "the victim run down", seconds=30)
         self.board(match, [rider], rider.device)
-        self.assertGreater(next(p for p in match.state(victim.device)["players"] if p["number"] == rider.number)["at"][1],
-                           13.5, "the other machine sees the rider aboard")
+        seen = next(p for p in match.state(victim.device)["players"] if p["number"] == rider.number)
+        self.assertGreater(seen["at"][1], 13.5, "the other machine sees the rider aboard")
         shot(victim.device, "coaster-room")
-        self.ride_off(match, rider, OFF_FOR_THE_LAWN)
-        rider.hold("right")
-        rider.hold("sprint")
-        rider.press("jump", frames=15)
-        rider.run([("right", GOAL + 1)])
+        self.ride_to_the_goal(match, rider, rider.device, board=False)
+        match.wait_until(lambda: match.state()["scoreboard"], "the end of the first round", seconds=60)
+        match.wait_for_phase("PLACE", seconds=90)
+        for device in devices:
+            self.assertEqual(coaster(device)["travelled"], 0, "back at the station on every machine")
+        self.assertEqual(coaster(devices[0])["cars"], coaster(devices[1])["cars"])
+        for bot in match.bots:
+            bot.pick()
+        match.wait_for_run(seconds=60)
+        self.ride_to_the_goal(match, rider, rider.device)
         match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=60)
         self.assertEqual(match.state()["winner"], rider.number)
         for device in devices:
-            self.assertEqual(coaster(device)["travelled"], 0, f"back at the station on {device}")
             self.assertEqual(device.send("sounds")["silent"], [], device)
 
     def test_meteors_lava_and_an_outfits_box_come_where_the_level_keeps_room(self):
@@ -202,10 +216,12 @@ class RollerCoasterScenario(Scenario):
         for bot in match.bots:
             bot.pick()
         match.wait_for_run(seconds=60)
-        lava = device.find("DoomsdayLava")[0]["world"][1]
-        match.run(19)
+        match.run(17)
         self.assertTrue(device.find("DoomsdayMeteor"), "meteors fall")
-        self.assertGreater(device.find("DoomsdayLava")[0]["world"][1], lava, "lava rises")
+        lava = device.find("DoomsdayLava")
+        self.assertTrue(lava, "lava comes")
+        match.run(3)
+        self.assertGreater(device.find("DoomsdayLava")[0]["world"][1], lava[0]["world"][1], "lava rises")
         shot(device, "coaster-doomsday")
         self.assertEqual(device.send("sounds")["silent"], [])
 

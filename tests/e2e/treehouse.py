@@ -40,7 +40,7 @@ class Treehouse:
     SWITCH, MINUS, RESET = 10.0, 13.8, 15.5
     # The credits' button lies in the cellar, which the shaft by the left wall leads down to.
     SHAFT, CREDITS = -24.6, -19.5
-    DOORS = {"FARM": 21.0, "ROOFTOPS": 26.2, "CRUMBLINGBRIDGE": 31.4}
+    DOORS = {"FARM": 21.0, "ROOFTOPS": 26.2, "CRUMBLINGBRIDGE": 31.4, "ROLLERCOASTER": 36.4}
 
     def __init__(self, session):
         self.session = session

@@ -51,7 +51,7 @@ GameObject& CharacterTest::AddBlock(const Rect& area, Tag tags) {
     return block;
 }
 
-void CharacterTest::EnterPlayground() {
+void CharacterTest::EnterPlayground(const std::string& scene) {
     // The playground is a level, whose match would start before the test has set anything up.
     GameObject& watcher = GameObject::Create("Match Stopper");
     watcher.MakePersistent();
@@ -60,7 +60,7 @@ void CharacterTest::EnterPlayground() {
             creator->SetEnabled(false);
         }
     });
-    EnterScene(kPlaygroundScene);
+    EnterScene(scene.empty() ? std::string(kPlaygroundScene) : scene);
     DestroyImmediate(watcher);
     LobbyManager::instance = AddStandIn<LobbyManager>();
     LobbyManager::instance->CurrentGameController = AddStandIn<GameControl>();

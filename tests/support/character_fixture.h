@@ -22,8 +22,8 @@ public:
     static GameObject& AddBlock(const Rect& area, Tag tags = Tag::Solid);
     /// Its top is at height 0.
     static GameObject& AddFloor(float from = -100, float to = 100) { return AddBlock({{from, -1}, {to, 0}}); }
-    /// Loads the playground and makes it the level of the match.
-    void EnterPlayground();
+    /// Loads the playground, or another level scene, and makes it the level of the match.
+    void EnterPlayground(const std::string& scene = "");
 
     /// A local player's character, ready to run from a point on the ground. Players are numbered from 1 as they come.
     Character& AddPlayer(Vec2 feet = {0, 0});

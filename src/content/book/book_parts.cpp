@@ -18,6 +18,7 @@
 #include "game/cursors/pickable_stat_buttons.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/layers.h"
+#include "game/frame/pickable_button_languages.h"
 #include "game/hub/pickable_customization_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
@@ -292,6 +293,8 @@ template PickableKeyboardBinding& AddPlate<PickableKeyboardBinding>(GameObject&,
                                                                     Vec2, Vec2);
 template PickableStatButton& AddPlate<PickableStatButton>(GameObject&, const std::string&, const std::string&, Vec2,
                                                           Vec2);
+template PickableButtonLanguages& AddPlate<PickableButtonLanguages>(GameObject&, const std::string&, const std::string&,
+                                                                    Vec2, Vec2);
 
 InventoryPage& AddScreen(InventoryBook& book, const std::string& name, PageTypes type) {
     // A screen stands in the middle of a 16:9 view, wherever the book stands.

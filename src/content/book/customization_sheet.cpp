@@ -16,7 +16,7 @@ namespace {
 using Kind = PickableCustomizationButton::CustomizationType;
 
 // The sheet's canvas, like every sheet's.
-constexpr float kSheetPixelsPerUnit = 48;
+constexpr float kCustomizationPixelsPerUnit = 48;
 
 
 /// The first is the pieces' own colour, which the book starts with.
@@ -58,31 +58,34 @@ PickableCustomizationButton& AddChoice(GameObject& face, const std::string& name
 
 void AddCaption(GameObject& face, const std::string& term, Vec2 position) {
     Text& caption = kit::Label(face, term, kit::kSmallText,
-                               Placement::At(align::kTop, position * Vec2(1, -1) * kSheetPixelsPerUnit, {440, 30}));
+                               Placement::At(align::kTop, position * Vec2(1, -1) * kCustomizationPixelsPerUnit, {440, 30}));
     caption.color = kit::kMuted;
+    caption.SceneObject().SetName("Caption " + term.substr(term.find('/') + 1));
 }
 
 void AddSwatches(GameObject& face) {
-    constexpr float kPitch = 1.45f;
+    constexpr float kPitch = 1.1f;
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
         const Vec2 at{kPitch * (static_cast<float>(i) - 2.5f), 2.9f};
-        auto& swatch = AddChoice(face, "Colour " + std::to_string(i + 1), "", Kind::BlockColors, at, {1.2f, 1.2f});
+        auto& swatch = AddChoice(face, "Colour " + std::to_string(i + 1), "", Kind::BlockColors, at, {0.95f, 0.95f});
+        // The face shows the colour; the sprite carries it, as the button reads it there.
         SpriteRenderer& paint = AddSprite(swatch.SceneObject(), "effects/particles#dot", {}, sorting::kUI1, 20);
         paint.color = kSwatches[i];
-        paint.SceneObject().SetLocalScale(Vec2(0.7f));
         swatch.sprite = paint;
+        swatch.image->color = kSwatches[i];
         swatch.Defaultcolor = i == 0;
     }
 }
 
 void AddBackgroundGrid(GameObject& face) {
     constexpr int kColumns = 4;
-    const Vec2 pitch{2.4f, 1.05f};
+    // Narrow enough that the last column lies where a cursor in the book reaches.
+    const Vec2 pitch{1.9f, 1.05f};
     for (std::size_t i = 0; i < kBackgrounds.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         const Vec2 at{pitch.x * (static_cast<float>(column) - 1.5f), 5.1f + pitch.y * static_cast<float>(row)};
         auto& choice = AddChoice(face, "Background " + std::to_string(i + 1), kBackgrounds[i].term, Kind::Background,
-                                 at, {2.25f, 0.9f});
+                                 at, {1.8f, 0.9f});
         choice.CustomBackgroundToSet = kBackgrounds[i].type;
     }
 }
@@ -100,10 +103,10 @@ void AddCustomizationSheet(InventoryBook& book) {
     AddSwatches(face);
     AddCaption(face, "BlankLevel/Backgrounds", {0, 4.0f});
     AddBackgroundGrid(face);
-    AddCaption(face, "BlankLevel/Music", {-2.5f, 9.25f});
-    AddCaption(face, "BlankLevel/Ambience", {2.5f, 9.25f});
-    AddChoice(face, "Music", "", Kind::Music, {-2.5f, 10.35f}, {4.6f, 1.1f});
-    AddChoice(face, "Ambience", "", Kind::Ambience, {2.5f, 10.35f}, {4.6f, 1.1f});
+    AddCaption(face, "BlankLevel/Music", {-1.9f, 9.25f});
+    AddCaption(face, "BlankLevel/Ambience", {1.9f, 9.25f});
+    AddChoice(face, "Music", "", Kind::Music, {-1.9f, 10.35f}, {3.6f, 1.1f});
+    AddChoice(face, "Ambience", "", Kind::Ambience, {1.9f, 10.35f}, {3.6f, 1.1f});
 }
 
 }  // namespace tarnwick::book

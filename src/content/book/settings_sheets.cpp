@@ -14,6 +14,7 @@
 #include "game/cursors/pickable_option_button.h"
 #include "game/cursors/pickable_stat_buttons.h"
 #include "game/frame/game_state.h"
+#include "game/frame/pickable_button_languages.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick::book {
@@ -141,8 +142,24 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "ShowVersion", "Options/Options/ShowVersion", OptionJob::ShowVersionToggle, 7.25f);
     AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
 
-    AddOption(face, "Keys", OptionJob::GoToControlPage, {-1.65f, 9.2f}, {3.1f, 0.9f}, "Tablet/Keys");
-    AddOption(face, "Back", OptionJob::Back, {1.65f, 9.2f}, {3.1f, 0.9f}, "Book/Back");
+    AddOption(face, "Keys", OptionJob::GoToControlPage, {-3.05f, 9.2f}, {2.7f, 0.9f}, "Tablet/Keys");
+    AddOption(face, "Languages", OptionJob::GoToLangauages, {0, 9.2f}, {2.7f, 0.9f}, "Tablet/Language");
+    AddOption(face, "Back", OptionJob::Back, {3.05f, 9.2f}, {2.7f, 0.9f}, "Book/Back");
+}
+
+/// Each language under its own name, so that a player who cannot read the current one still finds theirs.
+void AddLanguagesSheet(InventoryBook& book) {
+    InventoryPage& sheet = AddSettingsSheet(book, "Languages", PageTypes::LanguagesPage, "Tablet/Language");
+    GameObject& face = SheetCanvas(sheet);
+    using Language = PickableButtonLanguages::ButtonLanguages;
+    float y = 2.4f;
+    for (const auto& [language, ownName] : {std::pair{Language::en, "English"}, {Language::zhCN, "简体中文"}}) {
+        auto& button = AddPlate<PickableButtonLanguages>(face, ownName, "", {0, y}, {5.2f, 1.1f});
+        button.job = language;
+        button.buttonText->text = ownName;
+        y += 1.5f;
+    }
+    AddOption(face, "Back", OptionJob::Back, {0, y + 0.4f}, {3.1f, 0.9f}, "Book/Back");
 }
 
 struct KeyLine {
@@ -332,6 +349,7 @@ void AddItemSheet(InventoryBook& book) {
 void AddSettingsSheets(InventoryBook& book) {
     AddOptionsSheet(book);
     AddKeysSheet(book);
+    AddLanguagesSheet(book);
 }
 
 void AddStatisticsSheets(InventoryBook& book) {

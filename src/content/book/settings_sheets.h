@@ -6,7 +6,7 @@ class InventoryBook;
 
 namespace tarnwick::book {
 
-/// The sheets of options and of keys, reached from a plate rather than turned to.
+/// The sheets of options, of keys and of languages, reached from a plate rather than turned to.
 void AddSettingsSheets(InventoryBook& book);
 /// The sheets of statistics: play and the animals, the levels with the way to start again, and the items.
 void AddStatisticsSheets(InventoryBook& book);

@@ -18,6 +18,7 @@
 #include "engine/animation/animator.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
@@ -51,6 +52,13 @@ Placement Box(float x, float y, float w, float h) {
 Text& Left(Text& text) {
     text.alignment = align::kLeft;
     return text;
+}
+
+/// A creator's name tag that starts at the left edge of its line.
+UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize) {
+    UGCNameTag& tag = AddNameTag(AddRect(parent, "Author", line), fontSize, line.size.x);
+    UiRect::Of(tag.SceneObject()).SetPlacement(Placement::Corner(align::kLeft, {0, 0}, {line.size.x, fontSize}));
+    return tag;
 }
 
 /// A terminal button with a face and a label; a highlighted face shows over it when its job says so.
@@ -176,7 +184,7 @@ std::function<void(GameObject&)> Listing(Filter::FilterTypes type, Filter::UgcTy
 // Entries
 
 SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool grid) {
-    const Vec2 size = grid ? Vec2{232, 200} : Vec2{720, 52};
+    const Vec2 size = grid ? Vec2{232, 168} : Vec2{720, 52};
     GameObject& object = AddRect(slot, name, Placement::Fill());
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = Job::FeaturedLevelSave;
@@ -189,12 +197,12 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
     button.PickColliders.emplace_back(AddBoxTrigger(object, size));
     GameObject& face = card.SceneObject();
-    const Placement picture = grid ? Box(10, 10, 212, 118) : Box(6, 4, 78, 44);
+    const Placement picture = grid ? Box(10, 8, 212, 92) : Box(6, 4, 78, 44);
     Image& well = kit::Well(face, "Frame", picture);
     Image& thumb = AddImage(face, "Thumbnail", Sprite(), picture);
     thumb.preserveAspect = true;
     entry.thumbnailImage = thumb;
-    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 48, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
+    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 34, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     entry.spinnyLoadingThing = spinner;
     (void)well;
@@ -202,21 +210,21 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
         return Left(kit::Value(face, textName, fontSize, where));
     };
     if (grid) {
-        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 130, 212, 28));
-        entry.codeText = text("Code", kit::kSmallText, Box(10, 158, 100, 20));
-        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 158, 110, 20));
-        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 178, 212, 20));
-        entry.nameTag1 = AddNameTag(AddRect(face, "Author", Box(112, 158, 110, 20)), kit::kSmallText, 110);
+        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 102, 212, 26));
+        entry.codeText = text("Code", kit::kSmallText, Box(10, 128, 100, 18));
+        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 128, 110, 18));
+        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 146, 212, 18));
+        entry.nameTag1 = AddAuthor(face, Box(112, 128, 110, 18), kit::kSmallText);
     } else {
         entry.levelNameText = text("Name", kit::kBodyText, Box(96, 4, 300, 44));
         entry.codeText = text("Code", kit::kSmallText, Box(404, 4, 110, 44));
         entry.infoLine1 = text("Line 1", kit::kSmallText, Box(520, 4, 190, 22));
         entry.infoLine2 = text("Line 2", kit::kSmallText, Box(520, 26, 190, 22));
-        entry.nameTag1 = AddNameTag(AddRect(face, "Author", Box(520, 4, 190, 22)), kit::kSmallText, 190);
+        entry.nameTag1 = AddAuthor(face, Box(520, 4, 190, 22), kit::kSmallText);
     }
     entry.codeText->color = kit::kMuted;
     entry.infoLine1->color = entry.infoLine2->color = kit::kMuted;
-    const Vec2 marks = grid ? Vec2{186, 14} : Vec2{ 660, 0};
+    const Vec2 marks = grid ? Vec2{186, 12} : Vec2{660, 12};
     entry.faveStar = kit::Icon(face, "star", Box(marks.x, marks.y, 28, 28), kit::kYellow);
     entry.hasModsMark = kit::Icon(face, "plus", Box(marks.x - 30, marks.y, 28, 28), kit::kPink);
     entry.publicMark = kit::Icon(face, "globe", Box(marks.x - 60, marks.y, 28, 28), kit::kTeal);
@@ -228,7 +236,7 @@ UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid) 
     GameObject& container = AddRect(parent, grid ? "Grid" : "List", Box(0, 104, 730, 420));
     def.slotContainer = container;
     for (int i = 0; i < kEntriesOnPage; ++i) {
-        const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 208.0f * static_cast<float>(i / 3), 232, 200)
+        const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 176.0f * static_cast<float>(i / 3), 232, 168)
                                      : Box(4, 4 + 60.0f * static_cast<float>(i), 720, 52);
         GameObject& slot = AddRect(container, fmt::format("Slot {}", i), where);
         AddEntryWidget(slot, "Entry", grid);
@@ -303,7 +311,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.onlineLevelImage = onlinePicture;
     pane.levelNameText = Left(kit::Value(online, "Name", kit::kTitleText, Box(14, 206, 330, 38)));
     GameObject& details = AddRect(online, "Details", Box(0, 248, 344, 200));
-    pane.authorNameTag = AddNameTag(AddRect(details, "Author", Box(14, 0, 330, 24)), kit::kSmallText, 330);
+    pane.authorNameTag = AddAuthor(details, Box(14, 0, 330, 24), kit::kSmallText);
     pane.levelCodeText = PaneLine(details, "Code", 26);
     pane.levelTypeText = PaneLine(details, "Type", 52);
     pane.levelModsText = PaneLine(details, "Modifiers", 78);
@@ -365,6 +373,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
 void BuildHubTerminal(GameObject& root) {
     AddWorldCanvas(root, kTerminalPixels, 48, sorting::kUI1, -290);
     auto& terminal = root.AddComponent<UndergroundComputer>();
+    terminal.uploader = root.AddComponent<LevelUpload>();
     kit::Panel(root, "Glass", Placement::Fill({6, 6, 6, 6}));
 
     GameObject& content = AddRect(root, "Content", Placement::Fill());
@@ -431,14 +440,6 @@ void BuildHubTerminal(GameObject& root) {
     // The filters, last so that their lists open over the entries
     GameObject& filters = AddRect(content, "Filters", Box(kMainLeft, 70, 736, 100));
     terminal.mainFilterContainer = filters;
-    terminal.mainFilterDropdown = AddDropdown(filters, "Main Filter", Box(0, 0, 200, 44),
-        {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
-         {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
-         {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
-         {"UndergroundComputer/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
-         {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
-         {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
-         {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
     GameObject& types = AddRect(filters, "Types", Box(208, 0, 282, 44));
     for (const char* term : {"InLobby/PartyText", "InLobby/ChallengeModeButtonText", "UndergroundComputer/Filter/AnyType"}) {
         const int i = types.ChildCount();
@@ -465,6 +466,16 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& views = AddRect(filters, "Views", Box(624, 52, 112, 44));
     AddIconButton(views, "Grid", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {0, 0}, "grid", 44);
     AddIconButton(views, "List", Job::FeaturedViewToggle, Screen::FeaturedLevelTab, {52, 0}, "list", 44);
+
+    // Last of the row, so that its list opens over the others.
+    terminal.mainFilterDropdown = AddDropdown(filters, "Main Filter", Box(0, 0, 200, 44),
+        {{"UndergroundComputer/Filter/Newest", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::New)},
+         {"UndergroundComputer/Filter/MostLiked", Listing(Filter::FilterTypes::Trending)},
+         {"UndergroundComputer/Filter/MostFavourited", Listing(Filter::FilterTypes::Featured)},
+         {"UndergroundComputer/Filter/Mine", Listing(Filter::FilterTypes::Sorted, Filter::UgcTypes::MyLevel)},
+         {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
+         {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
+         {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));

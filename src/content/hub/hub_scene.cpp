@@ -8,6 +8,7 @@
 #include "content/cameras/ui_camera.h"
 #include "content/hub/hub_props.h"
 #include "content/hub/hub_themes.h"
+#include "content/hub/network_terminal_prop.h"
 #include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
 #include "content/party/party_content.h"
@@ -29,6 +30,7 @@
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor_templates.h"
+#include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/hub/custom_level_portal.h"
@@ -274,18 +276,21 @@ RaceDecor AddRaceDecor(GameObject& parent) {
     AddShape(bunting, cord, Color::Hex(0x33263f), sorting::kBackground1, 2);
     decor.bunting = bunting;
 
-    // Chequered flags on poles at either side of the mode switch.
+    // Chequered flags at either end of the same deck, flying outwards.
     GameObject& flags = parent.AddChild("Race Flags");
-    for (const float x : {7.6f, 12.4f}) {
-        GameObject& flag = flags.AddChild("Flag", {x, 0});
-        Outlined(AddShape(flag, Box({{-0.06f, 0}, {0.06f, 4.2f}}), Color::Hex(0xf4efe6), sorting::kBackground1, 0));
-        GameObject& cloth = flag.AddChild("Cloth", {0.06f, 4.15f});
-        Outlined(AddShape(cloth, Box({{0, -1.0f}, {1.5f, 0}}), colors::kWhite, sorting::kBackground1, 1));
+    constexpr float kPole = 2.7f;
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& flag = flags.AddChild("Flag", {7.35f * side, 4.6f});
+        flag.SetLocalScale(Vec2(side, 1));
+        Outlined(AddShape(flag, Box({{-0.06f, 0}, {0.06f, kPole}}), Color::Hex(0xf4efe6), sorting::kBackground1, 0));
+        GameObject& cloth = flag.AddChild("Cloth", {0.06f, kPole - 0.05f});
+        Outlined(AddShape(cloth, Box({{0, -0.8f}, {1.2f, 0}}), colors::kWhite, sorting::kBackground1, 1));
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 6; ++column) {
                 if ((row + column) % 2 == 0) continue;
-                const Vec2 corner{0.25f * static_cast<float>(column), -0.25f * static_cast<float>(row + 1)};
-                AddShape(cloth, Box({corner, corner + Vec2(0.25f, 0.25f)}), Color::Hex(0x3a3146), sorting::kBackground1, 2);
+                const Vec2 corner{0.2f * static_cast<float>(column), -0.2f * static_cast<float>(row + 1)};
+                AddShape(cloth, Box({corner, corner + Vec2(0.2f, 0.2f)}), Color::Hex(0x3a3146), sorting::kBackground1,
+                         2);
             }
         }
         AddAnimator(cloth).Clip("Flutter", 1.4f).Loop().Rotation({{0, -3}, {0.7f, 3}, {1.4f, -3}}, Ease::InOut);
@@ -527,6 +532,7 @@ void BuildHub() {
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
     // Shared levels are for players' own machines, not for a fair's.
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
+    if (GameSettings::debugBuild) AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);

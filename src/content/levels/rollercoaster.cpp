@@ -138,7 +138,7 @@ void BuildCoaster(GameObject& root) {
     DrawTrack(trackObject, track.spline, map.Number("postsTo", -12));
 
     const int cars = std::clamp(map.Integer("cars", 4), 1, 8);
-    // Flush with the car's top, and over its whole body: a rider stands on it the right way up and under it upside down.
+    // Flush with the car's top, and over its whole body, which has no gaps to catch on.
     const Rect body{{-kCarLength / 2 + 0.05f, 0.2f}, {kCarLength / 2 - 0.05f, 0.92f}};
     for (int k = 0; k < cars; ++k) {
         const bool lead = k == cars - 1;
@@ -153,9 +153,10 @@ void BuildCoaster(GameObject& root) {
         AddBoxTrigger(seats, {kCarLength - 0.1f, 0.4f}, {0, 1.12f});
         car.PartSprite = AddArt(car, lead ? "levels/coaster#car-lead" : "levels/coaster#car");
         if (lead) {
-            // The bumper, a little inside its picture, so that a near miss is a miss.
+            // The bumper, a little inside its picture, so that a near miss is a miss. Low on the nose: tilted up a
+            // slope, it must not reach a rider who stands at the front of the car.
             GameObject& bumper = AddHazard(car, "SFX_Level_RollerCoaster_Hit");
-            AddBoxTrigger(bumper, {0.3f, 0.5f}, {kCarLength / 2 + 0.12f, 0.5f});
+            AddBoxTrigger(bumper, {0.28f, 0.36f}, {kCarLength / 2 + 0.12f, 0.42f});
         }
         auto& follower = car.SceneObject().AddComponent<SplineFollower>();
         follower.path = track;
@@ -168,11 +169,11 @@ void BuildCoaster(GameObject& root) {
 
 void BuildLightCell(GameObject& root) {
     SpriteRenderer& look = AddSprite(root, "levels/coaster#cell-off", {}, sorting::kBackground1, 6);
-    look.SceneObject().SetLocalScale(1);
     root.SetLayer(layers::kFixed);
     SetCollisionTag(root, Tag::Solid);
-    root.AddComponent<BoxCollider>(Vec2{1, 1});
     auto& cell = root.AddComponent<LightCell>();
+    cell.spriteRenderer = look;
+    cell.boxCollider = root.AddComponent<BoxCollider>(Vec2{1, 1});
     cell.DefaultColour = Color::Hex(0x7ff4ee);
     cell.EmptySprites = {"levels/coaster#cell-off", "levels/coaster#cell-lit"};
     cell.FilledSprites = {"levels/coaster#cell-solid"};
@@ -237,7 +238,7 @@ void BuildDanceLights(GameObject& root) {
         for (float x = area.min.x + 1; x < area.max.x; x += 1.5f) {
             SpriteRenderer& bulb = AddSprite(holder, "levels/coaster#bulb", {x, area.max.y - 0.5f}, sorting::kMainBackground);
             bulb.color = kColours[bulbs.size() % kColours.size()];
-            bulb.SceneObject().SetLocalScale(1.3f);
+            bulb.SceneObject().SetLocalScale(1.8f);
             bulbs.emplace_back(bulb);
         }
         constexpr float kChase = 1.2f;

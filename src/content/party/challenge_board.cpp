@@ -144,9 +144,9 @@ Kind& AddBoardButton(GameObject& sheet, const std::string& name, const std::stri
 
 /// The ribbon that celebrates a new best or a level record once the tally ends; it pops in while "Record" is on.
 void AddRecordBanner(ChallengeScoreboard& board, GameObject& sheet) {
-    GameObject& banner =
-        AddImage(sheet, "Record", "ui/kit#ribbon", Placement::Corner(align::kTopLeft, {306, -112}, {232, 66})).SceneObject();
-    board.NewRecordText = kit::Label(banner, "Empty", 22, Placement::Fill({26, 8, 26, 18}));
+    GameObject& banner = kit::Card(sheet, "Record", Placement::Corner(align::kTopLeft, {312, -114}, {236, 66})).SceneObject();
+    AddImage(banner, "Star", "ui/icons#star", Placement::Corner(align::kLeft, {6, 0}, {34, 34}), kit::kYellow);
+    board.NewRecordText = kit::Paragraph(kit::Label(banner, "Empty", 24, Placement::Fill({42, 4, 8, 6})));
     board.NewRecordText->SetEnabled(false);
     board.NewRecordAnimator = AddAnimator(banner, Animator::Timing::Unscaled)
         .Clip("Hidden").Scale({{0, 0}})

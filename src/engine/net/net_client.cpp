@@ -15,6 +15,10 @@ namespace {
 
 // Handlers on the host that keep answering each other must not stop the frame for good.
 constexpr int kMaxFramesAtOnce = 100'000;
+// Each frame's length and id before its payload.
+constexpr std::uint64_t kFrameHeader = 4;
+
+std::uint64_t bytesSent = 0, bytesReceived = 0;
 
 }  // namespace
 
@@ -53,6 +57,7 @@ public:
                 outbox->Add(Frame::Encode(protocol::kHello, Encode(hello)), Delivery::Reliable);
             }
             if (event->kind == Transport::Event::Kind::Disconnected) linkClosed = true;
+            bytesReceived += event->packet.size();
             for (Frame& frame : Frame::Split(event->packet)) {
                 if (!paused || frame.id != protocol::kMotion) inbox.push_back(std::move(frame));
             }
@@ -203,9 +208,14 @@ MessageHandlers& NetClient::Handlers() {
     return handlers;
 }
 
+std::uint64_t NetClient::BytesSent() { return bytesSent; }
+
+std::uint64_t NetClient::BytesReceived() { return bytesReceived; }
+
 void NetClient::Send(MessageId id, ByteView payload) {
     if (!IsConnected()) return;
     const Bytes frame = Frame::Encode(id, payload);
+    bytesSent += frame.size();
     if (session->outbox) {
         session->outbox->Add(frame, Delivery::Reliable);
     } else {
@@ -214,7 +224,9 @@ void NetClient::Send(MessageId id, ByteView payload) {
 }
 
 void NetClient::SendUnreliable(MessageId id, ByteView payload) {
-    if (IsConnected() && session->outbox) session->outbox->Add(Frame::Encode(id, payload), Delivery::Unreliable);
+    if (!IsConnected() || !session->outbox) return;
+    bytesSent += kFrameHeader + payload.size();
+    session->outbox->Add(Frame::Encode(id, payload), Delivery::Unreliable);
 }
 
 void NetClient::RegisterSpawnable(const Template& spawnable) {
@@ -226,7 +238,9 @@ void NetClient::SetPaused(bool paused) {
 }
 
 void NetClient::Queue(Frame frame) {
-    if (session) session->inbox.push_back(std::move(frame));
+    if (!session) return;
+    bytesReceived += kFrameHeader + frame.payload.size();
+    session->inbox.push_back(std::move(frame));
 }
 
 void NetClient::HandleQueued() {

@@ -32,6 +32,10 @@ public:
     /// The id that the host gave this client; kNoConnection before that.
     static ConnectionId Connection();
     static int RoundTripMs();
+    /// What this machine's client has sent to its host and received from it since the program started, in bytes of
+    /// messages; the host's own client counts what it hands over in memory.
+    static std::uint64_t BytesSent();
+    static std::uint64_t BytesReceived();
 
     static Signal<> connected;
     /// The connection was lost or refused. The session's objects stay as they are until Stop.

@@ -18,8 +18,8 @@ namespace tarnwick {
 // ---- A cell ----
 
 void LightCell::Awake() {
-    spriteRenderer = GetComponent<SpriteRenderer>();
-    boxCollider = GetComponent<BoxCollider>();
+    if (!spriteRenderer) spriteRenderer = GetComponentInChildren<SpriteRenderer>();
+    if (!boxCollider) boxCollider = GetComponent<BoxCollider>();
     colour = DefaultColour;
     if (boxCollider) boxCollider->SetEnabled(false);
     SetAlpha(FadeCurve.Evaluate(0));

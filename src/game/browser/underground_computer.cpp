@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/frame/game_settings.h"
@@ -41,6 +42,7 @@ void UndergroundComputer::Awake() {
     GameEventManager::ChangeListener<PickCursorClickedBackgroundEvent>(*this, true);
     GameEventManager::ChangeListener<UndergroundComputerOpenedEvent>(*this, true);
     GameEventManager::ChangeListener<PlayerInGameRuleEvent>(*this, true);
+    GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
 }
 
 void UndergroundComputer::OnDestroy() {
@@ -242,6 +244,15 @@ void UndergroundComputer::handleEvent(GameEvent& e) {
             for (const auto& dropdown : {mainFilterDropdown, levelTypeDropdown, dateCutoffDropdown, difficultyDropdown}) {
                 if (dropdown) dropdown->OnRefreshVisibility();
             }
+        }
+    } else if (e.As<LanguageChangeEvent>()) {
+        // The words that code puts together follow the language as the terms do.
+        SetShowMods(showMods, false);
+        const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+        if (featuredQuickInfoEnabled && selected && selected->Entry()) ShowQuickLevelInfo(selected->Entry());
+        for (const auto& slot : GetCurrentEntrySlots()) {
+            const auto entry = slot ? slot->GetComponentInChildren<SnapshotEntry>() : nullptr;
+            if (entry && entry->indexOnCurrentPage != -1) entry->Initialize(entry->featuredLevelData, entry->publicMark && entry->publicMark->SceneObject().ActiveSelf());
         }
     } else if (const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e)) {
         const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;

@@ -29,6 +29,7 @@ class Controller;
 class CustomLevelPortal;
 class DropdownMenu;
 class FeaturedQuickInfoPane;
+class LevelUpload;
 class PickCursor;
 class SaveFileData;
 class SnapshotEntry;
@@ -139,6 +140,7 @@ public:
 
     bool computerDisabled = false;
     bool neverOpened = true;
+    Ref<LevelUpload> uploader;
 
     // ---- underground_computer.cpp: life, screens, input ----
 
@@ -257,8 +259,7 @@ public:
     int GetPageNumberForFileEntry(const std::string& filenameWithoutExtension) const;
     static bool IsFilenameValid(const std::string& fileName);
     static void RenameSnapshotThumbnail(const std::string& originalName, const std::string& newName);
-    /// Shares a local level and hands it its code.
-    // TODO(tablet): the upload itself.
+    /// Shares a local level, which then shows its code.
     void GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish);
 
     // ---- underground_computer_quick_play.cpp ----

@@ -233,8 +233,9 @@ std::string UndergroundComputer::SanitizeSearchQuery(std::string_view text) {
         blank = false;
         result += c;
     }
-    // A single character would match nearly every name.
-    return result.size() <= 1 ? std::string() : result;
+    // A single character would match nearly every name. Characters, not bytes: a Chinese one takes three.
+    const auto characters = std::count_if(result.begin(), result.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return characters <= 1 ? std::string() : result;
 }
 
 bool UndergroundComputer::IsTabHighlighted(BuildButtonJobs job) const {

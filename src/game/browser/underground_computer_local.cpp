@@ -1,9 +1,12 @@
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
 
@@ -239,9 +242,56 @@ void UndergroundComputer::OnClickConfirmDeleteLocalFile() {
     RefreshLocalSavesList(true);
 }
 
-void UndergroundComputer::GetCodeForLocalSave(Ref<PickableBuildButton> /*button*/, std::function<void(bool)> onFinish) {
-    TerminalNotice("Snapshot/ErrorUploadingSnapshot", true);
-    if (onFinish) onFinish(false);
+void UndergroundComputer::GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish) {
+    const auto entry = button ? button->Entry() : nullptr;
+    const auto answer = [onFinish](bool shared) {
+        if (onFinish) onFinish(shared);
+    };
+    if (!entry || !uploader || !LevelUpload::CheckCanUpload()) return answer(false);
+    const std::string name = entry->SnapshotName();
+    std::string fileName = entry->featuredLevelData.fileName;
+    if (fileName.empty()) fileName = name;
+    // The entry's own file: another type of level may share its name.
+    const auto document = QuickSaver::TryLoadSnapshotXMLFromPath(LevelPath(fileName));
+    if (!document) {
+        Log::Error("Could not load XML file!");
+        TerminalNotice("Snapshot/ErrorLoadingFromDisk", true);
+        return answer(false);
+    }
+    // The picture goes up as a PNG, whatever this device keeps it as.
+    Bytes cover;
+    try {
+        const std::string thumbnail = QuickSaver::GetThumbnailFilenameForLocalSave(name);
+        if (File::Exists(thumbnail)) {
+            if (const auto picture = Bitmap::Decode(File::ReadBytes(thumbnail, QuickSaver::kMaxSnapshotBytes)))
+                cover = picture->EncodePng();
+        }
+    } catch (const FileError& error) {
+        Log::Warning("The level's picture could not be read: {}", error.what());
+    }
+    const Ref<UndergroundComputer> self = this;
+    uploader->onLoadingChanged = [self](int change) {
+        if (!self) return;
+        self->loadingOperations = std::max(0, self->loadingOperations + change);
+    };
+    if (entry->codeText) entry->codeText->text = Translate("Snapshot/UploadingSnapshot");
+    if (quickInfoPane && quickInfoPane->localLevelCodeText)
+        quickInfoPane->localLevelCodeText->text = Translate("Snapshot/UploadingSnapshot");
+    Audio::PostEvent("UI_Snapshot_GetCode");
+    uploader->UploadLevelText({.name = name,
+                               .xml = QuickSaver::GetXmlStringFromDoc(*document),
+                               .type = QuickSaver::InferLevelTypeFromFilename(fileName),
+                               .hasModifiers = QuickSaver::CheckNonDefaultModsFromXML(*document),
+                               .cover = std::move(cover),
+                               .localFile = name},
+                              [self, entry, fileName, answer](const std::optional<std::string>& code) {
+                                  if (!self) return;
+                                  if (code) TerminalNotice("Snapshot/ShareableCodeClipboard", false);
+                                  // The page shows the code that the save now ties to the file, or none again.
+                                  self->autoSelectLevelNameOnRefresh = entry ? entry->SnapshotName() : std::string();
+                                  self->RefreshLocalSavesList(true);
+                                  answer(code.has_value());
+                              });
 }
 
 }  // namespace tarnwick

@@ -112,9 +112,9 @@ void InventoryBook::NumberPages() {
                                       [](const auto& page) { return page->pageType == PageTypes::TitlePage; });
     for (int index = 0; index < count; ++index) {
         // The item pages and the option pages are counted apart.
+        // A title page is never counted.
         const bool isOption = index >= OptionPageNumber;
-        int total = isOption ? count - OptionPageNumber : OptionPageNumber;
-        if (OptionPageNumber >= count) total = hasTitle ? count - 1 : count;
+        const int total = isOption ? count - OptionPageNumber : std::min(OptionPageNumber, count) - (hasTitle ? 1 : 0);
 
         InventoryPage& page = *InventoryPages[index];
         page.inventoryBook = this;

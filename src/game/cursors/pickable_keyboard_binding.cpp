@@ -89,6 +89,13 @@ void PickableKeyboardBinding::ReleaseBook() {
     ResetMasks();
 }
 
+void PickableKeyboardBinding::Enable(bool on) {
+    PickableButton::Enable(on);
+    if (on || !rebinding) return;
+    cancel = true;
+    ReleaseBook();
+}
+
 void PickableKeyboardBinding::OnDisable() {
     rebinding = cancel = false;
     ReleaseBook();

@@ -25,6 +25,8 @@ public:
     void ReceiveEvent(InputEvent& e) override;
     void UpdateSaveData() const;
     void setText();
+    /// Hidden while it waits, it gives up the wait, as Escape does.
+    void Enable(bool on = true) override;
 
 protected:
     void Start() override;

@@ -11,7 +11,9 @@
 #include "game/browser/open_url_wrapper.h"
 #include "game/character/character.h"
 #include "game/character/time_controller.h"
+#include "game/frame/debugger.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/group_debug_print.h"
 #include "game/frame/on_screen_log.h"
 #include "game/frame/sound_engine_suspender.h"
 #include "game/input/cheat_listener.h"
@@ -77,7 +79,10 @@ void GameState::SetUp() {
     GameObject& root = SceneObject();
     root.MakePersistent();
     root.AddComponent<TimeController>();
-    // TODO(frame): add a Debugger here in development builds, once there is one.
+    if (GameSettings::debugBuild) {
+        root.AddComponent<Debugger>();
+        root.AddComponent<GroupDebugPrint>();
+    }
     onScreenLog = root.AddComponent<OnScreenLog>();
     AddRelayServices(root);
     controlTips = std::make_shared<ControlTipData>();

@@ -17,6 +17,7 @@
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
 namespace {
@@ -44,7 +45,8 @@ int CustomLevelPortal::SlotIndex() const {
 }
 
 void CustomLevelPortal::SetPortalIndex(int idx) {
-    if (SlotLetter) SlotLetter->text = std::to_string(idx);
+    // The door bears the letter of the terminal's slot that fills it.
+    if (SlotLetter && idx >= 0 && idx < 26) SlotLetter->text = std::string(1, static_cast<char>('A' + idx));
 }
 
 void CustomLevelPortal::SetSnapshotInfo(LevelName targetLevel, const std::string& code, const std::string& snapshotName,
@@ -107,11 +109,27 @@ void CustomLevelPortal::TryLoadThumbnailFromCloud(const std::string& code, const
                                                   const std::string& coverUrl) {
     const std::string key = "cloud:" + code + snapshotName;
     waitingForThumbnail = key;
+    // A guest learns only the code of a shared level: the service says where its cover is.
+    if (coverUrl.empty() && !code.empty() && !LevelThumbnailCache::Instance().Cached(code)) {
+        StartRoutine(FetchCover(code, snapshotName, key));
+        return;
+    }
     LevelThumbnailCache::Instance().LoadThumbnailFromCloud(
         code, [self = Ref<CustomLevelPortal>(this), key](LevelThumbnailCache::Picture picture) {
             if (self) self->ShowThumbnail(key, std::move(picture));
         },
         coverUrl, snapshotName);
+}
+
+Routine CustomLevelPortal::FetchCover(std::string code, std::string snapshotName, std::string key) {
+    const auto item = UgcSdk::GetPublishedItem(code);
+    while (!item->Ended()) co_await NextFrame();
+    if (key != waitingForThumbnail) co_return;
+    if (!item->done || item->result.cover.empty()) {
+        ShowThumbnail(key, nullptr);
+        co_return;
+    }
+    TryLoadThumbnailFromCloud(code, snapshotName, item->result.cover);
 }
 
 void CustomLevelPortal::TryLoadLocalSaveThumbnailFromDisk(const std::string& snapshotName) {
@@ -153,6 +171,8 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     }
     Log::Info("SetContents");
     if (HasAuthority()) populated = true;
+    // Until the host's word comes back, an empty flag means only that it has not come yet.
+    awaitingPopulated = !HasAuthority() && !populated;
 
     SoundFXHint.clear();
     LevelMusicString.clear();
@@ -253,7 +273,8 @@ void CustomLevelPortal::CastVoteOf(Character& character) {
 void CustomLevelPortal::Update() {
     LevelPortal::Update();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(isLoading);
-    if (!populated && !empty) ClearContents();
+    if (populated) awaitingPopulated = false;
+    if (!populated && !empty && !awaitingPopulated) ClearContents();
     if (noLevelMessageTimer > 0) {
         noLevelMessageTimer -= Time::Delta();
         if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();

@@ -28,6 +28,8 @@ public:
     Synced<bool> populated{*this};
     Synced<bool> isLoading{*this};
     bool empty = true;
+    /// Filled here, and the host has not yet said that it is.
+    bool awaitingPopulated = false;
     std::optional<SnapshotInfo> snapshotInfo;
 
     bool IsCustom() const override { return true; }
@@ -61,6 +63,7 @@ private:
     void OnDestroy() override;
     void Update() override;
     void ShowThumbnail(const std::string& key, LevelThumbnailCache::Picture picture);
+    Routine FetchCover(std::string code, std::string snapshotName, std::string key);
     void CastVoteOf(Character& character) override;
     void OnSetAppearance(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
                          const std::string& authorAccountID, const std::string& authorDisplayName,

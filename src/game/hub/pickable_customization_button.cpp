@@ -1,6 +1,7 @@
 #include "game/hub/pickable_customization_button.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/events/piece_events.h"
@@ -68,7 +69,7 @@ void PickableCustomizationButton::handleEvent(GameEvent& e) {
 
 void PickableCustomizationButton::Update() {
     PickableButton::Update();
-    if (NamesALevel() && buttonText) buttonText->text = LevelSelectController::GetLocalizedLevelName(MusicFromLevel);
+    if (NamesALevel() && buttonText) buttonText->text = Translate(LevelSelectController::GetLocalizedLevelName(MusicFromLevel));
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "game/input/ui_setting_panel_window.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -132,6 +133,10 @@ void UISettingPanelWindow::OnAwake() {
     m_BtnRevert->onClick.Connect(*this, &UISettingPanelWindow::OnClickRevert);
     m_BtnCancel->onClick.Connect(*this, &UISettingPanelWindow::OnClickCancel);
     m_BtnSave->onClick.Connect(*this, &UISettingPanelWindow::OnClickSave);
+}
+
+void UISettingPanelWindow::OnUpdate() {
+    if (Input::GetKeyDown(KeyCode::Escape)) OnClickCancel();
 }
 
 void UISettingPanelWindow::OnOpen(const std::any& /*data*/) {

@@ -115,6 +115,8 @@ public:
 
 private:
     void OnAwake() override;
+    /// Escape gives up the edit, as Cancel does.
+    void OnUpdate() override;
     void RefreshView();
     void UpdateSelection(UISettingDragObject& selected);
     void ChangeSize(int steps);

@@ -10,6 +10,9 @@
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -22,7 +25,15 @@ void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     // The book is this machine's own: it is the host's when this machine is the host.
     const auto session = LobbyManager::instance;
     const bool onHost = (inventoryBook && inventoryBook->ShowingOnHost) || (session && session->IsHost);
-    if (ModeButton->CurrentMode == rules.gameMode || !onHost) return;
+    if (ModeButton->CurrentMode == rules.gameMode) return;
+    if (!onHost) {
+        // A room's owner on a machine of its own asks the host, which checks that they own the room.
+        const auto player = session && session->PlayerTracker && cursor
+                                ? session->PlayerTracker->GetGamePlayer(cursor->networkNumber)
+                                : nullptr;
+        if (player) player->CmdPlayLevelInMode(ModeButton->CurrentMode);
+        return;
+    }
     rules.gameMode = ModeButton->CurrentMode;
     for (const auto& action : OnClick) action();
 }

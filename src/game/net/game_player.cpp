@@ -1,5 +1,6 @@
 #include "game/net/game_player.h"
 
+
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
@@ -12,6 +13,7 @@
 #include "game/frame/game_settings.h"
 #include "game/hub/treehouse_button.h"
 #include "game/match/challenge_control.h"
+#include "game/match/freeplay_play_level_button.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/peer_limits.h"
@@ -232,6 +234,18 @@ void GamePlayer::HostLobbyButton() {
     Log::Error("CmdLobbyButton");
     const auto button = GameObject::FindFirstOfType<TreehouseButton>();
     if (button && !button->returningToLobby) button->returnToLobby();
+}
+
+void GamePlayer::HostPlayLevelInMode(GameMode mode) {
+    if (!MayPressRoomButtons("CmdPlayLevelInMode", CommandSender())) return;
+    // The mode is a peer's claim, and only a level being built can be played anew from its book.
+    GameSettings& rules = GameSettings::GetInstance();
+    const bool building = rules.gameMode == GameMode::FREEPLAY || rules.gameMode == GameMode::CREATIVE;
+    const bool known = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE || mode == GameMode::PARTY ||
+                       mode == GameMode::CHALLENGE;
+    if (!building || !known || mode == rules.gameMode) return;
+    rules.gameMode = mode;
+    FreeplayPlayLevelButton::ReloadWithWhatWasBuilt();
 }
 
 void GamePlayer::HostPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,

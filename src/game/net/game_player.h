@@ -5,6 +5,7 @@
 
 #include "engine/net/net_component.h"
 #include "game/character/animals.h"
+#include "game/frame/game_mode.h"
 #include "game/match/game_phase.h"
 
 namespace tarnwick {
@@ -80,6 +81,8 @@ private:
     void HostSetFreePlayPhase(GamePhase phase) { currentFreePlayPhase = phase; }
     void HostRetryButton();
     void HostLobbyButton();
+    /// The room owner's "Play" in the book of a level built at one's own pace.
+    void HostPlayLevelInMode(GameMode mode);
     void HostPassLeaderboardData(const std::string& noCoinsListJson, const std::string& allCoinsListJson,
                                  const std::string& metadataJson);
     void OnAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);
@@ -110,6 +113,7 @@ public:
     Command<&GamePlayer::HostRetryButton> CmdRetryButton{*this, "CmdRetryButton"};
     Command<&GamePlayer::HostLobbyButton> CmdLobbyButton{*this, "CmdLobbyButton"};
     Command<&GamePlayer::HostPassLeaderboardData> CmdPassLeaderboardData{*this, "CmdPassLeaderboardData"};
+    Command<&GamePlayer::HostPlayLevelInMode> CmdPlayLevelInMode{*this, "CmdPlayLevelInMode"};
 };
 
 }  // namespace tarnwick

@@ -284,8 +284,10 @@ void ChallengeScoreboard::PopulateScores(const std::vector<Ref<HighscoreDisplayE
             users.push_back({.username = player < entry.playerNames.size() ? entry.playerNames[player] : "",
                              .AccountID = entry.playerIds[player]});
         }
-        const std::string value = coins ? fmt::format("{} {}", static_cast<int>(entry.time), Translate("Challenge/Board/Coins"))
-                                        : HighscoreDisplayEntry::GetTimeString(entry.time);
+        const int count = static_cast<int>(entry.time);
+        const std::string value =
+            coins ? fmt::format("{} {}", count, Translate(count == 1 ? "Challenge/Board/Coin" : "Challenge/Board/Coins"))
+                  : HighscoreDisplayEntry::GetTimeString(entry.time);
         const Color own = !newPersonalBest ? SelfHighlightColor : i == 0 ? NewRecordColor : NewPersonalBestColor;
         row->Initialize(i + 1, value, i == ownIndex ? own : OtherPeopleColor, std::move(users), false);
     }

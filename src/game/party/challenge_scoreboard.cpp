@@ -130,6 +130,13 @@ void ChallengeScoreboard::SetShowingOnHost(bool onHost) {
     showingOnHost = onHost;
     if (Retry) Retry->SetOnHost(onHost);
     if (Treehouse) Treehouse->SetOnHost(onHost);
+    // The buttons fade their plates and captions; their icons go with them.
+    for (const Ref<PickableButton> button : {Ref<PickableButton>(Retry), Ref<PickableButton>(Treehouse)}) {
+        if (!button) continue;
+        for (const auto& image : button->SceneObject().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+            image->SetAlpha(onHost ? 1 : 0);
+        }
+    }
 }
 
 void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {

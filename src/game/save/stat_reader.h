@@ -1,14 +1,165 @@
 #pragma once
 
+#include <string>
+
+#include "engine/ui/pointer_handler.h"
 #include "engine/scene/component.h"
+#include "game/character/animals.h"
+#include "game/frame/level_name.h"
 
 namespace tarnwick {
 
-/// A text that shows one statistic of the main save.
-class StatReader : public Component {
+class Text;
+
+/// A text that shows one value of the main save, read afresh whenever it is reloaded. Some change the value when
+/// clicked: the primary button counts up or switches, the secondary one counts down.
+class StatReader : public Component, public PointerHandler {
 public:
-    // TODO(save): read the statistic into the text.
-    virtual void Reload() {}
+    static constexpr int kPrimary = 0;
+    static constexpr int kSecondary = 1;
+
+    /// The text on the same object.
+    Ref<Text> TextField;
+
+    void Reload();
+    virtual std::string getValue() const { return "N/A"; }
+    virtual void OnClick(int /*button*/) {}
+
+    void OnPointerEnter() override { hovered = true; }
+    void OnPointerExit() override { hovered = false; }
+    void OnPointerClick(const Pointer& /*pointer*/) override { OnClick(kPrimary); }
+
+protected:
+    /// Shows the value at once.
+    void Start() override;
+    void FindText();
+    /// The secondary button comes from the mouse alone, over the text.
+    void Update() override;
+
+private:
+    bool hovered = false;
+};
+
+class StatReaderGamesPlayed : public StatReader {
+public:
+    enum class StatToReadKind {
+        GamesPlayed,
+        OnlineGamesPlayed,
+        PartyModeGamesPlayed,
+        CreativeModeGamesPlayed,
+        SandboxModeGamesPlayed,
+        GamesSinceLastLevelUnlocked,
+        GamesSinceLastCharacterLevelUnlocked,
+    };
+    StatToReadKind StatToRead = StatToReadKind::GamesPlayed;
+
+    std::string getValue() const override;
+    void OnClick(int button) override;
+};
+
+class StatReaderDeaths : public StatReader {
+public:
+    enum class StatToReadKind {
+        TotalDeaths,
+        DeathsByTrap,
+        DeathsBySuicide,
+        DeathsByFalling,
+        DeathsByHazard,
+        DeathsBySpikeBall,
+        DeathsByBarbedWire,
+        DeathsByArrow,
+        DeathsByTennisBall,
+        DeathsBySpinningSaw,
+        DeathsByLinearSaw,
+        DeathsByPropeller,
+        DeathsByFlippingBlock,
+        DeathsByBlackHole,
+        DeathsByHockeyPuck,
+        DeathsByPunchingPlant,
+        DeathsByPressureTriggerSpikes,
+        DeathsByWreckingBall,
+    };
+    StatToReadKind StatToRead = StatToReadKind::TotalDeaths;
+
+    std::string getValue() const override;
+};
+
+class StatReaderPiecesPlaced : public StatReader {
+public:
+    enum class StatToReadKind {
+        PiecesPlaced,
+        PiecesDestroyed,
+        TrapsPlaced,
+        TrapsDestroyed,
+        PlatformsPlaced,
+        PlatformsDestroyed,
+        MovingPlatformsPlaced,
+        MovingPlatformsDestroyed,
+        AttachmentsPlaced,
+        AttachmentsDestroyed,
+        BombsPlaced,
+        SpecialPlaced,
+        SpecialDestroyed,
+        ItemsPlaced,
+        ItemsDestroyed,
+        PiecesGlued,
+        LargeContraptionsMade,
+    };
+    StatToReadKind StatToRead = StatToReadKind::PiecesPlaced;
+
+    std::string getValue() const override;
+};
+
+class StatReaderPlayerActions : public StatReader {
+public:
+    enum class StatToTrackKind { Jumps, WallJumps, TimesTeleported, SpringBounces, DistanceRun, DistanceSlid };
+    StatToTrackKind StatToTrack = StatToTrackKind::Jumps;
+
+    std::string getValue() const override;
+};
+
+class StatReaderPoints : public StatReader {
+public:
+    enum class StatToTrackKind {
+        CoinsCollected,
+        CoinsLost,
+        CoinsStolen,
+        ComebackPointsEarned,
+        SoloPointsEarned,
+        TrapPointsEarned,
+        PostmortemVictories,
+    };
+    StatToTrackKind StatToTrack = StatToTrackKind::CoinsCollected;
+
+    std::string getValue() const override;
+};
+
+class StatReaderLevels : public StatReader {
+public:
+    enum class StatToTrackKind { Games, Rounds, Time, Unlocked };
+    StatToTrackKind StatToTrack = StatToTrackKind::Games;
+    LevelName Level = LevelName::FARM;
+
+    std::string getValue() const override;
+    void OnClick(int button) override;
+};
+
+class StatReaderCharacter : public StatReader {
+public:
+    enum class StatToTrackKind { Wins, Goals, Deaths, Unlocked, Outfits };
+    StatToTrackKind StatToTrack = StatToTrackKind::Wins;
+    Animals Animal = Animals::RACCOON;
+
+    /// The set bits of a positive mask.
+    static int CountOnes(int value);
+    std::string getValue() const override;
+    void OnClick(int button) override;
+};
+
+class StatReaderCheater : public StatReader {
+public:
+    std::string getValue() const override;
+    void OnClick(int button) override;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 #include "engine/animation/spline.h"
 #include "engine/map/tiled_map.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/blocks/dance_lights.h"
 #include "game/blocks/light_grid.h"
 #include "game/blocks/roller_coaster_train.h"
@@ -187,7 +188,7 @@ TEST_F(Fairground, ARunnerFallingThroughTheFloorLightsItsColumnButNotBeforeTheRu
     EXPECT_EQ(Shining(), (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}, {2, 3}}));
 }
 
-/// The level itself, hosted, for the host's report of the floor: its cells are whole units from (27, 7).
+/// The level itself, hosted, for the host's report of the floor: its cells are whole units from (23, 7).
 class FairgroundFloor : public HostedTest {
 public:
     LightGrid* grid = nullptr;
@@ -221,35 +222,39 @@ public:
 TEST_F(FairgroundFloor, ItsCellsStandOnTheLevelsWholeUnits) {
     EXPECT_EQ(grid->width, 10);
     EXPECT_EQ(grid->height, 4);
-    EXPECT_EQ(grid->CellAt(0, 0)->SceneObject().Position2D(), Vec2(27, 7));
+    EXPECT_EQ(grid->CellAt(0, 0)->SceneObject().Position2D(), Vec2(23, 7));
 }
 
 TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHotSeatTurns) {
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    grid->LightAround({29, 6.6f}, false);
+    grid->LightAround({25, 6.6f}, false);
     EXPECT_EQ(At(2, 0), State::LIT);
     EXPECT_FALSE(grid->CellAt(2, 0)->boxCollider->IsEnabled()) << "lit is not yet solid";
     EndRun();
     EXPECT_EQ(At(2, 0), State::SOLID);
     EXPECT_TRUE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
+    const LightCell& solid = *grid->CellAt(2, 0);
+    EXPECT_EQ(solid.spriteRenderer->sprite, solid.FilledSprites.at(0)) << "it looks solid";
+    EXPECT_EQ(grid->CellAt(3, 0)->spriteRenderer->sprite, solid.EmptySprites.at(0)) << "its neighbour looks dark";
 
     // The next run passes through it and lights another: the solid one is not lit again, and goes dark after.
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    grid->LightAround({29, 6.6f}, false);
-    grid->LightAround({31, 6.6f}, false);
+    grid->LightAround({25, 6.6f}, false);
+    grid->LightAround({27, 6.6f}, false);
+    EXPECT_EQ(grid->CellAt(4, 0)->spriteRenderer->sprite, solid.EmptySprites.at(1)) << "it looks lit";
     EndRun();
     EXPECT_EQ(At(2, 0), State::OFF);
     EXPECT_FALSE(grid->CellAt(2, 0)->boxCollider->IsEnabled());
     EXPECT_EQ(At(4, 0), State::SOLID);
 
     // Between runs nobody lights anything.
-    grid->LightAround({33, 6.6f}, false);
+    grid->LightAround({29, 6.6f}, false);
     EXPECT_EQ(At(6, 0), State::OFF);
 
     // In hot seat each turn of a round resets the level: the floor and what each runner lights are kept.
     GameState::GetInstance().UsingHotSeat = true;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
-    grid->LightAround({33, 6.6f}, false);
+    grid->LightAround({29, 6.6f}, false);
     GameEventManager::SendEvent(LevelResetEvent());
     EXPECT_EQ(At(4, 0), State::SOLID);
     EXPECT_EQ(At(6, 0), State::LIT);

@@ -39,7 +39,7 @@ TEST_F(TerminalTest, ARoomThatThisDeviceCreatedStartsInItsModeOnceTheHostCanHear
     EXPECT_TRUE(panel.isCreatedRoom);
 }
 
-TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuestAndListsThePortals) {
+TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuest) {
     const auto host = JoinScriptedHost();
     auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
     terminal.Initialize();
@@ -47,6 +47,68 @@ TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuestAndListsThePortals) {
     EXPECT_TRUE(terminal.computerDisabled);
     EXPECT_FALSE(terminal.codeScreen->ActiveSelf());
     EXPECT_TRUE(terminal.lockedNotice->ActiveSelf());
+    ASSERT_EQ(terminal.ComputerSlots.size(), 4u);
+    EXPECT_EQ(terminal.ComputerSlots[0]->SlotText->text, "Empty");
+}
+
+TEST(TerminalTexts, SearchTextsAreTidiedAndTooShortOnesSearchForNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  sky   crates ", "sky crates"}, {"a", ""}, {"   ", ""}, {"\tab\n", "ab"}, {"桥", ""}, {"长桥", "长桥"},
+    };
+    for (const auto& [typed, searched] : cases) {
+        EXPECT_EQ(UndergroundComputer::SanitizeSearchQuery(typed), searched) << typed;
+    }
+}
+
+TEST(TerminalTexts, AgesCountWholeMinutesHoursAndDays) {
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {59, "Just now"}, {60, "1 minute ago"}, {3599, "59 minutes ago"}, {3600, "1 hour ago"},
+        {86399, "23 hours ago"}, {86400, "1 day ago"}, {3 * 86400 + 5, "3 days ago"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(UndergroundComputer::TimeToString(seconds), text) << seconds;
+}
+
+TEST_F(TerminalTest, AListAsksTheServiceForWhatItsFilterNarrowsBy) {
+    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    terminal.Initialize();
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
+    using Types = SortingFilter::FilterTypes;
+    struct Case {
+        Types type;
+        int showMods;
+        std::string sortKey, modifier;
+    };
+    // Narrowed by modifiers, the two sorts of the ready-made lists change places.
+    const Case cases[] = {{Types::Featured, 0, "SUBSCRIPTION_COUNT", ""}, {Types::Featured, 1, "LIKE_COUNT", "True"},
+                          {Types::Trending, 0, "LIKE_COUNT", ""},         {Types::Trending, 2, "SUBSCRIPTION_COUNT", "False"},
+                          {Types::Sorted, 0, "", ""}};
+    for (const auto& each : cases) {
+        SortingFilter filter;
+        filter.filterType = each.type;
+        filter.showMods = each.showMods;
+        filter.levelType = LevelTypes::Any;
+        const UgcSdk::Search search = terminal.SearchFor(filter, 2);
+        EXPECT_EQ(search.sortKey, each.sortKey);
+        EXPECT_EQ(search.properties.contains("Modifier") ? search.properties.at("Modifier") : "", each.modifier);
+        EXPECT_FALSE(search.properties.contains("GameMode"));
+        EXPECT_EQ(search.page, 3);
+        EXPECT_EQ(search.perPage, 6);
+    }
+    SortingFilter narrow;
+    narrow.levelType = LevelTypes::Challenge;
+    narrow.cutoffDays = 7;
+    narrow.lowerDifficultyBound = 0.3f;
+    narrow.upperDifficultyBound = 0.7f;
+    narrow.restrictToUserId = "ann01";
+    narrow.searchTerms = "sky";
+    const UgcSdk::Search search = terminal.SearchFor(narrow, 0);
+    EXPECT_EQ(search.properties.at("GameMode"), "1");
+    EXPECT_EQ(search.cutoffDays, 7);
+    EXPECT_FLOAT_EQ(search.lowestCompletionRate, 0.3f);
+    EXPECT_FLOAT_EQ(search.highestCompletionRate, 0.7f);
+    EXPECT_EQ(search.owner, "ann01");
+    EXPECT_EQ(search.nameText, "sky");
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_keyboard_binding.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "support/engine_sdl_events.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/events/menu_events.h"
 
@@ -48,6 +52,68 @@ std::vector<std::string> Counted(int from, int count, const std::string& total) 
     return numbers;
 }
 
+TEST_F(Books, AKeySheetBindsTheNextKeyAndEscapeWritesNothing) {
+    InventoryBook& book = Open("MainMenuBook");
+    PickableKeyboardBinding* jump = nullptr;
+    for (const auto& key : book.pageHolder->GetComponentsInChildren<PickableKeyboardBinding>(Search::IncludeInactive)) {
+        if (key->KeyEvent == InputKey::Jump) jump = &*key;
+    }
+    ASSERT_TRUE(jump);
+    auto& rows = StatTracker::Instance().GetSaveFileDataForMainUser().DefaultKeys;
+    const auto savedJump = [&] {
+        for (const auto& row : rows) {
+            if (row[0] == static_cast<int>(InputKey::Jump)) return static_cast<KeyCode>(row[1]);
+        }
+        return KeyCode::None;
+    };
+    const auto press = [&](const char* key) {
+        sdl_events::Key(key, true);
+        Play(2);
+        sdl_events::Key(key, false);
+        Play(6);
+    };
+
+    jump->OnAccept(nullptr);
+    Play(2);
+    press("G");
+    EXPECT_EQ(jump->KeyboardButton, KeyCode::G);
+    EXPECT_EQ(savedJump(), KeyCode::G);
+
+    // A binding kept in the save that the keyboard does not show, as another device's would be, outlives a cancel.
+    for (auto& row : rows) {
+        if (row[0] == static_cast<int>(InputKey::Jump)) row[1] = static_cast<int>(KeyCode::H);
+    }
+    jump->OnAccept(nullptr);
+    Play(2);
+    press("Escape");
+    EXPECT_FALSE(jump->Rebinding());
+    EXPECT_EQ(jump->KeyboardButton, KeyCode::G);
+    EXPECT_EQ(savedJump(), KeyCode::H);
+}
+
+TEST_F(Books, AKeyThatStopsWaitingLetsGoOfTheBookAndTheOtherButtons) {
+    InventoryBook& book = Open("MainMenuBook");
+    const auto keys = book.pageHolder->GetComponentsInChildren<PickableKeyboardBinding>(Search::IncludeInactive);
+    ASSERT_GE(keys.size(), 2u);
+    // Cut short by its sheet closing, then by its object going.
+    for (int which = 0; which < 2; ++which) {
+        PickableKeyboardBinding& key = *keys[which];
+        key.OnAccept(nullptr);
+        EXPECT_TRUE(key.Rebinding());
+        EXPECT_TRUE(book.FrozenOnPage);
+        EXPECT_TRUE(PickableButton::maskAll);
+        if (which == 0) {
+            key.Disable();
+        } else {
+            key.SceneObject().SetActive(false);
+        }
+        Play(3);
+        EXPECT_FALSE(book.FrozenOnPage) << which;
+        EXPECT_FALSE(PickableButton::maskAll) << which;
+        EXPECT_FALSE(key.Rebinding()) << which;
+    }
+}
+
 TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     const InventoryBook& level = Open("InventoryBook");
     const int items = ItemPages(level);
@@ -62,13 +128,20 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     EXPECT_EQ(Open("InventoryBook").OptionPageNumber, items);
     GameSettings::GetInstance().gameMode = GameMode::CREATIVE;
 
+    // The sheets of options, keys and statistics, which plates open, are a run of their own after the tabbed ones.
+    constexpr int kSettingsSheets = 6;
     const InventoryBook& hub = Open("RuleBook");
-    const int sheets = static_cast<int>(hub.InventoryPages.size());
-    EXPECT_THAT(Numbers(hub), ElementsAreArray(Counted(1, sheets, std::to_string(sheets))));
-    EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), hub.InventoryPages.size());
+    const int tabbed = static_cast<int>(hub.InventoryPages.size()) - kSettingsSheets;
+    std::vector<std::string> hubNumbers = Counted(1, tabbed, std::to_string(tabbed));
+    for (const auto& number : Counted(1, kSettingsSheets, std::to_string(kSettingsSheets))) hubNumbers.push_back(number);
+    EXPECT_THAT(Numbers(hub), ElementsAreArray(hubNumbers));
+    EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), static_cast<std::size_t>(tabbed));
+    EXPECT_EQ(hub.OptionPageNumber, tabbed);
 
-    // Without its title, the main menu's book has two pages.
-    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(Counted(0, 3, "2")));
+    // Without its title, the main menu's book has two pages before those.
+    std::vector<std::string> menuNumbers = Counted(0, 3, "2");
+    for (const auto& number : Counted(0, kSettingsSheets, std::to_string(kSettingsSheets))) menuNumbers.push_back(number);
+    EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(menuNumbers));
 
     std::vector<std::string> pictures;
     for (const auto& page : level.InventoryPages) {

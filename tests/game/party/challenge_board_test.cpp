@@ -1,11 +1,12 @@
 #include "engine/ui/text.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/party/challenge_scoreboard.h"
-#include "game/cursors/pickable_button_kinds.h"
+#include "game/party/challenge_time_cache.h"
 #include "game/party/favourite_button.h"
+#include "game/party/highscore_display_entry.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
-#include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
 #include "support/game_fixture.h"
 
@@ -91,20 +92,45 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
         Record banner;
         const char* text;
     } cases[] = {
-        {"a first run tops the board", {12000, 0}, {12000, 0}, {0, 0}, 0, -1, Record::WORLDRECORDFASTEST,
+        {"a first run tops the board",
+         {12000, 0},
+         {12000, 0},
+         {0, 0},
+         0,
+         -1,
+         Record::WORLDRECORDFASTEST,
          "Level record: fastest ever!"},
         {"a slower run", {13000, 0}, {12000, 0}, {12000, 0}, 0, -1, Record::NONE, ""},
         {"the same time again", {12000, 0}, {12000, 0}, {12000, 0}, 0, -1, Record::NONE, ""},
-        {"faster, below somebody else", {11000, 0}, {11000, 0}, {12000, 0}, 2, -1, Record::PERSONALBESTFASTEST,
+        {"faster, below somebody else",
+         {11000, 0},
+         {11000, 0},
+         {12000, 0},
+         2,
+         -1,
+         Record::PERSONALBESTFASTEST,
          "New personal best!"},
-        {"more coins, second on that board", {13000, 3}, {12000, 3}, {12000, 2}, 0, 1, Record::PERSONALBESTALLCOIN,
+        {"more coins, second on that board",
+         {13000, 3},
+         {12000, 3},
+         {12000, 2},
+         0,
+         1,
+         Record::PERSONALBESTALLCOIN,
          "Your most coins yet!"},
-        {"both, both on top", {11000, 4}, {11000, 4}, {12000, 3}, 0, 0, Record::WORLDRECORDBOTH,
+        {"both, both on top",
+         {11000, 4},
+         {11000, 4},
+         {12000, 3},
+         0,
+         0,
+         Record::WORLDRECORDBOTH,
          "Level records: fastest and most coins!"},
         {"a post that was lost", {0, 0}, {12000, 3}, {0, 0}, 0, 0, Record::NONE, ""},
     };
     for (const auto& [what, posted, best, earlier, timeIndex, coinsIndex, banner, text] : cases) {
-        ChallengeScoreboard::LeaderboardMetadata metadata{.scoreIndexNoCoins = timeIndex, .scoreIndexAllCoins = coinsIndex};
+        ChallengeScoreboard::LeaderboardMetadata metadata{.scoreIndexNoCoins = timeIndex,
+                                                          .scoreIndexAllCoins = coinsIndex};
         ChallengeScoreboard::MarkRecords(metadata, posted, best, earlier);
         board.SetWorldRecord(metadata);
         EXPECT_EQ(board.PendingRecord(), banner) << what;
@@ -118,6 +144,27 @@ TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoard
     ChallengeScoreboard::MarkRecords(metadata, {9000, 0}, {9000, 0}, {0, 0});
     board.SetWorldRecord(metadata);
     EXPECT_EQ(board.NewRecordText->text, "New group best!");
+}
+
+TEST_F(ChallengeBoardTest, TheCoinsListShowsOnALevelWithCoinsAndCountsCoinsNotTime) {
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    const std::vector<ChallengeScoreboard::ChallengeTimeData> times{{12.5f, {"Ann"}, {"a"}}};
+    const std::vector<ChallengeScoreboard::ChallengeTimeData> points{{5, {"Ann"}, {"a"}}, {1, {"Bo"}, {"b"}}};
+    ChallengeScoreboard::LeaderboardMetadata metadata{
+        .newPersonalBestAllCoins = true, .scoreIndexNoCoins = 0, .scoreIndexAllCoins = 0};
+    board.PopulateScoreboard(times, points, metadata);
+    EXPECT_FALSE(board.fastestTimesAllCoinsContainer->ActiveSelf()) << "a level without coins has no coins list";
+
+    board.TotalCoins = 5;
+    board.PopulateScoreboard(times, points, metadata);
+    EXPECT_TRUE(board.fastestTimesAllCoinsContainer->ActiveSelf());
+    const auto& rows = board.fastestTimeAllCoinsEntries;
+    EXPECT_EQ(rows[0]->timeText->text, "5 coins");
+    EXPECT_EQ(rows[1]->timeText->text, "1 coin");
+    EXPECT_EQ(rows[0]->timeText->color, board.NewRecordColor) << "the player's own new best tops the list";
+    EXPECT_EQ(rows[1]->timeText->color, board.OtherPeopleColor);
+    EXPECT_EQ(board.fastestTimeEntries[0]->timeText->text, "00:12.50");
+    EXPECT_EQ(board.fastestTimeEntries[0]->timeText->color, board.SelfHighlightColor) << "no new time";
 }
 
 TEST_F(ChallengeBoardTest, AShareCarriesTheBestKnownAndTheStarKeepsTheLevelAmongTheFavourites) {

@@ -1,0 +1,196 @@
+#include "game/save/stat_reader.h"
+
+#include <bit>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/text.h"
+#include "game/frame/enum_names.h"
+#include "game/save/save_file_data.h"
+#include "game/save/sfr_outfit_select_logic.h"
+#include "game/save/stat.h"
+#include "game/save/stat_tracker.h"
+#include "game/save/unlock_info_library.h"
+
+namespace tarnwick {
+namespace {
+
+SaveFileData& ReadersSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+/// The statistic named for a selector, or "0" for a value outside its list.
+template <class Selector, std::size_t N>
+std::string CountNamed(Selector selector, const std::array<const char*, N>& names) {
+    const auto index = static_cast<std::size_t>(selector);
+    if (index >= N) return "0";
+    const auto* stat = ReadersSave().GetStat<StatCount>(names[index]);
+    return std::to_string(stat ? stat->count : 0);
+}
+
+template <class Array>
+auto ReaderEntry(const char* name, int index) {
+    const auto* stat = ReadersSave().GetStat<Array>(name);
+    using Value = std::decay_t<decltype(stat->At(0))>;
+    if (!stat || index < 0 || index >= static_cast<int>(stat->values.size())) return Value{};
+    return stat->At(index);
+}
+
+void ToggleEntry(const char* name, int index) {
+    auto* stat = ReadersSave().GetStat<StatBoolArray>(name);
+    if (stat && index >= 0 && index < static_cast<int>(stat->values.size())) stat->Set(index, !stat->At(index));
+}
+
+std::string YesNo(bool yes) { return yes ? "Y" : "N"; }
+
+/// How many outfits the animal can earn; none for an animal that the library does not list.
+int OutfitRecords(Animals animal) {
+    const auto library = UnlockInfoLibrary::Instance();
+    if (!library) return 0;
+    try {
+        return library->GetNumOutfitsForAnimal(animal);
+    } catch (const std::out_of_range&) {
+        return 0;
+    }
+}
+
+constexpr std::array kGamesPlayed{"GamesPlayed",
+                                  "OnlineGamesPlayed",
+                                  "PartyModeGamesPlayed",
+                                  "CreativeModeGamesPlayed",
+                                  "SandboxModeGamesPlayed",
+                                  "GamesSinceLastLevelUnlocked",
+                                  "GamesSinceLastCharacterLevelUnlocked"};
+constexpr std::array kDeaths{"TotalDeaths",          "DeathsByTrap",          "DeathsBySuicide",
+                             "DeathsByFalling",      "DeathsByHazard",        "DeathsBySpikeBall",
+                             "DeathsByBarbedWire",   "DeathsByArrow",         "DeathsByTennisBall",
+                             "DeathsBySpinningSaw",  "DeathsByLinearSaw",     "DeathsByPropeller",
+                             "DeathsByFlippingBlock", "DeathsByBlackHole",    "DeathsByHockeyPuck",
+                             "DeathsByPunchingPlant", "DeathsByPressureTriggerSpikes", "DeathsByWreckingBall"};
+constexpr std::array kPieces{"PiecesPlaced",       "PiecesDestroyed",     "TrapsPlaced",
+                             "TrapsDestroyed",     "PlatformsPlaced",     "PlatformsDestroyed",
+                             "MovingPlatformsPlaced", "MovingPlatformsDestroyed", "AttachmentsPlaced",
+                             "AttachmentsDestroyed", "BombsPlaced",       "SpecialPlaced",
+                             "SpecialDestroyed",   "ItemsPlaced",         "ItemsDestroyed",
+                             "PiecesGlued",        "LargeContraptionsMade"};
+constexpr std::array kActions{"Jumps", "WallJumps", "TimesTeleported", "SpringBounces"};
+constexpr std::array kDistances{"DistanceRun", "DistanceSlid"};
+constexpr std::array kPoints{"CoinsCollected",   "CoinsLost",        "CoinsStolen",        "ComebackPointsEarned",
+                             "SoloPointsEarned", "TrapPointsEarned", "PostmortemVictories"};
+
+}  // namespace
+
+// The base
+
+void StatReader::FindText() {
+    if (!TextField) TextField = GetComponent<Text>();
+}
+
+void StatReader::Start() {
+    FindText();
+    Reload();
+}
+
+void StatReader::Reload() {
+    if (TextField) TextField->text = getValue();
+}
+
+void StatReader::Update() {
+    if (hovered && Input::GetMouseButtonDown(kSecondary)) OnClick(kSecondary);
+}
+
+// Counters
+
+std::string StatReaderGamesPlayed::getValue() const { return CountNamed(StatToRead, kGamesPlayed); }
+
+void StatReaderGamesPlayed::OnClick(int button) {
+    const auto index = static_cast<std::size_t>(StatToRead);
+    if (index >= kGamesPlayed.size()) return;
+    if (button == kPrimary) ReadersSave().IncrementStat(kGamesPlayed[index]);
+    if (button == kSecondary) ReadersSave().DecrementStat(kGamesPlayed[index]);
+    Reload();
+}
+
+std::string StatReaderDeaths::getValue() const { return CountNamed(StatToRead, kDeaths); }
+
+std::string StatReaderPiecesPlaced::getValue() const { return CountNamed(StatToRead, kPieces); }
+
+std::string StatReaderPlayerActions::getValue() const {
+    const auto index = static_cast<std::size_t>(StatToTrack);
+    if (index < kActions.size()) return CountNamed(StatToTrack, kActions);
+    if (index >= kActions.size() + kDistances.size()) return "0";
+    const auto* stat = ReadersSave().GetStat<StatFloat>(kDistances[index - kActions.size()]);
+    // To the nearest whole number, halves to the even one.
+    return std::to_string(std::lrint(stat ? stat->value : 0.0f));
+}
+
+std::string StatReaderPoints::getValue() const { return CountNamed(StatToTrack, kPoints); }
+
+// Levels
+
+std::string StatReaderLevels::getValue() const {
+    const int level = static_cast<int>(Level);
+    switch (StatToTrack) {
+        case StatToTrackKind::Games: return std::to_string(ReaderEntry<StatCountArray>("LevelsPlayed", level));
+        case StatToTrackKind::Rounds: return std::to_string(ReaderEntry<StatCountArray>("TotalLevelRounds", level));
+        case StatToTrackKind::Time: {
+            const int seconds = static_cast<int>(ReaderEntry<StatFloatArray>("TotalLevelTime", level));
+            return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+        }
+        case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("LevelsUnlocked", level));
+    }
+    return "0";
+}
+
+void StatReaderLevels::OnClick(int button) {
+    Log::Info("CLICK");
+    const int level = static_cast<int>(Level);
+    if (StatToTrack == StatToTrackKind::Unlocked && button == kPrimary) ToggleEntry("LevelsUnlocked", level);
+    if (StatToTrack == StatToTrackKind::Games) {
+        if (button == kPrimary) ReadersSave().IncrementStat("LevelsPlayed", level);
+        if (button == kSecondary) ReadersSave().DecrementStat("LevelsPlayed", level);
+    }
+    Reload();
+}
+
+// Animals
+
+int StatReaderCharacter::CountOnes(int value) { return value > 0 ? std::popcount(static_cast<unsigned>(value)) : 0; }
+
+std::string StatReaderCharacter::getValue() const {
+    const int animal = static_cast<int>(Animal);
+    switch (StatToTrack) {
+        case StatToTrackKind::Wins: return std::to_string(ReaderEntry<StatCountArray>("CharacterWins", animal));
+        case StatToTrackKind::Goals: return std::to_string(ReaderEntry<StatCountArray>("CharacterSuccess", animal));
+        case StatToTrackKind::Deaths: return std::to_string(ReaderEntry<StatCountArray>("CharacterDeaths", animal));
+        case StatToTrackKind::Unlocked: return YesNo(ReaderEntry<StatBoolArray>("CharactersUnlocked", animal));
+        case StatToTrackKind::Outfits: {
+            const int total = OutfitRecords(Animal);
+            const int owned = std::min(CountOnes(ReaderEntry<StatCountArray>("OutfitsUnlocked", animal)), total);
+            return std::to_string(owned) + "/" + std::to_string(total);
+        }
+    }
+    return "0";
+}
+
+void StatReaderCharacter::OnClick(int button) {
+    if (button != kPrimary) return;
+    if (StatToTrack == StatToTrackKind::Outfits && SFROutfitSelectLogic::Instance) {
+        SFROutfitSelectLogic::Instance->Initialize(Animal, *this);
+    } else if (StatToTrack == StatToTrackKind::Unlocked) {
+        ToggleEntry("CharactersUnlocked", static_cast<int>(Animal));
+    }
+    Reload();
+}
+
+// The cheater's mark
+
+std::string StatReaderCheater::getValue() const { return YesNo(ReadersSave().IsCheater()); }
+
+void StatReaderCheater::OnClick(int button) {
+    if (button != kPrimary) return;
+    auto& cheater = ReadersSave().Stat<StatBool>("Cheater");
+    cheater.Set(!cheater.value);
+    Reload();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/save/stat_reader.h"
+
+namespace tarnwick {
+
+/// A guess at what the main save unlocks next, shown again every interval.
+class StatsNextUnlock : public StatReader {
+public:
+    /// Seconds of game time.
+    float UpdateInterval = 1;
+
+    std::string getValue() const override;
+
+protected:
+    void Start() override;
+
+private:
+    Routine Refresh();
+};
+
+}  // namespace tarnwick

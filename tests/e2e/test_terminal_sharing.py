@@ -1,0 +1,199 @@
+"""A level shared from the terminal of one machine, found by its code on another, put on a door of a room that the
+second machine owns and played there; both machines have the same client settings and their own accounts."""
+
+import os
+import re
+
+from harness import Scenario, main
+from online import Table
+from service import Service
+from terminal import (DOORS, DESK, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
+                      open_terminal, press, slot_text)
+from test_board_service import Boards
+from test_content_service import Player
+from test_hub import animal, reach_the_hub
+from test_online_match import big_snapshot
+
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+CODE = re.compile(r"^[CDFHJKMNPRTWX3479]{7}$")
+
+
+def shot(device, name):
+    if SHOTS:
+        device.shot(f"{SHOTS}/sharing-{name}.png")
+
+
+def pane_code(device):
+    found = [each["text"] for each in on_terminal(device) if each["path"].endswith("Info/Local/Code")]
+    return found[0] if found else ""
+
+
+class SharingScenario(Scenario):
+    def setUp(self):
+        self.service = Service()
+        self.addCleanup(self.service.close)
+
+    def share_from_the_terminal(self):
+        """Ann's machine, alone in its tree house, shares a level of its own; answers the code."""
+        data = local_levels(self.folder() / "ann", {"Sky crates.v": 6})
+        ann = self.device("--settings", self.service.settings_file, "--name", "Ann", data_dir=data)
+        reach_the_hub(ann)
+        open_terminal(ann)
+        press(ann, "This device")
+        ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the level on this device")
+        ann.click(entry(ann, "Sky crates"))
+        press(ann, "Share: get a code")
+        ann.wait_until(lambda: pane_code(ann) in ("Uploading the level...", "") or CODE.match(pane_code(ann)), "the upload")
+        shot(ann, "uploading")
+        code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
+        self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
+        self.assertFalse(on_terminal(ann, "Text", "Share: get a code"), "a shared level offers its code instead")
+        shot(ann, "shared")
+
+        # The shared lists find it: the newest, a search on part of its name, and the player's own.
+        ann.click(on_terminal(ann, "Back To List")[0])
+        press(ann, "Shared levels")
+        ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the newest levels")
+        shot(ann, "newest")
+        press(ann, "Search names")
+        ann.type("crat")
+        ann.press("Return")
+        ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the search's answer")
+        press(ann, "Newest")
+        press(ann, "My levels")
+        ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the player's own levels")
+        return code
+
+    def test_a_code_from_another_machine_plays_in_a_room_that_its_owner_fills(self):
+        code = self.share_from_the_terminal()
+        table = Table(self, self.service)
+        bob = table.player("Bob")
+        bob.create_room()
+        cy = table.player("Cy")
+        cy.open_rooms()
+        cy.join_from_list("Bob")
+        cy.wait_in_hub()
+        bob.choose("RACCOON")
+        cy.choose("SHEEP")
+        run = lambda frames: table.run(frames / 60)
+
+        def to_the_desk(player, animal):
+            player.walk(animal, SHAFT)
+            player.wait_until(lambda: player.animal(animal)["world"][1] < -2, "the fall into the cellar")
+            table.run(1)
+            player.walk(animal, DESK)
+            table.run(1)
+            player.device.press("Space")
+            table.run(1.5)
+
+        # A guest's terminal is locked.
+        to_the_desk(cy, "SHEEP")
+        cy.wait_until(lambda: on_terminal(cy.device), "the guest's terminal")
+        self.assertEqual([each["text"] for each in on_terminal(cy.device) if each["text"]],
+                         ["Only the room's owner works the computer."])
+        shot(cy.device, "locked")
+        cy.device.press("Escape")
+        table.run(1.5)
+
+        # The owner types a wrong code, and then the right one.
+        to_the_desk(bob, "RACCOON")
+        device = bob.device
+        press(device, "Codes")
+        press(device, "Type a level's code")
+        bob.type_by_keys("CCCCCCC")
+        device.press("Return")
+        bob.wait_until(lambda: on_terminal(device, "Text", "No level has that code"), "the wrong code's answer")
+        self.assertTrue([each for each in on_terminal(device) if each["path"].endswith("Tick/Text") and "✗" in each["text"]])
+        shot(device, "wrong-code")
+        device.send("clipboard", code)
+        press(device, "Paste")
+        bob.wait_until(lambda: entries(device) == ["Sky crates"], "the level of the code on the Recent page", seconds=30)
+        bob.wait_until(lambda: [each for each in on_terminal(device, "Thumbnail") if each["path"].endswith("Card/Thumbnail")],
+                       "its cover")
+        shot(device, "recent")
+
+        # Slot B puts it on the second door, which the guest sees too, with its picture and its author.
+        device.click(entry(device, "Sky crates"))
+        table.run(0.5)
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot B/Card/Name")))
+        bob.wait_until(lambda: slot_text(device, "B") == "Sky crates", "slot B to hold the level")
+        self.assertEqual(slot_text(device, "A"), "Empty")
+        shot(device, "slot")
+        slot = 1
+        for player in (bob, cy):
+            player.wait_until(lambda: door(player.device, slot)["name"] == "Sky crates", "the door on every machine")
+            self.assertEqual(door(player.device, slot)["code"], "by Ann")
+            player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
+
+        # Both climb up to the door: the vote plays the level, with its crates, on every machine.
+        device.press("Escape")
+        table.run(1.5)
+        for player, animal in ((bob, "RACCOON"), (cy, "SHEEP")):
+            climb_out(player.device, animal, walker=lambda x: player.walk(animal, x), run=run)
+            climb_to_deck(player.device, animal, walker=lambda x: player.walk(animal, x), run=run)
+        bob.walk("RACCOON", DOORS[slot] - 0.3)
+        cy.walk("SHEEP", DOORS[slot] + 0.3)
+        for player in (bob, cy):
+            player.wait_until(lambda: player.device.scene == "Farm", "the level", 60, real_time=True)
+        for player in (bob, cy):
+            crates = lambda: [each for each in player.device.send("pieces")["pieces"] if each["name"] == "Crate"]
+            player.wait_until(lambda: len(crates()) == 6, "the shared level's crates", 60, real_time=True)
+
+
+    def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        codes = [dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+                 for number in range(14)]
+        # Two of them have best runs on their boards.
+        boards = Boards(self.service, "dee01", "dee-token", "Dee")
+        self.assertEqual(boards.post("Time", codes[5], 12340)[0], 200)
+        self.assertEqual(boards.post("Time", codes[4], 45600)[0], 200)
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: len(entries(device)) == 6, "the first page of the newest")
+        self.assertEqual(entries(device), [f"Bridge {number:02}" for number in range(13, 7, -1)])
+
+        def indicator():
+            return next((each["text"] for each in on_terminal(device) if each["path"].endswith("Page/Text")), "")
+
+        def arrow(name):
+            return [each for each in on_terminal(device, "Face") if each["path"].endswith(f"Content/{name}/Face")]
+
+        self.assertEqual(indicator(), "1/3")
+        self.assertFalse(arrow("Prev"), "no way back from the first page")
+        shot(device, "page-1")
+        for page, first in ((2, "Bridge 07"), (3, "Bridge 01")):
+            device.click(arrow("Next")[0])
+            device.wait_until(lambda: indicator() == f"{page}/3" and entries(device)[:1] == [first], f"page {page}")
+        self.assertEqual(entries(device), ["Bridge 01", "Bridge 00"])
+        self.assertFalse(arrow("Next"), "no way on from the last page")
+        device.click(arrow("Prev")[0])
+        device.wait_until(lambda: indicator() == "2/3", "the page before")
+
+        # Play now fetches the level into door A, closes the book and sets the animal down at the door.
+        device.click(entry(device, "Bridge 05"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        self.assertEqual(indicator(), "9/14", "with a level shown the arrows step through levels")
+
+        def fastest():
+            rows = [each for each in on_terminal(device) if "Boards/Times" in each["path"] and each["text"]]
+            return [each["text"] for each in sorted(rows, key=lambda each: (each["screen"][1], each["screen"][0]))]
+
+        device.wait_until(lambda: "00:12.34" in fastest() and "Dee" in fastest(), "the level's own best run")
+        shot(device, "boards")
+        device.click(arrow("Next")[0])
+        device.wait_until(lambda: indicator() == "10/14" and "00:45.60" in fastest(), "the next level's board")
+        self.assertNotIn("00:12.34", fastest())
+        device.click(arrow("Prev")[0])
+        device.wait_until(lambda: indicator() == "9/14" and "00:12.34" in fastest(), "back to the level")
+        press(device, "Play now")
+        device.wait_until(lambda: not on_terminal(device), "the book to close", seconds=20)
+        self.assertEqual(door(device, 0)["name"], "Bridge 05")
+        x, y = animal(device, "RACCOON")["world"]
+        self.assertAlmostEqual(x, DOORS[0], delta=0.6)
+        self.assertGreater(y, 4.4, "up on the deck by the door")
+
+
+if __name__ == "__main__":
+    main()
