@@ -44,6 +44,8 @@ FakeRelayService::FakeRelayService(const LoopbackCertificate& certificate, Scrip
         response.status = answer.status;
         response.set_content(answer.body, answer.contentType);
     };
+    // One request a connection, so that stopping waits for no idle client.
+    server->set_keep_alive_max_count(1);
     server->Get(".*", handle);
     server->Post(".*", handle);
     port = server->bind_to_any_port("127.0.0.1");

@@ -8,6 +8,8 @@
 #include "game/services/available_region.h"
 #include "relay_fakes.h"
 #include "sdk/launch.h"
+#include "support/engine_input_fixture.h"
+#include "support/engine_sdl_events.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -276,6 +278,45 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
     regions.clear();
     const auto empty = RegionPinger::PingAllRegions();
     EXPECT_TRUE(empty.IsDone());
+}
+
+TEST_F(RelayServiceTest, APingThatFailsEndsTheRunAndOneThatWasRetriedCountsItsWait) {
+    // "localhost" is busy once, then answers; 127.0.0.2 never answers, and fails after its three attempts.
+    std::atomic<int> localCalls = 0;
+    FakeRelayService fake(certificate, [&](const FakeRelayService::Seen& seen) {
+        if (seen.host.starts_with("localhost") && localCalls++ == 0) return Answer{503, "text/plain", ""};
+        return Answer{200, "application/x-protobuf", ""};
+    });
+    MakeService(fake);
+    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    for (const char* host : {"127.0.0.2", "localhost"}) {
+        regions.push_back(std::make_shared<AvailableRegion>());
+        regions.back()->name = regions.back()->queryAddress = host;
+    }
+    const auto run = RegionPinger::PingAllRegions();
+    ASSERT_TRUE(Await(run, 0.05, 20));
+    EXPECT_EQ(Logged("Error pinging regions"), 1);
+    EXPECT_EQ(regions[0]->ping, -1);
+    ASSERT_EQ(GameSettings::GetInstance().SelectedRegion, regions[1]);
+    // The wait of a second after the busy answer counts into the first of three pings.
+    EXPECT_GE(regions[1]->ping, 333);
+}
+
+struct RegionKeyTest : WithInput<RelayServiceTest> {};
+
+TEST_F(RegionKeyTest, RListsTheStoreInADevelopmentBuild) {
+    FakeRelayService fake(certificate, [](const auto&) { return Answer{200, "application/xml", Listing({})}; });
+    MakeService(fake);
+    SettingsFile::SetText("relay.regions", "https://127.0.0.1:" + std::to_string(fake.port) + "/");
+    Spawn<ServiceTests>("Region test");
+    sdl_events::Key("R", true);
+    Play();
+    sdl_events::Key("R", false);
+    Play();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (fake.Requests().empty() && std::chrono::steady_clock::now() < end) Play();
+    ASSERT_EQ(fake.Requests().size(), 1u);
+    EXPECT_EQ(fake.Requests()[0].method, "GET");
 }
 
 }  // namespace
