@@ -195,9 +195,9 @@ TEST_F(RelayServiceTest, WithoutARegionOrAStoreCallsFailAtOnce) {
 }
 
 std::string Listing(const std::vector<std::string>& keys) {
-    std::string xml = R"(<?xml version="1.0"?><ListBucketResult xmlns="http://example.com/doc/2006-03-01/">)";
+    std::string xml = R"(<?xml version="1.0"?><Listing>)";
     for (const auto& key : keys) xml += "<Contents><Key>" + key + "</Key><Size>1</Size></Contents>";
-    return xml + "</ListBucketResult>";
+    return xml + "</Listing>";
 }
 
 TEST_F(RelayServiceTest, RegionsComeFromTheStoreInItsOrderAndAnErrorPageIsAnError) {
