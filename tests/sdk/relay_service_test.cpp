@@ -8,6 +8,7 @@
 #include "game/services/available_region.h"
 #include "relay_fakes.h"
 #include "sdk/launch.h"
+#include "sdk/relay/game-server.pb.h"
 #include "support/engine_input_fixture.h"
 #include "support/engine_sdl_events.h"
 #include "support/game_fixture.h"
@@ -70,6 +71,33 @@ struct RelayServiceTest : GameTest {
         return -1;
     }
 };
+
+// The relay service reads these bytes and names, so the schema's numbers, types and names must hold.
+TEST(RelayMessages, KeepTheNumbersAndNamesThatTheServiceReads) {
+    Relay::GetNextAvailableServerResponse server;
+    server.set_serverip("h");
+    server.set_serverport(300);
+    EXPECT_EQ(Wire(server), std::string("\x0a\x01h\x10\xac\x02", 6));
+    EXPECT_EQ(Detail::ToJson(server), R"({"serverIp":"h","serverPort":300})");
+    Relay::GetGameServerResponse same;
+    ASSERT_TRUE(same.ParseFromString(Wire(server)));
+    EXPECT_EQ(same.serverip(), "h");
+
+    Relay::RegisterGameRequest game;
+    game.set_gameid("g");
+    game.set_serverid("s");
+    EXPECT_EQ(Wire(game), std::string("\x0a\x01g\x12\x01s", 6));
+    EXPECT_EQ(Detail::ToJson(ServiceErrorOf(7)), R"({"errorCode":7})");
+
+    // Defaults go nowhere; a field that the schema does not name comes back as it came.
+    EXPECT_EQ(Wire(ServiceErrorOf(0)), "");
+    EXPECT_EQ(Detail::ToJson(ServiceErrorOf(0)), "{}");
+    Relay::ServiceError withMore;
+    const std::string bytes("\x08\x07\x18\x05", 4);
+    ASSERT_TRUE(withMore.ParseFromString(bytes));
+    EXPECT_EQ(withMore.errorcode(), 7);
+    EXPECT_EQ(Wire(withMore), bytes);
+}
 
 TEST_F(RelayServiceTest, RetriesWaitOneFiveAndTenSecondsOfGameTime) {
     FakeRelayService fake(certificate, [](const auto&) { return Answer{503, "text/plain", "busy"}; });
