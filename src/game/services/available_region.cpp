@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
 #include "game/frame/game_settings.h"
+#include "sdk/relay/relay_service.h"
 
 namespace tarnwick {
 namespace {
@@ -180,6 +181,7 @@ ServerConnectionData RelayConstants::Server() {
 }
 
 std::string RelayConstants::SERVER_ADDRESS() { return Server().ip; }
+std::string RelayConstants::CRYPTO_KEY() { return RelaySettings::CryptoKey(); }
 int RelayConstants::SERVER_PORT() { return Server().port; }
 
 Task<> RelayConstants::PopulateAvailableRegions() {

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "sdk/relay/relay_service.h"
+#include "sdk/relay/task.h"
 
 namespace tarnwick {
+
+struct ServerConnectionData;
+namespace TWKServices {
+class Service;
+}
 
 /// A region of the relay service, as its file in the region store describes it.
 class AvailableRegion {
@@ -56,7 +61,7 @@ public:
     static constexpr int TRANSPORT_ID = 1;
     static constexpr int MAX_MESSAGE_SIZE = 8192;
     /// The settings file's "relay.key", shared with the relay server.
-    static std::string CRYPTO_KEY() { return RelaySettings::CryptoKey(); }
+    static std::string CRYPTO_KEY();
 
     /// Fills the list from the store once; a filled list sends nothing.
     static Task<> PopulateAvailableRegions();
