@@ -1,6 +1,7 @@
 #include "sdk/relay/relay_client.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <thread>
@@ -157,6 +158,45 @@ TEST_F(RelayClientTest, WhatCannotGoOutFailsOnceWithoutReachingTheServer) {
         SettingsFile::SetText("relay.key", std::string(kKey));
     }
     EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(RelayClientTest, TheFramedClientSplitsFramesAndRunsAtMostItsLimitOfEvents) {
+    FakeRelayServer server(
+        [](const std::string* frame, int socket) {
+            // Echoes the first frame, then sends 150 more in one go.
+            std::string burst;
+            for (int i = 0; i < 150; ++i) {
+                const std::string text = "m" + std::to_string(i);
+                burst += std::string("\0\0\0", 3) + static_cast<char>(text.size()) + text;
+            }
+            FakeRelayServer::SendFrame(socket, frame ? *frame : "none");
+            ::send(socket, burst.data(), burst.size(), MSG_NOSIGNAL);
+        },
+        true);
+    FramedMessageClient client(16);
+    std::vector<std::string> messages;
+    int connected = 0;
+    client.onConnected = [&] { ++connected; };
+    client.onMessage = [&](std::string_view message) { messages.emplace_back(message); };
+    client.Connect("127.0.0.1", server.port);
+    EXPECT_FALSE(client.Send("early"));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!connected && std::chrono::steady_clock::now() < end) client.Tick(1);
+    EXPECT_FALSE(client.Send(""));
+    EXPECT_FALSE(client.Send(std::string(17, 'x')));
+    ASSERT_TRUE(client.Send(std::string(16, 'x')));
+    for (int i = 0; i < 200; ++i) {
+        client.Tick(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    client.Tick(RelayClient::kEventsPerFrame);
+    ASSERT_EQ(messages.size(), 100u);
+    EXPECT_EQ(messages[0], std::string(16, 'x'));
+    EXPECT_EQ(messages[1], "m0");
+    client.Tick(RelayClient::kEventsPerFrame);
+    ASSERT_EQ(messages.size(), 151u);
+    EXPECT_EQ(messages.back(), "m149");
+    EXPECT_TRUE(client.Connected());
 }
 
 TEST(IPMan, ListsThisMachinesAddressesAndResolvesNames) {
