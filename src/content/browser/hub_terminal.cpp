@@ -1,6 +1,7 @@
 #include "content/browser/hub_terminal.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "content/screens/chat.h"
 #include "content/screens/kit.h"
@@ -484,10 +485,13 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& filters = AddRect(content, "Filters", Box(kMainLeft, 70, 736, 100));
     terminal.mainFilterContainer = filters;
     GameObject& types = AddRect(filters, "Types", Box(208, 0, 282, 44));
-    for (const char* term : {"InLobby/PartyText", "InLobby/ChallengeModeButtonText", "UndergroundComputer/Filter/AnyType"}) {
-        const int i = types.ChildCount();
-        AddButton(types, term, Job::FeaturedModeToggle, Screen::FeaturedLevelTab, Box(94.0f * static_cast<float>(i), 0, 90, 44), term, Tone::Cream, true)
+    // "Challenge" is the long word of the three, and gets the room that it needs to stay legible.
+    float typeX = 0;
+    for (const auto& [term, width] : {std::pair{"InLobby/PartyText", 80.0f}, std::pair{"InLobby/ChallengeModeButtonText", 114.0f},
+                                      std::pair{"UndergroundComputer/Filter/AnyType", 80.0f}}) {
+        AddButton(types, term, Job::FeaturedModeToggle, Screen::FeaturedLevelTab, Box(typeX, 0, width, 44), term, Tone::Cream, true)
             .buttonText->fontSize = kit::kSmallText;
+        typeX += width + 4;
     }
     terminal.advancedSearchBox = AddFieldButton(filters, "Search", Job::FeaturedSearchField, Screen::FeaturedLevelTab,
                                                 Box(498, 0, 188, 44), "UndergroundComputer/SearchHint", 40);
