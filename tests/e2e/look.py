@@ -4,16 +4,31 @@ the art's style floor. Not a test: it plays the way through and writes the pictu
     python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...] [--match]     # FOLDER defaults to build/look; --match: the match alone
 """
 
+import json
 import sys
 from pathlib import Path
 
+from challenge import LocalChallenge, fall
 from harness import Device
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
+from terminal import open_terminal, press
 from test_hub import SIDEBAR, animal, at, present
 
 HUB = "RudiZerazEzadi"
 SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
 LANGUAGES = {"en": "English", "zh-CN": "Chinese (Simplified)"}
+TEXTS = Path(__file__).resolve().parents[2] / "assets/text"
+MENU_BOOK = "MainMenuBook(Clone)/Binding/Pages/"
+
+
+def translated(language, term):
+    """A term as the game shows it in `language`, for the controls that only their text tells apart."""
+    for code in (language, "en"):
+        for table in sorted((TEXTS / code).glob("*.json")):
+            found = json.loads(table.read_text()).get(term)
+            if found:
+                return found
+    raise KeyError(term)
 
 
 class Pictures:
@@ -75,8 +90,9 @@ def menu(device, pictures):
     at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal")
     device.run(0.6)
     pictures.take(device, "menu-tablet")
-    for key in ("Rules", "Stats", "Options", "Help"):
+    for key in ("Rules", "Stats", "Options", "Streaming", "Help"):
         tablet_page(device, pictures, "MainMenuHome", key, f"menu-{key.lower()}")
+    book(device, pictures)
     device.click(at(device, SIDEBAR + "MainMenuHome/Keys/PlayOnline"))
     device.run(1.5)
     pictures.take(device, "rooms")
@@ -87,6 +103,44 @@ def menu(device, pictures):
         device.run(1.5)
     device.click(at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal"))
     device.wait_for_scene(HUB, seconds=30)
+
+
+def book(device, pictures):
+    """The menu book's sheets of options, keys and statistics, reached through the tablet's way out, and back."""
+    device.click(at(device, SIDEBAR + "MainMenuHome/Keys/Quit"))
+    device.run(1.2)
+    device.click(at(device, "QuitScreen/Body/ToBook"))
+    device.run(1.5)
+    pictures.take(device, "book")
+    for path, name in (("Home/Face/Options", "book-options"), ("Options/Face/Keys", "book-keys")):
+        device.click(at(device, MENU_BOOK + path))
+        device.run(1)
+        pictures.take(device, name)
+    for path in ("Keys/Face/Back", "Options/Face/Back"):
+        device.click(at(device, MENU_BOOK + path))
+        device.run(1)
+    device.click(at(device, MENU_BOOK + "Home/Face/Statistics"))
+    device.run(1)
+    pictures.take(device, "book-statistics")
+    device.press("Backspace")
+    device.run(1)
+    device.click(at(device, MENU_BOOK + "Home/Face/Play"))
+    device.run(1.5)
+    if present(device, "QuitScreen/Body/Cancel"):
+        device.click(at(device, "QuitScreen/Body/Cancel"))
+        device.run(1.2)
+
+
+def terminal(device, pictures):
+    """The cellar's terminal and each of its tabs."""
+    open_terminal(device, "SHEEP", pick=False)
+    pictures.take(device, "terminal")
+    for tab in ("Codes", "Local", "Recent", "Favourites", "Shared"):
+        press(device, translated(pictures.language, f"UndergroundComputer/Tab/{tab}"))
+        device.run(1)
+        pictures.take(device, f"terminal-{tab.lower()}")
+    device.press("Backspace")
+    device.run(1.5)
 
 
 def hub(device, pictures):
@@ -112,6 +166,7 @@ def hub(device, pictures):
         tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
     device.press("Tab")
     device.run(1.5)
+    terminal(device, pictures)
 
 
 def walk(device, x):
@@ -176,6 +231,59 @@ def rooftops(pictures):
             device.close()
 
 
+def creative(pictures):
+    """The tablet's page for what players build. Its "This level" stays greyed until a saved level is played."""
+    owner = Owner()
+    try:
+        game = LocalMatch(owner, players=2, mode="CREATIVE", pieces=1)
+        device = game.device
+        device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        device.press("Escape")
+        device.run(1.5)
+        pictures.take(device, "creative-tablet")
+        tablet_page(device, pictures, "PauseHome", "SaveShare", "save-share")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def challenge(pictures):
+    """A run that falls, and the board after it."""
+    owner = Owner()
+    try:
+        game = LocalChallenge(owner, players=1)
+        game.device.send("language", LANGUAGES[pictures.language])
+        game.start_run()
+        game.device.run(1)
+        pictures.take(game.device, "challenge-run")
+        fall(game, game.bots[0])
+        game.wait_for_board(seconds=30)
+        game.device.run(1)
+        pictures.take(game.device, "challenge-board")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def blank_page(pictures):
+    """The blank page, in a party while its players build."""
+    owner = Owner()
+    try:
+        game = LocalMatch(owner, players=2, level="BlankLevel", target=50, only="Log", double_box="Off")
+        game.device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        game.device.run(1)
+        pictures.take(game.device, "blank-page-box")
+        for bot in game.bots:
+            bot.pick()
+        game.device.run(1.5)
+        pictures.take(game.device, "blank-page-placing")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
 def main():
     words = [word for word in sys.argv[1:] if word != "--match"]
     folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
@@ -187,6 +295,9 @@ def main():
                 hub(device, pictures)
         match(pictures)
         rooftops(pictures)
+        creative(pictures)
+        challenge(pictures)
+        blank_page(pictures)
         print(f"{pictures.count} screens in {language}, in {folder}")
 
 
