@@ -12,6 +12,7 @@
 #include "game/party/favourite_button.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/retry_button.h"
+#include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {
 namespace challenge_board {
@@ -220,6 +221,8 @@ void BuildChallengeScoreboard(GameObject& root) {
     AddWorldCanvas(canvas, {4000, 2000}, kPixelsPerUnit, sorting::kHaze, hud::kBoardOrder);
     Image& shade = AddImage(canvas, "Shade", {}, Placement::Fill(), kit::kPlum.WithAlpha(0));
     GameObject& slide = AddRect(canvas, "Slide", Placement::Centered({0, 0}, {kSheetWidth, kSheetHeight}));
+    // The sheet is wider than a 4:3 view shows at full size.
+    slide.AddComponent<AspectRatioScaler>();
     GameObject& sheet = kit::Panel(slide, "Sheet", Placement::Fill()).SceneObject();
     GameObject& ribbon = AddImage(sheet, "Title", "ui/kit#ribbon", Placement::At(align::kTop, {0, -8}, {380, 78})).SceneObject();
     kit::Label(ribbon, "Challenge/Board/Title", 40, Placement::Fill({34, 6, 34, 16}));

@@ -9,6 +9,7 @@
 #include "game/party/score_line.h"
 #include "game/party/score_piece.h"
 #include "game/party/scorecard_popup_message.h"
+#include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {
 namespace {
@@ -210,6 +211,8 @@ void BuildGraphScoreBoard(GameObject& root) {
     AddWorldCanvas(canvas, {4000, 2000}, 48, sorting::kHaze, hud::kBoardOrder);
     Image& shade = AddImage(canvas, "Shade", {}, Placement::Fill(), kit::kPlum.WithAlpha(0));
     GameObject& slide = AddRect(canvas, "Slide", Placement::Centered({0, 2000}, {0, 0}));
+    // The sheet is wider than a 4:3 view shows at full size.
+    slide.AddComponent<AspectRatioScaler>();
     auto& group = slide.AddComponent<CanvasGroup>();
     AddSheet(board, AddRect(slide, "Paper", Placement::Sized(0, 0)));
     AnimateBoard(board, slide, group, shade);
