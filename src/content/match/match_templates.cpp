@@ -32,12 +32,12 @@ Text& AddDebugText(GameObject& root) {
     return text;
 }
 
-/// How full the level is, at the top in the middle, where no other message of the building modes stands.
+/// How full the level is, at the top beside the middle: the placing clock and its dial take the middle itself.
 void AddFullnessMeter(GameObject& hud) {
     GameObject& meter = hud.AddChild("Fullness Meter");
     AddScreenCanvas(meter);
     auto& message = meter.AddComponent<FreeplayFullMessage>();
-    GameObject& holder = AddRect(meter, "Texts", Placement::At(align::kTop, {0, -52}, {420, 56}));
+    GameObject& holder = AddRect(meter, "Texts", Placement::At(align::kTop, {300, -36}, {420, 56}));
     message.textHolder = holder;
     message.messageText = kit::Outlined(kit::Label(holder, "FreePlay/LevelFullness", 30, Placement::Corner({0, 0.5f}, {0, 0}, {280, 48})));
     message.messageText->alignment = align::kRight;
