@@ -33,6 +33,8 @@ constexpr float kLineText = 19;
 constexpr float kLabelX = -2.35f;
 constexpr float kLabelWidth = 4.6f;
 constexpr float kControlX = 2.45f;
+// From a stepper's figure to the middle of its arrows: far enough that "1280 x 720" keeps clear of them.
+constexpr float kStepperReach = 1.3f;
 const Vec2 kToggleSize{2.9f, 0.7f};
 
 Placement SheetPlace(Vec2 middle, Vec2 size) {
@@ -127,18 +129,18 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "Windowed", "Options/Options/windowed", OptionJob::WindowedToggle, 3.3f);
 
     SheetText(face, "Options/Options/Resolution", {kLabelX, 4.1f}, {kLabelWidth, 0.6f});
-    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - 1.2f, 4.1f}, {0.6f, 0.6f}, "Book/StepDown");
+    AddOption(face, "ResolutionDown", OptionJob::ResolutionDown, {kControlX - kStepperReach, 4.1f}, {0.6f, 0.6f}, "Book/StepDown");
     AddFigure<PickableOptionButton>(face, "ResolutionText", {kControlX, 4.1f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::ResolutionText;
-    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + 1.2f, 4.1f}, {0.6f, 0.6f}, "Book/StepUp");
+    AddOption(face, "ResolutionUp", OptionJob::ResolutionUp, {kControlX + kStepperReach, 4.1f}, {0.6f, 0.6f}, "Book/StepUp");
     AddOption(face, "ResolutionApply", OptionJob::ResolutionApply, {kControlX, 4.85f}, kToggleSize, "Book/Apply");
 
     AddOptionLine(face, "VSync", "Options/Options/vsync", OptionJob::VSyncToggle, 5.65f);
     SheetText(face, "Options/Options/Quality", {kLabelX, 6.45f}, {kLabelWidth, 0.6f});
-    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - 1.2f, 6.45f}, {0.6f, 0.6f}, "Book/StepDown");
+    AddOption(face, "QualityDown", OptionJob::QualityDown, {kControlX - kStepperReach, 6.45f}, {0.6f, 0.6f}, "Book/StepDown");
     AddFigure<PickableOptionButton>(face, "QualityLabel", {kControlX, 6.45f}, {1.8f, 0.6f}, align::kCenter).job =
         OptionJob::QualityLabelCurrent;
-    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + 1.2f, 6.45f}, {0.6f, 0.6f}, "Book/StepUp");
+    AddOption(face, "QualityUp", OptionJob::QualityUp, {kControlX + kStepperReach, 6.45f}, {0.6f, 0.6f}, "Book/StepUp");
     AddOptionLine(face, "ShowVersion", "Options/Options/ShowVersion", OptionJob::ShowVersionToggle, 7.25f);
     AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
 
