@@ -5,6 +5,7 @@
 #include "content/animals/wardrobe.h"
 #include "content/book/book_templates.h"
 #include "content/browser/hub_terminal.h"
+#include "content/browser/user_info_popup.h"
 #include "content/cursors/cursor_content.h"
 #include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
@@ -58,6 +59,7 @@ void RegisterContent() {
     RegisterMainMenuScene();
     RegisterTabletPage();
     RegisterHubTerminal();
+    RegisterUserInfoPopup();
 }
 
 }  // namespace tarnwick

@@ -157,7 +157,9 @@ void UndergroundComputer::UpdateVisibility() {
     if (lockedNotice) lockedNotice->SetActive(!host);
     const bool browsing = host && screen == BuildScreenStates::FeaturedLevelTab;
     if (mainRowContainer) mainRowContainer->SetActive(browsing);
-    if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled);
+    const bool byPlayer = topPanelMode == FeaturedLevelTopPanelModes::PlayerLevels;
+    if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled && !byPlayer);
+    if (playerLevelsHeader) playerLevelsHeader->SetActive(browsing && !featuredQuickInfoEnabled && byPlayer);
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
 
     // Without a connection only this device's levels can be listed.
