@@ -249,6 +249,7 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case Prev: terminal->OnClickPrev(); break;
             case FeaturedShowMods: terminal->OnClickShowModsToggle(); break;
             case FeaturedPlayerLevelsBack: terminal->OnClickPlayerLevelsBack(); break;
+            case FeaturedShareAndroidButton: terminal->Share(); break;
             default: break;
         }
     }

@@ -171,6 +171,21 @@ public:
     Ref<GameObject> playerLevelsHeader;
     Ref<UGCNameTag> playerLevelsName;
 
+    // ---- underground_computer_share.cpp: a code that leaves the game ----
+
+    /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
+    void Share();
+    /// The forum post's text: copied, then the forum's thread for shared levels opens.
+    static std::string ForumPostText(const std::string& snapshotName, const std::string& code,
+                                     const std::string& imageURL);
+    static void ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
+                                          const std::string& imageURL);
+    /// The post page's address with the post's text; empty while no post page is set.
+    static std::string PostPageUrl(const std::string& snapshotName, const std::string& code, std::string imageURL);
+    static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
+                                           const std::string& imageURL);
+    static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
+
     // ---- underground_computer_pages.cpp ----
 
     const DisplaySlotDef* GetCurrentSlotPageDef() const;

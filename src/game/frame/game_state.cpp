@@ -1,4 +1,5 @@
 #include "game/frame/game_state.h"
+#include "sdk/outside_links.h"
 
 #include <fmt/chrono.h>
 
@@ -209,7 +210,7 @@ void GameState::CleanupBeforeQuit() {
 
 Routine GameState::OpenRedditUrlInASecond() {
     co_await Seconds(2);
-    OpenURLWrapper::Open(Translate("RedditLevelShareMegaThread"));
+    outside_links::kLevelShareThread.Open();
 }
 
 void GameState::ToggleDebugMode() {
