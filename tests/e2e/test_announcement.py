@@ -1,4 +1,5 @@
-"""The main menu's news card: it slides in once its picture has come, and stays away without one."""
+"""The main menu's news card and outside links: the card slides in once its picture and title are there, and a
+link key shows only while the settings name its page."""
 
 import http.server
 import json
@@ -95,6 +96,25 @@ class Announcement(Scenario):
             device.run(4)
             self.assertGreater(self.card_x(device), 1280, settings)
             device.quit()
+
+    def test_a_link_key_shows_only_for_a_page_that_is_set_and_opens_it(self):
+        device = self.menu({"links": {"forum": "https://forum.example/levels", "bugReportForm": "https://forms.example/bug?v="}})
+        open_tablet(device)
+        device.run(0.5)
+        names = ("Forum", "Social", "ChatInvite", "Shop", "Feedback", "BugReport")
+        keys = {}
+        for name in names:
+            for found in device.shown(name):
+                if "SidebarLayer/Links/" in found["path"]:
+                    keys[name] = found
+        self.assertEqual(sorted(keys), ["BugReport", "Forum"])
+        device.click(keys["Forum"])
+        device.click(keys["BugReport"])
+        device.run(0.5)
+        opened = device.send("desktop")["links"]
+        self.assertEqual(len(opened), 2, opened)
+        self.assertEqual(opened[0], "https://forum.example/levels")
+        self.assertTrue(opened[1].startswith("https://forms.example/bug?v=") and len(opened[1]) > 28, opened)
 
 
 if __name__ == "__main__":
