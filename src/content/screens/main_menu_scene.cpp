@@ -2,6 +2,7 @@
 
 #include "content/cameras/ui_camera.h"
 #include "content/screens/kit.h"
+#include "content/screens/main_menu_announcement.h"
 #include "content/screens/main_menu_backdrop.h"
 #include "content/screens/player_icon.h"
 #include "content/screens/tablet_kit.h"
@@ -134,6 +135,7 @@ void BuildMainMenu() {
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;
     AddPlayPrompt(menu);
+    book.Annoucement = AddMainMenuAnnouncement();
     GameObject& card = GameObject::Create("PlayerCard");
     AddScreenCanvas(card, 10);
     AddPlayerIconPanel(card, menu);
