@@ -1,7 +1,7 @@
-"""The manor, the falls and the pyramid played to a winner by two to four players on one machine and by two in a room with
-a dedicated host, along routes that the players build; with the bridge, the windmill and the fair, a bare run from the start
-reaches no goal in the first round while meteors fall and lava rises, the level's set pieces raise nothing, and every
-sound that it posts is heard."""
+"""The manor, the falls and the pyramid played to a winner by two to four players on one machine and by two in a room
+with a dedicated host, along routes that the players build, and each with an outfit box at one of its spots; with the
+bridge, the windmill and the fair, a bare run from the start reaches no goal in the first round while meteors fall and
+lava rises, the level's set pieces raise nothing, and every sound that it posts is heard."""
 
 import json
 from pathlib import Path
@@ -154,7 +154,8 @@ class RoadLevelsScenario(Scenario):
                     bot.pick()
                 match.wait_for_run(seconds=60)
                 lava = match.device.one("DoomsdayLava")["world"]
-                match.wait_until(lambda: match.device.one("DoomsdayLava")["world"] != lava, "the lava to rise", seconds=8)
+                rose = lambda: match.device.one("DoomsdayLava")["world"] != lava
+                match.wait_until(rose, "the lava to rise", seconds=8)
                 self.assertTrue(match.device.find("DoomsdayMeteor"), "no meteor fell")
                 for bot in match.bots:
                     bot.hold("right")
