@@ -23,17 +23,6 @@ class Raced(LocalChallenge):
         self.devices = [device]
         self.bots = [Bot(self, device, 1)]
 
-    def start_run(self, bot=None):
-        """As a player does when the level takes a moment after its reload: presses again until the run starts."""
-        self.wait_for_ready(seconds=40)
-        for _ in range(10):
-            self.bots[0].press("jump")
-            for _ in range(20):
-                if self.state()["running"]:
-                    return
-                self.step(3)
-        self.device.fail("the run never started")
-
 
 def hop_for_the_coin(match, bot):
     """From the start, a hop to the right through the coin, and back to where the run sets off from."""

@@ -70,5 +70,63 @@ class ChallengeRoomScenario(Scenario):
         self.assertEqual(boards[1]["record"], "New group best!")
 
 
+    def test_alone_in_a_room_a_run_a_fall_and_a_quick_retry(self):
+        match = OnlineChallenge(self, clients=1, idle_time=0)
+        guest = match.clients[0]
+        one = match.bots[0]
+        state = lambda: match.state(guest)
+        match.wait_until(lambda: state()["ready"] and not state()["running"], "the ready message", seconds=60)
+        # Held at the start: walking does nothing, and the clock has not begun.
+        start = one.me()["at"]
+        one.hold("right")
+        match.run(1)
+        one.let_go()
+        self.assertFalse(state()["running"])
+        self.assertAlmostEqual(one.me()["at"][0], start[0], delta=0.05)
+
+        one.press("jump")
+        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.run(1)
+        self.assertAlmostEqual(seconds(state()["clock"]), 1, delta=0.15)
+        run_farm(match, one)
+        self.assertTrue(one.me()["success"], "the flag")
+        finish = state()["time"]
+        match.wait_until(lambda: match.board(guest)["showing"], "the board", seconds=10)
+        match.run(4)
+        board = match.board(guest)
+        self.assertAlmostEqual(seconds(board["result"]), finish, delta=0.05)
+        self.assertEqual(board["best"], board["result"])
+        shot(guest, "challenge_room_alone")
+
+        # Retry: a fresh attempt, once a second's rest is over.
+        match.press_on_board("Retry", guest)
+        match.wait_until(lambda: not match.board(guest)["showing"], "the board to go")
+        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=5)
+        self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {2})
+        self.assertEqual((state()["time"], one.me()["success"]), (0, False))
+
+        # A fall: a failed run, with no best time of its own.
+        one.press("jump")
+        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        fall(match, one)
+        match.wait_until(lambda: match.board(guest)["showing"], "the board", seconds=10)
+        match.run(3)
+        self.assertEqual(match.board(guest)["best"], board["best"])
+        self.assertGreater(seconds(match.board(guest)["result"]), 0)
+
+        # Holding Back in the next run starts another at once, with no board.
+        match.press_on_board("Retry", guest)
+        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
+        one.press("jump")
+        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.run(0.5)
+        guest.send("key", "B", "down")
+        match.wait_until(lambda: state()["phase"] == "PLACE", "the quick retry", seconds=6)
+        guest.send("key", "B", "up")
+        self.assertFalse(match.board(guest)["showing"])
+        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
+        self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {4})
+        self.assertFalse(match.board(guest)["showing"])
+
 if __name__ == "__main__":
     main()
