@@ -10,7 +10,7 @@ from test_board_service import Boards
 from test_challenge import shot
 
 SAVE, LEVEL = test_save_share.SAVE, test_save_share.LEVEL
-OWN_COLOUR = ("228A80FF", "D08A00FF")  # the own row, and the own row of a run that set the level's record
+OWN_COLOUR, NEW_BEST_COLOUR = "228A80FF", "EE7299FF"  # the own row, and the own row of a run that bettered it
 # Above the home pasture, out of reach of a runner; a hop on the way takes it.
 COIN = (14, 11)
 
@@ -100,15 +100,22 @@ class ChallengeCoinsScenario(Scenario):
 
     def test_a_coin_taken_puts_the_level_on_its_coins_board_and_a_run_past_it_changes_nothing(self):
         race, code = self.build_and_share()
+        # Somebody raced it before: slower, with more coins. The boards list by rank, whatever the ids.
+        rival = Boards(self.service, "00000000", "rival-token", "Rival")
+        self.assertEqual(rival.post("Time", code, 60000)[0], 200)
+        self.assertEqual(rival.post("Point", code, 3)[0], 200)
 
         first = self.attempt(race, coin=True)
         self.assertEqual(first["coin_counter"], "1")
         self.assertTrue(first["lists"])
         self.assertTrue(first["coins_list"])
-        best = first["coins"][0]
-        self.assertEqual(best["rank"], "1.")
-        self.assertIn(best["colour"], OWN_COLOUR)
-        self.assertEqual(self.kept_coins(code), {self.user_id: 1})
+        self.assertEqual([(row["time"], row["names"]) for row in first["coins"][:3]],
+                         [("3 coins", "Rival"), ("1 coin", first["times"][0]["names"]), ("--:--.--", "---")])
+        best = first["coins"][1]
+        self.assertEqual(best["rank"], "2.")
+        self.assertEqual(best["colour"], NEW_BEST_COLOUR)
+        self.assertEqual([row["time"] for row in first["times"][:2]], [first["result"], "01:00.00"])
+        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 3})
         shot(self.device, "challenge_coins")
 
         race.press_on_board("Retry")
@@ -116,8 +123,8 @@ class ChallengeCoinsScenario(Scenario):
         second = self.attempt(race, coin=False)
         self.assertEqual(second["coin_counter"], "0")
         self.assertTrue(second["coins_list"])
-        self.assertEqual(second["coins"][0], {**best, "colour": second["coins"][0]["colour"]})
-        self.assertEqual(self.kept_coins(code), {self.user_id: 1})
+        self.assertEqual(second["coins"][1], {**best, "colour": OWN_COLOUR})
+        self.assertEqual(self.kept_coins(code), {self.user_id: 1, "00000000": 3})
 
 
 if __name__ == "__main__":
