@@ -16,6 +16,8 @@ class ChallengeRoomScenario(Scenario):
         one, two = match.bots
         match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the ready message", seconds=60)
         two.press("jump")
+        match.wait_until(lambda: all(match.state(d)["counting"] and not match.state(d)["running"] for d in match.clients),
+                         "one countdown on both", seconds=5)
         match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
         match.run(1.5)
         times = [match.state(device)["time"] for device in match.devices]
@@ -68,6 +70,27 @@ class ChallengeRoomScenario(Scenario):
         self.assertEqual([r["colour"] for r in boards[1]["times"][:2]], [OTHERS_COLOUR, NEW_BEST_COLOUR])
         self.assertEqual(boards[0]["record"], "Level record: fastest ever!")
         self.assertEqual(boards[1]["record"], "New group best!")
+        self.assertTrue(all(board["average"] for board in boards))
+
+        # Next attempt: the first falls, which posts nothing, and the second betters its own time.
+        owner = match.session.devices[state(match.host)["owner"] - 1]
+        match.press_on_board("Retry", owner)
+        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt", seconds=10)
+        one.press("jump")
+        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
+        fall(match, one)
+        match.run(1)
+        run_farm(match, two)
+        match.wait_until(lambda: all(match.board(d)["showing"] and not match.board(d)["spinner"] for d in match.clients),
+                         "the boards' answers", seconds=20)
+        match.run(4)
+        again = [match.board(device) for device in match.clients]
+        faster = again[1]["best"]
+        self.assertLess(seconds(faster), seconds(second["time"]))
+        # The first machine fetched without posting, perhaps before the second's post arrived.
+        self.assertEqual(again[0]["times"][0]["time"], first["time"])
+        self.assertEqual([row["time"] for row in again[1]["times"][:3]], [first["time"], faster, "--:--.--"])
+        self.assertEqual([r["colour"] for r in again[1]["times"][:2]], [OTHERS_COLOUR, NEW_BEST_COLOUR])
 
 
     def test_alone_in_a_room_a_run_a_fall_and_a_quick_retry(self):
