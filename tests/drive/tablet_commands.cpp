@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/blocks/placeable.h"
 #include "game/match/point_block_type.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
@@ -106,6 +107,19 @@ const Command blocks("rule-blocks", [](Arguments& args, Json&) {
     if (action == "minus") list.OnClickEverythingMinus();
     if (action == "off") list.OnClickFilterNone();
     if (action == "on") list.OnClickFilterAll();
+});
+
+/// `rule-block NAME STEP`: one block's frequency, as its card's keys set it; the change goes to everybody.
+const Command block("rule-block", [](Arguments& args, Json&) {
+    const std::string name = args.Word();
+    const int step = args.Int();
+    for (const auto& card : Rules().tabletBlockList->tabletBlocks) {
+        if (!card || !card->block || card->block->Name != name) continue;
+        card->SetProbability(step, true);
+        card->SendPendingChange();
+        return;
+    }
+    throw std::runtime_error("no card for " + name);
 });
 
 /// What the modifiers make of the game now, in the numbers that the game itself reads.

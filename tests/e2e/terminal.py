@@ -15,7 +15,7 @@ import test_hub
 from test_hub import animal
 from test_online_match import big_snapshot
 
-SHAFT, DESK = -24, -15.8
+SHAFT, DESK = -24.6, -15.8
 SCREEN = "SecondComputerScreen/"
 
 
@@ -145,11 +145,15 @@ def climb_out(device, name, walker=None, run=None):
 
 
 def climb_to_deck(device, name, pad=None, walker=None, run=None):
-    """From the floor onto the right step, and from it onto the deck of the custom doors."""
+    """From the floor onto the right step, and from it onto the deck of the custom doors. A hop that misses, as a
+    player's may, is tried again from where the animal stands."""
     walker = walker or (lambda x: test_hub.HubScenario.walk(Walker(), device, name, x, pad))
-    walker(STEP_RIGHT)
-    hop_left(device, 18, pad, run)
-    walker(DECK_EDGE)
-    hop_left(device, 18, pad, run)
-    if animal(device, name)["world"][1] < 4.4:
-        raise AssertionError(f"{name} did not reach the deck: {animal(device, name)['world']}")
+    settle = run or device.step
+    for _ in range(6):
+        height = animal(device, name)["world"][1]
+        if height >= 4.4:
+            return
+        walker(STEP_RIGHT if height < 2 else DECK_EDGE)
+        settle(20)
+        hop_left(device, 18, pad, run)
+    raise AssertionError(f"{name} did not reach the deck: {animal(device, name)['world']}")

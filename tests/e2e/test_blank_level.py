@@ -2,10 +2,12 @@
 book decorates it with every background, tune and sound round about, and what was built plays from a custom slot."""
 
 import test_hub
-from building import Mouse, pieces, play
+from building import Mouse, play
 from harness import Scenario, main
-from match import Bot
+from match import OnlineMatch
 from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
+from terminal import entries, entry, on_terminal, open_terminal, press, slot_text
+from terminal import door as custom_door
 from treehouse import on_screen, shot
 
 PAGE_DOOR = -13.7
@@ -91,6 +93,15 @@ def choose_mode(device, mode):
     device.run(2)
 
 
+def own_pieces(device):
+    """The page's own pieces, by name: where each is."""
+    return {each["name"]: each for each in device.send("pieces")["pieces"] if each["set"]}
+
+
+def door_a(device):
+    return custom_door(device, 0)
+
+
 def door(device):
     return next(each for each in device.send("hub")["doors"] if each["level"] == "BLANKLEVEL")
 
@@ -101,7 +112,7 @@ class BlankLevelScenario(Scenario):
         match.step(40)
         # The sheet before the last, which plays the level.
         for turn in [1] * 14 + [-1]:
-            match.device.send("wheel", turn)
+            bot.device.send("wheel", turn)
             match.step(20)
 
     def move(self, hands, here, there):
@@ -110,7 +121,7 @@ class BlankLevelScenario(Scenario):
         yield from hands.place()
 
     def press(self, match, bot, word):
-        bot.point_at(match.device.point(word))
+        bot.point_at(bot.device.point(word))
         match.step(6)
         bot.accept()
         match.step(12)
@@ -149,11 +160,11 @@ class BlankLevelScenario(Scenario):
 
         # The start, the flag and a wall are the page's own pieces, and each goes where it is put.
         hands = Mouse(device)
-        own = {each["name"]: each for each in pieces(device).values()}
+        own = own_pieces(device)
         moves = {"StartPlank": (12, 9), "GoalBlock": (28, 11), "RightWall": (34, 10)}
         for name, there in moves.items():
             play(device, self.move(hands, own[name]["at"], there))
-        moved = {each["name"]: each["at"] for each in pieces(device).values()}
+        moved = {name: each["at"] for name, each in own_pieces(device).items()}
         for name, there in moves.items():
             # Within the cell that the grip snaps to.
             self.assertLessEqual(max(abs(a - b) for a, b in zip(moved[name], there)), 1, (name, moved[name]))
@@ -186,19 +197,45 @@ class BlankLevelScenario(Scenario):
         bot.press_key("R")
         match.step(40)
 
-        # What was built is kept for slot A.
-        device.send("slot-keep", 0, "Castle Run")
+        # What was built is saved on this machine from the tablet, and goes on door A from the terminal.
         device.press("Escape")
         device.run(1.5)
-        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")[0])
+        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/SaveShare")[0])
+        device.run(0.8)
+        device.click(on_screen(device, "SaveAndShareScreen/Body/Name/Field")[0])
+        device.run(0.5)
+        device.type("Castle Run")
+        device.press("Return")
+        device.run(0.5)
+        device.click(on_screen(device, "SaveAndShareScreen/Body/LevelType/Keys/Versus")[0])
+        device.run(0.6)
+        device.click(on_screen(device, "SaveAndShareScreen/Body/SaveRow/Save")[0])
+        device.run(1)
+        device.wait_until(lambda: list((device.data_dir / "snapshots").glob("Castle Run*.snapshot")), "the saved file")
+        # Back to the tablet's first page, and from there to the tree house.
+        quit_key = lambda: on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")
+        for _ in range(4):
+            if quit_key():
+                break
+            device.press("Escape")
+            device.run(1.2)
+        device.click(quit_key()[0])
         device.run(1.2)
         device.click(on_screen(device, "QuitScreen/Body/BackToTreehouse")[0])
         device.wait_for_scene(HUB, seconds=40)
         device.run(3)
+        open_terminal(device, pick=False)
+        press(device, "This device")
+        device.wait_until(lambda: "Castle Run" in entries(device), "the saved level in the terminal's list")
+        device.click(entry(device, "Castle Run"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Rename"), "its pane")
+        press(device, "Empty")
+        device.wait_until(lambda: slot_text(device, "A") == "Castle Run", "door A to hold the level")
+        device.press("Escape")
+        device.run(1.5)
 
-        # Slot A holds it now; a friend on a pad joins, and the two vote for it in a party.
-        slot = lambda: next(each for each in device.find("Name") if each["path"].endswith("Custom Portal 0/Name"))
-        device.wait_until(lambda: slot()["text"] == "Castle Run", "the level in slot A", seconds=10)
+        # A friend on a pad joins, and the two vote for door A in a party.
+        self.assertEqual(door_a(device)["name"], "Castle Run")
         device.send("pad", 0, "attach")
         device.step(5)
         device.press_pad(0, "a")
@@ -221,7 +258,7 @@ class BlankLevelScenario(Scenario):
         party.wait_for_phase("PLACE", seconds=60)
         self.assertEqual(party.state()["mode"], "PARTY")
         self.assertEqual(self.background(device), "Background Castle in the Hills(Clone)")
-        again = {each["name"]: each["at"] for each in pieces(device).values()}
+        again = {name: each["at"] for name, each in own_pieces(device).items()}
         for name in moves:
             self.assertEqual(again[name], moved[name], name)
         shot(device, "blank_level_party")
@@ -231,6 +268,63 @@ class BlankLevelScenario(Scenario):
             each.place(there)
         party.wait_for_run()
         shot(device, "blank_level_party_run")
+
+
+    def test_in_a_room_with_a_dedicated_host_every_machine_sees_the_page_built_and_decorated_alike(self):
+        match = OnlineMatch(self, clients=2, dedicated=True, level="BlankLevel", mode="FREEPLAY")
+        owner = match.session.host.send("session")["owner"]
+        one, two = sorted(match.bots, key=lambda bot: bot.number != owner)
+        match.wait_for_phase("PLACE", seconds=40)
+        device = one.device
+        device.send("key", "M", "down")
+        match.run(2)
+        device.send("key", "M", "up")
+
+        # The owner moves the start and a wall, and every machine has them where they were put.
+        hands = Mouse(device)
+        own = own_pieces(device)
+        for name, there in {"StartPlank": (12, 9), "RightWall": (36, 10)}.items():
+            play(match.session, self.move(hands, own[name]["at"], there))
+        match.run(1)
+        where = lambda each: {name: piece["at"] for name, piece in own_pieces(each).items()}
+        built = where(device)
+        self.assertFalse(hands.hand["piece"], "both went down")
+        for name in ("StartPlank", "RightWall"):
+            self.assertNotEqual(built[name], own[name]["at"], name)
+        for each in match.devices:
+            self.assertEqual(where(each), built)
+
+        # A background, a tune and the sounds round about, chosen in one book, are everybody's.
+        self.open_the_decorations(match, one)
+        self.press(match, one, "Background 15")
+        for _ in range(3):
+            self.press(match, one, "Music")
+        self.press(match, one, "Ambience")
+        match.run(1)
+        for each in match.devices:
+            self.assertEqual(self.background(each), "Background Castle in the Hills(Clone)")
+        music, ambience = device.one("Music")["text"], device.one("Ambience")["text"]
+        self.assertEqual((music, ambience), ("Tumbledown Bridge", "Overgrown Temple"))
+        for each in (one.device, two.device):
+            self.assertTrue({"bridge", "jungle"} <= self.music_and_ambience(each), each.send("sounds")["loops"])
+        self.assertEqual([each.send("sounds")["silent"] for each in match.devices], [[], [], []])
+        one.press_key("R")
+        match.step(40)
+        shot(device, "blank_level_room")
+
+        # The owner plays it as a party: every machine has the page as it was built and decorated.
+        one.press_key("R")
+        match.step(40)
+        for _ in range(14):
+            device.send("wheel", 1)
+            match.step(20)
+        self.press(match, one, "PlayButton")
+        match.wait_until(lambda: device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+        match.wait_for_phase("PLACE", seconds=60)
+        for each in match.devices:
+            self.assertEqual(match.state(each)["mode"], "PARTY")
+            self.assertEqual(self.background(each), "Background Castle in the Hills(Clone)")
+            self.assertEqual(where(each), built)
 
 
 if __name__ == "__main__":

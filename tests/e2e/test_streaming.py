@@ -132,6 +132,27 @@ class StreamingScenario(Scenario):
         self.assertIsNone(votes_shown(device))
         self.assertEqual(set(ann.names(CHANNEL)), {"ann", "bob", "cid"})
 
+    def test_an_item_switched_off_loses_its_votes_and_a_preset_clears_them_all(self):
+        device = self.streamer()
+        device.wait_until(lambda: mark(device) == "Joined", "the tick beside the channel", seconds=15)
+        ann, bob = (self.viewer(nick) for nick in ("ann", "bob"))
+        match = LocalMatch(self, players=2, device=device, box="Standard", double_box="Off", place_time=10,
+                           run_time=20)
+        match.wait_for_phase("PLACE")
+        for bot in match.bots:
+            bot.pick()
+        match.wait_until(lambda: match.state()["running"], "the first run", seconds=40)
+        ann.say(CHANNEL, "saw")
+        bob.say(CHANNEL, "bomb")
+        match.wait_until(lambda: votes_shown(device) == {"saw": 1, "bomb": 1}, "two rows of one vote", seconds=10)
+        device.send("rule-block", "SpinningSaw", 0)
+        match.wait_until(lambda: votes_shown(device) == {"bomb": 1}, "the saw's vote gone", seconds=10)
+        ann.say(CHANNEL, "saw")  # an item that is off takes no vote
+        match.run(1)
+        self.assertEqual(votes_shown(device), {"bomb": 1})
+        device.send("rule-preset", 1)
+        match.wait_until(lambda: votes_shown(device) == {}, "no votes after a preset", seconds=10)
+
     def test_a_wrong_server_password_waits_at_joining_without_harm(self):
         device = self.streamer(password="wrong")
         device.run(4)

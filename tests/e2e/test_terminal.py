@@ -86,6 +86,15 @@ class TerminalScenario(Scenario):
         self.select(device, "Low road")
         press(device, "Empty")  # door B
         device.wait_until(lambda: slot_text(device, "B") == "Low road", "slot B to hold the level")
+        # A name that another type of level has is taken.
+        press(device, "Rename")
+        for _ in range(len("Low road")):
+            device.press("Backspace", frames=1)
+        device.type("Sky crates")
+        device.press("Return")
+        device.wait_until(lambda: device.shown("Text", "That name is taken"), "the taken name's notice")
+        self.assertTrue((data / "snapshots" / "Low road.snapshot").exists())
+        self.assertFalse((data / "snapshots" / "Sky crates.snapshot").exists())
         press(device, "Rename")
         for _ in range(len("Low road")):
             device.press("Backspace", frames=1)

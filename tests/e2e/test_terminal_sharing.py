@@ -163,6 +163,14 @@ class SharingScenario(Scenario):
         self.assertEqual(indicator(), "1/3")
         self.assertFalse(arrow("Prev"), "no way back from the first page")
         shot(device, "page-1")
+
+        # A cursor that rests on a level shows its tip: its name, its maker, its type and its counts.
+        device.hover(entry(device, "Bridge 12"), frames=20)
+        tip = lambda: {each["text"] for each in on_terminal(device) if "/Tips/" in each["path"] and each["text"]}
+        device.wait_until(lambda: {"Bridge 12", "Dee01", "Party", "Likes", "Favourites", "0"} <= tip(), "the tip")
+        shot(device, "tip")
+        device.hover((640, 700), frames=10)
+        device.wait_until(lambda: not tip(), "the tip to go")
         for page, first in ((2, "Bridge 07"), (3, "Bridge 01")):
             device.click(arrow("Next")[0])
             device.wait_until(lambda: indicator() == f"{page}/3" and entries(device)[:1] == [first], f"page {page}")
@@ -193,6 +201,25 @@ class SharingScenario(Scenario):
         x, y = animal(device, "RACCOON")["world"]
         self.assertAlmostEqual(x, DOORS[0], delta=0.6)
         self.assertGreater(y, 4.4, "up on the deck by the door")
+
+    def test_a_level_that_cannot_be_fetched_leaves_its_slot_empty_and_nothing_loading(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        dee.share("Lost bridge", level=big_snapshot(2).encode())
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Lost bridge"], "the shared level")
+        device.click(entry(device, "Lost bridge"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        self.service.close()
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot A/Card/Name")))
+        device.wait_until(lambda: device.shown("Text", "The level could not be fetched"), "the failure's notice", seconds=60)
+        device.run(0.5)
+        self.assertEqual(slot_text(device, "A"), "Empty")
+        self.assertEqual(door(device, 0)["name"], "")
+        spinners = [each for each in device.find("Spinner") if each["path"].endswith("Content/Spinner") and each["active"]]
+        self.assertFalse(spinners, "nothing is left loading")
+        self.assertTrue(on_terminal(device, "Text", "Play now"), "the book stays open on the level")
 
 
 if __name__ == "__main__":

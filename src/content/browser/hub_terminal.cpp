@@ -28,6 +28,7 @@
 #include "game/hub/game_rule_prop.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/tablet/dropdown_menu.h"
+#include "game/tablet/tip_info_line.h"
 
 namespace tarnwick {
 namespace {
@@ -231,7 +232,10 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     return entry;
 }
 
-UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid) {
+/// Where an entry's tip goes: the entry, and the tip's top left corner in the content's pixels.
+using TipPlaces = std::vector<std::pair<Ref<SnapshotEntry>, Vec2>>;
+
+UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid, TipPlaces& tips) {
     UndergroundComputer::DisplaySlotDef def;
     GameObject& container = AddRect(parent, grid ? "Grid" : "List", Box(0, 104, 730, 420));
     def.slotContainer = container;
@@ -239,9 +243,35 @@ UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid) 
         const Placement where = grid ? Box(6 + 242.0f * static_cast<float>(i % 3), 4 + 176.0f * static_cast<float>(i / 3), 232, 168)
                                      : Box(4, 4 + 60.0f * static_cast<float>(i), 720, 52);
         GameObject& slot = AddRect(container, fmt::format("Slot {}", i), where);
-        AddEntryWidget(slot, "Entry", grid);
+        SnapshotEntry& entry = AddEntryWidget(slot, "Entry", grid);
+        // Beside its card, towards the middle of the screen.
+        if (grid) {
+            constexpr float kBeside[] = {242, -46, 196};
+            const float x = kMainLeft + kBeside[i % 3];
+            tips.emplace_back(entry, Vec2{x, 70 + 104 + 4 + 176.0f * static_cast<float>(i / 3) + 20});
+        }
     }
     return def;
+}
+
+void AddEntryTip(GameObject& layer, SnapshotEntry& entry, Vec2 corner, int number) {
+    GameObject& tip = AddRect(layer, fmt::format("Tip {}", number), Box(corner.x, corner.y, 290, 150));
+    kit::Card(tip, "Back", Placement::Fill());
+    entry.tipLevelNameText = Left(kit::Value(tip, "Name", kit::kBodyText, Box(12, 8, 266, 30)));
+    GameObject& author = AddRect(tip, "Author Line", Box(12, 38, 266, 22));
+    entry.tipNameTagLine = author;
+    entry.tipNameTag = AddAuthor(author, Box(0, 0, 266, 22), kit::kSmallText);
+    for (int line = 0; line < 4; ++line) {
+        GameObject& row = AddRect(tip, fmt::format("Line {}", line), Box(12, 62 + 21.0f * static_cast<float>(line), 266, 21));
+        auto& info = row.AddComponent<TipInfoLine>();
+        info.keyText = Left(kit::Value(row, "Key", kit::kSmallText, Box(0, 0, 150, 21)));
+        info.keyText->color = kit::kMuted;
+        info.valueText = Left(kit::Value(row, "Value", kit::kSmallText, Box(150, 0, 116, 21)));
+        entry.tipInfoLines.emplace_back(info);
+    }
+    const auto button = entry.GetComponent<PickableBuildButton>();
+    button->tipContainer = tip;
+    button->onShowTip.Connect(entry, [&entry](bool show) { entry.OnShowTip(show); });
 }
 
 // Slot buttons
@@ -353,8 +383,20 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
-    AddButton(root, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(356, 392, 175, 50), "UndergroundComputer/CopyCode");
-    AddButton(root, "Play Now", Job::FeaturedPlayNow, Screen::FeaturedLevelTab, Box(541, 392, 175, 50), "UndergroundComputer/PlayNow", Tone::Teal);
+    // Beside the code, wherever the layout shows it.
+    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
+        AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
+                  "UndergroundComputer/CopyCode");
+    }
+
+    // The mode that playing at once switches the tree house to, suggested by the level's type.
+    AddIconButton(root, "Previous Mode", Job::FeaturedPrevMode, Screen::FeaturedLevelTab, {356, 396}, "left", 42);
+    PickableBuildButton& mode = AddNotice(root, "Mode", Job::FeaturedQuickPlayModeIndicator, Screen::FeaturedLevelTab,
+                                          Box(400, 396, 126, 42), "", kit::kSmallText);
+    mode.buttonText->color = kit::kPlum;
+    AddIconButton(root, "Next Mode", Job::FeaturedNextMode, Screen::FeaturedLevelTab, {528, 396}, "right", 42);
+    AddButton(root, "Play Now", Job::FeaturedPlayNowSuggested, Screen::FeaturedLevelTab, Box(580, 392, 136, 50),
+              "UndergroundComputer/PlayNow", Tone::Teal);
 
     // Back to the list, as the back key does.
     GameObject& back = AddRect(root, "Back To List", Box(-18, -18, 44, 44));
@@ -422,8 +464,9 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& lists = AddRect(content, "Lists", Box(kMainLeft, 70, 736, 500));
     UndergroundComputer::DisplaySlotPageDef page;
     page.screen = Screen::FeaturedLevelTab;
-    page.grid = AddEntryGrid(lists, true);
-    page.list = AddEntryGrid(lists, false);
+    TipPlaces tips;
+    page.grid = AddEntryGrid(lists, true, tips);
+    page.list = AddEntryGrid(lists, false, tips);
     terminal.displaySlotDefs.push_back(page);
     AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 240, 700, 40), "UndergroundComputer/EmptyPage");
     terminal.mainRowContainer = lists;
@@ -476,6 +519,10 @@ void BuildHubTerminal(GameObject& root) {
          {"UndergroundComputer/Tab/Local", With(&FeaturedSpecialFilter::type, SpecialFilterType::Local)},
          {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
          {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
+
+    // The entries' tips, over everything
+    GameObject& tipLayer = AddRect(content, "Tips", Placement::Fill());
+    for (std::size_t i = 0; i < tips.size(); ++i) AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));

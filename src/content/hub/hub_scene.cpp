@@ -137,7 +137,7 @@ std::vector<Vec2> Box(const Rect& area) {
 /// The sheets of the distance, whose pictures each mode recolours.
 struct HubBackdrop {
     Ref<ShapeRenderer> veil;  // the tint that the evening and the night cast over the distance
-    Ref<GameObject> sky, sun, clouds, stars, farWoods, nearWoods;
+    Ref<GameObject> sun, clouds, stars, farWoods, nearWoods;
 };
 
 std::vector<Vec2> StarPoints(float size) {
@@ -171,7 +171,6 @@ HubBackdrop AddBackdrop() {
     HubBackdrop parts;
     BackdropLayer sky(backdrop, "Sky", 0.05f);
     sky.Sky({{0, Color::Hex(0xffd9b0)}, {0.4f, Color::Hex(0xf7c6c9)}, {1, Color::Hex(0x8d8fd0)}}, -6, 14);
-    parts.sky = sky.object;
     parts.stars = AddStars(sky.object);
     sky.Sun({6, 2.5f}, 2.2f, Color::Hex(0xfff1c9));
     parts.sun = sky.object.FindChild("Sun");
@@ -256,23 +255,19 @@ RaceDecor AddRaceDecor(GameObject& parent) {
     // Pennants on a line that sags under the deck of the custom slots.
     GameObject& bunting = parent.AddChild("Race Bunting");
     constexpr float kFrom = -7.3f, kTo = 7.3f, kTop = 4.0f, kSag = 0.55f;
-    const auto sagAt = [&](float x) {
-        const float share = (x - kFrom) / (kTo - kFrom);
-        return kTop - kSag * 4 * share * (1 - share);
-    };
-    for (int i = 0; i <= 18; ++i) {
-        const float x = Lerp(kFrom, kTo, static_cast<float>(i) / 18);
-        const float y = sagAt(x);
-        if (i < 18) {
-            const float right = Lerp(kFrom, kTo, static_cast<float>(i + 1) / 18);
-            const Color fill = i % 2 == 0 ? Color::Hex(0xffffff) : Color::Hex(0xd9d2e6);
-            Outlined(AddShape(bunting, {{x + 0.08f, y}, {right - 0.08f, sagAt(right)}, {(x + right) / 2, y - 0.6f}},
-                              fill, sorting::kBackground1, 3));
-        }
-    }
+    constexpr int kPennants = 18;
     std::vector<Vec2> cord;
-    for (int i = 0; i <= 18; ++i) cord.push_back({Lerp(kFrom, kTo, static_cast<float>(i) / 18), sagAt(Lerp(kFrom, kTo, static_cast<float>(i) / 18))});
-    for (int i = 18; i >= 0; --i) cord.push_back(cord[static_cast<std::size_t>(i)] + Vec2(0, 0.05f));
+    for (int i = 0; i <= kPennants; ++i) {
+        const float share = static_cast<float>(i) / kPennants;
+        cord.emplace_back(Lerp(kFrom, kTo, share), kTop - kSag * 4 * share * (1 - share));
+    }
+    for (int i = 0; i < kPennants; ++i) {
+        const Vec2 left = cord[static_cast<std::size_t>(i)], right = cord[static_cast<std::size_t>(i) + 1];
+        const Color fill = i % 2 == 0 ? Color::Hex(0xffffff) : Color::Hex(0xd9d2e6);
+        Outlined(AddShape(bunting, {left + Vec2(0.08f, 0), right - Vec2(0.08f, 0), (left + right) / 2.0f - Vec2(0, 0.6f)},
+                          fill, sorting::kBackground1, 3));
+    }
+    for (int i = kPennants; i >= 0; --i) cord.push_back(cord[static_cast<std::size_t>(i)] + Vec2(0, 0.05f));
     AddShape(bunting, cord, Color::Hex(0x33263f), sorting::kBackground1, 2);
     decor.bunting = bunting;
 

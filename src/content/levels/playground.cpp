@@ -27,7 +27,7 @@
 #include "game/character/collision_tag.h"
 #include "game/frame/layers.h"
 
-// Past the goal the test level keeps a yard of the moving set pieces of levels that have no home of their own, each
+// The test level's yard keeps, past the goal, the moving set pieces of levels that have no home of their own, each
 // standing where a test can ride it.
 namespace tarnwick {
 namespace {
@@ -335,10 +335,12 @@ void RegisterPlayground() {
     Templates::Register("IceDrops", BuildIceDrops);
     Templates::Register("Vat", BuildVat);
     Templates::Register("SurfPool", BuildSurfPool);
-    Scenes::Register(kPlaygroundScene, [] {
-        AddMeadowAtEvening();
-        AddMatchToScene(BuildLevelFromMap(kPlaygroundScene));
-    });
+    for (const char* scene : {kPlaygroundScene, kPlaygroundYardScene}) {
+        Scenes::Register(scene, [scene] {
+            AddMeadowAtEvening();
+            AddMatchToScene(BuildLevelFromMap(scene));
+        });
+    }
 }
 
 }  // namespace tarnwick

@@ -49,10 +49,13 @@ public:
     CURL* Handle() const { return easy.get(); }
 
     HttpResponse Finish(CURLcode result) {
-        if (result != CURLE_OK) return {0, {}, curl_easy_strerror(result), result == CURLE_OPERATION_TIMEDOUT};
+        if (result != CURLE_OK) return {0, {}, {}, curl_easy_strerror(result), result == CURLE_OPERATION_TIMEDOUT};
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        return {static_cast<int>(status), std::move(answer), status < 400 ? "" : "HTTP " + std::to_string(status)};
+        const char* contentType = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &contentType);
+        return {static_cast<int>(status), std::move(answer), contentType ? contentType : "",
+                status < 400 ? "" : "HTTP " + std::to_string(status)};
     }
 
 private:

@@ -28,6 +28,7 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;  // 0 when no whole answer came
     std::string body;
+    std::string contentType;  // the answer's "Content-Type", as it came
     std::string error;  // empty on success; otherwise the transport's reason, or "HTTP 404"
     bool timedOut = false;
 

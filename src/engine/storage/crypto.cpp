@@ -5,7 +5,10 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <fmt/core.h>
+
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/storage/encoding.h"
@@ -62,3 +65,73 @@ std::string NewGuid(bool hyphens) {
 }
 
 }  // namespace tarnwick::Crypto
+
+namespace tarnwick {
+namespace {
+
+void CheckCipherArguments(ByteView data, ByteView key) {
+    if (data.empty()) throw std::invalid_argument("data cannot be empty");
+    if (key.size() != CryptoEngine::AES_KEY_SIZE) {
+        throw std::invalid_argument(fmt::format("{0} must be length of {1}", "key", CryptoEngine::AES_KEY_SIZE));
+    }
+}
+
+/// Runs the whole input through a 256-bit CBC cipher with PKCS#7 padding.
+Bytes RunCipher(bool encrypt, ByteView input, ByteView key, ByteView iv) {
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    Bytes output(input.size() + CryptoEngine::kBlockSize);
+    int written = 0;
+    int last = 0;
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1 ||
+        EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) {
+        throw std::runtime_error(encrypt ? "The message could not be encrypted" : "The message could not be decrypted");
+    }
+    output.resize(static_cast<std::size_t>(written + last));
+    return output;
+}
+
+}  // namespace
+
+Bytes CryptoEngine::AesEncrypt(ByteView data, ByteView key) {
+    CheckCipherArguments(data, key);
+    Bytes message = Crypto::RandomBytes(kBlockSize);
+    const Bytes cipherText = RunCipher(true, data, key, message);
+    message.insert(message.end(), cipherText.begin(), cipherText.end());
+    return message;
+}
+
+Bytes CryptoEngine::AesDecrypt(ByteView data, ByteView key) {
+    CheckCipherArguments(data, key);
+    if (data.size() <= kBlockSize) throw std::invalid_argument("The message holds no cipher text");
+    return RunCipher(false, data.subspan(kBlockSize), key, data.first(kBlockSize));
+}
+
+std::string CryptoEngine::AesEncrypt(std::string_view text, ByteView key) {
+    return ToBase64(AesEncrypt(AsBytes(text), key));
+}
+
+std::string CryptoEngine::AesDecrypt(std::string_view base64, ByteView key) {
+    const std::optional<Bytes> message = FromBase64(base64);
+    if (!message) throw std::invalid_argument("The message is not Base64");
+    return std::string(AsText(AesDecrypt(*message, key)));
+}
+
+std::optional<std::string> CryptoEngine::AesEncrypt(std::string_view text, std::string_view keyText) {
+    try {
+        return AesEncrypt(text, AsBytes(keyText));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> CryptoEngine::AesDecrypt(std::string_view base64, std::string_view keyText) {
+    try {
+        return AesDecrypt(base64, AsBytes(keyText));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/storage/bytes.h"
 
 /// Digests, and randomness that is fit for secrets and ignores the game's seed.
@@ -23,3 +25,24 @@ std::string RandomToken(std::size_t byteCount = 16);
 std::string NewGuid(bool hyphens = true);
 
 }  // namespace tarnwick::Crypto
+
+namespace tarnwick {
+
+/// AES-256 in CBC mode with PKCS#7 padding. A message is a fresh random IV followed by its cipher text; the text forms
+/// carry that in Base64. The byte forms throw std::invalid_argument on empty data or a key that is not 32 bytes (and
+/// std::runtime_error when the cipher refuses the input); the forms with a key text give nothing on any failure.
+class CryptoEngine {
+public:
+    static constexpr std::size_t AES_KEY_SIZE = 32;
+    static constexpr std::size_t kBlockSize = 16;
+
+    static std::optional<std::string> AesEncrypt(std::string_view text, std::string_view keyText);
+    static std::string AesEncrypt(std::string_view text, ByteView key);
+    static Bytes AesEncrypt(ByteView data, ByteView key);
+
+    static std::optional<std::string> AesDecrypt(std::string_view base64, std::string_view keyText);
+    static std::string AesDecrypt(std::string_view base64, ByteView key);
+    static Bytes AesDecrypt(ByteView data, ByteView key);
+};
+
+}  // namespace tarnwick

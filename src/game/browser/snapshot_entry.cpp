@@ -6,8 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/cursors/pickable_button.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/gf_log.h"
+#include "game/tablet/tip_info_line.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 
@@ -39,7 +41,58 @@ void SnapshotEntry::Awake() {
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
 }
 
+void SnapshotEntry::ClearTip() {
+    tipInitialized = false;
+    tipLinesUsed = 0;
+    for (const auto& line : tipInfoLines) {
+        if (line) line->SceneObject().SetActive(false);
+    }
+}
+
+void SnapshotEntry::AddTipInfoLine(const std::string& key, const std::string& value) {
+    if (tipLinesUsed >= tipInfoLines.size() || !tipInfoLines[tipLinesUsed]) return;
+    const Ref<TipInfoLine> line = tipInfoLines[tipLinesUsed++];
+    line->SceneObject().SetActive(true);
+    if (line->keyText) line->keyText->text = key;
+    if (line->valueText) line->valueText->text = value;
+}
+
+void SnapshotEntry::OnShowTip(bool show) {
+    const FeaturedLevelData& level = featuredLevelData;
+    const bool online = !level.isLocal && !level.code.empty();
+    if (show && !tipInitialized) {
+        ClearTip();
+        tipInitialized = true;
+        if (tipLevelNameText) tipLevelNameText->text = level.name;
+        if (level.levelType != LevelTypes::Any) {
+            AddTipInfoLine(Translate("UndergroundComputer/Type"),
+                           Translate(level.levelType == LevelTypes::Versus ? "InLobby/PartyText"
+                                                                            : "InLobby/ChallengeModeButtonText"));
+        }
+        if (tipNameTag) {
+            if (online) {
+                tipNameTag->Initialize(level, false);
+            } else {
+                tipNameTag->Clear();
+            }
+        }
+        if (online) {
+            if (const auto days = DaysSince(level.updateTime)) {
+                AddTipInfoLine(Translate("UndergroundComputer/Stats/Published"),
+                               *days < 1 ? Translate("今天") : std::to_string(*days) + Translate("天前"));
+            }
+            AddTipInfoLine(Translate("收藏数"), std::to_string(std::max(0, level.faveCount)));
+            AddTipInfoLine(Translate("点赞数"), std::to_string(std::max(0, level.rating)));
+        }
+    }
+    if (tipNameTagLine) tipNameTagLine->SetActive(show && online);
+    // Out of sight it is switched off, so that the book's opening, which lights every graphic of its page, skips it.
+    if (const auto button = GetComponent<PickableButton>(); button && button->tipContainer)
+        button->tipContainer->SetActive(show);
+}
+
 void SnapshotEntry::Initialize(const FeaturedLevelData& data, bool showPublishedMark) {
+    ClearTip();
     if (!colorsKept) {
         colorsKept = true;
         if (levelNameText) nameColor = levelNameText->color;
@@ -133,6 +186,8 @@ Routine SnapshotEntry::FadeInImage(float time) {
 
 void SnapshotEntry::OnDisable() {
     if (thumbnailImage) thumbnailImage->SetAlpha(1);
+    // A page that goes away takes its tip along, though no cursor left the entry.
+    if (const auto button = GetComponent<PickableButton>()) button->ShowTip(false);
 }
 
 void SnapshotEntry::ReleaseThumbnail() {

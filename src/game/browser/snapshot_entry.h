@@ -14,6 +14,7 @@ class CanvasGroup;
 class Image;
 class SpriteRenderer;
 class Text;
+class TipInfoLine;
 class UGCNameTag;
 
 /// One level on a page of the terminal: its name, its code or the local marker, its picture fading in, the favourite
@@ -33,6 +34,11 @@ public:
     Ref<Text> infoLine1, infoLine2;
     Ref<UGCNameTag> nameTag1, nameTag2;
     Ref<CanvasGroup> canvasGroup;
+    // The tip that shows while a cursor rests on the entry: the name, who made it, and a few lines of key and value.
+    Ref<Text> tipLevelNameText;
+    Ref<GameObject> tipNameTagLine;
+    Ref<UGCNameTag> tipNameTag;
+    std::vector<Ref<TipInfoLine>> tipInfoLines;
 
     FeaturedLevelData featuredLevelData;
     int indexOnCurrentPage = -1;
@@ -51,6 +57,10 @@ public:
     /// Gives the picture back to the cache and hides it.
     void ReleaseThumbnail();
     void PopulateInfoLine(Text* line, UGCNameTag* tag, SortingFilter::InfoLineTypes type) const;
+    /// The carrying button's tip action.
+    void OnShowTip(bool show);
+    void AddTipInfoLine(const std::string& key, const std::string& value);
+    void ClearTip();
 
 private:
     void Awake() override;
@@ -59,6 +69,8 @@ private:
     void OnThumbnailFound(const std::string& hash, LevelThumbnailCache::Picture picture);
     Routine FadeInImage(float time);
 
+    bool tipInitialized = false;
+    std::size_t tipLinesUsed = 0;
     std::string internalName;
     std::string code;
     bool local = false;

@@ -192,6 +192,8 @@ void UndergroundComputer::ClearFeaturedLevelPage() {
                 if (!slot) continue;
                 for (const auto& entry : slot->GetComponentsInChildren<SnapshotEntry>(Search::IncludeInactive)) {
                     entry->ReleaseThumbnail();
+                    entry->ClearTip();
+                    if (const auto button = entry->GetComponent<PickableBuildButton>()) button->ShowTip(false);
                     entry->indexOnCurrentPage = -1;
                 }
                 slot->SetActive(false);

@@ -25,6 +25,7 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/user_message_manager.h"
+#include "game/services/available_region.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/startup/analytic_event.h"
 #include "game/startup/word_filter.h"
@@ -83,6 +84,7 @@ void GameState::SetUp() {
         root.AddComponent<GroupDebugPrint>();
     }
     onScreenLog = root.AddComponent<OnScreenLog>();
+    AddRelayServices(root);
     controlTips = std::make_shared<ControlTipData>();
 
     mobilePhoneController = root.AddChild("Mobile").AddComponent<MobilePhoneController>();

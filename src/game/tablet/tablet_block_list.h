@@ -44,13 +44,14 @@ public:
     void OnItemFilterRefreshed();
     void Refresh();
     void SetSelected(bool selected);
+    /// Changes are gathered for a moment before they are sent; this sends one that waits at once.
+    void SendPendingChange();
 
 private:
     void Update() override;
     /// A change that waits to be sent goes now, or it would be lost.
     void OnDisable() override { SendPendingChange(); }
     void OnProbStepChanged(bool sendNetwork);
-    void SendPendingChange();
 
     bool shouldSendFrequencyMessage = false;
     /// Unscaled seconds since the first change that is not sent yet.

@@ -1,3 +1,4 @@
+#include "content/levels/playground.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -22,7 +23,7 @@ namespace {
 class YardPieces : public RiderTest {
 public:
     void SetUp() override {
-        EnterPlayground();
+        EnterPlayground(kPlaygroundYardScene);
         for (const auto& piece : GameObject::FindAllOfType<Placeable>()) {
             if (piece->isSetPiece) piece->Place(0);
         }

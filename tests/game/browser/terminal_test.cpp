@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/game_state.h"
 #include "game/input/touch_pannel.h"
 #include "support/hosted_fixture.h"
 
@@ -109,6 +110,29 @@ TEST_F(TerminalTest, AListAsksTheServiceForWhatItsFilterNarrowsBy) {
     EXPECT_EQ(search.owner, "ann01");
     EXPECT_EQ(search.nameText, "sky");
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
+}
+
+TEST(TerminalQuickPlay, TheModesCycleBothWaysAndHotSeatOnlyBuilds) {
+    using enum GameMode;
+    const std::pair<GameMode, GameMode> forwards[] = {{FREEPLAY, PARTY}, {PARTY, CREATIVE}, {CREATIVE, CHALLENGE},
+                                                      {CHALLENGE, FREEPLAY}};
+    for (const auto& [from, to] : forwards) {
+        UndergroundComputer::quickPlayMode = from;
+        UndergroundComputer::NextQuickPlayMode();
+        EXPECT_EQ(UndergroundComputer::quickPlayMode, to);
+        UndergroundComputer::PrevQuickPlayMode();
+        EXPECT_EQ(UndergroundComputer::quickPlayMode, from);
+    }
+    GameState::GetInstance().UsingHotSeat = true;
+    UndergroundComputer::quickPlayMode = PARTY;
+    UndergroundComputer::SuggestQuickPlayMode(CHALLENGE);
+    EXPECT_EQ(UndergroundComputer::quickPlayMode, CREATIVE);
+    UndergroundComputer::NextQuickPlayMode();
+    EXPECT_EQ(UndergroundComputer::quickPlayMode, CREATIVE);
+    GameState::GetInstance().UsingHotSeat = false;
+    UndergroundComputer::SuggestQuickPlayMode(CHALLENGE);
+    EXPECT_EQ(UndergroundComputer::quickPlayMode, CHALLENGE);
+    UndergroundComputer::quickPlayMode = FREEPLAY;
 }
 
 }  // namespace

@@ -1,0 +1,290 @@
+"""The service's figures under load: `scripts/bench` runs this on the release build.
+
+    python3 bench/services.py BIN_FOLDER OUTPUT.json [LEVELS ENTRIES SECONDS]
+
+It fills a fresh data folder through the service's own routes (LEVELS shared levels, each with its file, a cover and a
+version, and ENTRIES board entries), then puts 200 clients at once on loopback onto a name search, and then onto a board
+fetch and a time post. The clients are spread over processes, so that one interpreter's lock does not set the pace.
+The figures are merged into OUTPUT.json beside the game's own.
+"""
+
+import base64
+import hashlib
+import http.client
+import json
+import multiprocessing
+import os
+import random
+import sys
+import threading
+import time
+import urllib.parse
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
+os.environ.setdefault("TARNWICK_BIN", sys.argv[1] if len(sys.argv) > 1 else "")
+
+from service import Service  # noqa: E402
+from test_content_service import png  # noqa: E402
+
+BUDGETS = {
+    "upload_per_s": (50, "shared levels made a second, each with its file, cover and version", "at least"),
+    "service_rss_mb": (100, "the service's peak memory, holding all of it and under the loads below", "at most"),
+    "search_p99_ms": (50, "a name search, 200 clients at once", "at most"),
+    "board_p99_ms": (20, "a board fetch or a time post, 200 clients at once", "at most"),
+}
+WORDS = ["farm", "windy", "tower", "river", "sunny", "ghost", "tricky", "bridge", "coaster", "lava", "pyramid", "roof",
+         "hop", "dash", "spiral", "maze", "night", "frozen", "castle", "jungle"]
+PROCESSES = 8
+CLIENTS = 200
+DAY_MS = 24 * 60 * 60 * 1000
+
+
+def level_file(name):
+    """A small level in the saved form, a few kilobytes like a player's own."""
+    blocks = "".join(f'<block sceneID="{i}" blockID="{4 + i % 9}" x="{i * 1.5:.1f}" y="{i % 7}.0"/>' for i in range(60))
+    return (f'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1" name="{name}">'
+            f'{blocks}</scene>').encode()
+
+
+class Client:
+    """One connection's worth of HTTP: the service closes each connection after its answer."""
+
+    def __init__(self, address):
+        parts = urllib.parse.urlsplit(address)
+        self.host, self.port = parts.hostname, parts.port
+
+    def call(self, method, path, body=None, headers=None):
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=60)
+        try:
+            headers = dict(headers or {})
+            if body is not None and not isinstance(body, bytes):
+                body = json.dumps(body).encode()
+                headers["Content-Type"] = "application/json"
+            elif body is not None:
+                headers["Content-Type"] = "application/octet-stream"
+            connection.request(method, path, body, headers)
+            answer = connection.getresponse()
+            data = answer.read()
+            return answer.status, json.loads(data or "null")
+        finally:
+            connection.close()
+
+
+def content_path(settings, tail):
+    return urllib.parse.urlsplit(settings["content"]["address"]).path + tail
+
+
+def board_path(settings, function, query):
+    return urllib.parse.urlsplit(settings["boards"]["address"]).path + function + "?" + urllib.parse.urlencode(query)
+
+
+def sign_in(client, settings, user_id):
+    status, answer = client.call("POST", content_path(settings, "/sessions"), {"userId": user_id, "token": "t" + user_id},
+                                 {"Authorization": "Basic " + settings["content"]["auth"]})
+    assert status == 200, answer
+    return {"Authorization": "Bearer " + answer["session"]}
+
+
+def upload(client, settings, bearer, name, cover):
+    """Every step of sharing one level, as the game takes them."""
+    status, item = client.call("POST", content_path(settings, "/items"), {"name": name, "author": "Bench"}, bearer)
+    assert status == 200, item
+    code = item["id"]
+    query = "?" + urllib.parse.urlencode({"path": name})
+    status, answer = client.call("PUT", content_path(settings, f"/items/{code}/file{query}"), level_file(name), bearer)
+    assert status == 200, answer
+    status, answer = client.call("POST", content_path(settings, f"/items/{code}/pictures{query}"), cover, bearer)
+    assert status == 200, answer
+    properties = {"GameMode": "1", "Modifier": "False", "isPublished": "true"}
+    status, answer = client.call("PATCH", content_path(settings, f"/items/{code}"),
+                                 {"cover": answer["link"], "properties": properties}, bearer)
+    assert status == 200, answer
+    status, answer = client.call("POST", content_path(settings, f"/items/{code}/versions"), {"version": "1.0.0"}, bearer)
+    assert status == 200, answer
+
+
+def board_credential(user_id):
+    return {"Authorization": "Basic " + base64.b64encode(f"{user_id}:t{user_id}".encode()).decode()}
+
+
+def signed(settings, query, *values):
+    query["Sign"] = hashlib.md5(("".join(values) + settings["boards"]["sign"]).encode()).hexdigest()
+    return query
+
+
+def post_time(client, settings, user_id, map_id, score):
+    member, stamp, score = f"{user_id}_Runner", str(int(time.time() * 1000)), str(score)
+    query = signed(settings, {"LbType": "Time", "MapId": map_id, "Score": score, "Member": member, "Timestamp": stamp},
+                   "Time", map_id, score, member, stamp)
+    return client.call("GET", board_path(settings, "PruvLbR", query), headers=board_credential(user_id))
+
+
+def fetch_boards(client, settings, user_id, map_id):
+    member, stamp = f"{user_id}_Runner", str(int(time.time() * 1000))
+    query = signed(settings, {"MapId": map_id, "Member": member, "Timestamp": stamp}, map_id, member, stamp)
+    return client.call("GET", board_path(settings, "PruvLbG", query))
+
+
+def in_threads(count, work):
+    """Runs work(0) ... work(count - 1) at once; the first failure is raised once all have ended."""
+    errors = []
+
+    def guarded(index):
+        try:
+            work(index)
+        except Exception as error:  # noqa: BLE001 - handed to the caller
+            errors.append(error)
+
+    threads = [threading.Thread(target=guarded, args=(index,)) for index in range(count)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if errors:
+        raise RuntimeError(f"{len(errors)} of {count} clients failed, the first with: {errors[0]!r}")
+
+
+def fill_levels(job):
+    """One process's share of the levels: a player to each thread, each sharing its levels in turn."""
+    address, settings, first, count, threads = job
+    client, cover = Client(address), png(64, 36)
+
+    def player(index):
+        bearer = sign_in(client, settings, f"maker{first}x{index}")
+        rng = random.Random(first + index)
+        for number in range(first + index, first + count, threads):
+            upload(client, settings, bearer, f"{rng.choice(WORDS).title()} {rng.choice(WORDS)} {number}", cover)
+
+    in_threads(threads, player)
+
+
+def fill_boards(job):
+    """One process's share of the board entries: each player posts one time on each of a run of levels."""
+    address, settings, players, levels = job
+    client = Client(address)
+
+    def player(index):
+        user_id = players[index]
+        rng = random.Random(user_id)
+        for map_id in levels:
+            status, answer = post_time(client, settings, user_id, map_id, rng.randint(5000, 120000))
+            assert status == 200, answer
+
+    in_threads(len(players), player)
+
+
+def load(job):
+    """One process's clients, each calling as fast as its answers come for so long; answers their latencies (ms)."""
+    address, settings, kind, clients, seconds, maps, seed = job
+    client = Client(address)
+    latencies, failures = [], []
+    end = time.monotonic() + seconds
+
+    def one(index):
+        rng = random.Random(seed * 1000 + index)
+        user_id = f"runner{seed}x{index}"
+        mine = []
+        while time.monotonic() < end:
+            start = time.perf_counter()
+            if kind == "search":
+                path = content_path(settings, "/items?" + urllib.parse.urlencode({"name": rng.choice(WORDS),
+                                                                                   "perPage": 20}))
+                status, answer = client.call("GET", path)
+            elif rng.random() < 0.5:
+                status, answer = fetch_boards(client, settings, user_id, rng.choice(maps))
+            else:
+                status, answer = post_time(client, settings, user_id, rng.choice(maps), rng.randint(5000, 120000))
+            mine.append(1000 * (time.perf_counter() - start))
+            if status != 200:
+                failures.append(f"{status} {answer}")
+        latencies.extend(mine)
+
+    in_threads(clients, one)
+    return latencies, failures[:5]
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def memory_mb(process, field):
+    for line in Path(f"/proc/{process.pid}/status").read_text().splitlines():
+        if line.startswith(field + ":"):
+            return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def spread(total, parts):
+    """`total` cut into `parts` runs: (first, count) each."""
+    size = -(-total // parts)
+    return [(first, min(size, total - first)) for first in range(0, total, size)]
+
+
+def run_load(pool, service, kind, maps, seconds):
+    share = CLIENTS // PROCESSES
+    jobs = [(service.address, service.settings, kind, share, seconds, maps, seed) for seed in range(PROCESSES)]
+    latencies, failures = [], []
+    for mine, failed in pool.map(load, jobs):
+        latencies += mine
+        failures += failed
+    if failures:
+        raise RuntimeError(f"{kind} calls failed: {failures}")
+    return latencies
+
+
+def main():
+    output = Path(sys.argv[2] if len(sys.argv) > 2 else "bench.json")
+    levels = int(sys.argv[3]) if len(sys.argv) > 3 else 10_000
+    entries = int(sys.argv[4]) if len(sys.argv) > 4 else 100_000
+    seconds = int(sys.argv[5]) if len(sys.argv) > 5 else 20
+    service = Service()
+    figures, notes = {}, {}
+    try:
+        with multiprocessing.Pool(PROCESSES) as pool:
+            start = time.monotonic()
+            pool.map(fill_levels, [(service.address, service.settings, first, count, 8)
+                                   for first, count in spread(levels, PROCESSES)])
+            took = time.monotonic() - start
+            figures["upload_per_s"] = levels / took
+            notes["upload_per_s"] = f"{levels} levels by {PROCESSES * 8} players at once in {took:.0f} s"
+
+            # Each player posts on a run of levels, so that the boards are of many sizes, as in play.
+            maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
+            maps += [f"shared:{number}" for number in range(95)]
+            players = [f"runner{number}" for number in range(entries // len(maps))]
+            start = time.monotonic()
+            jobs = [(service.address, service.settings, players[first:first + count], maps)
+                    for first, count in spread(len(players), PROCESSES * 4)]
+            pool.map(fill_boards, jobs)
+            notes["fill"] = f"{len(players) * len(maps)} board entries in {time.monotonic() - start:.0f} s"
+            figures["service_rss_filled_mb"] = memory_mb(service.process, "VmRSS")
+
+            search = run_load(pool, service, "search", maps, seconds)
+            figures["search_p99_ms"] = percentile(search, 0.99)
+            notes["search_p99_ms"] = (f"{len(search)} searches in {seconds} s, median "
+                                      f"{percentile(search, 0.5):.1f} ms")
+            boards = run_load(pool, service, "boards", maps, seconds)
+            figures["board_p99_ms"] = percentile(boards, 0.99)
+            notes["board_p99_ms"] = (f"{len(boards)} fetches and posts in {seconds} s, median "
+                                     f"{percentile(boards, 0.5):.1f} ms")
+            figures["service_rss_mb"] = memory_mb(service.process, "VmHWM")
+            notes["service_rss_mb"] = f"{figures['service_rss_filled_mb']:.1f} MB when filled, before the loads"
+    finally:
+        service.close()
+
+    print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what")
+    for key, (budget, what, sense) in BUDGETS.items():
+        value = figures[key]
+        outside = value < budget if sense == "at least" else value > budget
+        print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{'  outside' if outside else ''}")
+        print(f"{'':<37} ({notes[key]})")
+    print(notes["fill"])
+    known = json.loads(output.read_text()) if output.exists() else {}
+    known.update({key: round(value, 3) for key, value in figures.items()})
+    output.write_text(json.dumps(known, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
