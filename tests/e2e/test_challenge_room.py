@@ -5,6 +5,7 @@ from challenge import OnlineChallenge, fall, run_farm
 from harness import Scenario, main
 from service import Service
 from session import state
+from test_board_service import Boards
 from test_challenge import seconds, shot
 
 OWN_COLOUR, RECORD_COLOUR, NEW_BEST_COLOUR, OTHERS_COLOUR = "228A80FF", "D08A00FF", "EE7299FF", "33263FFF"
@@ -150,6 +151,29 @@ class ChallengeRoomScenario(Scenario):
         match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
         self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {4})
         self.assertFalse(match.board(guest)["showing"])
+
+    def test_with_the_service_gone_the_board_says_so_and_the_time_arrives_once_it_is_back(self):
+        service = Service()
+        self.addCleanup(service.close)
+        match = OnlineChallenge(self, clients=1, idle_time=0, settings=service.settings_file)
+        guest = match.clients[0]
+        service.stop()
+        match.wait_until(lambda: match.state(guest)["ready"], "the ready message", seconds=60)
+        match.bots[0].press("jump")
+        match.wait_until(lambda: match.state(guest)["running"], "the run", seconds=10)
+        run_farm(match, match.bots[0])
+        match.wait_until(lambda: match.board(guest)["showing"] and not match.board(guest)["spinner"], "the board",
+                         seconds=20)
+        match.run(4)  # the tally counts up to the result
+        board = match.board(guest)
+        self.assertTrue(board["offline"])
+        self.assertTrue(guest.send("challenge-waiting")["waiting"])
+
+        service.start_again()
+        match.wait_until(lambda: not guest.send("challenge-waiting")["waiting"], "the kept time to be sent", seconds=15)
+        answer = Boards(service, "nobody", "", "Nobody").boards("level:Farm")[1]
+        self.assertEqual([member.partition("_")[0] for member in answer["LbTime"]], [guest.user_id])
+        self.assertAlmostEqual(int(next(iter(answer["LbTime"].values()))) / 1000, seconds(board["result"]), delta=0.011)
 
 if __name__ == "__main__":
     main()
