@@ -5,6 +5,7 @@
 #include "content/animals/wardrobe.h"
 #include "content/book/book_templates.h"
 #include "content/browser/hub_terminal.h"
+#include "content/browser/user_info_popup.h"
 #include "content/cursors/cursor_content.h"
 #include "content/debug_rigs.h"
 #include "content/hub/hub_scene.h"
@@ -60,6 +61,7 @@ void RegisterContent() {
     RegisterMainMenuScene();
     RegisterTabletPage();
     RegisterHubTerminal();
+    RegisterUserInfoPopup();
 }
 
 }  // namespace tarnwick

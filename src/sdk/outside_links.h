@@ -25,6 +25,12 @@ inline constexpr Link kForum{"links.forum"};
 inline constexpr Link kSocialPage{"links.socialPage"};
 inline constexpr Link kChatInvite{"links.chatInvite"};
 inline constexpr Link kShop{"links.shop"};
+// Where a shared level's code can be posted: the forum's thread for shared levels, and a page that takes a post's
+// text after "?text=".
+// Where a newer version of the game can be had.
+inline constexpr Link kUpdate{"links.update"};
+inline constexpr Link kLevelShareThread{"links.levelShareThread"};
+inline constexpr Link kPostPage{"links.postPage"};
 // The game's version is appended to these two, so they should end with the form's field for it.
 inline constexpr Link kFeedbackForm{"links.feedbackForm"};
 inline constexpr Link kBugReportForm{"links.bugReportForm"};

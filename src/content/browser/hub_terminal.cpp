@@ -524,6 +524,14 @@ void BuildHubTerminal(GameObject& root) {
          {"UndergroundComputer/Tab/Recent", With(&FeaturedSpecialFilter::type, SpecialFilterType::Recent)},
          {"UndergroundComputer/Tab/Favourites", With(&FeaturedSpecialFilter::type, SpecialFilterType::Favourites)}});
 
+    // One player's levels, in the filters' place
+    GameObject& byPlayer = AddRect(content, "Player Levels", Box(kMainLeft, 70, 736, 52));
+    terminal.playerLevelsHeader = byPlayer;
+    AddButton(byPlayer, "Back", Job::FeaturedPlayerLevelsBack, Screen::FeaturedLevelTab, Box(0, 0, 150, 48), "UndergroundComputer/PlayerLevelsBack");
+    Left(kit::Label(byPlayer, "UndergroundComputer/PlayerLevelsTitle", kit::kBodyText, Box(170, 0, 170, 48))).color = kit::kMuted;
+    terminal.playerLevelsName = AddAuthor(byPlayer, Box(340, 6, 396, 36), kit::kBodyText);
+    byPlayer.SetActive(false);
+
     // The entries' tips, over everything
     GameObject& tipLayer = AddRect(content, "Tips", Placement::Fill());
     for (std::size_t i = 0; i < tips.size(); ++i) AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));

@@ -7,6 +7,7 @@
 #include "game/cursors/cursor_templates.h"
 #include "game/frame/layers.h"
 #include "game/hub/treehouse_button.h"
+#include "game/browser/scoreboard_report_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/favourite_button.h"
@@ -161,6 +162,55 @@ void AddRecordBanner(ChallengeScoreboard& board, GameObject& sheet) {
 /// The star keeps the level among the favourites; its icon and caption carry the state, not its plate.
 void AddFavourite(ChallengeScoreboard& board, GameObject& buttons);
 
+/// The flag in the sheet's corner opens the report's reasons over the results; Submit sends the ticked one.
+void AddReportBox(ChallengeScoreboard& board, GameObject& sheet, std::vector<Ref<GameObject>> hiddenWhileOpen) {
+    auto& dialog = board.SceneObject().AddComponent<ScoreboardReportDialog>();
+    dialog.challengeScoreboard = board;
+    dialog.hiddenWhileOpen = std::move(hiddenWhileOpen);
+
+    GameObject& corner = AddRect(sheet, "Flag", Placement::Corner(align::kTopLeft, {56, -52}, {64, 64}));
+    auto& flag = corner.AddComponent<GenericButton>();
+    Image& plate = kit::ButtonFace(corner, kit::Tone::Cream);
+    dialog.flagIcon = kit::Icon(plate.SceneObject(), "flag", Placement::Fill({14, 14, 14, 14}), kit::kMuted);
+    flag.image = plate;
+    flag.outlines.emplace_back(plate);
+    flag.hoveredScaleModifier = 0.08f;
+    flag.PickColliders.emplace_back(AddBoxTrigger(corner, {64, 64}));
+    flag.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    flag.ClickSoundEvent = "UI_Tablet_Modal_Open";
+    dialog.flagButton = flag;
+
+    GameObject& box = kit::Panel(sheet, "Report", Placement::Fill({30, 96, 30, 24})).SceneObject();
+    dialog.reportBoxContainer = box;
+    kit::Label(box, "UndergroundComputer/ReportTitle", kit::kTitleText, Placement::At(align::kTop, {0, -34}, {700, 44}));
+    constexpr const char* kReasonTerms[] = {
+        "UndergroundComputer/Report/Title",    "UndergroundComputer/Report/Content", "UndergroundComputer/Report/Spam",
+        "UndergroundComputer/Report/Personal", "UndergroundComputer/Report/Copyright",
+        "UndergroundComputer/Report/Broken",   "UndergroundComputer/Report/Other"};
+    const Vec2 rowSize{470, 50};
+    for (int i = 0; i < static_cast<int>(std::size(kReasonTerms)); ++i) {
+        const Vec2 at{i % 2 == 0 ? -250.0f : 250.0f, -90.0f - 58.0f * static_cast<float>(i / 2)};
+        GameObject& row = AddRect(box, kReasonTerms[i], Placement::At(align::kTop, at, rowSize));
+        auto& reason = row.AddComponent<ReportReason>();
+        reason.reason = static_cast<ReportReason::Reason>(i);
+        auto& press = row.AddComponent<GenericButton>();
+        Image& well = kit::Well(row, "Well", Placement::Fill());
+        press.image = well;
+        press.outlines.emplace_back(well);
+        press.PickColliders.emplace_back(AddBoxTrigger(row, rowSize));
+        press.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+        press.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+        reason.button = press;
+        reason.checkMarkImage = kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {32, 32}), kit::kTeal);
+        Left(kit::Label(well.SceneObject(), kReasonTerms[i], kit::kSmallText, Placement::Fill({52, 4, 10, 4}))).color = kit::kPlum;
+        dialog.reasons.emplace_back(reason);
+    }
+    GameObject& choices = AddRect(box, "Buttons", Placement::Bottom(62, 22));
+    dialog.backButton = AddBoardButton<GenericButton>(choices, "Back", "UndergroundComputer/ReportBack", "back", kit::Tone::Cream, -130);
+    dialog.submitButton = AddBoardButton<GenericButton>(choices, "Submit", "UndergroundComputer/ReportSend", "flag", kit::Tone::Teal, 130);
+    box.SetActive(false);
+}
+
 void AnimateBoard(ChallengeScoreboard& board, GameObject& slide, Image& shade) {
     constexpr float kAbove = 760;
     AddAnimator(board.SceneObject(), Animator::Timing::Unscaled)
@@ -239,6 +289,7 @@ void BuildChallengeScoreboard(GameObject& root) {
     auto& share = AddBoardButton<GenericButton>(buttons, "Share", "Challenge/Board/Share", "globe", kit::Tone::Cream, 380);
     share.OnClick.Connect(board, &ChallengeScoreboard::OnClickChallengeShare);
     board.Share = share;
+    AddReportBox(board, sheet, {buttons, board.leaderboardContainer->Parent()});
     AnimateBoard(board, slide, shade);
 }
 

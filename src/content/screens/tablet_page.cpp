@@ -162,6 +162,27 @@ void AddCommonKeys(GameObject& keys, Tablet& tablet, const Screens& screens, boo
         .OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) { tablet.OpenQuitMenu(); });
 }
 
+/// The maker's pages, over the main menu's welcome beside the sidebar, whose layer alone answers while it is open:
+/// each key shows only while the settings name its page.
+void AddOutsideLinks(GameObject& layer, TabletMainMenuHome& home) {
+    GameObject& row = AddRect(layer, "Links", Placement::Centered({kSidebarWidth / 2, 200}, {420, 56}));
+    AddRow(row, 10);
+    const auto key = [&](const char* name, const char* icon, void (TabletMainMenuHome::*click)()) {
+        TabletButton& made = tablet_kit::IconKey(row, name, icon, Placement::Sized(60, 56), ButtonType::Transparent);
+        made.OnClick.Connect(home, [&home, click](Ref<PickCursor>) { (home.*click)(); });
+        made.SceneObject().SetActive(false);
+        return Ref<TabletButton>(made);
+    };
+    home.forumKey = key("Forum", "ui/icons#chat", &TabletMainMenuHome::OnClickReddit);
+    home.socialKey = key("Social", "ui/icons#broadcast", &TabletMainMenuHome::OnClickTwitter);
+    home.chatKey = key("ChatInvite", "ui/icons#person", &TabletMainMenuHome::OnClickDiscord);
+    home.shopKey = key("Shop", "ui/icons#star", &TabletMainMenuHome::OnClickStore);
+    home.feedbackKey = key("Feedback", "ui/icons#ellipsis", &TabletMainMenuHome::OnClickFunReport);
+    home.bugReportKey = key("BugReport", "ui/icons#warning", &TabletMainMenuHome::OnClickBugReport);
+    home.linkRow = row;
+    row.SetActive(false);
+}
+
 void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     GameObject& root = AddRect(layer, "Sidebar");
     auto& sidebar = root.AddComponent<TabletSidebar>();
@@ -193,6 +214,8 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     AddCommonKeys(mainMenu, tablet, screens);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
     home.pleaseUpdateButton->SceneObject().SetActive(false);
+    home.pleaseUpdateButton->OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPleaseUpdate(); });
+    AddOutsideLinks(layer, home);
     sidebar.mainmenuHomePage = UiRect::Of(*mainMenu.Parent());
 
     GameObject& hub = HomePage(pages, "TreehouseHome", "Tablet/TreehouseTitle");

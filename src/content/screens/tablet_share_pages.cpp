@@ -268,6 +268,15 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
     copy.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickSaveLocally(cursor); });
     screen.saveLocalCopyButton = copy;
 
+    GameObject& posts = AddRect(body, "Posts", Placement::Sized(kLineWidth, 64));
+    AddRow(posts, 12);
+    screen.forumButton = Key(posts, "Forum", "Snapshot/PostOnForum", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#share");
+    screen.forumButton->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPostOnForum(cursor); });
+    screen.postPageButton = Key(posts, "PostPage", "Snapshot/PostOnPage", Placement::Sized(294, 62), ButtonType::Simple, "ui/sharing#share");
+    screen.postPageButton->OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickPostPage(cursor); });
+    screen.postRow = posts;
+    posts.SetActive(false);
+
     screen.playButtons = PlayButtons(body, [&screen] { screen.ReloadLevelInNewMode(); });
     screen.upload = screen.SceneObject().AddComponent<LevelUpload>();
 }

@@ -248,6 +248,8 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case Next: terminal->OnClickNext(); break;
             case Prev: terminal->OnClickPrev(); break;
             case FeaturedShowMods: terminal->OnClickShowModsToggle(); break;
+            case FeaturedPlayerLevelsBack: terminal->OnClickPlayerLevelsBack(); break;
+            case FeaturedShareAndroidButton: terminal->Share(); break;
             default: break;
         }
     }

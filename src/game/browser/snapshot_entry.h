@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/browser/featured_level_data.h"

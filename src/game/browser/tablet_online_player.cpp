@@ -62,7 +62,7 @@ void TabletOnlinePlayer::ShowWhenInitialized() {
     LobbyPlayer& player = *lobbyPlayer;
     shownName = player.playerName;
     playerNameText->text = shownName;
-    reportButton->SetDisabled(player.IsOwnPlayer() || UserReports::UserWasReported(player.AccountID));
+    reportButton->SetDisabled(player.IsOwnPlayer() || UserReports::PlayerReportedThisSession(player));
     muteButton->SetDisabled(player.IsOwnPlayer());
     // In a room the host's player is the invisible placeholder, which nobody needs to see.
     if (player.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) SceneObject().SetActive(false);
@@ -85,7 +85,7 @@ void TabletOnlinePlayer::Update() {
     if (TabletOnlinePlayersScreen::InOnlineRoomGame() && LobbyManagerManager::GetLocalPlayer() && room) {
         playerNameText->text = room->GetNetIDNickname(networkNumber);
     }
-    if (!reportButton->disabled && UserReports::UserWasReported(player.AccountID)) reportButton->SetDisabled(true);
+    if (!reportButton->disabled && UserReports::PlayerReportedThisSession(player)) reportButton->SetDisabled(true);
 
     if (waitingForLocalNumber && player.localNumber != 0) {
         waitingForLocalNumber = false;
@@ -128,7 +128,7 @@ void TabletOnlinePlayer::OnPlayerReported() { reportButton->SetDisabled(true); }
 void TabletOnlinePlayer::OnClickReport(Ref<PickCursor> cursor) {
     const auto screen = Screen();
     if (!screen || !lobbyPlayer) return;
-    if (UserReports::UserWasReported(lobbyPlayer->AccountID)) return OnPlayerReported();
+    if (UserReports::PlayerReportedThisSession(*lobbyPlayer)) return OnPlayerReported();
     const int reporterNumber = cursor ? cursor->networkNumber.Get() : -1;
     for (const auto& reporter : LobbyManager::instance->GetLobbyPlayers()) {
         if (reporter->networkNumber == reporterNumber) {

@@ -199,7 +199,7 @@ void TabletOnlinePlayersScreen::OnKickPromptCancel(Ref<PickCursor>) {
 
 void TabletOnlinePlayersScreen::OpenReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser,
                                                  const std::string& reportedUserNameFiltered) {
-    if (UserReports::UserWasReported(reportedUser.AccountID)) return;
+    if (UserReports::PlayerReportedThisSession(reportedUser)) return;
     subdialogController->TransitionLeftTo(reportDialog, Sound::Modal);
     reportedPlayerName->text = reportedUserNameFiltered;
     reportDescriptionInputField->SetValue("", false);
@@ -257,7 +257,7 @@ Routine TabletOnlinePlayersScreen::FadeCommentBackground(Color to) {
 void TabletOnlinePlayersScreen::OnClickConfirmReport(Ref<PickCursor>) {
     if (reportInformation) {
         reportInformation->reportComments = reportDescriptionInputField->Value();
-        UserReports::NotifyReportedUser(reportInformation->reportedAccountID);
+        UserReports::Submit(*reportInformation);
     }
     if (const auto row = RowOf(activePlayerSlots, reportedNetworkNumber)) row->OnPlayerReported();
     subdialogController->TransitionRightTo(mainDialog);

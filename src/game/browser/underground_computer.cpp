@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/text/localization.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
@@ -157,7 +159,9 @@ void UndergroundComputer::UpdateVisibility() {
     if (lockedNotice) lockedNotice->SetActive(!host);
     const bool browsing = host && screen == BuildScreenStates::FeaturedLevelTab;
     if (mainRowContainer) mainRowContainer->SetActive(browsing);
-    if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled);
+    const bool byPlayer = topPanelMode == FeaturedLevelTopPanelModes::PlayerLevels;
+    if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled && !byPlayer);
+    if (playerLevelsHeader) playerLevelsHeader->SetActive(browsing && !featuredQuickInfoEnabled && byPlayer);
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
 
     // Without a connection only this device's levels can be listed.

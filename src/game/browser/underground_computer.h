@@ -150,7 +150,8 @@ public:
     void UpdateVisibility();
     bool IsInSubmenu() const;
     void BackOutOfSubmenu(bool autoClosing);
-    void PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
+    /// Opens the popup of a pressed name over the terminal.
+    void PopupNameOptions(const std::vector<UserInfo>& users);
     void MemorizeBreadcrumbs();
     Ref<PickCursor> GetPickCursorForController(const Controller& controller) const;
     bool HostView() const;
@@ -159,6 +160,31 @@ public:
 
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
+
+    // ---- underground_computer_player_levels.cpp: one player's shared levels ----
+
+    /// Lists what the filter narrows to under a line with the player's name, in the place of the filters.
+    void ShowLevelsByPlayer(const std::string& name, const std::string& platformId, const SortingFilter& filter,
+                            SocialPlatform platform, bool anonymous, bool isMe, int startPage);
+    /// Back from one player's levels to the lists the filters choose.
+    void OnClickPlayerLevelsBack();
+    Ref<GameObject> playerLevelsHeader;
+    Ref<UGCNameTag> playerLevelsName;
+
+    // ---- underground_computer_share.cpp: a code that leaves the game ----
+
+    /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
+    void Share();
+    /// The forum post's text: copied, then the forum's thread for shared levels opens.
+    static std::string ForumPostText(const std::string& snapshotName, const std::string& code,
+                                     const std::string& imageURL);
+    static void ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
+                                          const std::string& imageURL);
+    /// The post page's address with the post's text; empty while no post page is set.
+    static std::string PostPageUrl(const std::string& snapshotName, const std::string& code, std::string imageURL);
+    static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
+                                           const std::string& imageURL);
+    static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
 
     // ---- underground_computer_pages.cpp ----
 

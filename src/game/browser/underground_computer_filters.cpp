@@ -81,6 +81,7 @@ void UndergroundComputer::RefreshMainFilter(int gotoPage) {
     const int page = keepPage ? gotoPage : 0;
     const int startIndex = page * SlotCount();
     SetCurrentPage(page);
+    SetTopPanelMode(FeaturedLevelTopPanelModes::QuickFilters);
     if (!mainFilterDropdown || !mainFilterDropdown->selectedDropdownEntry) return;
     for (const auto& dropdown : {levelTypeDropdown, dateCutoffDropdown, difficultyDropdown}) SetClickable(dropdown, true);
     const auto special = SelectedSpecialFilter();

@@ -5,8 +5,11 @@
 
 namespace tarnwick {
 
-/// The players reported from this device. A report stays on the device; it only keeps the same player from being
-/// reported twice in one run.
+class LobbyPlayer;
+class LogEventRequest;
+
+/// The players reported from this device, and the report itself. A report goes to the back end; the register keeps
+/// the same player from being reported twice until the chat is next cleared.
 class UserReports {
 public:
     enum class ReportReason { OffensiveMessage, OffensiveUsername, DisruptiveBehavior, Cheating, Other };
@@ -26,9 +29,25 @@ public:
         std::string reportLevelCode;
     };
 
-    static void NotifyReportedUser(const std::string& accountId) { reportedUsers.insert(accountId); }
-    static bool UserWasReported(const std::string& accountId) { return reportedUsers.contains(accountId); }
+    /// Who a player is to the register and the back end: the online account id, or, while start-up has set none,
+    /// the platform's id (an empty account id would make every player one and the same).
+    static std::string PlayerKey(const std::string& accountId, const std::string& platformId) {
+        return accountId.empty() ? platformId : accountId;
+    }
+    static std::string PlayerKey(const LobbyPlayer& player);
+
+    static void NotifyReportedUser(const std::string& playerKey) {
+        if (!playerKey.empty()) reportedUsers.insert(playerKey);
+    }
+    static bool UserWasReported(const std::string& playerKey) { return reportedUsers.contains(playerKey); }
+    static bool PlayerReportedThisSession(const LobbyPlayer& player) { return UserWasReported(PlayerKey(player)); }
     static void ClearReportedUserLog() { reportedUsers.clear(); }
+
+    /// Records the reported player and sends the report to the back end's moderators. A report that the back end
+    /// cannot take is logged there; the player stays recorded, so one press never becomes two reports.
+    static void Submit(const ReportInformation& report);
+    /// The back-end call that carries a report: who, why, the comment and the chat lines, one entry a line.
+    static LogEventRequest ReportRequest(const ReportInformation& report);
 
 private:
     static inline std::set<std::string> reportedUsers;

@@ -1,4 +1,5 @@
 #include "game/cursors/inventory_book.h"
+#include "game/browser/main_menu_announcement.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -208,7 +209,10 @@ void InventoryBook::Hide() {
 }
 
 void InventoryBook::ShowAnnouncement(bool show) {
-    if (Annoucement) Annoucement->SetActive(show);
+    if (!Annoucement) return;
+    // The news card keeps running while out, to fetch its picture and slide.
+    if (const auto card = Annoucement->GetComponentInChildren<MainMenuAnnouncement>()) return show ? card->Show() : card->Hide();
+    Annoucement->SetActive(show);
 }
 
 void InventoryBook::FreezeUntilNextFrame() {

@@ -1,4 +1,5 @@
 #include "game/frame/game_state.h"
+#include "sdk/outside_links.h"
 
 #include <fmt/chrono.h>
 
@@ -211,7 +212,7 @@ void GameState::CleanupBeforeQuit() {
 
 Routine GameState::OpenRedditUrlInASecond() {
     co_await Seconds(2);
-    OpenURLWrapper::Open(Translate("RedditLevelShareMegaThread"));
+    outside_links::kLevelShareThread.Open();
 }
 
 void GameState::ToggleDebugMode() {

@@ -3,6 +3,7 @@
 #include "engine/input/desktop.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
+#include "game/browser/scoreboard_report_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/net/user_message_manager.h"
 #include "game/party/challenge_scoreboard.h"
@@ -12,11 +13,15 @@
 
 namespace tarnwick {
 
-// Voting is off on this board, and reporting waits for its dialog. A level that was saved can be a favourite; one
-// that was shared can be shared again.
-// TODO(browser): the flag button, once the scoreboard's report dialog exists.
+// Voting is off on this board. A level that was saved can be a favourite; one that was shared can be shared again
+// and reported.
 void ChallengeScoreboard::SetLevelData(bool /*hasCode*/, int /*levelRating*/, int /*userRating*/, bool favourite,
-                                       bool /*flagged*/) {
+                                       bool flagged) {
+    if (const auto report = GetComponent<ScoreboardReportDialog>()) {
+        report->SetData(levelCode);
+        report->SetFlaggedState(flagged);
+        if (report->flagButton) report->flagButton->SceneObject().SetActive(!levelCode.empty());
+    }
     if (Favourite) {
         Favourite->SetSnapshot(levelName, levelCode);
         Favourite->SetFavourite(favourite);

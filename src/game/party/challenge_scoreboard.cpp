@@ -6,7 +6,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/scene/template.h"
+#include "game/browser/user_info_popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
@@ -482,7 +485,12 @@ std::string ChallengeScoreboard::JoinPlayerNames(const std::vector<std::string>&
     return joined;
 }
 
-// TODO(browser): the popup of a row's players, with the level browser's user popup.
-void ChallengeScoreboard::PopupNameOptions(const std::vector<UserInfo>& /*users*/) {}
+// Away from the terminal a player's levels cannot be listed, so the popup offers what the platform has.
+void ChallengeScoreboard::PopupNameOptions(const std::vector<UserInfo>& users) {
+    const auto canvas = SceneObject().GetComponentInChildren<Canvas>(Search::IncludeInactive);
+    if (!canvas) return Log::Info("PopupNameOptions: No Canvas element found...");
+    Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas->SceneObject()))
+        .Show(users, nullptr);
+}
 
 }  // namespace tarnwick

@@ -81,6 +81,7 @@ void TabletLoadedLevelScreen::Initialize() {
     ShowAuthor();
     // The code panel's label is filled here, so that Copy copies the code from the first press.
     if (snapshotCodeText) snapshotCodeText->SetText(played.snapshotCode);
+    ShowPostButtons();
     if (!currentlyInSnapshot) return;
     if (levelNameText) levelNameText->SetText(played.snapshotName);
 
@@ -124,6 +125,7 @@ void TabletLoadedLevelScreen::EnableCodeSection(const std::string& formattedCode
     usingCode = true;
     if (snapshotCodeText) snapshotCodeText->SetText(formattedCode);
     if (publishAreaController) publishAreaController->ForceSubdialog(publishAreaCodeRect);
+    ShowPostButtons();
 }
 
 // Favourites

@@ -60,6 +60,13 @@ public:
     void OnClickGetCurrentSnapshotCode(Ref<PickCursor> cursor);
     void ReloadLevelInNewMode();
 
+    // ---- tablet_loaded_level_posts.cpp: the code posted outside the game, where those pages are set ----
+    Ref<GameObject> postRow;
+    Ref<TabletButton> forumButton, postPageButton;
+    void ShowPostButtons();
+    void OnClickPostOnForum(Ref<PickCursor> cursor);
+    void OnClickPostPage(Ref<PickCursor> cursor);
+
     /// Uploads the played level, unless it has a code already; `shared` gets its code.
     void OnClickShareButtonBase(std::function<void(const std::string& code)> shared);
 

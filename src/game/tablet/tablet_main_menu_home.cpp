@@ -1,5 +1,12 @@
 #include "game/tablet/tablet_main_menu_home.h"
 
+#include "engine/net/http.h"
+#include "game/startup/analytic_event.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_sidebar.h"
+#include "sdk/outside_links.h"
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "game/frame/enum_names.h"
@@ -48,7 +55,59 @@ void TabletMainMenuHome::Initialize(MainMenuControl& control) { mainMenuControl 
 
 void TabletMainMenuHome::Update() {
     const bool outdated = GameState::GetLocalizationVersionNumber() != GameSettings::GetInstance().VersionNumber();
-    pleaseUpdateButton->SceneObject().SetActive(outdated);
+    pleaseUpdateButton->SceneObject().SetActive(outdated && outside_links::kUpdate.IsSet());
+    const std::pair<Ref<TabletButton>, outside_links::Link> keys[] = {
+        {forumKey, outside_links::kForum},       {socialKey, outside_links::kSocialPage},
+        {chatKey, outside_links::kChatInvite},   {shopKey, outside_links::kShop},
+        {feedbackKey, outside_links::kFeedbackForm}, {bugReportKey, outside_links::kBugReportForm}};
+    for (const auto& [key, link] : keys) {
+        if (key) key->SceneObject().SetActive(link.IsSet());
+    }
+    // The row lies over the welcome beside the open sidebar, and goes with it.
+    const Ref<Tablet> tablet = SceneObject().GetComponentInParent<Tablet>();
+    const bool welcome = tablet && tablet->tabletSidebar && tablet->tabletSidebar->IsOpen() &&
+                         (!tablet->currentScreen || tablet->currentScreen == tablet->emptyScreen);
+    if (linkRow) linkRow->SetActive(welcome);
+}
+
+void TabletMainMenuHome::OnDisable() {
+    if (linkRow) linkRow->SetActive(false);
+}
+
+void TabletMainMenuHome::OnClickReddit() {
+    outside_links::kForum.Open();
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Reddit, "");
+}
+
+void TabletMainMenuHome::OnClickTwitter() {
+    outside_links::kSocialPage.Open();
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Twitter, "");
+}
+
+void TabletMainMenuHome::OnClickDiscord() {
+    outside_links::kChatInvite.Open();
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Discord, "");
+}
+
+void TabletMainMenuHome::OnClickStore() {
+    outside_links::kShop.Open();
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Shop, "");
+}
+
+// The forms end with the field that takes the game's version.
+void TabletMainMenuHome::OnClickFunReport() {
+    outside_links::kFeedbackForm.Open(Http::Escape(GameSettings::GetInstance().VersionNumber()));
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::FunReport, "");
+}
+
+void TabletMainMenuHome::OnClickBugReport() {
+    outside_links::kBugReportForm.Open(Http::Escape(GameSettings::GetInstance().VersionNumber()));
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::BugReport, "");
+}
+
+void TabletMainMenuHome::OnClickPleaseUpdate() {
+    outside_links::kUpdate.Open();
+    AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Update, "");
 }
 
 bool TabletMainMenuHome::CanStart() const { return LoadingInterstitialSplash::instance && !startGameClicked; }

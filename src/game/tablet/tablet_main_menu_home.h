@@ -14,17 +14,28 @@ public:
     static inline bool isJumpToLobbyScene = false;
 
     Ref<TabletButton> pleaseUpdateButton;
+    /// The outside pages, each shown only while the settings name it; the row shows over the welcome.
+    Ref<GameObject> linkRow;
+    Ref<TabletButton> forumKey, socialKey, chatKey, shopKey, feedbackKey, bugReportKey;
     /// Blocks a second start.
     bool startGameClicked = false;
 
     void Initialize(MainMenuControl& control);
     void OnClickStartGame();
     void OnClickPlayOnline();
+    void OnClickReddit();
+    void OnClickTwitter();
+    void OnClickDiscord();
+    void OnClickStore();
+    void OnClickFunReport();
+    void OnClickBugReport();
+    void OnClickPleaseUpdate();
     /// Loads the hub behind the loading screen, once.
     void GoToLobbyScene();
 
 private:
     void Update() override;
+    void OnDisable() override;
 
     bool CanStart() const;
     void StartLoading();

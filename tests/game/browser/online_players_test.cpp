@@ -3,7 +3,9 @@
 #include "game/browser/connection_quality_bars.h"
 #include "game/browser/tablet_online_player.h"
 #include "game/browser/tablet_online_players_screen.h"
+#include "game/browser/user_reports.h"
 #include "game/net/player_manager.h"
+#include "game/services/backend_request.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_text_label.h"
@@ -84,6 +86,7 @@ TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
     TabletOnlinePlayersScreen& screen = OpenScreen();
     LobbyPlayer& reporter = *lobby->GetLobbyPlayer(1);
     LobbyPlayer& reported = *lobby->GetLobbyPlayer(2);
+    reported.platformUniqueID = "40001";
 
     screen.OpenReportDialog(reporter, reported, "Bob");
     ASSERT_TRUE(screen.reportInformation);
@@ -98,6 +101,39 @@ TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
     screen.OpenReportDialog(reporter, reported, "Bob");
     EXPECT_FALSE(screen.reportInformation);
     EXPECT_EQ(screen.reportedNetworkNumber, -1);
+}
+
+TEST_F(OnlinePlayersTest, AReportNamesOnePlayerEvenWithoutAccountIds) {
+    HostOnline();
+    auto first = JoinDevice(), second = JoinDevice();
+    TabletOnlinePlayersScreen& screen = OpenScreen();
+    LobbyPlayer& reporter = *lobby->GetLobbyPlayer(1);
+    LobbyPlayer& reported = *lobby->GetLobbyPlayer(2);
+    LobbyPlayer& bystander = *lobby->GetLobbyPlayer(3);
+    // Start-up gives nobody an account id; the platform ids tell the players apart.
+    for (LobbyPlayer* player : {&reporter, &reported, &bystander}) player->AccountID = "";
+    reported.platformUniqueID = "40001";
+    bystander.platformUniqueID = "40002";
+
+    screen.OpenReportDialog(reporter, reported, "Bob");
+    screen.SetReportReason(UserReports::ReportReason::DisruptiveBehavior);
+    screen.reportInformation->reportChatlog = "10:01 <Bob> first\n10:02 <Bob> second\n";
+    const LogEventRequest request = UserReports::ReportRequest(*screen.reportInformation);
+    const BackendDataPtr data = request.request.GetObject("scriptData");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(request.request.GetString("eventKey"), "players/report");
+    EXPECT_EQ(data->GetString("reportedID"), "40001");
+    EXPECT_EQ(data->GetNumber("reportReason"), 2);
+    ASSERT_TRUE(data->GetStringList("chatLog"));
+    EXPECT_EQ(*data->GetStringList("chatLog"), (std::vector<std::string>{"10:01 <Bob> first", "10:02 <Bob> second"}));
+
+    screen.OnClickConfirmReport(nullptr);
+    EXPECT_TRUE(UserReports::PlayerReportedThisSession(reported));
+    EXPECT_FALSE(UserReports::PlayerReportedThisSession(bystander));
+    RunFrames(2);
+    EXPECT_FALSE(screen.activePlayerSlots[2]->reportButton->disabled);
+    UserReports::ClearReportedUserLog();
+    EXPECT_FALSE(UserReports::PlayerReportedThisSession(reported));
 }
 
 }  // namespace

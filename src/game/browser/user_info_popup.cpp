@@ -1,0 +1,120 @@
+#include "game/browser/user_info_popup.h"
+
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/browser/featured_quick_filter.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/browser/underground_computer.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/cursors/pickable_button_kinds.h"
+#include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/net/lobby_player.h"
+#include "engine/text/localization.h"
+
+namespace tarnwick {
+
+void UserInfoPopupEntry::Initialize(UserInfoPopup& popup, EntryType type, const UserInfo& user) {
+    userInfoPopup = popup;
+    entryType = type;
+    userInfo = user;
+    if (headerText) {
+        headerText->text = Translate(type == EntryType::ShowProfileFor ? "Snapshot/UserInfo/ShowProfileFor"
+                                                                       : "Snapshot/UserInfo/ShowLevelsBy");
+    }
+    if (nameTag) {
+        nameTag->Initialize(user.username, user.platformID, user.AccountID, user.platform, user.shouldBeAnonymous);
+        nameTag->AccountID_old = user.AccountID_old;
+        // The entry is what is pressed; the tag inside it only shows the name.
+        nameTag->isClickable = false;
+    }
+}
+
+void UserInfoPopupEntry::Start() {
+    if (button) {
+        button->OnClickWithCursor.Connect(*this, &UserInfoPopupEntry::OnClickWithCursor);
+    }
+}
+
+void UserInfoPopupEntry::OnClickWithCursor(Ref<PickCursor> cursor) {
+    if (userInfoPopup) userInfoPopup->OnClickEntry(cursor ? cursor->localNumber.Get() : 0, *this);
+}
+
+void UserInfoPopup::Awake() {
+    GameEventManager::ChangeListener<PickCursorClickedBackgroundEvent, NoteBookDisplayEvent, ScoreboardEvent>(*this,
+                                                                                                           true);
+}
+
+void UserInfoPopup::OnDestroy() {
+    GameEventManager::RemoveListenerFromAll(this);
+    // Closed from outside: the entries held the masks.
+    if (!entryClicked) PickableButton::ResetMasks();
+}
+
+void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<UndergroundComputer> terminal) {
+    undergroundComputer = terminal;
+    std::set<std::string> seen;
+    int added = 0;
+    for (const UserInfo& user : users) {
+        if (!seen.insert(user.AccountID).second) continue;
+        added += AddEntriesForUser(user);
+    }
+    if (added == 0) {
+        entryClicked = true;
+        Log::Info("No entries inserted");
+        return Close();
+    }
+    PickableButton::AllowOnlyButtons({addedButtons.begin(), addedButtons.end()});
+}
+
+int UserInfoPopup::AddEntriesForUser(const UserInfo& user) {
+    std::vector<UserInfoPopupEntry::EntryType> types;
+    if (user.platform == LobbyPlayer::LocalMachinePlatform && user.platform != SocialPlatform::Nintendo &&
+        !user.shouldBeAnonymous) {
+        types.push_back(UserInfoPopupEntry::EntryType::ShowProfileFor);
+    }
+    if (undergroundComputer) types.push_back(UserInfoPopupEntry::EntryType::ShowLevelsBy);
+    for (const auto type : types) {
+        auto& entry = Instantiate<UserInfoPopupEntry>(Templates::Get("Browser/UserInfoPopupEntry"),
+                                                      entryContainer ? entryContainer : Ref<GameObject>(SceneObject()));
+        entry.Initialize(*this, type, user);
+        addedButtons.push_back(entry.button);
+    }
+    return static_cast<int>(types.size());
+}
+
+void UserInfoPopup::OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entry) {
+    PickableButton::ResetMasks();
+    if (entry.entryType == UserInfoPopupEntry::EntryType::ShowProfileFor) {
+        OpenProfileForUser(playerLocalNumber, entry.userInfo);
+    } else if (undergroundComputer) {
+        ShowLevelsForUser(*undergroundComputer, entry.userInfo, 0);
+    }
+    entryClicked = true;
+    Close();
+}
+
+void UserInfoPopup::handleEvent(GameEvent& e) {
+    if (e.Is<PickCursorClickedBackgroundEvent>() || e.Is<NoteBookDisplayEvent>() || e.Is<ScoreboardEvent>()) Close();
+}
+
+void UserInfoPopup::Close() { Destroy(SceneObject()); }
+
+void UserInfoPopup::ShowLevelsForUser(UndergroundComputer& terminal, const UserInfo& user, int startPage) {
+    SortingFilter filter;
+    filter.filterType = SortingFilter::FilterTypes::Sorted;
+    filter.ugcType = SortingFilter::UgcTypes::New;
+    filter.restrictToUserId = user.AccountID;
+    terminal.ShowLevelsByPlayer(user.username, user.platformID, filter, user.platform, user.shouldBeAnonymous, false,
+                                startPage);
+}
+
+void UserInfoPopup::OpenProfileForUser(int, const UserInfo& user) {
+    Log::Error("Could not open profile for user {} -- not implemented on platform", user.username);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/browser/user_info.h"
+#include "game/frame/game_event.h"
+
+namespace tarnwick {
+
+class GenericButton;
+class PickCursor;
+class Text;
+class UGCNameTag;
+class UndergroundComputer;
+class UserInfoPopup;
+
+/// One choice of the name popup: a caption over the player's name tag.
+class UserInfoPopupEntry : public Component {
+public:
+    enum class EntryType { ShowProfileFor, ShowLevelsBy };
+
+    Ref<Text> headerText;
+    Ref<UGCNameTag> nameTag;
+    Ref<GenericButton> button;
+    Ref<UserInfoPopup> userInfoPopup;
+    UserInfo userInfo;
+    EntryType entryType = EntryType::ShowLevelsBy;
+
+    void Initialize(UserInfoPopup& popup, EntryType type, const UserInfo& user);
+    void OnClickWithCursor(Ref<PickCursor> cursor);
+
+private:
+    void Start() override;
+};
+
+/// The small popup that a pressed player name opens: per player, a profile choice where this platform has one, and
+/// the player's shared levels where a terminal can list them. While it is open only its own entries can be pressed;
+/// a press on the background, the book and the scoreboard close it.
+class UserInfoPopup : public Component, public IGameEventListener {
+public:
+    /// Where the entries stack, one under the other.
+    Ref<GameObject> entryContainer;
+    std::vector<Ref<GenericButton>> addedButtons;
+    bool entryClicked = false;
+    /// Absent when the challenge scoreboard opened the popup.
+    Ref<UndergroundComputer> undergroundComputer;
+
+    void Show(const std::vector<UserInfo>& users, Ref<UndergroundComputer> terminal);
+    int AddEntriesForUser(const UserInfo& user);
+    void OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entry);
+    void handleEvent(GameEvent& e) override;
+
+    static void ShowLevelsForUser(UndergroundComputer& terminal, const UserInfo& user, int startPage);
+    static void OpenProfileForUser(int playerLocalNumber, const UserInfo& user);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Close();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,80 @@
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/browser/underground_computer.h"
+#include "game/browser/user_info_popup.h"
+#include "game/cursors/pickable_button_kinds.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using UserInfoPopupTest = HostedTest;
+
+std::vector<Ref<UserInfoPopupEntry>> EntriesOf(const UndergroundComputer& terminal) {
+    return terminal.SceneObject().GetComponentsInChildren<UserInfoPopupEntry>();
+}
+
+TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
+    HostOnline();
+    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    terminal.Initialize();
+    RunFrames(2);
+    const UserInfo ann{.username = "Ann", .AccountID = "p-ann"};
+    const UserInfo bo{.username = "Bo", .AccountID = "p-bo", .platform = LobbyPlayer::LocalMachinePlatform};
+    // A run played together names Ann twice.
+    terminal.PopupNameOptions({ann, bo, ann});
+    RunFrames();
+    const auto entries = EntriesOf(terminal);
+    ASSERT_EQ(entries.size(), 3u);
+    using Type = UserInfoPopupEntry::EntryType;
+    EXPECT_EQ(entries[0]->entryType, Type::ShowLevelsBy);
+    EXPECT_EQ(entries[1]->entryType, Type::ShowProfileFor);
+    EXPECT_EQ(entries[2]->entryType, Type::ShowLevelsBy);
+    EXPECT_EQ(entries[0]->headerText->text, "Show levels by");
+    EXPECT_FALSE(terminal.prevButton->IsButtonAllowed());
+    EXPECT_TRUE(entries[0]->button->IsButtonAllowed());
+
+    entries[0]->OnClickWithCursor(nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(EntriesOf(terminal).empty());
+    EXPECT_TRUE(terminal.prevButton->IsButtonAllowed());
+    EXPECT_EQ(terminal.topPanelMode, UndergroundComputer::FeaturedLevelTopPanelModes::PlayerLevels);
+    ASSERT_TRUE(terminal.currentFilter);
+    EXPECT_EQ(terminal.currentFilter->restrictToUserId, "p-ann");
+    EXPECT_EQ(terminal.currentFilter->levelType, LevelTypes::Any);
+    EXPECT_EQ(terminal.CurrentPage(), 0);
+    EXPECT_EQ(terminal.playerLevelsName->playerNameUncensored, "Ann");
+    EXPECT_TRUE(terminal.playerLevelsHeader->ActiveSelf());
+    EXPECT_FALSE(terminal.mainFilterContainer->ActiveSelf());
+}
+
+TEST_F(UserInfoPopupTest, APopupClosesOnTheBackgroundOrAtOnceWithNothingToOffer) {
+    HostOnline();
+    GameObject& canvas = GameObject::Create("Board");
+    const UserInfo ann{.username = "Ann", .AccountID = "p-ann"};
+
+    // Without a terminal a board's players have nothing to offer.
+    auto& lone = Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(canvas));
+    lone.Show({ann}, nullptr);
+    EXPECT_TRUE(lone.entryClicked);
+    RunFrames();
+    EXPECT_TRUE(canvas.GetComponentsInChildren<UserInfoPopup>().empty());
+
+    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    terminal.Initialize();
+    RunFrames(2);
+    terminal.PopupNameOptions({ann});
+    RunFrames();
+    ASSERT_EQ(EntriesOf(terminal).size(), 1u);
+    EXPECT_FALSE(terminal.nextButton->IsButtonAllowed());
+    GameEventManager::SendEvent(PickCursorClickedBackgroundEvent{});
+    RunFrames();
+    EXPECT_TRUE(EntriesOf(terminal).empty());
+    EXPECT_TRUE(terminal.nextButton->IsButtonAllowed());
+}
+
+}  // namespace
+}  // namespace tarnwick
