@@ -147,6 +147,8 @@ class RoadFromAFreshSaveScenario(Scenario):
         match.bots[0].place((box[0] - 6, box[1]))
         match.wait_for_phase("PLAY", seconds=40)
         device.wait_until(lambda: unlocked(read_save(device.data_dir), 2), "the manor in the save", seconds=10)
+        device.run(4)
+        shot(device, "road_fresh_popped")
         self.back_to_the_hub(device)
 
         self.assertEqual(hub(device)["tree"], tree + 1, "the tree grows a stage")
