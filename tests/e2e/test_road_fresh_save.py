@@ -1,0 +1,175 @@
+"""The road from a fresh save, played by input alone by two friends at one machine, one on the keys and one on a pad:
+a match on Farm and one on Rooftops earn the Old Mansion; the box in Rooftops shows the manor, a saw pops it, the tree
+grows and the manor's door appears in its crown, and the vote there loads the manor with its own tune and ambience."""
+
+from harness import Scenario, main
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
+from road import CLIMB, CROWN
+import test_hub
+from test_hub import HUB, HubMatch, animal, reach_the_hub
+from test_hub_unlocks import read_save, unlocked
+from treehouse import SIDEBAR, Treehouse, hub, on_screen, shot
+
+# Logs over Rooftops' two gaps, and where a runner who keeps going right at a sprint jumps: over the chimney onto the
+# first log, up onto the narrow house, onto the second log and up onto the town house with the flag.
+ROOF_BRIDGE = [(16.5, 7), (29.5, 11)]
+ROOF_JUMPS, ROOF_GOAL = [10.5, 18.6, 25.2, 31.6], 41
+RULES = {"mode": "PARTY", "idle_time": 0, "target": 50, "double_box": "Off"}
+PAD = 0
+
+
+class RoadFromAFreshSaveScenario(Scenario):
+    walk = test_hub.HubScenario.walk
+    point_pad_cursor_at = test_hub.HubScenario.point_pad_cursor_at
+
+    def rules(self, device, **rules):
+        for rule, value in {**RULES, **rules}.items():
+            device.send("match-rule", rule, value)
+
+    def vote(self, device, x, scene):
+        self.walk(device, "RACCOON", x - 0.3)
+        self.walk(device, "QUANDOR", x + 0.3, pad=PAD)
+        device.wait_for_scene(scene, seconds=40)
+
+    def hop(self, device, key, sprint, pad=None):
+        """A jump while holding a direction, with or without a sprint, on the keys or on the pad."""
+        if pad is None:
+            presses = [("key", "Space"), ("key", key)] + ([("key", "Left Shift")] if sprint else [])
+            for command in presses:
+                device.send(*command, "down")
+        else:
+            device.send("pad", pad, "leftx", 1 if key == "Right" else -1)
+            device.send("pad", pad, "a", "down")
+            if sprint:
+                device.send("pad", pad, "x", "down")
+        device.step(36 if sprint else 22)
+        if pad is None:
+            for command in presses:
+                device.send(*command, "up")
+        else:
+            device.send("pad", pad, "leftx", 0)
+            device.send("pad", pad, "a", "up")
+            device.send("pad", pad, "x", "up")
+        device.run(1)
+
+    def climb_to(self, device, name, x, pad=None):
+        """Up from the floor onto the step, the deck, the branch and the crown, and along it to x."""
+        for at, key, sprint in CLIMB:
+            self.walk(device, name, at, pad=pad)
+            self.hop(device, key, sprint, pad=pad)
+        self.walk(device, name, x, pad=pad)
+
+    def dash(self, match, bot):
+        """Right at a sprint over Rooftops, jumping where the route asks, until the goal or a fall."""
+        bot.hold("sprint")
+        bot.hold("right")
+        pending = list(ROOF_JUMPS)
+        for _ in range(240):
+            me = bot.me()
+            if me["success"] or me["down"] or me["at"][0] >= ROOF_GOAL:
+                break
+            if pending and me["at"][0] >= pending[0]:
+                pending.pop(0)
+                bot.hold("jump")
+                match.step(15)
+                bot.hold("jump", False)
+            match.step(3)
+        bot.let_go()
+
+    def play_to_a_winner(self, device, bridge, route, fall):
+        match = HubMatch(device)
+        one, two = match.bots
+        match.wait_for_phase("PLACE", seconds=40)
+        for bot in match.bots:
+            bot.pick()
+        for bot, spot in zip(match.bots, bridge):
+            bot.place(spot)
+        match.wait_for_run()
+        two.run(fall)
+        route(match, one)
+        self.assertTrue(one.me()["success"], one.me())
+        match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+        self.assertEqual(match.state()["winner"], 1)
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(3)
+
+    def back_to_the_hub(self, device):
+        device.press("Escape")
+        device.run(1.5)
+        device.click(on_screen(device, SIDEBAR + "PauseHome/Keys/Quit")[0])
+        device.run(1.2)
+        device.click(on_screen(device, "QuitScreen/Body/BackToTreehouse")[0])
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(3)
+
+    def test_farm_and_rooftops_earn_the_old_mansion_which_plays_with_its_own_tune_and_ambience(self):
+        device = self.device()
+        reach_the_hub(device)
+        device.click(animal(device, "RACCOON"))
+        device.run(1)
+        device.send("pad", PAD, "attach")
+        device.step(5)
+        device.press_pad(PAD, "a")
+        device.run(1)
+        self.point_pad_cursor_at(device, "QUANDOR")
+        device.press_pad(PAD, "a")
+        device.run(1)
+        self.assertEqual(hub(device)["unlocks"]["waiting"], [], "a fresh save has earned nothing")
+        tree = hub(device)["tree"]
+
+        self.rules(device, only="Log")
+        self.vote(device, Treehouse.DOORS["FARM"], "Farm")
+        self.play_to_a_winner(device, FARM_BRIDGE, lambda match, runner: runner.run(FARM_ROUTE), FARM_FALL)
+        self.assertEqual(hub(device)["unlocks"]["waiting"], [], "one level played is not enough")
+
+        # The rules of the book last for one match.
+        self.rules(device, only="Log")
+        self.vote(device, Treehouse.DOORS["ROOFTOPS"], "Rooftops")
+        self.play_to_a_winner(device, ROOF_BRIDGE, self.dash, [("left", -3)])
+        waiting = hub(device)["unlocks"]
+        self.assertEqual([(each["kind"], each["level"]) for each in waiting["waiting"]], [("Level", "OLDMANSION")])
+        self.assertEqual(waiting["in"], "ROOFTOPS")
+        marks = [each["level"] for each in hub(device)["doors"] if each["unlock"]]
+        self.assertEqual(marks, ["ROOFTOPS"], "the mark is on the Rooftops door")
+
+        # Saws this time: the pad player puts one to the box, which shows the manor.
+        self.rules(device, only="SpinningSaw")
+        self.vote(device, Treehouse.DOORS["ROOFTOPS"], "Rooftops")
+        match = HubMatch(device)
+        match.wait_for_phase("PLACE", seconds=40)
+        box = device.one("UnLockBox")["world"]
+        texts = [each["text"] for each in device.find("Text") if "UnLockBox" in each["path"]]
+        self.assertTrue(any("Creaky Manor" in text for text in texts), texts)
+        shot(device, "road_fresh_box")
+        for bot in match.bots:
+            bot.pick()
+        match.bots[1].place((box[0], box[1] - 1.0))
+        match.bots[0].place((box[0] - 6, box[1]))
+        match.wait_for_phase("PLAY", seconds=40)
+        device.wait_until(lambda: unlocked(read_save(device.data_dir), 2), "the manor in the save", seconds=10)
+        device.run(4)
+        shot(device, "road_fresh_popped")
+        self.back_to_the_hub(device)
+
+        self.assertEqual(hub(device)["tree"], tree + 1, "the tree grows a stage")
+        doors = {each["level"]: each["shown"] for each in hub(device)["doors"]}
+        self.assertTrue(doors["OLDMANSION"], "the manor's door hangs in the crown")
+        self.assertFalse(doors["WATERFALL"] or doors["PYRAMID"], "and no door beyond it")
+        shot(device, "road_fresh_door")
+        heard = device.send("sounds")["posted"]
+        self.assertNotIn("MUS_Level_Oldhouse", heard)
+
+        self.rules(device, only="Log")
+        self.climb_to(device, "RACCOON", CROWN["OLDMANSION"] - 0.3)
+        self.climb_to(device, "QUANDOR", CROWN["OLDMANSION"] + 0.3, pad=PAD)
+        device.wait_for_scene("RicketyHouse", seconds=40)
+        HubMatch(device).wait_for_phase("PLACE", seconds=40)
+        sounds = device.send("sounds")
+        self.assertTrue({"MUS_Level_Oldhouse", "SFX_Level_OldHouse"} <= set(sounds["posted"]), sounds["posted"])
+        self.assertTrue({"oldhouse", "manor_dusk"} <= set(sounds["loops"]), sounds["loops"])
+        self.assertEqual(sounds["silent"], [])
+        shot(device, "road_fresh_manor")
+
+
+if __name__ == "__main__":
+    main()
