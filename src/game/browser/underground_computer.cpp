@@ -272,7 +272,7 @@ bool UndergroundComputer::IsInSubmenu() const {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     return featuredQuickInfoEnabled || screen == ShareDialog || screen == ReportDialog ||
-           screen == ViewReportsDialog || screen == AdminPanelDialog;
+           screen == ViewReportsDialog || screen == AdminPanelDialog || screen == DeleteDialog;
 }
 
 void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
@@ -282,6 +282,9 @@ void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
         return;
     }
     if (!IsInSubmenu()) return;
+    // A dialog closes back onto the pane it was opened from.
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return CloseShareDialog();
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return CloseDeleteDialog();
     if (!autoClosing && featuredQuickInfoEnabled) PickableBuildButton::DeselectLastSelected();
     UpdatePageIndicator();
 }
