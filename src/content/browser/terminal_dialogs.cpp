@@ -67,7 +67,6 @@ void AddShareDialog(GameObject& parent, UndergroundComputer& terminal, const Pla
               "UndergroundComputer/ShareForum");
     AddButton(code, "Post", Job::ShareTwitter, Screen::ShareDialog, Box(547, 328, 157, 52),
               "UndergroundComputer/SharePost");
-    root.SetActive(false);
 }
 
 void AddDeleteDialog(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
@@ -90,11 +89,11 @@ void AddDeleteDialog(GameObject& parent, UndergroundComputer& terminal, const Pl
               "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(confirm, "No", Job::CloseDeleteDialog, Screen::DeleteDialog, Box(547, 204, 157, 52),
               "UndergroundComputer/DeleteNo");
-    root.SetActive(false);
 }
 
 }  // namespace
 
+// Built shown, so that the book takes their buttons in with the rest of its page; the terminal hides them until asked.
 void AddTerminalDialogs(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
     AddShareDialog(parent, terminal, area);
     AddDeleteDialog(parent, terminal, area);

@@ -7,7 +7,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/browser/delete_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/share_dialog.h"
 #include "game/frame/game_settings.h"
 #include "game/browser/platform_feature_restrictions.h"
 #include "game/browser/snapshot_entry.h"
@@ -163,6 +165,8 @@ void UndergroundComputer::UpdateVisibility() {
     if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled && !byPlayer);
     if (playerLevelsHeader) playerLevelsHeader->SetActive(browsing && !featuredQuickInfoEnabled && byPlayer);
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
+    if (shareDialog) shareDialog->SceneObject().SetActive(screen == BuildScreenStates::ShareDialog);
+    if (deleteDialog) deleteDialog->SceneObject().SetActive(screen == BuildScreenStates::DeleteDialog);
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
