@@ -6,6 +6,9 @@ It fills a fresh data folder through the service's own routes (LEVELS shared lev
 version, and ENTRIES board entries), then puts 200 clients at once on loopback onto a name search, and then onto a board
 fetch and a time post. The clients are spread over processes, so that one interpreter's lock does not set the pace.
 The figures are merged into OUTPUT.json beside the game's own.
+
+With TARNWICK_BENCH_DATA=FOLDER the data folder is that one and is kept: a second run finds it filled and goes
+straight to the loads, which is what profiling them wants.
 """
 
 import base64
@@ -234,31 +237,38 @@ def run_load(pool, service, kind, maps, seconds):
     return latencies
 
 
+def fill(pool, service, levels, entries, maps, figures, notes):
+    start = time.monotonic()
+    pool.map(fill_levels, [(service.address, service.settings, first, count, 8)
+                           for first, count in spread(levels, PROCESSES)])
+    took = time.monotonic() - start
+    figures["upload_per_s"] = levels / took
+    notes["upload_per_s"] = f"{levels} levels by {PROCESSES * 8} players at once in {took:.0f} s"
+
+    # Each player posts on every one of the levels, so that each board holds many entries.
+    players = [f"runner{number}" for number in range(entries // len(maps))]
+    start = time.monotonic()
+    jobs = [(service.address, service.settings, players[first:first + count], maps)
+            for first, count in spread(len(players), PROCESSES * 4)]
+    pool.map(fill_boards, jobs)
+    notes["fill"] = f"{len(players) * len(maps)} board entries in {time.monotonic() - start:.0f} s"
+
+
 def main():
     output = Path(sys.argv[2] if len(sys.argv) > 2 else "bench.json")
     levels = int(sys.argv[3]) if len(sys.argv) > 3 else 10_000
     entries = int(sys.argv[4]) if len(sys.argv) > 4 else 100_000
     seconds = int(sys.argv[5]) if len(sys.argv) > 5 else 20
-    service = Service()
+    kept = os.environ.get("TARNWICK_BENCH_DATA")
+    filled = bool(kept) and (Path(kept) / "store.sqlite").exists()
+    service = Service(data_dir=kept)
     figures, notes = {}, {}
+    maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
+    maps += [f"shared:{number}" for number in range(95)]
     try:
         with multiprocessing.Pool(PROCESSES) as pool:
-            start = time.monotonic()
-            pool.map(fill_levels, [(service.address, service.settings, first, count, 8)
-                                   for first, count in spread(levels, PROCESSES)])
-            took = time.monotonic() - start
-            figures["upload_per_s"] = levels / took
-            notes["upload_per_s"] = f"{levels} levels by {PROCESSES * 8} players at once in {took:.0f} s"
-
-            # Each player posts on a run of levels, so that the boards are of many sizes, as in play.
-            maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
-            maps += [f"shared:{number}" for number in range(95)]
-            players = [f"runner{number}" for number in range(entries // len(maps))]
-            start = time.monotonic()
-            jobs = [(service.address, service.settings, players[first:first + count], maps)
-                    for first, count in spread(len(players), PROCESSES * 4)]
-            pool.map(fill_boards, jobs)
-            notes["fill"] = f"{len(players) * len(maps)} board entries in {time.monotonic() - start:.0f} s"
+            if not filled:
+                fill(pool, service, levels, entries, maps, figures, notes)
             figures["service_rss_filled_mb"] = memory_mb(service.process, "VmRSS")
 
             search = run_load(pool, service, "search", maps, seconds)
@@ -276,11 +286,13 @@ def main():
 
     print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what")
     for key, (budget, what, sense) in BUDGETS.items():
+        if key not in figures:
+            continue  # a kept folder was filled by an earlier run
         value = figures[key]
         outside = value < budget if sense == "at least" else value > budget
         print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{'  outside' if outside else ''}")
         print(f"{'':<37} ({notes[key]})")
-    print(notes["fill"])
+    print(notes.get("fill", f"the levels and entries of {kept}"))
     known = json.loads(output.read_text()) if output.exists() else {}
     known.update({key: round(value, 3) for key, value in figures.items()})
     output.write_text(json.dumps(known, indent=2) + "\n")

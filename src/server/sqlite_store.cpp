@@ -1,5 +1,8 @@
 #include <sqlite3.h>
 
+#include <array>
+#include <atomic>
+#include <ctime>
 #include <mutex>
 #include <variant>
 
@@ -196,13 +199,31 @@ private:
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file) {
+        // The library's count of the memory it holds takes one lock for every allocation of every connection,
+        // which under many readers is where their time goes; nothing here reads it.
+        [[maybe_unused]] static const int counting = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Each connection is used under a lock of ours, so the library's own lock would only be taken twice.
+        const int result = sqlite3_open_v2(file.c_str(), &opened,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         database.reset(opened);
         if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
         sqlite3_busy_timeout(database.get(), 5000);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
         Execute(kSchema);
+        // Readers of their own, so that searches and boards neither wait for one another nor for a write's flush
+        // to the disk. A database in memory is one connection's alone.
+        if (file != ":memory:") {
+            for (Reader& reader : readers) {
+                sqlite3* opened = nullptr;
+                if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+                    sqlite3_close_v2(opened);
+                    throw std::runtime_error("cannot open the store " + file.string());
+                }
+                reader.database.reset(opened);
+                sqlite3_busy_timeout(opened, 5000);
+            }
+        }
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
@@ -264,21 +285,21 @@ public:
     }
 
     Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) override {
-        const std::lock_guard lock(mutex);
+        const Reading reading(*this);
         // Ties go to whoever has been on the board longer.
         const bool lowestFirst = board == Board::Time;
         Standing standing;
-        Statement top(database.get(), lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
+        Statement top(reading.database, lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
                                                     "WHERE board = ? AND map_id = ? ORDER BY value ASC, rowid LIMIT ?"
                                                   : "SELECT user_id, nickname, value FROM board_entries "
                                                     "WHERE board = ? AND map_id = ? ORDER BY value DESC, rowid LIMIT ?");
         top.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(std::int64_t{leaders});
         while (top.Step()) standing.leaders.push_back({top.Text(0), top.Text(1), top.Number(2)});
 
-        Statement own(database.get(), "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
+        Statement own(reading.database, "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
         if (!own.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return standing;
         standing.value = own.Number(0);
-        Statement ahead(database.get(), lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
+        Statement ahead(reading.database, lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
                                                       "AND (value < ? OR (value = ? AND rowid < ?))"
                                                     : "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
                                                       "AND (value > ? OR (value = ? AND rowid < ?))");
@@ -291,6 +312,8 @@ public:
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
         const std::lock_guard lock(mutex);
+        // Sessions past their time go when new ones come, so that reading one writes nothing.
+        Statement(database.get(), "DELETE FROM sessions WHERE expires <= ?").Bind(std::int64_t{std::time(nullptr)}).Run();
         Statement(database.get(), "INSERT INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)")
             .Bind(sessionDigest)
             .Bind(userId)
@@ -299,10 +322,9 @@ public:
     }
 
     std::optional<std::string> SessionPlayer(const std::string& sessionDigest, std::int64_t now) override {
-        const std::lock_guard lock(mutex);
-        Statement(database.get(), "DELETE FROM sessions WHERE expires <= ?").Bind(now).Run();
-        Statement found(database.get(), "SELECT user_id FROM sessions WHERE digest = ?");
-        if (!found.Bind(sessionDigest).Step()) return std::nullopt;
+        const Reading reading(*this);
+        Statement found(reading.database, "SELECT user_id FROM sessions WHERE digest = ? AND expires > ?");
+        if (!found.Bind(sessionDigest).Bind(now).Step()) return std::nullopt;
         return found.Text(0);
     }
 
@@ -328,10 +350,10 @@ public:
     }
 
     std::optional<Item> FindItem(const std::string& id) override {
-        const std::lock_guard lock(mutex);
-        Statement found(database.get(), (std::string("SELECT ") + kItemColumns + " FROM items WHERE id = ?").c_str());
+        const Reading reading(*this);
+        Statement found(reading.database, (std::string("SELECT ") + kItemColumns + " FROM items WHERE id = ?").c_str());
         if (!found.Bind(id).Step()) return std::nullopt;
-        return ReadItem(found);
+        return ReadItem(reading.database, found);
     }
 
     void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
@@ -393,8 +415,8 @@ public:
     }
 
     std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) override {
-        const std::lock_guard lock(mutex);
-        return ReadVersion(itemId, versionId);
+        const Reading reading(*this);
+        return ReadVersion(reading.database, itemId, versionId);
     }
 
     void DeleteItem(const std::string& id) override {
@@ -447,8 +469,8 @@ public:
     }
 
     Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
-        const std::lock_guard lock(mutex);
-        const auto has = [&](const char* sql) { return Statement(database.get(), sql).Bind(itemId).Bind(userId).Step(); };
+        const Reading reading(*this);
+        const auto has = [&](const char* sql) { return Statement(reading.database, sql).Bind(itemId).Bind(userId).Step(); };
         return {has("SELECT 1 FROM likes WHERE item_id = ? AND user_id = ?"),
                 has("SELECT 1 FROM subscriptions WHERE item_id = ? AND user_id = ?")};
     }
@@ -594,8 +616,8 @@ public:
     }
 
     std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
-        const std::lock_guard lock(mutex);
-        Statement found(database.get(), "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
+        const Reading reading(*this);
+        Statement found(reading.database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
                                         "(seconds = 0 OR created + seconds > ?)");
         if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
         return Ban{found.Number(0), found.Number(1), found.Text(2)};
@@ -715,15 +737,15 @@ private:
         }
     }
 
-    std::optional<Version> ReadVersion(const std::string& itemId, const std::string& versionId) {
-        Statement found(database.get(),
+    static std::optional<Version> ReadVersion(sqlite3* database, const std::string& itemId, const std::string& versionId) {
+        Statement found(database,
                         "SELECT id, name, description, file, created FROM versions WHERE item_id = ? AND id = ?");
         if (!found.Bind(itemId).Bind(versionId).Step()) return std::nullopt;
         return Version{found.Text(0), found.Text(1), found.Text(2), found.Text(3), found.Number(4)};
     }
 
     /// From a row of kItemColumns.
-    Item ReadItem(const Statement& row) {
+    static Item ReadItem(sqlite3* database, const Statement& row) {
         Item item{.id = row.Text(0),
                   .owner = row.Text(1),
                   .metadata = {.name = row.Text(2), .author = row.Text(3), .description = row.Text(4), .cover = row.Text(5)},
@@ -732,8 +754,8 @@ private:
                   .updated = row.Number(8),
                   .likes = row.Number(10),
                   .subscriptions = row.Number(11)};
-        if (!row.IsNull(9)) item.version = ReadVersion(item.id, row.Text(9));
-        Statement properties(database.get(), "SELECT key, value FROM item_properties WHERE item_id = ?");
+        if (!row.IsNull(9)) item.version = ReadVersion(database, item.id, row.Text(9));
+        Statement properties(database, "SELECT key, value FROM item_properties WHERE item_id = ?");
         properties.Bind(item.id);
         while (properties.Step()) item.metadata.properties[properties.Text(0)] = properties.Text(1);
         return item;
@@ -741,15 +763,15 @@ private:
 
     Page ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
                   int perPage) {
-        const std::lock_guard lock(mutex);
+        const Reading reading(*this);
         Page result;
-        Statement count(database.get(), ("SELECT count(*) FROM items" + where).c_str());
+        Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
         count.Bind(values).Step();
         result.total = count.Number(0);
-        Statement rows(database.get(),
+        Statement rows(reading.database,
                        (std::string("SELECT ") + kItemColumns + " FROM items" + where + order + " LIMIT ? OFFSET ?").c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
-        while (rows.Step()) result.items.push_back(ReadItem(rows));
+        while (rows.Step()) result.items.push_back(ReadItem(reading.database, rows));
         return result;
     }
 
@@ -762,8 +784,55 @@ private:
         }
     }
 
+    /// A connection that only reads, and its turn.
+    struct Reader {
+        std::mutex mutex;
+        std::unique_ptr<sqlite3, CloseDatabase> database;
+    };
+
+    /// One of the readers, or the writer where there are none, held for a few statements that see one state of
+    /// the store: a write in between shows in all of them or in none.
+    class Reading {
+    public:
+        explicit Reading(SqliteStore& store) {
+            if (!store.readers.front().database) {
+                lock = std::unique_lock(store.mutex);
+                database = store.database.get();
+                return;
+            }
+            for (Reader& reader : store.readers) {
+                lock = std::unique_lock(reader.mutex, std::try_to_lock);
+                if (lock) {
+                    database = reader.database.get();
+                    break;
+                }
+            }
+            if (!lock) {
+                // All are busy: queue behind one, chosen so that callers spread.
+                static std::atomic<std::size_t> next = 0;
+                Reader& reader = store.readers[next++ % store.readers.size()];
+                lock = std::unique_lock(reader.mutex);
+                database = reader.database.get();
+            }
+            sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+            began = true;
+        }
+        ~Reading() {
+            if (began) sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+        sqlite3* database = nullptr;
+
+    private:
+        std::unique_lock<std::mutex> lock;
+        bool began = false;
+    };
+
     std::mutex mutex;
     std::unique_ptr<sqlite3, CloseDatabase> database;
+    std::array<Reader, 8> readers;
 };
 
 }  // namespace

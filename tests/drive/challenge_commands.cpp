@@ -54,6 +54,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},
             {"lists", Shows(board.leaderboardContainer)},
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
+            {"coin_counter", TextOf(board.CoinCounter)},
             {"times", DescribeRows(board.fastestTimeEntries)},
             {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
             {"average", Shows(board.AverageLine)},

@@ -3,10 +3,32 @@ colours, and one player's vote is enough to start Farm."""
 
 from challenge import Challenge
 from harness import Scenario, main
+from match import PLACEHOLDER
+from session import Session
 from test_hub import FARM_DOOR, SIDEBAR, animal, at, present, reach_the_hub, shot
 from treehouse import Treehouse
 
 BUTTON_GROUP = 9
+
+
+def choose_challenge(device, run):
+    """On the tablet's mode dialog; `run` lets every machine of a room run meanwhile."""
+    device.press("Tab")
+    run(1.5)
+    device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Mode"))
+    run(1)
+    at(device, "Choices/Choice1")
+    offered = [present(device, f"Choices/Choice{i}") for i in range(1, 6)]
+    choice = next(found[0] for found in offered if found and found[0]["text"] == "Challenge")
+    device.click(choice)
+    run(1)
+    for _ in range(3):
+        if device.send("hub")["mode"] == "CHALLENGE" and not device.shown("Choices"):
+            break
+        device.press("Backspace")
+        run(1.2)
+    device.press("Tab")
+    run(2)
 
 
 class ChallengeHubScenario(Scenario):
@@ -17,22 +39,7 @@ class ChallengeHubScenario(Scenario):
         device.run(1)
         party = device.send("challenge-hub-colours")["colours"]
 
-        device.press("Tab")
-        device.run(1.5)
-        device.click(at(device, SIDEBAR + "TreehouseHome/Keys/Mode"))
-        device.run(1)
-        at(device, "Choices/Choice1")
-        offered = [present(device, f"Choices/Choice{i}") for i in range(1, 6)]
-        choice = next(found[0] for found in offered if found and found[0]["text"] == "Challenge")
-        device.click(choice)
-        device.run(1)
-        for _ in range(3):
-            if device.send("hub")["mode"] == "CHALLENGE" and not device.shown("Choices"):
-                break
-            device.press("Backspace")
-            device.run(1.2)
-        device.press("Tab")
-        device.run(2)
+        choose_challenge(device, device.run)
         self.assertEqual(device.send("hub")["mode"], "CHALLENGE")
         challenge = device.send("challenge-hub-colours")["colours"]
         self.assertNotEqual(challenge[BUTTON_GROUP], party[BUTTON_GROUP])
@@ -45,6 +52,31 @@ class ChallengeHubScenario(Scenario):
         match.devices = [device]
         match.wait_for_ready(seconds=40)
         self.assertEqual(match.state()["phase"], "PLAY")
+
+    def test_alone_in_a_room_the_owner_s_tablet_starts_a_challenge_on_farm(self):
+        session = Session(self, clients=1, dedicated=True)
+        host, guest = session.devices
+        host.send("session-animal", 1, PLACEHOLDER)
+        session.run(3)
+        floor = Treehouse(session)
+        floor.choose(guest, "QUANDOR")
+        party = guest.send("challenge-hub-colours")["colours"]
+
+        choose_challenge(guest, session.run)
+        self.assertEqual(floor.agree("the mode", lambda state: state["mode"]), "CHALLENGE")
+        colours = [device.send("challenge-hub-colours")["colours"] for device in session.devices]
+        self.assertEqual(colours[0], colours[1], "the host's tree house and the guest's")
+        self.assertNotEqual(colours[1][BUTTON_GROUP], party[BUTTON_GROUP])
+        shot(guest, "challenge_treehouse_room")
+
+        # The room's one player votes alone; the dedicated host's placeholder has no say.
+        floor.walk(guest, "QUANDOR", FARM_DOOR)
+        session.wait_for_all(lambda device: device.scene == "Farm", "everybody on Farm", seconds=40)
+        match = Challenge()
+        match.devices = session.devices
+        match.step = session.step
+        match.wait_until(lambda: match.state(guest)["ready"], "the ready message", seconds=40)
+        self.assertEqual({match.state(device)["phase"] for device in session.devices}, {"PLAY"})
 
 
 if __name__ == "__main__":

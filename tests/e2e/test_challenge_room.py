@@ -5,6 +5,7 @@ from challenge import OnlineChallenge, fall, run_farm
 from harness import Scenario, main
 from service import Service
 from session import state
+from test_board_service import Boards
 from test_challenge import seconds, shot
 
 OWN_COLOUR, RECORD_COLOUR, NEW_BEST_COLOUR, OTHERS_COLOUR = "228A80FF", "D08A00FF", "EE7299FF", "33263FFF"
@@ -16,6 +17,8 @@ class ChallengeRoomScenario(Scenario):
         one, two = match.bots
         match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the ready message", seconds=60)
         two.press("jump")
+        match.wait_until(lambda: all(match.state(d)["counting"] and not match.state(d)["running"] for d in match.clients),
+                         "one countdown on both", seconds=5)
         match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
         match.run(1.5)
         times = [match.state(device)["time"] for device in match.devices]
@@ -68,7 +71,109 @@ class ChallengeRoomScenario(Scenario):
         self.assertEqual([r["colour"] for r in boards[1]["times"][:2]], [OTHERS_COLOUR, NEW_BEST_COLOUR])
         self.assertEqual(boards[0]["record"], "Level record: fastest ever!")
         self.assertEqual(boards[1]["record"], "New group best!")
+        self.assertTrue(all(board["average"] for board in boards))
 
+        # Next attempt: the first falls, which posts nothing, and the second betters its own time.
+        owner = match.session.devices[state(match.host)["owner"] - 1]
+        match.press_on_board("Retry", owner)
+        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt", seconds=10)
+        one.press("jump")
+        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
+        fall(match, one)
+        match.run(1)
+        run_farm(match, two)
+        match.wait_until(lambda: all(match.board(d)["showing"] and not match.board(d)["spinner"] for d in match.clients),
+                         "the boards' answers", seconds=20)
+        match.run(4)
+        again = [match.board(device) for device in match.clients]
+        faster = again[1]["best"]
+        self.assertLess(seconds(faster), seconds(second["time"]))
+        # The first machine fetched without posting, perhaps before the second's post arrived.
+        self.assertEqual(again[0]["times"][0]["time"], first["time"])
+        self.assertEqual([row["time"] for row in again[1]["times"][:3]], [first["time"], faster, "--:--.--"])
+        self.assertEqual([r["colour"] for r in again[1]["times"][:2]], [OTHERS_COLOUR, NEW_BEST_COLOUR])
+
+
+    def test_alone_in_a_room_a_run_a_fall_and_a_quick_retry(self):
+        match = OnlineChallenge(self, clients=1, idle_time=0)
+        guest = match.clients[0]
+        one = match.bots[0]
+        state = lambda: match.state(guest)
+        match.wait_until(lambda: state()["ready"] and not state()["running"], "the ready message", seconds=60)
+        # Held at the start: walking does nothing, and the clock has not begun.
+        start = one.me()["at"]
+        one.hold("right")
+        match.run(1)
+        one.let_go()
+        self.assertFalse(state()["running"])
+        self.assertAlmostEqual(one.me()["at"][0], start[0], delta=0.05)
+
+        one.press("jump")
+        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.run(1)
+        self.assertAlmostEqual(seconds(state()["clock"]), 1, delta=0.15)
+        run_farm(match, one)
+        self.assertTrue(one.me()["success"], "the flag")
+        finish = state()["time"]
+        match.wait_until(lambda: match.board(guest)["showing"], "the board", seconds=10)
+        match.run(4)
+        board = match.board(guest)
+        self.assertAlmostEqual(seconds(board["result"]), finish, delta=0.05)
+        self.assertEqual(board["best"], board["result"])
+        shot(guest, "challenge_room_alone")
+
+        # Retry: a fresh attempt, once a second's rest is over.
+        match.press_on_board("Retry", guest)
+        match.wait_until(lambda: not match.board(guest)["showing"], "the board to go")
+        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=5)
+        self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {2})
+        self.assertEqual((state()["time"], one.me()["success"]), (0, False))
+
+        # A fall: a failed run, with no best time of its own.
+        one.press("jump")
+        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        fall(match, one)
+        match.wait_until(lambda: match.board(guest)["showing"], "the board", seconds=10)
+        match.run(3)
+        self.assertEqual(match.board(guest)["best"], board["best"])
+        self.assertGreater(seconds(match.board(guest)["result"]), 0)
+
+        # Holding Back in the next run starts another at once, with no board.
+        match.press_on_board("Retry", guest)
+        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
+        one.press("jump")
+        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.run(0.5)
+        guest.send("key", "B", "down")
+        match.wait_until(lambda: state()["phase"] == "PLACE", "the quick retry", seconds=6)
+        guest.send("key", "B", "up")
+        self.assertFalse(match.board(guest)["showing"])
+        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
+        self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {4})
+        self.assertFalse(match.board(guest)["showing"])
+
+    def test_with_the_service_gone_the_board_says_so_and_the_time_arrives_once_it_is_back(self):
+        service = Service()
+        self.addCleanup(service.close)
+        match = OnlineChallenge(self, clients=1, idle_time=0, settings=service.settings_file)
+        guest = match.clients[0]
+        service.stop()
+        match.wait_until(lambda: match.state(guest)["ready"], "the ready message", seconds=60)
+        match.bots[0].press("jump")
+        match.wait_until(lambda: match.state(guest)["running"], "the run", seconds=10)
+        run_farm(match, match.bots[0])
+        match.wait_until(lambda: match.board(guest)["showing"] and not match.board(guest)["spinner"], "the board",
+                         seconds=20)
+        match.run(4)  # the tally counts up to the result
+        board = match.board(guest)
+        self.assertTrue(board["offline"])
+        self.assertTrue(guest.send("challenge-waiting")["waiting"])
+
+        service.start_again()
+        match.wait_until(lambda: not guest.send("challenge-waiting")["waiting"], "the kept time to be sent", seconds=15)
+        answer = Boards(service, "nobody", "", "Nobody").boards("level:Farm")[1]
+        self.assertEqual([member.partition("_")[0] for member in answer["LbTime"]], [guest.user_id])
+        self.assertAlmostEqual(int(next(iter(answer["LbTime"].values()))) / 1000, seconds(board["result"]), delta=0.011)
 
 if __name__ == "__main__":
     main()

@@ -1,7 +1,10 @@
-"""The manor, the falls and the pyramid played to a winner by two to four players on one machine and by two in a room with
-a dedicated host, along routes that the players build; with the bridge, the windmill and the fair, a bare run from the start
-reaches no goal in the first round while meteors fall and lava rises, the level's set pieces raise nothing, and every
-sound that it posts is heard."""
+"""The manor, the falls and the pyramid played to a winner by two to four players on one machine and by two in a room
+with a dedicated host, along routes that the players build, and each with an outfit box at one of its spots; with the
+bridge, the windmill and the fair, a bare run from the start reaches no goal in the first round while meteors fall and
+lava rises, the level's set pieces raise nothing, and every sound that it posts is heard."""
+
+import json
+from pathlib import Path
 
 from building import pieces
 from harness import Scenario, main
@@ -50,6 +53,19 @@ ROUTES = {
 }
 # Off the west end of each level's first floor, into the pit.
 FALL = [("left", -3)]
+
+
+def unlock_spots(level):
+    """The level's unlock spots, in world units."""
+    with open(Path(__file__).resolve().parents[2] / "assets/levels" / f"{level}.tmj") as file:
+        tiled = json.load(file)
+    rows = tiled["height"]
+    return [
+        (each["x"] / 48 - 0.5, rows - each["y"] / 48 - 0.5)
+        for layer in tiled["layers"]
+        for each in layer.get("objects", [])
+        if each["type"] == "UnlockSpot"
+    ]
 
 
 def stone(device):
@@ -110,6 +126,25 @@ class RoadLevelsScenario(Scenario):
                 for device in match.session.devices:
                     device.quit()
 
+    def test_an_outfit_box_hangs_at_an_unlock_spot_and_pops_for_a_saw(self):
+        for level in ROUTES:
+            with self.subTest(level):
+                match = LocalMatch(self, players=2, level=level, only="SpinningSaw", double_box="Off", run_time=30)
+                device = match.device
+                match.wait_for_phase("PLACE", seconds=90)
+                device.send("unlock-box", "outfit", 0, "Road")
+                match.step(10)
+                box = device.one("UnLockBox")["world"]
+                self.assertTrue(any(abs(box[0] - x) < 0.5 and abs(box[1] - y) < 1.5 for x, y in unlock_spots(level)),
+                                f"{box} is at none of {unlock_spots(level)}")
+                for bot in match.bots:
+                    bot.pick()
+                match.bots[0].place((box[0], box[1] - 1.0))
+                match.wait_for_phase("PLAY", seconds=60)
+                match.wait_until(lambda: device.find("UnLockBox")[0]["world"] != box, "the box to pop", seconds=10)
+                self.assertEqual(device.send("sounds")["silent"], [])
+                device.quit()
+
     def test_nobody_crosses_bare_while_meteors_fall_and_lava_rises_and_nothing_is_silent(self):
         for level in ["Waterfall", "Pyramid", "CrumblingBridge", "WindMill", "RollerCoaster"]:
             with self.subTest(level):
@@ -119,7 +154,8 @@ class RoadLevelsScenario(Scenario):
                     bot.pick()
                 match.wait_for_run(seconds=60)
                 lava = match.device.one("DoomsdayLava")["world"]
-                match.wait_until(lambda: match.device.one("DoomsdayLava")["world"] != lava, "the lava to rise", seconds=8)
+                rose = lambda: match.device.one("DoomsdayLava")["world"] != lava
+                match.wait_until(rose, "the lava to rise", seconds=8)
                 self.assertTrue(match.device.find("DoomsdayMeteor"), "no meteor fell")
                 for bot in match.bots:
                     bot.hold("right")

@@ -1,6 +1,7 @@
 #include "content/screens/main_menu_scene.h"
 
 #include "content/cameras/ui_camera.h"
+#include "content/screens/chat.h"
 #include "content/screens/kit.h"
 #include "content/screens/main_menu_announcement.h"
 #include "content/screens/main_menu_backdrop.h"
@@ -57,8 +58,11 @@ void BuildLoadingScreen(GameObject& root) {
     splash.CurrentGameMode = line("Mode", -175, 24);
     splash.levelCode = line("Code", -212, 22);
     GameObject& author = AddRect(root, "Author", Placement::Centered({0, -250}, {500, 40}));
-    splash.authorNameTag = author.AddComponent<UGCNameTag>();
-    author.SetActive(false);
+    UGCNameTag& tag = AddNameTag(author, 22, 500);
+    UiRect::Of(tag.SceneObject()).SetPlacement(Placement::Centered({0, 0}, {500, 22}));
+    splash.graphics.push_back(kit::Outlined(*tag.usernameText));
+    splash.authorNameTag = tag;
+    tag.SceneObject().SetActive(false);
 }
 
 /// Over the menu and under the windows, which must stay within reach: the consent window comes up at once.

@@ -127,6 +127,8 @@ Routine ChallengeControl::waitForCharacters() {
             Log::Warning("waitForCharacters: Null CharacterInstance for player {}", player->networkNumber.Get());
             return false;
         }
+        // The dedicated host's placeholder is put away at every attempt's start, and never runs.
+        if (!IsCounted(*player)) return false;
         return character->success || (character->dead && Phase != GamePhase::SUDDENDEATH);
     };
     while (std::any_of(PlayerQueue.begin(), PlayerQueue.end(), showsLastAttempt)) co_await NextFrame();
@@ -154,7 +156,8 @@ void ChallengeControl::DoPlayMode() {
 }
 
 void ChallengeControl::HoldAtStart() {
-    if (!countingDown && !readyMessageInstance->Visible()) {
+    // The message asks for a press, so it waits until a press can start the run.
+    if (!countingDown && !waitingForCharacters && !readyMessageInstance->Visible()) {
         // Without a board for the level, the player is told that the time stays on this machine.
         readyMessageInstance->Show(BillboardManager::CurrentMapId().empty());
     }

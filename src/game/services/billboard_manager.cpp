@@ -21,7 +21,7 @@
 namespace tarnwick {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // a board answer lists its members best first
 
 constexpr std::size_t kLongestLoggedBody = 200;
 

@@ -1,0 +1,115 @@
+"""A save's road after Rooftops, for scenarios in a room of three: a save that has played its way so far (a shortcut for
+the games before), the friends' climb to a door in the tree's crown, and the box they pop there with a saw.
+
+    class Scenario(RoadCollector, harness.Scenario): ...
+    session, floor, tree = self.collect("OLDMANSION", "Level", lambda xml: unlocked(xml, 3), levels=[2], since_level=3)
+"""
+
+import re
+
+import test_hub_unlocks
+from harness import Device
+from session import Session
+from test_hub_unlocks import RoomMatch, read_save, write_save
+from treehouse import Treehouse, hub, shot
+
+LEVELS = {"OLDMANSION": (2, "RicketyHouse"), "WATERFALL": (3, "Waterfall"), "PYRAMID": (4, "Pyramid")}
+ANIMALS = {"SQUIRREL": 6, "CHAMELEON": 5}
+# The crown deck's doors, and the way up to it from the floor: onto the step, the deck, the branch and the crown,
+# each hop with or without a sprint.
+CROWN = {"OLDMANSION": -6.3, "WATERFALL": -2.1, "PYRAMID": 2.1}
+CLIMB = [(6.4, "Right", False), (9.2, "Left", False), (6.6, "Right", True), (11.2, "Left", True)]
+
+
+def entry(xml, tag, key, index, value):
+    """The save with one entry of a list set."""
+    return re.sub(rf'<{tag} {key}="{index}">\w+</{tag}>', f'<{tag} {key}="{index}">{value}</{tag}>', xml)
+
+
+def owns(xml, animal_name):
+    number = ANIMALS[animal_name]
+    return re.search(rf'<charUnlock character="{number}">(\w+)</charUnlock>', xml).group(1) == "True"
+
+
+class RoadCollector:
+    def seasoned_folder(self, levels, animals=(), since_level=0):
+        """A save that has played Farm, Rooftops and `levels`, holds those open and `animals`, and has three games
+        since its last animal and `since_level` since its last level: with fewer than three the next box holds an
+        animal."""
+        folder = self.folder()
+        with Device(data_dir=folder) as device:
+            device.send("session-local")
+            device.run(2)
+        xml = read_save(folder)
+        for level in (0, 1, *levels):
+            xml = entry(xml, "levelCount", "level", level, 1)
+        for level in levels:
+            xml = entry(xml, "levelUnlock", "level", level, True)
+        for name in animals:
+            xml = entry(xml, "charUnlock", "character", ANIMALS[name], True)
+        for tag, value in (("totalGames", 9), ("gamesSinceCharacterLevel", 3), ("gamesSinceLevel", since_level)):
+            xml = re.sub(rf"<{tag}>-?\d+</{tag}>", f"<{tag}>{value}</{tag}>", xml)
+        write_save(folder, xml)
+        return folder
+
+    def hop(self, session, device, key, sprint):
+        if sprint:
+            device.send("key", "Left Shift", "down")
+        device.send("key", "Space", "down")
+        device.send("key", key, "down")
+        session.step(36 if sprint else 22)
+        device.send("key", "Space", "up")
+        device.send("key", key, "up")
+        device.send("key", "Left Shift", "up")
+        session.run(1)
+
+    def collect(self, level, kind, saved, **save):
+        """Offered a prize of `kind` in `level`, the friends vote for it, and a saw pops its box until `saved(xml)`
+        holds for the earner's save alone. Returns the session, back in the tree house, its floor, and the tree's
+        stage before."""
+        earner_folder = self.seasoned_folder(**save)
+        session = Session(self, clients=2, data_dirs=[earner_folder], host_seed=2)
+        floor = Treehouse(session)
+        earner, one, two = session.devices
+        friend_folders = [one.data_dir, two.data_dir]
+        session.run(3)
+        waiting = hub(earner)["unlocks"]
+        self.assertEqual([each["kind"] for each in waiting["waiting"]], [kind])
+        self.assertEqual(waiting["in"], level)
+        marks = floor.agree("the marks", lambda state: [each["level"] for each in state["doors"] if each["unlock"]])
+        self.assertEqual(marks, [level], "the mark is on the level's door everywhere")
+        tree = floor.agree("the tree", lambda state: state["tree"])
+
+        floor.choose(earner, "RACCOON")
+        floor.choose(one, "QUANDOR")
+        floor.choose(two, "SHEEP")
+        floor.unlock_switch()
+        while hub(earner)["mode"] != "CREATIVE":
+            floor.switch_mode(one, "QUANDOR")
+        # The friends climb into the crown and stand under the door, one on either side of its middle.
+        for device, name, side in ((one, "QUANDOR", -0.3), (two, "SHEEP", 0.3)):
+            for x, key, sprint in CLIMB:
+                floor.walk(device, name, x)
+                self.hop(session, device, key, sprint)
+            floor.walk(device, name, CROWN[level] + side)
+        scene = LEVELS[level][1]
+        session.wait_for_all(lambda device: device.scene == scene, scene, seconds=40)
+
+        match = RoomMatch(session)
+        match.wait_for_phase("PLACE", seconds=60)
+        boxes = [device.shown("UnLockBox") for device in session.devices]
+        self.assertTrue(all(len(each) == 1 for each in boxes), "the box hangs on every machine")
+        self.box_texts = [each["text"] for each in earner.find("Text") if "UnLockBox" in each["path"]]
+        shot(earner, f"road_{level.lower()}_box")
+        box = boxes[0][0]["world"]
+        saw = match.bots[1]
+        saw.take("SpinningSaw")
+        saw.place((box[0], box[1] - 1.0))
+        match.wait_for_phase("PLAY", seconds=40)
+        session.wait_until(lambda: saved(read_save(earner_folder)), "the earner's save", seconds=10)
+        for folder in friend_folders:
+            self.assertFalse(saved(read_save(folder)), "a friend's save stays as it was")
+        test_hub_unlocks.HubUnlocksScenario.back_to_the_hub(self, session, earner)
+        for device in session.devices:
+            self.assertEqual(device.send("sounds")["silent"], [], device)
+        return session, floor, tree
