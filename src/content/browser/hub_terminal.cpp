@@ -1,4 +1,5 @@
 #include "content/browser/hub_terminal.h"
+#include "content/browser/terminal_dialogs.h"
 
 #include <fmt/format.h>
 #include <utility>
@@ -46,7 +47,10 @@ using Screen = BuildScreenStates;
 using Tone = kit::Tone;
 using Filter = SortingFilter;
 
-/// A rectangle by its top left corner, y down, in the parent's pixels; its origin is its middle.
+}  // namespace
+
+namespace terminal_layout {
+
 Placement Box(float x, float y, float w, float h) {
     return {align::kTopLeft, align::kTopLeft, align::kCenter, {x + w / 2, -(y + h / 2)}, {w, h}};
 }
@@ -63,9 +67,8 @@ UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize)
     return tag;
 }
 
-/// A terminal button with a face and a label; a highlighted face shows over it when its job says so.
 PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
-                               const std::string& term, Tone tone = Tone::Cream, bool highlights = false) {
+                               const std::string& term, Tone tone, bool highlights) {
     GameObject& object = AddRect(parent, name, where);
     auto& button = object.AddComponent<PickableBuildButton>();
     button.job = job;
@@ -78,6 +81,15 @@ PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job 
     button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
     return button;
 }
+
+}  // namespace terminal_layout
+
+namespace {
+
+using terminal_layout::AddAuthor;
+using terminal_layout::AddButton;
+using terminal_layout::Box;
+using terminal_layout::Left;
 
 /// A round button with an icon.
 PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, Job job, Screen page, Vec2 corner,
@@ -353,6 +365,10 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.likesText = Left(kit::Value(details, "Likes", kit::kSmallText, Box(184, 130, 160, 24)));
     pane.favouritesText = Left(kit::Value(details, "Favourites", kit::kSmallText, Box(184, 156, 160, 24)));
     pane.levelCodeText->color = kit::kTeal;
+    // Over the picture's top corners: passing the level on, and taking down one of the player's own.
+    AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40), "UndergroundComputer/Share");
+    AddButton(online, "Delete Shared", Job::DeleteLevelButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
+              "UndergroundComputer/Delete", Tone::Pink);
 
     GameObject& boards = AddRect(root, "Boards", Box(356, 10, 360, 380));
     pane.highScoreColumn = boards;
@@ -384,6 +400,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
+    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/Share");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
         AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
@@ -535,6 +552,9 @@ void BuildHubTerminal(GameObject& root) {
     // The entries' tips, over everything
     GameObject& tipLayer = AddRect(content, "Tips", Placement::Fill());
     for (std::size_t i = 0; i < tips.size(); ++i) AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));
+
+    // The dialogs stand where the lists and the pane do, over everything of the browser.
+    AddTerminalDialogs(content, terminal, Box(kMainLeft, 70, 728, 452));
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));

@@ -15,6 +15,10 @@
 #include "game/frame/game_state.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/net/lobby_manager.h"
+#include "game/browser/delete_dialog.h"
+#include "game/browser/share_dialog.h"
+#include "sdk/outside_links.h"
+#include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
 namespace {
@@ -23,7 +27,16 @@ using enum PickableBuildButton::BuildButtonJobs;
 
 bool IsDialog(BuildScreenStates screen) {
     using enum PickableBuildButton::BuildScreenStates;
-    return screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog || screen == AdminPanelDialog;
+    return screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog || screen == AdminPanelDialog ||
+           screen == DeleteDialog;
+}
+
+/// Only the player's own shared levels can be deleted from the service.
+bool SelectedEntryIsOwnShared() {
+    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto entry = selected ? selected->Entry() : nullptr;
+    if (!entry || entry->Code().empty() || entry->featuredLevelData.isLocal) return false;
+    return !UgcSdk::PlayerId().empty() && entry->featuredLevelData.authorId == UgcSdk::PlayerId();
 }
 
 }  // namespace
@@ -250,6 +263,27 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case FeaturedShowMods: terminal->OnClickShowModsToggle(); break;
             case FeaturedPlayerLevelsBack: terminal->OnClickPlayerLevelsBack(); break;
             case FeaturedShareAndroidButton: terminal->Share(); break;
+            case FeaturedShareButton:
+            case Share:
+                if (selected) terminal->OpenShareDialog(selected);
+                break;
+            case ShareReddit:
+                if (terminal->shareDialog) terminal->shareDialog->OnClickShareReddit();
+                break;
+            case ShareTwitter:
+                if (terminal->shareDialog) terminal->shareDialog->OnClickShareTwitter();
+                break;
+            case ShareDialogGetCode:
+                if (terminal->shareDialog) terminal->shareDialog->OnClickGenerateCode();
+                break;
+            case CloseShareDialog: terminal->CloseShareDialog(); break;
+            case DeleteLevelButton:
+                if (selected && SelectedEntryIsOwnShared()) terminal->OpenDeleteDialog(selected);
+                break;
+            case DeleteLevelConfirmButton:
+                if (terminal->deleteDialog) terminal->deleteDialog->OnClickSubmit();
+                break;
+            case CloseDeleteDialog: terminal->CloseDeleteDialog(); break;
             default: break;
         }
     }
@@ -281,6 +315,10 @@ bool PickableBuildButton::VisibleByJob() const {
         case SaveCopy:
         case FeaturedShareButton:
         case Share: return static_cast<bool>(SelectedEntry);
+        case ShareReddit: return SelectedEntry && outside_links::kLevelShareThread.IsSet();
+        case ShareTwitter: return SelectedEntry && outside_links::kPostPage.IsSet();
+        case FeaturedShareAndroidButton: return SelectedEntryHasCode();
+        case DeleteLevelButton: return SelectedEntryIsOwnShared();
         case CopyCodeToClipboard: return SelectedEntryHasCode();
         case GetCode: return SelectedEntry && !SelectedEntryHasCode() && !(pane && pane->localDeleteEnabled);
         case Descramble: return false;
@@ -336,7 +374,9 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
     };
     if (visible) {
         using enum PickableBuildButton::BuildScreenStates;
-        if ((screen == AdminPanelDialog || screen == ShareDialog || screen == ReportDialog) && buildPage != screen) hide();
+        if ((screen == AdminPanelDialog || screen == ShareDialog || screen == ReportDialog || screen == DeleteDialog) &&
+            buildPage != screen)
+            hide();
         if (screen == LevelCodesTab && buildPage == LevelCodesTab && PlatformFeatureRestrictions::HideOnlineContent()) hide();
         if (buildPage != screen && buildPage != AlwaysOn) hide();
     }

@@ -7,7 +7,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/browser/delete_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/share_dialog.h"
 #include "game/frame/game_settings.h"
 #include "game/browser/platform_feature_restrictions.h"
 #include "game/browser/snapshot_entry.h"
@@ -163,6 +165,8 @@ void UndergroundComputer::UpdateVisibility() {
     if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled && !byPlayer);
     if (playerLevelsHeader) playerLevelsHeader->SetActive(browsing && !featuredQuickInfoEnabled && byPlayer);
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
+    if (shareDialog) shareDialog->SceneObject().SetActive(screen == BuildScreenStates::ShareDialog);
+    if (deleteDialog) deleteDialog->SceneObject().SetActive(screen == BuildScreenStates::DeleteDialog);
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
@@ -272,7 +276,7 @@ bool UndergroundComputer::IsInSubmenu() const {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     return featuredQuickInfoEnabled || screen == ShareDialog || screen == ReportDialog ||
-           screen == ViewReportsDialog || screen == AdminPanelDialog;
+           screen == ViewReportsDialog || screen == AdminPanelDialog || screen == DeleteDialog;
 }
 
 void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
@@ -282,6 +286,9 @@ void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
         return;
     }
     if (!IsInSubmenu()) return;
+    // A dialog closes back onto the pane it was opened from.
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return CloseShareDialog();
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return CloseDeleteDialog();
     if (!autoClosing && featuredQuickInfoEnabled) PickableBuildButton::DeselectLastSelected();
     UpdatePageIndicator();
 }

@@ -27,11 +27,13 @@ namespace tarnwick {
 
 class Controller;
 class CustomLevelPortal;
+class DeleteDialog;
 class DropdownMenu;
 class FeaturedQuickInfoPane;
 class LevelUpload;
 class PickCursor;
 class SaveFileData;
+class ShareDialog;
 class SnapshotEntry;
 class Text;
 class UGCNameTag;
@@ -185,6 +187,21 @@ public:
     static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
                                            const std::string& imageURL);
     static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
+
+    // ---- underground_computer_dialogs.cpp: the share and delete dialogs over the pane ----
+
+    Ref<ShareDialog> shareDialog;
+    Ref<DeleteDialog> deleteDialog;
+    /// The screen that a dialog goes back to.
+    BuildScreenStates stateBeforeDialog = BuildScreenStates::FeaturedLevelTab;
+
+    void OpenShareDialog(Ref<PickableBuildButton> button);
+    void CloseShareDialog();
+    void OpenDeleteDialog(Ref<PickableBuildButton> button);
+    void CloseDeleteDialog();
+    /// Once the service has deleted the selected own level: it leaves every slot that held it and the list is drawn
+    /// again without it.
+    void OnClickDeleteConfirm(const std::string& code);
 
     // ---- underground_computer_pages.cpp ----
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "content/screens/kit.h"
+#include "engine/ui/placement.h"
+#include "game/browser/pickable_build_button.h"
+
+namespace tarnwick {
+
+class GameObject;
+class Text;
+class UGCNameTag;
+class UndergroundComputer;
+
+/// What the terminal's screens are put together from.
+namespace terminal_layout {
+
+/// A rectangle by its top left corner, y down, in the parent's pixels; its origin is its middle.
+Placement Box(float x, float y, float w, float h);
+Text& Left(Text& text);
+UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize);
+/// A terminal button with a face and a label; a highlighted face shows over it when its job says so.
+PickableBuildButton& AddButton(GameObject& parent, const std::string& name, BuildButtonJobs job, BuildScreenStates page,
+                               const Placement& where, const std::string& term, kit::Tone tone = kit::Tone::Cream,
+                               bool highlights = false);
+
+}  // namespace terminal_layout
+
+/// The share and delete dialogs, over the place of the lists and the info pane (`area`, in the terminal's pixels).
+void AddTerminalDialogs(GameObject& parent, UndergroundComputer& terminal, const Placement& area);
+
+}  // namespace tarnwick

@@ -1,0 +1,76 @@
+// The dialogs that stand over the info pane: sharing a level, and deleting one of the player's own.
+
+#include "engine/ui/image.h"
+#include "game/browser/delete_dialog.h"
+#include "game/browser/share_dialog.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/underground_computer.h"
+#include "game/hub/custom_level_portal.h"
+
+namespace tarnwick {
+namespace {
+
+Sprite ShownPicture(const SnapshotEntry& entry) {
+    return entry.thumbnailImage ? entry.thumbnailImage->sprite : Sprite();
+}
+
+}  // namespace
+
+void UndergroundComputer::OpenShareDialog(Ref<PickableBuildButton> button) {
+    const auto entry = button ? button->Entry() : nullptr;
+    if (!entry || !shareDialog) return;
+    if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog)
+        stateBeforeDialog = PickableBuildButton::buildMenuCurrentState;
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::ShareDialog;
+    shareDialog->SceneObject().SetActive(true);
+    shareDialog->DisplayLevelData(entry->Code(), entry->SnapshotName(), ShownPicture(*entry));
+    UpdateVisibility();
+}
+
+void UndergroundComputer::CloseShareDialog() {
+    if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog) return;
+    if (shareDialog) {
+        shareDialog->OnClose();
+        shareDialog->SceneObject().SetActive(false);
+    }
+    PickableBuildButton::buildMenuCurrentState = stateBeforeDialog;
+    UpdateVisibility();
+}
+
+void UndergroundComputer::OpenDeleteDialog(Ref<PickableBuildButton> button) {
+    const auto entry = button ? button->Entry() : nullptr;
+    if (!entry || entry->Code().empty() || !deleteDialog) return;
+    if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::DeleteDialog)
+        stateBeforeDialog = PickableBuildButton::buildMenuCurrentState;
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::DeleteDialog;
+    deleteDialog->SceneObject().SetActive(true);
+    deleteDialog->DisplayLevelInfo(entry->Code(), entry->featuredLevelData.name, ShownPicture(*entry));
+    UpdateVisibility();
+}
+
+void UndergroundComputer::CloseDeleteDialog() {
+    if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::DeleteDialog) return;
+    // A delete under way finishes first: its answer says what became of the level.
+    if (deleteDialog && deleteDialog->Deleting()) return;
+    if (deleteDialog) {
+        deleteDialog->OnClose();
+        deleteDialog->SceneObject().SetActive(false);
+    }
+    PickableBuildButton::buildMenuCurrentState = stateBeforeDialog;
+    UpdateVisibility();
+}
+
+void UndergroundComputer::OnClickDeleteConfirm(const std::string& code) {
+    CloseDeleteDialog();
+    // By its code: a level of this device under the same name is another level, and stays.
+    for (int slot = 0; slot < static_cast<int>(slotPortals.size()); ++slot) {
+        const auto portal = GetPortalForSlot(slot);
+        if (!portal || !portal->snapshotInfo) continue;
+        const SnapshotInfo& info = *portal->snapshotInfo;
+        if (!code.empty() && info.code == code) OnClickClearCode(slot);
+    }
+    PickableBuildButton::DeselectLastSelected();
+    if (currentFilter) UpdateFeaturedLevelView(firstFeaturedEntryIndex);
+}
+
+}  // namespace tarnwick

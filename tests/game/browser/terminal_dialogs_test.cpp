@@ -1,0 +1,175 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/input/desktop.h"
+#include "engine/scene/template.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/browser/delete_dialog.h"
+#include "game/browser/share_dialog.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/underground_computer.h"
+#include "game/cursors/pickable_button.h"
+#include "game/hub/custom_level_portal.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "sdk/launch.h"
+#include "sdk/ugc_sdk.h"
+#include "support/engine_running_service.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr char kLevel[] = R"(<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"/>)";
+
+/// The terminal with its dialogs, three door slots, and a level of Ann's on the real service.
+struct TerminalDialogsTest : GameTest {
+    TerminalDialogsTest() : service(dataFolder / "service") {
+        BootToEmptyScene();
+        EXPECT_FALSE(SettingsFile::Load(service.settings));
+        UgcSdk::Init();
+        UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+        terminal = &Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+        for (int i = 0; i < 3; ++i) terminal->slotPortals.emplace_back(Spawn<CustomLevelPortal>("Door"));
+        terminal->Initialize();
+        PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
+    }
+    ~TerminalDialogsTest() override {
+        PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
+        PickableBuildButton::SelectedEntry = nullptr;
+        UgcSdk::Init();
+        SettingsFile::Clear();
+    }
+
+    template <class T>
+    T Await(const std::shared_ptr<UgcSdk::Task<T>>& task) {
+        RunUntilInRealTime([&] { return task->Ended(); });
+        EXPECT_TRUE(task->done) << task->error;
+        return task->result;
+    }
+    void RunUntilInRealTime(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(done());
+    }
+    std::string Share(const std::string& name) {
+        const std::string code = Await(UgcSdk::CreateItem(name, "Ann", "")).id;
+        Await(UgcSdk::UploadItemFile(code, name, kLevel));
+        Await(UgcSdk::SubmitVersion(code, "1.0.0", ""));
+        return code;
+    }
+
+    /// An entry of the list, selected, as a press on it leaves it.
+    PickableBuildButton& Select(const std::string& code, const std::string& name, const std::string& author) {
+        GameObject& object = GameObject::Create("Entry");
+        auto& button = object.AddComponent<PickableBuildButton>();
+        button.job = BuildButtonJobs::FeaturedLevelSave;
+        auto& entry = object.AddComponent<SnapshotEntry>();
+        entry.featuredLevelData.name = name;
+        entry.featuredLevelData.code = code;
+        entry.featuredLevelData.authorId = author;
+        entry.featuredLevelData.isLocal = code.empty();
+        entry.SetInfoInternal(code, name, code.empty());
+        PickableBuildButton::SelectedEntry = button;
+        button.Selected = true;
+        return button;
+    }
+    void PutInSlot(int slot, const std::string& code, const std::string& name) {
+        const auto& portal = terminal->slotPortals[static_cast<std::size_t>(slot)];
+        portal->snapshotInfo = SnapshotInfo{.code = code, .snapshotName = name};
+        portal->snapshotXml = kLevel;
+        portal->populated = true;
+    }
+    bool SlotHolds(int slot) const { return !terminal->slotPortals[static_cast<std::size_t>(slot)]->snapshotXml.empty(); }
+    void DeleteAndWait() {
+        terminal->deleteDialog->OnClickSubmit();
+        EXPECT_TRUE(PickableButton::maskAll);
+        RunUntilInRealTime([&] { return !terminal->deleteDialog->Deleting(); });
+    }
+    SaveFileData& Save() { return *StatTracker::Instance().GetSaveFileDataForLocalPlayer(1, true); }
+
+    RunningService service;
+    UndergroundComputer* terminal = nullptr;
+};
+
+TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesTheLevelFromEverySlot) {
+    const std::string barn = Share("Barn");
+    Save().AddFavoriteSnapshotCode("Barn", barn);
+    PutInSlot(0, barn, "Barn");
+    PutInSlot(1, "", "Barn");  // this device's own file of that name: another level
+    PutInSlot(2, barn, "Barn");
+    PickableBuildButton& entry = Select(barn, "Barn", "ann01");
+
+    terminal->OpenDeleteDialog(entry);
+    ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::DeleteDialog);
+    EXPECT_TRUE(terminal->deleteDialog->SceneObject().ActiveSelf());
+    EXPECT_EQ(terminal->deleteDialog->levelNameText->text, "Barn");
+
+    // The service refuses another player: the dialog closes, and the favourite, the slots and the selection stay.
+    UgcSdk::Login({"Quib", "test", "bob02", "bob-token"});
+    DeleteAndWait();
+    EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
+    EXPECT_FALSE(PickableButton::maskAll);
+    EXPECT_FALSE(terminal->CurrentlyLoading());
+    EXPECT_TRUE(Save().IsFavorite("Barn", barn));
+    EXPECT_TRUE(SlotHolds(0) && SlotHolds(1) && SlotHolds(2));
+    EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &entry);
+
+    UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
+    terminal->OpenDeleteDialog(entry);
+    DeleteAndWait();
+    EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
+    EXPECT_FALSE(terminal->deleteDialog->SceneObject().ActiveSelf());
+    EXPECT_FALSE(PickableButton::maskAll);
+    EXPECT_FALSE(Save().IsFavorite("Barn", barn));
+    EXPECT_FALSE(SlotHolds(0));
+    EXPECT_TRUE(SlotHolds(1));
+    EXPECT_FALSE(SlotHolds(2));
+    EXPECT_FALSE(PickableBuildButton::SelectedEntry);
+    const auto lookup = UgcSdk::GetPublishedItem(barn);
+    RunUntilInRealTime([&] { return lookup->Ended(); });
+    EXPECT_TRUE(lookup->failed);
+
+    // Only a shared level can be deleted from the service.
+    terminal->OpenDeleteDialog(Select("", "Mine", "ann01"));
+    EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
+}
+
+TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCopiesTheCode) {
+    const std::string barn = Share("Barn");
+    PickableBuildButton& shared = Select(barn, "Barn", "bob02");
+    terminal->OpenShareDialog(shared);
+    ShareDialog& dialog = *terminal->shareDialog;
+    ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::ShareDialog);
+    EXPECT_TRUE(dialog.codeAreaContainer->ActiveSelf());
+    EXPECT_EQ(dialog.codeText->text, barn);
+    EXPECT_EQ(dialog.levelNameText->text, "Barn");
+    EXPECT_EQ(dialog.codeInfoText->text, Translate("Snapshot/CodeInstructions"));
+    EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/CopyCode"));
+
+    Desktop::SetClipboardText("");
+    terminal->Share();
+    EXPECT_EQ(Desktop::ClipboardText(), barn);
+
+    // A level of this device that was shared before shows its old code, but offers to share it again.
+    StatTracker::Instance().GetSaveFileDataForMainUser().localSnapshotCodes["Mine"] = "K7Q2P";
+    dialog.DisplayLevelData("", "Mine");
+    EXPECT_EQ(dialog.codeText->text, "K7Q2P");
+    EXPECT_EQ(dialog.codeInfoText->text, Translate("Snapshot/GetCodeinstructions"));
+    EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/GetCode"));
+    dialog.DisplayLevelData("", "Never Shared");
+    EXPECT_EQ(dialog.codeText->text, "");
+
+    // Back closes the dialog onto the pane it was opened from.
+    terminal->BackOutOfSubmenu(false);
+    EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
+    EXPECT_FALSE(dialog.SceneObject().ActiveSelf());
+    EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &shared);
+}
+
+}  // namespace
+}  // namespace tarnwick
