@@ -1,6 +1,7 @@
 """A real chat server on loopback (the system's ngircd), and viewers that talk to it over plain sockets."""
 
 import json
+import shutil
 import socket
 import subprocess
 import time
@@ -24,7 +25,9 @@ class ChatServer:
         lines += ["[Limits]", "MaxConnectionsIP = 0", "[Options]", "PAM = no", "Ident = no", "DNS = no"]
         (self.folder / "chat.conf").write_text("\n".join(lines) + "\n")
         with open(self.folder / "chat.log", "wb") as log:
-            self.process = subprocess.Popen(["ngircd", "--nodaemon", "--config", self.folder / "chat.conf"],
+            # A system program, which a user's search path may leave out.
+            program = shutil.which("ngircd") or "/usr/sbin/ngircd"
+            self.process = subprocess.Popen([program, "--nodaemon", "--config", self.folder / "chat.conf"],
                                             stdout=log, stderr=log)
         end = time.monotonic() + 10
         while time.monotonic() < end:

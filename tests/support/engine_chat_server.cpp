@@ -60,7 +60,9 @@ ChatServer::ChatServer(const std::filesystem::path& folder, std::string password
             dup2(fileno(out), STDOUT_FILENO);
             dup2(fileno(out), STDERR_FILENO);
         }
+        // The server is a system program, which a user's search path may leave out.
         execlp("ngircd", "ngircd", "--nodaemon", "--config", config.c_str(), nullptr);
+        execl("/usr/sbin/ngircd", "ngircd", "--nodaemon", "--config", config.c_str(), nullptr);
         _exit(127);
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
