@@ -85,35 +85,25 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
     QuickSaver::FindLocalSaveFilenameWithoutExt(name, [&file](const std::string& found) { file = found; });
     const std::string path = QuickSaver::LocalSavesFolder() + "/" + file + ".snapshot";
     level.type = QuickSaver::InferLevelTypeFromFilename(file);
-    auto document = std::make_shared<std::shared_ptr<pugi::xml_document>>();
-    Count(1);
-    const Ref<LevelUpload> self = this;
-    WorkerThreadManager::Instance().AddFileOpJob(
-        [document, path] { *document = QuickSaver::TryLoadSnapshotXMLFromPath(path); },
-        [self, document, level = std::move(level), finished = std::move(finished)]() mutable {
-            if (!self) return;
-            self->Count(-1);
-            if (!*document) {
-                Log::Error("Could not load XML file!");
-                UploadNotice("Snapshot/ErrorLoadingFromDisk", true);
-                PickableButton::ResetMasks();
-                if (finished) finished(std::nullopt);
-                return;
-            }
-            level.xml = QuickSaver::GetXmlStringFromDoc(**document);
-            self->Measured(*document, std::move(level), std::move(finished));
-        });
+    // The text sent is the file's as read, so it is taken from the document once it is read.
+    ReadThenMeasure([path] { return QuickSaver::TryLoadSnapshotXMLFromPath(path); }, std::move(level),
+                    std::move(finished), true);
 }
 
 void LevelUpload::UploadLevelText(Level level, Finished finished) {
     if (!CheckCanUpload()) return;
+    ReadThenMeasure([text = level.xml] { return QuickSaver::GetXmlDocFromString(text); }, std::move(level),
+                    std::move(finished), false);
+}
+
+void LevelUpload::ReadThenMeasure(std::function<std::shared_ptr<pugi::xml_document>()> read, Level level,
+                                  Finished finished, bool textFromDocument) {
     auto document = std::make_shared<std::shared_ptr<pugi::xml_document>>();
-    auto text = std::make_shared<std::string>(level.xml);
     Count(1);
     const Ref<LevelUpload> self = this;
     WorkerThreadManager::Instance().AddFileOpJob(
-        [document, text] { *document = QuickSaver::GetXmlDocFromString(*text); },
-        [self, document, level = std::move(level), finished = std::move(finished)]() mutable {
+        [document, read = std::move(read)] { *document = read(); },
+        [self, document, level = std::move(level), finished = std::move(finished), textFromDocument]() mutable {
             if (!self) return;
             self->Count(-1);
             if (!*document) {
@@ -123,6 +113,7 @@ void LevelUpload::UploadLevelText(Level level, Finished finished) {
                 if (finished) finished(std::nullopt);
                 return;
             }
+            if (textFromDocument) level.xml = QuickSaver::GetXmlStringFromDoc(**document);
             self->Measured(*document, std::move(level), std::move(finished));
         });
 }

@@ -55,6 +55,9 @@ public:
     bool Running() const { return holding; }
 
 private:
+    /// Reads the level on the worker thread, then measures it here; a level that cannot be read ends with a notice.
+    void ReadThenMeasure(std::function<std::shared_ptr<pugi::xml_document>()> read, Level level, Finished finished,
+                         bool textFromDocument);
     void Measured(std::shared_ptr<pugi::xml_document> document, Level level, Finished finished);
     void Begin(Level level, Finished finished);
     Routine Steps(Level level, Finished finished);
