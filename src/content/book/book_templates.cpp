@@ -150,7 +150,7 @@ PickableMainMenuButton& AddMenuLine(GameObject& face, const std::string& name, c
 
 /// Play, the credits, the way out with its question, the version, and news of a newer one.
 void AddMenuButtons(GameObject& face) {
-    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {-1.65f, 2.6f}, {3.1f, 1.1f}).targetPageType =
+    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {-1.85f, 2.6f}, {2.7f, 1.1f}).targetPageType =
         PageTypes::TabletInterface;
     AddSettingsPlates(face, 4.2f);
     AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {-1.65f, 5.8f}, {3.1f, 1.1f}).job = Job::Credits;
@@ -182,7 +182,7 @@ void AddMenuButtons(GameObject& face) {
 
     AddMenuLine(face, "Version", "", Job::VersionNumber, {0, 11.1f}, kit::kSmallText).buttonText->color = kit::kMuted;
     // Last, so that the tip of a ban lies over the plates below it.
-    book::AddPlayOnlinePlate(face, {1.65f, 2.6f}, {3.1f, 1.1f});
+    book::AddPlayOnlinePlate(face, {1.05f, 2.6f}, {2.7f, 1.1f});
 }
 
 /// Beside the tablet's way out, the way to the book's own home page, which has the credits and the version.

@@ -83,63 +83,61 @@ void AddMainState(GameObject& face) {
     Plate(face, "ManualConnection", "Network/Manual Connection", Job::ManualConnection, kMain, {0, 4.4f},
           {6.4f, 1.1f});
 
-    Button& code = Field(face, "LobbyCode", "Network/LobbyCodeHint", Job::EnterLobbyCode, kMain, {-2.0f, 5.75f},
-                         {4.6f, 1.1f}, static_cast<int>(Button::kLobbyCodeLength) + 4);
-    Plate(face, "PasteCode", "Network/Paste Code", Job::PasteLobbyCode, kMain, {1.45f, 5.75f}, {2.1f, 1.1f})
+    Button& code = Field(face, "LobbyCode", "Network/LobbyCodeHint", Job::EnterLobbyCode, kMain, {-1.5f, 5.75f},
+                         {3.4f, 1.1f}, static_cast<int>(Button::kLobbyCodeLength) + 4);
+    Plate(face, "PasteCode", "Network/Paste Code", Job::PasteLobbyCode, kMain, {0.95f, 5.75f}, {1.4f, 1.1f})
         .inputField = code.inputField;
     Button& join =
-        Plate(face, "JoinByCode", "Network/Join", Job::JoinLobbyByCode, kMain, {3.65f, 5.75f}, {2.0f, 1.1f});
+        Plate(face, "JoinByCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
     join.inputField = code.inputField;
     join.image->color = kit::kTeal;
 
-    Line(face, "RegionLabel", "Network/Region", Job::FindPublicGameTitle, kMain, {-2.45f, 6.85f}, {4.6f, 0.6f});
-    Line(face, "TagLabel", "Network/LobbyTag", Job::FindPublicGameTitle, kMain, {2.45f, 6.85f}, {4.6f, 0.6f});
-    Plate(face, "Region", "", Job::RegionCycle, kMain, {-2.45f, 7.6f}, {4.6f, 1.0f});
-    Plate(face, "LobbyTag", "", Job::LobbyTagCycle, kMain, {2.45f, 7.6f}, {4.6f, 1.0f});
+    Line(face, "RegionLabel", "Network/Region", Job::FindPublicGameTitle, kMain, {-1.65f, 6.85f}, {3.1f, 0.6f});
+    Line(face, "TagLabel", "Network/LobbyTag", Job::FindPublicGameTitle, kMain, {1.65f, 6.85f}, {3.1f, 0.6f});
+    Plate(face, "Region", "", Job::RegionCycle, kMain, {-1.65f, 7.6f}, {3.1f, 1.0f});
+    Plate(face, "LobbyTag", "", Job::LobbyTagCycle, kMain, {1.65f, 7.6f}, {3.1f, 1.0f});
 
-    Field(face, "Channel", "Network/Twitch Channel Name", Job::TwitchChannelName, kMain, {-0.6f, 8.85f},
-          {7.2f, 1.0f}, 25);
-    Line(face, "ChannelMark", "", Job::TwitchChannelConnectedCheckMark, kMain, {3.7f, 8.85f}, {1.2f, 1.0f},
+    Field(face, "Channel", "Network/Twitch Channel Name", Job::TwitchChannelName, kMain, {-0.5f, 8.85f},
+          {5.4f, 1.0f}, 25);
+    Line(face, "ChannelMark", "", Job::TwitchChannelConnectedCheckMark, kMain, {2.75f, 8.85f}, {0.9f, 1.0f},
          kit::kBodyText)
         .buttonText->markup = true;
-    Line(face, "ChannelStatus", "", Job::TwitchChannelConnectedMessage, kMain, {0, 9.7f}, {8.4f, 0.6f});
+    Line(face, "ChannelStatus", "", Job::TwitchChannelConnectedMessage, kMain, {0, 9.7f}, {6.4f, 0.6f});
     Line(face, "PartyOnly", "Network/MustBeParty", Job::TwitchMustBePartyModeMessage, kMain, {0, 10.25f},
-         {8.4f, 0.5f})
+         {6.4f, 0.5f})
         .buttonText->color = kit::kMuted;
 
     // Each page is hidden while the settings name none.
-    Plate(face, "Help", "Network/Help", Job::HelpAlwaysOn, kMain, {-3.2f, 11.0f}, {2.9f, 0.9f});
-    Plate(face, "BugReport", "Network/Bug Report", Job::BugReport, kMain, {0, 11.0f}, {2.9f, 0.9f});
-    Plate(face, "Feedback", "Network/Feedback", Job::FunReport, kMain, {3.2f, 11.0f}, {2.9f, 0.9f});
+    Plate(face, "Help", "Network/Help", Job::HelpAlwaysOn, kMain, {-2.15f, 11.0f}, {2.05f, 0.9f});
+    Plate(face, "BugReport", "Network/Bug Report", Job::BugReport, kMain, {0, 11.0f}, {2.05f, 0.9f});
+    Plate(face, "Feedback", "Network/Feedback", Job::FunReport, kMain, {2.15f, 11.0f}, {2.05f, 0.9f});
 }
 
 void AddResult(GameObject& face, int slot) {
     Button& row = Plate(face, ("Result " + std::to_string(slot)).c_str(), "", Job::SearchResult, State::FindMatch,
-                        {0, 3.9f + 1.08f * static_cast<float>(slot)}, {9.2f, 0.98f});
+                        {0, 3.9f + 1.08f * static_cast<float>(slot)}, {6.4f, 0.98f});
     row.resultSlot = slot;
     GameObject& holder = row.image->SceneObject();
-    // Owner, mode, tag, seats, state: 140, 90, 100, 50, 60 pixels from the left.
+    // Owner, mode, tag and seats, in 307 pixels; a room that is playing is dimmed.
     const auto column = [&](const char* name, float left, float width, Vec2 alignment) {
         Text& text = kit::Value(holder, name, kit::kSmallText,
                                 Placement::Corner(align::kLeft, {left, 0}, {width, 0.98f * kOnlineSheetUnit - 8}));
         text.alignment = alignment;
         return Ref<Text>(text);
     };
-    UiRect::Of(row.buttonText->SceneObject()).SetPlacement(Placement::Corner(align::kLeft, {12, 0}, {136, 40}));
+    UiRect::Of(row.buttonText->SceneObject()).SetPlacement(Placement::Corner(align::kLeft, {10, 0}, {100, 40}));
     row.buttonText->alignment = align::kLeft;
-    row.GameModeText = column("Mode", 152, 86, align::kCenter);
-    row.LobbyTagText = column("Tag", 240, 104, align::kCenter);
-    row.NumPlayersText = column("Seats", 346, 36, align::kCenter);
-    row.MatchProgressText = column("State", 382, 54, align::kCenter);
-    row.MatchProgressText->color = kit::kMuted;
+    row.GameModeText = column("Mode", 112, 72, align::kCenter);
+    row.LobbyTagText = column("Tag", 186, 74, align::kCenter);
+    row.NumPlayersText = column("Seats", 262, 40, align::kCenter);
 }
 
 void AddFindState(GameObject& face) {
     constexpr State kFind = State::FindMatch;
-    Line(face, "Found", "", Job::NumPublicGamesFound, kFind, {-1.5f, 1.9f}, {5.8f, 0.8f}, kit::kBodyText);
-    Plate(face, "Refresh", "Network/Refresh", Job::RefreshSearch, kFind, {3.3f, 1.9f}, {2.8f, 1.0f});
-    Line(face, "FilterLabel", "Network/Region", Job::FindPublicGameTitle, kFind, {-1.6f, 2.95f}, {3.0f, 0.7f});
-    Plate(face, "RegionFilter", "", Job::RegionFilterButton, kFind, {1.6f, 2.95f}, {3.6f, 0.9f});
+    Line(face, "Found", "", Job::NumPublicGamesFound, kFind, {-1.1f, 1.9f}, {4.2f, 0.8f}, kit::kBodyText);
+    Plate(face, "Refresh", "Network/Refresh", Job::RefreshSearch, kFind, {2.05f, 1.9f}, {2.3f, 1.0f});
+    Line(face, "FilterLabel", "Network/Region", Job::FindPublicGameTitle, kFind, {-1.95f, 2.95f}, {2.5f, 0.7f});
+    Plate(face, "RegionFilter", "", Job::RegionFilterButton, kFind, {1.45f, 2.95f}, {3.5f, 0.9f});
     for (int slot = 0; slot < Button::kResultsPerPage; ++slot) AddResult(face, slot);
 
     GameObject& loading = AddRect(face, "Loading", OnOnlineSheet({0, 6.1f}, {1.2f, 1.2f}));
@@ -148,19 +146,19 @@ void AddFindState(GameObject& face) {
     spinner.networkPage = kFind;
     spinner.image = OnlineSpinner(loading, Placement::Fill());
 
-    Plate(face, "Prev", "Network/Previous Page", Job::Prev, kFind, {-2.4f, 9.5f}, {3.6f, 1.0f});
-    Plate(face, "Next", "Network/Next Page", Job::Next, kFind, {2.4f, 9.5f}, {3.6f, 1.0f});
+    Plate(face, "Prev", "Network/Previous Page", Job::Prev, kFind, {-1.65f, 9.5f}, {3.1f, 1.0f});
+    Plate(face, "Next", "Network/Next Page", Job::Next, kFind, {1.65f, 9.5f}, {3.1f, 1.0f});
 }
 
 void AddManualState(GameObject& face) {
     constexpr State kManual = State::ManualConnectionMenu;
-    Line(face, "Explain", "Network/Manual Explain", Job::FindPublicGameTitle, kManual, {0, 2.0f}, {8.6f, 1.2f});
-    Line(face, "AddressLabel", "Network/IP Address", Job::FindPublicGameTitle, kManual, {0, 3.15f}, {8.0f, 0.6f});
-    Field(face, "Address", "Network/IP Address Hint", Job::IpAddress, kManual, {0, 4.25f}, {8.0f, 1.1f}, 64);
-    Line(face, "PortLabel", "Network/Port", Job::FindPublicGameTitle, kManual, {-2.2f, 5.5f}, {3.6f, 0.6f});
-    Field(face, "Port", "", Job::Port, kManual, {-2.2f, 6.4f}, {3.6f, 1.1f}, 5);
+    Line(face, "Explain", "Network/Manual Explain", Job::FindPublicGameTitle, kManual, {0, 2.0f}, {6.4f, 1.4f});
+    Line(face, "AddressLabel", "Network/IP Address", Job::FindPublicGameTitle, kManual, {0, 3.15f}, {6.4f, 0.6f});
+    Field(face, "Address", "Network/IP Address Hint", Job::IpAddress, kManual, {0, 4.25f}, {6.4f, 1.1f}, 64);
+    Line(face, "PortLabel", "Network/Port", Job::FindPublicGameTitle, kManual, {-1.65f, 5.5f}, {3.1f, 0.6f});
+    Field(face, "Port", "", Job::Port, kManual, {-1.65f, 6.4f}, {3.1f, 1.1f}, 5);
 
-    Button& connect = Plate(face, "Connect", "Network/Connect", Job::JoinGame, kManual, {2.2f, 6.4f}, {3.6f, 1.1f});
+    Button& connect = Plate(face, "Connect", "Network/Connect", Job::JoinGame, kManual, {1.65f, 6.4f}, {3.1f, 1.1f});
     connect.image->color = kit::kTeal;
     auto& working = connect.SceneObject().AddComponent<SwitchConnectButton>();
     working.pickableButton = connect;
@@ -197,14 +195,14 @@ void AddPlayOnlinePlate(GameObject& face, Vec2 position, Vec2 size) {
     });
 
     // The mark beside the plate, whose tip tells a banned player why the plate is grey.
-    const Vec2 markAt{position.x + size.x / 2 + 0.7f, position.y};
-    auto& mark = AddPlate<PickableMainMenuButton>(face, "BanMark", "", markAt, {1.1f, 1.1f});
+    const Vec2 markAt{position.x + size.x / 2 + 0.45f, position.y};
+    auto& mark = AddPlate<PickableMainMenuButton>(face, "BanMark", "", markAt, {0.8f, 0.8f});
     mark.job = PickableMainMenuButton::MenuButtonJobs::BanMessage;
-    kit::Icon(mark.image->SceneObject(), "hourglass", Placement::Fill({9, 9, 9, 9}), Color::Hex(0xe5483f));
+    kit::Icon(mark.image->SceneObject(), "hourglass", Placement::Fill({6, 6, 6, 6}), Color::Hex(0xe5483f));
     indicator.bannedMessage = mark;
 
-    GameObject& tip = AddRect(mark.SceneObject(), "Tip", Placement::At(align::kBottom, {-2.4f * kOnlineSheetUnit, -1.6f * kOnlineSheetUnit},
-                                                                       Vec2{7.4f, 2.9f} * kOnlineSheetUnit));
+    GameObject& tip = AddRect(mark.SceneObject(), "Tip", Placement::At(align::kBottom, {-markAt.x * kOnlineSheetUnit, -1.7f * kOnlineSheetUnit},
+                                                                       Vec2{6.6f, 2.9f} * kOnlineSheetUnit));
     mark.tipContainer = tip;
     kit::Card(tip, "Card", Placement::Fill());
     Text& title = kit::Label(tip, "Options/Start/BannedTitle", kit::kBodyText, Placement::Top(34, 10, 16));

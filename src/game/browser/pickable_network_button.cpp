@@ -277,7 +277,7 @@ void PickableNetworkButton::ShowResult() {
     SetText(buttonText, room.RoomOwner == RoomData::kNoOwner ? room.RoomUuid : room.RoomOwner);
     SetText(NumPlayersText, fmt::format("{}/{}", room.RoomCurrentPlayers, std::min(RoomData::kSeats, room.RoomMaxPlayers)));
     SetText(GameModeText, GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.RoomMode)));
-    SetText(LobbyTagText, TagName(room.RoomTag) + (resultHasPassword ? "  \U0001F512" : ""));
+    SetText(LobbyTagText, TagName(room.RoomTag));
     SetText(MatchProgressText, Translate(MatchProgress ? "Network/In A Match" : "Network/Waiting"));
 }
 
@@ -285,6 +285,7 @@ void PickableNetworkButton::ShowResult() {
 
 void PickableNetworkButton::OnAccept(Ref<PickCursor> cursor) {
     if (cantClick) return;
+    Log::Info("Online sheet: {} pressed", Name());
     DoJob(cursor);
     PickableButton::OnAccept(cursor);
 }
