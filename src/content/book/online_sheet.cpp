@@ -89,7 +89,7 @@ void AddMainState(GameObject& face) {
     Plate(face, "PasteCode", "Network/Paste Code", Job::PasteLobbyCode, kMain, {0.95f, 5.75f}, {1.4f, 1.1f})
         .inputField = code.inputField;
     Button& join =
-        Plate(face, "JoinByCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
+        Plate(face, "JoinCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
     join.inputField = code.inputField;
     join.image->color = kit::kTeal;
 
