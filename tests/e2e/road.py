@@ -1,5 +1,5 @@
 """A save's road after Rooftops, for scenarios in a room of three: a save that has played its way so far (a shortcut for
-the games before), the friends' climb to a door in the tree's crown, and the box they pop there with a saw.
+the games before), the room's climb to a door in the tree's crown, and the box they pop there with a saw.
 
     class Scenario(RoadCollector, harness.Scenario): ...
     session, floor, tree = self.collect("OLDMANSION", "Level", lambda xml: unlocked(xml, 3), levels=[2], since_level=3)
@@ -64,7 +64,7 @@ class RoadCollector:
         session.run(1)
 
     def collect(self, level, kind, saved, **save):
-        """Offered a prize of `kind` in `level`, the friends vote for it, and a saw pops its box until `saved(xml)`
+        """Offered a prize of `kind` in `level`, the room votes for it, and a saw pops its box until `saved(xml)`
         holds for the earner's save alone. Returns the session, back in the tree house, its floor, and the tree's
         stage before."""
         earner_folder = self.seasoned_folder(**save)
@@ -86,8 +86,8 @@ class RoadCollector:
         floor.unlock_switch()
         while hub(earner)["mode"] != "CREATIVE":
             floor.switch_mode(one, "QUANDOR")
-        # The friends climb into the crown and stand under the door, one on either side of its middle.
-        for device, name, side in ((one, "QUANDOR", -0.3), (two, "SHEEP", 0.3)):
+        # Everybody climbs into the crown and stands under the door, the earner in its middle.
+        for device, name, side in ((earner, "RACCOON", 0), (one, "QUANDOR", -0.3), (two, "SHEEP", 0.3)):
             for x, key, sprint in CLIMB:
                 floor.walk(device, name, x)
                 self.hop(session, device, key, sprint)
