@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2 kCaptionsSize{250, 260};
 constexpr float kCaptionsCentre = 1.1f;
 constexpr float kShownInLevel = 6;  // seconds
-// The prize's picture (2.3 by 3.3 units at full size) is a label on the crate's front while the box hangs, and
+// The prize's picture (fitted to a door's picture, 2.3 by 3.3 units) is a label on the crate's front while the box hangs, and
 // stands over the crate, below the name's band, once the box is open.
 constexpr Vec2 kLabelAt{0, -0.04f};
 constexpr float kLabelScale = 0.28f;
@@ -49,9 +49,11 @@ void BuildUnlockBox(GameObject& root) {
     GameObject& art = root.AddChild("Art");
     SpriteRenderer& crate = AddSprite(art, "hub/treehouse#gift_box", {}, sorting::kEffects, 5);
     SpriteRenderer& lid = AddSprite(art, "hub/treehouse#gift_lid", {0, 0.55f}, sorting::kEffects, 7);
-    box.unlockImage = AddSprite(art, "hub/treehouse#level_0", kLabelAt, sorting::kEffects, 6);
-    box.unlockImage->SceneObject().SetLocalScale(Vec3(kLabelScale, kLabelScale, 1.0f));
-    GameObject& picture = box.unlockImage->SceneObject();
+    // The clips move and grow the holder; the picture inside it is fitted to a door's picture, whatever its size.
+    GameObject& picture = art.AddChild("Picture", kLabelAt);
+    picture.SetLocalScale(Vec3(kLabelScale, kLabelScale, 1.0f));
+    box.unlockImage = AddSprite(picture, "hub/treehouse#level_0", {}, sorting::kEffects, 6);
+    box.pictureFrame = box.unlockImage->sprite.Size();
     GameObject& captions = art.AddChild("Captions", {0, kCaptionsCentre});
     captions.AddComponent<TextFlipper>();
     auto& order = captions.AddComponent<UnLockBoxTextSortOrder>();

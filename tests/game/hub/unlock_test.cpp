@@ -267,6 +267,15 @@ TEST_F(Boxes, ThePrizesPictureIsOnTheCrateWhileItHangsAndClearOfEveryCaptionOnce
     for (const Ref<Text>& caption : {box.upperText, box.lowerText, box.SteamNameText}) {
         EXPECT_FALSE(shown.Overlaps(caption->GetComponent<UiRect>()->WorldRect())) << caption->SceneObject().Name();
     }
+
+    // An animal's portrait, drawn at another size, fills the frame of a level's picture along one side.
+    UnLockBox& other = AddBox(false);
+    other.SetupUnlockTextAndImage(*UnlockInfoLibrary::Instance()->GetCharacterUnlock(Animals::CHAMELEON));
+    const Vec2 fitted = other.unlockImage->sprite.Size() * other.unlockImage->SceneObject().LocalScale().x;
+    const Vec2 frame = other.pictureFrame;
+    EXPECT_NE(other.unlockImage->sprite.Size(), frame) << "a portrait has a size of its own";
+    EXPECT_TRUE(std::abs(fitted.x - frame.x) < 0.01f || std::abs(fitted.y - frame.y) < 0.01f);
+    EXPECT_TRUE(fitted.x <= frame.x + 0.01f && fitted.y <= frame.y + 0.01f) << fitted.x << " x " << fitted.y;
 }
 
 }  // namespace
