@@ -27,7 +27,7 @@ std::optional<std::int64_t> ReadServiceDate(std::string text) {
     return AdminPanelDialog::StrToDate(text, date) ? std::optional(date) : std::nullopt;
 }
 
-void Show(const Ref<GameObject>& object, bool shown) {
+void ShowBatchPart(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -52,7 +52,7 @@ int AdminBatchManagementDialog::PlayerNumber(const Ref<PickCursor>& cursor) cons
 }
 
 void AdminBatchManagementDialog::Wait(bool waiting) {
-    Show(loadingSpinner, waiting);
+    ShowBatchPart(loadingSpinner, waiting);
     if (waiting) {
         PickableButton::maskAll = true;
     } else {
@@ -182,7 +182,7 @@ void AdminBatchManagementDialog::ClearBatchContents() {
     if (featuredBatchCodeContainer) {
         for (const auto& child : featuredBatchCodeContainer->Children()) DestroyImmediate(child);
     }
-    Show(featuredBatchCodeListArea, false);
+    ShowBatchPart(featuredBatchCodeListArea, false);
     currentBatchCode = nullptr;
     UpdateFeaturedCodeListButtonBar();
 }
@@ -207,7 +207,7 @@ void AdminBatchManagementDialog::UpdateBatchContents(std::function<void()> onFin
                 if (!first) first = row;
             }
             if (first) self->SelectCode(first);
-            Show(self->featuredBatchCodeListArea, true);
+            ShowBatchPart(self->featuredBatchCodeListArea, true);
         }
         if (onFinish) onFinish();
     };

@@ -21,7 +21,7 @@ namespace {
 
 using SubDialog = AdminPanelDialog::SubDialog;
 
-constexpr std::int64_t kDay = 86'400;
+constexpr std::int64_t kSecondsADay = 86'400;
 
 /// Days from the first day of the year 1 in the proleptic Gregorian calendar.
 std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
@@ -51,11 +51,11 @@ Civil CivilFromDays(std::int64_t days) {
     return {static_cast<std::int64_t>(yearOfEra) + era * 400 + (month <= 2), month, day};
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int DaysInMonth(int year, int month) {
+int DaysInCivilMonth(int year, int month) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ void AdminNotice(const std::string& term, bool tieToScene) {
 // Dates
 
 std::string AdminPanelDialog::DateToStr(std::int64_t date) {
-    const std::int64_t days = date >= 0 ? date / kDay : (date - kDay + 1) / kDay;
-    const std::int64_t inDay = date - days * kDay;
+    const std::int64_t days = date >= 0 ? date / kSecondsADay : (date - kSecondsADay + 1) / kSecondsADay;
+    const std::int64_t inDay = date - days * kSecondsADay;
     const Civil civil = CivilFromDays(days);
     return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}", civil.year, civil.month, civil.day, inDay / 3600,
                        inDay % 3600 / 60);
@@ -93,10 +93,10 @@ bool AdminPanelDialog::StrToDate(const std::string& text, std::int64_t& date) {
         const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2), hour = digits(11, 2),
                   minute = digits(14, 2);
         if (year < 1 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-            day > DaysInMonth(year, month)) {
+            day > DaysInCivilMonth(year, month)) {
             problem = "no such day or time";
         } else {
-            date = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * kDay +
+            date = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * kSecondsADay +
                    hour * 3600 + minute * 60;
             return true;
         }
@@ -111,8 +111,8 @@ std::string AdminPanelDialog::DurationToStringEnglish(std::int64_t s) {
     };
     if (s < 60) return fmt::format("{} s", s);
     if (s < 3600) return two(s / 60, "min", s % 60, "s");
-    if (s < kDay) return two(s / 3600, "h", s % 3600 / 60, "min");
-    return two(s / kDay, "d", s % kDay / 3600, "h");
+    if (s < kSecondsADay) return two(s / 3600, "h", s % 3600 / 60, "min");
+    return two(s / kSecondsADay, "d", s % kSecondsADay / 3600, "h");
 }
 
 std::int64_t AdminPanelDialog::NowUtc() {

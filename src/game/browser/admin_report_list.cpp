@@ -20,7 +20,7 @@
 namespace tarnwick {
 namespace {
 
-void Show(const Ref<GameObject>& object, bool shown) {
+void ShowReportPart(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -65,8 +65,8 @@ void AdminReportList::OnClickPreviousPage(Ref<PickCursor>) {
 }
 
 void AdminReportList::SetDisplayMode(const std::optional<std::string>& listingType) {
-    Show(mostReportHeaderContainer, IsRanking(listingType));
-    Show(latestReportHeaderContainer, !IsRanking(listingType));
+    ShowReportPart(mostReportHeaderContainer, IsRanking(listingType));
+    ShowReportPart(latestReportHeaderContainer, !IsRanking(listingType));
 }
 
 void AdminReportList::AddEntry(std::shared_ptr<UserReportData> data) {
@@ -174,13 +174,13 @@ void AdminReportList::OnBanDurationSet(int playerNumber, int hours) {
         [self, panel, hours] {
             if (!self || !panel || !self->userReportsDialog) return;
             PickableButton::maskAll = true;
-            Show(self->banInfoSpinner, true);
+            ShowReportPart(self->banInfoSpinner, true);
             self->SetBanInfoUILoading();
             const std::string reason = panel->ModalText();
             ++self->banGeneration;
             self->userReportsDialog->BanCurrentUser(hours, reason, [self, hours, reason](bool success) {
                 if (!self) return;
-                Show(self->banInfoSpinner, false);
+                ShowReportPart(self->banInfoSpinner, false);
                 PickableButton::ResetMasks();
                 if (success) {
                     self->SetBanInfo(static_cast<std::int64_t>(hours) * 3600, reason);
@@ -201,14 +201,14 @@ void AdminReportList::OnBanDurationSet(int playerNumber, int hours) {
 void AdminReportList::OnClickUnbanCurrentPlayer(Ref<PickCursor>) {
     if (!userReportsDialog) return;
     PickableButton::maskAll = true;
-    Show(banInfoSpinner, true);
+    ShowReportPart(banInfoSpinner, true);
     SetBanInfoUILoading();
     ++banGeneration;
     const Ref<AdminReportList> self = this;
     userReportsDialog->UnbanCurrentUser([self](bool success) {
         if (!self) return;
         PickableButton::ResetMasks();
-        Show(self->banInfoSpinner, false);
+        ShowReportPart(self->banInfoSpinner, false);
         Audio::PostEvent(success ? "UI_Admin_Unban" : "UI_Snapshot_Error");
         AdminNotice(success ? "Moderation/Reports/Unbanned" : "Moderation/Reports/UnbanFailed", false);
         self->RefreshBanInfo();
@@ -225,7 +225,7 @@ void AdminReportList::SetBanInfoUILoading() {
 void AdminReportList::RefreshBanInfo() {
     if (!userReportsDialog) return;
     PickableButton::maskAll = true;
-    Show(banInfoSpinner, true);
+    ShowReportPart(banInfoSpinner, true);
     SetBanInfoUILoading();
     BackendRequestData data;
     data.AddString("playerID", userReportsDialog->currentPlayerId);
@@ -243,7 +243,7 @@ void AdminReportList::RefreshBanInfo() {
             Log::Error("Exception while parsing in back-end Data: {}", error.what());
             self->ResetBanInfo();
         }
-        Show(self->banInfoSpinner, false);
+        ShowReportPart(self->banInfoSpinner, false);
         PickableButton::ResetMasks();
     });
 }
@@ -264,7 +264,7 @@ void AdminReportList::SetBanInfo(std::int64_t durationSeconds, const std::string
                                                       : AdminPanelDialog::DurationToStringEnglish(durationSeconds);
     if (banInfoText) {
         banInfoText->text = Translate("Moderation/Reports/BannedFor") + "\n" + duration + "\n\n" +
-                            Translate("Moderation/Reports/Reason") + "\n" + reason;
+                            Translate("Moderation/Reports/BanReason") + "\n" + reason;
     }
     if (banButtonText) banButtonText->text = Translate("Moderation/Reports/UpdateBan");
     ShowButton(banPlayerButton, true);
@@ -380,7 +380,7 @@ void AdminReportContents::Initialize(Ref<AdminUserReportsDialog> dialog, std::sh
     });
 }
 
-void AdminReportContents::ShowContents(bool show) { Show(contentRect, show); }
+void AdminReportContents::ShowContents(bool show) { ShowReportPart(contentRect, show); }
 
 void AdminReportContents::Update() {
     if (reportData && acknowledgedCheckmark) acknowledgedCheckmark->SetEnabled(reportData->acknowledged == 1);

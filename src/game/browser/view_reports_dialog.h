@@ -49,10 +49,10 @@ public:
     Ref<GameObject> breakdownGrid, commentList;
     Template breakdownItemPrefab, commentPrefab;
     const std::map<int, std::string> reportReasonDict{
-        {0, "Moderation/LevelReports/Title"},     {1, "Moderation/LevelReports/Content"},
-        {2, "Moderation/LevelReports/Spam"},      {3, "Moderation/LevelReports/Personal"},
-        {4, "Moderation/LevelReports/Copyright"}, {5, "Moderation/LevelReports/Broken"},
-        {6, "Moderation/LevelReports/Other"}};
+        {0, "Moderation/LevelReports/Reason/Title"},     {1, "Moderation/LevelReports/Reason/Content"},
+        {2, "Moderation/LevelReports/Reason/Spam"},      {3, "Moderation/LevelReports/Reason/Personal"},
+        {4, "Moderation/LevelReports/Reason/Copyright"}, {5, "Moderation/LevelReports/Reason/Broken"},
+        {6, "Moderation/LevelReports/Reason/Other"}};
 
     /// The terminal shows it for the selected entry; the level's reports are asked for by its code.
     void DisplayLevelData(const std::string& code, const std::string& snapshotName);
