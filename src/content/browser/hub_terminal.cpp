@@ -1,5 +1,6 @@
 #include "content/browser/hub_terminal.h"
 #include "content/browser/terminal_dialogs.h"
+#include "content/browser/admin_panel.h"
 
 #include <fmt/format.h>
 #include <utility>
@@ -555,6 +556,7 @@ void BuildHubTerminal(GameObject& root) {
 
     // The dialogs stand where the lists and the pane do, over everything of the browser.
     AddTerminalDialogs(content, terminal, Box(kMainLeft, 70, 728, 452));
+    AddTerminalAdmin(content, terminal, *terminal.quickInfoPane);
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));
