@@ -4,6 +4,7 @@
 
 #include "content/items/item_table.h"
 #include "content/screens/kit.h"
+#include "content/screens/online_indicator.h"
 #include "content/screens/tablet_kit.h"
 #include "content/screens/tablet_lobby_page.h"
 #include "content/screens/tablet_preset_overlay.h"
@@ -209,8 +210,9 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     tablet.mainMenuHome = home;
     HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "ui/tablet#couch", ButtonType::Simple)
         .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
-    HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple)
-        .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPlayOnline(); });
+    TabletButton& online = HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple);
+    online.OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnPressPlayOnline(); });
+    AddOnlineIndicator(online, *mainMenu.Parent(), home);
     AddCommonKeys(mainMenu, tablet, screens);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
     home.pleaseUpdateButton->SceneObject().SetActive(false);
