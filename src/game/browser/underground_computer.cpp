@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/report_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/share_dialog.h"
 #include "game/frame/game_settings.h"
@@ -167,6 +168,7 @@ void UndergroundComputer::UpdateVisibility() {
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
     if (shareDialog) shareDialog->SceneObject().SetActive(screen == BuildScreenStates::ShareDialog);
     if (deleteDialog) deleteDialog->SceneObject().SetActive(screen == BuildScreenStates::DeleteDialog);
+    if (reportDialog) reportDialog->SceneObject().SetActive(screen == BuildScreenStates::ReportDialog);
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
@@ -289,6 +291,7 @@ void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
     // A dialog closes back onto the pane it was opened from.
     if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return CloseShareDialog();
     if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return CloseDeleteDialog();
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ReportDialog) return CloseReportDialog();
     if (!autoClosing && featuredQuickInfoEnabled) PickableBuildButton::DeselectLastSelected();
     UpdatePageIndicator();
 }
