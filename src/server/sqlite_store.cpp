@@ -123,6 +123,42 @@ CREATE TABLE IF NOT EXISTS featured_codes (
 );
 )";
 
+// What each version of the store adds to the one before, in order; `PRAGMA user_version` counts those applied. A
+// store written before a step gets it on open, in one transaction with the count, so nothing is half upgraded.
+constexpr std::array kUpgrades = {
+    // Searches find names through their trigrams. The index holds no text of its own: it reads names from `items`
+    // by rowid, which is why nothing may renumber the items (no VACUUM; their rowid is also every list's tie-break).
+    R"(
+CREATE VIRTUAL TABLE item_names USING fts5 (name, content = 'items', content_rowid = 'rowid', tokenize = 'trigram');
+INSERT INTO item_names (item_names) VALUES ('rebuild');
+CREATE TRIGGER item_names_insert AFTER INSERT ON items BEGIN
+    INSERT INTO item_names (rowid, name) VALUES (new.rowid, new.name);
+END;
+CREATE TRIGGER item_names_delete AFTER DELETE ON items BEGIN
+    INSERT INTO item_names (item_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+END;
+CREATE TRIGGER item_names_update AFTER UPDATE OF name ON items BEGIN
+    INSERT INTO item_names (item_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+    INSERT INTO item_names (rowid, name) VALUES (new.rowid, new.name);
+END;
+)",
+};
+
+/// The number of characters in UTF-8 text.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
+/// A phrase of the name index that holds the text as it stands: within double quotes nothing is an operator, and a
+/// quote is written twice.
+std::string LiteralPhrase(const std::string& text) {
+    std::string phrase = "\"";
+    for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return phrase + '"';
+}
+
 // The columns of an item as every item query reads them.
 constexpr const char* kItemColumns =
     "items.id, items.owner, items.name, items.author, items.description, items.cover, items.file, items.created, "
@@ -211,6 +247,7 @@ public:
         sqlite3_busy_timeout(database.get(), 5000);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
         Execute(kSchema);
+        Upgrade();
         // Readers of their own, so that searches and boards neither wait for one another nor for a write's flush
         // to the disk. A database in memory is one connection's alone.
         if (file != ":memory:") {
@@ -429,6 +466,12 @@ public:
         std::string where = " WHERE items.version_id IS NOT NULL";
         std::vector<Statement::Value> values;
         if (!search.nameText.empty()) {
+            // The index finds every name that holds the text's trigrams in a row, in any case; the same test as
+            // without it then decides, so that the index only narrows. Under three characters a text has no trigram.
+            if (CharacterCount(search.nameText) >= 3) {
+                where += " AND items.rowid IN (SELECT rowid FROM item_names WHERE item_names MATCH ?)";
+                values.emplace_back(LiteralPhrase(search.nameText));
+            }
             where += " AND instr(lower(items.name), lower(?)) > 0";
             values.emplace_back(search.nameText);
         }
@@ -773,6 +816,19 @@ private:
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
         while (rows.Step()) result.items.push_back(ReadItem(reading.database, rows));
         return result;
+    }
+
+    void Upgrade() {
+        Statement applied(database.get(), "PRAGMA user_version");
+        applied.Step();
+        for (auto step = static_cast<std::size_t>(applied.Number(0)); step < kUpgrades.size(); ++step) {
+            Transaction transaction(*this);
+            Execute(kUpgrades[step]);
+            // A pragma takes no bound value; the number is ours.
+            Execute(("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
+            transaction.Commit();
+            Log::Info("The store was brought to version {}", step + 1);
+        }
     }
 
     void Execute(const char* sql) {
