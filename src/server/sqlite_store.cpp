@@ -2,8 +2,11 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
+#include <functional>
 #include <mutex>
+#include <utility>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -264,47 +267,61 @@ public:
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
-        const std::lock_guard lock(mutex);
-        Statement known(database.get(), "SELECT salt, token_digest FROM players WHERE user_id = ?");
-        if (known.Bind(userId).Step()) {
-            return Crypto::SecretsEqual(known.Text(1), Crypto::Sha256Hex(known.Text(0) + token));
+        // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
+        if (const auto known = PlayerDigest(userId)) {
+            return Crypto::SecretsEqual(known->second, Crypto::Sha256Hex(known->first + token));
         }
         const std::string salt = Crypto::RandomToken();
-        Statement(database.get(), "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
-            .Bind(userId)
-            .Bind(salt)
-            .Bind(Crypto::Sha256Hex(salt + token))
-            .Run();
-        return true;
+        const std::string digest = Crypto::Sha256Hex(salt + token);
+        bool admitted = false;
+        Grouped([&](sqlite3* writer) {
+            // Another call may have kept this id's first token since the reader looked.
+            Statement known(writer, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+            if (known.Bind(userId).Step()) {
+                admitted = Crypto::SecretsEqual(known.Text(1), Crypto::Sha256Hex(known.Text(0) + token));
+                return;
+            }
+            Statement(writer, "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
+                .Bind(userId)
+                .Bind(salt)
+                .Bind(digest)
+                .Run();
+            admitted = true;
+        });
+        return admitted;
     }
 
-    bool KnowsPlayer(const std::string& userId) override {
-        const std::lock_guard lock(mutex);
-        return Statement(database.get(), "SELECT 1 FROM players WHERE user_id = ?").Bind(userId).Step();
-    }
+    bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
 
     Counters CountLevel(const std::string& mapId, const std::vector<std::string>& increments) override {
-        const std::lock_guard lock(mutex);
-        Transaction transaction(*this);
+        // The names are checked by the caller; the statement picks the column, so no name reaches the SQL.
+        std::vector<const char*> updates;
         for (const std::string& name : increments) {
-            // The names are checked by the caller; the statement picks the column, so no name reaches the SQL.
-            const char* sql = name == "share"     ? "UPDATE level_counters SET share = share + 1 WHERE map_id = ?"
+            updates.push_back(name == "share"     ? "UPDATE level_counters SET share = share + 1 WHERE map_id = ?"
                               : name == "success" ? "UPDATE level_counters SET success = success + 1 WHERE map_id = ?"
                               : name == "attempt" ? "UPDATE level_counters SET attempt = attempt + 1 WHERE map_id = ?"
-                                                  : nullptr;
-            if (!sql) throw std::invalid_argument("no counter is named " + name);
-            Statement(database.get(), "INSERT OR IGNORE INTO level_counters (map_id) VALUES (?)").Bind(mapId).Run();
-            Statement(database.get(), sql).Bind(mapId).Run();
+                                                  : throw std::invalid_argument("no counter is named " + name));
+        }
+        const auto readCounters = [&](sqlite3* database) {
+            Counters counters;
+            Statement read(database, "SELECT share, success, attempt FROM level_counters WHERE map_id = ?");
+            if (read.Bind(mapId).Step()) counters = {read.Number(0), read.Number(1), read.Number(2)};
+            return counters;
+        };
+        if (updates.empty()) {
+            const Reading reading(*this);
+            return readCounters(reading.database);
         }
         Counters counters;
-        Statement read(database.get(), "SELECT share, success, attempt FROM level_counters WHERE map_id = ?");
-        if (read.Bind(mapId).Step()) counters = {read.Number(0), read.Number(1), read.Number(2)};
-        transaction.Commit();
+        Grouped([&](sqlite3* writer) {
+            Statement(writer, "INSERT OR IGNORE INTO level_counters (map_id) VALUES (?)").Bind(mapId).Run();
+            for (const char* update : updates) Statement(writer, update).Bind(mapId).Run();
+            counters = readCounters(writer);
+        });
         return counters;
     }
 
     void Post(Board board, const std::string& mapId, const Entry& entry) override {
-        const std::lock_guard lock(mutex);
         const char* sql = board == Board::Time
                               ? "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
@@ -312,13 +329,15 @@ public:
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
                                 "value = max(value, excluded.value)";
-        Statement(database.get(), sql)
-            .Bind(static_cast<std::int64_t>(board))
-            .Bind(mapId)
-            .Bind(entry.userId)
-            .Bind(entry.nickname)
-            .Bind(entry.value)
-            .Run();
+        Grouped([&](sqlite3* writer) {
+            Statement(writer, sql)
+                .Bind(static_cast<std::int64_t>(board))
+                .Bind(mapId)
+                .Bind(entry.userId)
+                .Bind(entry.nickname)
+                .Bind(entry.value)
+                .Run();
+        });
     }
 
     Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) override {
@@ -744,6 +763,67 @@ private:
     };
 
 
+    /// The salt and token digest kept for the player.
+    std::optional<std::pair<std::string, std::string>> PlayerDigest(const std::string& userId) {
+        const Reading reading(*this);
+        Statement known(reading.database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+        if (!known.Bind(userId).Step()) return std::nullopt;
+        return std::pair{known.Text(0), known.Text(1)};
+    }
+
+    /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
+    /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
+    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole. The
+    /// first waiting caller writes the whole group; the others sleep until it has committed.
+    void Grouped(const std::function<void(sqlite3*)>& write) {
+        GroupedWrite mine{write};
+        std::unique_lock queueLock(groupMutex);
+        waiting.push_back(&mine);
+        while (!mine.done) {
+            if (flushing) {
+                flushed.wait(queueLock);
+                continue;
+            }
+            flushing = true;
+            std::vector<GroupedWrite*> group = std::exchange(waiting, {});
+            queueLock.unlock();
+            WriteGroup(group);
+            queueLock.lock();
+            for (GroupedWrite* each : group) each->done = true;
+            flushing = false;
+            flushed.notify_all();
+        }
+        if (mine.failure) std::rethrow_exception(mine.failure);
+    }
+
+    struct GroupedWrite {
+        const std::function<void(sqlite3*)>& write;
+        bool done = false;
+        std::exception_ptr failure;
+    };
+
+    void WriteGroup(const std::vector<GroupedWrite*>& group) {
+        try {
+            const std::lock_guard lock(mutex);
+            Transaction transaction(*this);
+            for (GroupedWrite* each : group) {
+                Execute("SAVEPOINT grouped");
+                try {
+                    each->write(database.get());
+                    Execute("RELEASE grouped");
+                } catch (...) {
+                    each->failure = std::current_exception();
+                    Execute("ROLLBACK TO grouped");
+                    Execute("RELEASE grouped");
+                }
+            }
+            transaction.Commit();
+        } catch (...) {
+            // Nothing of the group is kept, so none of it may be acknowledged.
+            for (GroupedWrite* each : group) each->failure = std::current_exception();
+        }
+    }
+
     void SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
         const std::lock_guard lock(mutex);
         Statement(database.get(), sql).Bind(itemId).Bind(userId).Run();
@@ -886,9 +966,14 @@ private:
         bool began = false;
     };
 
-    std::mutex mutex;
+    std::mutex mutex;  // the writer's
     std::unique_ptr<sqlite3, CloseDatabase> database;
     std::array<Reader, 8> readers;
+
+    std::mutex groupMutex;  // guards the two below
+    std::vector<GroupedWrite*> waiting;
+    bool flushing = false;
+    std::condition_variable flushed;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/store.h"
@@ -150,6 +151,47 @@ TEST_F(SqliteStoreTest, AStoreWithoutTheIndexGetsItOnOpenAndKeepsEverything) {
     store.reset();
     store = OpenSqliteStore(file);
     EXPECT_EQ(Found("lava", 10), Expected("lava"));
+}
+
+TEST_F(SqliteStoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
+    // Many players post at once, so that posts share commits; each returns only once its own is kept, and a
+    // player's lowest time holds whichever of its posts came first.
+    constexpr int kPlayers = 24;
+    constexpr int kPosts = 40;
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([this, player] {
+            const std::string id = "p" + std::to_string(player);
+            ASSERT_TRUE(store->AdmitPlayer(id, "token" + id));
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t value = 1000 + (post * 7919 + player) % 5000;
+                store->Post(Store::Board::Time, "Farm", {id, "P", value});
+                store->CountLevel("Farm", {"attempt"});
+                ASSERT_LE(store->Read(Store::Board::Time, "Farm", id, 1).value, value);
+            }
+        });
+    }
+    players.clear();
+
+    store.reset();
+    store = OpenSqliteStore(file);
+    const Store::Standing top = store->Read(Store::Board::Time, "Farm", "nobody", kPlayers + 1);
+    ASSERT_EQ(top.leaders.size(), std::size_t{kPlayers});
+    for (const Store::Entry& entry : top.leaders) {
+        const int player = std::stoi(entry.userId.substr(1));
+        std::int64_t lowest = INT64_MAX;
+        for (int post = 0; post < kPosts; ++post) lowest = std::min<std::int64_t>(lowest, 1000 + (post * 7919 + player) % 5000);
+        EXPECT_EQ(entry.value, lowest) << entry.userId;
+    }
+    EXPECT_EQ(store->CountLevel("Farm", {}).attempt, kPlayers * kPosts);
+    // A player's token is the one its first sign-in kept, also when several signed in at once.
+    EXPECT_TRUE(store->AdmitPlayer("p3", "tokenp3"));
+    EXPECT_FALSE(store->AdmitPlayer("p3", "tokenp4"));
+}
+
+TEST_F(SqliteStoreTest, AnUnknownCounterChangesNothing) {
+    EXPECT_THROW(store->CountLevel("Farm", {"attempt", "wins"}), std::invalid_argument);
+    EXPECT_EQ(store->CountLevel("Farm", {}).attempt, 0);
 }
 
 }  // namespace
