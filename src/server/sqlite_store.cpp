@@ -262,6 +262,9 @@ public:
                 }
                 reader.database.reset(opened);
                 sqlite3_busy_timeout(opened, 5000);
+                // Readers map the file rather than copying its pages into a cache of each of their own: searches
+                // touch most of the items, and the copies were a quarter of their time.
+                sqlite3_exec(opened, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
             }
         }
     }
@@ -516,18 +519,18 @@ public:
         }
         const char* order = search.order == Order::Likes           ? " ORDER BY like_count DESC, items.updated DESC"
                             : search.order == Order::Subscriptions ? " ORDER BY subscription_count DESC, items.updated DESC"
-                                                                   : " ORDER BY items.updated DESC, items.rowid DESC";
+                                                                   : kNewestFirst;
         return ReadPage(where, values, order, page, perPage);
     }
 
     Page OwnItems(const std::string& owner, int page, int perPage) override {
-        return ReadPage(" WHERE items.owner = ?", {owner}, " ORDER BY items.updated DESC, items.rowid DESC", page, perPage);
+        return ReadPage(" WHERE items.owner = ?", {owner}, kNewestFirst, page, perPage);
     }
 
     Page SubscribedItems(const std::string& userId, int page, int perPage) override {
         return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
                         "(SELECT item_id FROM subscriptions WHERE user_id = ?)",
-                        {userId}, " ORDER BY items.updated DESC, items.rowid DESC", page, perPage);
+                        {userId}, kNewestFirst, page, perPage);
     }
 
     Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
@@ -884,6 +887,8 @@ private:
         return item;
     }
 
+    static constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.rowid DESC";
+
     Page ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
                   int perPage) {
         const Reading reading(*this);
@@ -891,8 +896,13 @@ private:
         Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
         count.Bind(values).Step();
         result.total = count.Number(0);
-        Statement rows(reading.database,
-                       (std::string("SELECT ") + kItemColumns + " FROM items" + where + order + " LIMIT ? OFFSET ?").c_str());
+        // An order by the counts needs them for every match. The newest first is a whole order, ending with the
+        // rowid, so the page's rows can be picked first and sorted again alike: the counts are made for them alone.
+        const bool byCounts = std::string_view(order) != kNewestFirst;
+        const std::string picked = byCounts ? std::string(" FROM items") + where + order + " LIMIT ? OFFSET ?"
+                                            : std::string(" FROM items WHERE items.rowid IN (SELECT items.rowid FROM items") +
+                                                  where + order + " LIMIT ? OFFSET ?)" + order;
+        Statement rows(reading.database, (std::string("SELECT ") + kItemColumns + picked).c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
         while (rows.Step()) result.items.push_back(ReadItem(reading.database, rows));
         return result;
