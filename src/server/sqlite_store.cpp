@@ -162,12 +162,16 @@ std::string LiteralPhrase(const std::string& text) {
     return phrase + '"';
 }
 
-// The columns of an item as every item query reads them.
+// The columns of an item as every item query reads them, from kItemSource; its properties come after.
 constexpr const char* kItemColumns =
     "items.id, items.owner, items.name, items.author, items.description, items.cover, items.file, items.created, "
     "items.updated, items.version_id, "
     "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
-    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count";
+    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
+    "versions.id, versions.name, versions.description, versions.file, versions.created";
+// An item with its current version, when it has one.
+constexpr const char* kItemSource =
+    " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
 
 constexpr const char* kReportColumns =
     "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged";
@@ -410,9 +414,11 @@ public:
 
     std::optional<Item> FindItem(const std::string& id) override {
         const Reading reading(*this);
-        Statement found(reading.database, (std::string("SELECT ") + kItemColumns + " FROM items WHERE id = ?").c_str());
+        Statement found(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
         if (!found.Bind(id).Step()) return std::nullopt;
-        return ReadItem(reading.database, found);
+        std::vector<Item> items{ReadItem(found)};
+        ReadProperties(reading.database, items);
+        return std::move(items.front());
     }
 
     void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
@@ -871,7 +877,7 @@ private:
     }
 
     /// From a row of kItemColumns.
-    static Item ReadItem(sqlite3* database, const Statement& row) {
+    static Item ReadItem(const Statement& row) {
         Item item{.id = row.Text(0),
                   .owner = row.Text(1),
                   .metadata = {.name = row.Text(2), .author = row.Text(3), .description = row.Text(4), .cover = row.Text(5)},
@@ -880,11 +886,22 @@ private:
                   .updated = row.Number(8),
                   .likes = row.Number(10),
                   .subscriptions = row.Number(11)};
-        if (!row.IsNull(9)) item.version = ReadVersion(database, item.id, row.Text(9));
-        Statement properties(database, "SELECT key, value FROM item_properties WHERE item_id = ?");
-        properties.Bind(item.id);
-        while (properties.Step()) item.metadata.properties[properties.Text(0)] = properties.Text(1);
+        if (!row.IsNull(12)) item.version = Version{row.Text(12), row.Text(13), row.Text(14), row.Text(15), row.Number(16)};
         return item;
+    }
+
+    /// The properties of all the items, in one statement.
+    static void ReadProperties(sqlite3* database, std::vector<Item>& items) {
+        if (items.empty()) return;
+        std::string sql = "SELECT item_id, key, value FROM item_properties WHERE item_id IN (?";
+        for (std::size_t i = 1; i < items.size(); ++i) sql += ", ?";
+        Statement rows(database, (sql + ")").c_str());
+        std::map<std::string, Item*, std::less<>> byId;
+        for (Item& item : items) {
+            rows.Bind(item.id);
+            byId.emplace(item.id, &item);
+        }
+        while (rows.Step()) byId.at(rows.Text(0))->metadata.properties[rows.Text(1)] = rows.Text(2);
     }
 
     static constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.rowid DESC";
@@ -899,12 +916,13 @@ private:
         // An order by the counts needs them for every match. The newest first is a whole order, ending with the
         // rowid, so the page's rows can be picked first and sorted again alike: the counts are made for them alone.
         const bool byCounts = std::string_view(order) != kNewestFirst;
-        const std::string picked = byCounts ? std::string(" FROM items") + where + order + " LIMIT ? OFFSET ?"
-                                            : std::string(" FROM items WHERE items.rowid IN (SELECT items.rowid FROM items") +
-                                                  where + order + " LIMIT ? OFFSET ?)" + order;
-        Statement rows(reading.database, (std::string("SELECT ") + kItemColumns + picked).c_str());
+        const std::string picked = byCounts ? where + order + " LIMIT ? OFFSET ?"
+                                            : " WHERE items.rowid IN (SELECT items.rowid FROM items" + where + order +
+                                                  " LIMIT ? OFFSET ?)" + order;
+        Statement rows(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + picked).c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
-        while (rows.Step()) result.items.push_back(ReadItem(reading.database, rows));
+        while (rows.Step()) result.items.push_back(ReadItem(rows));
+        ReadProperties(reading.database, result.items);
         return result;
     }
 
