@@ -90,6 +90,8 @@ std::vector<tarnwick::Bytes> tarnwick::fuzz::Seeds() {
         seed(0x80 | 1, "Time\nlevel:Farm\n9000\n" + member),
         seed(0x80 | 1, "Point\nCDFHJKM\n12\n" + member),
         seed(1, "Time\nlevel:Farm\n9000\nann_Ann"),
+        // A nickname that is no UTF-8, which the board read below once answered with a failure.
+        seed(0x80 | 1, "Time\nlevel:Farm\n8000\n" + member + "\xff"),
         seed(2, "level:Farm\n" + member),
         seed(2, "CDFHJKM\nbob_Bob"),
     };
