@@ -51,17 +51,19 @@ class Pictures:
 
 
 class Owner(unittest.TestCase):
-    """What the matches and the online table need of a scenario."""
+    """What the matches and the online table need of a scenario. Its devices speak the pictures' language from the
+    start, as names and titles are translated when they are made."""
 
-    def __init__(self):
+    def __init__(self, pictures):
         super().__init__()
-        self.devices = []
+        self.devices, self.language = [], LANGUAGES[pictures.language]
 
     def runTest(self):
         pass
 
     def device(self, *options, **settings):
         device = Device(*options, **settings)
+        device.send("language", self.language)
         self.devices.append(device)
         return device
 
@@ -190,7 +192,7 @@ def walk(device, x):
 
 
 def match(pictures):
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
@@ -224,7 +226,7 @@ def match(pictures):
 
 def rooftops(pictures):
     """The other level while its players build: its signs stand unlit then."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, level="Rooftops", target=50, only="Log", double_box="Off")
         game.device.send("language", LANGUAGES[pictures.language])
@@ -240,7 +242,7 @@ def rooftops(pictures):
 
 def creative(pictures):
     """The tablet's page for what players build. Its "This level" stays greyed until a saved level is played."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, mode="CREATIVE", pieces=1)
         device = game.device
@@ -257,7 +259,7 @@ def creative(pictures):
 
 def challenge(pictures):
     """A run that falls, and the board after it."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalChallenge(owner, players=1)
         game.device.send("language", LANGUAGES[pictures.language])
@@ -275,7 +277,7 @@ def challenge(pictures):
 
 def blank_page(pictures):
     """The blank page, in a party while its players build."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, level="BlankLevel", target=50, only="Log", double_box="Off")
         game.device.send("language", LANGUAGES[pictures.language])
@@ -297,7 +299,7 @@ LEVELS = ("RicketyHouse", "Waterfall", "Pyramid", "CrumblingBridge", "WindMill",
 def levels(pictures):
     """The other levels of the road, each while its players build and then as they run; the clock ends the building."""
     for level in LEVELS:
-        owner = Owner()
+        owner = Owner(pictures)
         try:
             game = LocalMatch(owner, players=2, level=level, target=50, only="Log", double_box="Off")
             game.device.send("language", LANGUAGES[pictures.language])
@@ -316,7 +318,7 @@ def levels(pictures):
 
 def free_play(pictures):
     """Alone on Farm: a log from the book, the fullness meter, and the run that holding Back starts."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=1, mode="FREEPLAY")
         device, bot = game.device, game.bots[0]
@@ -342,7 +344,7 @@ def free_play(pictures):
 
 def online(pictures):
     """Two players, each a game of their own, meet in a room of the real service on a host that it starts."""
-    owner = Owner()
+    owner = Owner(pictures)
     service = Service()
     try:
         table = Table(owner, service)
