@@ -119,6 +119,8 @@ private:
         if (const auto ban = store.ActiveBan(player, NowInSeconds())) {
             answer["banned"] = true;
             answer["banSeconds"] = ban->seconds;
+            // A ban of no length has no end, so no time left to tell.
+            if (ban->seconds != 0) answer["banSecondsLeft"] = ban->created + ban->seconds - NowInSeconds();
             answer["banReason"] = ban->reason;
         }
         return answer;
