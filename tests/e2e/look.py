@@ -326,6 +326,11 @@ def free_play(pictures):
         game.wait_for_phase("PLACE", seconds=40)
         device.run(1)
         pictures.take(device, "free-play")
+        bot.press_key("R")  # the book of items
+        game.step(40)
+        pictures.take(device, "free-play-book")
+        bot.press_key("R")
+        game.step(40)
         bot.take("Log")
         bot.place(FARM_BRIDGE[0])
         device.run(1)
@@ -381,6 +386,12 @@ def online(pictures):
             ann.device.press("Backspace")
             table.run(1.2)
         ann.close_tablet()
+        ann.click(ann.device.one("Chat"))
+        table.run(1)
+        pictures.take(ann.device, "online-chat")
+        ann.click(next(each for each in ann.device.shown("Button") if "EmotePanel" in each["path"]))
+        table.run(1)
+        pictures.take(bob.device, "online-chat-heard")
 
         for player, animal in ((ann, "RACCOON"), (bob, "SHEEP")):
             player.choose(animal)
