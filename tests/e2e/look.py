@@ -173,9 +173,29 @@ def hub(device, pictures):
     pictures.take(device, "hub-tablet")
     for key in ("Rules", "Stats", "Options"):
         tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
+    rule_pages(device, pictures)
     device.press("Tab")
     device.run(1.5)
     terminal(device, pictures)
+
+
+def rule_pages(device, pictures):
+    """The pages behind the rules: points, modifiers, items, and one rule's own dialog."""
+    device.click(at(device, f"{SIDEBAR}TreehouseHome/Keys/Rules"))
+    device.run(1.2)
+    for key in ("Points", "Modifiers", "Items"):
+        device.click(at(device, f"Preset/Keys/{key}"))
+        device.run(1.2)
+        pictures.take(device, f"hub-rules-{key.lower()}")
+        device.press("Backspace")
+        device.run(1.2)
+    device.click(at(device, "MainPage/Lines/PointsToWin"))
+    device.run(1)
+    pictures.take(device, "hub-rules-dialog")
+    device.press("Backspace")
+    device.run(1)
+    device.press("Backspace")
+    device.run(1.2)
 
 
 def walk(device, x):
