@@ -78,7 +78,7 @@ Button& Field(GameObject& face, const char* name, const char* hintTerm, Job job,
 
 void AddMainState(GameObject& face) {
     constexpr State kMain = State::MainNetworkMenu;
-    Button& host = Plate(face, "Host", "Network/Host", Job::HostGame, kMain, {0, 1.9f}, {6.4f, 1.1f});
+    Button& host = Plate(face, "Host", "Network/Host A Room", Job::HostGame, kMain, {0, 1.9f}, {6.4f, 1.1f});
     host.image->color = kit::kTeal;
     Plate(face, "FindMatch", "Network/Find Match", Job::FindMatch, kMain, {0, 3.15f}, {6.4f, 1.1f});
     Plate(face, "ManualConnection", "Network/Manual Connection", Job::ManualConnection, kMain, {0, 4.4f},
