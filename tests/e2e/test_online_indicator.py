@@ -9,7 +9,7 @@ import signal
 from harness import Scenario, main
 from service import Service
 from test_backend_service import Device as BackendClient
-from test_tablet import back, open_tablet, reach_the_menu
+from test_tablet import open_tablet, reach_the_menu
 
 KEY = "MainMenuHome/Keys/PlayOnline"
 TIP = "MainMenuHome/BanTip/"
@@ -117,9 +117,19 @@ class OnlineIndicator(Scenario):
         self.player_id(game)
         game.wait_for("CreateRoom")
         self.assertFalse(self.on_screen(game, KEY + "/Spinner"))
-        back(game)
+        game.click(game.wait_for("RoomsBack"))
+        game.run(1)
         self.hover_key(game)
         self.assertEqual(self.tip(game), {}, "a player who is not banned has no tip")
+
+        # The book's own plate, plain as well, leads to the online sheet.
+        game.click(game.wait_for("Quit"))
+        game.run(1)
+        game.click(game.wait_for("ToBook"))
+        game.run(1.5)
+        self.assertFalse(game.shown("BanMark"))
+        game.click(self.on_screen(game, "Home/Face/PlayOnline")[0])
+        game.wait_until(lambda: self.on_screen(game, "PlayOnline/Face/Host/Face"), "the online sheet")
 
 
 if __name__ == "__main__":
