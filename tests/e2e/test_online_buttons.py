@@ -88,8 +88,18 @@ class OnlineButtons(Scenario):
         self.assertFalse(self.plate(cat, "Host"), "the main state's plates leave with it")
         self.press(cat, "Back")
         self.assertTrue(self.plate(cat, "Host"))
+
+        # Nobody answers at that port: the game comes back to the menu, says so, and the book answers again.
         self.press(cat, "ManualConnection")
         self.type_into(cat, "Address", "127.0.0.1")
+        self.type_into(cat, "Port", str(free_port()))
+        self.press(cat, "Connect")
+        cat.wait_until(lambda: "Client stopped" in cat.device.log(), "the connection to fail", 60, real_time=True)
+        cat.table.run(3)  # while the menu comes back and its notice springs open
+        self.assertIn("cannot be joined", cat.confirm(seconds=60, real_time=True))
+        cat.table.run(2)  # while the menu settles again
+        self.open_sheet(cat)
+        self.press(cat, "ManualConnection")
         self.type_into(cat, "Port", str(port))
         cat.device.shot(str(folder / "address.png"))
         self.press(cat, "Connect")
