@@ -108,8 +108,8 @@ const std::vector<RoomData>& PickableNetworkButton::ListedRooms() { return liste
 
 void PickableNetworkButton::Awake() {
     PickableButton::Awake();
+    // The base already listens for the refresh event.
     if (job == Job::Back) backButton = *this;
-    GameEventManager::ChangeListener<SpecialUIEvent>(*this, true);
 }
 
 void PickableNetworkButton::Start() {
