@@ -31,6 +31,12 @@ def text_at(device, path):
     return found[0] if found else None
 
 
+def texts_in(device, container, name):
+    """The shown texts called `name` in the rows of a container of the terminal, from the top down."""
+    found = [each for each in on_terminal(device) if f"/{container}/" in each["path"] and each["path"].endswith("/" + name)]
+    return [each["text"] for each in sorted(found, key=lambda each: each["screen"][1])]
+
+
 class Moderation(Scenario):
     def setUp(self):
         self.service = Service()
@@ -49,9 +55,26 @@ class Moderation(Scenario):
         open_terminal(device)
         return device
 
+    def shared_and_reported(self):
+        """A level of Dee's, shared, and reported by three players of whom one wrote a comment."""
+        dee = Player(self.service, "dee04", "dee-token")
+        code = dee.share("Barn", properties=PUBLISHED)
+        for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:the goal is walled in"), ("gus07", "垃圾信息")):
+            status, answer = Player(self.service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
+            self.assertEqual(status, 200, answer)
+        return code
+
+    def open_level(self, device, name):
+        device.wait_until(lambda: name in entries(device), f"{name} in the shared levels")
+        device.click(entry(device, name))
+        device.run(1)
+
     def test_only_a_moderators_terminal_opens_the_panel(self):
+        self.shared_and_reported()
         ann = self.machine("Ann")
         self.assertFalse(shown_at(ann, "Content/Moderation"), "a player's terminal has no way into the panel")
+        self.open_level(ann, "Barn")
+        self.assertFalse(on_terminal(ann, "Text", "Reports"), "a player's pane has no reports")
         shot(ann, "player-terminal")
         mod = self.machine("Mod", "mod01")
         way_in = mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' button")
@@ -60,6 +83,34 @@ class Moderation(Scenario):
         mod.run(1)
         mod.wait_until(lambda: text_at(mod, "Main/Title") == "Moderation", "the panel's index page")
         shot(mod, "index")
+
+        # Back on the index page closes the panel, and the terminal shows the tab it came from.
+        mod.press("b")
+        mod.run(1)
+        self.assertIsNone(text_at(mod, "Main/Title"))
+        self.assertTrue(on_terminal(mod, "Text", "Shared levels"))
+
+    def test_a_moderator_reads_a_shared_levels_reports_by_reason_and_age(self):
+        self.shared_and_reported()
+        mod = self.machine("Mod", "mod01")
+        self.open_level(mod, "Barn")
+        press(mod, "Reports")
+        breakdown = lambda: list(zip(texts_in(mod, "Breakdown", "Reason"), texts_in(mod, "Breakdown", "Count")))
+        # In the order the reasons first came: Spam, then Other.
+        mod.wait_until(lambda: breakdown() == [("Spam", "2"), ("Other", "1")], "the reports by reason")
+        self.assertEqual(text_at(mod, "Area/Total"), "3 reports")
+        reports = texts_in(mod, "Reports Window/Reports", "Card/Text")
+        self.assertEqual(len(reports), 3, reports)
+        commented = [text for text in reports if "walled in" in text]
+        self.assertEqual(len(commented), 1, reports)
+        self.assertIn("Type: Other", commented[0])
+        for text in reports:
+            self.assertRegex(text.splitlines()[0], r"(?i)just now|seconds? ago", "each report says how old it is")
+        shot(mod, "level-reports")
+        mod.press("b")
+        mod.run(1)
+        self.assertFalse(texts_in(mod, "Breakdown", "Reason"), "Back closes the reports")
+        self.assertTrue(on_terminal(mod, "Text", "Reports"), "onto the level's pane")
 
 
 if __name__ == "__main__":
