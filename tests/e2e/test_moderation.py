@@ -37,6 +37,20 @@ def texts_in(device, container, name):
     return [each["text"] for each in sorted(found, key=lambda each: each["screen"][1])]
 
 
+def answer_prompt(device, text):
+    """Types over what the panel's prompt offers, and Return presses its OK."""
+    device.send("key", "Left Ctrl", "down")
+    device.press("A")
+    device.send("key", "Left Ctrl", "up")
+    device.type(text)
+    device.press("Return")
+    device.run(1)
+
+
+def notice(device, text):
+    device.wait_until(lambda: device.shown("Text", text), f"the notice '{text}'")
+
+
 class Moderation(Scenario):
     def setUp(self):
         self.service = Service()
@@ -111,6 +125,72 @@ class Moderation(Scenario):
         mod.run(1)
         self.assertFalse(texts_in(mod, "Breakdown", "Reason"), "Back closes the reports")
         self.assertTrue(on_terminal(mod, "Text", "Reports"), "onto the level's pane")
+
+
+    def open_panel(self, mod, page):
+        mod.click(mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' button")[0])
+        mod.run(1)
+        press(mod, page)
+        mod.run(1)
+
+    def test_featured_batches_are_dated_ordered_saved_and_reopened(self):
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        status, _ = moderator.run("moderation/batches/save", {"id": "NULL", "name": "Winter", "publishAfter": "2020/01/01 00:00",
+                                                              "codes": ["OLD1111"]})
+        self.assertEqual(status, 200)
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Featured batches")
+        batches = lambda: texts_in(mod, "Batches/Window/List", "Label") + texts_in(mod, "Batches/Window/List", "PublishedBelow")
+        mod.wait_until(lambda: texts_in(mod, "Batches/Window/List", "Label") == ["Winter"], "the stored batch")
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["OLD1111"], "the first batch opens")
+
+        press(mod, "New batch")
+        self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Enter name for new batch:")
+        answer_prompt(mod, "Spring picks")
+        self.assertEqual(text_at(mod, "Batch/Name/Face/Label"), "Spring picks")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "0001/01/01 00:00", "a new batch counts as published")
+
+        # A date in another form is refused and changes nothing; then the batch is dated ahead of the stored one.
+        mod.click(shown_at(mod, "Batch/Publish/Face/Label")[0])
+        mod.run(0.5)
+        answer_prompt(mod, "2027/1/5 9:00")
+        notice(mod, "Incorrect date format")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "0001/01/01 00:00")
+        shot(mod, "batches-bad-date")
+        mod.click(shown_at(mod, "Batch/Publish/Face/Label")[0])
+        mod.run(0.5)
+        answer_prompt(mod, "2037/01/05 09:00")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "2037/01/05 09:00")
+
+        for code in ("ABC1234", "XYZ7777"):
+            press(mod, "Add code")
+            answer_prompt(mod, code)
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["XYZ7777", "ABC1234"], "a new code goes first")
+        mod.click(shown_at(mod, "Batch/Down")[0])
+        mod.run(0.5)
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["ABC1234", "XYZ7777"])
+        self.assertTrue(on_terminal(mod, "Text", "*"), "the changed batch is marked")
+        shot(mod, "batches-edited")
+
+        press(mod, "Save changes")
+        notice(mod, "Batches saved")
+        self.assertFalse(on_terminal(mod, "Text", "*"), "nothing is left unsaved")
+        status, answer = moderator.run("moderation/batches/list", {})
+        stored = {batch["name"]: batch for batch in answer["batches"]}
+        self.assertEqual((stored["Spring picks"]["publishAfter"], stored["Spring picks"]["codes"]),
+                         ("2037-01-05T09:00Z", ["ABC1234", "XYZ7777"]))
+
+        # Reopened, the page reads the batches again: latest first, the line where the published ones begin.
+        mod.press("b")
+        mod.run(1)
+        press(mod, "Featured batches")
+        order = lambda: [each["text"] for each in sorted(
+            [each for each in on_terminal(mod) if "Batches/Window/List/" in each["path"] and each["text"]],
+            key=lambda each: each["screen"][1])]
+        mod.wait_until(lambda: order() == ["Spring picks", "Published below", "Winter"], "the batches in their order")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "2037/01/05 09:00")
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["ABC1234", "XYZ7777"])
+        shot(mod, "batches-reopened")
 
 
 if __name__ == "__main__":
