@@ -5,9 +5,11 @@ import os
 import re
 
 from harness import Scenario, main
+from online import TABLET_HOME, Table
 from service import Service
 from terminal import SCREEN, entries, entry, on_terminal, open_terminal, press
 from test_backend_service import Device as BackendClient
+from test_board_service import Boards
 from test_content_service import Player
 from test_hub import reach_the_hub
 
@@ -191,6 +193,94 @@ class Moderation(Scenario):
         self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "2037/01/05 09:00")
         self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["ABC1234", "XYZ7777"])
         shot(mod, "batches-reopened")
+
+
+    def report_in_a_room(self):
+        """Ann's room, which Bob joins; Ann reports Bob from the tablet's players screen. Answers Bob's account."""
+        table = Table(self, self.service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_in_hub()
+        ann.open_tablet()
+        ann.click_on(TABLET_HOME + "Players")
+        ann.click_on("Actions/Report")
+        ann.click_on("Report/Comment")
+        ann.type("called me names")
+        ann.device.press("Return")
+        ann.click_on("Report/Send")
+        ann.wait_until(lambda: ann.device.shown("Text", "Thank you. Your report was noted."), "the thanks")
+        user, token = (bob.device.data_dir / "account").read_text().split()[:2]
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        ann.wait_until(lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports"})[1]["records"],
+                       "the report at the back end", real_time=True)
+        for player in list(table.players):
+            table.leave(player)
+        return user, token, moderator
+
+    def test_a_player_reported_in_a_room_is_reviewed_banned_and_unbanned(self):
+        bob_id, bob_token, moderator = self.report_in_a_room()
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Player reports")
+        rows = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Reporter"),
+                                texts_in(mod, "All Reports/Rows Window/Rows", "Reported"),
+                                texts_in(mod, "All Reports/Rows Window/Rows", "Type")))
+        mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "Ann's report in the latest")
+        self.assertEqual(text_at(mod, "All Reports/Page"), "Page 1/1")
+        shot(mod, "reports")
+
+        # Its details, and acknowledged.
+        mod.click(shown_at(mod, "All Reports/Rows Window/Rows/AdminReportRow(Clone)/Card/Reporter")[0])
+        mod.wait_until(lambda: text_at(mod, "All Reports/Details/Shown/Comment Text") == "called me names", "the report's details")
+        self.assertEqual(text_at(mod, "Details/Shown/Reporter/Face/Label"), "Ann")
+        self.assertEqual(text_at(mod, "Details/Shown/Reported/Face/Label"), "Bob")
+        press(mod, "Handled")
+        acknowledged = lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports",
+                                                                         "hideAcknowledged": False})[1]["records"][0]["acknowledged"]
+        mod.wait_until(lambda: acknowledged() == 1, "the report acknowledged")
+        shot(mod, "report-details")
+
+        # Bob's own reports and his ban: 36 h with a reason.
+        mod.click(shown_at(mod, "Details/Shown/Reported/Face/Label")[0])
+        mod.wait_until(lambda: text_at(mod, "Player Reports/Player") == "Reports for Bob", "Bob's reports")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Not Banned", "Bob's ban state")
+        press(mod, "Ban Player")
+        self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Set ban duration in hours (0 = permanent)")
+        answer_prompt(mod, "a day")
+        notice(mod, "Could not parse value")
+        press(mod, "Ban Player")
+        answer_prompt(mod, "36")
+        self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Set a reason for the ban")
+        answer_prompt(mod, "rude in chat")
+        notice(mod, "Player banned")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Banned for:\n1 d, 12 h\n\nReason:\nrude in chat", "the ban shown")
+        self.assertTrue(on_terminal(mod, "Text", "Update Ban"))
+        shot(mod, "banned")
+
+        bob_levels = Player(self.service, bob_id, bob_token)
+        code = Player(self.service, "dee04", "dee-token").share("Open", properties=PUBLISHED)
+        bob_board = Boards(self.service, bob_id, bob_token, "Bob")
+        refused = [("an upload", bob_levels.call("POST", "/items", {"name": "Mine"})),
+                   ("a like", bob_levels.call("PUT", f"/items/{code}/like")),
+                   ("a board post", bob_board.post("Time", "level:Farm", 12000))]
+        for what, (status, answer) in refused:
+            with self.subTest(what):
+                self.assertEqual(status, 403, answer)
+
+        # The next ban prompt starts from the ban shown; the unban lifts it.
+        press(mod, "Update Ban")
+        self.assertIn("36", [each["text"] for each in on_terminal(mod) if "/Prompt/Field/" in each["path"]])
+        mod.press("Escape")  # out of the field, and then back
+        mod.press("b")
+        mod.run(1)
+        self.assertIsNone(text_at(mod, "Prompt/Prompt/Text"), "Back ends the prompt as Cancel does")
+        press(mod, "Unban")
+        notice(mod, "Player unbanned")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Not Banned", "the ban lifted")
+        self.assertEqual(bob_levels.call("PUT", f"/items/{code}/like")[0], 200)
+        shot(mod, "unbanned")
 
 
 if __name__ == "__main__":

@@ -42,6 +42,8 @@ void Run(const std::string& script, const BackendRequestData& scriptData,
 }
 
 void JoinBookPage(GameObject& row) {
+    // A row made at run time starts on the default layer, which the cursors do not touch.
+    if (const Ref<GameObject> parent = row.Parent()) row.SetLayerRecursively(parent->Layer());
     const auto page = row.GetComponentInParent<InventoryPage>(Search::IncludeInactive);
     if (!page) return;
     page->AddInstantiatedElements(row);
