@@ -269,6 +269,16 @@ class Moderation(Scenario):
             with self.subTest(what):
                 self.assertEqual(status, 403, answer)
 
+        # A ban that the service refuses (longer than it keeps) shows the ban that still stands.
+        press(mod, "Update Ban")
+        answer_prompt(mod, "999999")
+        self.assertIn("rude in chat", [each["text"] for each in on_terminal(mod) if "/Prompt/Field/" in each["path"]])
+        mod.press("Return")
+        mod.run(1)
+        notice(mod, "Failed to ban player")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Banned for:\n1 d, 12 h\n\nReason:\nrude in chat",
+                       "the standing ban read again")
+
         # The next ban prompt starts from the ban shown; the unban lifts it.
         press(mod, "Update Ban")
         self.assertIn("36", [each["text"] for each in on_terminal(mod) if "/Prompt/Field/" in each["path"]])
