@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/report_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/share_dialog.h"
 #include "game/frame/game_settings.h"
@@ -169,6 +170,7 @@ void UndergroundComputer::UpdateVisibility() {
     if (shareDialog) shareDialog->SceneObject().SetActive(screen == BuildScreenStates::ShareDialog);
     if (deleteDialog) deleteDialog->SceneObject().SetActive(screen == BuildScreenStates::DeleteDialog);
     UpdateAdminVisibility();
+    if (reportDialog) reportDialog->SceneObject().SetActive(screen == BuildScreenStates::ReportDialog);
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
@@ -293,6 +295,7 @@ void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
     if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return CloseShareDialog();
     if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return CloseDeleteDialog();
     if (BackOutOfAdmin()) return;
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ReportDialog) return CloseReportDialog();
     if (!autoClosing && featuredQuickInfoEnabled) PickableBuildButton::DeselectLastSelected();
     UpdatePageIndicator();
 }

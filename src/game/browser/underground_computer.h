@@ -33,6 +33,7 @@ class DropdownMenu;
 class FeaturedQuickInfoPane;
 class LevelUpload;
 class PickCursor;
+class ReportDialog;
 class SaveFileData;
 class ShareDialog;
 class SnapshotEntry;
@@ -228,9 +229,26 @@ public:
     bool BackOutOfAdmin();
     /// The wheel over the panel or the level's reports turns no page beneath them.
     bool TakesWheelInAdmin() const;
+    // ---- underground_computer_feedback.cpp: likes, favourites and reports of the selected level ----
+
+    Ref<ReportDialog> reportDialog;
+
+    /// 1 likes the selected shared level; any lower takes the like back.
+    void CastVote(int vote);
+    /// The selected level's vote as this terminal knows it: 1, -1, or 0 before any.
+    int SelectedVote() const;
+    /// A shared level through the service's subscription; a level of this device in the main player's save.
+    void ToggleFavorite(Ref<PickableBuildButton> button);
+    bool SelectedIsFavourite() const;
+    void OpenReportDialog(Ref<PickableBuildButton> button);
+    void CloseReportDialog();
+    /// Sends the report dialog's reason for its level.
+    void OnClickSubmit();
 
     // ---- underground_computer_pages.cpp ----
 
+    /// The screen whose list is shown: the current one, or the one that an open dialog stands over.
+    BuildScreenStates ListedScreen() const;
     const DisplaySlotDef* GetCurrentSlotPageDef() const;
     std::vector<Ref<GameObject>> GetCurrentEntrySlots() const;
     int SlotCount() const { return static_cast<int>(GetCurrentEntrySlots().size()); }
@@ -360,6 +378,13 @@ private:
     void FillPortal(int slot, const SnapshotInfo& info, bool selectEntry, const std::string& coverUrl);
     void FailedSlotOperation(const std::string& logLine, const std::string& term);
     void StopListing();
+
+    /// Changes every record and entry that shows the shared level of `code`.
+    void ForEachShownRecord(const std::string& code, const std::function<void(FeaturedLevelData&)>& change);
+    /// The pane's entry when the pane shows the level of `code`.
+    Ref<SnapshotEntry> ShownWidget(const std::string& code) const;
+    /// One vote and one favourite change at a time for each level.
+    std::set<std::string> votesUnderWay, favouritesUnderWay;
 
     /// Every list request counts up; an answer to an older one is dropped.
     int listGeneration = 0;
