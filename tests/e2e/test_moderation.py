@@ -90,7 +90,7 @@ class Moderation(Scenario):
         ann = self.machine("Ann")
         self.assertFalse(shown_at(ann, "Content/Moderation"), "a player's terminal has no way into the panel")
         self.open_level(ann, "Barn")
-        self.assertFalse(on_terminal(ann, "Text", "Reports"), "a player's pane has no reports")
+        self.assertFalse(on_terminal(ann, "Text", "See reports"), "a player's pane has no reports")
         shot(ann, "player-terminal")
         mod = self.machine("Mod", "mod01")
         way_in = mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' button")
@@ -110,7 +110,8 @@ class Moderation(Scenario):
         self.shared_and_reported()
         mod = self.machine("Mod", "mod01")
         self.open_level(mod, "Barn")
-        press(mod, "Reports")
+        shot(mod, "level-pane")
+        press(mod, "See reports")
         breakdown = lambda: list(zip(texts_in(mod, "Breakdown", "Reason"), texts_in(mod, "Breakdown", "Count")))
         # In the order the reasons first came: Spam, then Other.
         mod.wait_until(lambda: breakdown() == [("Spam", "2"), ("Other", "1")], "the reports by reason")
@@ -126,7 +127,7 @@ class Moderation(Scenario):
         mod.press("b")
         mod.run(1)
         self.assertFalse(texts_in(mod, "Breakdown", "Reason"), "Back closes the reports")
-        self.assertTrue(on_terminal(mod, "Text", "Reports"), "onto the level's pane")
+        self.assertTrue(on_terminal(mod, "Text", "See reports"), "onto the level's pane")
 
 
     def open_panel(self, mod, page):

@@ -60,6 +60,8 @@ GenericButton& AddTextButton(GameObject& parent, const std::string& name, const 
     button.outlines.emplace_back(face);
     Text& text = kit::ButtonLabel(face, tone, term);
     text.fontSize = kit::kSmallText;
+    // A label keeps room for a tall button's rim; a short button's label needs that room.
+    if (where.size.y < 40) UiRect::Of(text.SceneObject()).SetPlacement(Placement::Fill({8, 1, 8, 5}));
     button.buttonText = text;
     if (label) *label = &text;
     return button;
@@ -224,7 +226,7 @@ void AddModal(GameObject& page, AdminPanelDialog& panel) {
     kit::Well(page, "Shade", Placement::Fill()).color = kit::kPlum.WithAlpha(0.25f);
     GameObject& card = AddRect(page, "Prompt", Box(190, 70, 600, 300));
     kit::Card(card, "Back", Placement::Fill());
-    kit::Icon(card, "ellipsis", Box(24, 22, 40, 40), kit::kTeal);
+    kit::Icon(card, "ellipsis", Box(24, 41, 40, 40), kit::kTeal);
     Text& prompt = Left(kit::Value(card, "Text", kit::kBodyText, Box(76, 16, 500, 90)));
     prompt.wrap = true;
     panel.modalPrompt = prompt;
@@ -366,14 +368,14 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
     contents.reportedButtonText = reported;
     const float commentHeight = 80;
     Muted(Left(kit::Label(shown, "Moderation/Reports/Comment", kit::kSmallText, Box(14, 92, 200, 22))));
-    AddTextButton(shown, "Copy Comment", Box(236, 90, 106, 26), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyComment));
+    AddTextButton(shown, "Copy Comment", Box(212, 86, 130, 32), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyComment));
     kit::Well(shown, "Comment Well", Box(14, 118, 328, commentHeight));
     Text& comment = Left(kit::Value(shown, "Comment Text", kit::kSmallText, Box(22, 122, 312, commentHeight - 8)));
     comment.wrap = true;
     contents.commentText = comment;
     const float chatTop = 118 + commentHeight + 8;
     Muted(Left(kit::Label(shown, "Moderation/Reports/Chat", kit::kSmallText, Box(14, chatTop, 200, 22))));
-    AddTextButton(shown, "Copy Chat", Box(236, chatTop - 2, 106, 26), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyChatLog));
+    AddTextButton(shown, "Copy Chat", Box(212, chatTop - 6, 130, 32), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyChatLog));
     const float chatHeight = h - chatTop - 26 - 58;
     kit::Well(shown, "Chat Well", Box(14, chatTop + 26, 328, chatHeight));
     GameObject& chatWindow = AddRect(shown, "Chat Window", Box(22, chatTop + 30, 312, chatHeight - 8));
