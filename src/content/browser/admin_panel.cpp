@@ -525,7 +525,7 @@ void AddPaneControls(FeaturedQuickInfoPane& pane, UndergroundComputer& terminal)
     GameObject& controls = AddRect(*pane.levelInfoColumn, "Moderation", Box(190, 152, 148, 44));
     terminal.adminFlaggedLevelControls = controls;
     const Ref<UndergroundComputer> owner = terminal;
-    AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Pink, [owner](Ref<PickCursor>) {
+    AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow, [owner](Ref<PickCursor>) {
         if (owner && PickableBuildButton::SelectedEntry) owner->OpenViewReportsDialog(PickableBuildButton::SelectedEntry);
     });
 }
