@@ -89,7 +89,7 @@ void BuildPanel(GameObject& root) {
     panel.ConnectionBars = quality;
 
     // The name in the player's colour, which a rim keeps readable on the card.
-    panel.PlayerName = AddLine(root, "Name", Job::PlayerName, Placement::Corner(align::kTopLeft, {48, -4}, {270, 36}), 24);
+    panel.PlayerName = AddLine(root, "Name", Job::PlayerName, Placement::Corner(align::kTopLeft, {54, -4}, {264, 36}), 24);
     kit::Outlined(*panel.PlayerName->buttonText);
     panel.PlayerName->buttonText->alignment = align::kLeft;
     panel.PlayerName->buttonText->bestFit = true;
