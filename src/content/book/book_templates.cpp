@@ -2,6 +2,7 @@
 
 #include "content/book/book_parts.h"
 #include "content/book/customization_sheet.h"
+#include "content/book/online_sheet.h"
 #include "content/book/online_players_sheet.h"
 #include "content/book/rule_preset_form.h"
 #include "content/book/settings_sheets.h"
@@ -153,7 +154,8 @@ PickableMainMenuButton& AddMenuLine(GameObject& face, const std::string& name, c
 
 /// Play, the credits, the way out with its question, the version, and news of a newer one.
 void AddMenuButtons(GameObject& face) {
-    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 2.6f}).targetPageType = PageTypes::TabletInterface;
+    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {-1.85f, 2.6f}, {2.7f, 1.1f}).targetPageType =
+        PageTypes::TabletInterface;
     AddSettingsPlates(face, 4.2f);
     AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {-1.65f, 5.8f}, {3.1f, 1.1f}).job = Job::Credits;
     AddPlate<PickableMainMenuButton>(face, "Leave", "Book/Leave the game", {1.65f, 5.8f}, {3.1f, 1.1f}).job =
@@ -183,6 +185,8 @@ void AddMenuButtons(GameObject& face) {
     marquee.pickableButton = news;
 
     AddMenuLine(face, "Version", "", Job::VersionNumber, {0, 11.1f}, kit::kSmallText).buttonText->color = kit::kMuted;
+    // Last, so that the tip of a ban lies over the plates below it.
+    book::AddPlayOnlinePlate(face, {1.05f, 2.6f}, {2.7f, 1.1f});
 }
 
 /// Beside the tablet's way out, the way to the book's own home page, which has the credits and the version.
@@ -225,6 +229,7 @@ void BuildMainMenuBook(GameObject& root) {
                               Placement::At(align::kTop, {0, -200}, {420, 300}));
     thanks.color = kit::kPlum;
     book.OptionPageNumber = static_cast<int>(book.pageHolder->Children().size());
+    book::AddOnlineSheet(book);
     book::AddSettingsSheets(book);
     book::AddStatisticsSheets(book);
 
