@@ -24,16 +24,17 @@ class Cards:
         self.player, self.device = player, player.device
 
     def open(self, in_match=False):
-        """From the tablet's home, by the key beside the tablet's own screen of players: in the tree house the tablet
-        of the scoreboard key, in a match the one that pausing brings."""
+        """Through the tablet's screen of players, whose key leads to the cards: in the tree house the tablet comes
+        with the scoreboard key, in a match with pausing."""
         if in_match:
             self.device.press("Escape")
-            self.player.wait_until(lambda: self.player.on_screen(PAUSE_HOME + "PlayerCards"), "the pause tablet")
+            self.player.wait_until(lambda: self.player.on_screen(PAUSE_HOME + "Players"), "the pause tablet")
             self.player.table.run(0.5)
-            self.player.click_on(PAUSE_HOME + "PlayerCards")
+            self.player.click_on(PAUSE_HOME + "Players")
         else:
             self.player.open_tablet()
-            self.player.click_on(TABLET_HOME + "PlayerCards")
+            self.player.click_on(TABLET_HOME + "Players")
+        self.player.click_on("Players/PlayerCards")
         self.player.wait_until(lambda: self.card("Ann") or self.card("Bob"), "the cards")
         self.player.table.run(0.5)  # while the sheet turns in
 
