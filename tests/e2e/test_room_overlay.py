@@ -9,7 +9,6 @@ from pathlib import Path
 from harness import Scenario, main
 from online import TABLET_HOME, RoomMatch, Table
 from service import Service, eventually
-from session import HUB
 from test_backend_service import Device as BackendClient
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -47,13 +46,16 @@ class Cards:
             self.player.table.run(1)
         self.device.fail("the cards stay open")
 
+    def _names(self, name=None):
+        return [each for each in self.device.shown("Text", name) if SHEET in each["path"] and "/Name/" in each["path"]]
+
     def card(self, name):
         """The path of the card that shows `name`."""
-        names = [each for each in self.device.shown("Text", name) if SHEET in each["path"] and "/Name/" in each["path"]]
-        return names[0]["path"].rsplit("/Name/", 1)[0] if names else None
+        found = self._names(name)
+        return found[0]["path"].rsplit("/Name/", 1)[0] if found else None
 
     def names(self):
-        return sorted(each["text"] for each in self.device.shown("Text") if SHEET in each["path"] and "/Name/" in each["path"])
+        return sorted(each["text"] for each in self._names())
 
     def button(self, name, button):
         """The card's button, where it shows."""
@@ -87,7 +89,8 @@ class Cards:
         self.press(name, "Report")
         self.player.wait_until(self.form_shown, "the report form")
         self.player.click_on(SHEET + "ReportForm/Reason")
-        entry = lambda: [each for each in self.device.shown("Text", reason) if SHEET + "ReportForm/Reason/Popup/" in each["path"]]
+        popup = SHEET + "ReportForm/Reason/Popup/"
+        entry = lambda: [each for each in self.device.shown("Text", reason) if popup in each["path"]]
         self.player.click(self.player.wait_until(entry, f"the reason {reason!r}")[0])
         self.player.click_on(SHEET + "ReportForm/Comment")
         self.player.type(comment)
@@ -203,6 +206,17 @@ class RoomOverlay(Scenario):
         voters[ann].answer("KickYes")
         cat.wait_until(lambda: cat.device.scene == "MainMenu", "Cat's way out", 60, real_time=True)
         self.assertIn("Enough votes received to kick player", host_log())
+        table.leave(cat)
+        for player, player_cards in voters.items():
+            player.wait_until(lambda: player_cards.names() == ["Ann", "Bob"], "Cat's card to go")
+
+        # Every press was heard, and every text had its words.
+        self.assertEqual(ann.device.send("language")["missing"], [])
+        pressed = {"UI_Players_Mute", "UI_Players_Report", "UI_Players_ReportSent", "UI_Players_Cancel",
+                   "UI_Players_Kick", "UI_Players_KickConfirm"}
+        sounds = ann.device.send("sounds")
+        self.assertLessEqual(pressed, set(sounds["posted"]))
+        self.assertEqual(sounds["silent"], [])
 
 
 if __name__ == "__main__":
