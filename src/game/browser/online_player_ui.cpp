@@ -64,7 +64,8 @@ void OnlinePlayerUI::Setup(LobbyPlayer* newLobbyPlayer, OnlinePlayerUISystem& ow
         button->relatedOnlinePlayerUISystem = owner;
     }
     lobbyPlayer = newLobbyPlayer;
-    if (PlayerName && PlayerName->buttonText && newLobbyPlayer) PlayerName->buttonText->text = newLobbyPlayer->playerName;
+    if (PlayerName && PlayerName->buttonText && newLobbyPlayer)
+        PlayerName->buttonText->text = newLobbyPlayer->playerName;
     if (KickCountText) KickCountText->SetEnabled(false);
 
     // The page shows and hides what lies on it; what arrives while it is closed waits for it to open.

@@ -54,7 +54,8 @@ void ReportUserDialog::Initialize(LobbyPlayer& reporter, LobbyPlayer& reported) 
 
 void ReportUserDialog::ActivateCommentInputField(Ref<PickCursor>) {
     if (!commentInputField) return;
-    PickableButton::AllowOnlyButtons({Ref<PickableButton>(submitButton.Get()), Ref<PickableButton>(cancelButton.Get())});
+    PickableButton::AllowOnlyButtons(
+        {Ref<PickableButton>(submitButton.Get()), Ref<PickableButton>(cancelButton.Get())});
     Controller::LockInputField(commentInputField, [](const std::string&) { PickableButton::ResetMasks(); });
 }
 
