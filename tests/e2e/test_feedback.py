@@ -9,7 +9,7 @@ import sqlite3
 
 from harness import Scenario, main
 from service import Service
-from terminal import entries, entry, local_levels, on_terminal, open_terminal, press, slot_text
+from terminal import entry, local_levels, on_terminal, open_terminal, press, slot_text
 from test_content_service import Player
 from test_hub import reach_the_hub
 from test_online_match import big_snapshot
@@ -51,6 +51,27 @@ def count(device, what):
     return int(shown.split()[-1]) if shown else None
 
 
+def entries(device):
+    """The names of the levels that the page lists, in reading order; an entry that has just come in still wobbles."""
+    names = [each for each in on_terminal(device) if each["path"].endswith("/Entry/Card/Name") and each["text"]]
+    return [each["text"] for each in sorted(names, key=lambda each: (round(each["screen"][1] / 60), each["screen"][0]))]
+
+
+def settled(device):
+    """Once the terminal's spinner has stopped: nothing is asked of the service any more."""
+    device.run(0.3)
+    device.wait_until(lambda: not [each for each in device.find("Spinner")
+                                   if each["path"].endswith("Content/Spinner") and each["active"]], "the terminal to settle")
+
+
+def back_to_list(device):
+    """The pane's back button, when the pane shows."""
+    found = part(device, "Info/Back To List/Face", "Face")
+    if found:
+        device.click(found[0])
+        device.run(0.5)
+
+
 def notice(device, text):
     return [each for each in device.shown("Text", text)]
 
@@ -78,6 +99,7 @@ class Feedback(Scenario):
 
     def share_in_the_dialog(self, ann, level):
         """Ann's own level, shared from the share dialog; answers its code."""
+        back_to_list(ann)
         press(ann, "This device")
         ann.wait_until(lambda: level in entries(ann), "the level on this device")
         ann.click(entry(ann, level))
@@ -139,18 +161,18 @@ class Feedback(Scenario):
         return ann, bob, sky, tower
 
     def listing(self, device, filter_name):
-        """The shared levels in the order of a main filter."""
-        if part(device, "Info/Back To List", "Face"):
-            device.click(part(device, "Info/Back To List", "Face")[0])
-            device.run(0.5)
+        """The shared levels in the order of a main filter, asked for afresh."""
+        back_to_list(device)
         press(device, "Shared levels")
-        # The filter's box reads the filter chosen last; a press opens its list.
-        shown = [each for each in on_terminal(device) if "Main Filter" in each["path"] and each["text"] in FILTERS]
-        device.click(shown[0])
-        device.run(0.5)
-        press(device, filter_name)
-        device.run(1)
+        for chosen in dict.fromkeys(("Newest" if filter_name != "Newest" else "My levels", filter_name)):
+            # The filter's box reads the filter chosen last; a press opens its list.
+            shown = [each for each in on_terminal(device) if "Main Filter" in each["path"] and each["text"] in FILTERS]
+            device.click(shown[0])
+            device.run(0.5)
+            press(device, chosen)
+            settled(device)
         device.wait_until(lambda: len(entries(device)) == 2, f"the list of {filter_name}")
+        shot(device, "list-" + filter_name.replace(" ", "-"))
         return entries(device)
 
     def select(self, device, level, filter_name="Newest"):
@@ -168,12 +190,12 @@ class Feedback(Scenario):
 
         # A like raises the count and lights its button; the other vote takes it back.
         bob.click(button(bob, "Like"))
-        bob.wait_until(lambda: count(bob, "Likes") == 1, "the like to count")
-        self.assertTrue(lit(bob, "Like") and not lit(bob, "Unlike"))
+        bob.wait_until(lambda: count(bob, "Likes") == 1 and lit(bob, "Like") and not lit(bob, "Unlike"),
+                       "the like to count and light")
         shot(bob, "liked")
         bob.click(button(bob, "Unlike"))
-        bob.wait_until(lambda: count(bob, "Likes") == 0, "the like to be taken back")
-        self.assertTrue(lit(bob, "Unlike") and not lit(bob, "Like"))
+        bob.wait_until(lambda: count(bob, "Likes") == 0 and lit(bob, "Unlike") and not lit(bob, "Like"),
+                       "the like to be taken back")
         shot(bob, "unliked")
 
         # Trending follows the likes: the tower first while only it is liked, the crates once the like moves.
@@ -204,9 +226,11 @@ class Feedback(Scenario):
         bob.wait_until(lambda: button(bob, "Favourite", "Local"), "the local pane's star")
         bob.click(button(bob, "Favourite", "Local"))
         bob.wait_until(lambda: lit(bob, "Favourite", "Local"), "the local favourite")
-        bob.click(part(bob, "Info/Back To List", "Face")[0])
+        back_to_list(bob)
         press(bob, "Favourites")
         bob.wait_until(lambda: entries(bob) == ["Hill run", "Tall tower"], "the favourites of both kinds")
+        settled(bob)
+        self.assertFalse(on_terminal(bob, "Text", "!!!"), "the local favourite is found under its file's name")
         shot(bob, "favourites")
 
         # The other machine sees the counts that Bob left.

@@ -267,6 +267,11 @@ public:
     // ---- underground_computer_filters.cpp ----
 
     void OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters);
+    /// A change of the main filter asks for its list from the first page; the age and the difficulty narrow the list
+    /// that is shown, from its first page.
+    void OnMainFilterDropdownValueChange();
+    void OnDateCutoffDropdownValueChange();
+    void OnDifficultyDropdownValueChange();
     void OpenSpecialFilterPage(SpecialFilterType type);
     void RefreshMainFilter(int gotoPage);
     void OnClickQuickFilter(const SortingFilter& filter, int forcePage);
@@ -339,6 +344,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void FirstOpening();
+    void ListenToFilterDropdowns();
     /// A room that this device has just created starts in the mode its creator chose.
     static void ApplyCreatedRoomMode();
 
