@@ -160,7 +160,7 @@ class Feedback(Scenario):
         bob = self.machine("bob", {"Hill run.v": 3})
         return ann, bob, sky, tower
 
-    def listing(self, device, filter_name):
+    def listing(self, device, filter_name, expected=2):
         """The shared levels in the order of a main filter, asked for afresh."""
         back_to_list(device)
         press(device, "Shared levels")
@@ -171,7 +171,7 @@ class Feedback(Scenario):
             device.run(0.5)
             press(device, chosen)
             settled(device)
-        device.wait_until(lambda: len(entries(device)) == 2, f"the list of {filter_name}")
+        device.wait_until(lambda: len(entries(device)) == expected, f"the list of {filter_name}")
         shot(device, "list-" + filter_name.replace(" ", "-"))
         return entries(device)
 
@@ -240,6 +240,108 @@ class Feedback(Scenario):
         self.assertFalse(button(ann, "Report"), "an own level is not reported")
         self.assertTrue(on_terminal(ann, "Text", "Delete"))
 
+
+    def reports(self):
+        """What the service keeps of level reports: reporter and reason."""
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
+            return store.execute("SELECT item_id, reason FROM item_reports ORDER BY user_id").fetchall()
+
+    def ticked(self, device):
+        """The reasons of the report dialog that show their tick."""
+        return [each["path"].split("Report Area/Reason ")[1][0] for each in on_terminal(device, "Icon")
+                if "Report Dialog/Report Area/Reason " in each["path"]]
+
+    def report(self, device, reason, comment=None):
+        """Opens the report of the level on the pane, chooses a reason, perhaps types a comment, and sends it."""
+        device.click(button(device, "Report"))
+        device.wait_until(lambda: self.ticked(device) == ["0"], "the report dialog at its first reason")
+        press(device, reason)
+        if comment is not None:
+            device.click(part(device, "Report Area/Comment/Well", "Well")[0])
+            device.run(0.3)
+            device.type(comment)
+            device.press("Return")
+            device.run(0.3)
+        shot(device, "report-" + reason.split()[0].lower())
+        press(device, "Report")
+
+    def test_a_report_is_confirmed_once_kept_and_an_owner_deletes_a_level_everywhere(self):
+        ann, bob, sky, tower = self.two_shared_levels()
+        self.select(bob, "Sky crates")
+        self.report(bob, "It cannot be finished")
+        bob.wait_until(lambda: notice(bob, "Report submitted"), "the report's confirmation")
+        self.assertEqual(self.reports(), [(sky, "有故障的关卡")])
+        self.assertTrue(text_of(bob, "Report Dialog/Name") == "Sky crates", "the dialog stays open on its level")
+
+        # A second report of the same player replaces the first, with the comment for a reason of the player's own.
+        press(bob, "x")
+        bob.wait_until(lambda: text_of(bob, "Info/Online/Name") == "Sky crates", "back on the pane")
+        bob.run(2.5)
+        self.report(bob, "Something else", "the goal is walled in")
+        self.assertEqual(self.ticked(bob), ["6"], "a comment goes with the last reason")
+        bob.wait_until(lambda: notice(bob, "Report submitted"), "the second report's confirmation")
+        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")])
+        press(bob, "x")
+        bob.run(2.5)
+
+        # With the service away nothing changes and nothing is confirmed.
+        self.service.stop()
+        self.report(bob, "Spam")
+        bob.wait_until(lambda: notice(bob, "The report could not be sent. Try again later."), "the report's failure",
+                       seconds=60)
+        self.assertFalse(notice(bob, "Report submitted"))
+        shot(bob, "report-failed")
+        press(bob, "x")
+        settled(bob)
+        bob.click(button(bob, "Like"))
+        bob.wait_until(lambda: notice(bob, "The vote could not be sent. Try again later."), "the vote's failure",
+                       seconds=60)
+        bob.click(button(bob, "Favourite"))
+        bob.wait_until(lambda: notice(bob, "The favourite could not be changed. Try again later."),
+                       "the favourite's failure", seconds=60)
+        settled(bob)
+        self.assertEqual((count(bob, "Likes"), count(bob, "Favourites")), (0, 0))
+        self.assertFalse(lit(bob, "Like") or lit(bob, "Favourite"), "nothing lights for a call that failed")
+        self.service.start_again()
+        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")])
+
+        # The owner puts the level on a door; the terminal takes one door for a level.
+        self.select(ann, "Sky crates", "My levels")
+        ann.click(part(ann, "Slot A/Card/Name")[0])
+        ann.wait_until(lambda: slot_text(ann, "A") == "Sky crates", "slot A to hold the level")
+        ann.wait_until(lambda: text_of(ann, "Info/Online/Name") == "Sky crates", "the level's pane")
+
+        def delete():
+            press(ann, "Delete")
+            ann.wait_until(lambda: text_of(ann, "Delete Dialog/Name") == "Sky crates", "the delete dialog")
+            shot(ann, "delete-dialog")
+            ann.click(part(ann, "Delete Dialog/Delete Area/Yes/Face", "Face")[0])
+
+        # A delete that the service cannot take says so and changes nothing.
+        self.service.stop()
+        delete()
+        ann.wait_until(lambda: notice(ann, "The level could not be deleted"), "the refusal", seconds=60)
+        self.assertFalse(notice(ann, "The level is deleted"))
+        self.assertEqual(slot_text(ann, "A"), "Sky crates")
+        self.service.start_again()
+        settled(ann)
+        self.assertEqual(text_of(ann, "Info/Online/Name"), "Sky crates", "back on the level's pane")
+
+        delete()
+        ann.wait_until(lambda: notice(ann, "The level is deleted"), "the deletion", seconds=30)
+        ann.wait_until(lambda: slot_text(ann, "A") == "Empty", "the door to let go of the level")
+        self.assertEqual(self.listing(ann, "My levels", 1), ["Tall tower"])
+        shot(ann, "deleted")
+        press(ann, "This device")
+        ann.wait_until(lambda: "Sky crates" in entries(ann), "the device's own file, which stays")
+
+        # On the other machine the code finds nothing any more, and the lists have only the tower.
+        self.assertEqual(self.listing(bob, "Most liked", 1), ["Tall tower"])
+        press(bob, "Codes")
+        bob.send("clipboard", sky)
+        press(bob, "Paste")
+        bob.wait_until(lambda: on_terminal(bob, "Text", "No level has that code"), "the failed lookup")
+        shot(bob, "lookup-failed")
 
 if __name__ == "__main__":
     main()

@@ -30,6 +30,13 @@ void ShareDialog::Awake() {
 
 void ShareDialog::OnDestroy() { GameEventManager::ChangeListener<PlayerInGameRuleEvent>(*this, false); }
 
+void ShareDialog::Update() {
+    ShowSelectedLevelPicture(thumbnailImage);
+    const bool pictured = thumbnailImage && thumbnailImage->IsEnabled();
+    if (loadingDataText && codeAreaContainer && codeAreaContainer->ActiveSelf())
+        loadingDataText->SceneObject().SetActive(PickableBuildButton::SelectedEntryHasCode() && !pictured);
+}
+
 void ShareDialog::HideAllPanes() {
     if (codeAreaContainer) codeAreaContainer->SetActive(false);
     if (loadingDataText) loadingDataText->SceneObject().SetActive(false);

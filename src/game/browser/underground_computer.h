@@ -30,6 +30,7 @@ class CustomLevelPortal;
 class DeleteDialog;
 class DropdownMenu;
 class FeaturedQuickInfoPane;
+class Image;
 class LevelUpload;
 class PickCursor;
 class ReportDialog;
@@ -375,5 +376,7 @@ private:
 
 /// A notice of the terminal: failures in the middle of the screen with the error sound, confirmations in a corner.
 void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
+/// A dialog's frame shows the selected level's picture, once that has come.
+void ShowSelectedLevelPicture(const Ref<Image>& image);
 
 }  // namespace tarnwick
