@@ -10,6 +10,7 @@ import sqlite3
 from harness import Scenario, main
 from service import Service
 from terminal import entry, local_levels, on_terminal, open_terminal, press, slot_text
+from test_board_service import Boards
 from test_content_service import Player
 from test_hub import reach_the_hub
 from test_online_match import big_snapshot
@@ -342,6 +343,29 @@ class Feedback(Scenario):
         press(bob, "Paste")
         bob.wait_until(lambda: on_terminal(bob, "Text", "No level has that code"), "the failed lookup")
         shot(bob, "lookup-failed")
+
+    def test_a_name_on_a_board_offers_the_levels_of_that_player(self):
+        dee, eve = Player(self.service, "dee01", "dee-token"), Player(self.service, "eve02", "eve-token")
+        bridges = [dee.share(f"Bridge {number}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+                   for number in (1, 2)]
+        eve.share("Eve's road", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+        self.assertEqual(Boards(self.service, "dee01", "dee-token", "Dee").post("Time", bridges[0], 23450)[0], 200)
+
+        bob = self.machine("bob", {})
+        bob.wait_until(lambda: len(entries(bob)) == 3, "the shared levels")
+        bob.click(entry(bob, "Bridge 1"))
+        name = lambda: [each for each in on_terminal(bob) if "Boards/Times" in each["path"] and each["text"] == "Dee"]
+        bob.wait_until(name, "Dee's run on the board")
+        bob.click(name()[0])
+        offer = bob.wait_until(lambda: [each for each in bob.shown("Text") if each["text"].startswith("Show levels by")],
+                               "the popup's offer")
+        bob.run(1)
+        shot(bob, "name-popup")
+        bob.click(offer[0])
+        bob.wait_until(lambda: sorted(entries(bob)) == ["Bridge 1", "Bridge 2"], "Dee's levels, and only those")
+        self.assertTrue(on_terminal(bob, "Text", "Levels by"))
+        shot(bob, "levels-by")
+
 
 if __name__ == "__main__":
     main()

@@ -21,7 +21,6 @@ void ShowSelectedLevelPicture(const Ref<Image>& image) {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     const LevelThumbnailCache::Picture picture = entry ? entry->Thumbnail() : nullptr;
-    if (image->texture == picture) return;
     image->texture = picture;
     image->SetEnabled(picture || image->sprite);
 }
