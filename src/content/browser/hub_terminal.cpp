@@ -1,5 +1,6 @@
 #include "content/browser/hub_terminal.h"
 #include "content/browser/terminal_dialogs.h"
+#include "content/browser/admin_panel.h"
 
 #include <fmt/format.h>
 #include <utility>
@@ -82,6 +83,41 @@ PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job 
     return button;
 }
 
+DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Placement& where,
+                          const std::vector<std::pair<std::string, std::function<void(GameObject&)>>>& entries) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& group = object.AddComponent<CanvasGroup>();
+    auto& box = object.AddComponent<GenericButton>();
+    Image& face = kit::ButtonFace(object, Tone::Cream);
+    box.image = face;
+    box.outlines.emplace_back(face);
+    Text& label = kit::Value(face.SceneObject(), "Label", kit::kSmallText, Placement::Fill({12, 4, 34, 4}));
+    kit::Icon(face.SceneObject(), "down", Placement::Corner(align::kRight, {-8, 0}, {22, 22}));
+    box.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+
+    GameObject& popup = AddRect(object, "Popup", Placement::Corner(align::kTopLeft, {0, 0}, {where.size.x, 40.0f * entries.size()}));
+    kit::Card(popup, "Back", Placement::Fill({-4, -4, -4, -4}));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        GameObject& row = AddRect(popup, entries[i].first, Box(0, 40.0f * static_cast<float>(i), where.size.x, 40));
+        auto& entry = row.AddComponent<DropdownEntry>();
+        Image& rowFace = kit::ButtonFace(row, Tone::Cream, Placement::Fill({2, 2, 2, 2}));
+        entry.image = rowFace;
+        entry.outlines.emplace_back(rowFace);
+        entry.labelText = kit::Label(rowFace.SceneObject(), entries[i].first, kit::kSmallText, Placement::Fill({10, 2, 10, 2}));
+        entry.buttonText = entry.labelText;
+        entry.PickColliders.emplace_back(AddBoxTrigger(row, {where.size.x, 40}));
+        entry.EntryValue = static_cast<int>(i);
+        if (entries[i].second) entries[i].second(row);
+    }
+    auto& dropdown = object.AddComponent<DropdownMenu>();
+    dropdown.mainLabel = label;
+    dropdown.mainBox = UiRect::Of(object);
+    dropdown.popupBox = UiRect::Of(popup);
+    dropdown.canvasGroup = group;
+    box.OnClick.Connect(dropdown, [&dropdown] { dropdown.OnClickMainBox(); });
+    return dropdown;
+}
+
 /// A round button with an icon.
 PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, Job job, Screen page, Vec2 corner,
                                    const std::string& icon, float size) {
@@ -129,6 +165,7 @@ namespace {
 
 using terminal_layout::AddAuthor;
 using terminal_layout::AddButton;
+using terminal_layout::AddDropdown;
 using terminal_layout::AddFieldButton;
 using terminal_layout::AddIconButton;
 using terminal_layout::Box;
@@ -144,42 +181,6 @@ PickableBuildButton& AddNotice(GameObject& parent, const std::string& name, Job 
     button.cantClick = true;
     button.buttonText = term.empty() ? kit::Value(object, "Text", size) : kit::Label(object, term, size);
     return button;
-}
-
-/// A list that opens under its box; each entry is a term and what it carries.
-DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Placement& where,
-                          const std::vector<std::pair<std::string, std::function<void(GameObject&)>>>& entries) {
-    GameObject& object = AddRect(parent, name, where);
-    auto& group = object.AddComponent<CanvasGroup>();
-    auto& box = object.AddComponent<GenericButton>();
-    Image& face = kit::ButtonFace(object, Tone::Cream);
-    box.image = face;
-    box.outlines.emplace_back(face);
-    Text& label = kit::Value(face.SceneObject(), "Label", kit::kSmallText, Placement::Fill({12, 4, 34, 4}));
-    kit::Icon(face.SceneObject(), "down", Placement::Corner(align::kRight, {-8, 0}, {22, 22}));
-    box.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
-
-    GameObject& popup = AddRect(object, "Popup", Placement::Corner(align::kTopLeft, {0, 0}, {where.size.x, 40.0f * entries.size()}));
-    kit::Card(popup, "Back", Placement::Fill({-4, -4, -4, -4}));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        GameObject& row = AddRect(popup, entries[i].first, Box(0, 40.0f * static_cast<float>(i), where.size.x, 40));
-        auto& entry = row.AddComponent<DropdownEntry>();
-        Image& rowFace = kit::ButtonFace(row, Tone::Cream, Placement::Fill({2, 2, 2, 2}));
-        entry.image = rowFace;
-        entry.outlines.emplace_back(rowFace);
-        entry.labelText = kit::Label(rowFace.SceneObject(), entries[i].first, kit::kSmallText, Placement::Fill({10, 2, 10, 2}));
-        entry.buttonText = entry.labelText;
-        entry.PickColliders.emplace_back(AddBoxTrigger(row, {where.size.x, 40}));
-        entry.EntryValue = static_cast<int>(i);
-        if (entries[i].second) entries[i].second(row);
-    }
-    auto& dropdown = object.AddComponent<DropdownMenu>();
-    dropdown.mainLabel = label;
-    dropdown.mainBox = UiRect::Of(object);
-    dropdown.popupBox = UiRect::Of(popup);
-    dropdown.canvasGroup = group;
-    box.OnClick.Connect(dropdown, [&dropdown] { dropdown.OnClickMainBox(); });
-    return dropdown;
 }
 
 template <class Data, class Value>
@@ -573,6 +574,7 @@ void BuildHubTerminal(GameObject& root) {
 
     // The dialogs stand where the lists and the pane do, over everything of the browser.
     AddTerminalDialogs(content, terminal, Box(kMainLeft, 70, 728, 452));
+    AddTerminalAdmin(content, terminal, *terminal.quickInfoPane);
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/screens/kit.h"
 #include "engine/ui/placement.h"
@@ -8,6 +11,7 @@
 
 namespace tarnwick {
 
+class DropdownMenu;
 class GameObject;
 class Text;
 class UGCNameTag;
@@ -24,6 +28,9 @@ UGCNameTag& AddAuthor(GameObject& parent, const Placement& line, float fontSize)
 PickableBuildButton& AddButton(GameObject& parent, const std::string& name, BuildButtonJobs job, BuildScreenStates page,
                                const Placement& where, const std::string& term, kit::Tone tone = kit::Tone::Cream,
                                bool highlights = false);
+/// A list that opens under its box; each entry is a term and what it carries.
+DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Placement& where,
+                          const std::vector<std::pair<std::string, std::function<void(GameObject&)>>>& entries);
 
 /// A round button with an icon.
 PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, BuildButtonJobs job,

@@ -25,6 +25,7 @@
 
 namespace tarnwick {
 
+class AdminPanelDialog;
 class Controller;
 class CustomLevelPortal;
 class DeleteDialog;
@@ -39,6 +40,7 @@ class ShareDialog;
 class SnapshotEntry;
 class Text;
 class UGCNameTag;
+class ViewReportsDialog;
 
 /// The tree house's level terminal, on the second screen of the hub's rule book. A code typed there finds a shared
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
@@ -205,6 +207,29 @@ public:
     /// again without it.
     void OnClickDeleteConfirm(const std::string& code);
 
+    // ---- underground_computer_admin.cpp: the moderators' panel and a shared level's reports ----
+
+    Ref<AdminPanelDialog> adminPanelDialog;
+    Ref<ViewReportsDialog> viewReportsDialog;
+    /// Opens the panel; shown only to a moderator, on the host's view, over no dialog.
+    Ref<GameObject> openAdminPanelButton;
+    /// The moderators' controls for the selected shared level.
+    Ref<GameObject> adminFlaggedLevelControls;
+    /// The screen that the panel goes back to.
+    BuildScreenStates previousTab = BuildScreenStates::LevelCodesTab;
+
+    /// Whether the back end took this device's player for a moderator at the last sign-in.
+    static bool ModeratorSignedIn();
+    void OnClickOpenAdminDialog();
+    void CloseAdminDialog();
+    void OpenViewReportsDialog(Ref<PickableBuildButton> button);
+    void CloseViewReportsDialog();
+    void InitializeAdmin();
+    void UpdateAdminVisibility();
+    /// Back inside the panel or the level's reports; false on other screens.
+    bool BackOutOfAdmin();
+    /// The wheel over the panel or the level's reports turns no page beneath them.
+    bool TakesWheelInAdmin() const;
     // ---- underground_computer_feedback.cpp: likes, favourites and reports of the selected level ----
 
     Ref<ReportDialog> reportDialog;
