@@ -241,6 +241,11 @@ class Feedback(Scenario):
         self.assertFalse(button(ann, "Report"), "an own level is not reported")
         self.assertTrue(on_terminal(ann, "Text", "Delete"))
 
+        # Neither machine's log holds its account's token.
+        for device in (ann, bob):
+            token = (device.data_dir / "account").read_text().split()[1]
+            self.assertNotIn(token, device.log())
+
 
     def reports(self):
         """What the service keeps of level reports: reporter and reason."""
