@@ -52,7 +52,7 @@ void ShareDialog::DisplayLevelData(const std::string& code, const std::string& l
     if (loadingDataText) loadingDataText->SceneObject().SetActive(!code.empty() && !picture);
     if (thumbnailImage) {
         thumbnailImage->sprite = picture;
-        thumbnailImage->SceneObject().SetActive(static_cast<bool>(picture));
+        thumbnailImage->SetEnabled(static_cast<bool>(picture));
     }
     UpdateCodeInfoText(!code.empty());
 }
