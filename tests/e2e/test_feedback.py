@@ -370,6 +370,10 @@ class Feedback(Scenario):
         bob.wait_until(lambda: sorted(entries(bob)) == ["Bridge 1", "Bridge 2"], "Dee's levels, and only those")
         self.assertTrue(on_terminal(bob, "Text", "Levels by"))
         shot(bob, "levels-by")
+        settled(bob)
+        press(bob, "Back")
+        bob.wait_until(lambda: len(entries(bob)) == 3, "all the shared levels again")
+        self.assertFalse(on_terminal(bob, "Text", "Levels by"))
 
 
 if __name__ == "__main__":
