@@ -125,9 +125,11 @@ class Feedback(Scenario):
         stored = Player(self.service, "probe01", "probe-token").call("GET", f"/items/{code}")
         self.assertEqual((stored[0], stored[1]["name"]), (200, "Sky crates"), "the service has the level")
 
+        boards = Boards(self.service, "probe01", "probe-token", "Probe")
         press(ann, "Copy the code to share")
         ann.wait_until(lambda: notice(ann, "Code copied to the clipboard"), "the copy's notice")
         self.assertEqual(ann.send("desktop")["clipboard"], code)
+        ann.wait_until(lambda: boards.count(code)[1]["Data"]["share"] == 1, "the share to count")
 
         # The forum post is copied and its thread opens; the post page opens with the text.
         press(ann, "Forum")
