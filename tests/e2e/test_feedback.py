@@ -263,6 +263,8 @@ class Feedback(Scenario):
         """Opens the report of the level on the pane, chooses a reason, perhaps types a comment, and sends it."""
         device.click(button(device, "Report"))
         device.wait_until(lambda: self.ticked(device) == ["0"], "the report dialog at its first reason")
+        typed = [each["text"] for each in part(device, "", "Text") if "Report Area/Comment/" in each["path"] and each["text"]]
+        self.assertEqual(typed, ["Say what is wrong (for something else)"], "each report starts with no comment")
         press(device, reason)
         if comment is not None:
             device.click(part(device, "Report Area/Comment/Well", "Well")[0])
