@@ -4,7 +4,6 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/browser/user_info_popup.h"
-#include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
@@ -12,12 +11,8 @@ namespace tarnwick {
 void UndergroundComputer::PopupNameOptions(const std::vector<UserInfo>& users) {
     auto& popup = Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(SceneObject()));
     popup.Show(users, Ref<UndergroundComputer>(this));
-    // Made after the book took in its pages: it takes the screen's layer and its entries join the terminal's page,
-    // or no cursor finds them.
+    // Made apart from the screen, it takes the screen's layer, where the cursors look for what they press.
     popup.SceneObject().SetLayerRecursively(SceneObject().Layer());
-    if (const auto page = GetComponentInParent<InventoryPage>(Search::IncludeInactive)) {
-        for (const auto& pickable : popup.GetComponentsInChildren<IPickable>(Search::IncludeInactive)) page->AddPickable(pickable);
-    }
 }
 
 void UndergroundComputer::ShowLevelsByPlayer(const std::string& name, const std::string& platformId,
