@@ -11,8 +11,6 @@ namespace tarnwick {
 void UndergroundComputer::PopupNameOptions(const std::vector<UserInfo>& users) {
     auto& popup = Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(SceneObject()));
     popup.Show(users, Ref<UndergroundComputer>(this));
-    // Made apart from the screen, it takes the screen's layer, where the cursors look for what they press.
-    popup.SceneObject().SetLayerRecursively(SceneObject().Layer());
 }
 
 void UndergroundComputer::ShowLevelsByPlayer(const std::string& name, const std::string& platformId,

@@ -72,6 +72,8 @@ void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<UndergroundComp
         Log::Info("No entries inserted");
         return Close();
     }
+    // Made apart from what it opens over, it takes that one's layer, where the cursors look for what they press.
+    if (const auto parent = SceneObject().Parent()) SceneObject().SetLayerRecursively(parent->Layer());
     if ((joinedPage = GetComponentInParent<InventoryPage>(Search::IncludeInactive))) {
         for (const auto& button : addedButtons) joinedPage->AddPickable(button);
     }
