@@ -116,8 +116,9 @@ void Serve(const ServiceOptions& options) {
     const SystemClock clock;
     std::optional<RoomService> rooms;
 
-    // Every room that is being created holds a thread until its host is up.
-    BackgroundServer server(options.maxRooms + 16);
+    // Every room that is being created holds a thread until its host is up, and every time post one until its
+    // group is on the disk: threads mostly wait, so there are many.
+    BackgroundServer server(options.maxRooms + 64);
     const Addresses addresses = WorkOutAddresses(options, server.Bind(options.listenAddress, options.listenPort));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
