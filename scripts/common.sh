@@ -18,7 +18,13 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root: run this again as root, or install sudo." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     # Servers that the tests start for themselves must not start as the system's own services on install.
     local guard=/usr/sbin/policy-rc.d made_guard=false

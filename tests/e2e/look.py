@@ -1,16 +1,19 @@
 """Pictures of every screen that a newcomer meets, at 16:9, 4:3 and 21:9, in English and in Chinese, to look at beside
 the art's style floor. Not a test: it plays the way through and writes the pictures.
 
-    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...] [--match]     # FOLDER defaults to build/look; --match: the match alone
+    python3 tests/e2e/look.py [FOLDER] [en|zh-CN ...] [--only=match,levels,...]     # FOLDER defaults to build/look
 """
 
 import json
 import sys
+import unittest
 from pathlib import Path
 
 from challenge import LocalChallenge, fall
 from harness import Device
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
+from online import TABLET_HOME, RoomMatch, Table
+from service import Service
 from terminal import open_terminal, press
 from test_hub import SIDEBAR, animal, at, present
 
@@ -47,14 +50,20 @@ class Pictures:
         device.step(2)
 
 
-class Owner:
-    """What LocalMatch needs of a scenario."""
+class Owner(unittest.TestCase):
+    """What the matches and the online table need of a scenario. Its devices speak the pictures' language from the
+    start, as names and titles are translated when they are made."""
 
-    def __init__(self):
-        self.devices = []
+    def __init__(self, pictures):
+        super().__init__()
+        self.devices, self.language = [], LANGUAGES[pictures.language]
+
+    def runTest(self):
+        pass
 
     def device(self, *options, **settings):
         device = Device(*options, **settings)
+        device.send("language", self.language)
         self.devices.append(device)
         return device
 
@@ -164,9 +173,29 @@ def hub(device, pictures):
     pictures.take(device, "hub-tablet")
     for key in ("Rules", "Stats", "Options"):
         tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
+    rule_pages(device, pictures)
     device.press("Tab")
     device.run(1.5)
     terminal(device, pictures)
+
+
+def rule_pages(device, pictures):
+    """The pages behind the rules: points, modifiers, items, and one rule's own dialog."""
+    device.click(at(device, f"{SIDEBAR}TreehouseHome/Keys/Rules"))
+    device.run(1.2)
+    for key in ("Points", "Modifiers", "Items"):
+        device.click(at(device, f"Preset/Keys/{key}"))
+        device.run(1.2)
+        pictures.take(device, f"hub-rules-{key.lower()}")
+        device.press("Backspace")
+        device.run(1.2)
+    device.click(at(device, "MainPage/Lines/PointsToWin"))
+    device.run(1)
+    pictures.take(device, "hub-rules-dialog")
+    device.press("Backspace")
+    device.run(1)
+    device.press("Backspace")
+    device.run(1.2)
 
 
 def walk(device, x):
@@ -183,7 +212,7 @@ def walk(device, x):
 
 
 def match(pictures):
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
@@ -217,7 +246,7 @@ def match(pictures):
 
 def rooftops(pictures):
     """The other level while its players build: its signs stand unlit then."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, level="Rooftops", target=50, only="Log", double_box="Off")
         game.device.send("language", LANGUAGES[pictures.language])
@@ -233,7 +262,7 @@ def rooftops(pictures):
 
 def creative(pictures):
     """The tablet's page for what players build. Its "This level" stays greyed until a saved level is played."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, mode="CREATIVE", pieces=1)
         device = game.device
@@ -250,7 +279,7 @@ def creative(pictures):
 
 def challenge(pictures):
     """A run that falls, and the board after it."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalChallenge(owner, players=1)
         game.device.send("language", LANGUAGES[pictures.language])
@@ -268,7 +297,7 @@ def challenge(pictures):
 
 def blank_page(pictures):
     """The blank page, in a party while its players build."""
-    owner = Owner()
+    owner = Owner(pictures)
     try:
         game = LocalMatch(owner, players=2, level="BlankLevel", target=50, only="Log", double_box="Off")
         game.device.send("language", LANGUAGES[pictures.language])
@@ -284,20 +313,155 @@ def blank_page(pictures):
             device.close()
 
 
+LEVELS = ("RicketyHouse", "Waterfall", "Pyramid", "CrumblingBridge", "WindMill", "RollerCoaster")
+
+
+def levels(pictures):
+    """The other levels of the road, each while its players build and then as they run; the clock ends the building."""
+    for level in LEVELS:
+        owner = Owner(pictures)
+        try:
+            game = LocalMatch(owner, players=2, level=level, target=50, only="Log", double_box="Off")
+            game.device.send("language", LANGUAGES[pictures.language])
+            game.wait_for_phase("PLACE", seconds=40)
+            for bot in game.bots:
+                bot.pick()
+            game.device.run(1.5)
+            pictures.take(game.device, f"{level.lower()}-placing")
+            game.wait_for_run(seconds=60)
+            game.device.run(1.5)
+            pictures.take(game.device, f"{level.lower()}-run")
+        finally:
+            for device in owner.devices:
+                device.close()
+
+
+def free_play(pictures):
+    """Alone on Farm: a log from the book, the fullness meter, and the run that holding Back starts."""
+    owner = Owner(pictures)
+    try:
+        game = LocalMatch(owner, players=1, mode="FREEPLAY")
+        device, bot = game.device, game.bots[0]
+        device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        device.run(1)
+        pictures.take(device, "free-play")
+        bot.press_key("R")  # the book of items
+        game.step(40)
+        pictures.take(device, "free-play-book")
+        bot.press_key("R")
+        game.step(40)
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        device.run(1)
+        pictures.take(device, "free-play-building")
+        for hold in (0.1, 1.2):  # the held log goes back, then the animal comes out
+            device.send("key", "B", "down")
+            game.run(hold)
+            device.send("key", "B", "up")
+            game.step(10)
+        device.run(1.5)
+        pictures.take(device, "free-play-run")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def online(pictures):
+    """Two players, each a game of their own, meet in a room of the real service on a host that it starts."""
+    owner = Owner(pictures)
+    service = Service()
+    try:
+        table = Table(owner, service)
+        ann = table.player("Ann")
+        ann.device.send("language", LANGUAGES[pictures.language])
+        ann.open_rooms()
+        pictures.take(ann.device, "online-rooms-empty")
+        ann.click("CreateRoom")
+        ann.wait_for("NextMode")
+        table.run(0.5)
+        pictures.take(ann.device, "online-create-room")
+        ann.answer("Password", "")
+        ann.wait_in_hub(real_time=True)
+        table.run(3)
+        pictures.take(ann.device, "online-room-owner")
+
+        bob = table.player("Bob")
+        bob.device.send("language", LANGUAGES[pictures.language])
+        bob.open_rooms()
+        bob.wait_for("Rooms/Owner", "Ann", seconds=40)
+        table.run(0.5)
+        pictures.take(bob.device, "online-rooms")
+        bob.join_from_list("Ann")
+        bob.wait_in_hub(real_time=True)
+        table.run(3)
+        pictures.take(bob.device, "online-room-guest")
+
+        ann.open_tablet()
+        pictures.take(ann.device, "online-tablet")
+        for key in ("Players", "Lobby"):
+            ann.click_on(TABLET_HOME + key)
+            table.run(1.2)
+            pictures.take(ann.device, f"online-{key.lower()}")
+            ann.device.press("Backspace")
+            table.run(1.2)
+        ann.close_tablet()
+        ann.click(ann.device.one("Chat"))
+        table.run(1)
+        pictures.take(ann.device, "online-chat")
+        ann.click(next(each for each in ann.device.shown("Button") if "EmotePanel" in each["path"]))
+        table.run(1)
+        pictures.take(bob.device, "online-chat-heard")
+
+        for player, animal in ((ann, "RACCOON"), (bob, "SHEEP")):
+            player.choose(animal)
+        for player, x in ((ann, 20.6), (bob, 21.0)):
+            player.walk(player.seated()[0]["animal"], x)
+        table.run(1)
+        pictures.take(bob.device, "online-vote")
+        for player in table.players:
+            player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+        game = RoomMatch(table)
+        game.wait_for_phase("PLACE", seconds=60)
+        game.run(1)
+        pictures.take(bob.device, "online-match-box")
+        for bot in game.bots:
+            bot.pick()
+        game.run(1.5)
+        pictures.take(bob.device, "online-match-placing")
+        game.wait_for_run(seconds=60)  # the clock ends the building
+        game.run(1)
+        pictures.take(bob.device, "online-match-run")
+        for bot in game.bots:
+            bot.run(FARM_FALL)
+        game.wait_until(lambda: all(game.state(device)["scoreboard"] for device in game.devices), "the boards", 60)
+        game.run(1)
+        pictures.take(bob.device, "online-match-scoreboard")
+    finally:
+        for device in owner.devices:
+            device.close()
+        service.close()
+
+
+SECTIONS = ("menu", "match", "rooftops", "creative", "challenge", "blank_page", "levels", "free_play", "online")
+
+
 def main():
-    words = [word for word in sys.argv[1:] if word != "--match"]
+    """`--only=a,b` takes the pictures of those sections alone (menu and hub go together)."""
+    only = next((word[7:].split(",") for word in sys.argv[1:] if word.startswith("--only=")), SECTIONS)
+    words = [word for word in sys.argv[1:] if not word.startswith("--")]
     folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
     for language in words[1:] or ["en", "zh-CN"]:
         pictures = Pictures(folder, language)
-        if "--match" not in sys.argv:
-            with Device() as device:
-                menu(device, pictures)
-                hub(device, pictures)
-        match(pictures)
-        rooftops(pictures)
-        creative(pictures)
-        challenge(pictures)
-        blank_page(pictures)
+        for section in SECTIONS:
+            if section not in only:
+                continue
+            if section == "menu":
+                with Device() as device:
+                    menu(device, pictures)
+                    hub(device, pictures)
+            else:
+                globals()[section](pictures)
         print(f"{pictures.count} screens in {language}, in {folder}")
 
 

@@ -245,7 +245,13 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     board.ChallengeModeColor = Color::Hex(0xc6e4ff);
     board.FreeplayModeColor = Color::Hex(0xe2f6d8);
     board.changeSpeedMultiplier = 1.5f;
-    button.switchHint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", {0.3f, 1.0f}, {240, 36}, 24).SceneObject();
+    // Two lines over the board, large enough to read from where the hub's camera stands.
+    constexpr Vec2 kHintPlace{0.1f, 1.3f}, kHintPixels{250, 84};
+    constexpr float kHintSize = 34;
+    Text& hint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", kHintPlace, kHintPixels, kHintSize);
+    hint.bestFit = true;
+    hint.minFontSize = 18;
+    button.switchHint = hint.SceneObject();
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
     AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
@@ -269,9 +275,9 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
             .Scale({{0, 0.0f}, {0.2f, 0.7f}})
             .To("Open", {when::Off("LockedOut")});
     // In the hint's place while the switch is locked.
-    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", {0.3f, 1.0f}, {240, 36}, 24);
+    Text& reason = WorldTerm(sign, "InLobby/ModeLock/Owner", kHintPlace, kHintPixels, kHintSize);
     reason.bestFit = true;
-    reason.minFontSize = 14;
+    reason.minFontSize = 18;
     reason.SceneObject().SetName("Lock Reason");
     button.lockReason = reason.SceneObject().GetComponent<Localize>();
     reason.SceneObject().SetActive(false);

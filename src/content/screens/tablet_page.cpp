@@ -4,6 +4,7 @@
 
 #include "content/items/item_table.h"
 #include "content/screens/kit.h"
+#include "content/screens/online_indicator.h"
 #include "content/screens/tablet_kit.h"
 #include "content/screens/tablet_lobby_page.h"
 #include "content/screens/tablet_preset_overlay.h"
@@ -20,6 +21,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/browser/tablet_online_players_screen.h"
+#include "game/cursors/inventory_book.h"
 #include "game/character/animals.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
@@ -114,6 +116,12 @@ GameObject& HomePage(GameObject& parent, std::string name, const std::string& ti
     return keys;
 }
 
+/// Draws a page's keys closer together, for a page with more keys than the sidebar holds at their usual height.
+void Tighten(GameObject& keys, float keyHeight) {
+    keys.GetComponent<StackLayout>()->spacing = 3;
+    for (const auto& key : keys.Children()) UiRect::Of(*key).SetHeight(keyHeight);
+}
+
 TabletButton& HomeKey(GameObject& keys, std::string name, const std::string& term, const std::string& icon,
                       ButtonType type = ButtonType::Simple) {
     return Key(keys, std::move(name), term, Placement::Sized(300, 56), type, icon);
@@ -135,6 +143,14 @@ void AddPlayersKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
     TabletButton& key = HomeKey(keys, "Players", "Tablet/Players", "ui/icons#person", ButtonType::Transparent);
     GoesTo(key, tablet, screens.players);
     tablet.hiddenOfflineElements.push_back(key.SceneObject());
+    // The same players on cards in the book, which the players' cursors reach without the tablet.
+    TabletButton& cards = HomeKey(keys, "PlayerCards", "Tablet/PlayerCards", "ui/icons#person", ButtonType::Transparent);
+    cards.OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) {
+        if (!tablet.book) return;
+        tablet.OnHideTablet();
+        tablet.book->GotoPage(PageTypes::OnlinePlayersPage);
+    });
+    tablet.hiddenOfflineElements.push_back(cards.SceneObject());
 }
 
 /// The room's code, password and tag, in an online room.
@@ -209,13 +225,16 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     tablet.mainMenuHome = home;
     HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "ui/tablet#couch", ButtonType::Simple)
         .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
-    HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple)
-        .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPlayOnline(); });
+    TabletButton& online = HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple);
+    online.OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnPressPlayOnline(); });
+    AddOnlineIndicator(online, *mainMenu.Parent(), home);
     AddCommonKeys(mainMenu, tablet, screens);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
     home.pleaseUpdateButton->SceneObject().SetActive(false);
     home.pleaseUpdateButton->OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPleaseUpdate(); });
     AddOutsideLinks(layer, home);
+    // Eight keys, or nine with the one that asks for an update.
+    Tighten(mainMenu, 49);
     sidebar.mainmenuHomePage = UiRect::Of(*mainMenu.Parent());
 
     GameObject& hub = HomePage(pages, "TreehouseHome", "Tablet/TreehouseTitle");
@@ -246,8 +265,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
         Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20)).GetComponent<Text>();
     AddCommonKeys(hub, tablet, screens);
     // Online the tree house has two keys more than anywhere else, and they all have to fit.
-    hub.GetComponent<StackLayout>()->spacing = 3;
-    for (const auto& key : hub.Children()) UiRect::Of(*key).SetHeight(51);
+    Tighten(hub, 51);
     sidebar.treehouseHomePage = UiRect::Of(*hub.Parent());
 
     GameObject& pause = HomePage(pages, "PauseHome", "Tablet/PauseTitle");
@@ -270,8 +288,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     AddPlayersKey(pause, tablet, screens);
     AddCommonKeys(pause, tablet, screens, false);
     // A level's page has as many keys as the tree house's online.
-    pause.GetComponent<StackLayout>()->spacing = 3;
-    for (const auto& key : pause.Children()) UiRect::Of(*key).SetHeight(49);
+    Tighten(pause, 49);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
     dialogs.startingSubdialog = sidebar.mainmenuHomePage;
 }

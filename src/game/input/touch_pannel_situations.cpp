@@ -96,11 +96,14 @@ void TouchPannel::InPLACE() {
 
     if (mode == GameMode::FREEPLAY) {
         MakeBackContinue();
+        SetButtonVisible(true, "Back");
         SetButtonColor(colors::kWhite, {"Back"});
     } else if (IsOnline()) {
         SetButtonVisible(true, "ScoreboardInGame");
     }
     if (mode != GameMode::PARTY) {
+        // After a reset the controls count as hidden already, so hiding them left the dance in the book's place.
+        MakeInventoryStore();
         SetButtonVisible(true, "Inventory");
         SetButtonColor(colors::kWhite, {"Inventory"});
         ShowInventoryHint();

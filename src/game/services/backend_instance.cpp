@@ -7,6 +7,7 @@
 #include "engine/text/strings.h"
 #include "game/services/backend_json.h"
 #include "sdk/backend_sdk.h"
+#include "sdk/launch.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
@@ -45,6 +46,29 @@ BackendInstance& BackendInstance::Instance() {
     return *instance;
 }
 
+BackendPlayer BackendPlayer::FromAnswer(const BackendData& answer) {
+    BackendPlayer read;
+    read.userId = answer.GetString("userId").value_or("");
+    if (read.userId.empty()) return {};
+    read.moderator = answer.GetBoolean("moderator").value_or(false);
+    read.banned = answer.GetBoolean("banned").value_or(false);
+    if (read.banned) {
+        // A ban without end has no time left to tell.
+        const std::int64_t secondsLeft =
+            answer.ContainsKey("banSecondsLeft") ? answer.GetLong("banSecondsLeft").value_or(-1) : -1;
+        constexpr std::int64_t kSecondsPerHour = 3600;
+        read.banHoursLeft =
+            secondsLeft < 0 ? -1 : static_cast<int>((secondsLeft + kSecondsPerHour - 1) / kSecondsPerHour);
+        read.banReason = answer.GetString("banReason").value_or("");
+    }
+    return read;
+}
+
+void BackendInstance::SignInDevice() {
+    if (SettingsFile::Text("backend.address").empty() || !QuibLogin::GetUser()) return;
+    Instance().signInWhenReady = true;
+}
+
 void BackendInstance::Start() {
     Log::Info("Backend: Setting Up Backend...");
     working = true;
@@ -60,6 +84,18 @@ void BackendInstance::Start() {
 
 void BackendInstance::Update() {
     if (backendClient && backendClient->Initialised() && !Available()) SetAvailability(true);
+    if (signInWhenReady && Available()) {
+        signInWhenReady = false;
+        DeviceAuthenticationRequest({}, [self = Ref<BackendInstance>(*this)](const AuthenticationResponse& answer) {
+            if (!self) return;
+            BackendPlayer signedIn = BackendPlayer::FromAnswer(answer.response);
+            if (signedIn == self->player) return;
+            self->player = std::move(signedIn);
+            Log::Info("Backend: signed in as {}{}{}", self->player.userId, self->player.moderator ? ", a moderator" : "",
+                      self->player.banned ? ", banned" : "");
+            self->PlayerChanged.Emit(self->player);
+        });
+    }
 }
 
 void BackendInstance::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "game/services/backend_request.h"
 
@@ -12,6 +13,20 @@ namespace tarnwick {
 class BackendController;
 class BackendSdk;
 
+/// What the script after this device's last sign-in said of its player.
+struct BackendPlayer {
+    std::string userId;
+    bool moderator = false;
+    bool banned = false;
+    /// Whole hours left of a ban, rounded up; negative for a ban without end.
+    int banHoursLeft = 0;
+    std::string banReason;
+
+    /// Read from the script's answer; an answer without a user id is nobody.
+    static BackendPlayer FromAnswer(const BackendData& answer);
+    bool operator==(const BackendPlayer&) const = default;
+};
+
 /// The one link to the game back end, kept across scene loads: it owns the back end's client, signs the device in,
 /// runs the script after the sign-in, and runs script requests. It is made on its first use.
 class BackendInstance : public Component {
@@ -19,6 +34,9 @@ public:
     using OnAuth = std::function<void(const AuthenticationResponse&)>;
 
     static BackendInstance& Instance();
+    /// Signs this device in as soon as the back end is ready, when the settings name a back end and somebody is
+    /// signed in locally. Start-up calls it once the local sign-in ends; a later call signs in again.
+    static void SignInDevice();
 
     Ref<BackendSdk> backendClient;
     Ref<BackendController> backendController;
@@ -30,6 +48,11 @@ public:
     std::function<void(const std::string& userId)> BackendAuthenticated;
     /// Only with it set does `CancelRequest` complete a request.
     bool usingBackend = false;
+    /// Told each time `Player()` changes.
+    Signal<const BackendPlayer&> PlayerChanged;
+
+    /// Nobody until a device sign-in and its script have answered.
+    const BackendPlayer& Player() const { return player; }
 
     /// Set from start-up until the back end is ready; queued calls wait while it is set.
     bool IsWorking() const { return working; }
@@ -82,6 +105,8 @@ private:
 
     bool working = false;
     bool ready = false;
+    bool signInWhenReady = false;
+    BackendPlayer player;
     int requestTimeout = 0;
     int retryMax = 0;
     int retryBase = 0;

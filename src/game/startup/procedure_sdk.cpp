@@ -9,6 +9,7 @@
 #include "game/frame/procedure_component.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_pannel.h"
+#include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/procedure_check_continue.h"
 #include "game/startup/sdk_entry.h"
@@ -104,6 +105,7 @@ void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
         SDKRuntimeData::AccessToken = user->accessToken;
         IsLogined = true;
         SignInToContentService();
+        BackendInstance::SignInDevice();
     } else {
         GFLog::Info("本地构建一个用户数据");
         SDKRuntimeData::UserID = Crypto::NewGuid();

@@ -107,6 +107,10 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
         EXPECT_EQ(Shown(), round.placed);
         panel.InPLAY();
         EXPECT_EQ(Shown(), "Left Joystick Jump Sprint Inventory跳舞 Back重置 Pause");
+        // A level loads after a reset, with no character shown in between: the first round looks the same.
+        panel.ResetButton();
+        panel.InPLACE();
+        EXPECT_EQ(Shown(), round.placing);
     }
 
     GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;

@@ -160,5 +160,25 @@ TEST_F(BackendTest, CompletionAndTunablesFollowTheirRules) {
     }
 }
 
+TEST(BackendPlayerTest, TheScriptsAnswerTellsRoleAndBanInWholeHours) {
+    struct Case {
+        const char* answer;
+        BackendPlayer expected;
+    };
+    const Case cases[] = {
+        {R"({})", {}},
+        {R"({"userId":"ann02","moderator":true,"banned":false})", {"ann02", true, false, 0, ""}},
+        {R"({"userId":"bob03","banned":true,"banSeconds":129600,"banSecondsLeft":129599,"banReason":"rude"})",
+         {"bob03", false, true, 36, "rude"}},
+        {R"({"userId":"bob03","banned":true,"banSeconds":3600,"banSecondsLeft":1,"banReason":""})",
+         {"bob03", false, true, 1, ""}},
+        {R"({"userId":"bob03","banned":true,"banSeconds":0,"banReason":"cheating"})",
+         {"bob03", false, true, -1, "cheating"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BackendPlayer::FromAnswer(BackendData(std::optional<std::string>(c.answer))), c.expected) << c.answer;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick
