@@ -169,6 +169,7 @@ constexpr const char* kItemColumns =
     "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
     "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
     "versions.id, versions.name, versions.description, versions.file, versions.created";
+constexpr int kItemColumnCount = 17;
 // An item with its current version, when it has one.
 constexpr const char* kItemSource =
     " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
@@ -909,19 +910,29 @@ private:
     Page ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
                   int perPage) {
         const Reading reading(*this);
-        Page result;
-        Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
-        count.Bind(values).Step();
-        result.total = count.Number(0);
-        // An order by the counts needs them for every match. The newest first is a whole order, ending with the
-        // rowid, so the page's rows can be picked first and sorted again alike: the counts are made for them alone.
+        // The total of the matches comes with each row of the page, counted on the way to it. An order by the
+        // counts needs them for every match. The newest first is a whole order, ending with the rowid, so the
+        // page's rows can be picked first and sorted again alike: the counts are made for them alone.
         const bool byCounts = std::string_view(order) != kNewestFirst;
-        const std::string picked = byCounts ? where + order + " LIMIT ? OFFSET ?"
-                                            : " WHERE items.rowid IN (SELECT items.rowid FROM items" + where + order +
-                                                  " LIMIT ? OFFSET ?)" + order;
-        Statement rows(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + picked).c_str());
+        const std::string sql =
+            byCounts ? std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where + order +
+                           " LIMIT ? OFFSET ?"
+                     : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
+                           " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" + where + order +
+                           " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
+        Statement rows(reading.database, sql.c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
-        while (rows.Step()) result.items.push_back(ReadItem(rows));
+        Page result;
+        while (rows.Step()) {
+            result.items.push_back(ReadItem(rows));
+            result.total = rows.Number(kItemColumnCount);
+        }
+        if (result.items.empty()) {
+            // Past the last page no row carries the total.
+            Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
+            count.Bind(values).Step();
+            result.total = count.Number(0);
+        }
         ReadProperties(reading.database, result.items);
         return result;
     }

@@ -98,6 +98,12 @@ TEST_F(SqliteStoreTest, SearchesMatchNamesAsPlainTextInOrderWithPagesAndTotals) 
             EXPECT_EQ(Found(text, perPage, &totals), expected);
             for (const std::int64_t total : totals) EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
         }
+        // A page past the last still tells the total, in either order.
+        for (const Store::Order order : {Store::Order::Newest, Store::Order::Likes}) {
+            const Store::Page beyond = store->SearchItems({.nameText = text, .order = order}, 40, 3);
+            EXPECT_TRUE(beyond.items.empty());
+            EXPECT_EQ(beyond.total, static_cast<std::int64_t>(expected.size()));
+        }
     }
     EXPECT_EQ(Found("", 100).size(), levels.size());
 }
