@@ -25,7 +25,7 @@
 namespace tarnwick::book {
 namespace {
 
-using Job = PickableOnlineSettingButton::OnlineSettingsButtonJobs;
+using PlayerJob = PickableOnlineSettingButton::OnlineSettingsButtonJobs;
 using Tone = kit::Tone;
 
 constexpr char kPanelTemplate[] = "OnlinePlayerPanel";
@@ -40,7 +40,7 @@ constexpr int kLongestComment = 200;
 Placement OnSheet(float x, float y, Vec2 size) { return Placement::At(align::kTop, {x, -y - size.y / 2}, size); }
 
 /// A plate with a label, and an icon before it when one is given.
-PickableOnlineSettingButton& AddSettingButton(GameObject& parent, const std::string& name, Job job,
+PickableOnlineSettingButton& AddSettingButton(GameObject& parent, const std::string& name, PlayerJob job,
                                               const std::string& term, const Placement& where, Tone tone = Tone::Cream,
                                               const std::string& icon = "", const std::string& sound = "") {
     GameObject& object = AddRect(parent, name, where);
@@ -61,7 +61,7 @@ PickableOnlineSettingButton& AddSettingButton(GameObject& parent, const std::str
 }
 
 /// A text on the sheet that rises and falls with it, but takes no press.
-PickableOnlineSettingButton& AddLine(GameObject& parent, const std::string& name, Job job, const Placement& where,
+PickableOnlineSettingButton& AddLine(GameObject& parent, const std::string& name, PlayerJob job, const Placement& where,
                                      float fontSize, const std::string& term = "") {
     GameObject& object = AddRect(parent, name, where);
     auto& line = object.AddComponent<PickableOnlineSettingButton>();
@@ -89,7 +89,7 @@ void BuildPanel(GameObject& root) {
     panel.ConnectionBars = quality;
 
     // The name in the player's colour, which a rim keeps readable on the card.
-    panel.PlayerName = AddLine(root, "Name", Job::PlayerName, Placement::Corner(align::kTopLeft, {48, -4}, {270, 36}), 24);
+    panel.PlayerName = AddLine(root, "Name", PlayerJob::PlayerName, Placement::Corner(align::kTopLeft, {48, -4}, {270, 36}), 24);
     kit::Outlined(*panel.PlayerName->buttonText);
     panel.PlayerName->buttonText->alignment = align::kLeft;
     panel.PlayerName->buttonText->bestFit = true;
@@ -102,11 +102,11 @@ void BuildPanel(GameObject& root) {
     const Vec2 size{140, 34};
     // Centred on their rectangles, as their colliders are.
     const auto place = [&](float x) { return Placement::At(align::kBottomLeft, Vec2{x, 6} + size / 2.0f, size); };
-    panel.MuteButton = AddSettingButton(root, "Mute", Job::PlayerMute, "Network/Mute", place(10), Tone::Cream, "chat",
+    panel.MuteButton = AddSettingButton(root, "Mute", PlayerJob::PlayerMute, "Network/Mute", place(10), Tone::Cream, "chat",
                                         "UI_Players_Mute");
-    panel.KickButton = AddSettingButton(root, "Kick", Job::PlayerKick, "Network/Kick", place(160), Tone::Cream, "close",
+    panel.KickButton = AddSettingButton(root, "Kick", PlayerJob::PlayerKick, "Network/Kick", place(160), Tone::Cream, "close",
                                         "UI_Players_Kick");
-    panel.ReportButton = AddSettingButton(root, "Report", Job::PlayerReport, "Network/Report", place(310), Tone::Cream,
+    panel.ReportButton = AddSettingButton(root, "Report", PlayerJob::PlayerReport, "Network/Report", place(310), Tone::Cream,
                                           "flag", "UI_Players_Report");
     panel.MuteLabel = panel.MuteButton->buttonText;
     panel.KickLabel = panel.KickButton->buttonText;
@@ -114,15 +114,15 @@ void BuildPanel(GameObject& root) {
 
 void AddKickQuestion(GameObject& face, OnlinePlayerUISystem& overlay) {
     overlay.AreYouSureMessage =
-        AddLine(face, "KickQuestion", Job::AreYouSureText, OnSheet(0, kQuestionTop, {440, 40}), kit::kBodyText);
+        AddLine(face, "KickQuestion", PlayerJob::AreYouSureText, OnSheet(0, kQuestionTop, {440, 40}), kit::kBodyText);
     overlay.AreYouSureMessage->buttonText->bestFit = true;
     const Vec2 size{150, 44};
-    overlay.AreYouSureYes = AddSettingButton(face, "KickYes", Job::AreYouSureYes, "Network/Yes",
+    overlay.AreYouSureYes = AddSettingButton(face, "KickYes", PlayerJob::AreYouSureYes, "Network/Yes",
                                              OnSheet(-90, kQuestionTop + 46, size), Tone::Pink, "", "UI_Players_KickConfirm");
-    overlay.AreYouSureSlash = AddLine(face, "KickSlash", Job::AreYouSureSlash, OnSheet(0, kQuestionTop + 46, {30, 44}),
+    overlay.AreYouSureSlash = AddLine(face, "KickSlash", PlayerJob::AreYouSureSlash, OnSheet(0, kQuestionTop + 46, {30, 44}),
                                       kit::kBodyText);
     overlay.AreYouSureSlash->buttonText->text = "/";
-    overlay.AreYouSureNo = AddSettingButton(face, "KickNo", Job::AreYouSureNo, "Network/No",
+    overlay.AreYouSureNo = AddSettingButton(face, "KickNo", PlayerJob::AreYouSureNo, "Network/No",
                                             OnSheet(90, kQuestionTop + 46, size), Tone::Cream, "", "UI_Players_Cancel");
 }
 
