@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -238,6 +239,66 @@ private:
     sqlite3* database;
     std::unique_ptr<sqlite3_stmt, FinishStatement> statement;
     int bound = 0;
+};
+
+/// The writer's lock. Each release may have changed the store, so it counts one more state of it: an answer kept
+/// from an earlier state is known for stale.
+class WriterMutex {
+public:
+    void lock() { mutex.lock(); }
+    void unlock() {
+        ++changes;
+        mutex.unlock();
+    }
+    std::uint64_t State() const { return changes.load(); }
+
+private:
+    std::mutex mutex;
+    std::atomic<std::uint64_t> changes = 0;
+};
+
+/// The answers of recent searches, each with the state of the store that it was read in. Players make the same few
+/// searches again and again (the browser opens on the newest levels), and a search reads every match to count them.
+class SearchAnswers {
+public:
+    std::optional<Store::Page> Find(const std::string& key, std::uint64_t state) {
+        const std::lock_guard lock(mutex);
+        const auto found = answers.find(key);
+        if (found == answers.end() || found->second.state != state) return std::nullopt;
+        return found->second.page;
+    }
+
+    void Keep(std::string key, std::uint64_t state, const Store::Page& page) {
+        const std::lock_guard lock(mutex);
+        if (answers.size() >= kKept) answers.clear();
+        Kept& kept = answers[std::move(key)];
+        if (kept.state > state) return;  // a later state's answer came first
+        kept = {state, page};
+    }
+
+    /// Every field of a search, each marked with its length, so that no two searches share a key.
+    static std::string Key(const Store::Search& search, int page, int perPage) {
+        std::string key;
+        const auto add = [&key](const std::string& text) { key += std::to_string(text.size()) + ':' + text; };
+        add(search.nameText);
+        add(search.owner);
+        for (const auto& [name, value] : search.properties) {
+            add(name);
+            add(value);
+        }
+        key += fmt::format("|{}|{}|{}|{}|{}|{}|{}", search.properties.size(), search.updatedSince, search.lowestRate,
+                           search.highestRate, static_cast<int>(search.order), page, perPage);
+        return key;
+    }
+
+private:
+    static constexpr std::size_t kKept = 256;
+    struct Kept {
+        std::uint64_t state = 0;
+        Store::Page page;
+    };
+    std::mutex mutex;
+    std::unordered_map<std::string, Kept> answers;
 };
 
 class SqliteStore final : public Store {
@@ -491,6 +552,16 @@ public:
     }
 
     Page SearchItems(const Search& search, int page, int perPage) override {
+        // The state is read before the search, so that an answer is never kept for a state later than its own.
+        const std::uint64_t state = mutex.State();
+        std::string key = SearchAnswers::Key(search, page, perPage);
+        if (std::optional<Page> kept = searches.Find(key, state)) return std::move(*kept);
+        Page found = FindItems(search, page, perPage);
+        searches.Keep(std::move(key), state, found);
+        return found;
+    }
+
+    Page FindItems(const Search& search, int page, int perPage) {
         // Only fixed fragments reach the SQL; every value is bound.
         std::string where = " WHERE items.version_id IS NOT NULL";
         std::vector<Statement::Value> values;
@@ -971,7 +1042,7 @@ private:
     public:
         explicit Reading(SqliteStore& store) {
             if (!store.readers.front().database) {
-                lock = std::unique_lock(store.mutex);
+                writerLock = std::unique_lock(store.mutex);
                 database = store.database.get();
                 return;
             }
@@ -1002,10 +1073,11 @@ private:
 
     private:
         std::unique_lock<std::mutex> lock;
+        std::unique_lock<WriterMutex> writerLock;
         bool began = false;
     };
 
-    std::mutex mutex;  // the writer's
+    WriterMutex mutex;  // the writer's
     std::unique_ptr<sqlite3, CloseDatabase> database;
     std::array<Reader, 8> readers;
 
@@ -1013,6 +1085,8 @@ private:
     std::vector<GroupedWrite*> waiting;
     bool flushing = false;
     std::condition_variable flushed;
+
+    SearchAnswers searches;
 };
 
 }  // namespace
