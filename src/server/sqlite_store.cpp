@@ -328,9 +328,6 @@ public:
                 }
                 reader.database.reset(opened);
                 sqlite3_busy_timeout(opened, 5000);
-                // Readers map the file rather than copying its pages into a cache of each of their own: searches
-                // touch most of the items, and the copies were a quarter of their time.
-                sqlite3_exec(opened, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
             }
         }
     }
