@@ -9,6 +9,10 @@ The figures are merged into OUTPUT.json beside the game's own.
 
 With TARNWICK_BENCH_DATA=FOLDER the data folder is that one and is kept: a second run finds it filled and goes
 straight to the loads, which is what profiling them wants.
+
+With TARNWICK_BENCH_ENDURE=SECONDS, after the figures the same loads take turns for that long, a minute each, and the
+service's memory after each minute is printed and kept as `service_rss_endured_mb` (first, highest and last), so
+that a service that grows under load shows.
 """
 
 import base64
@@ -254,6 +258,20 @@ def fill(pool, service, levels, entries, maps, figures, notes):
     notes["fill"] = f"{len(players) * len(maps)} board entries in {time.monotonic() - start:.0f} s"
 
 
+def endure_loads(pool, service, maps, seconds, figures):
+    """Searches and board calls by turns for so long, printing the service's memory after each minute."""
+    samples, start = [], time.monotonic()
+    for turn in range(max(1, seconds // 60)):
+        kind = "search" if turn % 2 == 0 else "boards"
+        calls = run_load(pool, service, kind, maps, 60)
+        samples.append(memory_mb(service.process, "VmRSS"))
+        print(f"{time.monotonic() - start:7.0f} s  {kind:<6} {len(calls):>7} calls, p99 {percentile(calls, 0.99):7.1f} ms,"
+              f" rss {samples[-1]:.1f} MB", flush=True)
+    figures["service_rss_endured_first_mb"] = samples[0]
+    figures["service_rss_endured_peak_mb"] = max(samples)
+    figures["service_rss_endured_last_mb"] = samples[-1]
+
+
 def main():
     output = Path(sys.argv[2] if len(sys.argv) > 2 else "bench.json")
     levels = int(sys.argv[3]) if len(sys.argv) > 3 else 10_000
@@ -281,6 +299,9 @@ def main():
                                      f"{percentile(boards, 0.5):.1f} ms")
             figures["service_rss_mb"] = memory_mb(service.process, "VmHWM")
             notes["service_rss_mb"] = f"{figures['service_rss_filled_mb']:.1f} MB when filled, before the loads"
+            endure = int(os.environ.get("TARNWICK_BENCH_ENDURE", "0"))
+            if endure:
+                endure_loads(pool, service, maps, endure, figures)
     finally:
         service.close()
 

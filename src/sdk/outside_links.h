@@ -34,5 +34,7 @@ inline constexpr Link kPostPage{"links.postPage"};
 // The game's version is appended to these two, so they should end with the form's field for it.
 inline constexpr Link kFeedbackForm{"links.feedbackForm"};
 inline constexpr Link kBugReportForm{"links.bugReportForm"};
+// How to play online, from the book's online sheet.
+inline constexpr Link kOnlineHelp{"links.onlineHelp"};
 
 }  // namespace tarnwick::outside_links

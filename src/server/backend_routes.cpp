@@ -67,6 +67,19 @@ std::optional<std::int64_t> ReadPublishTime(const std::string& text) {
     return time;
 }
 
+/// A level's report arrives as the words of its reason, and the last reason as "其他:" and the player's comment.
+/// Answers the reason's number and the comment; a text of none of them counts as the last reason with itself as comment.
+std::pair<int, std::string> ReadLevelReason(const std::string& text) {
+    static constexpr std::string_view kReasons[] = {"不恰当的标题", "不恰当的内容", "垃圾信息",
+                                                    "个人信息",     "侵犯版权",     "有故障的关卡"};
+    constexpr std::string_view kOther = "其他:";
+    for (std::size_t i = 0; i < std::size(kReasons); ++i) {
+        if (text == kReasons[i]) return {static_cast<int>(i), ""};
+    }
+    constexpr int kOtherReason = 6;
+    return {kOtherReason, text.starts_with(kOther) ? text.substr(kOther.size()) : text};
+}
+
 std::string PublishTimeText(std::int64_t seconds) {
     return JsonBody::IsoTime(seconds).substr(0, 16) + "Z";
 }
@@ -174,11 +187,19 @@ private:
         const auto found = store.ItemReports(code);
         for (const Store::LevelReport& report : found) {
             breakdown[report.reason] = breakdown.value(report.reason, 0) + 1;
+            const auto [reason, comment] = ReadLevelReason(report.reason);
             reports.push_back({{"reporterID", report.userId},
                                {"reason", report.reason},
+                               {"reportReason", reason},
+                               {"comment", comment},
+                               {"timestamp", report.created * 1000},
                                {"ageSeconds", std::max<std::int64_t>(0, now - report.created)}});
         }
-        return {{"code", code}, {"total", found.size()}, {"breakdown", breakdown}, {"reports", reports}};
+        return {{"code", code},
+                {"total", found.size()},
+                {"now", now * 1000},
+                {"breakdown", breakdown},
+                {"reports", reports}};
     }
 
     Json ListBatches() {

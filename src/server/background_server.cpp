@@ -1,11 +1,16 @@
 #include "server/background_server.h"
 
+#include <sys/socket.h>
+
 #include "engine/core/log.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr std::size_t kLargestBody = 8192;
+// The library listens with a backlog of 5, fixed when it was built, which drops the connections of a crowd arriving
+// at once: each then waits a whole second to try again.
+constexpr int kBacklog = 1024;
 
 }  // namespace
 
@@ -48,6 +53,8 @@ BackgroundServer::~BackgroundServer() {
 int BackgroundServer::Bind(const std::string& address, int port) {
     const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+    // Listening again on a listening socket only changes its backlog.
+    if (::listen(svr_sock_, kBacklog) != 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     return bound;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/numbers.h"
+#include "engine/text/utf8.h"
 #include "server/refusal.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -109,6 +110,8 @@ private:
         if (!request.has_param(name)) throw Refusal(400, std::string(name) + " is missing");
         std::string value = request.get_param_value(name);
         if (!IsPrintable(value)) throw Refusal(400, std::string(name) + " holds control characters");
+        // A nickname is written into every later answer of its board, which JSON cannot carry unless it is UTF-8.
+        if (Utf8::Repair(value) != value) throw Refusal(400, std::string(name) + " is not UTF-8 text");
         return value;
     }
 
@@ -195,7 +198,8 @@ void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& ke
                 response.status = 500;
                 answer = {{"code", 500}, {"Suc", false}, {"Msg", "the store failed"}};
             }
-            response.set_content(answer.dump(), "application/json");
+            // Entries that a service before the UTF-8 check stored are mended rather than failing the whole board.
+            response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
         };
     };
     server.Get("/boards/PruvStatisticsR", handle(&BoardCall::Statistics));

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
+#include <functional>
 #include <mutex>
+#include <utility>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -123,12 +126,52 @@ CREATE TABLE IF NOT EXISTS featured_codes (
 );
 )";
 
-// The columns of an item as every item query reads them.
+// What each version of the store adds to the one before, in order; `PRAGMA user_version` counts those applied. A
+// store written before a step gets it on open, in one transaction with the count, so nothing is half upgraded.
+constexpr std::array kUpgrades = {
+    // Searches find names through their trigrams. The index holds no text of its own: it reads names from `items`
+    // by rowid, which is why nothing may renumber the items (no VACUUM; their rowid is also every list's tie-break).
+    R"(
+CREATE VIRTUAL TABLE item_names USING fts5 (name, content = 'items', content_rowid = 'rowid', tokenize = 'trigram');
+INSERT INTO item_names (item_names) VALUES ('rebuild');
+CREATE TRIGGER item_names_insert AFTER INSERT ON items BEGIN
+    INSERT INTO item_names (rowid, name) VALUES (new.rowid, new.name);
+END;
+CREATE TRIGGER item_names_delete AFTER DELETE ON items BEGIN
+    INSERT INTO item_names (item_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+END;
+CREATE TRIGGER item_names_update AFTER UPDATE OF name ON items BEGIN
+    INSERT INTO item_names (item_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+    INSERT INTO item_names (rowid, name) VALUES (new.rowid, new.name);
+END;
+)",
+};
+
+/// The number of characters in UTF-8 text.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
+/// A phrase of the name index that holds the text as it stands: within double quotes nothing is an operator, and a
+/// quote is written twice.
+std::string LiteralPhrase(const std::string& text) {
+    std::string phrase = "\"";
+    for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return phrase + '"';
+}
+
+// The columns of an item as every item query reads them, from kItemSource; its properties come after.
 constexpr const char* kItemColumns =
     "items.id, items.owner, items.name, items.author, items.description, items.cover, items.file, items.created, "
     "items.updated, items.version_id, "
     "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
-    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count";
+    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
+    "versions.id, versions.name, versions.description, versions.file, versions.created";
+// An item with its current version, when it has one.
+constexpr const char* kItemSource =
+    " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
 
 constexpr const char* kReportColumns =
     "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged";
@@ -211,6 +254,7 @@ public:
         sqlite3_busy_timeout(database.get(), 5000);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
         Execute(kSchema);
+        Upgrade();
         // Readers of their own, so that searches and boards neither wait for one another nor for a write's flush
         // to the disk. A database in memory is one connection's alone.
         if (file != ":memory:") {
@@ -222,52 +266,69 @@ public:
                 }
                 reader.database.reset(opened);
                 sqlite3_busy_timeout(opened, 5000);
+                // Readers map the file rather than copying its pages into a cache of each of their own: searches
+                // touch most of the items, and the copies were a quarter of their time.
+                sqlite3_exec(opened, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
             }
         }
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
-        const std::lock_guard lock(mutex);
-        Statement known(database.get(), "SELECT salt, token_digest FROM players WHERE user_id = ?");
-        if (known.Bind(userId).Step()) {
-            return Crypto::SecretsEqual(known.Text(1), Crypto::Sha256Hex(known.Text(0) + token));
+        // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
+        if (const auto known = PlayerDigest(userId)) {
+            return Crypto::SecretsEqual(known->second, Crypto::Sha256Hex(known->first + token));
         }
         const std::string salt = Crypto::RandomToken();
-        Statement(database.get(), "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
-            .Bind(userId)
-            .Bind(salt)
-            .Bind(Crypto::Sha256Hex(salt + token))
-            .Run();
-        return true;
+        const std::string digest = Crypto::Sha256Hex(salt + token);
+        bool admitted = false;
+        Grouped([&](sqlite3* writer) {
+            // Another call may have kept this id's first token since the reader looked.
+            Statement known(writer, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+            if (known.Bind(userId).Step()) {
+                admitted = Crypto::SecretsEqual(known.Text(1), Crypto::Sha256Hex(known.Text(0) + token));
+                return;
+            }
+            Statement(writer, "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
+                .Bind(userId)
+                .Bind(salt)
+                .Bind(digest)
+                .Run();
+            admitted = true;
+        });
+        return admitted;
     }
 
-    bool KnowsPlayer(const std::string& userId) override {
-        const std::lock_guard lock(mutex);
-        return Statement(database.get(), "SELECT 1 FROM players WHERE user_id = ?").Bind(userId).Step();
-    }
+    bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
 
     Counters CountLevel(const std::string& mapId, const std::vector<std::string>& increments) override {
-        const std::lock_guard lock(mutex);
-        Transaction transaction(*this);
+        // The names are checked by the caller; the statement picks the column, so no name reaches the SQL.
+        std::vector<const char*> updates;
         for (const std::string& name : increments) {
-            // The names are checked by the caller; the statement picks the column, so no name reaches the SQL.
-            const char* sql = name == "share"     ? "UPDATE level_counters SET share = share + 1 WHERE map_id = ?"
+            updates.push_back(name == "share"     ? "UPDATE level_counters SET share = share + 1 WHERE map_id = ?"
                               : name == "success" ? "UPDATE level_counters SET success = success + 1 WHERE map_id = ?"
                               : name == "attempt" ? "UPDATE level_counters SET attempt = attempt + 1 WHERE map_id = ?"
-                                                  : nullptr;
-            if (!sql) throw std::invalid_argument("no counter is named " + name);
-            Statement(database.get(), "INSERT OR IGNORE INTO level_counters (map_id) VALUES (?)").Bind(mapId).Run();
-            Statement(database.get(), sql).Bind(mapId).Run();
+                                                  : throw std::invalid_argument("no counter is named " + name));
+        }
+        const auto readCounters = [&](sqlite3* database) {
+            Counters counters;
+            Statement read(database, "SELECT share, success, attempt FROM level_counters WHERE map_id = ?");
+            if (read.Bind(mapId).Step()) counters = {read.Number(0), read.Number(1), read.Number(2)};
+            return counters;
+        };
+        if (updates.empty()) {
+            const Reading reading(*this);
+            return readCounters(reading.database);
         }
         Counters counters;
-        Statement read(database.get(), "SELECT share, success, attempt FROM level_counters WHERE map_id = ?");
-        if (read.Bind(mapId).Step()) counters = {read.Number(0), read.Number(1), read.Number(2)};
-        transaction.Commit();
+        Grouped([&](sqlite3* writer) {
+            Statement(writer, "INSERT OR IGNORE INTO level_counters (map_id) VALUES (?)").Bind(mapId).Run();
+            for (const char* update : updates) Statement(writer, update).Bind(mapId).Run();
+            counters = readCounters(writer);
+        });
         return counters;
     }
 
     void Post(Board board, const std::string& mapId, const Entry& entry) override {
-        const std::lock_guard lock(mutex);
         const char* sql = board == Board::Time
                               ? "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
@@ -275,13 +336,15 @@ public:
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
                                 "value = max(value, excluded.value)";
-        Statement(database.get(), sql)
-            .Bind(static_cast<std::int64_t>(board))
-            .Bind(mapId)
-            .Bind(entry.userId)
-            .Bind(entry.nickname)
-            .Bind(entry.value)
-            .Run();
+        Grouped([&](sqlite3* writer) {
+            Statement(writer, sql)
+                .Bind(static_cast<std::int64_t>(board))
+                .Bind(mapId)
+                .Bind(entry.userId)
+                .Bind(entry.nickname)
+                .Bind(entry.value)
+                .Run();
+        });
     }
 
     Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) override {
@@ -351,9 +414,11 @@ public:
 
     std::optional<Item> FindItem(const std::string& id) override {
         const Reading reading(*this);
-        Statement found(reading.database, (std::string("SELECT ") + kItemColumns + " FROM items WHERE id = ?").c_str());
+        Statement found(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
         if (!found.Bind(id).Step()) return std::nullopt;
-        return ReadItem(reading.database, found);
+        std::vector<Item> items{ReadItem(found)};
+        ReadProperties(reading.database, items);
+        return std::move(items.front());
     }
 
     void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
@@ -429,6 +494,12 @@ public:
         std::string where = " WHERE items.version_id IS NOT NULL";
         std::vector<Statement::Value> values;
         if (!search.nameText.empty()) {
+            // The index finds every name that holds the text's trigrams in a row, in any case; the same test as
+            // without it then decides, so that the index only narrows. Under three characters a text has no trigram.
+            if (CharacterCount(search.nameText) >= 3) {
+                where += " AND items.rowid IN (SELECT rowid FROM item_names WHERE item_names MATCH ?)";
+                values.emplace_back(LiteralPhrase(search.nameText));
+            }
             where += " AND instr(lower(items.name), lower(?)) > 0";
             values.emplace_back(search.nameText);
         }
@@ -454,18 +525,18 @@ public:
         }
         const char* order = search.order == Order::Likes           ? " ORDER BY like_count DESC, items.updated DESC"
                             : search.order == Order::Subscriptions ? " ORDER BY subscription_count DESC, items.updated DESC"
-                                                                   : " ORDER BY items.updated DESC, items.rowid DESC";
+                                                                   : kNewestFirst;
         return ReadPage(where, values, order, page, perPage);
     }
 
     Page OwnItems(const std::string& owner, int page, int perPage) override {
-        return ReadPage(" WHERE items.owner = ?", {owner}, " ORDER BY items.updated DESC, items.rowid DESC", page, perPage);
+        return ReadPage(" WHERE items.owner = ?", {owner}, kNewestFirst, page, perPage);
     }
 
     Page SubscribedItems(const std::string& userId, int page, int perPage) override {
         return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
                         "(SELECT item_id FROM subscriptions WHERE user_id = ?)",
-                        {userId}, " ORDER BY items.updated DESC, items.rowid DESC", page, perPage);
+                        {userId}, kNewestFirst, page, perPage);
     }
 
     Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
@@ -701,6 +772,67 @@ private:
     };
 
 
+    /// The salt and token digest kept for the player.
+    std::optional<std::pair<std::string, std::string>> PlayerDigest(const std::string& userId) {
+        const Reading reading(*this);
+        Statement known(reading.database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+        if (!known.Bind(userId).Step()) return std::nullopt;
+        return std::pair{known.Text(0), known.Text(1)};
+    }
+
+    /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
+    /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
+    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole. The
+    /// first waiting caller writes the whole group; the others sleep until it has committed.
+    void Grouped(const std::function<void(sqlite3*)>& write) {
+        GroupedWrite mine{write};
+        std::unique_lock queueLock(groupMutex);
+        waiting.push_back(&mine);
+        while (!mine.done) {
+            if (flushing) {
+                flushed.wait(queueLock);
+                continue;
+            }
+            flushing = true;
+            std::vector<GroupedWrite*> group = std::exchange(waiting, {});
+            queueLock.unlock();
+            WriteGroup(group);
+            queueLock.lock();
+            for (GroupedWrite* each : group) each->done = true;
+            flushing = false;
+            flushed.notify_all();
+        }
+        if (mine.failure) std::rethrow_exception(mine.failure);
+    }
+
+    struct GroupedWrite {
+        const std::function<void(sqlite3*)>& write;
+        bool done = false;
+        std::exception_ptr failure;
+    };
+
+    void WriteGroup(const std::vector<GroupedWrite*>& group) {
+        try {
+            const std::lock_guard lock(mutex);
+            Transaction transaction(*this);
+            for (GroupedWrite* each : group) {
+                Execute("SAVEPOINT grouped");
+                try {
+                    each->write(database.get());
+                    Execute("RELEASE grouped");
+                } catch (...) {
+                    each->failure = std::current_exception();
+                    Execute("ROLLBACK TO grouped");
+                    Execute("RELEASE grouped");
+                }
+            }
+            transaction.Commit();
+        } catch (...) {
+            // Nothing of the group is kept, so none of it may be acknowledged.
+            for (GroupedWrite* each : group) each->failure = std::current_exception();
+        }
+    }
+
     void SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
         const std::lock_guard lock(mutex);
         Statement(database.get(), sql).Bind(itemId).Bind(userId).Run();
@@ -745,7 +877,7 @@ private:
     }
 
     /// From a row of kItemColumns.
-    static Item ReadItem(sqlite3* database, const Statement& row) {
+    static Item ReadItem(const Statement& row) {
         Item item{.id = row.Text(0),
                   .owner = row.Text(1),
                   .metadata = {.name = row.Text(2), .author = row.Text(3), .description = row.Text(4), .cover = row.Text(5)},
@@ -754,12 +886,25 @@ private:
                   .updated = row.Number(8),
                   .likes = row.Number(10),
                   .subscriptions = row.Number(11)};
-        if (!row.IsNull(9)) item.version = ReadVersion(database, item.id, row.Text(9));
-        Statement properties(database, "SELECT key, value FROM item_properties WHERE item_id = ?");
-        properties.Bind(item.id);
-        while (properties.Step()) item.metadata.properties[properties.Text(0)] = properties.Text(1);
+        if (!row.IsNull(12)) item.version = Version{row.Text(12), row.Text(13), row.Text(14), row.Text(15), row.Number(16)};
         return item;
     }
+
+    /// The properties of all the items, in one statement.
+    static void ReadProperties(sqlite3* database, std::vector<Item>& items) {
+        if (items.empty()) return;
+        std::string sql = "SELECT item_id, key, value FROM item_properties WHERE item_id IN (?";
+        for (std::size_t i = 1; i < items.size(); ++i) sql += ", ?";
+        Statement rows(database, (sql + ")").c_str());
+        std::map<std::string, Item*, std::less<>> byId;
+        for (Item& item : items) {
+            rows.Bind(item.id);
+            byId.emplace(item.id, &item);
+        }
+        while (rows.Step()) byId.at(rows.Text(0))->metadata.properties[rows.Text(1)] = rows.Text(2);
+    }
+
+    static constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.rowid DESC";
 
     Page ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
                   int perPage) {
@@ -768,11 +913,30 @@ private:
         Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
         count.Bind(values).Step();
         result.total = count.Number(0);
-        Statement rows(reading.database,
-                       (std::string("SELECT ") + kItemColumns + " FROM items" + where + order + " LIMIT ? OFFSET ?").c_str());
+        // An order by the counts needs them for every match. The newest first is a whole order, ending with the
+        // rowid, so the page's rows can be picked first and sorted again alike: the counts are made for them alone.
+        const bool byCounts = std::string_view(order) != kNewestFirst;
+        const std::string picked = byCounts ? where + order + " LIMIT ? OFFSET ?"
+                                            : " WHERE items.rowid IN (SELECT items.rowid FROM items" + where + order +
+                                                  " LIMIT ? OFFSET ?)" + order;
+        Statement rows(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + picked).c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
-        while (rows.Step()) result.items.push_back(ReadItem(reading.database, rows));
+        while (rows.Step()) result.items.push_back(ReadItem(rows));
+        ReadProperties(reading.database, result.items);
         return result;
+    }
+
+    void Upgrade() {
+        Statement applied(database.get(), "PRAGMA user_version");
+        applied.Step();
+        for (auto step = static_cast<std::size_t>(applied.Number(0)); step < kUpgrades.size(); ++step) {
+            Transaction transaction(*this);
+            Execute(kUpgrades[step]);
+            // A pragma takes no bound value; the number is ours.
+            Execute(("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
+            transaction.Commit();
+            Log::Info("The store was brought to version {}", step + 1);
+        }
     }
 
     void Execute(const char* sql) {
@@ -830,9 +994,14 @@ private:
         bool began = false;
     };
 
-    std::mutex mutex;
+    std::mutex mutex;  // the writer's
     std::unique_ptr<sqlite3, CloseDatabase> database;
     std::array<Reader, 8> readers;
+
+    std::mutex groupMutex;  // guards the two below
+    std::vector<GroupedWrite*> waiting;
+    bool flushing = false;
+    std::condition_variable flushed;
 };
 
 }  // namespace

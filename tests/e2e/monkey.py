@@ -4,7 +4,9 @@
 
 The scenarios that use it start it from launch, the hub and each phase of a match. Longer runs: TARNWICK_MONKEY_SECONDS
 (game time for each start), TARNWICK_MONKEY_SEEDS (a comma-separated list) and TARNWICK_MONKEY_STARTS (a comma-separated
-choice of "launch", "hub", the phases, and "room-" before the last two).
+choice of "launch", "hub", the phases, "room-" before the last two; a mode and a level such as "CREATIVE-Pyramid",
+"room-" before it; "terminal", "save-share", "streaming"; or "all"). A scenario with many starts makes a few of them
+unless it is told which.
 
 It fails, naming its seed, when the game stops answering, ends other than by its own Quit, throws, or lets a match
 phase stand still for longer than any of the game's own timers allows.
@@ -43,9 +45,13 @@ RULES = {
 STRIDE = 2
 
 
-def starts(names):
-    """Those of the named starts that this run is to make."""
-    return [name for name in names if not STARTS or name in STARTS]
+def starts(names, few=None):
+    """Those of the named starts that this run is to make: with none chosen, `few` of them (all by default)."""
+    if "all" in STARTS:
+        return names
+    if not STARTS:
+        return names if few is None else few
+    return [name for name in names if name in STARTS]
 
 
 def reach(match, phase):

@@ -1,5 +1,5 @@
 """A save's road after Rooftops, for scenarios in a room of three: a save that has played its way so far (a shortcut for
-the games before), the friends' climb to a door in the tree's crown, and the box they pop there with a saw.
+the games before), the room's climb to a door in the tree's crown, and the box they pop there with a saw.
 
     class Scenario(RoadCollector, harness.Scenario): ...
     session, floor, tree = self.collect("OLDMANSION", "Level", lambda xml: unlocked(xml, 3), levels=[2], since_level=3)
@@ -32,10 +32,11 @@ def owns(xml, animal_name):
 
 
 class RoadCollector:
-    def seasoned_folder(self, levels, animals=(), since_level=0):
-        """A save that has played Farm, Rooftops and `levels`, holds those open and `animals`, and has three games
-        since its last animal and `since_level` since its last level: with fewer than three the next box holds an
-        animal."""
+    def seasoned_folder(self, levels, animals=(), since_level=0, since_animal=3):
+        """A save that has played Farm, Rooftops and `levels`, holds those open and `animals`, and has
+        `since_animal` games since its last animal and `since_level` since its last level: with three or more since
+        the animal and fewer since the level, the next box holds an animal; with fewer of both, the box is an
+        outfit's, if the roll comes up."""
         folder = self.folder()
         with Device(data_dir=folder) as device:
             device.send("session-local")
@@ -47,24 +48,25 @@ class RoadCollector:
             xml = entry(xml, "levelUnlock", "level", level, True)
         for name in animals:
             xml = entry(xml, "charUnlock", "character", ANIMALS[name], True)
-        for tag, value in (("totalGames", 9), ("gamesSinceCharacterLevel", 3), ("gamesSinceLevel", since_level)):
+        for tag, value in (("totalGames", 9), ("gamesSinceCharacterLevel", since_animal), ("gamesSinceLevel", since_level)):
             xml = re.sub(rf"<{tag}>-?\d+</{tag}>", f"<{tag}>{value}</{tag}>", xml)
         write_save(folder, xml)
         return folder
 
-    def hop(self, session, device, key, sprint):
-        if sprint:
-            device.send("key", "Left Shift", "down")
-        device.send("key", "Space", "down")
-        device.send("key", key, "down")
+    def hop(self, session, devices, key, sprint):
+        """The same jump on every device at once."""
+        keys = ["Space", key] + ["Left Shift"] * sprint
+        for device in devices:
+            for name in keys:
+                device.send("key", name, "down")
         session.step(36 if sprint else 22)
-        device.send("key", "Space", "up")
-        device.send("key", key, "up")
-        device.send("key", "Left Shift", "up")
+        for device in devices:
+            for name in keys:
+                device.send("key", name, "up")
         session.run(1)
 
     def collect(self, level, kind, saved, **save):
-        """Offered a prize of `kind` in `level`, the friends vote for it, and a saw pops its box until `saved(xml)`
+        """Offered a prize of `kind` in `level`, the room votes for it, and a saw pops its box until `saved(xml)`
         holds for the earner's save alone. Returns the session, back in the tree house, its floor, and the tree's
         stage before."""
         earner_folder = self.seasoned_folder(**save)
@@ -86,11 +88,13 @@ class RoadCollector:
         floor.unlock_switch()
         while hub(earner)["mode"] != "CREATIVE":
             floor.switch_mode(one, "QUANDOR")
-        # The friends climb into the crown and stand under the door, one on either side of its middle.
-        for device, name, side in ((one, "QUANDOR", -0.3), (two, "SHEEP", 0.3)):
-            for x, key, sprint in CLIMB:
+        # Everybody climbs into the crown, hop by hop together, and stands under the door, the earner in its middle.
+        climbers = ((earner, "RACCOON", 0), (one, "QUANDOR", -0.3), (two, "SHEEP", 0.3))
+        for x, key, sprint in CLIMB:
+            for device, name, _ in climbers:
                 floor.walk(device, name, x)
-                self.hop(session, device, key, sprint)
+            self.hop(session, [device for device, _, _ in climbers], key, sprint)
+        for device, name, side in climbers:
             floor.walk(device, name, CROWN[level] + side)
         scene = LEVELS[level][1]
         session.wait_for_all(lambda device: device.scene == scene, scene, seconds=40)

@@ -31,7 +31,9 @@ class Boards:
         return f"{self.user_id}_{self.nickname}"
 
     def signature(self, *values):
-        return hashlib.md5(("".join(values) + self.sign).encode()).hexdigest()
+        """Values may be bytes, for what is no UTF-8 text."""
+        signed = b"".join(each if isinstance(each, bytes) else each.encode() for each in values)
+        return hashlib.md5(signed + self.sign.encode()).hexdigest()
 
     def get(self, function, query, credential=True):
         headers = {}
@@ -125,6 +127,8 @@ class BoardService(Scenario):
             ("too many coins", self.ann.post("Point", "m", 10001), 400),
             ("unknown board", self.ann.post("Height", "m", 5), 400),
             ("member without id", self.ann.post("Time", "m", 100, member="_Ann"), 400),
+            # Its nickname would have made every later answer of the board fail.
+            ("nickname that is no UTF-8", self.ann.post("Time", "m", 100, member=b"a1b2c3_Ann\xff"), 400),
             ("unknown counter", self.ann.count("m", ["likes"]), 400),
             ("oversized query", self.ann.post("Time", "m" * 3000, 100), 414),
             ("missing member", self.ann.get("PruvLbG", {"MapId": "m", "Timestamp": now_ms(), "Sign": "x"}), 400),

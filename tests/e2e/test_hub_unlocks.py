@@ -85,8 +85,8 @@ class HubUnlocksScenario(Scenario):
         floor.unlock_switch()
         while hub(earner)["mode"] != "CREATIVE":
             floor.switch_mode(one, "QUANDOR")
-        # Of three in a room, two vote, as the host's own player stands aside. The box hangs out of reach on every
-        # machine, for the earner; a friend puts a saw to it.
+        # All three in the room vote, the host's own player among them. The box hangs out of reach on every machine,
+        # for the earner; a friend puts a saw to it.
         self.collect(session, floor, "ROOFTOPS")
         session.wait_until(lambda: unlocked(read_save(earner_folder), 2), "the earner's save", seconds=10)
         shot(earner, "unlock_popped")
@@ -119,8 +119,9 @@ class HubUnlocksScenario(Scenario):
         self.assertEqual(after[1:], before[1:], "and in no friend's")
 
     def collect(self, session, floor, level):
-        """The friends vote for the level, and one of them puts a saw to the box that hangs there."""
+        """Everybody votes for the level, and a friend puts a saw to the box that hangs there."""
         earner, one, two = session.devices
+        floor.walk(earner, "RACCOON", floor.DOORS[level])
         floor.walk(one, "QUANDOR", floor.DOORS[level] - 0.3)
         floor.walk(two, "SHEEP", floor.DOORS[level] + 0.3)
         scene = {"FARM": "Farm", "ROOFTOPS": "Rooftops", "CRUMBLINGBRIDGE": "CrumblingBridge",

@@ -1,11 +1,15 @@
 """The road from a fresh save, played by input alone by two friends at one machine, one on the keys and one on a pad:
 a match on Farm and one on Rooftops earn the Old Mansion; the box in Rooftops shows the manor, a saw pops it, the tree
-grows and the manor's door appears in its crown, and the vote there loads the manor with its own tune and ambience."""
+grows and the manor's door appears in its crown, and the vote there loads the manor with its own tune and ambience.
+On from there: the manor hands out the Squirrel, and four completed games later the falls; the falls come the same
+way, and four games after them the pyramid, where the Chameleon is earned; the pyramid's own next level is the
+windmill, whose door hangs under the tree's next stage."""
 
 from harness import Scenario, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
-from road import CLIMB, CROWN
+from road import CLIMB, CROWN, LEVELS, owns
 import test_hub
+from test_road_levels import build_and_win
 from test_hub import HUB, HubMatch, animal, reach_the_hub
 from test_hub_unlocks import read_save, unlocked
 from treehouse import SIDEBAR, Treehouse, hub, on_screen, shot
@@ -102,6 +106,50 @@ class RoadFromAFreshSaveScenario(Scenario):
         device.wait_for_scene(HUB, seconds=40)
         device.run(3)
 
+    def climb_and_vote(self, device, level):
+        """Both climb into the crown and stand under the level's door, which the vote loads."""
+        self.climb_to(device, "RACCOON", CROWN[level] - 0.3)
+        self.climb_to(device, "QUANDOR", CROWN[level] + 0.3, pad=PAD)
+        device.wait_for_scene(LEVELS[level][1], seconds=40)
+
+    def win_on_farm(self, device):
+        self.rules(device, only="Log")
+        self.vote(device, Treehouse.DOORS["FARM"], "Farm")
+        self.play_to_a_winner(device, FARM_BRIDGE, lambda match, runner: runner.run(FARM_ROUTE), FARM_FALL)
+
+    def win_on_the_road(self, device, scene):
+        build_and_win(self, HubMatch(device), scene)
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(3)
+
+    def waiting(self, device):
+        waiting = hub(device)["unlocks"]["waiting"]
+        return [(each["kind"], each["level"] if each["kind"] == "Level" else each["animal"]) for each in waiting]
+
+    def pop(self, device, name, saved, picture):
+        """In a match of saws, the pad player puts one to the box, which holds `name`, until `saved(save)`; then back
+        to the tree house, the match left unfinished."""
+        match = HubMatch(device)
+        match.wait_for_phase("PLACE", seconds=40)
+        box = device.one("UnLockBox")["world"]
+        texts = [each["text"] for each in device.find("Text") if "UnLockBox" in each["path"]]
+        self.assertTrue(any(name in text for text in texts), texts)
+        shot(device, f"road_fresh_{picture}_box")
+        for bot in match.bots:
+            bot.pick()
+        match.bots[1].place((box[0], box[1] - 1.0))
+        match.bots[0].place((box[0] + 3, box[1] - 1.0))
+        match.wait_for_phase("PLAY", seconds=40)
+        device.wait_until(lambda: saved(read_save(device.data_dir)), f"{name} in the save", seconds=10)
+        device.run(4)
+        shot(device, f"road_fresh_{picture}_popped")
+        self.back_to_the_hub(device)
+
+    def hears_the_level(self, device, music, ambience):
+        sounds = device.send("sounds")
+        self.assertTrue({music, ambience} <= set(sounds["posted"]), sounds["posted"])
+        self.assertEqual(sounds["silent"], [])
+
     def test_farm_and_rooftops_earn_the_old_mansion_which_plays_with_its_own_tune_and_ambience(self):
         device = self.device()
         reach_the_hub(device)
@@ -160,15 +208,55 @@ class RoadFromAFreshSaveScenario(Scenario):
         self.assertNotIn("MUS_Level_Oldhouse", heard)
 
         self.rules(device, only="Log")
-        self.climb_to(device, "RACCOON", CROWN["OLDMANSION"] - 0.3)
-        self.climb_to(device, "QUANDOR", CROWN["OLDMANSION"] + 0.3, pad=PAD)
-        device.wait_for_scene("RicketyHouse", seconds=40)
+        self.climb_and_vote(device, "OLDMANSION")
         HubMatch(device).wait_for_phase("PLACE", seconds=40)
         sounds = device.send("sounds")
         self.assertTrue({"MUS_Level_Oldhouse", "SFX_Level_OldHouse"} <= set(sounds["posted"]), sounds["posted"])
         self.assertTrue({"oldhouse", "manor_dusk"} <= set(sounds["loops"]), sounds["loops"])
         self.assertEqual(sounds["silent"], [])
         shot(device, "road_fresh_manor")
+        self.win_on_the_road(device, "RicketyHouse")
+
+        # The manor's animal comes first: three games have passed since the last animal, and none since the level.
+        self.assertEqual(self.waiting(device), [("Character", "SQUIRREL")])
+        self.rules(device, only="SpinningSaw")
+        self.climb_and_vote(device, "OLDMANSION")
+        self.pop(device, "Squirrel", lambda xml: owns(xml, "SQUIRREL"), "squirrel")
+        self.assertTrue(animal(device, "SQUIRREL")["active"], "the squirrel stands with the others")
+
+        # The manor game and three on Farm: four completed games since the manor came.
+        for _ in range(3):
+            self.assertNotIn("Level", [kind for kind, _ in self.waiting(device)])
+            self.win_on_farm(device)
+        self.collect_the_next_level(device, "OLDMANSION", "WATERFALL", "Misty Falls", tree + 2)
+        self.hears_the_level(device, "MUS_Level_WaterFall", "SFX_Level_Waterfall")
+        shot(device, "road_fresh_falls")
+        self.win_on_the_road(device, "Waterfall")
+        for _ in range(3):
+            self.assertNotIn("Level", [kind for kind, _ in self.waiting(device)])
+            self.win_on_farm(device)
+        self.collect_the_next_level(device, "WATERFALL", "PYRAMID", "Sunbaked Pyramid", tree + 3)
+        self.hears_the_level(device, "MUS_Level_Pyramid", "SFX_Level_Pyramid")
+
+        # The pyramid holds the Chameleon, which the pad player's saw earns.
+        self.pop(device, "Chameleon", lambda xml: owns(xml, "CHAMELEON"), "chameleon")
+        self.assertTrue(animal(device, "CHAMELEON")["active"], "the chameleon stands with the others")
+
+    def collect_the_next_level(self, device, here, following, name, stage):
+        """The box that waits in `here` holds `following`: a saw pops it, the tree grows a stage, the level's door
+        shows, and the vote there loads it."""
+        self.assertEqual(self.waiting(device), [("Level", following)])
+        self.assertEqual(hub(device)["unlocks"]["in"], here)
+        self.rules(device, only="SpinningSaw")
+        self.climb_and_vote(device, here)
+        self.pop(device, name, lambda xml: unlocked(xml, LEVELS[following][0]), following.lower())
+        self.assertEqual(hub(device)["tree"], stage, "the tree grows a stage")
+        doors = {each["level"]: each["shown"] for each in hub(device)["doors"]}
+        self.assertTrue(doors[following], f"the door of {following} hangs in the crown")
+        shot(device, f"road_fresh_{following.lower()}_door")
+        self.rules(device, only="SpinningSaw" if following == "PYRAMID" else "Log")
+        self.climb_and_vote(device, following)
+        HubMatch(device).wait_for_phase("PLACE", seconds=40)
 
 
 if __name__ == "__main__":

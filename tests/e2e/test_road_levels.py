@@ -4,11 +4,14 @@ bridge, the windmill and the fair, a bare run from the start reaches no goal in 
 lava rises, the level's set pieces raise nothing, and every sound that it posts is heard."""
 
 import json
+import re
 from pathlib import Path
 
 from building import pieces
 from harness import Scenario, main
 from match import LocalMatch, OnlineMatch
+from road import RoadCollector
+from test_hub_unlocks import read_save
 from session import HUB
 
 # A spot for a log in each level where it fits, away from the set pieces.
@@ -68,6 +71,11 @@ def unlock_spots(level):
     ]
 
 
+def worn_ones(xml):
+    """The save's outfit masks, animal by animal."""
+    return re.findall(r'<charOutfit character="\d+">(\d+)</charOutfit>', xml)
+
+
 def stone(device):
     return next(each["world"] for each in device.find("Stone") if each["path"].endswith("Boulder/Stone"))
 
@@ -76,72 +84,85 @@ def layout(device):
     return sorted((piece["name"], tuple(round(c, 2) for c in piece["at"])) for piece in pieces(device).values())
 
 
-class RoadLevelsScenario(Scenario):
-    def play_round(self, match, spots, route):
-        """Each bot takes a log and puts it at its spot; with `route` the first runs it, and everybody else falls."""
-        match.wait_for_phase("PLACE", seconds=90)
-        for bot in match.bots:
-            bot.pick()
-        for bot, spot in zip(match.bots, spots):
-            bot.place(spot)
-        match.wait_for_run(seconds=60)
-        runner, *others = match.bots
-        for bot in others if route else match.bots:
-            bot.run(FALL)
-        if route:
-            route(match, runner)
-            self.assertTrue(runner.me()["success"], f"the runner reached the goal: {runner.me()}")
-        match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
+def play_round(test, match, spots, route):
+    """Each bot takes a log and puts it at its spot; with `route` the first runs it, and everybody else falls."""
+    match.wait_for_phase("PLACE", seconds=90)
+    for bot in match.bots:
+        bot.pick()
+    for bot, spot in zip(match.bots, spots):
+        bot.place(spot)
+    match.wait_for_run(seconds=60)
+    runner, *others = match.bots
+    for bot in others if route else match.bots:
+        bot.run(FALL)
+    if route:
+        route(match, runner)
+        test.assertTrue(runner.me()["success"], f"the runner reached the goal: {runner.me()}")
+    match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
 
+
+def build_and_win(test, match, scene):
+    """The level's logs, as many a round as there are players, and the runner's way over them once the last are
+    down; the runner wins."""
+    spots, route = ROUTES[scene]
+    step = len(match.bots)
+    rounds = [spots[start:start + step] for start in range(0, len(spots), step)]
+    for number, placed in enumerate(rounds, 1):
+        play_round(test, match, placed, route if number == len(rounds) else None)
+    match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+    test.assertEqual(match.state()["winner"], match.bots[0].number)
+
+
+class RoadLevelsScenario(RoadCollector, Scenario):
     def test_two_to_four_players_on_one_machine_build_their_way_to_a_winner(self):
-        for level, (spots, route) in ROUTES.items():
+        for level, (spots, _) in ROUTES.items():
             with self.subTest(level):
                 match = LocalMatch(self, players=len(spots), level=level, target=50, only="Log", double_box="Off",
                                    run_time=30)
-                self.play_round(match, spots, route)
-                match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
-                self.assertEqual(match.state()["winner"], 1)
+                build_and_win(self, match, level)
                 self.assertEqual(match.device.send("sounds")["silent"], [])
                 match.device.quit()
 
     def test_two_players_in_a_room_with_a_dedicated_host_build_their_way_to_a_winner(self):
-        for level, (spots, route) in ROUTES.items():
+        for level in ROUTES:
             with self.subTest(level):
                 match = OnlineMatch(self, clients=2, level=level, dedicated=True, target=50, only="Log",
                                     double_box="Off", run_time=30)
                 devices = match.session.clients
-                rounds = [spots[start:start + 2] for start in range(0, len(spots), 2)]
                 if level == "Pyramid":
                     home = [stone(device) for device in devices]
-                for number, placed in enumerate(rounds, 1):
-                    self.play_round(match, placed, route if number == len(rounds) else None)
+                build_and_win(self, match, level)
                 if level == "Pyramid":
                     # The idol was taken on the runner's machine, and the stone rolled off on every one.
                     for device, rest in zip(devices, home):
                         self.assertGreater(abs(stone(device)[0] - rest[0]), 3, device)
-                match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
-                self.assertEqual(match.state()["winner"], match.bots[0].number)
                 for device in devices:
                     self.assertEqual(device.send("sounds")["silent"], [], device)
                 for device in match.session.devices:
                     device.quit()
 
-    def test_an_outfit_box_hangs_at_an_unlock_spot_and_pops_for_a_saw(self):
-        for level in ROUTES:
+    def test_an_outfit_box_comes_by_the_roll_to_an_unlock_spot_and_pops_for_a_saw(self):
+        # A save with nothing else due, whose outfit roll comes up for the level at the seed's first set-up of the
+        # tree house.
+        seeds = {"RicketyHouse": 7, "Waterfall": 4, "Pyramid": 15}
+        for level, seed in seeds.items():
             with self.subTest(level):
-                match = LocalMatch(self, players=2, level=level, only="SpinningSaw", double_box="Off", run_time=30)
-                device = match.device
+                folder = self.seasoned_folder(levels=[2, 3, 4], animals=["SQUIRREL", "CHAMELEON"], since_animal=0)
+                device = self.device(data_dir=folder, seed=seed)
+                match = LocalMatch(self, players=2, level=level, device=device, only="SpinningSaw",
+                                   double_box="Off", run_time=30)
                 match.wait_for_phase("PLACE", seconds=90)
-                device.send("unlock-box", "outfit", 0, "Road")
-                match.step(10)
                 box = device.one("UnLockBox")["world"]
                 self.assertTrue(any(abs(box[0] - x) < 0.5 and abs(box[1] - y) < 1.5 for x, y in unlock_spots(level)),
                                 f"{box} is at none of {unlock_spots(level)}")
+                before = read_save(folder)
                 for bot in match.bots:
                     bot.pick()
                 match.bots[0].place((box[0], box[1] - 1.0))
                 match.wait_for_phase("PLAY", seconds=60)
                 match.wait_until(lambda: device.find("UnLockBox")[0]["world"] != box, "the box to pop", seconds=10)
+                match.wait_until(lambda: worn_ones(read_save(folder)) != worn_ones(before), "the outfit in the save",
+                                 seconds=10)
                 self.assertEqual(device.send("sounds")["silent"], [])
                 device.quit()
 

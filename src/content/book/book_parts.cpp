@@ -11,6 +11,7 @@
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
+#include "game/browser/pickable_network_button.h"
 #include "game/cursors/pickable_main_menu_button.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pickable_keyboard_binding.h"
@@ -293,6 +294,8 @@ template PickableKeyboardBinding& AddPlate<PickableKeyboardBinding>(GameObject&,
                                                                     Vec2, Vec2);
 template PickableStatButton& AddPlate<PickableStatButton>(GameObject&, const std::string&, const std::string&, Vec2,
                                                           Vec2);
+template PickableNetworkButton& AddPlate<PickableNetworkButton>(GameObject&, const std::string&, const std::string&,
+                                                                Vec2, Vec2);
 template PickableButtonLanguages& AddPlate<PickableButtonLanguages>(GameObject&, const std::string&, const std::string&,
                                                                     Vec2, Vec2);
 

@@ -2,6 +2,8 @@
 
 #include "content/book/book_parts.h"
 #include "content/book/customization_sheet.h"
+#include "content/book/online_sheet.h"
+#include "content/book/online_players_sheet.h"
 #include "content/book/rule_preset_form.h"
 #include "content/book/settings_sheets.h"
 #include "content/screens/kit.h"
@@ -62,6 +64,13 @@ void AddSettingsPlates(GameObject& face, float y) {
         PageTypes::AnimalStats;
 }
 
+/// In a room: the sheet of the other players, to mute, kick and report them.
+void AddPlayersPlate(GameObject& face, Vec2 at, Vec2 size = {6.4f, 1.3f}) {
+    auto& plate = AddPlate<PickableTableOfContents>(face, "Players", "Book/Players", at, size);
+    plate.targetPageType = PageTypes::OnlinePlayersPage;
+    plate.OnlineOnly = true;
+}
+
 /// After the items, while players build: the mode to play the level in next, and the button that plays it so.
 void AddPlaySheet(InventoryBook& book) {
     InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::nonePage);
@@ -93,6 +102,8 @@ void BuildLevelBook(GameObject& root) {
     AddPlate<PickableTableOfContents>(face, "Tablet", "Book/Open the tablet", {0, 3.2f}).targetPageType =
         PageTypes::TabletInterface;
 
+    book::AddOnlinePlayersSheet(book);
+
     book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
     FillScreen(*book.TabletPage, "PauseTablet", "Book/Paused");
     FinishBook(book);
@@ -110,8 +121,10 @@ void BuildRuleBook(GameObject& root) {
     AddSettingsPlates(face, 1.75f);
     AddPlate<PickableTableOfContents>(face, "Change Rules", "Book/Change the rules", {0, 3.2f}).targetPageType =
         PageTypes::TabletInterfaceMods;
-    AddPlate<PickableTableOfContents>(face, "Choose Items", "Book/Choose the items", {0, 5.0f}).targetPageType =
-        PageTypes::InventoryPage1;
+    // Beside the items, in a room, the players.
+    AddPlate<PickableTableOfContents>(face, "Choose Items", "Book/Choose the items", {-1.65f, 5.0f}, {3.1f, 1.3f})
+        .targetPageType = PageTypes::InventoryPage1;
+    AddPlayersPlate(face, {1.65f, 5.0f}, {3.1f, 1.3f});
     book::AddPresetForm(face);
     book::AddTurnArrow(rules, true);
     book::AddItemSheets(book, true);
@@ -122,6 +135,7 @@ void BuildRuleBook(GameObject& root) {
     book::AddPageTabs(book, binding, sheets);
     book::AddSettingsSheets(book);
     book::AddStatisticsSheets(book);
+    book::AddOnlinePlayersSheet(book);
 
     book.ScreenPage = AddRaisedScreen(book, "ComputerScreen", PageTypes::ComputerTerminal);
     book.SecondScreenPage = AddRaisedScreen(book, "SecondComputerScreen", PageTypes::SecondComputerTerminal);
@@ -149,7 +163,8 @@ PickableMainMenuButton& AddMenuLine(GameObject& face, const std::string& name, c
 
 /// Play, the credits, the way out with its question, the version, and news of a newer one.
 void AddMenuButtons(GameObject& face) {
-    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {0, 2.6f}).targetPageType = PageTypes::TabletInterface;
+    AddPlate<PickableTableOfContents>(face, "Play", "Book/Play", {-1.85f, 2.6f}, {2.7f, 1.1f}).targetPageType =
+        PageTypes::TabletInterface;
     AddSettingsPlates(face, 4.2f);
     AddPlate<PickableMainMenuButton>(face, "Credits", "Book/Credits", {-1.65f, 5.8f}, {3.1f, 1.1f}).job = Job::Credits;
     AddPlate<PickableMainMenuButton>(face, "Leave", "Book/Leave the game", {1.65f, 5.8f}, {3.1f, 1.1f}).job =
@@ -179,6 +194,8 @@ void AddMenuButtons(GameObject& face) {
     marquee.pickableButton = news;
 
     AddMenuLine(face, "Version", "", Job::VersionNumber, {0, 11.1f}, kit::kSmallText).buttonText->color = kit::kMuted;
+    // Last, so that the tip of a ban lies over the plates below it.
+    book::AddPlayOnlinePlate(face, {1.05f, 2.6f}, {2.7f, 1.1f});
 }
 
 /// Beside the tablet's way out, the way to the book's own home page, which has the credits and the version.
@@ -221,6 +238,7 @@ void BuildMainMenuBook(GameObject& root) {
                               Placement::At(align::kTop, {0, -200}, {420, 300}));
     thanks.color = kit::kPlum;
     book.OptionPageNumber = static_cast<int>(book.pageHolder->Children().size());
+    book::AddOnlineSheet(book);
     book::AddSettingsSheets(book);
     book::AddStatisticsSheets(book);
 
@@ -235,6 +253,7 @@ void BuildMainMenuBook(GameObject& root) {
 }  // namespace
 
 void RegisterBooks() {
+    book::RegisterOnlinePlayerPanel();
     Templates::Register("InventoryBook", BuildLevelBook);
     Templates::Register("RuleBook", BuildRuleBook);
     Templates::Register("MainMenuBook", BuildMainMenuBook);

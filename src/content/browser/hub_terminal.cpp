@@ -1,5 +1,6 @@
 #include "content/browser/hub_terminal.h"
 #include "content/browser/terminal_dialogs.h"
+#include "content/browser/admin_panel.h"
 
 #include <fmt/format.h>
 #include <utility>
@@ -82,69 +83,6 @@ PickableBuildButton& AddButton(GameObject& parent, const std::string& name, Job 
     return button;
 }
 
-}  // namespace terminal_layout
-
-namespace {
-
-using terminal_layout::AddAuthor;
-using terminal_layout::AddButton;
-using terminal_layout::Box;
-using terminal_layout::Left;
-
-/// A round button with an icon.
-PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, Job job, Screen page, Vec2 corner,
-                                   const std::string& icon, float size = 52) {
-    GameObject& object = AddRect(parent, name, Box(corner.x, corner.y, size, size));
-    auto& button = object.AddComponent<PickableBuildButton>();
-    button.job = job;
-    button.buildPage = page;
-    Image& face = kit::ButtonFace(object, Tone::Cream);
-    button.image = face;
-    button.outlines.emplace_back(face);
-    button.highlightedGraphics.emplace_back(
-        AddImage(face.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-3, -3, -3, -3}), kit::kTeal));
-    button.additionalGraphics.emplace_back(kit::Icon(face.SceneObject(), icon, Placement::Fill({10, 10, 10, 10})));
-    button.PickColliders.emplace_back(AddBoxTrigger(object, {size, size}));
-    return button;
-}
-
-/// A line that shows on its page and follows the host test, but is not pressed.
-PickableBuildButton& AddNotice(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
-                               const std::string& term, float size = kit::kBodyText) {
-    GameObject& object = AddRect(parent, name, where);
-    auto& button = object.AddComponent<PickableBuildButton>();
-    button.job = job;
-    button.buildPage = page;
-    button.cantClick = true;
-    button.buttonText = term.empty() ? kit::Value(object, "Text", size) : kit::Label(object, term, size);
-    return button;
-}
-
-/// A field that a cursor's press starts typing into.
-PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name, Job job, Screen page,
-                                    const Placement& where, const std::string& hintTerm, int limit) {
-    GameObject& object = AddRect(parent, name, where);
-    auto& button = object.AddComponent<PickableBuildButton>();
-    button.job = job;
-    button.buildPage = page;
-    Image& well = kit::Well(object, "Well", Placement::Fill());
-    button.image = well;
-    button.outlines.emplace_back(well);
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({16, 4, 16, 4}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = limit;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
-    Localize::Set(field.placeholder->SceneObject(), hintTerm);
-    button.inputField = field;
-    button.placeholder = field.placeholder;
-    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
-    return button;
-}
-
-/// A list that opens under its box; each entry is a term and what it carries.
 DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Placement& where,
                           const std::vector<std::pair<std::string, std::function<void(GameObject&)>>>& entries) {
     GameObject& object = AddRect(parent, name, where);
@@ -178,6 +116,71 @@ DropdownMenu& AddDropdown(GameObject& parent, const std::string& name, const Pla
     dropdown.canvasGroup = group;
     box.OnClick.Connect(dropdown, [&dropdown] { dropdown.OnClickMainBox(); });
     return dropdown;
+}
+
+/// A round button with an icon.
+PickableBuildButton& AddIconButton(GameObject& parent, const std::string& name, Job job, Screen page, Vec2 corner,
+                                   const std::string& icon, float size) {
+    GameObject& object = AddRect(parent, name, Box(corner.x, corner.y, size, size));
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    Image& face = kit::ButtonFace(object, Tone::Cream);
+    button.image = face;
+    button.outlines.emplace_back(face);
+    button.highlightedGraphics.emplace_back(
+        AddImage(face.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-3, -3, -3, -3}), kit::kTeal));
+    button.additionalGraphics.emplace_back(kit::Icon(face.SceneObject(), icon, Placement::Fill({10, 10, 10, 10})));
+    button.PickColliders.emplace_back(AddBoxTrigger(object, {size, size}));
+    return button;
+}
+
+/// A field that a cursor's press starts typing into.
+PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name, Job job, Screen page,
+                                    const Placement& where, const std::string& hintTerm, int limit) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    Image& well = kit::Well(object, "Well", Placement::Fill());
+    button.image = well;
+    button.outlines.emplace_back(well);
+    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({16, 4, 16, 4}));
+    window.AddComponent<ClipMask>();
+    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
+    field.followsPointer = false;
+    field.characterLimit = limit;
+    field.label->color = kit::kPlum;
+    field.placeholder->color = kit::kMuted;
+    Localize::Set(field.placeholder->SceneObject(), hintTerm);
+    button.inputField = field;
+    button.placeholder = field.placeholder;
+    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    return button;
+}
+
+}  // namespace terminal_layout
+
+namespace {
+
+using terminal_layout::AddAuthor;
+using terminal_layout::AddButton;
+using terminal_layout::AddDropdown;
+using terminal_layout::AddFieldButton;
+using terminal_layout::AddIconButton;
+using terminal_layout::Box;
+using terminal_layout::Left;
+
+/// A line that shows on its page and follows the host test, but is not pressed.
+PickableBuildButton& AddNotice(GameObject& parent, const std::string& name, Job job, Screen page, const Placement& where,
+                               const std::string& term, float size = kit::kBodyText) {
+    GameObject& object = AddRect(parent, name, where);
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = job;
+    button.buildPage = page;
+    button.cantClick = true;
+    button.buttonText = term.empty() ? kit::Value(object, "Text", size) : kit::Label(object, term, size);
+    return button;
 }
 
 template <class Data, class Value>
@@ -339,6 +342,14 @@ FeaturedQuickInfoPane::Board AddBoard(GameObject& parent, const std::string& nam
     return board;
 }
 
+/// A round button over the level's picture whose icon fills with colour while it is on: a like given, a favourite kept.
+void AddFeedbackButton(GameObject& parent, const std::string& name, Job job, Vec2 corner, const std::string& icon) {
+    PickableBuildButton& button = AddIconButton(parent, name, job, Screen::FeaturedLevelTab, corner, icon, 42);
+    GameObject& face = button.image->SceneObject();
+    button.highlightedGraphics.push_back(
+        kit::Icon(face, icon + "_on", Placement::Fill({8, 8, 8, 8}), icon == "fave" ? kit::kYellow : kit::kPink));
+}
+
 FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& terminal) {
     GameObject& root = AddRect(parent, "Info", Box(kMainLeft, 70, 728, 452));
     auto& pane = root.AddComponent<FeaturedQuickInfoPane>();
@@ -369,6 +380,13 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40), "UndergroundComputer/Share");
     AddButton(online, "Delete Shared", Job::DeleteLevelButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
               "UndergroundComputer/Delete", Tone::Pink);
+    // Another player's level is reported where an own one is deleted.
+    AddButton(online, "Report", Job::FeaturedReportButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
+              "UndergroundComputer/ReportLevel", Tone::Pink);
+    // Along the picture's foot: the like, taking it back, and the star.
+    AddFeedbackButton(online, "Like", Job::FeaturedUpvoteButton, {20, 154}, "like");
+    AddFeedbackButton(online, "Unlike", Job::FeaturedDownvoteButton, {68, 154}, "unlike");
+    AddFeedbackButton(online, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
 
     GameObject& boards = AddRect(root, "Boards", Box(356, 10, 360, 380));
     pane.highScoreColumn = boards;
@@ -401,6 +419,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
     AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/Share");
+    AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
         AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
@@ -555,6 +574,7 @@ void BuildHubTerminal(GameObject& root) {
 
     // The dialogs stand where the lists and the pane do, over everything of the browser.
     AddTerminalDialogs(content, terminal, Box(kMainLeft, 70, 728, 452));
+    AddTerminalAdmin(content, terminal, *terminal.quickInfoPane);
 
     // Without a connection only this device's levels can be listed
     GameObject& restricted = AddRect(root, "Restricted", Box(kMainLeft, 170, 736, 200));

@@ -1,9 +1,13 @@
 #include "content/browser/terminal_dialogs.h"
 
+#include <utility>
+
+#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/underground_computer.h"
 
@@ -91,11 +95,67 @@ void AddDeleteDialog(GameObject& parent, UndergroundComputer& terminal, const Pl
               "UndergroundComputer/DeleteNo");
 }
 
+/// One reason of a report: a row that ticks when chosen.
+ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, const std::string& term, const Placement& where) {
+    GameObject& object = AddRect(parent, term, where);
+    auto& row = object.AddComponent<ReportReason>();
+    row.reason = reason;
+    auto& button = object.AddComponent<PickableBuildButton>();
+    button.job = Job::ReportDialogReason;
+    button.buildPage = Screen::ReportDialog;
+    Image& well = kit::Well(object, "Well", Placement::Fill());
+    button.image = well;
+    button.outlines.emplace_back(well);
+    // Not one of the button's graphics: the tick shows only on the chosen row.
+    row.checkMarkImage = kit::Icon(well.SceneObject(), "check", Placement::Corner(align::kLeft, {10, 0}, {28, 28}), kit::kTeal);
+    Text& label = Left(kit::Label(well.SceneObject(), term, kit::kSmallText, Placement::Fill({48, 2, 10, 2})));
+    label.color = kit::kPlum;
+    button.buttonText = label;
+    button.PickColliders.emplace_back(AddBoxTrigger(object, where.size));
+    return row;
+}
+
+void AddReportDialog(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
+    GameObject& root = AddRect(parent, "Report Dialog", area);
+    auto& dialog = root.AddComponent<ReportDialog>();
+    dialog.undergroundComputer = &terminal;
+    terminal.reportDialog = &dialog;
+    kit::Card(root, "Back", Placement::Fill());
+    Left(kit::Label(root, "UndergroundComputer/ReportTitle", kit::kTitleText, Box(24, 12, 600, 44)));
+    AddCloseButton(root, Job::CloseReportDialog, Screen::ReportDialog, area.size.x);
+    const LevelFace face = AddLevelFace(root);
+    dialog.thumbnailImage = face.picture;
+    dialog.levelNameText = face.name;
+    dialog.loadingIndicatorText = kit::Label(root, "UndergroundComputer/ReportSending", kit::kBodyText, Box(24, 380, 330, 52));
+    dialog.loadingIndicatorText->color = kit::kMuted;
+
+    GameObject& report = AddRect(root, "Report Area", Placement::Fill());
+    dialog.reportArea = report;
+    constexpr std::pair<ReportReason::Reason, const char*> kReasons[] = {
+        {ReportReason::Reason::InappropriateTitle, "UndergroundComputer/Report/Title"},
+        {ReportReason::Reason::InappropriateContent, "UndergroundComputer/Report/Content"},
+        {ReportReason::Reason::Spam, "UndergroundComputer/Report/Spam"},
+        {ReportReason::Reason::PersonalInformation, "UndergroundComputer/Report/Personal"},
+        {ReportReason::Reason::Copyright, "UndergroundComputer/Report/Copyright"},
+        {ReportReason::Reason::BrokenLevel, "UndergroundComputer/Report/Broken"},
+        {ReportReason::Reason::Custom, "UndergroundComputer/Report/Other"}};
+    float y = 64;
+    for (const auto& [reason, term] : kReasons) {
+        dialog.reasons.emplace_back(AddReasonRow(report, reason, term, Box(380, y, 324, 46)));
+        y += 52;
+    }
+    dialog.commentField = AddFieldButton(report, "Comment", Job::ReportDialogCustomReason, Screen::ReportDialog,
+                                         Box(24, 306, 330, 56), "UndergroundComputer/ReportComment", 200);
+    dialog.submitButton = AddButton(report, "Submit", Job::ReportDialogSubmit, Screen::ReportDialog,
+                                    Box(24, 380, 330, 52), "UndergroundComputer/ReportSend", Tone::Teal);
+}
+
 }  // namespace
 
 // Built shown, so that the book takes their buttons in with the rest of its page; the terminal hides them until asked.
 void AddTerminalDialogs(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
     AddShareDialog(parent, terminal, area);
+    AddReportDialog(parent, terminal, area);
     AddDeleteDialog(parent, terminal, area);
 }
 

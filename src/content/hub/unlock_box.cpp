@@ -17,10 +17,17 @@ namespace tarnwick {
 namespace {
 
 // The captions share one canvas, each in a band of its own, so that a long name shrinks instead of running into the
-// caption below it. Pixels at 48 a unit: the canvas reaches from under the box to well above its opened lid.
-constexpr Vec2 kCaptionsSize{250, 180};
-constexpr float kCaptionsCentre = 0.6f;
+// caption below it. Pixels at 48 a unit: the canvas reaches from under the box to above the picture that rises out
+// of it, the name and its line above the picture and the earner's name below the crate, clear of both.
+constexpr Vec2 kCaptionsSize{250, 260};
+constexpr float kCaptionsCentre = 1.1f;
 constexpr float kShownInLevel = 6;  // seconds
+// The prize's picture (fitted to a door's picture, 2.3 by 3.3 units) is a label on the crate's front while the box hangs, and
+// stands over the crate, below the name's band, once the box is open.
+constexpr Vec2 kLabelAt{0, -0.04f};
+constexpr float kLabelScale = 0.28f;
+constexpr float kShownAt = 1.45f;
+constexpr float kShownScale = 0.6f;
 
 Text& Caption(GameObject& canvas, const char* name, const Placement& band, float fontSize) {
     Text& text = kit::Outlined(kit::Value(canvas, name, fontSize, band));
@@ -42,9 +49,11 @@ void BuildUnlockBox(GameObject& root) {
     GameObject& art = root.AddChild("Art");
     SpriteRenderer& crate = AddSprite(art, "hub/treehouse#gift_box", {}, sorting::kEffects, 5);
     SpriteRenderer& lid = AddSprite(art, "hub/treehouse#gift_lid", {0, 0.55f}, sorting::kEffects, 7);
-    box.unlockImage = AddSprite(art, "hub/treehouse#level_0", {0, 0.2f}, sorting::kEffects, 6);
-    box.unlockImage->SceneObject().SetLocalScale(Vec3(0.0f, 0.0f, 1.0f));
-    GameObject& picture = box.unlockImage->SceneObject();
+    // The clips move and grow the holder; the picture inside it is fitted to a door's picture, whatever its size.
+    GameObject& picture = art.AddChild("Picture", kLabelAt);
+    picture.SetLocalScale(Vec3(kLabelScale, kLabelScale, 1.0f));
+    box.unlockImage = AddSprite(picture, "hub/treehouse#level_0", {}, sorting::kEffects, 6);
+    box.pictureFrame = box.unlockImage->sprite.Size();
     GameObject& captions = art.AddChild("Captions", {0, kCaptionsCentre});
     captions.AddComponent<TextFlipper>();
     auto& order = captions.AddComponent<UnLockBoxTextSortOrder>();
@@ -72,11 +81,14 @@ void BuildUnlockBox(GameObject& root) {
                        .Clip("Open", 0.6f)
                        .KeepPose()
                        .Event(0, order, &UnLockBoxTextSortOrder::MoveToFrontSortOrder)
+                       // The lid flips open to the side, out of the picture's way.
                        .On(lid.SceneObject())
-                       .Y({{0, 0.55f}, {0.3f, 1.6f}})
-                       .Rotation({{0, 0}, {0.3f, 35}})
+                       .X({{0, 0}, {0.3f, -1.1f}})
+                       .Y({{0, 0.55f}, {0.3f, 0.9f}})
+                       .Rotation({{0, 0}, {0.3f, 60}})
                        .On(picture)
-                       .Scale({{0.2f, 0}, {0.45f, 1.3f}, {0.6f, 1}}, Ease::Out)
+                       .Y({{0.1f, kLabelAt.y}, {0.45f, kShownAt}}, Ease::Out)
+                       .Scale({{0.1f, kLabelScale}, {0.45f, kShownScale * 1.2f}, {0.6f, kShownScale}}, Ease::Out)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Then("Shown")
                        // Where it landed, it stays on show for a while and then leaves the camera and the level.
@@ -88,9 +100,12 @@ void BuildUnlockBox(GameObject& root) {
                        .KeepPose()
                        .Event(0, order, &UnLockBoxTextSortOrder::MoveToUISortOrder)
                        .On(lid.SceneObject())
-                       .Y({{0, 0.55f}, {0.3f, 1.6f}})
+                       .X({{0, 0}, {0.3f, -1.1f}})
+                       .Y({{0, 0.55f}, {0.3f, 0.9f}})
+                       .Rotation({{0, 0}, {0.3f, 60}})
                        .On(picture)
-                       .Scale({{0.2f, 0}, {0.45f, 1.4f}, {0.6f, 1.2f}}, Ease::Out);
+                       .Y({{0.1f, kLabelAt.y}, {0.45f, kShownAt}}, Ease::Out)
+                       .Scale({{0.1f, kLabelScale}, {0.45f, kShownScale * 1.3f}, {0.6f, kShownScale * 1.1f}}, Ease::Out);
     box.x = Curve{{0, 0}, {1, 1}};
     box.y = Curve{{0, 0}, {0.6f, 0.9f}, {1, 1}};
     (void)crate;

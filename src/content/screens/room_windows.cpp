@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
+#include "game/cursors/inventory_book.h"
 #include "game/frame/resource_path.h"
 #include "game/startup/room_dialogs.h"
 #include "game/startup/ui_room_list_item.h"
@@ -79,13 +80,20 @@ void AddRoomListButtons(GameObject& panel, UIRoomListWindow& window) {
 
     GameObject& actions = AddRect(panel, "Actions", Placement::Bottom(70, 34, 30));
     AddRow(actions, 20);
-    const Placement size = Placement::Sized(260, 68);
+    const Placement size = Placement::Sized(232, 68);
     kit::TextButton(actions, "JoinByCode", "Rooms/JoinByCode", kit::Tone::Cream, size)
         .onClick.Connect(window, &UIRoomListWindow::OnBtnLobbyCodeJoinClick);
     kit::TextButton(actions, "QuickJoin", "Rooms/QuickJoin", kit::Tone::Yellow, size)
         .onClick.Connect(window, &UIRoomListWindow::OnBtnQuickJoin);
     kit::TextButton(actions, "CreateRoom", "RoomListCreateButton", kit::Tone::Teal, size)
         .onClick.Connect(window, &UIRoomListWindow::OnBtnCreateClick);
+    // The main menu book's online sheet: connecting by address, the region, the tag, the streaming channel, help.
+    kit::TextButton(actions, "MoreWays", "Rooms/MoreWays", kit::Tone::Cream, size).onClick.Connect(window, [&window] {
+        window.OnBtnBackClick();
+        for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
+            if (book->MainMenuBook) book->GotoPage(PageTypes::PlayOnlinePage, true, true);
+        }
+    });
     window.serviceControls.insert(window.serviceControls.end(), {pages, actions});
 }
 

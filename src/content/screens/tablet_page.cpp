@@ -4,6 +4,7 @@
 
 #include "content/items/item_table.h"
 #include "content/screens/kit.h"
+#include "content/screens/online_indicator.h"
 #include "content/screens/tablet_kit.h"
 #include "content/screens/tablet_lobby_page.h"
 #include "content/screens/tablet_preset_overlay.h"
@@ -20,6 +21,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/browser/tablet_online_players_screen.h"
+#include "game/cursors/inventory_book.h"
 #include "game/character/animals.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
@@ -141,6 +143,14 @@ void AddPlayersKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
     TabletButton& key = HomeKey(keys, "Players", "Tablet/Players", "ui/icons#person", ButtonType::Transparent);
     GoesTo(key, tablet, screens.players);
     tablet.hiddenOfflineElements.push_back(key.SceneObject());
+    // The same players on cards in the book, which the players' cursors reach without the tablet.
+    TabletButton& cards = HomeKey(keys, "PlayerCards", "Tablet/PlayerCards", "ui/icons#person", ButtonType::Transparent);
+    cards.OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) {
+        if (!tablet.book) return;
+        tablet.OnHideTablet();
+        tablet.book->GotoPage(PageTypes::OnlinePlayersPage);
+    });
+    tablet.hiddenOfflineElements.push_back(cards.SceneObject());
 }
 
 /// The room's code, password and tag, in an online room.
@@ -215,8 +225,9 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     tablet.mainMenuHome = home;
     HomeKey(mainMenu, "PlayLocal", "Tablet/PlayLocal", "ui/tablet#couch", ButtonType::Simple)
         .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickStartGame(); });
-    HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple)
-        .OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPlayOnline(); });
+    TabletButton& online = HomeKey(mainMenu, "PlayOnline", "Tablet/PlayOnline", "ui/tablet#play", ButtonType::Simple);
+    online.OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnPressPlayOnline(); });
+    AddOnlineIndicator(online, *mainMenu.Parent(), home);
     AddCommonKeys(mainMenu, tablet, screens);
     home.pleaseUpdateButton = HomeKey(mainMenu, "PleaseUpdate", "Tablet/PleaseUpdate", "", ButtonType::Dangerous);
     home.pleaseUpdateButton->SceneObject().SetActive(false);

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace tarnwick {
 namespace {
@@ -29,38 +30,68 @@ std::vector<std::int16_t> Repitch(std::span<const std::int16_t> samples, int pit
     return result;
 }
 
+/// The mixer's functions, from its library, which is opened with the first sound device.
+struct MixerFunctions {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(Mix_OpenAudioDevice)* OpenAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(Mix_AllocateChannels)* AllocateChannels = library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(Mix_CloseAudio)* CloseAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(Mix_LoadWAV)* LoadWAV = library.Find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
+    decltype(Mix_QuickLoad_RAW)* QuickLoad_RAW = library.Find<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
+    decltype(Mix_FreeChunk)* FreeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(Mix_GroupAvailable)* GroupAvailable = library.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
+    decltype(Mix_UnregisterAllEffects)* UnregisterAllEffects =
+        library.Find<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
+    decltype(Mix_RegisterEffect)* RegisterEffect = library.Find<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
+    decltype(Mix_PlayChannel)* PlayChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+    decltype(Mix_Volume)* Volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(Mix_SetPanning)* SetPanning = library.Find<decltype(Mix_SetPanning)>("Mix_SetPanning");
+    decltype(Mix_Playing)* Playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
+    decltype(Mix_HaltChannel)* HaltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(Mix_Pause)* Pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
+    decltype(Mix_Resume)* Resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
+    decltype(Mix_GetChunk)* GetChunk = library.Find<decltype(Mix_GetChunk)>("Mix_GetChunk");
+};
+
+const MixerFunctions& Mix() {
+    static const MixerFunctions mixer;
+    return mixer;
+}
+
+void FreeChunk(Mix_Chunk* chunk) { Mix().FreeChunk(chunk); }
+
 Uint8 SideLevel(float level) { return static_cast<Uint8>(255 * std::clamp(level, 0.0f, 1.0f)); }
 
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (!started || Mix().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         Log::Info("No sound device, so the game runs silent: {}", SDL_GetError());
         if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannelCount);
+    Mix().AllocateChannels(kChannelCount);
     return std::make_unique<SoundDevice>();
 }
 
 SoundDevice::~SoundDevice() {
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
     clips.clear();
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundDevice::Clip SoundDevice::LoadClip(const std::filesystem::path& file, int pitchPercent) {
     Clip clip;
-    clip.chunk = {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+    clip.chunk = {Mix().LoadWAV(file.c_str()), FreeChunk};
     if (!clip.chunk) {
         Log::Warning("The sound {} cannot be loaded: {}", file.string(), Mix_GetError());
     } else if (pitchPercent != 100) {
         const auto* samples = reinterpret_cast<const std::int16_t*>(clip.chunk->abuf);
         clip.samples = Repitch({samples, clip.chunk->alen / 2}, pitchPercent);
         const auto byteCount = static_cast<Uint32>(clip.samples.size() * 2);
-        clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()), byteCount));
+        clip.chunk.reset(Mix().QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()), byteCount));
     }
     return clip;
 }
@@ -69,35 +100,35 @@ int SoundDevice::Play(const std::filesystem::path& file, float pitch, bool loopi
     const std::pair key(file, static_cast<int>(std::lround(pitch * 100)));
     if (!clips.contains(key)) clips.emplace(key, LoadClip(file, key.second));
     Mix_Chunk* chunk = clips.at(key).chunk.get();
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = Mix().GroupAvailable(-1);
     if (!chunk || channel < 0) return kNoChannel;
 
     // The channel is set up before it starts, or its first buffer could sound at the level of its last sound.
-    Mix_UnregisterAllEffects(channel);
+    Mix().UnregisterAllEffects(channel);
     filters[channel].amount = 0;
     filters[channel].state = {};
-    Mix_RegisterEffect(channel, &Filter, nullptr, &filters[channel]);
+    Mix().RegisterEffect(channel, &Filter, nullptr, &filters[channel]);
     Adjust(channel, gain, pan);
-    return Mix_PlayChannel(channel, chunk, looping ? -1 : 0);
+    return Mix().PlayChannel(channel, chunk, looping ? -1 : 0);
 }
 
 void SoundDevice::Adjust(int channel, float gain, float pan) {
-    Mix_Volume(channel, static_cast<int>(std::lround(MIX_MAX_VOLUME * std::clamp(gain, 0.0f, 1.0f))));
-    Mix_SetPanning(channel, SideLevel(1 - pan), SideLevel(1 + pan));
+    Mix().Volume(channel, static_cast<int>(std::lround(MIX_MAX_VOLUME * std::clamp(gain, 0.0f, 1.0f))));
+    Mix().SetPanning(channel, SideLevel(1 - pan), SideLevel(1 + pan));
 }
 
-bool SoundDevice::IsPlaying(int channel) const { return Mix_Playing(channel) != 0; }
+bool SoundDevice::IsPlaying(int channel) const { return Mix().Playing(channel) != 0; }
 
-void SoundDevice::Stop(int channel) { Mix_HaltChannel(channel); }
+void SoundDevice::Stop(int channel) { Mix().HaltChannel(channel); }
 
-void SoundDevice::SetPaused(bool paused) { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+void SoundDevice::SetPaused(bool paused) { paused ? Mix().Pause(-1) : Mix().Resume(-1); }
 
 void SoundDevice::ReleaseIdleMusic() {
     std::erase_if(clips, [](const auto& entry) {
         const Mix_Chunk* chunk = entry.second.chunk.get();
         if (!chunk || chunk->alen / 2 < kLongClipSamples) return false;
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return false;
+            if (Mix().Playing(channel) && Mix().GetChunk(channel) == chunk) return false;
         }
         return true;
     });

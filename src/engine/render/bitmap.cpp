@@ -1,10 +1,10 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
 
 #include "engine/core/math.h"
+#include "engine/core/shared_library.h"
+#include "engine/render/image_library.h"
 #include "engine/render/surface.h"
 
 namespace tarnwick {
@@ -16,7 +16,7 @@ using Bytes = std::span<const std::uint8_t>;
 using Stream = std::unique_ptr<SDL_RWops, FreeWith<SDL_RWclose>>;
 
 /// The codecs set themselves up on first use, which is not safe from two threads at once.
-void PrepareCodecs() { [[maybe_unused]] static const int prepared = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+void PrepareCodecs() { [[maybe_unused]] static const int prepared = Img().Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 std::int64_t BigEndian(Bytes bytes) {
     std::int64_t value = 0;
@@ -55,6 +55,21 @@ std::vector<std::uint8_t> Encode(const Bitmap& bitmap, auto save) {
 
 }  // namespace
 
+const ImageLibrary& Img() {
+    static const ImageLibrary functions = [] {
+        const SharedLibrary library("libSDL2_image-2.0.so.0");
+        return ImageLibrary{
+            .Init = library.Find<decltype(IMG_Init)>("IMG_Init"),
+            .LoadPNG_RW = library.Find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW"),
+            .LoadJPG_RW = library.Find<decltype(IMG_LoadJPG_RW)>("IMG_LoadJPG_RW"),
+            .LoadTyped_RW = library.Find<decltype(IMG_LoadTyped_RW)>("IMG_LoadTyped_RW"),
+            .SavePNG_RW = library.Find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW"),
+            .SaveJPG_RW = library.Find<decltype(IMG_SaveJPG_RW)>("IMG_SaveJPG_RW"),
+        };
+    }();
+    return functions;
+}
+
 Bitmap ToBitmap(const Surface& surface) {
     const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) return {};
@@ -76,18 +91,18 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
     if (!png && !IsModestJpeg(bytes)) return std::nullopt;
     PrepareCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Bitmap bitmap = ToBitmap(Surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
+    Bitmap bitmap = ToBitmap(Surface(png ? Img().LoadPNG_RW(stream.get()) : Img().LoadJPG_RW(stream.get())));
     if (bitmap.Empty()) return std::nullopt;
     return bitmap;
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return Img().SavePNG_RW(surface, stream, 0); });
 }
 
 std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
     return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* stream) {
-        return IMG_SaveJPG_RW(surface, stream, 0, quality);
+        return Img().SaveJPG_RW(surface, stream, 0, quality);
     });
 }
 

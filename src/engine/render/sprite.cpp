@@ -1,12 +1,11 @@
 #include "engine/render/sprite.h"
 
-#include <SDL_image.h>
-
 #include <charconv>
 #include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/image_library.h"
 #include "engine/render/sprite_art.h"
 #include "engine/render/surface.h"
 #include "engine/render/svg_flattener.h"
@@ -107,7 +106,7 @@ const SpriteArt& OrNothing(const SpriteArt* art) {
 
 Bitmap RasteriseNode(pugi::xml_node node, const Rect& viewBox, Int2 size) {
     const std::string svg = FlattenSvg(node, viewBox, size);
-    return ToBitmap(Surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
+    return ToBitmap(Surface(Img().LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG")));
 }
 
 // This runs in the frame that first shows the picture, so it walks plain pointers: checked spans make a debug build

@@ -1,5 +1,7 @@
 #include "engine/render/typeface.h"
 
+#include "engine/core/shared_library.h"
+
 namespace tarnwick {
 namespace {
 
@@ -7,9 +9,32 @@ constexpr const char* kLatinFile = "/usr/share/fonts/opentype/comic-neue/ComicNe
 constexpr const char* kChineseFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kMeasuringSize = 1000;  // advances come in whole pixels
 
+/// The font library's functions, from its library, which is opened with the first window.
+struct FontLibrary {
+    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+    decltype(TTF_Init)* Init = library.Find<decltype(TTF_Init)>("TTF_Init");
+    decltype(TTF_Quit)* Quit = library.Find<decltype(TTF_Quit)>("TTF_Quit");
+    decltype(TTF_OpenFont)* OpenFont = library.Find<decltype(TTF_OpenFont)>("TTF_OpenFont");
+    decltype(TTF_CloseFont)* CloseFont = library.Find<decltype(TTF_CloseFont)>("TTF_CloseFont");
+    decltype(TTF_SetFontHinting)* SetFontHinting = library.Find<decltype(TTF_SetFontHinting)>("TTF_SetFontHinting");
+    decltype(TTF_SetFontSize)* SetFontSize = library.Find<decltype(TTF_SetFontSize)>("TTF_SetFontSize");
+    decltype(TTF_SetFontOutline)* SetFontOutline = library.Find<decltype(TTF_SetFontOutline)>("TTF_SetFontOutline");
+    decltype(TTF_FontAscent)* FontAscent = library.Find<decltype(TTF_FontAscent)>("TTF_FontAscent");
+    decltype(TTF_GlyphIsProvided32)* GlyphIsProvided32 =
+        library.Find<decltype(TTF_GlyphIsProvided32)>("TTF_GlyphIsProvided32");
+    decltype(TTF_GlyphMetrics32)* GlyphMetrics32 = library.Find<decltype(TTF_GlyphMetrics32)>("TTF_GlyphMetrics32");
+    decltype(TTF_RenderGlyph32_Blended)* RenderGlyph32_Blended =
+        library.Find<decltype(TTF_RenderGlyph32_Blended)>("TTF_RenderGlyph32_Blended");
+};
+
+const FontLibrary& Ttf() {
+    static const FontLibrary fonts;
+    return fonts;
+}
+
 TTF_Font* OpenFace(const char* file) {
-    TTF_Font* face = TTF_OpenFont(file, kMeasuringSize);
-    if (face) TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    TTF_Font* face = Ttf().OpenFont(file, kMeasuringSize);
+    if (face) Ttf().SetFontHinting(face, TTF_HINTING_NONE);
     return face;
 }
 
@@ -38,24 +63,26 @@ void Trim(Typeface::Glyph& glyph) {
 
 }  // namespace
 
+void Typeface::CloseFace::operator()(TTF_Font* face) const { Ttf().CloseFont(face); }
+
 Typeface::Typeface() {
-    TTF_Init();
+    Ttf().Init();
     latin.reset(OpenFace(kLatinFile));
 }
 
 Typeface::~Typeface() {
     latin.reset();
     chinese.reset();
-    TTF_Quit();
+    Ttf().Quit();
 }
 
 TTF_Font* Typeface::FaceFor(char32_t character, int size) {
     TTF_Font* face = latin.get();
-    if (!TTF_GlyphIsProvided32(face, character)) {
+    if (!Ttf().GlyphIsProvided32(face, character)) {
         if (!chinese) chinese.reset(OpenFace(kChineseFile));
         if (chinese) face = chinese.get();
     }
-    TTF_SetFontSize(face, size);
+    Ttf().SetFontSize(face, size);
     return face;
 }
 
@@ -63,7 +90,7 @@ float Typeface::Advance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(FaceFor(character, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        Ttf().GlyphMetrics32(FaceFor(character, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;
@@ -73,14 +100,14 @@ Typeface::Glyph Typeface::Rasterise(char32_t character, int size, int outline) {
     TTF_Font* face = FaceFor(character, size);
     int left = 0;
     int top = 0;
-    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+    Ttf().GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
     // The picture is a whole line high, and grows wherever the glyph or its rim reaches out of that line.
-    const Int2 penFromTopLeft(std::max(0, -left) + outline, std::max(TTF_FontAscent(face), top) + outline);
+    const Int2 penFromTopLeft(std::max(0, -left) + outline, std::max(Ttf().FontAscent(face), top) + outline);
 
-    TTF_SetFontOutline(face, outline);
+    Ttf().SetFontOutline(face, outline);
     Glyph glyph;
-    glyph.pixels = ToBitmap(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
-    TTF_SetFontOutline(face, 0);
+    glyph.pixels = ToBitmap(Surface(Ttf().RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
+    Ttf().SetFontOutline(face, 0);
 
     glyph.corner = Vec2(-penFromTopLeft.x, penFromTopLeft.y - glyph.pixels.Height());
     Trim(glyph);

@@ -26,7 +26,10 @@ public:
     Glyph Rasterise(char32_t character, int size, int outline);
 
 private:
-    using Face = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
+    struct CloseFace {
+        void operator()(TTF_Font* face) const;
+    };
+    using Face = std::unique_ptr<TTF_Font, CloseFace>;
 
     TTF_Font* FaceFor(char32_t character, int size);
 

@@ -1,5 +1,7 @@
 #include "game/blocks/un_lock_box.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
@@ -49,7 +51,14 @@ void UnLockBox::SetupUnlockTextAndImage(UnLockInfo& unlock) {
     if (upperText) upperText->text = unlock.GetTextStrings(1);
     if (lowerText) lowerText->text = unlock.GetTextStrings(0);
     if (SteamNameText) SteamNameText->text = unlock.GetSteamNameString();
-    if (unlockImage) unlockImage->sprite = unlock.itemSprite;
+    if (unlockImage) {
+        unlockImage->sprite = unlock.itemSprite;
+        const Vec2 size = unlock.itemSprite.Size();
+        if (pictureFrame.x > 0 && pictureFrame.y > 0 && size.x > 0 && size.y > 0) {
+            const float fit = std::min(pictureFrame.x / size.x, pictureFrame.y / size.y);
+            unlockImage->SceneObject().SetLocalScale(Vec3(fit, fit, 1.0f));
+        }
+    }
 }
 
 void UnLockBox::OnTriggerEnter(Collider& other) {

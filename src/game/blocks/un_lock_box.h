@@ -35,6 +35,7 @@ public:
     Ref<Collider> Box;
     Ref<Text> upperText, lowerText, SteamNameText;
     Ref<class SpriteRenderer> unlockImage;
+    Vec2 pictureFrame{0, 0};  // units: the prize's picture is scaled to fit it; left as drawn when zero
     float poppedTimer = 7;
 
     void SetupUnlockTextAndImage(UnLockInfo& unlock);

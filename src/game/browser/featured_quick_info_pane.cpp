@@ -96,8 +96,8 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     Set(successesText, level.attempts == 0 ? std::string()
                                            : Translate("UndergroundComputer/Stats/Successes") + " " +
                                                  std::to_string(level.successes));
-    Set(likesText, Translate("UndergroundComputer/Stats/Likes") + " " + std::to_string(std::max(0, level.rating)));
-    Set(favouritesText, Translate("UndergroundComputer/Stats/Favourites") + " " + std::to_string(std::max(0, level.faveCount)));
+    SetVoteInfo(level.rating);
+    SetFavorText(level.faveCount);
     (void)myLevel;
     LoadRecords();
 }
@@ -119,6 +119,15 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
         localLevelNameField->inputField->SetValue(widget.SnapshotName(), false);
         localLevelNameField->inputField->interactable = false;
     }
+}
+
+// The vote buttons and the star light by the level's record, which the terminal keeps.
+void FeaturedQuickInfoPane::SetVoteInfo(int likes) {
+    Set(likesText, Translate("UndergroundComputer/Stats/Likes") + " " + std::to_string(std::max(0, likes)));
+}
+
+void FeaturedQuickInfoPane::SetFavorText(int favourites) {
+    Set(favouritesText, Translate("UndergroundComputer/Stats/Favourites") + " " + std::to_string(std::max(0, favourites)));
 }
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {

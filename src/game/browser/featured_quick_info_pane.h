@@ -55,6 +55,10 @@ public:
     void ShowLevelInfoTab() {}
     void OnClickDeleteFile() { localDeleteEnabled = true; }
     void OnClickCancelDeleteFile() { localDeleteEnabled = false; }
+    /// After a vote: the level's likes.
+    void SetVoteInfo(int likes);
+    /// After a favourite changed: the level's favourites.
+    void SetFavorText(int favourites);
     /// After a share, the level's new share count.
     void SetShareText(int shareCount);
     void LoadRecords();

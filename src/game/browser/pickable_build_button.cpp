@@ -16,6 +16,7 @@
 #include "game/hub/custom_level_portal.h"
 #include "game/net/lobby_manager.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "sdk/outside_links.h"
 #include "sdk/ugc_sdk.h"
@@ -37,6 +38,13 @@ bool SelectedEntryIsOwnShared() {
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry || entry->Code().empty() || entry->featuredLevelData.isLocal) return false;
     return !UgcSdk::PlayerId().empty() && entry->featuredLevelData.authorId == UgcSdk::PlayerId();
+}
+
+/// A level that somebody shared, rather than one of this device.
+bool SelectedEntryIsShared() {
+    const auto selected = PickableBuildButton::SelectedEntry;
+    const auto entry = selected ? selected->Entry() : nullptr;
+    return entry && !entry->Code().empty() && !entry->featuredLevelData.isLocal;
 }
 
 }  // namespace
@@ -284,6 +292,23 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
                 if (terminal->deleteDialog) terminal->deleteDialog->OnClickSubmit();
                 break;
             case CloseDeleteDialog: terminal->CloseDeleteDialog(); break;
+            case FeaturedUpvoteButton: terminal->CastVote(1); break;
+            case FeaturedDownvoteButton: terminal->CastVote(-1); break;
+            case ToggleFavorite:
+                if (selected) terminal->ToggleFavorite(selected);
+                break;
+            case FeaturedReportButton:
+                if (selected && !SelectedEntryIsOwnShared()) terminal->OpenReportDialog(selected);
+                break;
+            case ReportDialogReason:
+                if (const auto row = GetComponentInParent<ReportReason>(); row && selected && terminal->reportDialog)
+                    terminal->reportDialog->OnClickReason(*row);
+                break;
+            case ReportDialogCustomReason:
+                if (terminal->reportDialog) terminal->reportDialog->ActivateCommentInputField(cursor);
+                break;
+            case ReportDialogSubmit: terminal->OnClickSubmit(); break;
+            case CloseReportDialog: terminal->CloseReportDialog(); break;
             default: break;
         }
     }
@@ -319,6 +344,10 @@ bool PickableBuildButton::VisibleByJob() const {
         case ShareTwitter: return SelectedEntry && outside_links::kPostPage.IsSet();
         case FeaturedShareAndroidButton: return SelectedEntryHasCode();
         case DeleteLevelButton: return SelectedEntryIsOwnShared();
+        case FeaturedUpvoteButton:
+        case FeaturedDownvoteButton: return SelectedEntryIsShared();
+        case FeaturedReportButton: return SelectedEntryIsShared() && !SelectedEntryIsOwnShared();
+        case ToggleFavorite: return static_cast<bool>(selectedEntry);
         case CopyCodeToClipboard: return SelectedEntryHasCode();
         case GetCode: return SelectedEntry && !SelectedEntryHasCode() && !(pane && pane->localDeleteEnabled);
         case Descramble: return false;
@@ -361,6 +390,9 @@ bool PickableBuildButton::Highlighted(bool visible) const {
             return screen == BuildScreenStates::FeaturedLevelTab && terminal->IsTabHighlighted(job);
         case FeaturedModeToggle: return static_cast<int>(terminal->currentLevelType) == SiblingIndex();
         case FeaturedViewToggle: return static_cast<int>(UndergroundComputer::currentViewMode) == SiblingIndex();
+        case FeaturedUpvoteButton: return terminal->SelectedVote() == 1;
+        case FeaturedDownvoteButton: return terminal->SelectedVote() == -1;
+        case ToggleFavorite: return terminal->SelectedIsFavourite();
         default: return IsListEntry(job) && Selected;
     }
 }

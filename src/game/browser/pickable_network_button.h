@@ -1,15 +1,161 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
 
-/// A button of the online pages and of the terminal.
-// TODO(browser): its jobs.
+class InputField;
+class TabletMainMenuHome;
+struct RoomData;
+
+/// A button of the book's play-online sheet: hosting and joining a room, the list of rooms with its pages and region
+/// filter, connecting to a host by its address, the lobby code, the region and tag selectors, the streaming channel
+/// and the help and report pages. Its job decides what a press does and when it shows. Hosting and joining go
+/// through the room service as the tablet's room list does, and enter the hub through the tablet's own way there.
 class PickableNetworkButton : public PickableButton {
 public:
+    // The values are those that the sheets were laid out with; new jobs go at the end.
+    enum class NetworkButtonJobs {
+        HostGame = 0,
+        PublicToggle = 1,
+        JoinFriends = 2,
+        FindMatch = 3,
+        ManualConnection = 4,
+        FindPublicGameTitle = 5,
+        RefreshSearch = 6,
+        SearchResult = 7,
+        Next = 8,
+        Prev = 9,
+        HostGameP2P = 10,
+        IpAddress = 11,
+        Port = 12,
+        JoinGame = 13,
+        Help = 14,
+        ToggleHosting = 15,
+        InviteFriends = 16,
+        MyIP = 17,
+        HostingPort = 18,
+        IpFriendMessage = 19,
+        MyInternalIP = 20,
+        BugReport = 21,
+        Back = 22,
+        RegionCycle = 23,
+        RegionText = 24,
+        FunReport = 25,
+        TwitchChannelName = 26,
+        TwitchChannelConnectedMessage = 27,
+        TwitchChannelConnectedCheckMark = 28,
+        TwitchMustBePartyModeMessage = 29,
+        HelpAlwaysOn = 30,
+        BackgroundImage = 31,
+        RegionFilterButton = 32,
+        NumPublicGamesFound = 33,
+        RegionDetect = 34,
+        DebugBackground = 35,
+        LoadingSpinner = 36,
+        LobbyTagCycle = 37,
+        JoinLobbyByCode = 38,
+        EnterLobbyCode = 39,
+        ShowIP = 40,
+        ShowLobbyCode = 41,
+        MyLobbyCode = 42,
+        LobbyCodeHelpMessage = 43,
+        PasteLobbyCode = 50,
+    };
+
+    /// The sheet's states; a button shows on its own state only, unless it is always on.
+    enum class NetworkPageStates { MainNetworkMenu = 0, FindMatch = 1, ManualConnectionMenu = 2, AlwaysOn = 3 };
+
+    /// Seconds that the refresh button rests after a press.
+    static constexpr float TIME_BETWEEN_REFRESH_HIT = 3.0f;
+    /// The room service's codes: five letters and digits.
+    static constexpr std::size_t kLobbyCodeLength = 5;
+    /// Rooms on one page of the list.
+    static constexpr int kResultsPerPage = 5;
+    /// Where a port that is not a number leads.
+    static constexpr int kFallbackPort = 17778;
+
+    static inline NetworkPageStates networkMenuCurrentState = NetworkPageStates::MainNetworkMenu;
     /// The one that leads back from the raised screen.
     static inline Ref<PickableNetworkButton> backButton;
+    static inline int currentResultPage = 0;
+    static inline bool showIp = false;
+    static inline bool showCode = false;
+
+    NetworkButtonJobs job = NetworkButtonJobs::BackgroundImage;
+    NetworkPageStates networkPage = NetworkPageStates::MainNetworkMenu;
+    /// Of an address, port, lobby code or channel button.
+    Ref<InputField> inputField;
+
+    // A room of the list, on a search result
+    int NumberOfPlayersInSocialLobby = 0;
+    int MatchProgress = 0;
+    bool isAFK = false;
+    /// Its place on the page, from 0.
+    int resultSlot = 0;
+    std::string resultRoomUuid;
+    bool resultHasPassword = false;
+    bool resultFull = false;
+    bool waitingForPings = false;
+    Ref<Text> NumPlayersText, RegionText, MatchProgressText, GameModeText, LobbyTagText;
+
+    static void BackToMainNetworkMenu();
+    /// The main menu starts the sheet afresh; a join that led here from a failed connection is over.
+    static void OnMainMenuStarted();
+    /// Upper case, only letters and digits, and exactly a code's length; none otherwise.
+    static std::optional<std::string> CleanCode(const std::string& input);
+    /// A text that is not a whole number gives the fallback port.
+    static int ParsePort(const std::string& text);
+
+    /// The rooms that the list shows; filled by a refresh.
+    static const std::vector<RoomData>& ListedRooms();
+    /// A refresh is waiting for the service.
+    static bool Searching() { return searching; }
+    /// A join is under way; it ends with the hub, or with the book's buttons free again.
+    static bool Joining() { return joining; }
+
+    void RefreshSearch();
+    void SetIP(const std::string& text);
+    void SetPort(const std::string& text);
+    void SetTwitchChannelName(const std::string& text);
+
+    void OnAccept(Ref<PickCursor> cursor) override;
+    void Enable(bool onOff = true) override;
+    void SetAlpha(float alpha) override;
+    void handleEvent(GameEvent& e) override;
+    void Show(bool show);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void DoJob(Ref<PickCursor> cursor);
+    void ApplyVisibilityRule();
+    void ShowResult();
+    bool OnCurrentPage() const;
+
+    void StartHosting();
+    void JoinGame();
+    void JoinGameByCode();
+    void JoinGameManual();
+    void PasteLobbyCode();
+    void JoinSearchResult();
+    void EditField(Ref<PickCursor> cursor, void (PickableNetworkButton::*store)(const std::string&), bool keyboard);
+    void RestAfterRefresh();
+
+    static Ref<TabletMainMenuHome> Home(const PickableNetworkButton& button);
+    /// Looks the room up, asks for its password when it has one, and enters the hub as its client.
+    static void JoinRoom(Ref<PickableNetworkButton> button, const std::string& roomUuid);
+    /// The join came to nothing: the book answers again, and the player is told why.
+    static void EndJoin(const std::string& text);
+
+    static inline bool searching = false;
+    static inline bool joining = false;
 };
 
 }  // namespace tarnwick

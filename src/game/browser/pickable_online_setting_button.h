@@ -4,7 +4,11 @@
 
 namespace tarnwick {
 
-/// A button of the book's panels of online players. Its panel acts on it; a press only sounds.
+class OnlinePlayerUI;
+class OnlinePlayerUISystem;
+
+/// A button of the book's panels of online players. Its job says what a press asks of its panel or of the panels'
+/// owner; a job that neither answers only sounds.
 class PickableOnlineSettingButton : public PickableButton {
 public:
     enum class OnlineSettingsButtonJobs {
@@ -24,6 +28,10 @@ public:
     };
 
     OnlineSettingsButtonJobs job = OnlineSettingsButtonJobs::NameVisibilityButton;
+    Ref<OnlinePlayerUI> relatedOnlinePlayerUI;
+    Ref<OnlinePlayerUISystem> relatedOnlinePlayerUISystem;
+
+    void OnAccept(Ref<PickCursor> cursor) override;
 };
 
 }  // namespace tarnwick

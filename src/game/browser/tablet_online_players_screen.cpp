@@ -204,18 +204,7 @@ void TabletOnlinePlayersScreen::OpenReportDialog(LobbyPlayer& reporter, LobbyPla
     reportedPlayerName->text = reportedUserNameFiltered;
     reportDescriptionInputField->SetValue("", false);
     reportedNetworkNumber = reportedUser.networkNumber;
-    const auto& snapshot = GameState::GetInstance().currentSnapshotInfo;
-    reportInformation =
-        UserReports::ReportInformation{.reporterUsername = reporter.playerName,
-                                       .reporterAccountID = reporter.AccountID,
-                                       .reporterPlatform = static_cast<int>(reporter.platform.Get()),
-                                       .reporterPlatformID = reporter.platformUniqueID,
-                                       .reportedUsername = reportedUser.playerName,
-                                       .reportedAccountID = reportedUser.AccountID,
-                                       .reportedPlatform = static_cast<int>(reportedUser.platform.Get()),
-                                       .reportedPlatformID = reportedUser.platformUniqueID,
-                                       .reportChatlog = ChatDisplay::GetChatLogAsString(),
-                                       .reportLevelCode = snapshot ? snapshot->snapshotCode : ""};
+    reportInformation = UserReports::NewReport(reporter, reportedUser);
     UpdateReportReasonValueText();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/report_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/share_dialog.h"
 #include "game/frame/game_settings.h"
@@ -103,6 +104,7 @@ void UndergroundComputer::Initialize() {
     band(1, settings.mediumCompletionRate, 1);
     band(2, settings.hardCompletionRate, settings.mediumCompletionRate);
     band(3, 0, settings.hardCompletionRate);
+    InitializeAdmin();
     UpdateVisibility();
 }
 
@@ -167,6 +169,8 @@ void UndergroundComputer::UpdateVisibility() {
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
     if (shareDialog) shareDialog->SceneObject().SetActive(screen == BuildScreenStates::ShareDialog);
     if (deleteDialog) deleteDialog->SceneObject().SetActive(screen == BuildScreenStates::DeleteDialog);
+    UpdateAdminVisibility();
+    if (reportDialog) reportDialog->SceneObject().SetActive(screen == BuildScreenStates::ReportDialog);
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
@@ -217,6 +221,7 @@ void UndergroundComputer::ReceiveEvent(InputEvent& e) {
     if (!book || book->cursors.empty() || book->CurrentScreenpage != book->SecondScreenPage || !book->ScreenMode)
         return;
     if (!e.Valueb || !e.Changed || Controller::InputFieldIsActive()) return;
+    if (TakesWheelInAdmin()) return;
     // The wheel and the bumpers turn the pages, or step through the levels while one is shown.
     if (e.Key == InputKey::RotateRight) OnClickNext();
     if (e.Key == InputKey::RotateLeft) OnClickPrev();
@@ -289,6 +294,8 @@ void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
     // A dialog closes back onto the pane it was opened from.
     if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return CloseShareDialog();
     if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return CloseDeleteDialog();
+    if (BackOutOfAdmin()) return;
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ReportDialog) return CloseReportDialog();
     if (!autoClosing && featuredQuickInfoEnabled) PickableBuildButton::DeselectLastSelected();
     UpdatePageIndicator();
 }

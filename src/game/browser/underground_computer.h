@@ -25,6 +25,7 @@
 
 namespace tarnwick {
 
+class AdminPanelDialog;
 class Controller;
 class CustomLevelPortal;
 class DeleteDialog;
@@ -32,11 +33,13 @@ class DropdownMenu;
 class FeaturedQuickInfoPane;
 class LevelUpload;
 class PickCursor;
+class ReportDialog;
 class SaveFileData;
 class ShareDialog;
 class SnapshotEntry;
 class Text;
 class UGCNameTag;
+class ViewReportsDialog;
 
 /// The tree house's level terminal, on the second screen of the hub's rule book. A code typed there finds a shared
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
@@ -203,8 +206,49 @@ public:
     /// again without it.
     void OnClickDeleteConfirm(const std::string& code);
 
+    // ---- underground_computer_admin.cpp: the moderators' panel and a shared level's reports ----
+
+    Ref<AdminPanelDialog> adminPanelDialog;
+    Ref<ViewReportsDialog> viewReportsDialog;
+    /// Opens the panel; shown only to a moderator, on the host's view, over no dialog.
+    Ref<GameObject> openAdminPanelButton;
+    /// The moderators' controls for the selected shared level.
+    Ref<GameObject> adminFlaggedLevelControls;
+    /// The screen that the panel goes back to.
+    BuildScreenStates previousTab = BuildScreenStates::LevelCodesTab;
+
+    /// Whether the back end took this device's player for a moderator at the last sign-in.
+    static bool ModeratorSignedIn();
+    void OnClickOpenAdminDialog();
+    void CloseAdminDialog();
+    void OpenViewReportsDialog(Ref<PickableBuildButton> button);
+    void CloseViewReportsDialog();
+    void InitializeAdmin();
+    void UpdateAdminVisibility();
+    /// Back inside the panel or the level's reports; false on other screens.
+    bool BackOutOfAdmin();
+    /// The wheel over the panel or the level's reports turns no page beneath them.
+    bool TakesWheelInAdmin() const;
+    // ---- underground_computer_feedback.cpp: likes, favourites and reports of the selected level ----
+
+    Ref<ReportDialog> reportDialog;
+
+    /// 1 likes the selected shared level; any lower takes the like back.
+    void CastVote(int vote);
+    /// The selected level's vote as this terminal knows it: 1, -1, or 0 before any.
+    int SelectedVote() const;
+    /// A shared level through the service's subscription; a level of this device in the main player's save.
+    void ToggleFavorite(Ref<PickableBuildButton> button);
+    bool SelectedIsFavourite() const;
+    void OpenReportDialog(Ref<PickableBuildButton> button);
+    void CloseReportDialog();
+    /// Sends the report dialog's reason for its level.
+    void OnClickSubmit();
+
     // ---- underground_computer_pages.cpp ----
 
+    /// The screen whose list is shown: the current one, or the one that an open dialog stands over.
+    BuildScreenStates ListedScreen() const;
     const DisplaySlotDef* GetCurrentSlotPageDef() const;
     std::vector<Ref<GameObject>> GetCurrentEntrySlots() const;
     int SlotCount() const { return static_cast<int>(GetCurrentEntrySlots().size()); }
@@ -334,6 +378,13 @@ private:
     void FillPortal(int slot, const SnapshotInfo& info, bool selectEntry, const std::string& coverUrl);
     void FailedSlotOperation(const std::string& logLine, const std::string& term);
     void StopListing();
+
+    /// Changes every record and entry that shows the shared level of `code`.
+    void ForEachShownRecord(const std::string& code, const std::function<void(FeaturedLevelData&)>& change);
+    /// The pane's entry when the pane shows the level of `code`.
+    Ref<SnapshotEntry> ShownWidget(const std::string& code) const;
+    /// One vote and one favourite change at a time for each level.
+    std::set<std::string> votesUnderWay, favouritesUnderWay;
 
     /// Every list request counts up; an answer to an older one is dropped.
     int listGeneration = 0;

@@ -56,7 +56,7 @@ void UndergroundComputer::RefreshLocalSavesList(bool keepPage, std::function<voi
     if (refreshingLocalSavesList) return;
     QuickSaver::CheckSaveFolders();
     PickableButton::AllowOnlyButtons({tabs.begin(), tabs.end()});
-    AddWaitingForFileOperation(PickableBuildButton::buildMenuCurrentState);
+    AddWaitingForFileOperation(ListedScreen());
     AddLoadingOperation();
     refreshingLocalSavesList = true;
     ClearFeaturedLevelPage();
@@ -66,7 +66,7 @@ void UndergroundComputer::RefreshLocalSavesList(bool keepPage, std::function<voi
     QuickSaver::GetLocalSaveFilenamesWithoutExtensions(pattern, [self, keepPage, onFinish](const auto& names) {
         if (!self) return;
         PickableButton::ResetMasks();
-        self->RemoveWaitingForFileOperation(PickableBuildButton::buildMenuCurrentState);
+        self->RemoveWaitingForFileOperation(self->ListedScreen());
         self->RemoveLoadingOperation();
         self->refreshingLocalSavesList = false;
         self->localSaveFilenames.assign(names.begin(), names.end());

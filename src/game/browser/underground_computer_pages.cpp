@@ -34,9 +34,17 @@ Ref<SnapshotEntry> SelectedPageEntry() {
 
 }  // namespace
 
+BuildScreenStates UndergroundComputer::ListedScreen() const {
+    using enum PickableBuildButton::BuildScreenStates;
+    const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
+    const bool dialog = screen == ShareDialog || screen == ReportDialog || screen == DeleteDialog;
+    return dialog ? stateBeforeDialog : screen;
+}
+
 const UndergroundComputer::DisplaySlotDef* UndergroundComputer::GetCurrentSlotPageDef() const {
+    // A list drawn again under a dialog, as after an upload from the share dialog, keeps its page and its selection.
     for (const auto& page : displaySlotDefs) {
-        if (page.screen != PickableBuildButton::buildMenuCurrentState) continue;
+        if (page.screen != ListedScreen()) continue;
         return currentViewMode == ViewModes::Grid ? &page.grid : &page.list;
     }
     return nullptr;
@@ -48,11 +56,11 @@ std::vector<Ref<GameObject>> UndergroundComputer::GetCurrentEntrySlots() const {
 }
 
 int UndergroundComputer::CurrentPage() const {
-    const auto found = currentPageNumbers.find(PickableBuildButton::buildMenuCurrentState);
+    const auto found = currentPageNumbers.find(ListedScreen());
     return found == currentPageNumbers.end() ? 0 : found->second;
 }
 
-void UndergroundComputer::SetCurrentPage(int page) { currentPageNumbers[PickableBuildButton::buildMenuCurrentState] = page; }
+void UndergroundComputer::SetCurrentPage(int page) { currentPageNumbers[ListedScreen()] = page; }
 
 int UndergroundComputer::NumPages() const {
     const int slots = SlotCount();
@@ -134,7 +142,7 @@ void UndergroundComputer::RemoveWaitingForFileOperation(BuildScreenStates screen
 }
 
 bool UndergroundComputer::WaitingForFileOperationOnCurrentPage() const {
-    const auto found = waitingForFileOperation.find(PickableBuildButton::buildMenuCurrentState);
+    const auto found = waitingForFileOperation.find(ListedScreen());
     return found != waitingForFileOperation.end() && found->second > 0;
 }
 
@@ -339,7 +347,7 @@ void UndergroundComputer::OnSelectEntry(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (button && !entry) return;
     if (entry) {
-        if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::FeaturedLevelTab) ShowQuickLevelInfo(entry);
+        if (ListedScreen() == BuildScreenStates::FeaturedLevelTab) ShowQuickLevelInfo(entry);
     } else {
         ShowQuickLevelInfo(nullptr);
     }

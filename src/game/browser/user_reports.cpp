@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/frame/game_state.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/net/chat_display.h"
 #include "game/net/lobby_player.h"
 #include "game/services/backend_request.h"
 
@@ -11,6 +14,20 @@ namespace tarnwick {
 
 std::string UserReports::PlayerKey(const LobbyPlayer& player) {
     return PlayerKey(player.AccountID.Get(), player.platformUniqueID.Get());
+}
+
+UserReports::ReportInformation UserReports::NewReport(const LobbyPlayer& reporter, const LobbyPlayer& reported) {
+    const auto& snapshot = GameState::GetInstance().currentSnapshotInfo;
+    return {.reporterUsername = reporter.playerName,
+            .reporterAccountID = reporter.AccountID,
+            .reporterPlatform = static_cast<int>(reporter.platform.Get()),
+            .reporterPlatformID = reporter.platformUniqueID,
+            .reportedUsername = reported.playerName,
+            .reportedAccountID = reported.AccountID,
+            .reportedPlatform = static_cast<int>(reported.platform.Get()),
+            .reportedPlatformID = reported.platformUniqueID,
+            .reportChatlog = ChatDisplay::GetChatLogAsString(),
+            .reportLevelCode = snapshot ? snapshot->snapshotCode : ""};
 }
 
 LogEventRequest UserReports::ReportRequest(const ReportInformation& report) {

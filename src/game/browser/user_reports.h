@@ -36,6 +36,10 @@ public:
     }
     static std::string PlayerKey(const LobbyPlayer& player);
 
+    /// A report of `reported` by `reporter` as things stand: who both are, the chat's lines and the level's code.
+    /// The reason starts as the first, and the comment empty.
+    static ReportInformation NewReport(const LobbyPlayer& reporter, const LobbyPlayer& reported);
+
     static void NotifyReportedUser(const std::string& playerKey) {
         if (!playerKey.empty()) reportedUsers.insert(playerKey);
     }

@@ -37,6 +37,8 @@ enum class PageTypes {
     TabletInterface,
     /// The tablet, opened on the modifiers.
     TabletInterfaceMods,
+    /// The panels of a room's players, where they are muted, kicked and reported.
+    OnlinePlayersPage,
 };
 
 constexpr bool IsItemPage(PageTypes type) {

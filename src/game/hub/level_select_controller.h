@@ -153,8 +153,9 @@ public:
     // ---- level_select_controller_votes.cpp: the vote ----
 
     void OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting);
-    /// The vote may run on the counts of this frame.
-    bool MayVote(int inPlay, int slots, int seats) const;
+    /// The vote may run on the counts of this frame: of the `slots` taken, `waiting` (the couch's sitters and a
+    /// dedicated host's invisible placeholder) never stand on a button.
+    bool MayVote(int inPlay, int slots, int waiting) const;
 
     // ---- level_select_controller_launch.cpp: to a level and away ----
 

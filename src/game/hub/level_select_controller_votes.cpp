@@ -65,11 +65,11 @@ int LevelSelectController::CountInPlay() const {
     return count;
 }
 
-bool LevelSelectController::MayVote(int inPlay, int slots, int seats) const {
+bool LevelSelectController::MayVote(int inPlay, int slots, int waiting) const {
     if (countDownCoolDownTimer > 0 || slots < MinPlayers) return false;
-    const int ready = static_cast<int>(readyCountList.size());
-    if (VotesOnline() && ready == slots - seats - 1) return true;
-    if (!VotesOnline() && ready == slots - seats && inPlay >= MinPlayers) return true;
+    // Everybody who can vote has: in a room whose host plays, the host's own player is one of them.
+    const bool allReady = static_cast<int>(readyCountList.size()) == slots - waiting;
+    if (allReady && (VotesOnline() || inPlay >= MinPlayers)) return true;
     return ForceStartTime > 0 && forceStartTimer >= ForceStartTime && inPlay >= MinPlayers;
 }
 
@@ -105,11 +105,14 @@ void LevelSelectController::StepVoteMachine() {
 
     countDownCoolDownTimer = countDownCoolDownTimer > 0 ? countDownCoolDownTimer - Time::Delta() : 0;
 
-    int slots = 0;
-    for (const auto& player : lobby->LobbySlots()) slots += player ? 1 : 0;
-    const int seats = HotSeatCouch ? HotSeatCouch->GetSeatsTaken() : 0;
+    int slots = 0, waiting = HotSeatCouch ? HotSeatCouch->GetSeatsTaken() : 0;
+    for (const auto& player : lobby->LobbySlots()) {
+        if (!player) continue;
+        ++slots;
+        if (player->PickedAnimal == Animals::HOST_USE) ++waiting;
+    }
 
-    if (!castingVotes && !MayVote(inPlay, slots, seats)) {
+    if (!castingVotes && !MayVote(inPlay, slots, waiting)) {
         if (readyStarted) CancelCountdown();
         readyTimer = 0;
         return;

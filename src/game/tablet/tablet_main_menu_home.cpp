@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "game/startup/analytic_event.h"
+#include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_sidebar.h"
@@ -122,10 +123,21 @@ void TabletMainMenuHome::OnClickStartGame() {
     StartLoading();
 }
 
-void TabletMainMenuHome::OnClickPlayOnline() {
-    Log::Info("点击-网络对战");
+void TabletMainMenuHome::PrepareOnlinePlay() {
     ChooseOnlineMode(OnlineModeEnum::ONLINE);
     startGameClicked = false;
+}
+
+void TabletMainMenuHome::OnPressPlayOnline() {
+    if (!onlineIndicator) return OnClickPlayOnline();
+    onlineIndicator->OnClickPlayOnlineButton([self = Ref<TabletMainMenuHome>(this)](bool mayPlay) {
+        if (self && mayPlay) self->OnClickPlayOnline();
+    });
+}
+
+void TabletMainMenuHome::OnClickPlayOnline() {
+    Log::Info("点击-网络对战");
+    PrepareOnlinePlay();
     const auto enterHub = [self = Ref<TabletMainMenuHome>(this)] {
         if (self) self->GoToLobbyScene();
     };
@@ -160,7 +172,11 @@ Routine TabletMainMenuHome::LoadHub() {
     while (splash && !splash->IsShown()) co_await NextFrame();
     if (SaveSystemProtector::WaitingForSavefileOperations()) {
         Log::Info("Waiting for savefile operations to complete before starting...");
+        const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
+        const auto indicator = home ? home->onlineIndicator : nullptr;
+        if (indicator) indicator->ForceSetOnlineButtonState(true, false);
         while (SaveSystemProtector::WaitingForSavefileOperations()) co_await NextFrame();
+        if (indicator) indicator->ResetForcedSet();
     }
     PostHubSound(GameSettings::GetInstance().gameMode);
     if (TouchPannel::instance) TouchPannel::instance->InLobby();

@@ -6,6 +6,7 @@ namespace tarnwick {
 
 class MainMenuControl;
 class TabletButton;
+class TabletMainMenuOnlineIndicator;
 
 /// The sidebar's page in the main menu, from which local and online play start.
 class TabletMainMenuHome : public Component {
@@ -14,6 +15,8 @@ public:
     static inline bool isJumpToLobbyScene = false;
 
     Ref<TabletButton> pleaseUpdateButton;
+    /// The play-online key's signs of whether online play can start.
+    Ref<TabletMainMenuOnlineIndicator> onlineIndicator;
     /// The outside pages, each shown only while the settings name it; the row shows over the welcome.
     Ref<GameObject> linkRow;
     Ref<TabletButton> forumKey, socialKey, chatKey, shopKey, feedbackKey, bugReportKey;
@@ -23,6 +26,10 @@ public:
     void Initialize(MainMenuControl& control);
     void OnClickStartGame();
     void OnClickPlayOnline();
+    /// The play-online key: the indicator's checks first, then the room list.
+    void OnPressPlayOnline();
+    /// Online play's mode, for a way into a room other than the room list.
+    void PrepareOnlinePlay();
     void OnClickReddit();
     void OnClickTwitter();
     void OnClickDiscord();

@@ -52,8 +52,8 @@ void FramedMessageClient::Queue(Event event, std::string message) {
     events.emplace_back(event, std::move(message));
 }
 
-void FramedMessageClient::ReadFrames() {
-    received += stream->TakeReceived();
+void FramedMessageClient::Receive(std::string_view bytes) {
+    received += bytes;
     while (received.size() >= 4) {
         const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(received[i])); };
         const std::uint32_t size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
@@ -72,7 +72,7 @@ void FramedMessageClient::Tick(int limit) {
     if (stream && !disconnectedQueued) {
         const Stream::State state = stream->Poll();
         if (state == Stream::State::Open && !connectedQueued) Queue(Event::Connected);
-        if (state != Stream::State::Connecting) ReadFrames();
+        if (state != Stream::State::Connecting) Receive(stream->TakeReceived());
         if (stream && stream->GetState() == Stream::State::Closed) Disconnect();
     }
     for (int i = 0; i < limit && !events.empty() && !ended; ++i) {

@@ -38,9 +38,12 @@ public:
     /// True once the disconnection has been handled.
     bool Ended() const { return ended; }
 
+    /// Takes bytes as they arrived from the server and queues each whole message among them; a length that is
+    /// refused closes the connection. Tick calls it with what the connection received.
+    void Receive(std::string_view bytes);
+
 private:
     enum class Event : std::uint8_t { Connected, Message, Disconnected };
-    void ReadFrames();
     void Queue(Event event, std::string message = {});
 
     std::size_t maxMessageSize;

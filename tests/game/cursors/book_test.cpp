@@ -138,9 +138,10 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     EXPECT_EQ(hub.pageButtonPanel->PageButtons.size(), static_cast<std::size_t>(tabbed));
     EXPECT_EQ(hub.OptionPageNumber, tabbed);
 
-    // Without its title, the main menu's book has two pages before those.
+    // Without its title, the main menu's book has two pages before those, and its run opens with the online sheet.
     std::vector<std::string> menuNumbers = Counted(0, 3, "2");
-    for (const auto& number : Counted(0, kSettingsSheets, std::to_string(kSettingsSheets))) menuNumbers.push_back(number);
+    constexpr int kMenuSheets = kSettingsSheets + 1;
+    for (const auto& number : Counted(0, kMenuSheets, std::to_string(kMenuSheets))) menuNumbers.push_back(number);
     EXPECT_THAT(Numbers(Open("MainMenuBook")), ElementsAreArray(menuNumbers));
 
     std::vector<std::string> pictures;

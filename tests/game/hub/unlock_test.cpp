@@ -1,6 +1,7 @@
 #include "hub_fixture.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -242,6 +243,39 @@ TEST_F(Boxes, TheCaptionsKeepToTheirOwnBandsAndComeForwardWhenTheBoxIsOnShow) {
     RunFrames(60 * 3);
     ASSERT_TRUE(box.moving);
     EXPECT_EQ(sorted(), std::pair(std::string("UI 1"), 15)) << "over the level, in the middle of the screen";
+}
+
+TEST_F(Boxes, ThePrizesPictureIsOnTheCrateWhileItHangsAndClearOfEveryCaptionOnceOpen) {
+    UnLockBox& box = AddBox(false);
+    const SpriteRenderer& picture = *box.unlockImage;
+    EXPECT_EQ(picture.sprite.Name(), box.currentUnLockInfo->itemSprite.Name());
+    const Rect crate = box.SceneObject().FindChild("Art/gift_box")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect label = picture.WorldBounds();
+    EXPECT_GT(label.Size().x, crate.Size().x * 0.4f) << "big enough to tell";
+    EXPECT_TRUE(crate.Contains(label.min) && crate.Contains(label.max)) << "on the crate's front";
+
+    GameObject& floor = GameObject::Create("Floor");
+    floor.SetPosition(box.SceneObject().Position2D() - Vec2(0, 3));
+    SetCollisionTag(floor, Tag::Solid);
+    floor.AddComponent<BoxCollider>(Vec2(6, 1));
+    box.Pop();
+    ASSERT_TRUE(RunUntil([&] { return box.landed; }, 3));
+    RunFrames(60);
+    Ui::LayOut(box.SceneObject());
+    const Rect shown = picture.WorldBounds();
+    EXPECT_GT(shown.Size().x, label.Size().x * 1.5f) << "it grows as the box opens";
+    for (const Ref<Text>& caption : {box.upperText, box.lowerText, box.SteamNameText}) {
+        EXPECT_FALSE(shown.Overlaps(caption->GetComponent<UiRect>()->WorldRect())) << caption->SceneObject().Name();
+    }
+
+    // An animal's portrait, drawn at another size, fills the frame of a level's picture along one side.
+    UnLockBox& other = AddBox(false);
+    other.SetupUnlockTextAndImage(*UnlockInfoLibrary::Instance()->GetCharacterUnlock(Animals::CHAMELEON));
+    const Vec2 fitted = other.unlockImage->sprite.Size() * other.unlockImage->SceneObject().LocalScale().x;
+    const Vec2 frame = other.pictureFrame;
+    EXPECT_NE(other.unlockImage->sprite.Size(), frame) << "a portrait has a size of its own";
+    EXPECT_TRUE(std::abs(fitted.x - frame.x) < 0.01f || std::abs(fitted.y - frame.y) < 0.01f);
+    EXPECT_TRUE(fitted.x <= frame.x + 0.01f && fitted.y <= frame.y + 0.01f) << fitted.x << " x " << fitted.y;
 }
 
 }  // namespace

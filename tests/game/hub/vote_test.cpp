@@ -88,6 +88,30 @@ TEST_F(Votes, WhoStepsOffAndOnAgainGetsTheSameArrowBack) {
     EXPECT_EQ(farm->Votes.front().second, first);
 }
 
+// In a room the vote waits for every player who can vote: the host's own player where the host plays, and nobody for
+// a dedicated host's invisible placeholder.
+class RoomVotes : public HubTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RoomVotes, OneOfTwoReadyStartsNothingAndBothStartTheCount) {
+    const bool dedicated = GetParam();
+    EnterHub(dedicated ? 3 : 2);
+    lobby->isInOnlineGame = true;
+    const Ref<Character> raccoon = Pick(1, Animals::RACCOON);
+    const Ref<Character> sheep = Pick(2, Animals::SHEEP);
+    if (dedicated) ASSERT_EQ(Pick(3, Animals::HOST_USE)->AnimalType, Animals::HOST_USE);
+    const auto farm = PortalTo(LevelName::FARM);
+
+    StandOn(*raccoon, *farm, -0.3f);
+    RunFrames(30);
+    EXPECT_FALSE(hub->readyStarted) << "one of two";
+    StandOn(*sheep, *farm, 0.3f);
+    EXPECT_TRUE(hub->readyStarted) << "both";
+    ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostPlaysOrNot, RoomVotes, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Dedicated" : "HostPlays"; });
+
 TEST(LevelNames, ScenesAndTermsByNumber) {
     EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("Rooftops"), LevelName::ROOFTOPS);
     EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName("RicketyHouse"), LevelName::OLDMANSION);

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tarnwick {
+
+class FeaturedQuickInfoPane;
+class GameObject;
+class UndergroundComputer;
+
+/// The moderators' part of the terminal: the button that opens their panel, the panel over the whole screen, and a
+/// shared level's reports over the place of the info pane, opened from a button in that pane.
+void AddTerminalAdmin(GameObject& content, UndergroundComputer& terminal, FeaturedQuickInfoPane& pane);
+
+}  // namespace tarnwick

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace tarnwick {
+
+/// A library mapped when it is first wanted rather than when the program starts, so that a program that never wants
+/// it never holds it: the dedicated host draws no picture and plays no sound, and the picture, font and sound
+/// libraries with everything they pull in are a seventh of what it would hold. A library stays mapped once opened.
+class SharedLibrary {
+public:
+    /// Throws std::runtime_error naming the library when it cannot be opened.
+    explicit SharedLibrary(const char* soname);
+
+    /// The function of that name, declared as `Function` in the library's header. Throws std::runtime_error when the
+    /// library has no such function.
+    template <typename Function>
+    Function* Find(const char* name) const {
+        return reinterpret_cast<Function*>(Address(name));
+    }
+
+private:
+    void* Address(const char* name) const;
+
+    std::string soname;
+    void* handle;
+};
+
+}  // namespace tarnwick

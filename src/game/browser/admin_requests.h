@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/services/data_record.h"
+
+namespace tarnwick {
+
+class BackendRequestData;
+class GameObject;
+
+/// The moderators' scripts of the back end, which only the ids that its operator lists may run.
+namespace admin_requests {
+
+/// The script's answer record, or none when it failed or the device is not signed in; either way `done` is called
+/// once, in a later frame, unless the back end shuts down meanwhile. A refusal is logged with its reason.
+void Run(const std::string& script, const BackendRequestData& scriptData,
+         std::function<void(std::optional<DataRecord>)> done);
+
+/// Rows made while the terminal's page is shown join the page, so that its cursors can press them.
+void JoinBookPage(GameObject& row);
+
+}  // namespace admin_requests
+
+}  // namespace tarnwick

@@ -1,0 +1,177 @@
+#include "game/browser/online_player_ui.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "game/browser/connection_quality_bars.h"
+#include "game/browser/online_player_ui_system.h"
+#include "game/browser/pickable_online_setting_button.h"
+#include "game/browser/tablet_online_players_screen.h"
+#include "game/browser/user_reports.h"
+#include "game/character/name_tag.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/events/network_events.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+
+namespace tarnwick {
+namespace {
+
+/// A greyed button is seen but not pressed.
+constexpr float kGreyedAlpha = 0.35f;
+
+void Offer(const Ref<PickableOnlineSettingButton>& button, bool shown, bool pressable) {
+    if (!button) return;
+    button->SceneObject().SetActive(shown);
+    button->cantClick = !pressable;
+    button->SetAlpha(pressable ? 1 : kGreyedAlpha);
+}
+
+/// In the hub only the room's owner, or the host of a session without a room, sends a player away; in a level
+/// everybody votes.
+bool MayKickHere() {
+    if (!TabletOnlinePlayersScreen::InHub()) return true;
+    if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return LobbyManagerManager::LocalPlayerIsHomeOwner();
+    return LobbyManager::instance && LobbyManager::instance->IsHost;
+}
+
+void SetTerm(const Ref<Text>& label, const char* term) {
+    if (!label) return;
+    const auto localize = label->GetComponent<Localize>();
+    if (!localize || localize->Term() != term) Localize::Set(label->SceneObject(), term);
+}
+
+}  // namespace
+
+std::vector<Ref<PickableOnlineSettingButton>> OnlinePlayerUI::Buttons() const {
+    return {MuteButton, KickButton, PlayerName, ReportButton};
+}
+
+void OnlinePlayerUI::Setup(LobbyPlayer* newLobbyPlayer, OnlinePlayerUISystem& owner) {
+    if (!newLobbyPlayer) Log::Error("Warning! Lobby Player is null!");
+    systemController = owner;
+    for (const auto& button : Buttons()) {
+        if (!button) continue;
+        button->relatedOnlinePlayerUI = this;
+        button->relatedOnlinePlayerUISystem = owner;
+    }
+    lobbyPlayer = newLobbyPlayer;
+    if (PlayerName && PlayerName->buttonText && newLobbyPlayer) PlayerName->buttonText->text = newLobbyPlayer->playerName;
+    if (KickCountText) KickCountText->SetEnabled(false);
+
+    // The page shows and hides what lies on it; what arrives while it is closed waits for it to open.
+    if (const auto page = owner.inventoryPage) {
+        page->AddInstantiatedElements(SceneObject());
+        if (!owner.PageOpen()) page->displayContent(false);
+    }
+    RefreshButtons();
+}
+
+void OnlinePlayerUI::Start() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true); }
+
+void OnlinePlayerUI::OnDestroy() {
+    const auto page = systemController ? systemController->inventoryPage : nullptr;
+    if (!page) return;
+    for (const auto& button : Buttons()) {
+        if (button) page->RemovePickable(Ref<IPickable>(button.Get()));
+    }
+    if (ConnectionBars) page->RemovePickable(Ref<IPickable>(ConnectionBars.Get()));
+}
+
+void OnlinePlayerUI::handleEvent(GameEvent& e) {
+    const auto* received = e.As<NetworkMessageReceivedEvent>();
+    if (!received || !lobbyPlayer || !ConnectionBars) return;
+    if (const auto* quality = received->Read<MsgConnectionQuality>()) {
+        if (quality->NetworkPlayerNumber == lobbyPlayer->networkNumber) ConnectionBars->Quality = quality->Quality;
+    }
+}
+
+void OnlinePlayerUI::LateUpdate() {
+    if (!lobbyPlayer) return;
+    LobbyPlayer& player = *lobbyPlayer;
+    NameTag::UpdateIcons(lobbyPlayer, TWKNetIcon, PSNVerifiedIcon, false);
+    if (PlayerName) {
+        if (const Ref<Text> name = PlayerName->buttonText) {
+            // As the tablet's rows do, until the name arrives.
+            const std::string shown = player.playerName.Get().empty() ? "***" : player.playerName.Get();
+            if (name->text != shown) name->text = shown;
+            if (player.PlayerColor.Get().a > 0) name->color = player.PlayerColor;
+        }
+        // A player of another platform has no profile that a press could show here.
+        if (!PlayerName->PickColliders.empty() && player.Initialized &&
+            player.platform.Get() != LobbyPlayer::LocalMachinePlatform) {
+            PlayerName->PickColliders.clear();
+        }
+    }
+    RefreshButtons();
+    // Opening the page shows all that lies on it, the count too.
+    UpdateKickCountText();
+}
+
+void OnlinePlayerUI::RefreshButtons() {
+    if (!lobbyPlayer) return;
+    const LobbyPlayer& player = *lobbyPlayer;
+    const bool own = player.IsOwnPlayer();
+    Offer(MuteButton, !own, true);
+    Offer(ReportButton, !own, !UserReports::PlayerReportedThisSession(player));
+    // A vote is against the whole device, so it is cast at the device's first player; the host is never sent away.
+    const bool kickable = !own && !player.IsHost && player.localNumber <= 1;
+    Offer(KickButton, kickable && MayKickHere(), true);
+    SetTerm(MuteLabel, player.Muted ? "Network/Unmute" : "Network/Mute");
+    const bool votes = !TabletOnlinePlayersScreen::InHub();
+    SetTerm(KickLabel, !votes ? "Network/Kick" : player.VotedToKick ? "Network/CancelKick" : "Network/VoteToKick");
+}
+
+void OnlinePlayerUI::KickPlayer() {
+    if (systemController && lobbyPlayer) systemController->GetReadyToConfirmKick(*lobbyPlayer);
+}
+
+void OnlinePlayerUI::ToggleMutePlayer() {
+    if (!lobbyPlayer || lobbyPlayer->IsOwnPlayer()) return;
+    lobbyPlayer->Muted = !lobbyPlayer->Muted;
+    RefreshButtons();
+}
+
+void OnlinePlayerUI::ShowReportDialogForPlayer(Ref<PickCursor> reportingCursor) {
+    if (!systemController || !lobbyPlayer || !LobbyManager::instance) return;
+    if (UserReports::PlayerReportedThisSession(*lobbyPlayer)) return RefreshButtons();
+    const int reporterNumber = reportingCursor ? reportingCursor->networkNumber.Get() : -1;
+    Ref<LobbyPlayer> reporter = LobbyManager::instance->GetLobbyPlayer(reporterNumber);
+    // Without a cursor, the device's first player speaks for it.
+    if (!reporter) {
+        for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+            if (player && player->IsOwnPlayer() && (!reporter || player->localNumber < reporter->localNumber)) {
+                reporter = player;
+            }
+        }
+    }
+    if (reporter) systemController->DisplayReportDialog(*reporter, *lobbyPlayer);
+}
+
+void OnlinePlayerUI::SetVotesRequired(int required) {
+    votesRequired = required;
+    UpdateKickCountText();
+}
+
+void OnlinePlayerUI::SetVoteKickCount(int amount, int numVotesRequired) {
+    kickCount = amount;
+    votesRequired = numVotesRequired;
+    UpdateKickCountText();
+}
+
+void OnlinePlayerUI::UpdateKickCountText() {
+    if (!KickCountText) return;
+    // With one vote needed, the first vote sends the player away and there is nothing to count.
+    const bool shown = votesRequired >= 2 && kickCount >= 1;
+    KickCountText->SetEnabled(shown && (!systemController || systemController->PageOpen()));
+    if (shown) KickCountText->text = fmt::format("({}/{})", kickCount, votesRequired);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,239 @@
+#include "game/browser/online_player_ui_system.h"
+
+#include <set>
+
+#include "engine/core/collections.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/browser/online_player_ui.h"
+#include "game/browser/pickable_online_setting_button.h"
+#include "game/browser/report_user_dialog.h"
+#include "game/browser/tablet_online_players_screen.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/events/player_events.h"
+#include "game/frame/game_state.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/net/player_manager.h"
+
+namespace tarnwick {
+namespace {
+
+/// Below this many the question is whether to send the player away: so few need only one vote.
+constexpr int kVotingPlayers = 3;
+
+void SetShown(const Ref<PickableOnlineSettingButton>& button, bool shown) {
+    if (button) button->SceneObject().SetActive(shown);
+}
+
+bool InHubScene() { return Scenes::ActiveName() == GameState::kHubScene; }
+
+}  // namespace
+
+OnlinePlayerUISystem::OnlinePlayerUISystem() : OnlinePlayerUis(PlayerManager::maxPlayers) {}
+
+void OnlinePlayerUISystem::Start() {
+    for (const auto& button : {AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash}) {
+        if (button) button->relatedOnlinePlayerUISystem = this;
+    }
+    GameEventManager::ChangeListener<LobbyPlayerCreatedEvent, LobbyPlayerRemovedEvent, NetworkMessageReceivedEvent,
+                                     NoteBookDisplayEvent, InventoryPageDisplayEvent>(*this, true);
+    if (LobbyManager::instance) {
+        for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+            if (player) AddNewPlayer(*player);
+        }
+    }
+    ShowKickQuestion(false);
+    if (reportUserDialog) reportUserDialog->SceneObject().SetActive(false);
+}
+
+void OnlinePlayerUISystem::Update() { UpdateVotesRequired(); }
+
+bool OnlinePlayerUISystem::PageOpen() const {
+    if (!inventoryPage) return true;
+    const Ref<InventoryBook> book = inventoryPage->inventoryBook;
+    return book && book->Visible && !book->ScreenMode && book->currentPage == inventoryPage->pageNumber;
+}
+
+// Panels
+
+Ref<OnlinePlayerUI> OnlinePlayerUISystem::PanelOf(int networkNumber) const {
+    if (networkNumber < 1 || networkNumber > Count(OnlinePlayerUis)) return nullptr;
+    return OnlinePlayerUis[networkNumber - 1];
+}
+
+int OnlinePlayerUISystem::GetNumOnlinePlayerUIs() const {
+    return static_cast<int>(std::ranges::count_if(OnlinePlayerUis, [](const auto& panel) { return bool(panel); }));
+}
+
+void OnlinePlayerUISystem::AddNewPlayer(LobbyPlayer& lobbyPlayer) {
+    if (std::ranges::any_of(OnlinePlayerUis, [&](const auto& panel) { return panel && panel->lobbyPlayer == &lobbyPlayer; }))
+        return;
+    // In a room the host's player is the invisible placeholder of the machine that runs it.
+    if (lobbyPlayer.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) return;
+    const int number = lobbyPlayer.networkNumber;
+    if (number < 1 || number > Count(OnlinePlayerUis)) return Log::Error("Invalid network number!");
+    if (!OnlinePlayerUIPrefab || GetNumOnlinePlayerUIs() >= Count(SlotPositions)) {
+        return Log::Error("No place for the panel of player {}", number);
+    }
+    // A panel left by a player whose departure went unheard gives way to whoever has the seat now.
+    if (const auto stale = OnlinePlayerUis[number - 1]) DestroyImmediate(stale->SceneObject());
+
+    GameObject& panel = Instantiate(OnlinePlayerUIPrefab, SlotPositions[GetNumOnlinePlayerUIs()]->SceneObject());
+    panel.SetLayerRecursively(SceneObject().Layer());
+    OnlinePlayerUis[number - 1] = panel.GetComponent<OnlinePlayerUI>();
+    OnlinePlayerUis[number - 1]->Setup(&lobbyPlayer, *this);
+    PlacePanels();
+    UpdateVotesRequired();
+}
+
+void OnlinePlayerUISystem::RemovePlayer(int networkNumber) {
+    if (networkNumber >= 1 && networkNumber <= Count(OnlinePlayerUis)) {
+        if (const Ref<OnlinePlayerUI> panel = std::exchange(OnlinePlayerUis[networkNumber - 1], nullptr)) {
+            if (lobbyPlayerUpForKick == panel->lobbyPlayer) DonotKickPlayer();
+            DestroyImmediate(panel->SceneObject());
+        }
+        PlacePanels();
+    } else {
+        Log::Error("Invalid network number!");
+    }
+    UpdateVotesRequired();
+}
+
+/// In seat order, with no gaps.
+void OnlinePlayerUISystem::PlacePanels() {
+    std::size_t slot = 0;
+    for (const auto& panel : OnlinePlayerUis) {
+        if (!panel || slot >= SlotPositions.size()) continue;
+        GameObject& object = panel->SceneObject();
+        object.SetParent(SlotPositions[slot++]->SceneObject(), Keep::LocalPose);
+        object.SetLocalPosition({0, 0, 0});
+        object.SetLocalScale(1);
+    }
+}
+
+int OnlinePlayerUISystem::VotesRequired() {
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!lobby) return 0;
+    if (lobby->IsHost) return lobby->NumActiveConnections() - 2;
+    // Each connection is a device, whose first player stands for it; one still waiting for its number counts too.
+    int devices = 0;
+    for (const auto& player : lobby->GetLobbyPlayers()) devices += player && player->localNumber <= 1 ? 1 : 0;
+    return devices - 2;
+}
+
+void OnlinePlayerUISystem::UpdateVotesRequired() {
+    const int required = VotesRequired();
+    for (const auto& panel : OnlinePlayerUis) {
+        if (panel && panel->votesRequired != required) panel->SetVotesRequired(required);
+    }
+}
+
+// Kicks
+
+void OnlinePlayerUISystem::GetReadyToConfirmKick(LobbyPlayer& lobbyPlayer) {
+    if (ReportDialogShown()) return;
+    lobbyPlayerUpForKick = lobbyPlayer;
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const bool few = !lobby || !lobby->PlayerTracker || lobby->PlayerTracker->NumPlayers() < kVotingPlayers;
+    const char* question = lobbyPlayer.VotedToKick    ? "Network/AreYouSureCancelKick"
+                           : InHubScene() || few      ? "Network/AreyousureKick"
+                                                      : "Network/AreYouSureVoteToKick";
+    if (AreYouSureMessage && AreYouSureMessage->buttonText) {
+        AreYouSureMessage->buttonText->text = Translate(question, lobbyPlayer.playerName.Get());
+    }
+    ShowKickQuestion(true);
+}
+
+bool OnlinePlayerUISystem::KickQuestionShown() const {
+    return AreYouSureYes && AreYouSureYes->SceneObject().ActiveSelf();
+}
+
+void OnlinePlayerUISystem::ShowKickQuestion(bool shown) {
+    for (const auto& button : {AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash}) SetShown(button, shown);
+    // While the question stands, only its answers can be pressed.
+    if (shown && AreYouSureYes && AreYouSureNo) {
+        PickableButton::AllowOnlyButtons({Ref<PickableButton>(AreYouSureYes.Get()), Ref<PickableButton>(AreYouSureNo.Get())});
+    } else if (!shown && questionMasks) {
+        PickableButton::ResetMasks();
+    }
+    questionMasks = shown;
+}
+
+void OnlinePlayerUISystem::VoteToKickPlayer() {
+    const Ref<LobbyPlayer> player = std::exchange(lobbyPlayerUpForKick, nullptr);
+    ShowKickQuestion(false);
+    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    if (!player || !lobby) return;
+    if (InHubScene() && lobby->IsHost) return lobby->IssueKickMessage(player->networkNumber, KickReasons::HOST);
+
+    player->VotedToKick = !player->VotedToKick;
+    for (const auto& local : PlayerManager::GetInstance()) {
+        if (!local || !local->assocLobbyPlayer) continue;
+        SendToHost(MsgVoteToKick{player->networkNumber, local->assocLobbyPlayer->networkNumber, player->VotedToKick});
+        // A device votes once; taking a vote back is said for each of its players.
+        if (player->VotedToKick) break;
+    }
+    if (const auto panel = PanelOf(player->networkNumber)) panel->RefreshButtons();
+}
+
+void OnlinePlayerUISystem::DonotKickPlayer() {
+    lobbyPlayerUpForKick = nullptr;
+    ShowKickQuestion(false);
+}
+
+// Reports
+
+void OnlinePlayerUISystem::DisplayReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser) {
+    if (!reportUserDialog) return;
+    DonotKickPlayer();
+    if (playerListContainer) playerListContainer->SceneObject().SetActive(false);
+    reportUserDialog->SceneObject().SetActive(true);
+    reportUserDialog->Initialize(reporter, reportedUser);
+    if (inventoryPage) reportUserDialog->SetInventoryPage(*inventoryPage);
+}
+
+void OnlinePlayerUISystem::HideReportDialog() {
+    if (playerListContainer) playerListContainer->SceneObject().SetActive(true);
+    if (!reportUserDialog) return;
+    reportUserDialog->SceneObject().SetActive(false);
+    reportUserDialog->OnDialogClosed();
+}
+
+bool OnlinePlayerUISystem::ReportDialogShown() const {
+    return reportUserDialog && reportUserDialog->SceneObject().ActiveSelf();
+}
+
+void OnlinePlayerUISystem::handleEvent(GameEvent& e) {
+    if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
+        if (!created->LobbyPlayerObj) return;
+        if (const auto player = created->LobbyPlayerObj->GetComponent<LobbyPlayer>()) AddNewPlayer(*player);
+    } else if (const auto* removed = e.As<LobbyPlayerRemovedEvent>()) {
+        RemovePlayer(removed->PlayerNumber);
+    } else if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
+        const auto* votes = received->Read<MsgUpdateVoteKickCounts>();
+        if (!votes) return;
+        for (const auto& panel : OnlinePlayerUis) {
+            if (panel && panel->lobbyPlayer && panel->lobbyPlayer->networkNumber == votes->networkNumber) {
+                panel->SetVoteKickCount(votes->votes, VotesRequired());
+            }
+        }
+    } else {
+        const auto* book = e.As<NoteBookDisplayEvent>();
+        const auto* turned = e.As<InventoryPageDisplayEvent>();
+        const bool left = (book && !book->Opened) || (turned && inventoryPage && turned->pageNumber != inventoryPage->pageNumber);
+        if (!left) return;
+        if (ReportDialogShown()) HideReportDialog();
+        if (lobbyPlayerUpForKick || KickQuestionShown()) DonotKickPlayer();
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,107 @@
+// The moderators' side of the terminal: the panel, and the reports of the selected shared level.
+
+#include "engine/audio/audio.h"
+#include "engine/scene/game_object.h"
+#include "game/browser/admin_panel_dialog.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/underground_computer.h"
+#include "game/browser/view_reports_dialog.h"
+#include "game/services/backend_instance.h"
+
+namespace tarnwick {
+namespace {
+
+bool OverADialog(BuildScreenStates screen) {
+    using S = BuildScreenStates;
+    return screen == S::ShareDialog || screen == S::ReportDialog || screen == S::ViewReportsDialog ||
+           screen == S::AdminPanelDialog || screen == S::DeleteDialog;
+}
+
+}  // namespace
+
+bool UndergroundComputer::ModeratorSignedIn() { return BackendInstance::Instance().Player().moderator; }
+
+void UndergroundComputer::InitializeAdmin() {
+    if (adminPanelDialog) adminPanelDialog->ResetDialog();
+    if (viewReportsDialog) viewReportsDialog->OnClose();
+    // A sign-in that answers later, or a moderator list that changed, shows or hides the way in.
+    BackendInstance::Instance().PlayerChanged.Connect(*this, [self = Ref<UndergroundComputer>(*this)](const BackendPlayer&) {
+        if (!self) return;
+        if (!ModeratorSignedIn()) {
+            self->CloseAdminDialog();
+            self->CloseViewReportsDialog();
+        }
+        self->UpdateVisibility();
+    });
+}
+
+void UndergroundComputer::UpdateAdminVisibility() {
+    const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
+    const bool moderator = ModeratorSignedIn() && HostView();
+    if (openAdminPanelButton) openAdminPanelButton->SetActive(moderator && !OverADialog(screen));
+    if (adminFlaggedLevelControls) adminFlaggedLevelControls->SetActive(moderator);
+    if (adminPanelDialog) adminPanelDialog->SceneObject().SetActive(screen == BuildScreenStates::AdminPanelDialog);
+    if (viewReportsDialog) viewReportsDialog->SceneObject().SetActive(screen == BuildScreenStates::ViewReportsDialog);
+}
+
+void UndergroundComputer::OnClickOpenAdminDialog() {
+    // Only a moderator's terminal has a way in; the back end refuses anybody else's scripts all the same.
+    if (!adminPanelDialog || !ModeratorSignedIn() || !HostView()) return;
+    const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
+    if (screen == BuildScreenStates::AdminPanelDialog || OverADialog(screen)) return;
+    previousTab = screen;
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::AdminPanelDialog;
+    Audio::PostEvent("UI_Admin_Open");
+    UpdateVisibility();
+    adminPanelDialog->Initialize(this);
+}
+
+void UndergroundComputer::CloseAdminDialog() {
+    if (!adminPanelDialog || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::AdminPanelDialog) return;
+    adminPanelDialog->OnClose();
+    PickableBuildButton::buildMenuCurrentState = previousTab;
+    Audio::PostEvent("UI_Admin_Close");
+    UpdateVisibility();
+}
+
+void UndergroundComputer::OpenViewReportsDialog(Ref<PickableBuildButton> button) {
+    const auto entry = button ? button->Entry() : nullptr;
+    if (!entry || entry->Code().empty() || !viewReportsDialog || !ModeratorSignedIn()) return;
+    if (OverADialog(PickableBuildButton::buildMenuCurrentState)) return;
+    stateBeforeDialog = PickableBuildButton::buildMenuCurrentState;
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::ViewReportsDialog;
+    Audio::PostEvent("UI_Admin_Open");
+    UpdateVisibility();
+    viewReportsDialog->DisplayLevelData(entry->Code(), entry->featuredLevelData.name);
+}
+
+void UndergroundComputer::CloseViewReportsDialog() {
+    if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog) return;
+    // The reports under way come first: their answer ends the wait that holds every button.
+    if (viewReportsDialog && viewReportsDialog->Loading()) return;
+    if (viewReportsDialog) viewReportsDialog->OnClose();
+    PickableBuildButton::buildMenuCurrentState = stateBeforeDialog;
+    UpdateVisibility();
+}
+
+bool UndergroundComputer::BackOutOfAdmin() {
+    const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
+    if (screen == BuildScreenStates::ViewReportsDialog) {
+        CloseViewReportsDialog();
+        return true;
+    }
+    if (screen != BuildScreenStates::AdminPanelDialog) return false;
+    if (!adminPanelDialog || adminPanelDialog->ShowingIndexPage()) {
+        CloseAdminDialog();
+    } else {
+        adminPanelDialog->OnBack();
+    }
+    return true;
+}
+
+bool UndergroundComputer::TakesWheelInAdmin() const {
+    const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
+    return screen == BuildScreenStates::AdminPanelDialog || screen == BuildScreenStates::ViewReportsDialog;
+}
+
+}  // namespace tarnwick

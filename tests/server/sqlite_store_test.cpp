@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/store.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Named {
+    std::string id;
+    std::string name;
+    std::int64_t updated;
+};
+
+/// A store in a folder of its own, filled with published levels of the given names.
+struct SqliteStoreTest : testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("tarnwick-store-" + std::to_string(::getpid()) + "-" +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path file = folder / "store.sqlite";
+    std::unique_ptr<Store> store;
+    std::vector<Named> levels;  // in the order they were made
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        store = OpenSqliteStore(file);
+    }
+    void TearDown() override {
+        store.reset();
+        fs::remove_all(folder);
+    }
+
+    void Publish(const std::string& name, std::int64_t updated) {
+        const std::string id = "L" + std::to_string(levels.size());
+        ASSERT_TRUE(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1}));
+        store->AddVersion(id, {.id = "1.0.0", .file = "f", .created = updated});
+        levels.push_back({id, name, updated});
+    }
+
+    /// The ids that a search by name must find, in order: newest first, the later made first among equals.
+    std::vector<std::string> Expected(const std::string& text) const {
+        const auto lower = [](std::string value) {
+            for (char& c : value) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            return value;
+        };
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (lower(levels[i].name).find(lower(text)) != std::string::npos) found.push_back(i);
+        }
+        std::sort(found.begin(), found.end(), [&](std::size_t a, std::size_t b) {
+            return levels[a].updated != levels[b].updated ? levels[a].updated > levels[b].updated : a > b;
+        });
+        std::vector<std::string> ids;
+        for (const std::size_t i : found) ids.push_back(levels[i].id);
+        return ids;
+    }
+
+    /// Every page of a search by name, joined, with each page's total.
+    std::vector<std::string> Found(const std::string& text, int perPage, std::vector<std::int64_t>* totals = nullptr) {
+        std::vector<std::string> ids;
+        for (int page = 0;; ++page) {
+            const Store::Page found = store->SearchItems({.nameText = text}, page, perPage);
+            if (totals) totals->push_back(found.total);
+            for (const Store::Item& item : found.items) ids.push_back(item.id);
+            if (static_cast<int>(found.items.size()) < perPage) return ids;
+        }
+    }
+
+    void FillWithAwkwardNames() {
+        const std::vector<std::string> names = {
+            "Farm windy 1", "WINDY FARM", "farmhouse", "Far m", "Lava Tower", "lava lava", "Tower of \"Lava\"",
+            "100% lava", "a_b_c", "x\" OR \"y", "Ünïcode Tower", "ünïcode tower", "ab", "Spiral", "Night*", "n",
+        };
+        for (std::size_t i = 0; i < names.size(); ++i) Publish(names[i], 1000 + static_cast<std::int64_t>(i % 4));
+    }
+};
+
+TEST_F(SqliteStoreTest, SearchesMatchNamesAsPlainTextInOrderWithPagesAndTotals) {
+    FillWithAwkwardNames();
+    // Case is ignored for ASCII letters only; quotes, operators of the index and wildcards of SQL are plain
+    // characters; texts too short for the index still match.
+    const std::vector<std::string> texts = {"farm",  "FaRm",    "far",  "ar",       "a",    "m w",   "lava",
+                                            "\"lava\"", "\"",   "x\" OR \"y", "OR", "%",    "_b_",   "ünïcode",
+                                            "ÜNÏCODE", "Ünïcode", "night*", "*",   "tower", "zzz",   "lava lava lava"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> expected = Expected(text);
+        for (const int perPage : {3, 50}) {
+            std::vector<std::int64_t> totals;
+            EXPECT_EQ(Found(text, perPage, &totals), expected);
+            for (const std::int64_t total : totals) EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+        }
+    }
+    EXPECT_EQ(Found("", 100).size(), levels.size());
+}
+
+TEST_F(SqliteStoreTest, SearchesFollowRenamesAndDeletions) {
+    Publish("Lava Tower", 10);
+    Publish("Frozen Lake", 11);
+    store->UpdateItem("L0", {.name = "Frozen Tower"}, 12);
+    levels[0] = {"L0", "Frozen Tower", 12};
+    EXPECT_EQ(Found("lava", 10), std::vector<std::string>{});
+    EXPECT_EQ(Found("frozen", 10), (std::vector<std::string>{"L0", "L1"}));
+    // Changing what is not the name leaves the index as it was.
+    store->UpdateItem("L1", {.name = "Frozen Lake", .description = "cold"}, 9);
+    EXPECT_EQ(Found("frozen", 10), (std::vector<std::string>{"L0", "L1"}));
+    store->DeleteItem("L0");
+    EXPECT_EQ(Found("frozen", 10), std::vector<std::string>{"L1"});
+    EXPECT_EQ(Found("tower", 10), std::vector<std::string>{});
+}
+
+/// A store written before searches had an index: the same tables, without the index and at version 0.
+void MakeOld(const fs::path& file) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const char* sql =
+        "DROP TRIGGER item_names_insert; DROP TRIGGER item_names_delete; DROP TRIGGER item_names_update; "
+        "DROP TABLE item_names; PRAGMA user_version = 0;";
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(database);
+}
+
+TEST_F(SqliteStoreTest, AStoreWithoutTheIndexGetsItOnOpenAndKeepsEverything) {
+    FillWithAwkwardNames();
+    store->SetLike("L0", "bob", true);
+    store->Post(Store::Board::Time, "L0", {"bob", "Bob", 4200});
+    store.reset();
+    MakeOld(file);
+
+    store = OpenSqliteStore(file);
+    for (const std::string& text : {"farm", "lava", "ünïcode", "ar"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Found(text, 4), Expected(text));
+    }
+    EXPECT_EQ(store->FindItem("L0")->likes, 1);
+    EXPECT_EQ(store->Read(Store::Board::Time, "L0", "bob", 10).value, 4200);
+    Publish("Lava Falls", 2000);
+    EXPECT_EQ(Found("lava", 10).front(), levels.back().id);
+
+    // Opening it again does not build the index twice.
+    store.reset();
+    store = OpenSqliteStore(file);
+    EXPECT_EQ(Found("lava", 10), Expected("lava"));
+}
+
+TEST_F(SqliteStoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
+    // Many players post at once, so that posts share commits; each returns only once its own is kept, and a
+    // player's lowest time holds whichever of its posts came first.
+    constexpr int kPlayers = 24;
+    constexpr int kPosts = 40;
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([this, player] {
+            const std::string id = "p" + std::to_string(player);
+            ASSERT_TRUE(store->AdmitPlayer(id, "token" + id));
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t value = 1000 + (post * 7919 + player) % 5000;
+                store->Post(Store::Board::Time, "Farm", {id, "P", value});
+                store->CountLevel("Farm", {"attempt"});
+                ASSERT_LE(store->Read(Store::Board::Time, "Farm", id, 1).value, value);
+            }
+        });
+    }
+    players.clear();
+
+    store.reset();
+    store = OpenSqliteStore(file);
+    const Store::Standing top = store->Read(Store::Board::Time, "Farm", "nobody", kPlayers + 1);
+    ASSERT_EQ(top.leaders.size(), std::size_t{kPlayers});
+    for (const Store::Entry& entry : top.leaders) {
+        const int player = std::stoi(entry.userId.substr(1));
+        std::int64_t lowest = INT64_MAX;
+        for (int post = 0; post < kPosts; ++post) lowest = std::min<std::int64_t>(lowest, 1000 + (post * 7919 + player) % 5000);
+        EXPECT_EQ(entry.value, lowest) << entry.userId;
+    }
+    EXPECT_EQ(store->CountLevel("Farm", {}).attempt, kPlayers * kPosts);
+    // A player's token is the one its first sign-in kept, also when several signed in at once.
+    EXPECT_TRUE(store->AdmitPlayer("p3", "tokenp3"));
+    EXPECT_FALSE(store->AdmitPlayer("p3", "tokenp4"));
+}
+
+TEST_F(SqliteStoreTest, AnUnknownCounterChangesNothing) {
+    EXPECT_THROW(store->CountLevel("Farm", {"attempt", "wins"}), std::invalid_argument);
+    EXPECT_EQ(store->CountLevel("Farm", {}).attempt, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
