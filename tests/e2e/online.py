@@ -154,7 +154,7 @@ class OnlinePlayer:
 
     def join_by_code(self, code, password=None):
         """Types the code key by key."""
-        self.click(self.device.one("JoinByCode"))
+        self.click(self.device.one("GameEntry/UI/Windows/Second/UIRoomListWindow/Panel/Actions/JoinByCode"))
         self.wait_for("Code")
         self.table.run(0.5)
         self.click(self.device.one("Code"))

@@ -2,8 +2,8 @@
 a match on Farm and one on Rooftops earn the Old Mansion; the box in Rooftops shows the manor, a saw pops it, the tree
 grows and the manor's door appears in its crown, and the vote there loads the manor with its own tune and ambience.
 On from there: the manor hands out the Squirrel, and four completed games later the falls; the falls come the same
-way, and four games after them the pyramid, where the Chameleon is earned; the pyramid's own next level is the
-windmill, whose door hangs under the tree's next stage."""
+way, and four games after them the pyramid, where the Chameleon is earned. Each new door shows with its stage of the
+tree, and none beyond it; each vote loads its level with a tune and an ambience of its own."""
 
 from harness import Scenario, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
@@ -126,9 +126,9 @@ class RoadFromAFreshSaveScenario(Scenario):
         waiting = hub(device)["unlocks"]["waiting"]
         return [(each["kind"], each["level"] if each["kind"] == "Level" else each["animal"]) for each in waiting]
 
-    def pop(self, device, name, saved, picture):
-        """In a match of saws, the pad player puts one to the box, which holds `name`, until `saved(save)`; then back
-        to the tree house, the match left unfinished."""
+    def pop(self, device, name, saved, picture, aside=(3, -1)):
+        """In a match of saws, the pad player puts one to the box, which holds `name`, until `saved(save)`, and the
+        other player's goes `aside` of the box; then back to the tree house, the match left unfinished."""
         match = HubMatch(device)
         match.wait_for_phase("PLACE", seconds=40)
         box = device.one("UnLockBox")["world"]
@@ -138,7 +138,7 @@ class RoadFromAFreshSaveScenario(Scenario):
         for bot in match.bots:
             bot.pick()
         match.bots[1].place((box[0], box[1] - 1.0))
-        match.bots[0].place((box[0] + 3, box[1] - 1.0))
+        match.bots[0].place((box[0] + aside[0], box[1] + aside[1]))
         match.wait_for_phase("PLAY", seconds=40)
         device.wait_until(lambda: saved(read_save(device.data_dir)), f"{name} in the save", seconds=10)
         device.run(4)
@@ -150,7 +150,7 @@ class RoadFromAFreshSaveScenario(Scenario):
         self.assertTrue({music, ambience} <= set(sounds["posted"]), sounds["posted"])
         self.assertEqual(sounds["silent"], [])
 
-    def test_farm_and_rooftops_earn_the_old_mansion_which_plays_with_its_own_tune_and_ambience(self):
+    def test_the_road_from_a_fresh_save_to_the_pyramid_each_level_with_its_tune_its_ambience_and_its_animal(self):
         device = self.device()
         reach_the_hub(device)
         device.click(animal(device, "RACCOON"))
@@ -183,21 +183,7 @@ class RoadFromAFreshSaveScenario(Scenario):
         # Saws this time: the pad player puts one to the box, which shows the manor.
         self.rules(device, only="SpinningSaw")
         self.vote(device, Treehouse.DOORS["ROOFTOPS"], "Rooftops")
-        match = HubMatch(device)
-        match.wait_for_phase("PLACE", seconds=40)
-        box = device.one("UnLockBox")["world"]
-        texts = [each["text"] for each in device.find("Text") if "UnLockBox" in each["path"]]
-        self.assertTrue(any("Creaky Manor" in text for text in texts), texts)
-        shot(device, "road_fresh_box")
-        for bot in match.bots:
-            bot.pick()
-        match.bots[1].place((box[0], box[1] - 1.0))
-        match.bots[0].place((box[0] - 6, box[1]))
-        match.wait_for_phase("PLAY", seconds=40)
-        device.wait_until(lambda: unlocked(read_save(device.data_dir), 2), "the manor in the save", seconds=10)
-        device.run(4)
-        shot(device, "road_fresh_popped")
-        self.back_to_the_hub(device)
+        self.pop(device, "Creaky Manor", lambda xml: unlocked(xml, 2), "manor", aside=(-6, 0))
 
         self.assertEqual(hub(device)["tree"], tree + 1, "the tree grows a stage")
         doors = {each["level"]: each["shown"] for each in hub(device)["doors"]}
@@ -253,6 +239,8 @@ class RoadFromAFreshSaveScenario(Scenario):
         self.assertEqual(hub(device)["tree"], stage, "the tree grows a stage")
         doors = {each["level"]: each["shown"] for each in hub(device)["doors"]}
         self.assertTrue(doors[following], f"the door of {following} hangs in the crown")
+        beyond = {"WATERFALL": ["PYRAMID", "WINDMILL"], "PYRAMID": ["WINDMILL"]}[following]
+        self.assertFalse(any(doors[level] for level in beyond), f"and none beyond it: {doors}")
         shot(device, f"road_fresh_{following.lower()}_door")
         self.rules(device, only="SpinningSaw" if following == "PYRAMID" else "Log")
         self.climb_and_vote(device, following)

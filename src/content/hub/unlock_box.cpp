@@ -22,8 +22,9 @@ namespace {
 constexpr Vec2 kCaptionsSize{250, 260};
 constexpr float kCaptionsCentre = 1.1f;
 constexpr float kShownInLevel = 6;  // seconds
-// The prize's picture (fitted to a door's picture, 2.3 by 3.3 units) is a label on the crate's front while the box hangs, and
-// stands over the crate, below the name's band, once the box is open.
+// The prize's picture (fitted to a door's picture, 2.3 by 3.3 units) is a label on the crate's front while the box
+// hangs, and stands over the crate, below the name's band, once the box is open: it swells a little as it comes out,
+// never into the bands.
 constexpr Vec2 kLabelAt{0, -0.04f};
 constexpr float kLabelScale = 0.28f;
 constexpr float kShownAt = 1.45f;
@@ -88,7 +89,7 @@ void BuildUnlockBox(GameObject& root) {
                        .Rotation({{0, 0}, {0.3f, 60}})
                        .On(picture)
                        .Y({{0.1f, kLabelAt.y}, {0.45f, kShownAt}}, Ease::Out)
-                       .Scale({{0.1f, kLabelScale}, {0.45f, kShownScale * 1.2f}, {0.6f, kShownScale}}, Ease::Out)
+                       .Scale({{0.1f, kLabelScale}, {0.45f, kShownScale * 1.1f}, {0.6f, kShownScale}}, Ease::Out)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Then("Shown")
                        // Where it landed, it stays on show for a while and then leaves the camera and the level.
@@ -105,7 +106,7 @@ void BuildUnlockBox(GameObject& root) {
                        .Rotation({{0, 0}, {0.3f, 60}})
                        .On(picture)
                        .Y({{0.1f, kLabelAt.y}, {0.45f, kShownAt}}, Ease::Out)
-                       .Scale({{0.1f, kLabelScale}, {0.45f, kShownScale * 1.3f}, {0.6f, kShownScale * 1.1f}}, Ease::Out);
+                       .Scale({{0.1f, kLabelScale}, {0.45f, kShownScale * 1.1f}, {0.6f, kShownScale}}, Ease::Out);
     box.x = Curve{{0, 0}, {1, 1}};
     box.y = Curve{{0, 0}, {0.6f, 0.9f}, {1, 1}};
     (void)crate;

@@ -3,13 +3,17 @@
 #include "engine/ui/text.h"
 #include "game/frame/events/progress_events.h"
 #include "game/frame/level_name.h"
+#include "game/hub/level_portal.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 
-void LevelUnlockCounter::Start() { ChangeListeners(true); }
+void LevelUnlockCounter::Start() {
+    levelCount.onChanged = [this] { ShowCount(); };
+    ChangeListeners(true);
+}
 void LevelUnlockCounter::OnDestroy() { ChangeListeners(false); }
 
 void LevelUnlockCounter::ChangeListeners(bool adding) {
@@ -22,14 +26,21 @@ void LevelUnlockCounter::handleEvent(GameEvent&) { CountLevels(); }
 
 void LevelUnlockCounter::CountLevels() {
     if (HasAuthority()) {
+        // The open levels that this save can vote for: those that stand from the first day and those it earned.
         const auto& levels = StatTracker::Instance().GetSaveFileDataForMainUser().Stat<StatBoolArray>("LevelsUnlocked");
         int count = 0;
-        for (int level = 0; level < static_cast<int>(levels.values.size()); ++level) {
-            if (level != static_cast<int>(LevelName::BLANKLEVEL) && levels.At(level)) ++count;
+        for (int number = 0; number < static_cast<int>(levels.values.size()); ++number) {
+            const auto level = static_cast<LevelName>(number);
+            if (level == LevelName::BLANKLEVEL || !LevelPortal::IsOpenLevel(level)) continue;
+            if (LevelPortal::StandsFromFirstDay(level) || levels.At(number)) ++count;
         }
         levelCount = std::min(count, MaxLevels);
     }
-    if (LevelUnlockSign) LevelUnlockSign->text = "8/" + std::to_string(MaxLevels);
+    ShowCount();
+}
+
+void LevelUnlockCounter::ShowCount() {
+    if (LevelUnlockSign) LevelUnlockSign->text = std::to_string(levelCount.Get()) + "/" + std::to_string(MaxLevels);
 }
 
 }  // namespace tarnwick

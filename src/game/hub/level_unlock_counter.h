@@ -7,7 +7,7 @@ namespace tarnwick {
 
 class Text;
 
-/// The sign that counts the levels of the tree house.
+/// The sign that counts the levels of the tree house that are open to this save, out of all that can be opened.
 class LevelUnlockCounter : public NetComponent, public IGameEventListener {
 public:
     Ref<Text> LevelUnlockSign;
@@ -21,6 +21,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void ChangeListeners(bool adding);
+    void ShowCount();
 };
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "game/blocks/un_lock_box.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/events/menu_events.h"
+#include "game/hub/level_unlock_counter.h"
 #include "game/save/unlock_info.h"
 #include "game/save/unlock_info_library.h"
 
@@ -77,6 +78,20 @@ TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoor
     EXPECT_EQ(offered->AssociatedCharacter, Animals::SQUIRREL);
     EXPECT_EQ(hub->UnlockInLevel, LevelName::OLDMANSION);
     EXPECT_EQ(Logged("METALPLANT ready to unlock"), 0);
+}
+
+TEST_F(Unlocks, TheSignCountsTheLevelsOpenToTheSaveOutOfAllThatOpen) {
+    LevelUnlockCounter& counter = *hub->levelUnlockCounter;
+    const auto sign = [&] {
+        counter.CountLevels();
+        return counter.LevelUnlockSign->text;
+    };
+    EXPECT_EQ(sign(), "4/8") << "the four doors of the first day";
+    Unlocked(LevelName::OLDMANSION);
+    Unlocked(LevelName::METALPLANT);  // earned somehow, and without a door: no open level
+    EXPECT_EQ(sign(), "5/8");
+    for (const LevelName level : {LevelName::WATERFALL, LevelName::PYRAMID, LevelName::WINDMILL}) Unlocked(level);
+    EXPECT_EQ(sign(), "8/8");
 }
 
 TEST_F(Unlocks, TheSnakeIsEarnedOnTheBridgeWhoseDoorStandsFromTheFirstDayWithoutMarkingItUnlocked) {
