@@ -6,6 +6,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/browser/pickable_network_button.h"
 #include "game/browser/tablet_main_menu_online_indicator.h"
+#include "game/frame/game_settings.h"
+#include "game/services/available_region.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_styled_object.h"
 #include "game/tablet/tablet_text_label.h"
@@ -109,6 +111,80 @@ TEST_F(OnlineIndicatorTest, AShownBanSaysHowLongOrThatItHasNoEndAndTheTipStaysCl
     indicator->ShowBan(-1, "cheating");
     EXPECT_FALSE(indicator->banTipText->SceneObject().ActiveSelf());
     EXPECT_TRUE(indicator->banTipPermanentText->SceneObject().ActiveSelf());
+}
+
+class OnlineSheetTest : public GameTest {
+public:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootToEmptyScene();
+        PickableNetworkButton::BackToMainNetworkMenu();
+    }
+
+    PickableNetworkButton& Button(PickableNetworkButton::NetworkButtonJobs job) {
+        auto& button = GameObject::Create("Button").AddComponent<PickableNetworkButton>();
+        button.job = job;
+        button.networkPage = PickableNetworkButton::NetworkPageStates::AlwaysOn;
+        button.Visible = true;
+        RunFrames();
+        return button;
+    }
+};
+
+TEST_F(OnlineSheetTest, RefreshRestsForThreeSecondsAndThePagesNeverGoBelowTheFirst) {
+    using Jobs = PickableNetworkButton::NetworkButtonJobs;
+    PickableNetworkButton& refresh = Button(Jobs::RefreshSearch);
+    refresh.OnAccept(nullptr);
+    EXPECT_TRUE(refresh.deactivatedInBook);
+    RunSeconds(2.9);
+    EXPECT_TRUE(refresh.deactivatedInBook);
+    RunSeconds(0.2);
+    EXPECT_FALSE(refresh.deactivatedInBook);
+
+    Button(Jobs::Prev).OnAccept(nullptr);
+    EXPECT_EQ(PickableNetworkButton::currentResultPage, 0);
+    // With no rooms listed there is no page to go on to.
+    Button(Jobs::Next).OnAccept(nullptr);
+    EXPECT_EQ(PickableNetworkButton::currentResultPage, 0);
+}
+
+TEST_F(OnlineSheetTest, TheRegionSelectorsStepThroughTheRegionsAndTheTagsGoRound) {
+    using Jobs = PickableNetworkButton::NetworkButtonJobs;
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.RegionFilterIndex = -1;
+    PickableNetworkButton& filter = Button(Jobs::RegionFilterButton);
+    PickableNetworkButton& region = Button(Jobs::RegionCycle);
+    // Without a region store there are no regions: the filter stays on all of them, and none is selected.
+    filter.OnAccept(nullptr);
+    region.OnAccept(nullptr);
+    EXPECT_EQ(settings.RegionFilterIndex, -1);
+    EXPECT_EQ(settings.SelectedRegion, nullptr);
+
+    auto& regions = RelayConstants::AVAILABLE_REGIONS();
+    regions = {std::make_shared<AvailableRegion>(), std::make_shared<AvailableRegion>()};
+    std::vector<int> filters;
+    for (int press = 0; press < 3; ++press) {
+        filter.OnAccept(nullptr);
+        filters.push_back(settings.RegionFilterIndex);
+    }
+    EXPECT_EQ(filters, (std::vector{0, 1, -1}));
+    std::vector<std::shared_ptr<AvailableRegion>> selected;
+    for (int press = 0; press < 3; ++press) {
+        region.OnAccept(nullptr);
+        selected.push_back(settings.SelectedRegion);
+    }
+    EXPECT_EQ(selected, (std::vector{regions[0], regions[1], regions[0]}));
+    regions.clear();
+    settings.SelectedRegion.reset();
+
+    settings.lobbyTag = LobbyTags::Fun;
+    PickableNetworkButton& tag = Button(Jobs::LobbyTagCycle);
+    std::vector<LobbyTags> seen;
+    for (int press = 0; press < 4; ++press) {
+        tag.OnAccept(nullptr);
+        seen.push_back(settings.lobbyTag);
+    }
+    EXPECT_EQ(seen, (std::vector{LobbyTags::Competitive, LobbyTags::Beginner, LobbyTags::CustomLevels, LobbyTags::Fun}));
 }
 
 }  // namespace
