@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/connection_quality_bars.h"
+#include "game/browser/online_player_ui_system.h"
 #include "game/browser/tablet_online_player.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/events/network_events.h"
@@ -155,8 +156,9 @@ void TabletOnlinePlayersScreen::SortActivePlayers() {
     for (const auto& row : activePlayerSlots) row->SceneObject().SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
+int TabletOnlinePlayersScreen::VotesRequired() { return OnlinePlayerUISystem::VotesRequired(); }
+
 void TabletOnlinePlayersScreen::RefreshAllKickCounts() {
-    // The same threshold as the counts that the host sends: the host's own connection never votes.
     for (const auto& row : activePlayerSlots) row->SetVoteKickCount(row->kickCount, VotesRequired());
 }
 

@@ -48,8 +48,8 @@ public:
     void AddNewPlayer(LobbyPlayer& lobbyPlayer);
     void RemovePlayer(int networkNumber);
     bool LobbyPlayerInList(const LobbyPlayer& lobbyPlayer) const;
-    /// The host kicks when the votes reach the number of active connections minus 2; the host's own is one of them.
-    int VotesRequired() const { return static_cast<int>(activePlayerSlots.size()) - 2; }
+    /// As many votes as the host asks for, which counts devices, not rows: the same figure as the book's cards.
+    static int VotesRequired();
 
     void OpenReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser,
                           const std::string& reportedUserNameFiltered);

@@ -37,25 +37,28 @@ public:
     }
 };
 
-TEST_F(OnlinePlayersTest, RowsFollowThePlayersAndVotesAlwaysNeedTwoFewerThanTheRows) {
+TEST_F(OnlinePlayersTest, RowsFollowThePlayersAndVotesNeedTwoFewerThanTheDevices) {
     HostOnline();
-    auto device = JoinDevice(2);
+    // Three machines, one of them with two players: four rows, but the host asks for one vote.
+    auto pair = JoinDevice(2), other = JoinDevice();
     TabletOnlinePlayersScreen& screen = OpenScreen();
-    ASSERT_EQ(Numbers(screen), (std::vector{1, 2, 3}));
+    ASSERT_EQ(Numbers(screen), (std::vector{1, 2, 3, 4}));
+    ASSERT_EQ(lobby->NumActiveConnections() - 2, 1);
 
-    Receive(MsgUpdateVoteKickCounts{2, 1});
-    TabletOnlinePlayer& voted = *screen.activePlayerSlots[1];
+    Receive(MsgUpdateVoteKickCounts{4, 1});
+    TabletOnlinePlayer& voted = *screen.activePlayerSlots[3];
     EXPECT_EQ(voted.voteKickCountText->GetText(), "(1/1)");
     screen.playerSlotsDirty = true;
     RunFrames();
     EXPECT_EQ(voted.voteKickCountText->GetText(), "(1/1)");
-    Receive(MsgUpdateVoteKickCounts{2, 0});
+    Receive(MsgUpdateVoteKickCounts{4, 0});
     EXPECT_FALSE(voted.voteKickCountText->SceneObject().ActiveSelf());
 
     Receive(MsgConnectionQuality{3, ConnectionQuality::POOR});
     EXPECT_EQ(screen.activePlayerSlots[2]->connectionQualityBars->Quality, ConnectionQuality::POOR);
 
-    device.reset();
+    pair.reset();
+    other.reset();
     for (int frame = 0; frame < 600 && Numbers(screen).size() > 1; ++frame) RunFrames();
     EXPECT_EQ(Numbers(screen), std::vector{1});
 }
