@@ -64,6 +64,9 @@ class OnlineIndicator(Scenario):
         self.assertEqual(self.tip(game), {}, "no tip while nobody rests on the key")
         self.hover_key(game)
         self.assertEqual(self.tip(game), {"Words/TimeLeft": "Banned for 1 d, 12 h", "Words/Reason": "rude in chat"})
+        # Below the big title and its hint, which it would hide otherwise.
+        [hint] = self.on_screen(game, "EmptyScreen/Hint")
+        self.assertGreater(self.on_screen(game, "MainMenuHome/BanTip")[0]["screen"][1], hint["screen"][1] + 100)
         game.shot(str(self.data / "banned.png"))
         # Grey: a press opens no room list.
         game.click(self.on_screen(game, KEY)[0])

@@ -30,11 +30,13 @@ TabletTextLabel& TipLine(GameObject& parent, const char* name, const char* term,
     return label;
 }
 
-/// A card to the right of the sidebar, level with the key: an hourglass, the time left or the word that it has no
-/// end, and the reason; a spinner stands in for them while the back end is asked.
+/// A card to the right of the sidebar, under the screen's title and its hint, where it covers neither: an hourglass,
+/// the time left or the word that it has no end, and the reason; a spinner stands in for them while the back end is
+/// asked.
 void AddBanTip(GameObject& page, TabletMainMenuOnlineIndicator& indicator) {
     constexpr Vec2 kCard{360, 178};
-    GameObject& tip = AddRect(page, "BanTip", Placement::At(align::kTopRight, {kCard.x / 2 + 28, -96 - kCard.y / 2}, kCard));
+    GameObject& tip =
+        AddRect(page, "BanTip", Placement::At(align::kTopRight, {kCard.x / 2 + 144, -404 - kCard.y / 2}, kCard));
     auto& group = tip.AddComponent<CanvasGroup>();
     group.alpha = 0;
     indicator.banMessageCanvasGroup = group;
