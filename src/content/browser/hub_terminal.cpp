@@ -572,8 +572,9 @@ void BuildHubTerminal(GameObject& root) {
     GameObject& tipLayer = AddRect(content, "Tips", Placement::Fill());
     for (std::size_t i = 0; i < tips.size(); ++i) AddEntryTip(tipLayer, *tips[i].first, tips[i].second, static_cast<int>(i));
 
-    // The dialogs stand where the lists and the pane do, over everything of the browser.
-    AddTerminalDialogs(content, terminal, Box(kMainLeft, 70, 728, 452));
+    // The dialogs stand where the lists and the pane do, over everything of the browser; low enough that their close
+    // buttons stay clear of the notices in the screen's corner.
+    AddTerminalDialogs(content, terminal, Box(kMainLeft, 100, 728, 452));
     AddTerminalAdmin(content, terminal, *terminal.quickInfoPane);
 
     // Without a connection only this device's levels can be listed
