@@ -35,13 +35,16 @@ void BuildEntry(GameObject& root) {
     entry.nameTag = AddNameTag(line, kit::kBodyText, kEntrySize.x - 40);
 }
 
-/// A small column of entries over the middle of the screen it opens on.
+/// A small column of entries over the middle of the screen it opens on, as tall as the entries that it holds.
 void BuildPopup(GameObject& root) {
-    UiRect::Of(root).SetPlacement(Placement::Centered({0, 0}, {kEntrySize.x + 28, kEntrySize.y * 2 + 40}));
+    UiRect::Of(root).SetPlacement(Placement::Centered({0, 0}, {kEntrySize.x + 28, kEntrySize.y + 28}));
+    AddColumn(root, 0, align::kTop, Margins(14));
+    AddSizeToFit(root, false, true);
     auto& popup = root.AddComponent<UserInfoPopup>();
-    kit::Panel(root, "Back", Placement::Fill({-6, -6, -6, -6}));
-    GameObject& column = AddRect(root, "Entries", Placement::Fill({14, 14, 14, 14}));
+    kit::Panel(root, "Back", Placement::Fill({-6, -6, -6, -6})).SceneObject().AddComponent<LayoutItem>().ignored = true;
+    GameObject& column = AddRect(root, "Entries", Placement::Sized(kEntrySize.x, kEntrySize.y));
     AddColumn(column, 10);
+    AddSizeToFit(column, false, true);
     popup.entryContainer = column;
     kit::PopsIn(root, "UI_Tablet_Modal_Open");
 }

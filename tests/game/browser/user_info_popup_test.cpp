@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/browser/user_info_popup.h"
@@ -15,6 +16,21 @@ using UserInfoPopupTest = HostedTest;
 
 std::vector<Ref<UserInfoPopupEntry>> EntriesOf(const UndergroundComputer& terminal) {
     return terminal.SceneObject().GetComponentsInChildren<UserInfoPopupEntry>();
+}
+
+/// The popup holds each of its entries whole and leaves little room under the last: less than half an entry.
+void ExpectSizedToEntries(const UndergroundComputer& terminal) {
+    const auto popup = terminal.SceneObject().GetComponentInChildren<UserInfoPopup>();
+    ASSERT_TRUE(popup);
+    const Rect outer = UiRect::Of(popup->SceneObject()).WorldRect();
+    float lowest = outer.max.y, entryHeight = 0;
+    for (const auto& entry : EntriesOf(terminal)) {
+        const Rect inner = UiRect::Of(entry->SceneObject()).WorldRect();
+        EXPECT_TRUE(outer.Contains(inner.min) && outer.Contains(inner.max));
+        lowest = std::min(lowest, inner.min.y);
+        entryHeight = inner.Height();
+    }
+    EXPECT_LT(lowest - outer.min.y, entryHeight / 2);
 }
 
 TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
@@ -34,6 +50,7 @@ TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
     EXPECT_EQ(entries[1]->entryType, Type::ShowProfileFor);
     EXPECT_EQ(entries[2]->entryType, Type::ShowLevelsBy);
     EXPECT_EQ(entries[0]->headerText->text, "Show levels by");
+    ExpectSizedToEntries(terminal);
     EXPECT_FALSE(terminal.prevButton->IsButtonAllowed());
     EXPECT_TRUE(entries[0]->button->IsButtonAllowed());
 
@@ -69,6 +86,7 @@ TEST_F(UserInfoPopupTest, APopupClosesOnTheBackgroundOrAtOnceWithNothingToOffer)
     terminal.PopupNameOptions({ann});
     RunFrames();
     ASSERT_EQ(EntriesOf(terminal).size(), 1u);
+    ExpectSizedToEntries(terminal);
     EXPECT_FALSE(terminal.nextButton->IsButtonAllowed());
     GameEventManager::SendEvent(PickCursorClickedBackgroundEvent{});
     RunFrames();
