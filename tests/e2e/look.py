@@ -101,6 +101,7 @@ def menu(device, pictures):
     pictures.take(device, "menu-tablet")
     for key in ("Rules", "Stats", "Options", "Streaming", "Help"):
         tablet_page(device, pictures, "MainMenuHome", key, f"menu-{key.lower()}")
+    inner_pages(device, pictures)
     book(device, pictures)
     device.click(at(device, SIDEBAR + "MainMenuHome/Keys/PlayOnline"))
     device.run(1.5)
@@ -112,6 +113,30 @@ def menu(device, pictures):
         device.run(1.5)
     device.click(at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal"))
     device.wait_for_scene(HUB, seconds=30)
+
+
+def inner_pages(device, pictures):
+    """What the tablet's statistics, options and controls lead on to."""
+    home = f"{SIDEBAR}MainMenuHome/Keys/"
+    for key, inner in (("Stats", ("Subpages/Animals", "Subpages/Levels", "Subpages/Items")),
+                       ("Options", ("Display/Edit", "Online/Edit", "Keys/Edit"))):
+        for path in inner:
+            device.click(at(device, home + key))
+            device.run(1.2)
+            device.click(at(device, path))
+            device.run(1.2)
+            pictures.take(device, f"menu-{key.lower()}-{path.split('/')[-2 if path.endswith('Edit') else -1].lower()}")
+            for _ in range(2):
+                device.press("Backspace")
+                device.run(1.2)
+    device.click(at(device, home + "Help"))
+    device.run(1.2)
+    for page in (2, 3):
+        device.click(at(device, "HelpScreen/Pager/Next"))
+        device.run(1)
+        pictures.take(device, f"menu-help-{page}")
+    device.press("Backspace")
+    device.run(1.2)
 
 
 def book(device, pictures):

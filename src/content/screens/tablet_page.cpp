@@ -103,6 +103,9 @@ GameObject& Body(GameObject& screen, float width = 640) {
 
 // Sidebar
 
+// A home page's keys run from below its title to near its bottom.
+constexpr float kKeysTop = 96, kKeysBottom = 20;
+
 GameObject& HomePage(GameObject& parent, std::string name, const std::string& titleTerm) {
     GameObject& page = AddRect(parent, std::move(name));
     // A room's title can be a long name: it shrinks to its line rather than run into the keys below.
@@ -110,15 +113,21 @@ GameObject& HomePage(GameObject& parent, std::string name, const std::string& ti
         *Label(page, "Title", titleTerm, tablet_kit::kTitleSize, Placement::Top(56, 24, 20)).GetComponent<Text>();
     title.bestFit = true;
     title.minFontSize = 18;
-    GameObject& keys = AddRect(page, "Keys", Placement::Fill({24, 96, 24, 20}));
+    GameObject& keys = AddRect(page, "Keys", Placement::Fill({24, kKeysTop, 24, kKeysBottom}));
     AddColumn(keys, 9, align::kTop).stretch = true;
     return keys;
 }
 
-/// Draws a page's keys closer together, for a page with more keys than the sidebar holds at their usual height.
-void Tighten(GameObject& keys, float keyHeight) {
-    keys.GetComponent<StackLayout>()->spacing = 3;
-    for (const auto& key : keys.Children()) UiRect::Of(*key).SetHeight(keyHeight);
+/// Draws a page's keys closer together and no taller than lets every one of them fit below the title, those that
+/// show only at times included, for a page with more keys than the sidebar holds at their usual height. Answers their
+/// height.
+float Tighten(GameObject& keys) {
+    constexpr float kRoom = kScreenSize.y - kKeysTop - kKeysBottom, kSpacing = 3, kUsualHeight = 56;
+    const auto count = static_cast<float>(keys.Children().size());
+    keys.GetComponent<StackLayout>()->spacing = kSpacing;
+    const float height = std::min(kUsualHeight, (kRoom - kSpacing * (count - 1)) / count);
+    for (const auto& key : keys.Children()) UiRect::Of(*key).SetHeight(height);
+    return height;
 }
 
 TabletButton& HomeKey(GameObject& keys, std::string name, const std::string& term, const std::string& icon,
@@ -224,8 +233,7 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     home.pleaseUpdateButton->SceneObject().SetActive(false);
     home.pleaseUpdateButton->OnClick.Connect(home, [&home](Ref<PickCursor>) { home.OnClickPleaseUpdate(); });
     AddOutsideLinks(layer, home);
-    // Eight keys, or nine with the one that asks for an update.
-    Tighten(mainMenu, 49);
+    Tighten(mainMenu);
     sidebar.mainmenuHomePage = UiRect::Of(*mainMenu.Parent());
 
     GameObject& hub = HomePage(pages, "TreehouseHome", "Tablet/TreehouseTitle");
@@ -253,10 +261,12 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     hubHome.gameModeLock = lock;
     hubHome.titleCanvasGroup = hub.Parent()->FindChild("Title")->AddComponent<CanvasGroup>();
     hubHome.OnlineText =
-        Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 64, 20)).GetComponent<Text>();
+        Label(*hub.Parent(), "OnlineText", "", tablet_kit::kTextSize, Placement::Top(40, 44, 20)).GetComponent<Text>();
     AddCommonKeys(hub, tablet, screens);
-    // Online the tree house has two keys more than anywhere else, and they all have to fit.
-    Tighten(hub, 51);
+    // Online the tree house has two keys more than anywhere else. The mode's key and lock keep to their row.
+    const float rowHeight = Tighten(hub);
+    UiRect::Of(modeKey.SceneObject()).SetHeight(rowHeight);
+    UiRect::Of(lockFace.SceneObject()).SetSize({rowHeight + 2, rowHeight + 6});
     sidebar.treehouseHomePage = UiRect::Of(*hub.Parent());
 
     GameObject& pause = HomePage(pages, "PauseHome", "Tablet/PauseTitle");
@@ -278,8 +288,8 @@ void BuildSidebar(GameObject& layer, Tablet& tablet, const Screens& screens) {
     }
     AddPlayersKey(pause, tablet, screens);
     AddCommonKeys(pause, tablet, screens, false);
-    // A level's page has as many keys as the tree house's online.
-    Tighten(pause, 49);
+    // Online in free play every one of a level's keys shows.
+    Tighten(pause);
     sidebar.pauseHomePage = UiRect::Of(*pause.Parent());
     dialogs.startingSubdialog = sidebar.mainmenuHomePage;
 }

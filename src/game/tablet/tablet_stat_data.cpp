@@ -24,7 +24,9 @@ auto Entry(const SaveFileData& save, const char* name, int index) {
 
 bool TabletStatData::Refresh(const SaveFileData& save) {
     const bool animal = kind == Kind::Animal;
-    const bool shown = Entry<StatBoolArray>(save, animal ? "CharactersUnlocked" : "LevelsUnlocked", index);
+    // The levels on the road are open from the first day without being unlocked: once played, they count too.
+    const bool shown = Entry<StatBoolArray>(save, animal ? "CharactersUnlocked" : "LevelsUnlocked", index) ||
+                       (!animal && Entry<StatCountArray>(save, "LevelsPlayed", index) > 0);
     SceneObject().SetActive(shown);
     if (!shown) return false;
     if (DataName) {

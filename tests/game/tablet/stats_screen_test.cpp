@@ -75,6 +75,19 @@ TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
                     2 * screen->levelStats.contentAuto->holderHightAndSpacing);
 }
 
+TEST_F(StatsPages, ALevelOpenFromTheStartShowsOnceItHasBeenPlayed) {
+    auto& unlocked = Save().Stat<StatBoolArray>("LevelsUnlocked");
+    unlocked.SetAll(false);
+    unlocked.Set(static_cast<int>(LevelName::FARM), true);
+    screen->UpdateStats();
+    EXPECT_EQ(ShownLevelRows(), std::vector<std::string>{"Clover Farm"});
+
+    Save().Stat<StatCountArray>("LevelsPlayed").Set(static_cast<int>(LevelName::CRUMBLINGBRIDGE), 2);
+    screen->UpdateStats();
+    EXPECT_EQ(ShownLevelRows(), (std::vector<std::string>{"Clover Farm", "Tumbledown Bridge"}));
+    EXPECT_EQ(screen->levelStats.rows[static_cast<int>(LevelName::CRUMBLINGBRIDGE)]->DataSlots1->GetText(), "2");
+}
+
 TEST_F(StatsPages, TimesReadAsHoursAndMinutesInTheCurrentLanguage) {
     // A match of seven seconds counts, and seven minutes never read as a clock's seconds.
     for (const auto& [seconds, english, chinese] : {std::tuple{0.0f, "0 min", "0 分钟"},
