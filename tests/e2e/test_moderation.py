@@ -241,6 +241,13 @@ class Moderation(Scenario):
         mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "Ann's report in the latest")
         self.assertEqual(text_at(mod, "All Reports/Page"), "Page 1/1")
         shot(mod, "reports")
+        press(mod, "Most reported")
+        ranked = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Player"),
+                                  texts_in(mod, "All Reports/Rows Window/Rows", "Count")))
+        mod.wait_until(lambda: ranked() == [("Bob", "1")], "Bob at the top of the most reported")
+        shot(mod, "most-reported")
+        press(mod, "Latest")
+        mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "the latest again")
 
         # Its details, and acknowledged.
         mod.click(shown_at(mod, "All Reports/Rows Window/Rows/AdminReportRow(Clone)/Card/Reporter")[0])
