@@ -22,6 +22,7 @@ import json
 import multiprocessing
 import os
 import random
+import socket
 import sys
 import threading
 import time
@@ -43,6 +44,7 @@ BUDGETS = {
 WORDS = ["farm", "windy", "tower", "river", "sunny", "ghost", "tricky", "bridge", "coaster", "lava", "pyramid", "roof",
          "hop", "dash", "spiral", "maze", "night", "frozen", "castle", "jungle"]
 PROCESSES = 8
+LOAD_PROCESSES = 20  # the loads' clients are spread thinner, so that their interpreters' locks do not set the pace
 CLIENTS = 200
 DAY_MS = 24 * 60 * 60 * 1000
 
@@ -60,6 +62,23 @@ class Client:
     def __init__(self, address):
         parts = urllib.parse.urlsplit(address)
         self.host, self.port = parts.hostname, parts.port
+
+    def get(self, path, headers=None):
+        """A GET on a socket of its own, read to its end: the status, and the time it took from the connection's
+        start to the answer's last byte. Lean on purpose, so that under load the client's own work counts for
+        little in the time."""
+        lines = [f"GET {path} HTTP/1.1", f"Host: {self.host}:{self.port}", "Connection: close"]
+        lines += [f"{name}: {value}" for name, value in (headers or {}).items()]
+        request = ("\r\n".join(lines) + "\r\n\r\n").encode()
+        start = time.perf_counter()
+        with socket.create_connection((self.host, self.port), timeout=60) as connection:
+            connection.sendall(request)
+            answer = bytearray()
+            while chunk := connection.recv(65536):
+                answer += chunk
+        took = time.perf_counter() - start
+        status = int(answer[9:12]) if answer.startswith(b"HTTP/1.") else 0
+        return status, took, bytes(answer[answer.find(b"\r\n\r\n") + 4:])
 
     def call(self, method, path, body=None, headers=None):
         connection = http.client.HTTPConnection(self.host, self.port, timeout=60)
@@ -120,17 +139,24 @@ def signed(settings, query, *values):
     return query
 
 
-def post_time(client, settings, user_id, map_id, score):
+def board_post(settings, user_id, map_id, score):
+    """The path and headers of a time post."""
     member, stamp, score = f"{user_id}_Runner", str(int(time.time() * 1000)), str(score)
     query = signed(settings, {"LbType": "Time", "MapId": map_id, "Score": score, "Member": member, "Timestamp": stamp},
                    "Time", map_id, score, member, stamp)
-    return client.call("GET", board_path(settings, "PruvLbR", query), headers=board_credential(user_id))
+    return board_path(settings, "PruvLbR", query), board_credential(user_id)
 
 
-def fetch_boards(client, settings, user_id, map_id):
+def board_fetch(settings, user_id, map_id):
+    """The path and headers of a board fetch."""
     member, stamp = f"{user_id}_Runner", str(int(time.time() * 1000))
     query = signed(settings, {"MapId": map_id, "Member": member, "Timestamp": stamp}, map_id, member, stamp)
-    return client.call("GET", board_path(settings, "PruvLbG", query))
+    return board_path(settings, "PruvLbG", query), {}
+
+
+def post_time(client, settings, user_id, map_id, score):
+    path, headers = board_post(settings, user_id, map_id, score)
+    return client.call("GET", path, headers=headers)
 
 
 def in_threads(count, work):
@@ -193,18 +219,17 @@ def load(job):
         user_id = f"runner{seed}x{index}"
         mine = []
         while time.monotonic() < end:
-            start = time.perf_counter()
             if kind == "search":
-                path = content_path(settings, "/items?" + urllib.parse.urlencode({"name": rng.choice(WORDS),
-                                                                                   "perPage": 20}))
-                status, answer = client.call("GET", path)
+                query = urllib.parse.urlencode({"name": rng.choice(WORDS), "perPage": 20})
+                status, took, answer = client.get(content_path(settings, "/items?" + query))
             elif rng.random() < 0.5:
-                status, answer = fetch_boards(client, settings, user_id, rng.choice(maps))
+                status, took, answer = client.get(*board_fetch(settings, user_id, rng.choice(maps)))
             else:
-                status, answer = post_time(client, settings, user_id, rng.choice(maps), rng.randint(5000, 120000))
-            mine.append(1000 * (time.perf_counter() - start))
+                status, took, answer = client.get(*board_post(settings, user_id, rng.choice(maps),
+                                                               rng.randint(5000, 120000)))
+            mine.append(1000 * took)
             if status != 200:
-                failures.append(f"{status} {answer}")
+                failures.append(f"{status} {answer[:200]!r}")
         latencies.extend(mine)
 
     in_threads(clients, one)
@@ -230,8 +255,8 @@ def spread(total, parts):
 
 
 def run_load(pool, service, kind, maps, seconds):
-    share = CLIENTS // PROCESSES
-    jobs = [(service.address, service.settings, kind, share, seconds, maps, seed) for seed in range(PROCESSES)]
+    share = CLIENTS // LOAD_PROCESSES
+    jobs = [(service.address, service.settings, kind, share, seconds, maps, seed) for seed in range(LOAD_PROCESSES)]
     latencies, failures = [], []
     for mine, failed in pool.map(load, jobs):
         latencies += mine
@@ -284,7 +309,7 @@ def main():
     maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
     maps += [f"shared:{number}" for number in range(95)]
     try:
-        with multiprocessing.Pool(PROCESSES) as pool:
+        with multiprocessing.Pool(LOAD_PROCESSES) as pool:
             if not filled:
                 fill(pool, service, levels, entries, maps, figures, notes)
             figures["service_rss_filled_mb"] = memory_mb(service.process, "VmRSS")

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -116,8 +117,9 @@ void Serve(const ServiceOptions& options) {
     const SystemClock clock;
     std::optional<RoomService> rooms;
 
-    // Every room that is being created holds a thread until its host is up.
-    BackgroundServer server(options.maxRooms + 16);
+    // Every room that is being created holds a thread until its host is up, and every time post one until its
+    // group is on the disk: threads mostly wait, so there are many.
+    BackgroundServer server(options.maxRooms + 64);
     const Addresses addresses = WorkOutAddresses(options, server.Bind(options.listenAddress, options.listenPort));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
@@ -142,6 +144,9 @@ void Serve(const ServiceOptions& options) {
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
+    // Each thread would otherwise get a heap of its own, and under a steady load every one of some seventy grows
+    // by itself to its own worst moment: memory that only creeps up. A few shared heaps keep it level.
+    mallopt(M_ARENA_MAX, 4);
     CLI::App app("The room service of Tarnwick", "tarnwick-services");
     tarnwick::ServiceOptions options;
     tarnwick::DeclareOptions(app, options);

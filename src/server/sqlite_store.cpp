@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -169,6 +170,7 @@ constexpr const char* kItemColumns =
     "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
     "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
     "versions.id, versions.name, versions.description, versions.file, versions.created";
+constexpr int kItemColumnCount = 17;
 // An item with its current version, when it has one.
 constexpr const char* kItemSource =
     " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
@@ -239,6 +241,66 @@ private:
     int bound = 0;
 };
 
+/// The writer's lock. Each release may have changed the store, so it counts one more state of it: an answer kept
+/// from an earlier state is known for stale.
+class WriterMutex {
+public:
+    void lock() { mutex.lock(); }
+    void unlock() {
+        ++changes;
+        mutex.unlock();
+    }
+    std::uint64_t State() const { return changes.load(); }
+
+private:
+    std::mutex mutex;
+    std::atomic<std::uint64_t> changes = 0;
+};
+
+/// The answers of recent searches, each with the state of the store that it was read in. Players make the same few
+/// searches again and again (the browser opens on the newest levels), and a search reads every match to count them.
+class SearchAnswers {
+public:
+    std::optional<Store::Page> Find(const std::string& key, std::uint64_t state) {
+        const std::lock_guard lock(mutex);
+        const auto found = answers.find(key);
+        if (found == answers.end() || found->second.state != state) return std::nullopt;
+        return found->second.page;
+    }
+
+    void Keep(std::string key, std::uint64_t state, const Store::Page& page) {
+        const std::lock_guard lock(mutex);
+        if (answers.size() >= kKept) answers.clear();
+        Kept& kept = answers[std::move(key)];
+        if (kept.state > state) return;  // a later state's answer came first
+        kept = {state, page};
+    }
+
+    /// Every field of a search, each marked with its length, so that no two searches share a key.
+    static std::string Key(const Store::Search& search, int page, int perPage) {
+        std::string key;
+        const auto add = [&key](const std::string& text) { key += std::to_string(text.size()) + ':' + text; };
+        add(search.nameText);
+        add(search.owner);
+        for (const auto& [name, value] : search.properties) {
+            add(name);
+            add(value);
+        }
+        key += fmt::format("|{}|{}|{}|{}|{}|{}|{}", search.properties.size(), search.updatedSince, search.lowestRate,
+                           search.highestRate, static_cast<int>(search.order), page, perPage);
+        return key;
+    }
+
+private:
+    static constexpr std::size_t kKept = 256;
+    struct Kept {
+        std::uint64_t state = 0;
+        Store::Page page;
+    };
+    std::mutex mutex;
+    std::unordered_map<std::string, Kept> answers;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file) {
@@ -266,9 +328,6 @@ public:
                 }
                 reader.database.reset(opened);
                 sqlite3_busy_timeout(opened, 5000);
-                // Readers map the file rather than copying its pages into a cache of each of their own: searches
-                // touch most of the items, and the copies were a quarter of their time.
-                sqlite3_exec(opened, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
             }
         }
     }
@@ -490,6 +549,16 @@ public:
     }
 
     Page SearchItems(const Search& search, int page, int perPage) override {
+        // The state is read before the search, so that an answer is never kept for a state later than its own.
+        const std::uint64_t state = mutex.State();
+        std::string key = SearchAnswers::Key(search, page, perPage);
+        if (std::optional<Page> kept = searches.Find(key, state)) return std::move(*kept);
+        Page found = FindItems(search, page, perPage);
+        searches.Keep(std::move(key), state, found);
+        return found;
+    }
+
+    Page FindItems(const Search& search, int page, int perPage) {
         // Only fixed fragments reach the SQL; every value is bound.
         std::string where = " WHERE items.version_id IS NOT NULL";
         std::vector<Statement::Value> values;
@@ -909,19 +978,29 @@ private:
     Page ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
                   int perPage) {
         const Reading reading(*this);
-        Page result;
-        Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
-        count.Bind(values).Step();
-        result.total = count.Number(0);
-        // An order by the counts needs them for every match. The newest first is a whole order, ending with the
-        // rowid, so the page's rows can be picked first and sorted again alike: the counts are made for them alone.
+        // The total of the matches comes with each row of the page, counted on the way to it. An order by the
+        // counts needs them for every match. The newest first is a whole order, ending with the rowid, so the
+        // page's rows can be picked first and sorted again alike: the counts are made for them alone.
         const bool byCounts = std::string_view(order) != kNewestFirst;
-        const std::string picked = byCounts ? where + order + " LIMIT ? OFFSET ?"
-                                            : " WHERE items.rowid IN (SELECT items.rowid FROM items" + where + order +
-                                                  " LIMIT ? OFFSET ?)" + order;
-        Statement rows(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + picked).c_str());
+        const std::string sql =
+            byCounts ? std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where + order +
+                           " LIMIT ? OFFSET ?"
+                     : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
+                           " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" + where + order +
+                           " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
+        Statement rows(reading.database, sql.c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
-        while (rows.Step()) result.items.push_back(ReadItem(rows));
+        Page result;
+        while (rows.Step()) {
+            result.items.push_back(ReadItem(rows));
+            result.total = rows.Number(kItemColumnCount);
+        }
+        if (result.items.empty()) {
+            // Past the last page no row carries the total.
+            Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
+            count.Bind(values).Step();
+            result.total = count.Number(0);
+        }
         ReadProperties(reading.database, result.items);
         return result;
     }
@@ -960,7 +1039,7 @@ private:
     public:
         explicit Reading(SqliteStore& store) {
             if (!store.readers.front().database) {
-                lock = std::unique_lock(store.mutex);
+                writerLock = std::unique_lock(store.mutex);
                 database = store.database.get();
                 return;
             }
@@ -991,10 +1070,11 @@ private:
 
     private:
         std::unique_lock<std::mutex> lock;
+        std::unique_lock<WriterMutex> writerLock;
         bool began = false;
     };
 
-    std::mutex mutex;  // the writer's
+    WriterMutex mutex;  // the writer's
     std::unique_ptr<sqlite3, CloseDatabase> database;
     std::array<Reader, 8> readers;
 
@@ -1002,6 +1082,8 @@ private:
     std::vector<GroupedWrite*> waiting;
     bool flushing = false;
     std::condition_variable flushed;
+
+    SearchAnswers searches;
 };
 
 }  // namespace

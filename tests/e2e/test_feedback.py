@@ -9,7 +9,8 @@ import sqlite3
 
 from harness import Scenario, main
 from service import Service
-from terminal import entries, entry, local_levels, on_terminal, open_terminal, press, slot_text
+from terminal import entry, local_levels, on_terminal, open_terminal, press, slot_text
+from test_board_service import Boards
 from test_content_service import Player
 from test_hub import reach_the_hub
 from test_online_match import big_snapshot
@@ -51,6 +52,27 @@ def count(device, what):
     return int(shown.split()[-1]) if shown else None
 
 
+def entries(device):
+    """The names of the levels that the page lists, in reading order; an entry that has just come in still wobbles."""
+    names = [each for each in on_terminal(device) if each["path"].endswith("/Entry/Card/Name") and each["text"]]
+    return [each["text"] for each in sorted(names, key=lambda each: (round(each["screen"][1] / 60), each["screen"][0]))]
+
+
+def settled(device):
+    """Once the terminal's spinner has stopped: nothing is asked of the service any more."""
+    device.run(0.3)
+    device.wait_until(lambda: not [each for each in device.find("Spinner")
+                                   if each["path"].endswith("Content/Spinner") and each["active"]], "the terminal to settle")
+
+
+def back_to_list(device):
+    """The pane's back button, when the pane shows."""
+    found = part(device, "Info/Back To List/Face", "Face")
+    if found:
+        device.click(found[0])
+        device.run(0.5)
+
+
 def notice(device, text):
     return [each for each in device.shown("Text", text)]
 
@@ -78,6 +100,7 @@ class Feedback(Scenario):
 
     def share_in_the_dialog(self, ann, level):
         """Ann's own level, shared from the share dialog; answers its code."""
+        back_to_list(ann)
         press(ann, "This device")
         ann.wait_until(lambda: level in entries(ann), "the level on this device")
         ann.click(entry(ann, level))
@@ -102,9 +125,11 @@ class Feedback(Scenario):
         stored = Player(self.service, "probe01", "probe-token").call("GET", f"/items/{code}")
         self.assertEqual((stored[0], stored[1]["name"]), (200, "Sky crates"), "the service has the level")
 
+        boards = Boards(self.service, "probe01", "probe-token", "Probe")
         press(ann, "Copy the code to share")
         ann.wait_until(lambda: notice(ann, "Code copied to the clipboard"), "the copy's notice")
         self.assertEqual(ann.send("desktop")["clipboard"], code)
+        ann.wait_until(lambda: boards.count(code)[1]["Data"]["share"] == 1, "the share to count")
 
         # The forum post is copied and its thread opens; the post page opens with the text.
         press(ann, "Forum")
@@ -138,19 +163,19 @@ class Feedback(Scenario):
         bob = self.machine("bob", {"Hill run.v": 3})
         return ann, bob, sky, tower
 
-    def listing(self, device, filter_name):
-        """The shared levels in the order of a main filter."""
-        if part(device, "Info/Back To List", "Face"):
-            device.click(part(device, "Info/Back To List", "Face")[0])
-            device.run(0.5)
+    def listing(self, device, filter_name, expected=2):
+        """The shared levels in the order of a main filter, asked for afresh."""
+        back_to_list(device)
         press(device, "Shared levels")
-        # The filter's box reads the filter chosen last; a press opens its list.
-        shown = [each for each in on_terminal(device) if "Main Filter" in each["path"] and each["text"] in FILTERS]
-        device.click(shown[0])
-        device.run(0.5)
-        press(device, filter_name)
-        device.run(1)
-        device.wait_until(lambda: len(entries(device)) == 2, f"the list of {filter_name}")
+        for chosen in dict.fromkeys(("Newest" if filter_name != "Newest" else "My levels", filter_name)):
+            # The filter's box reads the filter chosen last; a press opens its list.
+            shown = [each for each in on_terminal(device) if "Main Filter" in each["path"] and each["text"] in FILTERS]
+            device.click(shown[0])
+            device.run(0.5)
+            press(device, chosen)
+            settled(device)
+        device.wait_until(lambda: len(entries(device)) == expected, f"the list of {filter_name}")
+        shot(device, "list-" + filter_name.replace(" ", "-"))
         return entries(device)
 
     def select(self, device, level, filter_name="Newest"):
@@ -168,12 +193,12 @@ class Feedback(Scenario):
 
         # A like raises the count and lights its button; the other vote takes it back.
         bob.click(button(bob, "Like"))
-        bob.wait_until(lambda: count(bob, "Likes") == 1, "the like to count")
-        self.assertTrue(lit(bob, "Like") and not lit(bob, "Unlike"))
+        bob.wait_until(lambda: count(bob, "Likes") == 1 and lit(bob, "Like") and not lit(bob, "Unlike"),
+                       "the like to count and light")
         shot(bob, "liked")
         bob.click(button(bob, "Unlike"))
-        bob.wait_until(lambda: count(bob, "Likes") == 0, "the like to be taken back")
-        self.assertTrue(lit(bob, "Unlike") and not lit(bob, "Like"))
+        bob.wait_until(lambda: count(bob, "Likes") == 0 and lit(bob, "Unlike") and not lit(bob, "Like"),
+                       "the like to be taken back")
         shot(bob, "unliked")
 
         # Trending follows the likes: the tower first while only it is liked, the crates once the like moves.
@@ -204,9 +229,11 @@ class Feedback(Scenario):
         bob.wait_until(lambda: button(bob, "Favourite", "Local"), "the local pane's star")
         bob.click(button(bob, "Favourite", "Local"))
         bob.wait_until(lambda: lit(bob, "Favourite", "Local"), "the local favourite")
-        bob.click(part(bob, "Info/Back To List", "Face")[0])
+        back_to_list(bob)
         press(bob, "Favourites")
         bob.wait_until(lambda: entries(bob) == ["Hill run", "Tall tower"], "the favourites of both kinds")
+        settled(bob)
+        self.assertFalse(on_terminal(bob, "Text", "!!!"), "the local favourite is found under its file's name")
         shot(bob, "favourites")
 
         # The other machine sees the counts that Bob left.
@@ -215,6 +242,142 @@ class Feedback(Scenario):
         self.assertFalse(lit(ann, "Like"), "Bob's like is not Ann's")
         self.assertFalse(button(ann, "Report"), "an own level is not reported")
         self.assertTrue(on_terminal(ann, "Text", "Delete"))
+
+        # Neither machine's log holds its account's token.
+        for device in (ann, bob):
+            token = (device.data_dir / "account").read_text().split()[1]
+            self.assertNotIn(token, device.log())
+
+
+    def reports(self):
+        """What the service keeps of level reports: reporter and reason."""
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
+            return store.execute("SELECT item_id, reason FROM item_reports ORDER BY user_id").fetchall()
+
+    def ticked(self, device):
+        """The reasons of the report dialog that show their tick."""
+        return [each["path"].split("Report Area/Reason ")[1][0] for each in on_terminal(device, "Icon")
+                if "Report Dialog/Report Area/Reason " in each["path"]]
+
+    def report(self, device, reason, comment=None):
+        """Opens the report of the level on the pane, chooses a reason, perhaps types a comment, and sends it."""
+        device.click(button(device, "Report"))
+        device.wait_until(lambda: self.ticked(device) == ["0"], "the report dialog at its first reason")
+        typed = [each["text"] for each in part(device, "", "Text") if "Report Area/Comment/" in each["path"] and each["text"]]
+        self.assertEqual(typed, ["Say what is wrong (for something else)"], "each report starts with no comment")
+        press(device, reason)
+        if comment is not None:
+            device.click(part(device, "Report Area/Comment/Well", "Well")[0])
+            device.run(0.3)
+            device.type(comment)
+            device.press("Return")
+            device.run(0.3)
+        shot(device, "report-" + reason.split()[0].lower())
+        press(device, "Report")
+
+    def test_a_report_is_confirmed_once_kept_and_an_owner_deletes_a_level_everywhere(self):
+        ann, bob, sky, tower = self.two_shared_levels()
+        self.select(bob, "Sky crates")
+        self.report(bob, "It cannot be finished")
+        bob.wait_until(lambda: notice(bob, "Report submitted"), "the report's confirmation")
+        self.assertEqual(self.reports(), [(sky, "有故障的关卡")])
+        self.assertTrue(text_of(bob, "Report Dialog/Name") == "Sky crates", "the dialog stays open on its level")
+
+        # A second report of the same player replaces the first, with the comment for a reason of the player's own.
+        press(bob, "x")
+        bob.wait_until(lambda: text_of(bob, "Info/Online/Name") == "Sky crates", "back on the pane")
+        bob.run(2.5)
+        self.report(bob, "Something else", "the goal is walled in")
+        self.assertEqual(self.ticked(bob), ["6"], "a comment goes with the last reason")
+        bob.wait_until(lambda: notice(bob, "Report submitted"), "the second report's confirmation")
+        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")])
+        press(bob, "x")
+        bob.run(2.5)
+
+        # With the service away nothing changes and nothing is confirmed.
+        self.service.stop()
+        self.report(bob, "Spam")
+        bob.wait_until(lambda: notice(bob, "The report could not be sent. Try again later."), "the report's failure",
+                       seconds=60)
+        self.assertFalse(notice(bob, "Report submitted"))
+        shot(bob, "report-failed")
+        press(bob, "x")
+        settled(bob)
+        bob.click(button(bob, "Like"))
+        bob.wait_until(lambda: notice(bob, "The vote could not be sent. Try again later."), "the vote's failure",
+                       seconds=60)
+        bob.click(button(bob, "Favourite"))
+        bob.wait_until(lambda: notice(bob, "The favourite could not be changed. Try again later."),
+                       "the favourite's failure", seconds=60)
+        settled(bob)
+        self.assertEqual((count(bob, "Likes"), count(bob, "Favourites")), (0, 0))
+        self.assertFalse(lit(bob, "Like") or lit(bob, "Favourite"), "nothing lights for a call that failed")
+        self.service.start_again()
+        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")])
+
+        # The owner puts the level on a door; the terminal takes one door for a level.
+        self.select(ann, "Sky crates", "My levels")
+        ann.click(part(ann, "Slot A/Card/Name")[0])
+        ann.wait_until(lambda: slot_text(ann, "A") == "Sky crates", "slot A to hold the level")
+        ann.wait_until(lambda: text_of(ann, "Info/Online/Name") == "Sky crates", "the level's pane")
+
+        def delete():
+            press(ann, "Delete")
+            ann.wait_until(lambda: text_of(ann, "Delete Dialog/Name") == "Sky crates", "the delete dialog")
+            shot(ann, "delete-dialog")
+            ann.click(part(ann, "Delete Dialog/Delete Area/Yes/Face", "Face")[0])
+
+        # A delete that the service cannot take says so and changes nothing.
+        self.service.stop()
+        delete()
+        ann.wait_until(lambda: notice(ann, "The level could not be deleted"), "the refusal", seconds=60)
+        self.assertFalse(notice(ann, "The level is deleted"))
+        self.assertEqual(slot_text(ann, "A"), "Sky crates")
+        self.service.start_again()
+        settled(ann)
+        self.assertEqual(text_of(ann, "Info/Online/Name"), "Sky crates", "back on the level's pane")
+
+        delete()
+        ann.wait_until(lambda: notice(ann, "The level is deleted"), "the deletion", seconds=30)
+        ann.wait_until(lambda: slot_text(ann, "A") == "Empty", "the door to let go of the level")
+        self.assertEqual(self.listing(ann, "My levels", 1), ["Tall tower"])
+        shot(ann, "deleted")
+        press(ann, "This device")
+        ann.wait_until(lambda: "Sky crates" in entries(ann), "the device's own file, which stays")
+
+        # On the other machine the code finds nothing any more, and the lists have only the tower.
+        self.assertEqual(self.listing(bob, "Most liked", 1), ["Tall tower"])
+        press(bob, "Codes")
+        bob.send("clipboard", sky)
+        press(bob, "Paste")
+        bob.wait_until(lambda: on_terminal(bob, "Text", "No level has that code"), "the failed lookup")
+        shot(bob, "lookup-failed")
+
+    def test_a_name_on_a_board_offers_the_levels_of_that_player(self):
+        dee, eve = Player(self.service, "dee01", "dee-token"), Player(self.service, "eve02", "eve-token")
+        bridges = [dee.share(f"Bridge {number}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+                   for number in (1, 2)]
+        eve.share("Eve's road", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
+        self.assertEqual(Boards(self.service, "dee01", "dee-token", "Dee").post("Time", bridges[0], 23450)[0], 200)
+
+        bob = self.machine("bob", {})
+        bob.wait_until(lambda: len(entries(bob)) == 3, "the shared levels")
+        bob.click(entry(bob, "Bridge 1"))
+        name = lambda: [each for each in on_terminal(bob) if "Boards/Times" in each["path"] and each["text"] == "Dee"]
+        bob.wait_until(name, "Dee's run on the board")
+        bob.click(name()[0])
+        offer = bob.wait_until(lambda: [each for each in bob.shown("Text") if each["text"].startswith("Show levels by")],
+                               "the popup's offer")
+        bob.run(1)
+        shot(bob, "name-popup")
+        bob.click(offer[0])
+        bob.wait_until(lambda: sorted(entries(bob)) == ["Bridge 1", "Bridge 2"], "Dee's levels, and only those")
+        self.assertTrue(on_terminal(bob, "Text", "Levels by"))
+        shot(bob, "levels-by")
+        settled(bob)
+        press(bob, "Back")
+        bob.wait_until(lambda: len(entries(bob)) == 3, "all the shared levels again")
+        self.assertFalse(on_terminal(bob, "Text", "Levels by"))
 
 
 if __name__ == "__main__":

@@ -5,9 +5,11 @@ import os
 import re
 
 from harness import Scenario, main
+from online import TABLET_HOME, Table
 from service import Service
 from terminal import SCREEN, entries, entry, on_terminal, open_terminal, press
 from test_backend_service import Device as BackendClient
+from test_board_service import Boards
 from test_content_service import Player
 from test_hub import reach_the_hub
 
@@ -31,6 +33,26 @@ def text_at(device, path):
     return found[0] if found else None
 
 
+def texts_in(device, container, name):
+    """The shown texts called `name` in the rows of a container of the terminal, from the top down."""
+    found = [each for each in on_terminal(device) if f"/{container}/" in each["path"] and each["path"].endswith("/" + name)]
+    return [each["text"] for each in sorted(found, key=lambda each: each["screen"][1])]
+
+
+def answer_prompt(device, text):
+    """Types over what the panel's prompt offers, and Return presses its OK."""
+    device.send("key", "Left Ctrl", "down")
+    device.press("A")
+    device.send("key", "Left Ctrl", "up")
+    device.type(text)
+    device.press("Return")
+    device.run(1)
+
+
+def notice(device, text):
+    device.wait_until(lambda: device.shown("Text", text), f"the notice '{text}'")
+
+
 class Moderation(Scenario):
     def setUp(self):
         self.service = Service()
@@ -49,9 +71,26 @@ class Moderation(Scenario):
         open_terminal(device)
         return device
 
+    def shared_and_reported(self):
+        """A level of Dee's, shared, and reported by three players of whom one wrote a comment."""
+        dee = Player(self.service, "dee04", "dee-token")
+        code = dee.share("Barn", properties=PUBLISHED)
+        for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:the goal is walled in"), ("gus07", "垃圾信息")):
+            status, answer = Player(self.service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
+            self.assertEqual(status, 200, answer)
+        return code
+
+    def open_level(self, device, name):
+        device.wait_until(lambda: name in entries(device), f"{name} in the shared levels")
+        device.click(entry(device, name))
+        device.run(1)
+
     def test_only_a_moderators_terminal_opens_the_panel(self):
+        self.shared_and_reported()
         ann = self.machine("Ann")
         self.assertFalse(shown_at(ann, "Content/Moderation"), "a player's terminal has no way into the panel")
+        self.open_level(ann, "Barn")
+        self.assertFalse(on_terminal(ann, "Text", "See reports"), "a player's pane has no reports")
         shot(ann, "player-terminal")
         mod = self.machine("Mod", "mod01")
         way_in = mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' button")
@@ -60,6 +99,199 @@ class Moderation(Scenario):
         mod.run(1)
         mod.wait_until(lambda: text_at(mod, "Main/Title") == "Moderation", "the panel's index page")
         shot(mod, "index")
+
+        # Back on the index page closes the panel, and the terminal shows the tab it came from.
+        mod.press("b")
+        mod.run(1)
+        self.assertIsNone(text_at(mod, "Main/Title"))
+        self.assertTrue(on_terminal(mod, "Text", "Shared levels"))
+
+    def test_a_moderator_reads_a_shared_levels_reports_by_reason_and_age(self):
+        self.shared_and_reported()
+        mod = self.machine("Mod", "mod01")
+        self.open_level(mod, "Barn")
+        shot(mod, "level-pane")
+        press(mod, "See reports")
+        breakdown = lambda: list(zip(texts_in(mod, "Breakdown", "Reason"), texts_in(mod, "Breakdown", "Count")))
+        # In the order the reasons first came: Spam, then Other.
+        mod.wait_until(lambda: breakdown() == [("Spam", "2"), ("Other", "1")], "the reports by reason")
+        self.assertEqual(text_at(mod, "Area/Total"), "3 reports")
+        reports = texts_in(mod, "Reports Window/Reports", "Card/Text")
+        self.assertEqual(len(reports), 3, reports)
+        commented = [text for text in reports if "walled in" in text]
+        self.assertEqual(len(commented), 1, reports)
+        self.assertIn("Type: Other", commented[0])
+        for text in reports:
+            self.assertRegex(text.splitlines()[0], r"(?i)just now|seconds? ago", "each report says how old it is")
+        shot(mod, "level-reports")
+        mod.press("b")
+        mod.run(1)
+        self.assertFalse(texts_in(mod, "Breakdown", "Reason"), "Back closes the reports")
+        self.assertTrue(on_terminal(mod, "Text", "See reports"), "onto the level's pane")
+
+
+    def open_panel(self, mod, page):
+        mod.click(mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' button")[0])
+        mod.run(1)
+        press(mod, page)
+        mod.run(1)
+
+    def test_featured_batches_are_dated_ordered_saved_and_reopened(self):
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        status, _ = moderator.run("moderation/batches/save", {"id": "NULL", "name": "Winter", "publishAfter": "2020/01/01 00:00",
+                                                              "codes": ["OLD1111"]})
+        self.assertEqual(status, 200)
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Featured batches")
+        batches = lambda: texts_in(mod, "Batches/Window/List", "Label") + texts_in(mod, "Batches/Window/List", "PublishedBelow")
+        mod.wait_until(lambda: texts_in(mod, "Batches/Window/List", "Label") == ["Winter"], "the stored batch")
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["OLD1111"], "the first batch opens")
+
+        press(mod, "New batch")
+        self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Enter name for new batch:")
+        answer_prompt(mod, "Spring picks")
+        self.assertEqual(text_at(mod, "Batch/Name/Face/Label"), "Spring picks")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "0001/01/01 00:00", "a new batch counts as published")
+
+        # A date in another form is refused and changes nothing; then the batch is dated ahead of the stored one.
+        mod.click(shown_at(mod, "Batch/Publish/Face/Label")[0])
+        mod.run(0.5)
+        answer_prompt(mod, "2027/1/5 9:00")
+        notice(mod, "Incorrect date format")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "0001/01/01 00:00")
+        shot(mod, "batches-bad-date")
+        mod.click(shown_at(mod, "Batch/Publish/Face/Label")[0])
+        mod.run(0.5)
+        answer_prompt(mod, "2037/01/05 09:00")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "2037/01/05 09:00")
+
+        for code in ("ABC1234", "XYZ7777"):
+            press(mod, "Add code")
+            answer_prompt(mod, code)
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["XYZ7777", "ABC1234"], "a new code goes first")
+        mod.click(shown_at(mod, "Batch/Down")[0])
+        mod.run(0.5)
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["ABC1234", "XYZ7777"])
+        self.assertTrue(on_terminal(mod, "Text", "*"), "the changed batch is marked")
+        shot(mod, "batches-edited")
+
+        press(mod, "Save changes")
+        notice(mod, "Batches saved")
+        self.assertFalse(on_terminal(mod, "Text", "*"), "nothing is left unsaved")
+        status, answer = moderator.run("moderation/batches/list", {})
+        stored = {batch["name"]: batch for batch in answer["batches"]}
+        self.assertEqual((stored["Spring picks"]["publishAfter"], stored["Spring picks"]["codes"]),
+                         ("2037-01-05T09:00Z", ["ABC1234", "XYZ7777"]))
+
+        # Reopened, the page reads the batches again: latest first, the line where the published ones begin.
+        mod.press("b")
+        mod.run(1)
+        press(mod, "Featured batches")
+        order = lambda: [each["text"] for each in sorted(
+            [each for each in on_terminal(mod) if "Batches/Window/List/" in each["path"] and each["text"]],
+            key=lambda each: each["screen"][1])]
+        mod.wait_until(lambda: order() == ["Spring picks", "Published below", "Winter"], "the batches in their order")
+        self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "2037/01/05 09:00")
+        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["ABC1234", "XYZ7777"])
+        shot(mod, "batches-reopened")
+
+
+    def report_in_a_room(self):
+        """Ann's room, which Bob joins; Ann reports Bob from the tablet's players screen. Answers Bob's account."""
+        table = Table(self, self.service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_in_hub()
+        ann.open_tablet()
+        ann.click_on(TABLET_HOME + "Players")
+        ann.click_on("Actions/Report")
+        ann.click_on("Report/Comment")
+        ann.type("called me names")
+        ann.device.press("Return")
+        ann.click_on("Report/Send")
+        ann.wait_until(lambda: ann.device.shown("Text", "Thank you. Your report was noted."), "the thanks")
+        user, token = (bob.device.data_dir / "account").read_text().split()[:2]
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        ann.wait_until(lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports"})[1]["records"],
+                       "the report at the back end", real_time=True)
+        for player in list(table.players):
+            table.leave(player)
+        return user, token, moderator
+
+    def test_a_player_reported_in_a_room_is_reviewed_banned_and_unbanned(self):
+        bob_id, bob_token, moderator = self.report_in_a_room()
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Player reports")
+        rows = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Reporter"),
+                                texts_in(mod, "All Reports/Rows Window/Rows", "Reported"),
+                                texts_in(mod, "All Reports/Rows Window/Rows", "Type")))
+        mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "Ann's report in the latest")
+        self.assertEqual(text_at(mod, "All Reports/Page"), "Page 1/1")
+        shot(mod, "reports")
+
+        # Its details, and acknowledged.
+        mod.click(shown_at(mod, "All Reports/Rows Window/Rows/AdminReportRow(Clone)/Card/Reporter")[0])
+        mod.wait_until(lambda: text_at(mod, "All Reports/Details/Shown/Comment Text") == "called me names", "the report's details")
+        self.assertEqual(text_at(mod, "Details/Shown/Reporter/Face/Label"), "Ann")
+        self.assertEqual(text_at(mod, "Details/Shown/Reported/Face/Label"), "Bob")
+        press(mod, "Handled")
+        acknowledged = lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports",
+                                                                         "hideAcknowledged": False})[1]["records"][0]["acknowledged"]
+        mod.wait_until(lambda: acknowledged() == 1, "the report acknowledged")
+        shot(mod, "report-details")
+
+        # Bob's own reports and his ban: 36 h with a reason.
+        mod.click(shown_at(mod, "Details/Shown/Reported/Face/Label")[0])
+        mod.wait_until(lambda: text_at(mod, "Player Reports/Player") == "Reports for Bob", "Bob's reports")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Not Banned", "Bob's ban state")
+        press(mod, "Ban Player")
+        self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Set ban duration in hours (0 = permanent)")
+        answer_prompt(mod, "a day")
+        notice(mod, "Could not parse value")
+        press(mod, "Ban Player")
+        answer_prompt(mod, "36")
+        self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Set a reason for the ban")
+        answer_prompt(mod, "rude in chat")
+        notice(mod, "Player banned")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Banned for:\n1 d, 12 h\n\nReason:\nrude in chat", "the ban shown")
+        self.assertTrue(on_terminal(mod, "Text", "Update Ban"))
+        shot(mod, "banned")
+
+        bob_levels = Player(self.service, bob_id, bob_token)
+        code = Player(self.service, "dee04", "dee-token").share("Open", properties=PUBLISHED)
+        bob_board = Boards(self.service, bob_id, bob_token, "Bob")
+        refused = [("an upload", bob_levels.call("POST", "/items", {"name": "Mine"})),
+                   ("a like", bob_levels.call("PUT", f"/items/{code}/like")),
+                   ("a board post", bob_board.post("Time", "level:Farm", 12000))]
+        for what, (status, answer) in refused:
+            with self.subTest(what):
+                self.assertEqual(status, 403, answer)
+
+        # A ban that the service refuses (longer than it keeps) shows the ban that still stands.
+        press(mod, "Update Ban")
+        answer_prompt(mod, "999999")
+        self.assertIn("rude in chat", [each["text"] for each in on_terminal(mod) if "/Prompt/Field/" in each["path"]])
+        mod.press("Return")
+        mod.run(1)
+        notice(mod, "Failed to ban player")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Banned for:\n1 d, 12 h\n\nReason:\nrude in chat",
+                       "the standing ban read again")
+
+        # The next ban prompt starts from the ban shown; the unban lifts it.
+        press(mod, "Update Ban")
+        self.assertIn("36", [each["text"] for each in on_terminal(mod) if "/Prompt/Field/" in each["path"]])
+        mod.press("Escape")  # out of the field, and then back
+        mod.press("b")
+        mod.run(1)
+        self.assertIsNone(text_at(mod, "Prompt/Prompt/Text"), "Back ends the prompt as Cancel does")
+        press(mod, "Unban")
+        notice(mod, "Player unbanned")
+        mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Not Banned", "the ban lifted")
+        self.assertEqual(bob_levels.call("PUT", f"/items/{code}/like")[0], 200)
+        shot(mod, "unbanned")
 
 
 if __name__ == "__main__":

@@ -41,6 +41,9 @@ class OnlineButtons(Scenario):
     def test_a_room_hosted_from_the_sheet_is_listed_and_joined_and_a_failed_join_leaves_the_book_alive(self):
         ann, bob = self.table.player("Ann"), self.table.player("Bob")
         self.open_sheet(ann)
+        # The tag chosen on the sheet is the one that the room's questions start from.
+        self.press(ann, "LobbyTag")
+        self.assertTrue(self.plate(ann, "LobbyTag", "Competitive"))
         self.press(ann, "Host")
         # The room's mode, tag and password are asked as the room list asks them.
         ann.wait_for("NextMode")
@@ -51,15 +54,16 @@ class OnlineButtons(Scenario):
         self.open_sheet(bob)
         # Join shows only once the field holds a whole code.
         self.type_into(bob, "LobbyCode", "zz7")
-        self.assertFalse(self.plate(bob, "JoinByCode"))
+        self.assertFalse(self.plate(bob, "JoinCode"))
         self.type_into(bob, "LobbyCode", "kk")
-        self.press(bob, "JoinByCode")
+        self.press(bob, "JoinCode")
         self.assertEqual(bob.confirm(), "There is no room with that code.")
         self.assertEqual(bob.device.scene, "MainMenu")
 
         # The book answers again: the list of rooms shows Ann's, and a press on it joins her.
         self.press(bob, "FindMatch")
         row = bob.wait_until(lambda: [each for each in self.plate(bob, "Result 0") if each["text"] == "Ann"], "Ann's room")
+        self.assertTrue(bob.on_screen(SHEET + "Result 0/Face/Tag", "Competitive"))
         bob.device.shot(str(self.folder() / "rooms.png"))
         self.assertTrue(bob.on_screen(SHEET + "Found/Text", "Rooms found: 1"))
         self.assertFalse(self.plate(bob, "Next") or self.plate(bob, "Prev") or self.plate(bob, "Result 1"))
@@ -82,7 +86,20 @@ class OnlineButtons(Scenario):
         self.open_sheet(cat)
         self.press(cat, "ManualConnection")
         self.assertFalse(self.plate(cat, "Host"), "the main state's plates leave with it")
+        self.press(cat, "Back")
+        self.assertTrue(self.plate(cat, "Host"))
+
+        # Nobody answers at that port: the game comes back to the menu, says so, and the book answers again.
+        self.press(cat, "ManualConnection")
         self.type_into(cat, "Address", "127.0.0.1")
+        self.type_into(cat, "Port", str(free_port()))
+        self.press(cat, "Connect")
+        cat.wait_until(lambda: "Client stopped" in cat.device.log(), "the connection to fail", 60, real_time=True)
+        cat.table.run(3)  # while the menu comes back and its notice springs open
+        self.assertIn("cannot be joined", cat.confirm(seconds=60, real_time=True))
+        cat.table.run(2)  # while the menu settles again
+        self.open_sheet(cat)
+        self.press(cat, "ManualConnection")
         self.type_into(cat, "Port", str(port))
         cat.device.shot(str(folder / "address.png"))
         self.press(cat, "Connect")

@@ -98,6 +98,12 @@ TEST_F(SqliteStoreTest, SearchesMatchNamesAsPlainTextInOrderWithPagesAndTotals) 
             EXPECT_EQ(Found(text, perPage, &totals), expected);
             for (const std::int64_t total : totals) EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
         }
+        // A page past the last still tells the total, in either order.
+        for (const Store::Order order : {Store::Order::Newest, Store::Order::Likes}) {
+            const Store::Page beyond = store->SearchItems({.nameText = text, .order = order}, 40, 3);
+            EXPECT_TRUE(beyond.items.empty());
+            EXPECT_EQ(beyond.total, static_cast<std::int64_t>(expected.size()));
+        }
     }
     EXPECT_EQ(Found("", 100).size(), levels.size());
 }
@@ -115,6 +121,31 @@ TEST_F(SqliteStoreTest, SearchesFollowRenamesAndDeletions) {
     store->DeleteItem("L0");
     EXPECT_EQ(Found("frozen", 10), std::vector<std::string>{"L1"});
     EXPECT_EQ(Found("tower", 10), std::vector<std::string>{});
+}
+
+TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
+    // The same searches are asked before and after each change, as players ask them again and again.
+    Publish("Lava Falls", 10);
+    Publish("Lava Lake", 11);
+    const auto ids = [this](const Store::Search& search) {
+        std::vector<std::string> found;
+        for (const Store::Item& item : store->SearchItems(search, 0, 10).items) found.push_back(item.id);
+        return found;
+    };
+    const Store::Search byLikes{.nameText = "lava", .order = Store::Order::Likes};
+    const Store::Search tried{.nameText = "lava", .lowestRate = 0.5};
+    EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L1", "L0"}));
+    EXPECT_EQ(ids(tried), std::vector<std::string>{});
+
+    store->SetLike("L0", "bob", true);
+    EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L0", "L1"}));
+    EXPECT_EQ(store->SearchItems(byLikes, 0, 10).items.front().likes, 1);
+    store->CountLevel("L1", {"attempt", "success"});
+    EXPECT_EQ(ids(tried), std::vector<std::string>{"L1"});
+    Publish("Lava Tower", 12);
+    EXPECT_EQ(Found("lava", 10), (std::vector<std::string>{"L2", "L1", "L0"}));
+    store->UpdateItem("L2", {.name = "Lava Tower", .properties = {{"GameMode", "2"}}}, 13);
+    EXPECT_EQ(store->SearchItems({.nameText = "lava"}, 0, 1).items.front().metadata.properties.at("GameMode"), "2");
 }
 
 /// A store written before searches had an index: the same tables, without the index and at version 0.

@@ -64,13 +64,6 @@ void AddSettingsPlates(GameObject& face, float y) {
         PageTypes::AnimalStats;
 }
 
-/// In a room: the sheet of the other players, to mute, kick and report them.
-void AddPlayersPlate(GameObject& face, Vec2 at, Vec2 size = {6.4f, 1.3f}) {
-    auto& plate = AddPlate<PickableTableOfContents>(face, "Players", "Book/Players", at, size);
-    plate.targetPageType = PageTypes::OnlinePlayersPage;
-    plate.OnlineOnly = true;
-}
-
 /// After the items, while players build: the mode to play the level in next, and the button that plays it so.
 void AddPlaySheet(InventoryBook& book) {
     InventoryPage& sheet = book::AddSheet(book, "Play", PageTypes::nonePage);
@@ -121,10 +114,8 @@ void BuildRuleBook(GameObject& root) {
     AddSettingsPlates(face, 1.75f);
     AddPlate<PickableTableOfContents>(face, "Change Rules", "Book/Change the rules", {0, 3.2f}).targetPageType =
         PageTypes::TabletInterfaceMods;
-    // Beside the items, in a room, the players.
-    AddPlate<PickableTableOfContents>(face, "Choose Items", "Book/Choose the items", {-1.65f, 5.0f}, {3.1f, 1.3f})
-        .targetPageType = PageTypes::InventoryPage1;
-    AddPlayersPlate(face, {1.65f, 5.0f}, {3.1f, 1.3f});
+    AddPlate<PickableTableOfContents>(face, "Choose Items", "Book/Choose the items", {0, 5.0f}).targetPageType =
+        PageTypes::InventoryPage1;
     book::AddPresetForm(face);
     book::AddTurnArrow(rules, true);
     book::AddItemSheets(book, true);

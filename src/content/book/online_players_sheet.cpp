@@ -89,25 +89,28 @@ void BuildPanel(GameObject& root) {
     panel.ConnectionBars = quality;
 
     // The name in the player's colour, which a rim keeps readable on the card.
-    panel.PlayerName = AddLine(root, "Name", PlayerJob::PlayerName, Placement::Corner(align::kTopLeft, {48, -4}, {270, 36}), 24);
+    panel.PlayerName =
+        AddLine(root, "Name", PlayerJob::PlayerName, Placement::Corner(align::kTopLeft, {54, -4}, {264, 36}), 24);
     kit::Outlined(*panel.PlayerName->buttonText);
     panel.PlayerName->buttonText->alignment = align::kLeft;
     panel.PlayerName->buttonText->bestFit = true;
     panel.TWKNetIcon = kit::Icon(root, "globe", Placement::Corner(align::kTopLeft, {322, -10}, {22, 22}));
-    panel.PSNVerifiedIcon = kit::Icon(root, "check", Placement::Corner(align::kTopLeft, {346, -10}, {22, 22}), kit::kTeal);
-    panel.KickCountText = kit::Value(root, "Votes", kit::kSmallText, Placement::Corner(align::kTopRight, {-12, -6}, {86, 30}));
+    panel.PSNVerifiedIcon =
+        kit::Icon(root, "check", Placement::Corner(align::kTopLeft, {346, -10}, {22, 22}), kit::kTeal);
+    panel.KickCountText =
+        kit::Value(root, "Votes", kit::kSmallText, Placement::Corner(align::kTopRight, {-12, -6}, {86, 30}));
     panel.KickCountText->color = kit::kPink;
     panel.KickCountText->alignment = align::kRight;
 
     const Vec2 size{140, 34};
     // Centred on their rectangles, as their colliders are.
     const auto place = [&](float x) { return Placement::At(align::kBottomLeft, Vec2{x, 6} + size / 2.0f, size); };
-    panel.MuteButton = AddSettingButton(root, "Mute", PlayerJob::PlayerMute, "Network/Mute", place(10), Tone::Cream, "chat",
-                                        "UI_Players_Mute");
-    panel.KickButton = AddSettingButton(root, "Kick", PlayerJob::PlayerKick, "Network/Kick", place(160), Tone::Cream, "close",
-                                        "UI_Players_Kick");
-    panel.ReportButton = AddSettingButton(root, "Report", PlayerJob::PlayerReport, "Network/Report", place(310), Tone::Cream,
-                                          "flag", "UI_Players_Report");
+    panel.MuteButton = AddSettingButton(root, "Mute", PlayerJob::PlayerMute, "Network/Mute", place(10), Tone::Cream,
+                                        "chat", "UI_Players_Mute");
+    panel.KickButton = AddSettingButton(root, "Kick", PlayerJob::PlayerKick, "Network/Kick", place(160), Tone::Cream,
+                                        "close", "UI_Players_Kick");
+    panel.ReportButton = AddSettingButton(root, "Report", PlayerJob::PlayerReport, "Network/Report", place(310),
+                                          Tone::Cream, "flag", "UI_Players_Report");
     panel.MuteLabel = panel.MuteButton->buttonText;
     panel.KickLabel = panel.KickButton->buttonText;
 }
@@ -117,10 +120,11 @@ void AddKickQuestion(GameObject& face, OnlinePlayerUISystem& overlay) {
         AddLine(face, "KickQuestion", PlayerJob::AreYouSureText, OnSheet(0, kQuestionTop, {440, 40}), kit::kBodyText);
     overlay.AreYouSureMessage->buttonText->bestFit = true;
     const Vec2 size{150, 44};
-    overlay.AreYouSureYes = AddSettingButton(face, "KickYes", PlayerJob::AreYouSureYes, "Network/Yes",
-                                             OnSheet(-90, kQuestionTop + 46, size), Tone::Pink, "", "UI_Players_KickConfirm");
-    overlay.AreYouSureSlash = AddLine(face, "KickSlash", PlayerJob::AreYouSureSlash, OnSheet(0, kQuestionTop + 46, {30, 44}),
-                                      kit::kBodyText);
+    overlay.AreYouSureYes =
+        AddSettingButton(face, "KickYes", PlayerJob::AreYouSureYes, "Network/Yes",
+                         OnSheet(-90, kQuestionTop + 46, size), Tone::Pink, "", "UI_Players_KickConfirm");
+    overlay.AreYouSureSlash =
+        AddLine(face, "KickSlash", PlayerJob::AreYouSureSlash, OnSheet(0, kQuestionTop + 46, {30, 44}), kit::kBodyText);
     overlay.AreYouSureSlash->buttonText->text = "/";
     overlay.AreYouSureNo = AddSettingButton(face, "KickNo", PlayerJob::AreYouSureNo, "Network/No",
                                             OnSheet(90, kQuestionTop + 46, size), Tone::Cream, "", "UI_Players_Cancel");
@@ -161,15 +165,15 @@ void AddReportForm(GameObject& face, OnlinePlayerUISystem& overlay) {
     dialog.commentButton = commentButton;
     dialog.commentInputField = field;
 
-    dialog.reasonDropdown = terminal_layout::AddDropdown(
-        form, "Reason", Box(140, 104, 320, 44),
-        {{"Network/ReportUserReasons/OffensiveMessage", {}},
-         {"Network/ReportUserReasons/OffensiveUsername", {}},
-         {"Network/ReportUserReasons/DisruptiveBehaviour", {}},
-         {"Network/ReportUserReasons/Cheating", {}},
-         {"Network/ReportUserReasons/Other", {}}});
+    dialog.reasonDropdown = terminal_layout::AddDropdown(form, "Reason", Box(140, 104, 320, 44),
+                                                         {{"Network/ReportUserReasons/OffensiveMessage", {}},
+                                                          {"Network/ReportUserReasons/OffensiveUsername", {}},
+                                                          {"Network/ReportUserReasons/DisruptiveBehaviour", {}},
+                                                          {"Network/ReportUserReasons/Cheating", {}},
+                                                          {"Network/ReportUserReasons/Other", {}}});
 
-    const auto button = [&](const char* name, const char* term, Tone tone, float x, const char* sound) -> GenericButton& {
+    const auto button = [&](const char* name, const char* term, Tone tone, float x,
+                            const char* sound) -> GenericButton& {
         GameObject& object = AddRect(form, name, Box(x, 340, 200, 52));
         auto& made = object.AddComponent<GenericButton>();
         Image& buttonFace = kit::ButtonFace(object, tone);

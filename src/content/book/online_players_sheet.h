@@ -6,8 +6,8 @@ class InventoryBook;
 
 namespace tarnwick::book {
 
-/// The sheet of a room's players, one panel each, with the kick question and the report form. A key of the tablet
-/// and a plate of the hub's rules open it.
+/// The sheet of a room's players, one panel each, with the kick question and the report form. A key on the tablet's
+/// screen of players opens it.
 void AddOnlinePlayersSheet(InventoryBook& book);
 /// The panel of one player, as the template "OnlinePlayerPanel".
 void RegisterOnlinePlayerPanel();

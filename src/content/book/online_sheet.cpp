@@ -3,6 +3,7 @@
 #include "content/book/book_parts.h"
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/image.h"
@@ -77,7 +78,7 @@ Button& Field(GameObject& face, const char* name, const char* hintTerm, Job job,
 
 void AddMainState(GameObject& face) {
     constexpr State kMain = State::MainNetworkMenu;
-    Button& host = Plate(face, "Host", "Network/Host", Job::HostGame, kMain, {0, 1.9f}, {6.4f, 1.1f});
+    Button& host = Plate(face, "Host", "Network/Host A Room", Job::HostGame, kMain, {0, 1.9f}, {6.4f, 1.1f});
     host.image->color = kit::kTeal;
     Plate(face, "FindMatch", "Network/Find Match", Job::FindMatch, kMain, {0, 3.15f}, {6.4f, 1.1f});
     Plate(face, "ManualConnection", "Network/Manual Connection", Job::ManualConnection, kMain, {0, 4.4f},
@@ -88,7 +89,7 @@ void AddMainState(GameObject& face) {
     Plate(face, "PasteCode", "Network/Paste Code", Job::PasteLobbyCode, kMain, {0.95f, 5.75f}, {1.4f, 1.1f})
         .inputField = code.inputField;
     Button& join =
-        Plate(face, "JoinByCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
+        Plate(face, "JoinCode", "Network/Join", Job::JoinLobbyByCode, kMain, {2.45f, 5.75f}, {1.5f, 1.1f});
     join.inputField = code.inputField;
     join.image->color = kit::kTeal;
 
@@ -155,7 +156,7 @@ void AddManualState(GameObject& face) {
     Line(face, "Explain", "Network/Manual Explain", Job::FindPublicGameTitle, kManual, {0, 2.0f}, {6.4f, 1.4f});
     Line(face, "AddressLabel", "Network/IP Address", Job::FindPublicGameTitle, kManual, {0, 3.15f}, {6.4f, 0.6f});
     Field(face, "Address", "Network/IP Address Hint", Job::IpAddress, kManual, {0, 4.25f}, {6.4f, 1.1f}, 64);
-    Line(face, "PortLabel", "Network/Port", Job::FindPublicGameTitle, kManual, {-1.65f, 5.5f}, {3.1f, 0.6f});
+    Line(face, "PortLabel", "Network/Port", Job::FindPublicGameTitle, kManual, {-1.65f, 5.35f}, {3.1f, 0.6f});
     Field(face, "Port", "", Job::Port, kManual, {-1.65f, 6.4f}, {3.1f, 1.1f}, 5);
 
     Button& connect = Plate(face, "Connect", "Network/Connect", Job::JoinGame, kManual, {1.65f, 6.4f}, {3.1f, 1.1f});
@@ -204,18 +205,25 @@ void AddPlayOnlinePlate(GameObject& face, Vec2 position, Vec2 size) {
     GameObject& tip = AddRect(mark.SceneObject(), "Tip", Placement::At(align::kBottom, {-markAt.x * kOnlineSheetUnit, -1.7f * kOnlineSheetUnit},
                                                                        Vec2{6.6f, 2.9f} * kOnlineSheetUnit));
     mark.tipContainer = tip;
+    // The book brings its words back in as a page turns: the tip goes wholly, so that none of them comes back alone.
+    mark.onShowTip.Connect(mark, [&tip](bool show) {
+        tip.SetActive(show);
+        if (show) Audio::PostEvent("UI_BanTip_Show");
+    });
     kit::Card(tip, "Card", Placement::Fill());
-    Text& title = kit::Label(tip, "Options/Start/BannedTitle", kit::kBodyText, Placement::Top(34, 10, 16));
-    title.color = Color::Hex(0xe5483f);
-    GameObject& waiting = AddRect(tip, "Waiting", Placement::Fill({0, 48, 0, 0}));
-    OnlineSpinner(waiting, Placement::Centered({0, 0}, {40, 40}));
+    GameObject& waiting = AddRect(tip, "Waiting", Placement::Fill());
+    OnlineSpinner(waiting, Placement::Centered({0, 16}, {40, 40}));
+    kit::Label(waiting, "Options/Start/CheckingAccount", kit::kSmallText, Placement::Bottom(30, 14, 16));
     indicator.banTipSpinnerContainer = waiting;
-    GameObject& words = AddRect(tip, "Words", Placement::Fill({0, 48, 0, 0}));
+    GameObject& words = AddRect(tip, "Words", Placement::Fill());
     indicator.banTipTextContainer = words;
-    indicator.banTipText = kit::Value(words, "TimeLeft", kit::kBodyText, Placement::Top(32, 0, 16));
-    Text& permanent = kit::Label(words, "Options/Start/BannedPermanentText", kit::kBodyText, Placement::Top(32, 0, 16));
+    Text& title = kit::Label(words, "Options/Start/BannedTitle", kit::kBodyText, Placement::Top(34, 10, 16));
+    title.color = Color::Hex(0xe5483f);
+    indicator.banTipText = kit::Value(words, "TimeLeft", kit::kBodyText, Placement::Top(32, 50, 16));
+    Text& permanent =
+        kit::Label(words, "Options/Start/BannedPermanentText", kit::kBodyText, Placement::Top(32, 50, 16));
     indicator.banTipPermanentText = permanent;
-    indicator.banReasonText = kit::Value(words, "Reason", kit::kSmallText, Placement::Top(50, 36, 16));
+    indicator.banReasonText = kit::Value(words, "Reason", kit::kSmallText, Placement::Top(50, 86, 16));
     indicator.banReasonText->color = kit::kMuted;
 }
 

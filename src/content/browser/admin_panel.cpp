@@ -35,6 +35,8 @@ using Press = std::function<void(Ref<PickCursor>)>;
 /// The whole screen of the terminal, below its glass's rim.
 constexpr float kPanelWidth = 980, kPanelHeight = 556;
 constexpr float kRowHeight = 36;
+/// A list of reports with its details, under the reports page's bar.
+constexpr float kListHeight = 410;
 
 const Color kRowColour = kit::kCream;
 const Color kChosenRowColour = Color::Hex(0xd8f2ee);
@@ -58,6 +60,8 @@ GenericButton& AddTextButton(GameObject& parent, const std::string& name, const 
     button.outlines.emplace_back(face);
     Text& text = kit::ButtonLabel(face, tone, term);
     text.fontSize = kit::kSmallText;
+    // A label keeps room for a tall button's rim; a short button's label needs that room.
+    if (where.size.y < 40) UiRect::Of(text.SceneObject()).SetPlacement(Placement::Fill({8, 1, 8, 5}));
     button.buttonText = text;
     if (label) *label = &text;
     return button;
@@ -113,6 +117,7 @@ void BuildBatchRow(GameObject& root) {
     row.SelectedFontColor = kit::kCream;
     auto& button = AddPress(root, {300, kRowHeight}, {});
     button.outlines.emplace_back(card);
+    button.hoveredScaleModifier = 0;
 }
 
 void BuildPublishLine(GameObject& root) {
@@ -138,7 +143,9 @@ void BuildReportRow(GameObject& root) {
     row.bgColorSelected = kChosenRowColour;
     row.fontColorNormal = kPlainInk;
     row.fontColorAcknowledged = kDoneInk;
-    AddPress(root, {560, kRowHeight}, {}).outlines.emplace_back(card);
+    auto& button = AddPress(root, {560, kRowHeight}, {});
+    button.outlines.emplace_back(card);
+    button.hoveredScaleModifier = 0;
 }
 
 void BuildRankingRow(GameObject& root) {
@@ -151,7 +158,9 @@ void BuildRankingRow(GameObject& root) {
     row.lastReportDateText = Left(kit::Value(card.SceneObject(), "Latest", kit::kSmallText, Box(390, 4, 164, kRowHeight - 8)));
     row.bgColorNormal = kRowColour;
     row.bgColorSelected = kChosenRowColour;
-    AddPress(root, {560, kRowHeight}, {}).outlines.emplace_back(card);
+    auto& button = AddPress(root, {560, kRowHeight}, {});
+    button.outlines.emplace_back(card);
+    button.hoveredScaleModifier = 0;
 }
 
 void BuildBreakdownItem(GameObject& root) {
@@ -169,7 +178,9 @@ void BuildLevelReportRow(GameObject& root) {
     Text& text = Left(kit::Value(card.SceneObject(), "Text", kit::kSmallText, Placement::Fill({12, 6, 12, 6})));
     text.wrap = true;
     row.reasonText = text;
-    AddPress(root, {360, 78}, {}).outlines.emplace_back(card);
+    auto& button = AddPress(root, {360, 78}, {});
+    button.outlines.emplace_back(card);
+    button.hoveredScaleModifier = 0;
 }
 
 const Template kBatchRow{"AdminBatchRow", BuildBatchRow};
@@ -215,7 +226,7 @@ void AddModal(GameObject& page, AdminPanelDialog& panel) {
     kit::Well(page, "Shade", Placement::Fill()).color = kit::kPlum.WithAlpha(0.25f);
     GameObject& card = AddRect(page, "Prompt", Box(190, 70, 600, 300));
     kit::Card(card, "Back", Placement::Fill());
-    kit::Icon(card, "ellipsis", Box(24, 22, 40, 40), kit::kTeal);
+    kit::Icon(card, "ellipsis", Box(24, 41, 40, 40), kit::kTeal);
     Text& prompt = Left(kit::Value(card, "Text", kit::kBodyText, Box(76, 16, 500, 90)));
     prompt.wrap = true;
     panel.modalPrompt = prompt;
@@ -297,7 +308,7 @@ void AddBatchPage(GameObject& page, AdminPanelDialog& panel) {
 }
 
 AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialog, bool perPlayer) {
-    GameObject& root = AddRect(parent, perPlayer ? "Player Reports" : "All Reports", Box(0, 0, 960, 440));
+    GameObject& root = AddRect(parent, perPlayer ? "Player Reports" : "All Reports", Box(0, 0, 960, kListHeight));
     auto& list = root.AddComponent<AdminReportList>();
     list.latestReportEntryPrefab = kReportRow;
     list.mostReportEntryPrefab = kRankingRow;
@@ -308,7 +319,7 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
         };
     };
 
-    const float top = perPlayer ? 56 : 0;
+    const float top = perPlayer ? 172 : 0;
     GameObject& reportHeads = AddRect(root, "Report Heads", Box(20, top, 560, 26));
     const std::pair<const char*, float> reportColumns[] = {{"Moderation/Reports/Date", 10}, {"Moderation/Reports/Reporter", 166},
                                                            {"Moderation/Reports/Reported", 302}, {"Moderation/Reports/Reason", 438}};
@@ -320,7 +331,7 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
     for (const auto& [term, x] : rankingColumns) Muted(Left(kit::Label(rankingHeads, term, kit::kSmallText, Box(x, 0, 160, 26))));
     list.mostReportHeaderContainer = rankingHeads;
 
-    const float rowsHeight = perPlayer ? 300 : 356;
+    const float rowsHeight = perPlayer ? 150 : 292;
     kit::Well(root, "Rows Well", Box(12, top + 28, 576, rowsHeight + 16));
     GameObject& window = AddRect(root, "Rows Window", Box(20, top + 36, 560, rowsHeight));
     window.AddComponent<ClipMask>();
@@ -332,8 +343,8 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
     AddIconPress(root, "Next", Box(392, pageY, 46, 40), "right", call(&AdminReportList::OnClickNextPage));
 
     // The chosen report
-    const float detailsTop = perPlayer ? 176 : 0;
-    GameObject& details = AddRect(root, "Details", Box(604, detailsTop, 356, 440 - detailsTop));
+    const float detailsTop = 0;
+    GameObject& details = AddRect(root, "Details", Box(604, detailsTop, 356, kListHeight - detailsTop));
     auto& contents = details.AddComponent<AdminReportContents>();
     list.reportContents = contents;
     contents.userReportsDialog = dialog;
@@ -346,7 +357,7 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
             if (what) ((*what).*method)(cursor);
         };
     };
-    const float h = 440 - detailsTop;
+    const float h = kListHeight - detailsTop;
     Muted(Left(kit::Label(shown, "Moderation/Reports/ReporterLabel", kit::kSmallText, Box(14, 10, 70, 34))));
     Text* reporter = nullptr;
     AddTextButton(shown, "Reporter", Box(84, 10, 258, 34), "", Tone::Cream, callContents(&AdminReportContents::OnClickReporter), &reporter);
@@ -355,21 +366,21 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
     Text* reported = nullptr;
     AddTextButton(shown, "Reported", Box(84, 50, 258, 34), "", Tone::Cream, callContents(&AdminReportContents::OnClickReported), &reported);
     contents.reportedButtonText = reported;
-    const float commentHeight = perPlayer ? 44 : 80;
+    const float commentHeight = 80;
     Muted(Left(kit::Label(shown, "Moderation/Reports/Comment", kit::kSmallText, Box(14, 92, 200, 22))));
-    AddTextButton(shown, "Copy Comment", Box(236, 90, 106, 26), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyComment));
+    AddTextButton(shown, "Copy Comment", Box(212, 86, 130, 32), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyComment));
     kit::Well(shown, "Comment Well", Box(14, 118, 328, commentHeight));
-    Text& comment = Left(kit::Value(shown, "Comment", kit::kSmallText, Box(22, 122, 312, commentHeight - 8)));
+    Text& comment = Left(kit::Value(shown, "Comment Text", kit::kSmallText, Box(22, 122, 312, commentHeight - 8)));
     comment.wrap = true;
     contents.commentText = comment;
     const float chatTop = 118 + commentHeight + 8;
     Muted(Left(kit::Label(shown, "Moderation/Reports/Chat", kit::kSmallText, Box(14, chatTop, 200, 22))));
-    AddTextButton(shown, "Copy Chat", Box(236, chatTop - 2, 106, 26), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyChatLog));
+    AddTextButton(shown, "Copy Chat", Box(212, chatTop - 6, 130, 32), "Moderation/Reports/Copy", Tone::Cream, callContents(&AdminReportContents::OnClickCopyChatLog));
     const float chatHeight = h - chatTop - 26 - 58;
     kit::Well(shown, "Chat Well", Box(14, chatTop + 26, 328, chatHeight));
     GameObject& chatWindow = AddRect(shown, "Chat Window", Box(22, chatTop + 30, 312, chatHeight - 8));
     chatWindow.AddComponent<ClipMask>();
-    Text& chat = Left(kit::Value(chatWindow, "Chat", kit::kSmallText, Placement::Fill()));
+    Text& chat = Left(kit::Value(chatWindow, "Chat Text", kit::kSmallText, Placement::Fill()));
     chat.wrap = true;
     chat.alignment = align::kTopLeft;
     contents.chatLogText = chat;
@@ -382,19 +393,19 @@ AdminReportList& AddReportList(GameObject& parent, AdminUserReportsDialog& dialo
     Left(kit::Label(ack, "Moderation/Reports/Acknowledged", kit::kSmallText, Box(46, 4, 280, 32)));
 
     if (perPlayer) {
-        list.playerInfoText = Left(kit::Value(root, "Player", kit::kTitleText, Box(20, 0, 560, 46)));
-        GameObject& ban = AddRect(root, "Ban", Box(604, 0, 356, 168));
+        list.playerInfoText = Left(kit::Value(root, "Player", kit::kTitleText, Box(20, 0, 560, 40)));
+        GameObject& ban = AddRect(root, "Ban", Box(12, 46, 576, 120));
         kit::Card(ban, "Back", Placement::Fill());
         kit::Icon(ban, "gavel", Box(14, 12, 36, 36), kit::kPink);
-        Text& info = Left(kit::Value(ban, "Ban Info", kit::kSmallText, Box(60, 8, 282, 100)));
+        Text& info = Left(kit::Value(ban, "Ban Info", kit::kSmallText, Box(60, 6, 330, 108)));
         info.wrap = true;
         info.alignment = align::kTopLeft;
         list.banInfoText = info;
-        list.banInfoSpinner = AddSpinner(ban, Box(300, 10, 40, 40));
+        list.banInfoSpinner = AddSpinner(ban, Box(14, 64, 36, 36));
         Text* banLabel = nullptr;
-        list.banPlayerButton = AddTextButton(ban, "Ban", Box(14, 114, 160, 44), "Moderation/Reports/Ban", Tone::Pink, call(&AdminReportList::OnClickBanCurrentPlayer), &banLabel);
+        list.banPlayerButton = AddTextButton(ban, "Ban", Box(400, 10, 162, 46), "Moderation/Reports/Ban", Tone::Pink, call(&AdminReportList::OnClickBanCurrentPlayer), &banLabel);
         list.banButtonText = banLabel;
-        list.unbanPlayerButton = AddTextButton(ban, "Unban", Box(182, 114, 160, 44), "Moderation/Reports/Unban", Tone::Cream, call(&AdminReportList::OnClickUnbanCurrentPlayer));
+        list.unbanPlayerButton = AddTextButton(ban, "Unban", Box(400, 64, 162, 46), "Moderation/Reports/Unban", Tone::Cream, call(&AdminReportList::OnClickUnbanCurrentPlayer));
     }
     return list;
 }
@@ -424,7 +435,7 @@ void AddReportsPage(GameObject& page, AdminPanelDialog& panel) {
     Text* perPage = nullptr;
     AddTextButton(bar, "Per Page", Box(796, 0, 144, 44), "", Tone::Cream, [self](Ref<PickCursor>) { if (self) self->OnClickPerPage(); }, &perPage);
     dialog.perPageText = perPage;
-    GameObject& mainList = AddRect(main, "List", Box(0, 54, 960, 440));
+    GameObject& mainList = AddRect(main, "List", Box(0, 54, 960, kListHeight));
     dialog.mainReportList = AddReportList(mainList, dialog, false);
 
     GameObject& player = AddRect(page, "Player", Placement::Fill());
@@ -514,7 +525,7 @@ void AddPaneControls(FeaturedQuickInfoPane& pane, UndergroundComputer& terminal)
     GameObject& controls = AddRect(*pane.levelInfoColumn, "Moderation", Box(190, 152, 148, 44));
     terminal.adminFlaggedLevelControls = controls;
     const Ref<UndergroundComputer> owner = terminal;
-    AddTextButton(controls, "Reports", Placement::Fill(), "Moderation/LevelReports/Open", Tone::Pink, [owner](Ref<PickCursor>) {
+    AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow, [owner](Ref<PickCursor>) {
         if (owner && PickableBuildButton::SelectedEntry) owner->OpenViewReportsDialog(PickableBuildButton::SelectedEntry);
     });
 }

@@ -565,8 +565,8 @@ void BuildHubTerminal(GameObject& root) {
     terminal.playerLevelsHeader = byPlayer;
     AddButton(byPlayer, "Back", Job::FeaturedPlayerLevelsBack, Screen::FeaturedLevelTab, Box(0, 0, 150, 48), "UndergroundComputer/PlayerLevelsBack");
     Left(kit::Label(byPlayer, "UndergroundComputer/PlayerLevelsTitle", kit::kBodyText, Box(170, 0, 170, 48))).color = kit::kMuted;
+    // Built shown, as the dialogs are, so that the book takes its button in; the terminal hides it until it is used.
     terminal.playerLevelsName = AddAuthor(byPlayer, Box(340, 6, 396, 36), kit::kBodyText);
-    byPlayer.SetActive(false);
 
     // The entries' tips, over everything
     GameObject& tipLayer = AddRect(content, "Tips", Placement::Fill());

@@ -97,7 +97,7 @@ void AddDeleteDialog(GameObject& parent, UndergroundComputer& terminal, const Pl
 
 /// One reason of a report: a row that ticks when chosen.
 ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, const std::string& term, const Placement& where) {
-    GameObject& object = AddRect(parent, term, where);
+    GameObject& object = AddRect(parent, "Reason " + std::to_string(static_cast<int>(reason)), where);
     auto& row = object.AddComponent<ReportReason>();
     row.reason = reason;
     auto& button = object.AddComponent<PickableBuildButton>();

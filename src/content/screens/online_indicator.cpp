@@ -14,6 +14,8 @@
 namespace tarnwick {
 namespace {
 
+constexpr Color kBanRed = Color::Hex(0xe5483f);
+
 Image& Spinner(GameObject& parent, const Placement& placement) {
     Image& spinner = AddImage(parent, "Spinner", "ui/kit#spinner", placement, kit::kTeal);
     AddAnimator(spinner.SceneObject(), Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
@@ -32,23 +34,26 @@ TabletTextLabel& TipLine(GameObject& parent, const char* name, const char* term,
 /// end, and the reason; a spinner stands in for them while the back end is asked.
 void AddBanTip(GameObject& page, TabletMainMenuOnlineIndicator& indicator) {
     constexpr Vec2 kCard{360, 178};
-    GameObject& tip = AddRect(page, "BanTip", Placement::At(align::kTopRight, {kCard.x / 2 + 40, -150 - kCard.y / 2}, kCard));
+    GameObject& tip = AddRect(page, "BanTip", Placement::At(align::kTopRight, {kCard.x / 2 + 28, -96 - kCard.y / 2}, kCard));
     auto& group = tip.AddComponent<CanvasGroup>();
     group.alpha = 0;
     indicator.banMessageCanvasGroup = group;
     kit::Card(tip, "Card", Placement::Fill());
-    kit::Icon(tip, "hourglass", Placement::Corner(align::kTopLeft, {16, -14}, {34, 34}), Color::Hex(0xe5483f));
-    TipLine(tip, "Heading", "Options/Start/BannedTitle", tablet_kit::kSmallTextSize + 2, 16, 32)
+
+    GameObject& words = AddRect(tip, "Words", Placement::Fill());
+    indicator.banTextContainer = UiRect::Of(words);
+    kit::Icon(words, "hourglass", Placement::Corner(align::kTopLeft, {16, -14}, {34, 34}), kBanRed);
+    TipLine(words, "Heading", "Options/Start/BannedTitle", tablet_kit::kSmallTextSize + 2, 16, 32)
         .GetComponent<UiRect>()
         ->SetPlacement(Placement::Corner(align::kTopLeft, {60, -16}, {kCard.x - 78, 32}));
+    indicator.banTipText = TipLine(words, "TimeLeft", "", tablet_kit::kSmallTextSize, 60, 34);
+    indicator.banTipPermanentText =
+        TipLine(words, "Permanent", "Options/Start/BannedPermanentText", tablet_kit::kSmallTextSize, 60, 34);
+    indicator.banReasonText = TipLine(words, "Reason", "", tablet_kit::kSmallTextSize - 2, 98, 62);
 
-    GameObject& words = AddRect(tip, "Words", Placement::Fill({0, 52, 0, 0}));
-    indicator.banTextContainer = UiRect::Of(words);
-    indicator.banTipText = TipLine(words, "TimeLeft", "", tablet_kit::kSmallTextSize, 0, 34);
-    indicator.banTipPermanentText = TipLine(words, "Permanent", "Options/Start/BannedPermanentText",
-                                            tablet_kit::kSmallTextSize, 0, 34);
-    indicator.banReasonText = TipLine(words, "Reason", "", tablet_kit::kSmallTextSize - 2, 40, 70);
-    indicator.banTipSpinner = Spinner(tip, Placement::Centered({0, -22}, {46, 46}));
+    indicator.banTipSpinner = Spinner(tip, Placement::Centered({0, 18}, {46, 46}));
+    indicator.banTipWaitingText =
+        TipLine(tip, "Waiting", "Options/Start/CheckingAccount", tablet_kit::kSmallTextSize, 112, 34).SceneObject();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/browser/connection_quality_bars.h"
 #include "game/browser/tablet_online_player.h"
 #include "game/browser/tablet_online_players_screen.h"
+#include "game/cursors/inventory_book.h"
+#include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_subdialog_controller.h"
 #include "game/tablet/tablet_text_label.h"
@@ -104,6 +106,15 @@ void BuildMainDialog(GameObject& parent, TabletOnlinePlayersScreen& screen) {
     AddColumn(list, 4);
     screen.playerList = UiRect::Of(list);
     for (int row = 0; row < kRows; ++row) BuildRow(AddRect(list, "Row"), screen);
+
+    // The same players on cards in the book, where each player's own cursor reaches them.
+    AddButton(panel, "PlayerCards", "Tablet/PlayerCards", Placement::Corner(align::kBottomRight, {-24, 16}, {240, 52}))
+        .OnClick.Connect(screen, [&screen](Ref<PickCursor>) {
+            const Ref<Tablet> tablet = screen.tablet;
+            if (!tablet || !tablet->book) return;
+            tablet->OnHideTablet();
+            tablet->book->GotoPage(PageTypes::OnlinePlayersPage);
+        });
 }
 
 void BuildKickDialog(GameObject& parent, TabletOnlinePlayersScreen& screen) {

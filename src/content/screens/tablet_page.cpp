@@ -21,7 +21,6 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/cursors/inventory_book.h"
 #include "game/character/animals.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/layers.h"
@@ -152,14 +151,6 @@ void AddPlayersKey(GameObject& keys, Tablet& tablet, const Screens& screens) {
     TabletButton& key = HomeKey(keys, "Players", "Tablet/Players", "ui/icons#person", ButtonType::Transparent);
     GoesTo(key, tablet, screens.players);
     tablet.hiddenOfflineElements.push_back(key.SceneObject());
-    // The same players on cards in the book, which the players' cursors reach without the tablet.
-    TabletButton& cards = HomeKey(keys, "PlayerCards", "Tablet/PlayerCards", "ui/icons#person", ButtonType::Transparent);
-    cards.OnClick.Connect(tablet, [&tablet](Ref<PickCursor>) {
-        if (!tablet.book) return;
-        tablet.OnHideTablet();
-        tablet.book->GotoPage(PageTypes::OnlinePlayersPage);
-    });
-    tablet.hiddenOfflineElements.push_back(cards.SceneObject());
 }
 
 /// The room's code, password and tag, in an online room.

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 /// A library mapped when it is first wanted rather than when the program starts, so that a program that never wants
 /// it never holds it: the dedicated host draws no picture and plays no sound, and the picture, font and sound
-/// libraries with everything they pull in are a seventh of what it would hold. A library stays mapped once opened.
+/// libraries with everything they pull in are about a tenth of what it would hold. A library stays mapped once opened.
 class SharedLibrary {
 public:
     /// Throws std::runtime_error naming the library when it cannot be opened.

@@ -268,12 +268,13 @@ void AdminPanelDialog::ActivateModalInputField(const std::string&, int) {
     const Ref<AdminPanelDialog> self = this;
     submittedWithKeyboard = false;
     modalInputField->onSubmit.Clear();
+    // Return ends the edit first and then submits: the press of OK waits for the submit.
     modalInputField->onSubmit.Connect(*this, [self] {
-        if (self) self->submittedWithKeyboard = true;
+        if (!self) return;
+        self->submittedWithKeyboard = true;
+        self->OnModalInputFieldEndEditWithKeyboard();
     });
-    Controller::LockInputField(modalInputField, [self](const std::string&) {
-        if (self) self->OnModalInputFieldEndEditWithKeyboard();
-    });
+    Controller::LockInputField(modalInputField);
     OnScreenKeyboard::Open(nullptr);
     std::vector<Ref<PickableButton>> allowed;
     for (const auto& button : {modalOkButton, modalCancelButton, modalInputButton}) {

@@ -45,7 +45,8 @@ bool AdminReportList::SetPageData(int current, int total) {
     const int before = currentPage;
     totalPages = total;
     currentPage = total >= 1 && current > total - 1 ? total - 1 : current;
-    if (pageIndicatorText) pageIndicatorText->text = Translate("Moderation/Reports/Page", currentPage + 1, totalPages);
+    // An empty list is one empty page to read, not page 1 of 0.
+    if (pageIndicatorText) pageIndicatorText->text = Translate("Moderation/Reports/Page", currentPage + 1, std::max(1, totalPages));
     return currentPage != before;
 }
 

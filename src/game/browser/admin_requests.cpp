@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "game/cursors/i_pickable.h"
 #include "game/cursors/inventory_page.h"
 #include "game/services/backend_instance.h"
 #include "sdk/backend_sdk.h"
@@ -41,7 +42,16 @@ void Run(const std::string& script, const BackendRequestData& scriptData,
 }
 
 void JoinBookPage(GameObject& row) {
-    if (const auto page = row.GetComponentInParent<InventoryPage>(Search::IncludeInactive)) page->AddInstantiatedElements(row);
+    // A row made at run time starts on the default layer, which the cursors do not touch.
+    if (const Ref<GameObject> parent = row.Parent()) row.SetLayerRecursively(parent->Layer());
+    const auto page = row.GetComponentInParent<InventoryPage>(Search::IncludeInactive);
+    if (!page) return;
+    page->AddInstantiatedElements(row);
+    // Those on parts that show later too: a button that a page does not know is never pressed.
+    for (const auto& pickable : row.GetComponentsInChildren<IPickable>(Search::IncludeInactive)) {
+        page->AddPickable(pickable);
+        pickable->Enable();
+    }
 }
 
 }  // namespace tarnwick::admin_requests

@@ -19,7 +19,8 @@ namespace admin_requests {
 void Run(const std::string& script, const BackendRequestData& scriptData,
          std::function<void(std::optional<DataRecord>)> done);
 
-/// Rows made while the terminal's page is shown join the page, so that its cursors can press them.
+/// Rows made while the terminal's page is shown, and parts shown after the book took in its page, join the page, so
+/// that its cursors can press their buttons, hidden ones too.
 void JoinBookPage(GameObject& row);
 
 }  // namespace admin_requests

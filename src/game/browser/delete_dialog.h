@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/browser/underground_computer.h"
 
 namespace tarnwick {
 
@@ -32,6 +33,7 @@ public:
 
 private:
     void Awake() override { HideAllPanes(); }
+    void Update() override { ShowSelectedLevelPicture(thumbnailImage); }
     Routine DeleteMod();
 
     bool deleting = false;

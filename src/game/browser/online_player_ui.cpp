@@ -30,7 +30,8 @@ constexpr float kGreyedAlpha = 0.35f;
 void Offer(const Ref<PickableOnlineSettingButton>& button, bool shown, bool pressable) {
     if (!button) return;
     button->SceneObject().SetActive(shown);
-    button->cantClick = !pressable;
+    // A button that stops taking presses lets go of the hover that it had.
+    if (!std::exchange(button->cantClick, !pressable) && !pressable) button->ResetScale();
     button->SetAlpha(pressable ? 1 : kGreyedAlpha);
 }
 
@@ -63,7 +64,8 @@ void OnlinePlayerUI::Setup(LobbyPlayer* newLobbyPlayer, OnlinePlayerUISystem& ow
         button->relatedOnlinePlayerUISystem = owner;
     }
     lobbyPlayer = newLobbyPlayer;
-    if (PlayerName && PlayerName->buttonText && newLobbyPlayer) PlayerName->buttonText->text = newLobbyPlayer->playerName;
+    if (PlayerName && PlayerName->buttonText && newLobbyPlayer)
+        PlayerName->buttonText->text = newLobbyPlayer->playerName;
     if (KickCountText) KickCountText->SetEnabled(false);
 
     // The page shows and hides what lies on it; what arrives while it is closed waits for it to open.

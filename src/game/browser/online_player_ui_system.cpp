@@ -75,7 +75,8 @@ int OnlinePlayerUISystem::GetNumOnlinePlayerUIs() const {
 }
 
 void OnlinePlayerUISystem::AddNewPlayer(LobbyPlayer& lobbyPlayer) {
-    if (std::ranges::any_of(OnlinePlayerUis, [&](const auto& panel) { return panel && panel->lobbyPlayer == &lobbyPlayer; }))
+    if (std::ranges::any_of(OnlinePlayerUis,
+                            [&](const auto& panel) { return panel && panel->lobbyPlayer == &lobbyPlayer; }))
         return;
     // In a room the host's player is the invisible placeholder of the machine that runs it.
     if (lobbyPlayer.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) return;
@@ -144,9 +145,9 @@ void OnlinePlayerUISystem::GetReadyToConfirmKick(LobbyPlayer& lobbyPlayer) {
     lobbyPlayerUpForKick = lobbyPlayer;
     const Ref<LobbyManager> lobby = LobbyManager::instance;
     const bool few = !lobby || !lobby->PlayerTracker || lobby->PlayerTracker->NumPlayers() < kVotingPlayers;
-    const char* question = lobbyPlayer.VotedToKick    ? "Network/AreYouSureCancelKick"
-                           : InHubScene() || few      ? "Network/AreyousureKick"
-                                                      : "Network/AreYouSureVoteToKick";
+    const char* question = lobbyPlayer.VotedToKick ? "Network/AreYouSureCancelKick"
+                           : InHubScene() || few   ? "Network/AreyousureKick"
+                                                   : "Network/AreYouSureVoteToKick";
     if (AreYouSureMessage && AreYouSureMessage->buttonText) {
         AreYouSureMessage->buttonText->text = Translate(question, lobbyPlayer.playerName.Get());
     }
@@ -158,10 +159,12 @@ bool OnlinePlayerUISystem::KickQuestionShown() const {
 }
 
 void OnlinePlayerUISystem::ShowKickQuestion(bool shown) {
-    for (const auto& button : {AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash}) SetShown(button, shown);
+    for (const auto& button : {AreYouSureMessage, AreYouSureYes, AreYouSureNo, AreYouSureSlash})
+        SetShown(button, shown);
     // While the question stands, only its answers can be pressed.
     if (shown && AreYouSureYes && AreYouSureNo) {
-        PickableButton::AllowOnlyButtons({Ref<PickableButton>(AreYouSureYes.Get()), Ref<PickableButton>(AreYouSureNo.Get())});
+        PickableButton::AllowOnlyButtons(
+            {Ref<PickableButton>(AreYouSureYes.Get()), Ref<PickableButton>(AreYouSureNo.Get())});
     } else if (!shown && questionMasks) {
         PickableButton::ResetMasks();
     }
@@ -229,7 +232,8 @@ void OnlinePlayerUISystem::handleEvent(GameEvent& e) {
     } else {
         const auto* book = e.As<NoteBookDisplayEvent>();
         const auto* turned = e.As<InventoryPageDisplayEvent>();
-        const bool left = (book && !book->Opened) || (turned && inventoryPage && turned->pageNumber != inventoryPage->pageNumber);
+        const bool left =
+            (book && !book->Opened) || (turned && inventoryPage && turned->pageNumber != inventoryPage->pageNumber);
         if (!left) return;
         if (ReportDialogShown()) HideReportDialog();
         if (lobbyPlayerUpForKick || KickQuestionShown()) DonotKickPlayer();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/desktop.h"
 #include "engine/net/http.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/browser/switch_connect_button.h"
 #include "game/cursors/inventory_book.h"
+#include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
@@ -71,16 +73,6 @@ void SetTextAlpha(const Ref<Text>& text, float alpha) {
     if (text) text->SetAlpha(alpha);
 }
 
-/// What the room list reads in a room's tag.
-std::string TagName(const std::string& tag) {
-    for (const LobbyTags each : {LobbyTags::Fun, LobbyTags::Competitive, LobbyTags::Beginner, LobbyTags::CustomLevels}) {
-        if (GameSettings::ConvertLobbyTag(each) == tag || std::to_string(static_cast<int>(each)) == tag) {
-            return Translate(GameSettings::ConvertLobbyTag(each));
-        }
-    }
-    return tag;
-}
-
 }  // namespace
 
 // Class-wide
@@ -116,8 +108,8 @@ const std::vector<RoomData>& PickableNetworkButton::ListedRooms() { return liste
 
 void PickableNetworkButton::Awake() {
     PickableButton::Awake();
+    // The base already listens for the refresh event.
     if (job == Job::Back) backButton = *this;
-    GameEventManager::ChangeListener<SpecialUIEvent>(*this, true);
 }
 
 void PickableNetworkButton::Start() {
@@ -274,10 +266,13 @@ void PickableNetworkButton::ShowResult() {
     NumberOfPlayersInSocialLobby = static_cast<int>(room.RoomCurrentPlayers);
     MatchProgress = room.RoomState == RoomState::Ready ? 0 : 1;
     deactivatedInBook = MatchProgress != 0 || resultFull;
-    SetText(buttonText, room.RoomOwner == RoomData::kNoOwner ? room.RoomUuid : room.RoomOwner);
-    SetText(NumPlayersText, fmt::format("{}/{}", room.RoomCurrentPlayers, std::min(RoomData::kSeats, room.RoomMaxPlayers)));
+    // As the room list reads them: the host's own player takes a seat, and a new room has no owner yet.
+    const bool owned = !room.RoomOwner.empty() && room.RoomOwner != RoomData::kNoOwner;
+    SetText(buttonText, owned ? room.RoomOwner : Translate(RoomData::kNoOwner));
+    SetText(NumPlayersText, fmt::format("{0}/4", std::clamp(room.RoomCurrentPlayers, 2u, RoomData::kSeats) - 1));
     SetText(GameModeText, GameState::GetLocalizedGameModeName(static_cast<GameMode>(room.RoomMode)));
-    SetText(LobbyTagText, TagName(room.RoomTag));
+    const auto tag = EnumFromName<LobbyTags>(room.RoomTag);
+    SetText(LobbyTagText, tag ? GameState::GetLocalizedGameLobbyTagName(*tag) : "");
     SetText(MatchProgressText, Translate(MatchProgress ? "Network/In A Match" : "Network/Waiting"));
 }
 
@@ -546,8 +541,10 @@ void PickableNetworkButton::EndJoin(const std::string& text) {
     RoomManager::Instance().CurRoomData.reset();
     PickableButton::ResetMasks();
     UIExtension::CloseWaiting(*GameEntry::UI);
-    if (!text.empty()) UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
     Log::Info("The join ended here: {}", text);
+    if (text.empty()) return;
+    Audio::PostEvent("UI_Online_JoinFailed");
+    UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
 }
 
 }  // namespace tarnwick

@@ -17,6 +17,8 @@ void ReportDialog::Start() {
     if (!reasons.empty() && reasons.front()) OnClickReason(*reasons.front());
 }
 
+void ReportDialog::Update() { ShowSelectedLevelPicture(thumbnailImage); }
+
 void ReportDialog::HideAllPanes() {
     if (reportArea) reportArea->SetActive(false);
     if (loadingIndicatorText) loadingIndicatorText->SceneObject().SetActive(false);

@@ -48,6 +48,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     bool sending = false;
 };

@@ -32,7 +32,7 @@ void StopTyping() {
 
 void ReportUserDialog::SetInventoryPage(InventoryPage& bookPage) {
     page = bookPage;
-    // The form is made hidden, and joins its page's pickables and pictures when it first shows.
+    // The form shows and fades with its page.
     bookPage.AddInstantiatedElements(SceneObject());
     if (reasonDropdown) {
         for (const auto& entry : reasonDropdown->GetComponentsInChildren<DropdownEntry>(Search::IncludeInactive)) {
@@ -54,14 +54,14 @@ void ReportUserDialog::Initialize(LobbyPlayer& reporter, LobbyPlayer& reported) 
 
 void ReportUserDialog::ActivateCommentInputField(Ref<PickCursor>) {
     if (!commentInputField) return;
-    PickableButton::AllowOnlyButtons({Ref<PickableButton>(submitButton.Get()), Ref<PickableButton>(cancelButton.Get())});
+    PickableButton::AllowOnlyButtons(
+        {Ref<PickableButton>(submitButton.Get()), Ref<PickableButton>(cancelButton.Get())});
     Controller::LockInputField(commentInputField, [](const std::string&) { PickableButton::ResetMasks(); });
 }
 
 void ReportUserDialog::OnClickSubmit() {
     const Ref<DropdownEntry> reason = reasonDropdown ? reasonDropdown->selectedDropdownEntry : nullptr;
     if (!reason) return Notice("Network/ReportPlayerSelectReason", UserMessageManager::UserMsgPriority::hi);
-    StopTyping();
     if (reportInformation) {
         reportInformation->reportReason = static_cast<UserReports::ReportReason>(reason->EntryValue);
         reportInformation->reportComments = commentInputField ? commentInputField->Value() : "";
@@ -72,11 +72,11 @@ void ReportUserDialog::OnClickSubmit() {
 }
 
 void ReportUserDialog::OnClickCancel() {
-    StopTyping();
     if (onlinePlayerUISystem) onlinePlayerUISystem->HideReportDialog();
 }
 
 void ReportUserDialog::OnDialogClosed() {
+    StopTyping();
     GameEventManager::SendEvent(PickCursorClickedBackgroundEvent());
 }
 

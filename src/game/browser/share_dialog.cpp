@@ -30,6 +30,13 @@ void ShareDialog::Awake() {
 
 void ShareDialog::OnDestroy() { GameEventManager::ChangeListener<PlayerInGameRuleEvent>(*this, false); }
 
+void ShareDialog::Update() {
+    ShowSelectedLevelPicture(thumbnailImage);
+    const bool pictured = thumbnailImage && thumbnailImage->IsEnabled();
+    if (loadingDataText && codeAreaContainer && codeAreaContainer->ActiveSelf())
+        loadingDataText->SceneObject().SetActive(PickableBuildButton::SelectedEntryHasCode() && !pictured);
+}
+
 void ShareDialog::HideAllPanes() {
     if (codeAreaContainer) codeAreaContainer->SetActive(false);
     if (loadingDataText) loadingDataText->SceneObject().SetActive(false);
@@ -45,7 +52,7 @@ void ShareDialog::DisplayLevelData(const std::string& code, const std::string& l
     if (loadingDataText) loadingDataText->SceneObject().SetActive(!code.empty() && !picture);
     if (thumbnailImage) {
         thumbnailImage->sprite = picture;
-        thumbnailImage->SceneObject().SetActive(static_cast<bool>(picture));
+        thumbnailImage->SetEnabled(static_cast<bool>(picture));
     }
     UpdateCodeInfoText(!code.empty());
 }

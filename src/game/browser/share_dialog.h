@@ -34,6 +34,8 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    /// The picture comes after the dialog has opened; meanwhile a shared level says that it is on its way.
+    void Update() override;
     /// The forum's thread, or the post page.
     void ShareOn(bool forum);
     /// Shares the selected level of this device and answers with its new code, or empty when that failed.

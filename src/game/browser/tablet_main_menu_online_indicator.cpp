@@ -1,5 +1,6 @@
 #include "game/browser/tablet_main_menu_online_indicator.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
@@ -103,7 +104,9 @@ void TabletMainMenuOnlineIndicator::Update() {
     // The tip speaks of a ban, or of the back end being asked; for anybody else it has nothing to say.
     const bool hovered = playOnlineButton && playOnlineButton->HasTrackedCursors();
     const bool hasWords = (banTextContainer && banTextContainer->SceneObject().ActiveSelf()) || recheckingPermissions;
-    banMessageCanvasGroup->alpha = hovered && hasWords ? 1 : 0;
+    const float alpha = hovered && hasWords ? 1 : 0;
+    if (alpha > banMessageCanvasGroup->alpha) Audio::PostEvent("UI_BanTip_Show");
+    banMessageCanvasGroup->alpha = alpha;
 }
 
 // The key and its tip
@@ -120,21 +123,26 @@ void TabletMainMenuOnlineIndicator::ForceSetOnlineButtonState(bool spinnerActive
     SetPlayOnlineButtonState(spinnerActive, buttonActive);
 }
 
+void TabletMainMenuOnlineIndicator::ShowTipSpinner(bool show) {
+    if (banTipSpinner) banTipSpinner->SetEnabled(show);
+    if (banTipWaitingText) banTipWaitingText->SetActive(show);
+}
+
 void TabletMainMenuOnlineIndicator::EnableBanMessage() {
     banMessageEnabled = true;
     if (banTextContainer) banTextContainer->SceneObject().SetActive(false);
-    if (banTipSpinner) banTipSpinner->SetEnabled(true);
+    ShowTipSpinner(true);
 }
 
 void TabletMainMenuOnlineIndicator::HideBan() {
     banMessageEnabled = false;
     if (banTextContainer) banTextContainer->SceneObject().SetActive(false);
-    if (banTipSpinner) banTipSpinner->SetEnabled(false);
+    ShowTipSpinner(false);
 }
 
 void TabletMainMenuOnlineIndicator::ShowBan(int hoursToGo, const std::string& banReason) {
     if (banTextContainer) banTextContainer->SceneObject().SetActive(true);
-    if (banTipSpinner) banTipSpinner->SetEnabled(false);
+    ShowTipSpinner(false);
     const bool permanent = hoursToGo < 0;
     if (banTipPermanentText) banTipPermanentText->SceneObject().SetActive(permanent);
     if (banTipText) {

@@ -34,6 +34,8 @@ public:
     Ref<CanvasGroup> banMessageCanvasGroup;
     Ref<UiRect> banTextContainer;
     Ref<Image> banTipSpinner;
+    /// Says what the spinner waits for; shown with it.
+    Ref<GameObject> banTipWaitingText;
     Ref<TabletTextLabel> banTipText;
     Ref<TabletTextLabel> banTipPermanentText;
     Ref<TabletTextLabel> banReasonText;
@@ -75,6 +77,7 @@ private:
     void OnDestroy() override;
 
     void OnPlayerChanged(const BackendPlayer& player);
+    void ShowTipSpinner(bool show);
     void ShowBanOf(const BackendPlayer& player);
 };
 

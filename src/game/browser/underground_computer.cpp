@@ -57,6 +57,7 @@ void UndergroundComputer::OnDestroy() {
 
 void UndergroundComputer::Start() {
     computerDisabled = !HostView();
+    ListenToFilterDropdowns();
     hiding_online_content = PlatformFeatureRestrictions::HideOnlineContent();
     UpdateVisibility();
 }

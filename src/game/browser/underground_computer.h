@@ -31,6 +31,7 @@ class CustomLevelPortal;
 class DeleteDialog;
 class DropdownMenu;
 class FeaturedQuickInfoPane;
+class Image;
 class LevelUpload;
 class PickCursor;
 class ReportDialog;
@@ -292,6 +293,11 @@ public:
     // ---- underground_computer_filters.cpp ----
 
     void OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters);
+    /// A change of the main filter asks for its list from the first page; the age and the difficulty narrow the list
+    /// that is shown, from its first page.
+    void OnMainFilterDropdownValueChange();
+    void OnDateCutoffDropdownValueChange();
+    void OnDifficultyDropdownValueChange();
     void OpenSpecialFilterPage(SpecialFilterType type);
     void RefreshMainFilter(int gotoPage);
     void OnClickQuickFilter(const SortingFilter& filter, int forcePage);
@@ -364,6 +370,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void FirstOpening();
+    void ListenToFilterDropdowns();
     /// A room that this device has just created starts in the mode its creator chose.
     static void ApplyCreatedRoomMode();
 
@@ -394,5 +401,7 @@ private:
 
 /// A notice of the terminal: failures in the middle of the screen with the error sound, confirmations in a corner.
 void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
+/// A dialog's frame shows the selected level's picture, once that has come.
+void ShowSelectedLevelPicture(const Ref<Image>& image);
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/game_object.h"
 #include "game/browser/admin_panel_dialog.h"
+#include "game/browser/admin_requests.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
 #include "game/browser/view_reports_dialog.h"
@@ -24,6 +25,11 @@ bool UndergroundComputer::ModeratorSignedIn() { return BackendInstance::Instance
 void UndergroundComputer::InitializeAdmin() {
     if (adminPanelDialog) adminPanelDialog->ResetDialog();
     if (viewReportsDialog) viewReportsDialog->OnClose();
+    for (GameObject* part : {openAdminPanelButton.Get(), adminFlaggedLevelControls.Get(),
+                             adminPanelDialog ? &adminPanelDialog->SceneObject() : nullptr,
+                             viewReportsDialog ? &viewReportsDialog->SceneObject() : nullptr}) {
+        if (part) admin_requests::JoinBookPage(*part);
+    }
     // A sign-in that answers later, or a moderator list that changed, shows or hides the way in.
     BackendInstance::Instance().PlayerChanged.Connect(*this, [self = Ref<UndergroundComputer>(*this)](const BackendPlayer&) {
         if (!self) return;
@@ -38,10 +44,16 @@ void UndergroundComputer::InitializeAdmin() {
 void UndergroundComputer::UpdateAdminVisibility() {
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     const bool moderator = ModeratorSignedIn() && HostView();
-    if (openAdminPanelButton) openAdminPanelButton->SetActive(moderator && !OverADialog(screen));
-    if (adminFlaggedLevelControls) adminFlaggedLevelControls->SetActive(moderator);
-    if (adminPanelDialog) adminPanelDialog->SceneObject().SetActive(screen == BuildScreenStates::AdminPanelDialog);
-    if (viewReportsDialog) viewReportsDialog->SceneObject().SetActive(screen == BuildScreenStates::ViewReportsDialog);
+    // The book takes in only the buttons that were shown when it was built; these come and go with the sign-in.
+    const auto show = [](GameObject* object, bool shown) {
+        if (!object || object->ActiveSelf() == shown) return;
+        object->SetActive(shown);
+        if (shown) admin_requests::JoinBookPage(*object);
+    };
+    show(openAdminPanelButton.Get(), moderator && !OverADialog(screen));
+    show(adminFlaggedLevelControls.Get(), moderator);
+    show(adminPanelDialog ? &adminPanelDialog->SceneObject() : nullptr, screen == BuildScreenStates::AdminPanelDialog);
+    show(viewReportsDialog ? &viewReportsDialog->SceneObject() : nullptr, screen == BuildScreenStates::ViewReportsDialog);
 }
 
 void UndergroundComputer::OnClickOpenAdminDialog() {

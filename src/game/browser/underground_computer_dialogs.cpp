@@ -16,6 +16,15 @@ Sprite ShownPicture(const SnapshotEntry& entry) {
 
 }  // namespace
 
+void ShowSelectedLevelPicture(const Ref<Image>& image) {
+    if (!image) return;
+    const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
+    const auto entry = selected ? selected->Entry() : nullptr;
+    const LevelThumbnailCache::Picture picture = entry ? entry->Thumbnail() : nullptr;
+    image->texture = picture;
+    image->SetEnabled(picture || image->sprite);
+}
+
 void UndergroundComputer::OpenShareDialog(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || !shareDialog) return;

@@ -26,6 +26,35 @@ void SetClickable(const Ref<DropdownMenu>& dropdown, bool clickable) {
 
 }  // namespace
 
+void UndergroundComputer::ListenToFilterDropdowns() {
+    if (mainFilterDropdown) mainFilterDropdown->OnValueChange.Connect(*this, &UndergroundComputer::OnMainFilterDropdownValueChange);
+    if (dateCutoffDropdown) dateCutoffDropdown->OnValueChange.Connect(*this, &UndergroundComputer::OnDateCutoffDropdownValueChange);
+    if (difficultyDropdown) difficultyDropdown->OnValueChange.Connect(*this, &UndergroundComputer::OnDifficultyDropdownValueChange);
+}
+
+void UndergroundComputer::OnMainFilterDropdownValueChange() {
+    PickableBuildButton::DeselectLastSelected();
+    RefreshMainFilter(-1);
+}
+
+void UndergroundComputer::OnDateCutoffDropdownValueChange() {
+    const auto data = SelectedData<FeaturedDateCutoffDropdownData>(dateCutoffDropdown);
+    cutoffDays = data ? data->days : 0;
+    if (currentFilter) currentFilter->cutoffDays = cutoffDays;
+    UpdateFeaturedLevelView(0);
+}
+
+void UndergroundComputer::OnDifficultyDropdownValueChange() {
+    const auto data = SelectedData<FeaturedDifficultyDropdownData>(difficultyDropdown);
+    lowerDifficultyBound = data ? data->lowerLimit : 0;
+    upperDifficultyBound = data ? data->upperLimit : 1;
+    if (currentFilter) {
+        currentFilter->lowerDifficultyBound = lowerDifficultyBound;
+        currentFilter->upperDifficultyBound = upperDifficultyBound;
+    }
+    UpdateFeaturedLevelView(0);
+}
+
 std::optional<SpecialFilterType> UndergroundComputer::SelectedSpecialFilter() const {
     const auto special = SelectedData<FeaturedSpecialFilter>(mainFilterDropdown);
     return special ? std::optional(special->type) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/storage/file.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/game_settings.h"
 #include "game/hub/custom_level_portal.h"
@@ -8,6 +9,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
+#include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
@@ -41,6 +43,16 @@ struct ItemAnswers {
 
     bool Ended() const { return counts->Ended() && flags->Ended(); }
 };
+
+/// A favourite of this device is kept by its display name; its file carries the level's type after it.
+std::string LocalFileOf(const std::string& name) {
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with("..")) return name;
+    const std::string folder = QuickSaver::LocalSavesFolder() + "/";
+    for (const char* suffix : {"", ".v", ".c"}) {
+        if (File::Exists(folder + name + suffix + ".snapshot")) return name + suffix;
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -224,7 +236,7 @@ Routine UndergroundComputer::GetListSubscribed(int startIndex) {
         FeaturedLevelData& record = featuredLevelEntries[static_cast<std::size_t>(i)];
         if (k < local) {
             const auto& favourite = favourites[static_cast<std::size_t>(k)];
-            if (favourite.code.empty()) SetLocalLevelEntry(record, favourite.name);
+            if (favourite.code.empty()) SetLocalLevelEntry(record, LocalFileOf(favourite.name));
             continue;
         }
         const int index = k - local - firstFetched;

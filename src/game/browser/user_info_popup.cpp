@@ -8,6 +8,7 @@
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
+#include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/events/match_events.h"
@@ -51,6 +52,9 @@ void UserInfoPopup::Awake() {
 
 void UserInfoPopup::OnDestroy() {
     GameEventManager::RemoveListenerFromAll(this);
+    if (joinedPage) {
+        for (const auto& button : addedButtons) joinedPage->RemovePickable(button);
+    }
     // Closed from outside: the entries held the masks.
     if (!entryClicked) PickableButton::ResetMasks();
 }
@@ -67,6 +71,11 @@ void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<UndergroundComp
         entryClicked = true;
         Log::Info("No entries inserted");
         return Close();
+    }
+    // Made apart from what it opens over, it takes that one's layer, where the cursors look for what they press.
+    if (const auto parent = SceneObject().Parent()) SceneObject().SetLayerRecursively(parent->Layer());
+    if ((joinedPage = GetComponentInParent<InventoryPage>(Search::IncludeInactive))) {
+        for (const auto& button : addedButtons) joinedPage->AddPickable(button);
     }
     PickableButton::AllowOnlyButtons({addedButtons.begin(), addedButtons.end()});
 }

@@ -13,6 +13,7 @@ class GenericButton;
 class PickCursor;
 class Text;
 class UGCNameTag;
+class InventoryPage;
 class UndergroundComputer;
 class UserInfoPopup;
 
@@ -59,6 +60,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Close();
+
+    /// A popup over a page of the book joins that page while it is open, or no cursor may press its entries.
+    Ref<InventoryPage> joinedPage;
 };
 
 }  // namespace tarnwick

@@ -22,6 +22,7 @@
 #include "game/net/player_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
+#include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/sdk_runtime_data.h"
@@ -141,7 +142,11 @@ void LobbyPlayer::AnnouncePlayerInfo() {
     const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(number, false);
     const double mean = save ? save->SkillMean : SaveFileData::kDefaultSkillMean;
     const double deviation = save ? save->SkillStdDev : SaveFileData::kDefaultSkillStdDev;
-    CmdSetPlayerInfo(playerName, mean, deviation, IsServer(), "", LocalMachinePlatform);
+    // The back end knows the account's own player by its user id, which a report of this player must name. A machine
+    // that never signed in (a dedicated host) has none to give.
+    const auto backend = GameObject::FindFirstOfType<BackendInstance>(Search::IncludeInactive);
+    const std::string account = MainUser && backend ? backend->Player().userId : "";
+    CmdSetPlayerInfo(playerName, mean, deviation, IsServer(), account, LocalMachinePlatform);
 }
 
 void LobbyPlayer::CreateEmotePanel() {

@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/startup/ui_extension.h"
 
@@ -12,7 +13,8 @@ void UICreateRoomWindow::OnOpen(const std::any& data) {
     openData = RecordOf<UICreateRoomWindowData>(data);
     passwordField->SetValue("");
     selectMode = GameMode::PARTY;
-    selectTag = LobbyTags::Fun;
+    // The tag last chosen, on the book's online sheet or for the last room.
+    selectTag = GameSettings::GetInstance().lobbyTag;
     ShowSelection();
 }
 

@@ -1,9 +1,10 @@
+#include "game/browser/online_player_ui.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/online_player_ui.h"
+#include "game/browser/connection_quality_bars.h"
 #include "game/browser/online_player_ui_system.h"
 #include "game/browser/pickable_online_setting_button.h"
 #include "game/browser/report_user_dialog.h"
@@ -77,6 +78,11 @@ TEST_F(OnlinePlayerUITest, PanelsTakeTheSeatsOfTheirNumbersRefuseOthersAndCloseR
     EXPECT_EQ(Seats(overlay), (std::vector{1, 3, 4}));
     overlay.RemovePlayer(7);
     EXPECT_EQ(Logged("Invalid network number!"), 3);
+
+    GameEventManager::SendEvent(
+        NetworkMessageReceivedEvent({MsgConnectionQuality::kId}, MsgConnectionQuality{3, ConnectionQuality::POOR}));
+    EXPECT_EQ(overlay.PanelOf(3)->ConnectionBars->Quality, ConnectionQuality::POOR);
+    EXPECT_EQ(overlay.PanelOf(4)->ConnectionBars->Quality, ConnectionQuality::GREAT);
 
     third.reset();
     ASSERT_TRUE(RunUntil([&] { return overlay.GetNumOnlinePlayerUIs() == 2; }));
@@ -194,10 +200,16 @@ TEST_F(OnlinePlayerUITest, AReportNeedsAReasonAndLeavesTheOtherPlayersReportable
     EXPECT_EQ(dialog.commentInputField->Value(), "");
 }
 
-TEST_F(OnlinePlayerUITest, MutingSilencesAnotherPlayerButNeverOnesOwn) {
+TEST_F(OnlinePlayerUITest, MutingSilencesAnotherPlayerButNeverOnesOwnAndAVoteThatKicksIsNotCounted) {
     HostOnline();
     auto device = JoinDevice();
     OnlinePlayerUISystem& overlay = OpenSheet();
+    // Between two machines the host needs no vote at all.
+    GameEventManager::SendEvent(
+        NetworkMessageReceivedEvent({MsgUpdateVoteKickCounts::kId}, MsgUpdateVoteKickCounts{2, 1}));
+    EXPECT_EQ(overlay.PanelOf(2)->kickCount, 1);
+    EXPECT_FALSE(overlay.PanelOf(2)->KickCountText->IsEnabled());
+
     overlay.PanelOf(1)->ToggleMutePlayer();
     overlay.PanelOf(2)->ToggleMutePlayer();
     EXPECT_FALSE(lobby->GetLobbyPlayer(1)->Muted);

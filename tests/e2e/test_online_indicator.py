@@ -1,0 +1,136 @@
+"""The play-online key of the main menu's tablet and its twin on the book's home page: a spinner while the back end
+is still asked, grey for a banned player, whose ban a tip beside the key tells, and plain otherwise. The bans are set
+by a moderator through the real service's scripts."""
+
+import os
+import re
+import signal
+
+from harness import Scenario, main
+from service import Service
+from test_backend_service import Device as BackendClient
+from test_tablet import open_tablet, reach_the_menu
+
+KEY = "MainMenuHome/Keys/PlayOnline"
+TIP = "MainMenuHome/BanTip/"
+
+
+class OnlineIndicator(Scenario):
+    def setUp(self):
+        self.service = Service()
+        self.addCleanup(self.service.close)
+        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
+        self.mod = BackendClient(self.service, "mod01", "mod-token")
+        self.data = self.folder()
+        self.starts = 0
+
+    def start(self):
+        game = self.device("--settings", self.service.settings_file, "--name", "Ann", data_dir=self.data)
+        reach_the_menu(game, first_time=self.starts == 0)
+        self.starts += 1
+        return game
+
+    @staticmethod
+    def player_id(game, banned=False):
+        """Once the back end has said who the player is."""
+        pattern = r"Backend: signed in as (\w+)" + (".*banned" if banned else "")
+        return game.wait_until(lambda: re.search(pattern, game.log()), "the back end's word").group(1)
+
+    @staticmethod
+    def on_screen(game, tail):
+        return [each for each in game.shown(tail.split("/")[-1]) if each["path"].endswith(tail)]
+
+    def hover_key(self, game):
+        game.hover(self.on_screen(game, KEY)[0], 20)
+
+    def tip(self, game):
+        """The lines of the tablet's ban tip that show."""
+        return {name: found[0]["text"] for name in ("Words/TimeLeft", "Words/Permanent", "Words/Reason", "Waiting")
+                if (found := self.on_screen(game, TIP + name))}
+
+    def ban(self, player, hours, reason):
+        status, answer = self.mod.run("moderation/bans/set", {"playerID": player, "hours": hours, "reason": reason})
+        self.assertEqual(status, 200, answer)
+
+    def test_a_banned_player_sees_how_long_and_why_and_cannot_press_play_online(self):
+        game = self.start()
+        player = self.player_id(game)
+        game.quit()
+
+        self.ban(player, 36, "rude in chat")
+        game = self.start()
+        self.player_id(game, banned=True)
+        open_tablet(game)
+        self.assertEqual(self.tip(game), {}, "no tip while nobody rests on the key")
+        self.hover_key(game)
+        self.assertEqual(self.tip(game), {"Words/TimeLeft": "Banned for 1 d, 12 h", "Words/Reason": "rude in chat"})
+        game.shot(str(self.data / "banned.png"))
+        # Grey: a press opens no room list.
+        game.click(self.on_screen(game, KEY)[0])
+        game.run(2)
+        self.assertFalse(game.shown("CreateRoom"))
+
+        # The book's home page says the same beside its own plate, which takes no press either.
+        game.click(game.wait_for("Quit"))
+        game.run(1)
+        game.click(game.wait_for("ToBook"))
+        game.run(1.5)
+        mark = game.wait_for("BanMark")
+        self.assertFalse(self.on_screen(game, "BanMark/Tip/Words/TimeLeft"))
+        game.hover(mark, 20)
+        self.assertEqual(self.on_screen(game, "BanMark/Tip/Words/TimeLeft")[0]["text"], "Banned for 1 d, 12 h")
+        game.shot(str(self.data / "banned_book.png"))
+        game.click(self.on_screen(game, "Home/Face/PlayOnline")[0])
+        game.run(1.5)
+        self.assertFalse(self.on_screen(game, "PlayOnline/Face/Host/Face"))
+        game.quit()
+
+        # A ban without end has words of its own.
+        self.ban(player, 0, "cheating")
+        game = self.start()
+        self.player_id(game, banned=True)
+        open_tablet(game)
+        self.hover_key(game)
+        self.assertEqual(self.tip(game), {"Words/Permanent": "Banned for good", "Words/Reason": "cheating"})
+
+    def test_the_key_turns_while_the_back_end_is_asked_and_then_opens_the_rooms(self):
+        # A service that takes the sign-in's connection and does not answer yet.
+        os.kill(self.service.process.pid, signal.SIGSTOP)
+        resumed = False
+
+        def resume():
+            if not resumed:
+                os.kill(self.service.process.pid, signal.SIGCONT)
+        self.addCleanup(resume)
+        game = self.start()
+        open_tablet(game)
+        self.assertFalse(self.on_screen(game, KEY + "/Spinner"))
+        game.click(self.on_screen(game, KEY)[0])
+        game.run(0.5)
+        self.assertTrue(self.on_screen(game, KEY + "/Spinner"), "the spinner turns while the back end is asked")
+        self.hover_key(game)
+        self.assertEqual(self.tip(game), {"Waiting": "Asking after your account…"})
+        game.shot(str(self.data / "waiting.png"))
+
+        os.kill(self.service.process.pid, signal.SIGCONT)
+        resumed = True
+        self.player_id(game)
+        game.wait_for("CreateRoom")
+        self.assertFalse(self.on_screen(game, KEY + "/Spinner"))
+        game.click(game.wait_for("RoomsBack"))
+        game.run(1)
+        self.hover_key(game)
+        self.assertEqual(self.tip(game), {}, "a player who is not banned has no tip")
+
+        # The book's own plate, plain as well, leads to the online sheet.
+        game.click(game.wait_for("Quit"))
+        game.run(1)
+        game.click(game.wait_for("ToBook"))
+        game.run(1.5)
+        self.assertFalse(game.shown("BanMark"))
+        game.click(self.on_screen(game, "Home/Face/PlayOnline")[0])
+        game.wait_until(lambda: self.on_screen(game, "PlayOnline/Face/Host/Face"), "the online sheet")
+
+
+if __name__ == "__main__":
+    main()
