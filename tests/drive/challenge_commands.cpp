@@ -49,6 +49,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"level", TextOf(board.LevelTitle)},
             {"spinner", Shows(board.leaderboardLoadSpinner)},
             {"offline", Shows(board.connectionFailedText)},
+            {"offline_text", TextOf(board.connectionFailedText)},
             {"error", Shows(board.genericErrorText)},
             {"no_board", Shows(board.OfflineMessage)},
             {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},

@@ -50,8 +50,9 @@ class ChallengeScenario(Scenario):
         self.assertEqual(board["level"], "Clover Farm")
         self.assertAlmostEqual(seconds(board["result"]), finish, delta=0.02)
         self.assertEqual(board["best"], board["result"])
-        # No service is set: the board says so.
+        # No service is set: the board says so, and promises no sending.
         self.assertTrue(board["offline"])
+        self.assertIn("No leaderboard is set up", board["offline_text"])
 
         match.press_on_board("Retry")
         match.wait_until(lambda: not match.board()["showing"], "the board to go")

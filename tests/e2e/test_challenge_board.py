@@ -72,6 +72,7 @@ class ChallengeBoardScenario(Scenario):
         self.service.stop()
         board = self.attempt()
         self.assertTrue(board["offline"])
+        self.assertIn("can't be reached", board["offline_text"])
         self.assertFalse(board["lists"])
         self.assertTrue(self.match.device.send("challenge-waiting")["waiting"])
         shot(self.match.device, "challenge_offline")

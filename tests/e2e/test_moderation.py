@@ -138,14 +138,24 @@ class Moderation(Scenario):
 
     def test_featured_batches_are_dated_ordered_saved_and_reopened(self):
         moderator = BackendClient(self.service, "mod01", "mod-token")
+        winter = [f"OLD{number:04}" for number in range(12)]
         status, _ = moderator.run("moderation/batches/save", {"id": "NULL", "name": "Winter", "publishAfter": "2020/01/01 00:00",
-                                                              "codes": ["OLD1111"]})
+                                                              "codes": winter})
         self.assertEqual(status, 200)
         mod = self.machine("Mod", "mod01")
         self.open_panel(mod, "Featured batches")
-        batches = lambda: texts_in(mod, "Batches/Window/List", "Label") + texts_in(mod, "Batches/Window/List", "PublishedBelow")
-        mod.wait_until(lambda: texts_in(mod, "Batches/Window/List", "Label") == ["Winter"], "the stored batch")
-        self.assertEqual(texts_in(mod, "Batch/Codes Window/Codes", "Label"), ["OLD1111"], "the first batch opens")
+        batches = lambda: texts_in(mod, "Batches/List Window/List", "Label") + texts_in(mod, "Batches/List Window/List", "PublishedBelow")
+        mod.wait_until(lambda: texts_in(mod, "Batches/List Window/List", "Label") == ["Winter"], "the stored batch")
+        codes = lambda: texts_in(mod, "Batch/Codes Window/Codes", "Label")
+        self.assertEqual(codes(), winter[:len(codes())], "the first batch opens")
+        # More codes than the list shows: the wheel over it brings up the last.
+        self.assertNotIn(winter[-1], codes())
+        mod.send("mouse", 640, 360)
+        for _ in range(3):
+            mod.send("wheel", 1)
+            mod.step(6)
+        self.assertIn(winter[-1], codes(), "the wheel scrolls the codes")
+        shot(mod, "batches-scrolled")
 
         press(mod, "New batch")
         self.assertEqual(text_at(mod, "Prompt/Prompt/Text"), "Enter name for new batch:")
@@ -188,7 +198,7 @@ class Moderation(Scenario):
         mod.run(1)
         press(mod, "Featured batches")
         order = lambda: [each["text"] for each in sorted(
-            [each for each in on_terminal(mod) if "Batches/Window/List/" in each["path"] and each["text"]],
+            [each for each in on_terminal(mod) if "Batches/List Window/List/" in each["path"] and each["text"]],
             key=lambda each: each["screen"][1])]
         mod.wait_until(lambda: order() == ["Spring picks", "Published below", "Winter"], "the batches in their order")
         self.assertEqual(text_at(mod, "Batch/Publish/Face/Label"), "2037/01/05 09:00")
@@ -231,6 +241,13 @@ class Moderation(Scenario):
         mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "Ann's report in the latest")
         self.assertEqual(text_at(mod, "All Reports/Page"), "Page 1/1")
         shot(mod, "reports")
+        press(mod, "Most reported")
+        ranked = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Player"),
+                                  texts_in(mod, "All Reports/Rows Window/Rows", "Count")))
+        mod.wait_until(lambda: ranked() == [("Bob", "1")], "Bob at the top of the most reported")
+        shot(mod, "most-reported")
+        press(mod, "Latest")
+        mod.wait_until(lambda: rows() == [("Ann", "Bob", "OffensiveMessage")], "the latest again")
 
         # Its details, and acknowledged.
         mod.click(shown_at(mod, "All Reports/Rows Window/Rows/AdminReportRow(Clone)/Card/Reporter")[0])

@@ -23,6 +23,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/browser/view_reports_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
+#include "game/tablet/scroll_arrow_controller.h"
 
 namespace tarnwick {
 namespace {
@@ -95,6 +96,38 @@ GameObject& AddColumn(GameObject& parent, const std::string& name, const Placeme
     return column;
 }
 
+/// A column in a clipping window that the wheel or two arrows beside it scroll. `window` is in the parent's pixels;
+/// the arrows stand in the 34 pixels right of it.
+ScrollArrowController& AddScrolledColumn(GameObject& parent, const std::string& name, Vec4 window, float spacing,
+                                         Ref<GameObject>& column) {
+    const float x = window.x, y = window.y, w = window.z, h = window.w;
+    GameObject& view = AddRect(parent, name + " Window", Box(x, y, w, h));
+    view.AddComponent<ClipMask>();
+    GameObject& contents = AddRect(view, name, Placement::Top(0));
+    auto& stack = contents.AddComponent<StackLayout>();
+    stack.vertical = true;
+    stack.spacing = spacing;
+    stack.stretch = true;
+    contents.AddComponent<SizeToFit>();
+    column = contents;
+    auto& scroller = view.AddComponent<ScrollArrowController>();
+    scroller.scrollContents = UiRect::Of(contents);
+    scroller.scrollContainer = UiRect::Of(view);
+    const auto arrow = [&](const char* arrowName, const char* icon, float top) -> HoldableButton& {
+        GameObject& object = AddRect(parent, name + " " + arrowName, Box(x + w + 4, top, 28, 28));
+        auto& button = object.AddComponent<HoldableButton>();
+        button.PickColliders.emplace_back(AddBoxTrigger(object, {28, 28}));
+        Image& face = kit::ButtonFace(object, Tone::Cream);
+        button.image = face;
+        button.outlines.emplace_back(face);
+        kit::Icon(face.SceneObject(), icon, Placement::Fill({5, 5, 5, 5}));
+        return button;
+    };
+    scroller.scrollPlusButton = arrow("Up", "up", y);
+    scroller.scrollMinusButton = arrow("Down", "down", y + h - 28);
+    return scroller;
+}
+
 Text& Muted(Text& text) {
     text.color = kit::kMuted;
     return text;
@@ -105,6 +138,7 @@ Text& Muted(Text& text) {
 void BuildBatchRow(GameObject& root) {
     UiRect::Of(root).SetPlacement(Placement::Sized(300, kRowHeight));
     auto& row = root.AddComponent<FeaturedBatchEntry>();
+    // Its list stretches it; the part of the press outside the list's window is clipped away.
     Image& card = kit::Card(root, "Card", Placement::Fill());
     row.bgImage = card;
     row.label = Left(kit::Value(card.SceneObject(), "Label", kit::kSmallText, Placement::Fill({12, 2, 30, 2})));
@@ -115,7 +149,7 @@ void BuildBatchRow(GameObject& root) {
     row.DeselectedFontColor = kPlainInk;
     row.SelectedBackgroundColor = kit::kTeal;
     row.SelectedFontColor = kit::kCream;
-    auto& button = AddPress(root, {300, kRowHeight}, {});
+    auto& button = AddPress(root, {360, kRowHeight}, {});
     button.outlines.emplace_back(card);
     button.hoveredScaleModifier = 0;
 }
@@ -272,9 +306,7 @@ void AddBatchPage(GameObject& page, AdminPanelDialog& panel) {
     GameObject& left = AddRect(page, "Batches", Box(20, 0, 320, 480));
     kit::Well(left, "Well", Box(0, 30, 320, 380));
     Muted(Left(kit::Label(left, "Moderation/Batches/ListHeader", kit::kSmallText, Box(4, 0, 316, 26))));
-    GameObject& listWindow = AddRect(left, "Window", Box(10, 40, 300, 360));
-    listWindow.AddComponent<ClipMask>();
-    dialog.featuredBatchListContainer = AddColumn(listWindow, "List", Placement::Fill());
+    dialog.batchListScrollController = AddScrolledColumn(left, "List", {10, 40, 268, 360}, 4, dialog.featuredBatchListContainer);
     AddTextButton(left, "New", Box(0, 420, 154, 52), "Moderation/Batches/New", Tone::Cream, call(&AdminBatchManagementDialog::OnClickAddNewBatch));
     AddTextButton(left, "Save", Box(166, 420, 154, 52), "Moderation/Batches/SaveAll", Tone::Teal, call(&AdminBatchManagementDialog::OnClickSaveAll));
 
@@ -296,9 +328,7 @@ void AddBatchPage(GameObject& page, AdminPanelDialog& panel) {
 
     Muted(Left(kit::Label(area, "Moderation/Batches/Codes", kit::kSmallText, Box(20, 118, 300, 26))));
     kit::Well(area, "Codes Well", Box(20, 146, 380, 316));
-    GameObject& codeWindow = AddRect(area, "Codes Window", Box(30, 154, 360, 300));
-    codeWindow.AddComponent<ClipMask>();
-    dialog.featuredBatchCodeContainer = AddColumn(codeWindow, "Codes", Placement::Fill());
+    dialog.codeListScrollController = AddScrolledColumn(area, "Codes", {30, 154, 328, 300}, 4, dialog.featuredBatchCodeContainer);
     AddTextButton(area, "Add Code", Box(416, 146, 164, 52), "Moderation/Batches/AddCode", Tone::Teal, call(&AdminBatchManagementDialog::OnClickAddCode));
     dialog.featuredCodeMoveUpButton = AddIconPress(area, "Up", Box(416, 210, 78, 52), "up", call(&AdminBatchManagementDialog::OnClickMoveCodeUp));
     dialog.featuredCodeMoveDownButton = AddIconPress(area, "Down", Box(502, 210, 78, 52), "down", call(&AdminBatchManagementDialog::OnClickMoveCodeDown));
@@ -512,9 +542,7 @@ void AddLevelReports(GameObject& content, UndergroundComputer& terminal) {
     dialog.breakdownGrid = AddColumn(area, "Breakdown", Box(24, 158, 320, 270), 2);
     Muted(Left(kit::Label(area, "Moderation/LevelReports/Newest", kit::kSmallText, Box(350, 62, 360, 24))));
     kit::Well(area, "Reports Well", Box(344, 88, 372, 352));
-    GameObject& window = AddRect(area, "Reports Window", Box(350, 94, 360, 340));
-    window.AddComponent<ClipMask>();
-    dialog.commentList = AddColumn(window, "Reports", Placement::Fill(), 6);
+    dialog.scrollArrowContainer = AddScrolledColumn(area, "Reports", {350, 94, 326, 340}, 6, dialog.commentList);
     Text& loading = Muted(kit::Label(root, "Moderation/LevelReports/Loading", kit::kBodyText, Box(24, 200, 680, 40)));
     dialog.loadingDataText = loading;
 }

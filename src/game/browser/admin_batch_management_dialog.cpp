@@ -13,6 +13,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/services/backend_data.h"
+#include "game/tablet/scroll_arrow_controller.h"
 
 namespace tarnwick {
 namespace {
@@ -207,6 +208,7 @@ void AdminBatchManagementDialog::UpdateBatchContents(std::function<void()> onFin
                 if (!first) first = row;
             }
             if (first) self->SelectCode(first);
+            if (self->codeListScrollController) self->codeListScrollController->ResetScrolling();
             ShowBatchPart(self->featuredBatchCodeListArea, true);
         }
         if (onFinish) onFinish();
@@ -395,6 +397,20 @@ void AdminBatchManagementDialog::DestroyCurrentBatch() {
     ClearBatchContents();
     currentBatchEntry = nullptr;
     currentBatchCode = nullptr;
+}
+
+// Scrolling
+
+void AdminBatchManagementDialog::OnScrollPlus(Ref<PickCursor> cursor) {
+    if (!cursor) return;
+    if (codeListScrollController && codeListScrollController->OnPickCursorScrollPlus(*cursor)) return;
+    if (batchListScrollController) batchListScrollController->OnPickCursorScrollPlus(*cursor);
+}
+
+void AdminBatchManagementDialog::OnScrollMinus(Ref<PickCursor> cursor) {
+    if (!cursor) return;
+    if (codeListScrollController && codeListScrollController->OnPickCursorScrollMinus(*cursor)) return;
+    if (batchListScrollController) batchListScrollController->OnPickCursorScrollMinus(*cursor);
 }
 
 // Saving

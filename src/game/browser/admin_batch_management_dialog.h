@@ -16,6 +16,7 @@ class DataRecord;
 class FeaturedBatchEntry;
 class GenericButton;
 class PickCursor;
+class ScrollArrowController;
 class Text;
 
 /// The featured levels in batches: each has a name, a date from which it is published and an ordered list of share
@@ -38,6 +39,7 @@ public:
     Ref<GenericButton> featuredCodeRemoveButton, featuredCodeMoveUpButton, featuredCodeMoveDownButton;
     Ref<FeaturedBatchEntry> currentBatchEntry, currentBatchCode;
     Ref<GameObject> loadingSpinner;
+    Ref<ScrollArrowController> batchListScrollController, codeListScrollController;
 
     void Initialize();
     void RefreshBatchList(std::function<void()> onFinish);
@@ -66,8 +68,9 @@ public:
     void OnClickSaveAll(Ref<PickCursor> cursor);
     void OnClickMoveCodeUp(Ref<PickCursor> cursor);
     void OnClickMoveCodeDown(Ref<PickCursor> cursor);
-    void OnScrollPlus(Ref<PickCursor>) {}
-    void OnScrollMinus(Ref<PickCursor>) {}
+    /// The code list scrolls when the cursor is over it; otherwise the batch list is tried.
+    void OnScrollPlus(Ref<PickCursor> cursor);
+    void OnScrollMinus(Ref<PickCursor> cursor);
 
     std::vector<Ref<FeaturedBatchEntry>> BatchRows() const;
     std::vector<Ref<FeaturedBatchEntry>> CodeRows() const;

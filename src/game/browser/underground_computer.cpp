@@ -222,7 +222,7 @@ void UndergroundComputer::ReceiveEvent(InputEvent& e) {
     if (!book || book->cursors.empty() || book->CurrentScreenpage != book->SecondScreenPage || !book->ScreenMode)
         return;
     if (!e.Valueb || !e.Changed || Controller::InputFieldIsActive()) return;
-    if (TakesWheelInAdmin()) return;
+    if (TakesWheelInAdmin(e)) return;
     // The wheel and the bumpers turn the pages, or step through the levels while one is shown.
     if (e.Key == InputKey::RotateRight) OnClickNext();
     if (e.Key == InputKey::RotateLeft) OnClickPrev();

@@ -228,8 +228,8 @@ public:
     void UpdateAdminVisibility();
     /// Back inside the panel or the level's reports; false on other screens.
     bool BackOutOfAdmin();
-    /// The wheel over the panel or the level's reports turns no page beneath them.
-    bool TakesWheelInAdmin() const;
+    /// The wheel over the panel or the level's reports scrolls their lists and turns no page beneath them.
+    bool TakesWheelInAdmin(const InputEvent& e);
     // ---- underground_computer_feedback.cpp: likes, favourites and reports of the selected level ----
 
     Ref<ReportDialog> reportDialog;

@@ -7,6 +7,10 @@
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
 #include "game/browser/view_reports_dialog.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/input/controller.h"
+#include "game/input/input_event.h"
+#include "game/tablet/scroll_arrow_controller.h"
 #include "game/services/backend_instance.h"
 
 namespace tarnwick {
@@ -111,9 +115,20 @@ bool UndergroundComputer::BackOutOfAdmin() {
     return true;
 }
 
-bool UndergroundComputer::TakesWheelInAdmin() const {
+bool UndergroundComputer::TakesWheelInAdmin(const InputEvent& e) {
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
-    return screen == BuildScreenStates::AdminPanelDialog || screen == BuildScreenStates::ViewReportsDialog;
+    if (screen != BuildScreenStates::AdminPanelDialog && screen != BuildScreenStates::ViewReportsDialog) return false;
+    const bool down = e.Key == InputKey::RotateRight;
+    if (!down && e.Key != InputKey::RotateLeft) return true;
+    const Ref<PickCursor> cursor = e.Sender ? GetPickCursorForController(*e.Sender) : nullptr;
+    if (!cursor) return true;
+    if (screen == BuildScreenStates::AdminPanelDialog && adminPanelDialog) {
+        down ? adminPanelDialog->OnScrollMinus(cursor) : adminPanelDialog->OnScrollPlus(cursor);
+    } else if (viewReportsDialog && viewReportsDialog->scrollArrowContainer) {
+        const auto& scroller = viewReportsDialog->scrollArrowContainer;
+        down ? scroller->OnPickCursorScrollMinus(*cursor) : scroller->OnPickCursorScrollPlus(*cursor);
+    }
+    return true;
 }
 
 }  // namespace tarnwick

@@ -16,6 +16,7 @@
 #include "game/frame/game_event_manager.h"
 #include "game/services/backend_data.h"
 #include "game/snapshots/quick_saver.h"
+#include "game/tablet/scroll_arrow_controller.h"
 
 namespace tarnwick {
 
@@ -97,6 +98,7 @@ void ViewReportsDialog::DisplayLevelData(const std::string& code, const std::str
 }
 
 void ViewReportsDialog::DisplayResultData(const std::vector<ReportData>& reports, std::int64_t now) {
+    if (scrollArrowContainer) scrollArrowContainer->ResetScrolling();
     if (levelReportsText) {
         levelReportsText->text = reports.empty() ? Translate("Moderation/LevelReports/None")
                                                  : Translate("Moderation/LevelReports/Count", reports.size());

@@ -12,6 +12,7 @@
 namespace tarnwick {
 
 class PickCursor;
+class ScrollArrowController;
 class Text;
 class UndergroundComputer;
 
@@ -47,6 +48,7 @@ public:
     Ref<GameObject> reportArea;
     Ref<Text> levelNameText, loadingDataText, levelReportsText;
     Ref<GameObject> breakdownGrid, commentList;
+    Ref<ScrollArrowController> scrollArrowContainer;
     Template breakdownItemPrefab, commentPrefab;
     const std::map<int, std::string> reportReasonDict{
         {0, "Moderation/LevelReports/Reason/Title"},     {1, "Moderation/LevelReports/Reason/Content"},

@@ -180,7 +180,13 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
 void ChallengeScoreboard::ShowFetchFailed() {
     ShowLoadingIndicator(false);
     showingGenericError = !showingConnectionFailed;
-    if (connectionFailedText) connectionFailedText->SetEnabled(showingConnectionFailed);
+    if (connectionFailedText) {
+        // With no leaderboard set up at all, there is nothing to come back and take the kept times.
+        const bool noService = BillboardManager::FunParentUrl().empty();
+        Localize::Set(connectionFailedText->SceneObject(),
+                      noService ? "Challenge/Board/NoService" : "Challenge/Board/Offline");
+        connectionFailedText->SetEnabled(showingConnectionFailed);
+    }
     if (genericErrorText) genericErrorText->SetEnabled(showingGenericError);
     if (leaderboardContainer) leaderboardContainer->SetActive(false);
 }
