@@ -152,13 +152,7 @@ void AddReportForm(GameObject& face, OnlinePlayerUISystem& overlay) {
     commentButton.image = well;
     commentButton.outlines.emplace_back(well);
     commentButton.hoveredScaleModifier = 0.3f;
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({14, 10, 14, 10}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, kit::kSmallText, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = kLongestComment;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(well.SceneObject(), {14, 10, 14, 10}, kit::kSmallText, kLongestComment);
     Localize::Set(field.placeholder->SceneObject(), "Network/ReportPlayerCommentsTitle");
     commentButton.PickColliders.emplace_back(AddBoxTrigger(comment, {460, 150}));
     commentButton.OnClickWithCursor.Connect(dialog, &ReportUserDialog::ActivateCommentInputField);

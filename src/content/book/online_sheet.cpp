@@ -64,13 +64,7 @@ Button& Field(GameObject& face, const char* name, const char* hintTerm, Job job,
               int limit) {
     Button& plate = Plate(face, name, "", job, state, at, size);
     plate.image->sprite = Sprite("ui/kit#well");
-    GameObject& window = AddRect(plate.image->SceneObject(), "Window", Placement::Fill({14, 6, 14, 6}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = limit;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(plate.image->SceneObject(), {14, 6, 14, 6}, kit::kBodyText, limit);
     Localize::Set(field.placeholder->SceneObject(), hintTerm);
     plate.inputField = field;
     return plate;

@@ -23,13 +23,7 @@ InputField& FieldPlate(GameObject& face, SaveRulePresets& form, std::string name
     GenericButton& plate = AddPlate(face, std::move(name), "", {0, y}, {8.4f, 1.1f});
     plate.image->sprite = Sprite("ui/kit#well");
     plate.OnClickWithCursor.Connect(form, [&form, activate](Ref<PickCursor> cursor) { (form.*activate)(cursor); });
-    GameObject& window = AddRect(plate.image->SceneObject(), "Window", Placement::Fill({16, 6, 16, 6}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = 60;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(plate.image->SceneObject(), {16, 6, 16, 6}, kit::kBodyText, 60);
     Localize::Set(field.placeholder->SceneObject(), hintTerm);
     return field;
 }

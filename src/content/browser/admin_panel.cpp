@@ -267,13 +267,7 @@ void AddModal(GameObject& page, AdminPanelDialog& panel) {
 
     GameObject& fieldObject = AddRect(card, "Field", Box(24, 120, 552, 60));
     Image& well = kit::Well(fieldObject, "Well", Placement::Fill());
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({16, 4, 16, 4}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = 200;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(well.SceneObject(), {16, 4, 16, 4}, kit::kBodyText, 200);
     panel.modalInputField = field;
     const Ref<AdminPanelDialog> self = panel;
     auto& fieldButton = AddPress(fieldObject, {552, 60}, [self](Ref<PickCursor> cursor) {

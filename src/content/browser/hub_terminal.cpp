@@ -145,13 +145,7 @@ PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name,
     Image& well = kit::Well(object, "Well", Placement::Fill());
     button.image = well;
     button.outlines.emplace_back(well);
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({16, 4, 16, 4}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, kit::kBodyText, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = limit;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(well.SceneObject(), {16, 4, 16, 4}, kit::kBodyText, limit);
     Localize::Set(field.placeholder->SceneObject(), hintTerm);
     button.inputField = field;
     button.placeholder = field.placeholder;

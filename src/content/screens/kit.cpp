@@ -2,6 +2,7 @@
 
 #include "content/screens/kit_effects.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/clip_mask.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
@@ -212,6 +213,17 @@ InputField& TextField(GameObject& parent, std::string name, const std::string& h
     field.label->color = kPlum;
     field.placeholder->color = kMuted;
     if (!hintTerm.empty()) Localize::Set(field.placeholder->SceneObject(), hintTerm);
+    return field;
+}
+
+InputField& ClippedField(GameObject& surface, Margins inset, float fontSize, int characterLimit) {
+    GameObject& window = AddRect(surface, "Window", Placement::Fill(inset));
+    window.AddComponent<ClipMask>();
+    InputField& field = AddInputField(window, fontSize, {0, 0, 0, 0});
+    field.followsPointer = false;
+    field.characterLimit = characterLimit;
+    field.label->color = kPlum;
+    field.placeholder->color = kMuted;
     return field;
 }
 

@@ -103,6 +103,9 @@ Slider& SliderBar(GameObject& parent, std::string name, const Placement& placeme
 /// With an empty term, code fills the placeholder.
 InputField& TextField(GameObject& parent, std::string name, const std::string& hintTerm, const Placement& placement,
                       int characterLimit = 0);
+/// A field typed into through a clipped window inset in `surface` (art of the caller's), for fields that a press
+/// starts rather than the pointer's place.
+InputField& ClippedField(GameObject& surface, Margins inset, float fontSize, int characterLimit = 0);
 /// A well with a scroll view and its thumb. Give the content a column and a size to fit, or the view a recycling list.
 ScrollView& ScrollBox(GameObject& parent, std::string name, const Placement& placement);
 

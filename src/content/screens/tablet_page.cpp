@@ -862,13 +862,7 @@ void BuildStreamingScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& fieldKey = well.SceneObject().AddComponent<TabletButton>();
     fieldKey.buttonType = ButtonType::Invisible;
     fieldKey.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickChannelNameInput(cursor); });
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({12, 6, 12, 6}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, tablet_kit::kTextSize - 2, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = 25;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(well.SceneObject(), {12, 6, 12, 6}, tablet_kit::kTextSize - 2, 25);
     screen.channelNameField = field;
     screen.channelNameBackground = well;
     auto& fader = well.SceneObject().AddComponent<TabletSimpleAnimator>();

@@ -94,12 +94,7 @@ InputField& Field(GameObject& page, Overlay& overlay, std::string name, const ch
     auto& key = well.SceneObject().AddComponent<TabletButton>();
     key.buttonType = ButtonType::Invisible;
     key.OnClick.Connect(overlay, [&overlay, onClick](Ref<PickCursor>) { (overlay.*onClick)(); });
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({14, 6, 14, 6}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, tablet_kit::kTextSize, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(well.SceneObject(), {14, 6, 14, 6}, tablet_kit::kTextSize);
     background = well;
     auto& fader = well.SceneObject().AddComponent<TabletSimpleAnimator>();
     fader.targetImage = well;

@@ -92,13 +92,7 @@ void NameLine(GameObject& body, TabletSaveAndShareScreen& screen) {
     key.buttonType = ButtonType::Invisible;
     key.OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickNameEntryField(cursor); });
     screen.nameEntryFieldDisableGroup = well.SceneObject().AddComponent<TabletDisableGroup>();
-    GameObject& window = AddRect(well.SceneObject(), "Window", Placement::Fill({14, 4, 14, 4}));
-    window.AddComponent<ClipMask>();
-    InputField& field = AddInputField(window, tablet_kit::kTextSize, {0, 0, 0, 0});
-    field.followsPointer = false;
-    field.characterLimit = 40;
-    field.label->color = kit::kPlum;
-    field.placeholder->color = kit::kMuted;
+    InputField& field = kit::ClippedField(well.SceneObject(), {14, 4, 14, 4}, tablet_kit::kTextSize, 40);
     field.placeholder->text = "";
     screen.nameEntryField = field;
     screen.nameEntryFieldBackground = well;
