@@ -14,6 +14,7 @@ import time
 from harness import FRAME_RATE, free_port
 
 HUB = "RudiZerazEzadi"
+INACTIVE = 0  # a lobby player's status before it has a cursor
 
 
 def state(device):
@@ -58,6 +59,10 @@ class Session:
         client.send("session-join", self.port)
         self.clients.append(client)
         self.wait_for_all(lambda device: len(seated(device)) == count, "the newcomer's seat")
+        # The host gives a newcomer its cursor only once the newcomer's own numbers have come back over the line, and
+        # that sets its status: an animal given before then would be taken away again.
+        self.wait_until(lambda: all(player["status"] != INACTIVE for player in state(self.host)["players"]),
+                        "the newcomer's cursor")
         self.step(10)
         return client
 
