@@ -6,6 +6,8 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -185,14 +187,50 @@ struct FinishStatement {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 
+using PreparedStatement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
+
+/// A connection, with the statements it has prepared kept for their next use: preparing costs more than running
+/// most of them. Used only under the lock that guards the connection.
+class Connection {
+public:
+    void Open(sqlite3* opened) { database.reset(opened); }
+    sqlite3* get() const { return database.get(); }
+    explicit operator bool() const { return database != nullptr; }
+
+    PreparedStatement Take(const char* sql) {
+        if (const auto found = kept.find(sql); found != kept.end() && found->second) return std::move(found->second);
+        sqlite3_stmt* prepared = nullptr;
+        const int result = sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr);
+        PreparedStatement statement(prepared);
+        if (result != SQLITE_OK) throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(get()));
+        return statement;
+    }
+
+    /// Back when done with, reset and with nothing bound. A second copy of one in use is not kept.
+    void Give(const char* sql, PreparedStatement statement) {
+        sqlite3_reset(statement.get());
+        sqlite3_clear_bindings(statement.get());
+        if (kept.size() >= kMostKept && !kept.contains(sql)) return;
+        PreparedStatement& slot = kept[sql];
+        if (!slot) slot = std::move(statement);
+    }
+
+private:
+    // A few report listings build their text by their filters; none comes near this.
+    static constexpr std::size_t kMostKept = 128;
+    std::unique_ptr<sqlite3, CloseDatabase> database;
+    // Finished before the connection closes.
+    std::unordered_map<std::string, PreparedStatement> kept;
+};
+
 /// One prepared statement, its values bound in order. Every value from a player goes through here.
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) : database(database) {
-        sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
-        statement.reset(prepared);
-    }
+    Statement(Connection& connection, const char* sql)
+        : connection(connection), sql(sql), statement(connection.Take(sql)) {}
+    ~Statement() { connection.Give(sql.c_str(), std::move(statement)); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(const std::string& text) {
         Check(sqlite3_bind_text(statement.get(), ++bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
@@ -233,11 +271,14 @@ public:
 
 private:
     void Check(int result) const {
-        if (result != SQLITE_OK) throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(database));
+        if (result != SQLITE_OK) {
+            throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(connection.get()));
+        }
     }
 
-    sqlite3* database;
-    std::unique_ptr<sqlite3_stmt, FinishStatement> statement;
+    Connection& connection;
+    std::string sql;
+    PreparedStatement statement;
     int bound = 0;
 };
 
@@ -255,6 +296,71 @@ public:
 private:
     std::mutex mutex;
     std::atomic<std::uint64_t> changes = 0;
+};
+
+/// Copies the log of committed writes back into the database file on a thread of its own. SQLite would otherwise do
+/// it all within the commit that fills the log, and every write of that commit's group would wait for it; here the
+/// writer copies only what the thread has not yet, once the log has grown to twice that.
+class Checkpointer {
+public:
+    Checkpointer(const std::filesystem::path& file, sqlite3* writer) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        database.reset(opened);
+        if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
+        // In place of the library's own checkpoints, which the same hook drives.
+        sqlite3_wal_hook(writer, &Checkpointer::Committed, this);
+        thread = std::thread([this] { Run(); });
+    }
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+private:
+    // The library's own threshold.
+    static constexpr int kPages = 1000;
+
+    static int Committed(void* self, sqlite3* writer, const char*, int pages) {
+        if (pages >= kPages) {
+            auto& checkpointer = *static_cast<Checkpointer*>(self);
+            {
+                const std::lock_guard lock(checkpointer.mutex);
+                checkpointer.due = true;
+            }
+            checkpointer.wake.notify_one();
+        }
+        // Under writes without a pause, the thread's copies never catch up with the end of the log, and the log
+        // starts over only once one has. The writer copies the little that is left itself.
+        if (pages >= 2 * kPages) sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return due || stopping; });
+            if (stopping) return;
+            due = false;
+            lock.unlock();
+            // Passive: it copies what no reader still needs and waits for nobody.
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    std::unique_ptr<sqlite3, CloseDatabase> database;
+    std::mutex mutex;  // guards the two below
+    bool due = false;
+    bool stopping = false;
+    std::condition_variable wake;
+    std::thread thread;
 };
 
 /// The answers of recent searches, each with the state of the store that it was read in. Players make the same few
@@ -311,7 +417,7 @@ public:
         // Each connection is used under a lock of ours, so the library's own lock would only be taken twice.
         const int result = sqlite3_open_v2(file.c_str(), &opened,
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        database.reset(opened);
+        database.Open(opened);
         if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
         sqlite3_busy_timeout(database.get(), 5000);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
@@ -326,9 +432,10 @@ public:
                     sqlite3_close_v2(opened);
                     throw std::runtime_error("cannot open the store " + file.string());
                 }
-                reader.database.reset(opened);
+                reader.database.Open(opened);
                 sqlite3_busy_timeout(opened, 5000);
             }
+            checkpointer.emplace(file, database.get());
         }
     }
 
@@ -340,7 +447,7 @@ public:
         const std::string salt = Crypto::RandomToken();
         const std::string digest = Crypto::Sha256Hex(salt + token);
         bool admitted = false;
-        Grouped([&](sqlite3* writer) {
+        Grouped([&](Connection& writer) {
             // Another call may have kept this id's first token since the reader looked.
             Statement known(writer, "SELECT salt, token_digest FROM players WHERE user_id = ?");
             if (known.Bind(userId).Step()) {
@@ -368,7 +475,7 @@ public:
                               : name == "attempt" ? "UPDATE level_counters SET attempt = attempt + 1 WHERE map_id = ?"
                                                   : throw std::invalid_argument("no counter is named " + name));
         }
-        const auto readCounters = [&](sqlite3* database) {
+        const auto readCounters = [&](Connection& database) {
             Counters counters;
             Statement read(database, "SELECT share, success, attempt FROM level_counters WHERE map_id = ?");
             if (read.Bind(mapId).Step()) counters = {read.Number(0), read.Number(1), read.Number(2)};
@@ -376,10 +483,10 @@ public:
         };
         if (updates.empty()) {
             const Reading reading(*this);
-            return readCounters(reading.database);
+            return readCounters(*reading.database);
         }
         Counters counters;
-        Grouped([&](sqlite3* writer) {
+        Grouped([&](Connection& writer) {
             Statement(writer, "INSERT OR IGNORE INTO level_counters (map_id) VALUES (?)").Bind(mapId).Run();
             for (const char* update : updates) Statement(writer, update).Bind(mapId).Run();
             counters = readCounters(writer);
@@ -395,7 +502,7 @@ public:
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
                                 "value = max(value, excluded.value)";
-        Grouped([&](sqlite3* writer) {
+        Grouped([&](Connection& writer) {
             Statement(writer, sql)
                 .Bind(static_cast<std::int64_t>(board))
                 .Bind(mapId)
@@ -411,17 +518,17 @@ public:
         // Ties go to whoever has been on the board longer.
         const bool lowestFirst = board == Board::Time;
         Standing standing;
-        Statement top(reading.database, lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
+        Statement top(*reading.database, lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
                                                     "WHERE board = ? AND map_id = ? ORDER BY value ASC, rowid LIMIT ?"
                                                   : "SELECT user_id, nickname, value FROM board_entries "
                                                     "WHERE board = ? AND map_id = ? ORDER BY value DESC, rowid LIMIT ?");
         top.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(std::int64_t{leaders});
         while (top.Step()) standing.leaders.push_back({top.Text(0), top.Text(1), top.Number(2)});
 
-        Statement own(reading.database, "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
+        Statement own(*reading.database, "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
         if (!own.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return standing;
         standing.value = own.Number(0);
-        Statement ahead(reading.database, lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
+        Statement ahead(*reading.database, lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
                                                       "AND (value < ? OR (value = ? AND rowid < ?))"
                                                     : "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
                                                       "AND (value > ? OR (value = ? AND rowid < ?))");
@@ -435,8 +542,8 @@ public:
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
         const std::lock_guard lock(mutex);
         // Sessions past their time go when new ones come, so that reading one writes nothing.
-        Statement(database.get(), "DELETE FROM sessions WHERE expires <= ?").Bind(std::int64_t{std::time(nullptr)}).Run();
-        Statement(database.get(), "INSERT INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)")
+        Statement(database, "DELETE FROM sessions WHERE expires <= ?").Bind(std::int64_t{std::time(nullptr)}).Run();
+        Statement(database, "INSERT INTO sessions (digest, user_id, expires) VALUES (?, ?, ?)")
             .Bind(sessionDigest)
             .Bind(userId)
             .Bind(expires)
@@ -445,7 +552,7 @@ public:
 
     std::optional<std::string> SessionPlayer(const std::string& sessionDigest, std::int64_t now) override {
         const Reading reading(*this);
-        Statement found(reading.database, "SELECT user_id FROM sessions WHERE digest = ? AND expires > ?");
+        Statement found(*reading.database, "SELECT user_id FROM sessions WHERE digest = ? AND expires > ?");
         if (!found.Bind(sessionDigest).Bind(now).Step()) return std::nullopt;
         return found.Text(0);
     }
@@ -453,9 +560,9 @@ public:
     bool CreateItem(const Item& item) override {
         const std::lock_guard lock(mutex);
         Transaction transaction(*this);
-        Statement taken(database.get(), "SELECT 1 FROM items WHERE id = ?");
+        Statement taken(database, "SELECT 1 FROM items WHERE id = ?");
         if (taken.Bind(item.id).Step()) return false;
-        Statement(database.get(), "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
+        Statement(database, "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             .Bind(item.id)
             .Bind(item.owner)
@@ -473,17 +580,17 @@ public:
 
     std::optional<Item> FindItem(const std::string& id) override {
         const Reading reading(*this);
-        Statement found(reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
+        Statement found(*reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
         if (!found.Bind(id).Step()) return std::nullopt;
         std::vector<Item> items{ReadItem(found)};
-        ReadProperties(reading.database, items);
+        ReadProperties(*reading.database, items);
         return std::move(items.front());
     }
 
     void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
         const std::lock_guard lock(mutex);
         Transaction transaction(*this);
-        Statement(database.get(),
+        Statement(database,
                   "UPDATE items SET name = ?, author = ?, description = ?, cover = ?, updated = ? WHERE id = ?")
             .Bind(metadata.name)
             .Bind(metadata.author)
@@ -492,19 +599,19 @@ public:
             .Bind(now)
             .Bind(id)
             .Run();
-        Statement(database.get(), "DELETE FROM item_properties WHERE item_id = ?").Bind(id).Run();
+        Statement(database, "DELETE FROM item_properties WHERE item_id = ?").Bind(id).Run();
         WriteProperties(id, metadata.properties);
         transaction.Commit();
     }
 
     void SetItemFile(const std::string& id, const std::string& file, std::int64_t now) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "UPDATE items SET file = ?, updated = ? WHERE id = ?").Bind(file).Bind(now).Bind(id).Run();
+        Statement(database, "UPDATE items SET file = ?, updated = ? WHERE id = ?").Bind(file).Bind(now).Bind(id).Run();
     }
 
     void AddItemPicture(const std::string& id, const std::string& file) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "INSERT OR IGNORE INTO item_pictures (item_id, file) VALUES (?, ?)")
+        Statement(database, "INSERT OR IGNORE INTO item_pictures (item_id, file) VALUES (?, ?)")
             .Bind(id)
             .Bind(file)
             .Run();
@@ -512,7 +619,7 @@ public:
 
     bool HasItemPicture(const std::string& id, const std::string& file) override {
         const std::lock_guard lock(mutex);
-        return Statement(database.get(), "SELECT 1 FROM item_pictures WHERE item_id = ? AND file = ?")
+        return Statement(database, "SELECT 1 FROM item_pictures WHERE item_id = ? AND file = ?")
             .Bind(id)
             .Bind(file)
             .Step();
@@ -521,7 +628,7 @@ public:
     void AddVersion(const std::string& itemId, const Version& version) override {
         const std::lock_guard lock(mutex);
         Transaction transaction(*this);
-        Statement(database.get(),
+        Statement(database,
                   "INSERT INTO versions (item_id, id, name, description, file, created) VALUES (?, ?, ?, ?, ?, ?)")
             .Bind(itemId)
             .Bind(version.id)
@@ -530,7 +637,7 @@ public:
             .Bind(version.file)
             .Bind(version.created)
             .Run();
-        Statement(database.get(), "UPDATE items SET version_id = ?, updated = ? WHERE id = ?")
+        Statement(database, "UPDATE items SET version_id = ?, updated = ? WHERE id = ?")
             .Bind(version.id)
             .Bind(version.created)
             .Bind(itemId)
@@ -540,12 +647,12 @@ public:
 
     std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) override {
         const Reading reading(*this);
-        return ReadVersion(reading.database, itemId, versionId);
+        return ReadVersion(*reading.database, itemId, versionId);
     }
 
     void DeleteItem(const std::string& id) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "DELETE FROM items WHERE id = ?").Bind(id).Run();
+        Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
     }
 
     Page SearchItems(const Search& search, int page, int perPage) override {
@@ -610,7 +717,7 @@ public:
 
     Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
         const Reading reading(*this);
-        const auto has = [&](const char* sql) { return Statement(reading.database, sql).Bind(itemId).Bind(userId).Step(); };
+        const auto has = [&](const char* sql) { return Statement(*reading.database, sql).Bind(itemId).Bind(userId).Step(); };
         return {has("SELECT 1 FROM likes WHERE item_id = ? AND user_id = ?"),
                 has("SELECT 1 FROM subscriptions WHERE item_id = ? AND user_id = ?")};
     }
@@ -630,11 +737,11 @@ public:
     bool ReportItem(const std::string& itemId, const LevelReport& report) override {
         const std::lock_guard lock(mutex);
         Transaction transaction(*this);
-        const bool known = Statement(database.get(), "SELECT 1 FROM item_reports WHERE item_id = ? AND user_id = ?")
+        const bool known = Statement(database, "SELECT 1 FROM item_reports WHERE item_id = ? AND user_id = ?")
                                .Bind(itemId)
                                .Bind(report.userId)
                                .Step();
-        Statement(database.get(), "INSERT INTO item_reports (item_id, user_id, reason, created) VALUES (?, ?, ?, ?) "
+        Statement(database, "INSERT INTO item_reports (item_id, user_id, reason, created) VALUES (?, ?, ?, ?) "
                                   "ON CONFLICT DO UPDATE SET reason = excluded.reason, created = excluded.created")
             .Bind(itemId)
             .Bind(report.userId)
@@ -648,7 +755,7 @@ public:
     std::vector<LevelReport> ItemReports(const std::string& itemId) override {
         const std::lock_guard lock(mutex);
         std::vector<LevelReport> reports;
-        Statement rows(database.get(),
+        Statement rows(database,
                        "SELECT user_id, reason, created FROM item_reports WHERE item_id = ? ORDER BY created DESC, rowid DESC");
         rows.Bind(itemId);
         while (rows.Step()) reports.push_back({rows.Text(0), rows.Text(1), rows.Number(2)});
@@ -659,7 +766,7 @@ public:
         const std::lock_guard lock(mutex);
         std::string lines;
         for (const std::string& line : report.chatLines) lines += (lines.empty() ? "" : "\n") + line;
-        Statement(database.get(),
+        Statement(database,
                   "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reason, comment, "
                   "chat_lines, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             .Bind(report.reporterId)
@@ -676,14 +783,14 @@ public:
 
     std::optional<PlayerReport> FindPlayerReport(std::int64_t id) override {
         const std::lock_guard lock(mutex);
-        Statement found(database.get(), (std::string("SELECT ") + kReportColumns + " FROM player_reports WHERE id = ?").c_str());
+        Statement found(database, (std::string("SELECT ") + kReportColumns + " FROM player_reports WHERE id = ?").c_str());
         if (!found.Bind(id).Step()) return std::nullopt;
         return ReadReport(found);
     }
 
     bool AcknowledgePlayerReport(std::int64_t id, bool acknowledged) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "UPDATE player_reports SET acknowledged = ? WHERE id = ?")
+        Statement(database, "UPDATE player_reports SET acknowledged = ? WHERE id = ?")
             .Bind(std::int64_t{acknowledged})
             .Bind(id)
             .Run();
@@ -700,10 +807,10 @@ public:
         }
         if (hideAcknowledged) where += " AND acknowledged = 0";
         ReportPage result;
-        Statement count(database.get(), ("SELECT count(*) FROM player_reports" + where).c_str());
+        Statement count(database, ("SELECT count(*) FROM player_reports" + where).c_str());
         count.Bind(values).Step();
         result.total = count.Number(0);
-        Statement rows(database.get(), (std::string("SELECT ") + kReportColumns + " FROM player_reports" + where +
+        Statement rows(database, (std::string("SELECT ") + kReportColumns + " FROM player_reports" + where +
                                         " ORDER BY created DESC, id DESC LIMIT ? OFFSET ?")
                                            .c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
@@ -727,10 +834,10 @@ public:
                                     " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
                                     "max(created) FROM player_reports r" + where + " GROUP BY " + who + having;
         RankingPage result;
-        Statement count(database.get(), ("SELECT count(*) FROM (" + grouped + ")").c_str());
+        Statement count(database, ("SELECT count(*) FROM (" + grouped + ")").c_str());
         count.Step();
         result.total = count.Number(0);
-        Statement rows(database.get(), (grouped + order + " LIMIT ? OFFSET ?").c_str());
+        Statement rows(database, (grouped + order + " LIMIT ? OFFSET ?").c_str());
         rows.Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
         while (rows.Step()) {
             result.players.push_back({rows.Text(0), rows.Text(1), rows.Number(2), rows.Number(3), rows.Number(4)});
@@ -740,7 +847,7 @@ public:
 
     void SetBan(const std::string& userId, const Ban& ban) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "INSERT INTO bans (user_id, created, seconds, reason) VALUES (?, ?, ?, ?) "
+        Statement(database, "INSERT INTO bans (user_id, created, seconds, reason) VALUES (?, ?, ?, ?) "
                                   "ON CONFLICT DO UPDATE SET created = excluded.created, seconds = excluded.seconds, "
                                   "reason = excluded.reason")
             .Bind(userId)
@@ -752,12 +859,12 @@ public:
 
     void LiftBan(const std::string& userId) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "DELETE FROM bans WHERE user_id = ?").Bind(userId).Run();
+        Statement(database, "DELETE FROM bans WHERE user_id = ?").Bind(userId).Run();
     }
 
     std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
         const Reading reading(*this);
-        Statement found(reading.database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
+        Statement found(*reading.database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
                                         "(seconds = 0 OR created + seconds > ?)");
         if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
         return Ban{found.Number(0), found.Number(1), found.Text(2)};
@@ -768,22 +875,22 @@ public:
         Transaction transaction(*this);
         std::int64_t id = batch.id;
         if (id == 0) {
-            Statement(database.get(), "INSERT INTO featured_batches (name, publish_after) VALUES (?, ?)")
+            Statement(database, "INSERT INTO featured_batches (name, publish_after) VALUES (?, ?)")
                 .Bind(batch.name)
                 .Bind(batch.publishAfter)
                 .Run();
             id = sqlite3_last_insert_rowid(database.get());
         } else {
-            Statement(database.get(), "UPDATE featured_batches SET name = ?, publish_after = ? WHERE id = ?")
+            Statement(database, "UPDATE featured_batches SET name = ?, publish_after = ? WHERE id = ?")
                 .Bind(batch.name)
                 .Bind(batch.publishAfter)
                 .Bind(id)
                 .Run();
             if (sqlite3_changes(database.get()) == 0) throw std::invalid_argument("no batch has that id");
-            Statement(database.get(), "DELETE FROM featured_codes WHERE batch_id = ?").Bind(id).Run();
+            Statement(database, "DELETE FROM featured_codes WHERE batch_id = ?").Bind(id).Run();
         }
         for (std::size_t position = 0; position < batch.codes.size(); ++position) {
-            Statement(database.get(), "INSERT INTO featured_codes (batch_id, position, code) VALUES (?, ?, ?)")
+            Statement(database, "INSERT INTO featured_codes (batch_id, position, code) VALUES (?, ?, ?)")
                 .Bind(id)
                 .Bind(static_cast<std::int64_t>(position))
                 .Bind(batch.codes[position])
@@ -796,11 +903,11 @@ public:
     std::vector<Batch> Batches() override {
         const std::lock_guard lock(mutex);
         std::vector<Batch> batches;
-        Statement rows(database.get(),
+        Statement rows(database,
                        "SELECT id, name, publish_after FROM featured_batches ORDER BY publish_after DESC, id DESC");
         while (rows.Step()) batches.push_back({rows.Number(0), rows.Text(1), rows.Number(2), {}});
         for (Batch& batch : batches) {
-            Statement codes(database.get(), "SELECT code FROM featured_codes WHERE batch_id = ? ORDER BY position");
+            Statement codes(database, "SELECT code FROM featured_codes WHERE batch_id = ? ORDER BY position");
             codes.Bind(batch.id);
             while (codes.Step()) batch.codes.push_back(codes.Text(0));
         }
@@ -809,14 +916,14 @@ public:
 
     bool DeleteBatch(std::int64_t id) override {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), "DELETE FROM featured_batches WHERE id = ?").Bind(id).Run();
+        Statement(database, "DELETE FROM featured_batches WHERE id = ?").Bind(id).Run();
         return sqlite3_changes(database.get()) > 0;
     }
 
     std::vector<std::string> KeptFiles() override {
         const std::lock_guard lock(mutex);
         std::vector<std::string> files;
-        Statement all(database.get(), "SELECT file FROM items WHERE file != '' UNION SELECT file FROM versions "
+        Statement all(database, "SELECT file FROM items WHERE file != '' UNION SELECT file FROM versions "
                                       "UNION SELECT file FROM item_pictures");
         while (all.Step()) files.push_back(all.Text(0));
         return files;
@@ -844,7 +951,7 @@ private:
     /// The salt and token digest kept for the player.
     std::optional<std::pair<std::string, std::string>> PlayerDigest(const std::string& userId) {
         const Reading reading(*this);
-        Statement known(reading.database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+        Statement known(*reading.database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
         if (!known.Bind(userId).Step()) return std::nullopt;
         return std::pair{known.Text(0), known.Text(1)};
     }
@@ -853,7 +960,7 @@ private:
     /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
     /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole. The
     /// first waiting caller writes the whole group; the others sleep until it has committed.
-    void Grouped(const std::function<void(sqlite3*)>& write) {
+    void Grouped(const std::function<void(Connection&)>& write) {
         GroupedWrite mine{write};
         std::unique_lock queueLock(groupMutex);
         waiting.push_back(&mine);
@@ -875,7 +982,7 @@ private:
     }
 
     struct GroupedWrite {
-        const std::function<void(sqlite3*)>& write;
+        const std::function<void(Connection&)>& write;
         bool done = false;
         std::exception_ptr failure;
     };
@@ -885,10 +992,10 @@ private:
             const std::lock_guard lock(mutex);
             Transaction transaction(*this);
             for (GroupedWrite* each : group) {
-                Execute("SAVEPOINT grouped");
+                Statement(database, "SAVEPOINT grouped").Run();
                 try {
-                    each->write(database.get());
-                    Execute("RELEASE grouped");
+                    each->write(database);
+                    Statement(database, "RELEASE grouped").Run();
                 } catch (...) {
                     each->failure = std::current_exception();
                     Execute("ROLLBACK TO grouped");
@@ -904,7 +1011,7 @@ private:
 
     void SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
         const std::lock_guard lock(mutex);
-        Statement(database.get(), sql).Bind(itemId).Bind(userId).Run();
+        Statement(database, sql).Bind(itemId).Bind(userId).Run();
     }
 
     /// From a row of kReportColumns.
@@ -930,7 +1037,7 @@ private:
 
     void WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {
         for (const auto& [key, value] : properties) {
-            Statement(database.get(), "INSERT INTO item_properties (item_id, key, value) VALUES (?, ?, ?)")
+            Statement(database, "INSERT INTO item_properties (item_id, key, value) VALUES (?, ?, ?)")
                 .Bind(id)
                 .Bind(key)
                 .Bind(value)
@@ -938,7 +1045,7 @@ private:
         }
     }
 
-    static std::optional<Version> ReadVersion(sqlite3* database, const std::string& itemId, const std::string& versionId) {
+    static std::optional<Version> ReadVersion(Connection& database, const std::string& itemId, const std::string& versionId) {
         Statement found(database,
                         "SELECT id, name, description, file, created FROM versions WHERE item_id = ? AND id = ?");
         if (!found.Bind(itemId).Bind(versionId).Step()) return std::nullopt;
@@ -960,7 +1067,7 @@ private:
     }
 
     /// The properties of all the items, in one statement.
-    static void ReadProperties(sqlite3* database, std::vector<Item>& items) {
+    static void ReadProperties(Connection& database, std::vector<Item>& items) {
         if (items.empty()) return;
         std::string sql = "SELECT item_id, key, value FROM item_properties WHERE item_id IN (?";
         for (std::size_t i = 1; i < items.size(); ++i) sql += ", ?";
@@ -988,7 +1095,7 @@ private:
                      : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
                            " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" + where + order +
                            " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
-        Statement rows(reading.database, sql.c_str());
+        Statement rows(*reading.database, sql.c_str());
         rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
         Page result;
         while (rows.Step()) {
@@ -997,16 +1104,16 @@ private:
         }
         if (result.items.empty()) {
             // Past the last page no row carries the total.
-            Statement count(reading.database, ("SELECT count(*) FROM items" + where).c_str());
+            Statement count(*reading.database, ("SELECT count(*) FROM items" + where).c_str());
             count.Bind(values).Step();
             result.total = count.Number(0);
         }
-        ReadProperties(reading.database, result.items);
+        ReadProperties(*reading.database, result.items);
         return result;
     }
 
     void Upgrade() {
-        Statement applied(database.get(), "PRAGMA user_version");
+        Statement applied(database, "PRAGMA user_version");
         applied.Step();
         for (auto step = static_cast<std::size_t>(applied.Number(0)); step < kUpgrades.size(); ++step) {
             Transaction transaction(*this);
@@ -1030,7 +1137,7 @@ private:
     /// A connection that only reads, and its turn.
     struct Reader {
         std::mutex mutex;
-        std::unique_ptr<sqlite3, CloseDatabase> database;
+        Connection database;
     };
 
     /// One of the readers, or the writer where there are none, held for a few statements that see one state of
@@ -1040,13 +1147,13 @@ private:
         explicit Reading(SqliteStore& store) {
             if (!store.readers.front().database) {
                 writerLock = std::unique_lock(store.mutex);
-                database = store.database.get();
+                database = &store.database;
                 return;
             }
             for (Reader& reader : store.readers) {
                 lock = std::unique_lock(reader.mutex, std::try_to_lock);
                 if (lock) {
-                    database = reader.database.get();
+                    database = &reader.database;
                     break;
                 }
             }
@@ -1055,18 +1162,23 @@ private:
                 static std::atomic<std::size_t> next = 0;
                 Reader& reader = store.readers[next++ % store.readers.size()];
                 lock = std::unique_lock(reader.mutex);
-                database = reader.database.get();
+                database = &reader.database;
             }
-            sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+            Statement(*database, "BEGIN").Run();
             began = true;
         }
         ~Reading() {
-            if (began) sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+            if (!began) return;
+            try {
+                Statement(*database, "COMMIT").Run();
+            } catch (const std::exception&) {
+                // A read has nothing to keep, and a destructor throws nothing.
+            }
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
 
-        sqlite3* database = nullptr;
+        Connection* database = nullptr;
 
     private:
         std::unique_lock<std::mutex> lock;
@@ -1075,8 +1187,10 @@ private:
     };
 
     WriterMutex mutex;  // the writer's
-    std::unique_ptr<sqlite3, CloseDatabase> database;
+    Connection database;
     std::array<Reader, 8> readers;
+    // Gone before the writer closes, since the writer's hook names it.
+    std::optional<Checkpointer> checkpointer;
 
     std::mutex groupMutex;  // guards the two below
     std::vector<GroupedWrite*> waiting;

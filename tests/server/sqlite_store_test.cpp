@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -218,6 +219,44 @@ TEST_F(SqliteStoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
     // A player's token is the one its first sign-in kept, also when several signed in at once.
     EXPECT_TRUE(store->AdmitPlayer("p3", "tokenp3"));
     EXPECT_FALSE(store->AdmitPlayer("p3", "tokenp4"));
+}
+
+TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause) {
+    // Steady posts from many players and steady reads beside them: the log of writes must still be copied back and
+    // begun again, rather than grow with every post, and nothing of it may be lost on the way.
+    constexpr int kPlayers = 24;
+    constexpr int kPosts = 1500;
+    std::atomic<bool> posting = true;
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < 4; ++reader) {
+        readers.emplace_back([&] {
+            while (posting) store->Read(Store::Board::Time, "Farm", "p0", 10);
+        });
+    }
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([this, player] {
+            const std::string id = "p" + std::to_string(player);
+            for (int post = 0; post < kPosts; ++post) {
+                store->Post(Store::Board::Time, "map" + std::to_string(post % 50), {id, "P", 1000 + post});
+            }
+        });
+    }
+    players.clear();
+    posting = false;
+    readers.clear();
+
+    // Each commit writes dozens of pages, so without starting over the log would come to some thirty megabytes.
+    const fs::path log = fs::path(file.string() + "-wal");
+    ASSERT_TRUE(fs::exists(log));
+    EXPECT_LT(fs::file_size(log), std::uintmax_t{12} << 20);
+    store.reset();
+    store = OpenSqliteStore(file);
+    for (int map = 0; map < 50; ++map) {
+        const Store::Standing top = store->Read(Store::Board::Time, "map" + std::to_string(map), "p5", kPlayers + 1);
+        EXPECT_EQ(top.leaders.size(), std::size_t{kPlayers});
+        EXPECT_EQ(top.value, 1000 + map);
+    }
 }
 
 TEST_F(SqliteStoreTest, AnUnknownCounterChangesNothing) {
