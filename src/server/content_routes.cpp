@@ -1,6 +1,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -52,6 +56,36 @@ std::map<std::string, std::string> Properties(const Json& body) {
     }
     return properties;
 }
+
+/// The text of each page of search results that the store still hands out, so that a search asked again, as players
+/// ask the same few, is not written out again. The store answers a search with the very page it answered before
+/// for as long as nothing has changed, so a page is known by its address while it lives.
+class WrittenPages {
+public:
+    std::shared_ptr<const std::string> Of(const std::shared_ptr<const Store::Page>& page,
+                                          const std::function<std::string(const Store::Page&)>& write) {
+        {
+            const std::lock_guard lock(mutex);
+            const auto found = kept.find(page.get());
+            if (found != kept.end() && found->second.page.lock() == page) return found->second.text;
+        }
+        auto text = std::make_shared<const std::string>(write(*page));
+        const std::lock_guard lock(mutex);
+        if (kept.size() >= kMostKept) std::erase_if(kept, [](const auto& entry) { return entry.second.page.expired(); });
+        if (kept.size() >= kMostKept) kept.clear();
+        kept[page.get()] = {page, text};
+        return text;
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 256;
+    struct Written {
+        std::weak_ptr<const Store::Page> page;
+        std::shared_ptr<const std::string> text;
+    };
+    std::mutex mutex;
+    std::unordered_map<const Store::Page*, Written> kept;
+};
 
 class ContentService {
 public:
@@ -157,7 +191,7 @@ public:
         return Describe(*store.FindItem(item.id));
     }
 
-    Json Search(const Request& request) const {
+    void Search(const Request& request, Response& response) const {
         Store::Search search{.nameText = Query(request, "name"), .owner = Query(request, "owner")};
         const std::string sort = Query(request, "sort");
         search.order = sort == "LIKE_COUNT"           ? Store::Order::Likes
@@ -174,7 +208,9 @@ public:
         search.highestRate = Rate(request, "highestRate", 1);
         if (search.lowestRate > search.highestRate) throw Refusal(400, "lowestRate is above highestRate");
         const auto [page, perPage] = Paging(request);
-        return DescribePage(store.SearchItems(search, page, perPage));
+        const auto text = written.Of(store.SearchItems(search, page, perPage),
+                                     [this](const Store::Page& found) { return DescribePage(found).dump(); });
+        response.set_content(*text, "application/json");
     }
 
     Json Mine(const Request& request) const {
@@ -342,6 +378,7 @@ private:
     }
 
     Store& store;
+    mutable WrittenPages written;
     const ContentFiles& files;
     const ServiceKeys& keys;
     std::string address;

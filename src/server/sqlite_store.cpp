@@ -367,19 +367,19 @@ private:
 /// searches again and again (the browser opens on the newest levels), and a search reads every match to count them.
 class SearchAnswers {
 public:
-    std::optional<Store::Page> Find(const std::string& key, std::uint64_t state) {
+    std::shared_ptr<const Store::Page> Find(const std::string& key, std::uint64_t state) {
         const std::lock_guard lock(mutex);
         const auto found = answers.find(key);
-        if (found == answers.end() || found->second.state != state) return std::nullopt;
+        if (found == answers.end() || found->second.state != state) return nullptr;
         return found->second.page;
     }
 
-    void Keep(std::string key, std::uint64_t state, const Store::Page& page) {
+    void Keep(std::string key, std::uint64_t state, std::shared_ptr<const Store::Page> page) {
         const std::lock_guard lock(mutex);
         if (answers.size() >= kKept) answers.clear();
         Kept& kept = answers[std::move(key)];
         if (kept.state > state) return;  // a later state's answer came first
-        kept = {state, page};
+        kept = {state, std::move(page)};
     }
 
     /// Every field of a search, each marked with its length, so that no two searches share a key.
@@ -401,7 +401,7 @@ private:
     static constexpr std::size_t kKept = 256;
     struct Kept {
         std::uint64_t state = 0;
-        Store::Page page;
+        std::shared_ptr<const Store::Page> page;
     };
     std::mutex mutex;
     std::unordered_map<std::string, Kept> answers;
@@ -655,12 +655,12 @@ public:
         Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
     }
 
-    Page SearchItems(const Search& search, int page, int perPage) override {
+    std::shared_ptr<const Page> SearchItems(const Search& search, int page, int perPage) override {
         // The state is read before the search, so that an answer is never kept for a state later than its own.
         const std::uint64_t state = mutex.State();
         std::string key = SearchAnswers::Key(search, page, perPage);
-        if (std::optional<Page> kept = searches.Find(key, state)) return std::move(*kept);
-        Page found = FindItems(search, page, perPage);
+        if (auto kept = searches.Find(key, state)) return kept;
+        auto found = std::make_shared<const Page>(FindItems(search, page, perPage));
         searches.Keep(std::move(key), state, found);
         return found;
     }

@@ -111,8 +111,8 @@ public:
         std::vector<Item> items;
         std::int64_t total = 0;
     };
-    /// Published items only. `page` counts from 0.
-    virtual Page SearchItems(const Search& search, int page, int perPage) = 0;
+    /// Published items only. `page` counts from 0. While nothing changes, the same search answers the same page.
+    virtual std::shared_ptr<const Page> SearchItems(const Search& search, int page, int perPage) = 0;
     /// Every item of the owner, published or not, newest first.
     virtual Page OwnItems(const std::string& owner, int page, int perPage) = 0;
     virtual Page SubscribedItems(const std::string& userId, int page, int perPage) = 0;

@@ -157,9 +157,11 @@ class ContentService(Scenario):
         self.assertIsNone(mine["items"][0]["version"])
         self.assertEqual(self.ann.call("GET", "/items/subscribed")[1], {"items": [], "total": 0})
 
-        # The owner may delete; the code then names nothing.
+        # The owner may delete; the code then names nothing, and a search asked again no longer finds it.
         self.assertEqual(self.bob.call("DELETE", f"/items/{other}")[0], 200)
         self.assertEqual(self.ann.call("GET", f"/items/{other}")[0], 404)
+        page = self.ann.call("GET", "/items", query={"name": "barn"}, guest=True)[1]
+        self.assertEqual(([i["id"] for i in page["items"]], page["total"]), ([code], 1))
 
     def test_likes_subscriptions_and_reports_are_one_per_player(self):
         barn, dance = self.ann.share("Barn"), self.ann.share("Dance")

@@ -68,7 +68,7 @@ struct SqliteStoreTest : testing::Test {
     std::vector<std::string> Found(const std::string& text, int perPage, std::vector<std::int64_t>* totals = nullptr) {
         std::vector<std::string> ids;
         for (int page = 0;; ++page) {
-            const Store::Page found = store->SearchItems({.nameText = text}, page, perPage);
+            const Store::Page found = *store->SearchItems({.nameText = text}, page, perPage);
             if (totals) totals->push_back(found.total);
             for (const Store::Item& item : found.items) ids.push_back(item.id);
             if (static_cast<int>(found.items.size()) < perPage) return ids;
@@ -101,7 +101,7 @@ TEST_F(SqliteStoreTest, SearchesMatchNamesAsPlainTextInOrderWithPagesAndTotals) 
         }
         // A page past the last still tells the total, in either order.
         for (const Store::Order order : {Store::Order::Newest, Store::Order::Likes}) {
-            const Store::Page beyond = store->SearchItems({.nameText = text, .order = order}, 40, 3);
+            const Store::Page beyond = *store->SearchItems({.nameText = text, .order = order}, 40, 3);
             EXPECT_TRUE(beyond.items.empty());
             EXPECT_EQ(beyond.total, static_cast<std::int64_t>(expected.size()));
         }
@@ -130,7 +130,7 @@ TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
     Publish("Lava Lake", 11);
     const auto ids = [this](const Store::Search& search) {
         std::vector<std::string> found;
-        for (const Store::Item& item : store->SearchItems(search, 0, 10).items) found.push_back(item.id);
+        for (const Store::Item& item : store->SearchItems(search, 0, 10)->items) found.push_back(item.id);
         return found;
     };
     const Store::Search byLikes{.nameText = "lava", .order = Store::Order::Likes};
@@ -140,13 +140,13 @@ TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
 
     store->SetLike("L0", "bob", true);
     EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L0", "L1"}));
-    EXPECT_EQ(store->SearchItems(byLikes, 0, 10).items.front().likes, 1);
+    EXPECT_EQ(store->SearchItems(byLikes, 0, 10)->items.front().likes, 1);
     store->CountLevel("L1", {"attempt", "success"});
     EXPECT_EQ(ids(tried), std::vector<std::string>{"L1"});
     Publish("Lava Tower", 12);
     EXPECT_EQ(Found("lava", 10), (std::vector<std::string>{"L2", "L1", "L0"}));
     store->UpdateItem("L2", {.name = "Lava Tower", .properties = {{"GameMode", "2"}}}, 13);
-    EXPECT_EQ(store->SearchItems({.nameText = "lava"}, 0, 1).items.front().metadata.properties.at("GameMode"), "2");
+    EXPECT_EQ(store->SearchItems({.nameText = "lava"}, 0, 1)->items.front().metadata.properties.at("GameMode"), "2");
 }
 
 /// A store written before searches had an index: the same tables, without the index and at version 0.
