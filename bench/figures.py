@@ -106,12 +106,12 @@ def level_load():
         stage.close()
 
 
-def dedicated_host():
+def dedicated_host(level):
     """The host's peak memory, and its share of a core over a stretch of a match of four. The driver steps by
     command rather than by the clock, so the share is the host's processor time over the game time that passed."""
     stage = Stage()
     try:
-        match = OnlineMatch(stage, clients=3, dedicated=True, place_time=3, run_time=600, idle_time=0)
+        match = OnlineMatch(stage, clients=3, level=level, dedicated=True, place_time=3, run_time=600, idle_time=0)
         start_running(match)
         host = match.host.process
         seconds = 20
@@ -157,7 +157,10 @@ def main():
     figures["sim_ms_500"], figures["sim_growth"] = many, many / few
     levels = level_load()
     figures["level_load_ms"] = max(levels.values())
-    figures["host_rss_mb"], figures["host_cpu_percent"] = dedicated_host()
+    # The host in each level; its figures are those of the heaviest.
+    hosts = {scene: dedicated_host(scene) for scene in LEVEL_SCENES if scene != "BlankLevel"}
+    figures["host_rss_mb"] = max(rss for rss, _ in hosts.values())
+    figures["host_cpu_percent"] = max(cpu for _, cpu in hosts.values())
     figures["host_ready_ms"] = host_ready()
 
     print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
@@ -167,7 +170,10 @@ def main():
         print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{mark}")
     for scene, ms in levels.items():
         print(f"{'  ' + scene:<18} {ms:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms of that level")
+    for scene, (rss, cpu) in hosts.items():
+        print(f"{'  ' + scene:<18} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level ({cpu:.2f} % of a core)")
     figures.update({f"level_load_ms.{scene}": ms for scene, ms in levels.items()})
+    figures.update({f"host_rss_mb.{scene}": rss for scene, (rss, _) in hosts.items()})
     output.write_text(json.dumps({key: round(value, 3) for key, value in figures.items()}, indent=2) + "\n")
 
 

@@ -144,10 +144,9 @@ void Serve(const ServiceOptions& options) {
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
-    // Each thread would otherwise get a heap of its own, and under a steady load every one of some eighty grows
-    // by itself to its own worst moment: memory that only creeps up. Shared heaps keep it level; with fewer than
-    // about sixteen, threads queue for them, which under a crowd takes more time than the answers.
-    mallopt(M_ARENA_MAX, 16);
+    // Each thread would otherwise get a heap of its own, and under a steady load every one of some seventy grows
+    // by itself to its own worst moment: memory that only creeps up. A few shared heaps keep it level.
+    mallopt(M_ARENA_MAX, 4);
     CLI::App app("The room service of Tarnwick", "tarnwick-services");
     tarnwick::ServiceOptions options;
     tarnwick::DeclareOptions(app, options);
