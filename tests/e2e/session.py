@@ -61,8 +61,9 @@ class Session:
         self.wait_for_all(lambda device: len(seated(device)) == count, "the newcomer's seat")
         # The host gives a newcomer its cursor only once the newcomer's own numbers have come back over the line, and
         # that sets its status: an animal given before then would be taken away again.
-        self.wait_until(lambda: all(player["status"] != INACTIVE for player in state(self.host)["players"]),
-                        "the newcomer's cursor")
+        cursors = lambda: all(player["status"] != INACTIVE for player in state(self.host)["players"])
+        if not cursors():
+            self.wait_until(cursors, "the newcomer's cursor")
         self.step(10)
         return client
 
