@@ -35,17 +35,15 @@ void ShowBatchPart(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 std::optional<AdminBatchManagementDialog::BatchListResult> AdminBatchManagementDialog::ReadBatch(const DataRecord& record) {
-    try {
-        BatchListResult batch{.batchID = record.GetString("id").value_or(""), .batchName = record.GetString("name").value_or("")};
+    BatchListResult batch;
+    const bool read = admin_requests::Read([&] {
+        batch = {.batchID = record.GetString("id").value_or(""), .batchName = record.GetString("name").value_or("")};
         const auto date = ReadServiceDate(record.GetString("publishAfter").value_or(""));
         if (batch.batchID.empty() || !date) throw DataRecord::WrongKind("a batch needs its id and publish time");
         batch.publishAfter = *date;
         batch.codes = record.GetStringList("codes");
-        return batch;
-    } catch (const std::exception& error) {
-        Log::Error("Exception while parsing in back-end Data: {}", error.what());
-        return std::nullopt;
-    }
+    });
+    return read ? std::optional(std::move(batch)) : std::nullopt;
 }
 
 int AdminBatchManagementDialog::PlayerNumber(const Ref<PickCursor>& cursor) const {
@@ -108,13 +106,11 @@ void AdminBatchManagementDialog::RefreshBatchList(std::function<void()> onFinish
     admin_requests::Run("moderation/batches/list", {}, [self, generation, onFinish](std::optional<DataRecord> answer) {
         if (!self || generation != self->listGeneration) return;
         if (!answer) AdminNotice("Moderation/Batches/ListFailed", false);
-        try {
+        admin_requests::Read([&] {
             for (const DataRecord& record : answer ? answer->GetRecordList("batches") : std::vector<DataRecord>{}) {
                 if (const auto batch = ReadBatch(record)) self->AddBatchRow(*batch);
             }
-        } catch (const std::exception& error) {
-            Log::Error("Exception while parsing in back-end Data: {}", error.what());
-        }
+        });
         self->UpdatePublishLine();
         self->Wait(false);
         if (onFinish) onFinish();
@@ -219,7 +215,7 @@ void AdminBatchManagementDialog::UpdateBatchContents(std::function<void()> onFin
         if (!answer) {
             AdminNotice("Moderation/Batches/ListFailed", false);
         } else if (batch) {
-            try {
+            admin_requests::Read([&] {
                 for (const DataRecord& record : answer->GetRecordList("batches")) {
                     const auto stored = ReadBatch(record);
                     if (!stored || stored->batchID != batch->batchID) continue;
@@ -227,9 +223,7 @@ void AdminBatchManagementDialog::UpdateBatchContents(std::function<void()> onFin
                     batch->publishAfterUTC = stored->publishAfter;
                     batch->codeList = stored->codes;
                 }
-            } catch (const std::exception& error) {
-                Log::Error("Exception while parsing in back-end Data: {}", error.what());
-            }
+            });
         }
         showRow();
     });

@@ -234,16 +234,14 @@ void AdminReportList::RefreshBanInfo() {
     const int generation = ++banGeneration;
     admin_requests::Run("moderation/bans/get", data, [self, generation](std::optional<DataRecord> answer) {
         if (!self || generation != self->banGeneration) return;
-        try {
+        const bool read = admin_requests::Read([&] {
             if (answer && answer->GetBoolean("banned")) {
                 self->SetBanInfo(answer->GetLong("durationSeconds"), answer->GetString("reason").value_or(""));
             } else {
                 self->ResetBanInfo();
             }
-        } catch (const std::exception& error) {
-            Log::Error("Exception while parsing in back-end Data: {}", error.what());
-            self->ResetBanInfo();
-        }
+        });
+        if (!read) self->ResetBanInfo();
         ShowReportPart(self->banInfoSpinner, false);
         PickableButton::ResetMasks();
     });
@@ -360,23 +358,17 @@ void AdminReportContents::Initialize(Ref<AdminUserReportsDialog> dialog, std::sh
     const std::shared_ptr<UserReportData> asked = reportData;
     admin_requests::Run("moderation/reports/get", request, [self, load, asked, onDataLoaded](std::optional<DataRecord> answer) {
         if (!self || load != self->loads) return;
-        bool loaded = false;
-        if (answer) {
-            try {
-                self->comments = answer->GetString("comment").value_or("");
-                self->chatLog.clear();
-                for (const std::string& line : answer->GetStringList("chatLog")) self->chatLog += line + "\n";
-                if (!self->chatLog.empty()) self->chatLog.pop_back();
-                if (self->reporterButtonText) self->reporterButtonText->text = answer->GetString("reporterUsername").value_or("");
-                if (self->reportedButtonText) self->reportedButtonText->text = answer->GetString("reportedUsername").value_or("");
-                if (self->commentText) self->commentText->text = self->comments;
-                if (self->chatLogText) self->chatLogText->text = self->chatLog;
-                asked->acknowledged = answer->GetInt("acknowledged");
-                loaded = true;
-            } catch (const std::exception& error) {
-                Log::Error("Exception while parsing in back-end Data: {}", error.what());
-            }
-        }
+        const bool loaded = answer && admin_requests::Read([&] {
+            self->comments = answer->GetString("comment").value_or("");
+            self->chatLog.clear();
+            for (const std::string& line : answer->GetStringList("chatLog")) self->chatLog += line + "\n";
+            if (!self->chatLog.empty()) self->chatLog.pop_back();
+            if (self->reporterButtonText) self->reporterButtonText->text = answer->GetString("reporterUsername").value_or("");
+            if (self->reportedButtonText) self->reportedButtonText->text = answer->GetString("reportedUsername").value_or("");
+            if (self->commentText) self->commentText->text = self->comments;
+            if (self->chatLogText) self->chatLogText->text = self->chatLog;
+            asked->acknowledged = answer->GetInt("acknowledged");
+        });
         if (onDataLoaded) onDataLoaded(loaded);
     });
 }
@@ -396,11 +388,9 @@ void AdminReportContents::OnClickAcknowledgeCheckbox(Ref<PickCursor>) {
     const Ref<AdminReportContents> self = this;
     const std::shared_ptr<UserReportData> report = reportData;
     admin_requests::Run("moderation/reports/acknowledge", request, [self, report](std::optional<DataRecord> answer) {
-        try {
+        admin_requests::Read([&] {
             if (answer) report->acknowledged = answer->GetInt("acknowledged");
-        } catch (const std::exception& error) {
-            Log::Error("Exception while parsing in back-end Data: {}", error.what());
-        }
+        });
         if (!answer) AdminNotice("Moderation/Reports/AcknowledgeFailed", false);
         if (self && self->userReportsDialog) self->userReportsDialog->loadingOperation = false;
         PickableButton::ResetMasks();

@@ -9,6 +9,16 @@
 
 namespace tarnwick::admin_requests {
 
+bool Read(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Exception while parsing in back-end Data: {}", error.what());
+        return false;
+    }
+}
+
 // The layer's own script call calls nothing when a script is refused, but a moderator's page has to leave its
 // waiting look either way, so these go to the client with both outcomes.
 void Run(const std::string& script, const BackendRequestData& scriptData,

@@ -19,6 +19,10 @@ namespace admin_requests {
 void Run(const std::string& script, const BackendRequestData& scriptData,
          std::function<void(std::optional<DataRecord>)> done);
 
+/// Runs `read` on an answer's records: true once it has read them all, false when one was not of the shape it
+/// expected, which is logged.
+bool Read(const std::function<void()>& read);
+
 /// Rows made while the terminal's page is shown, and parts shown after the book took in its page, join the page, so
 /// that its cursors can press their buttons, hidden ones too.
 void JoinBookPage(GameObject& row);

@@ -17,8 +17,8 @@ namespace tarnwick {
 // Records
 
 std::shared_ptr<UserReportData> UserReportData::CreateFromBackendData(const DataRecord& data) {
-    try {
-        auto report = std::make_shared<UserReportData>();
+    auto report = std::make_shared<UserReportData>();
+    const bool read = admin_requests::Read([&] {
         report->recordID = data.GetString("recordID");
         report->reporterID = data.GetString("reporterID");
         report->reporterDisplayName = data.GetString("reporterUsername");
@@ -27,26 +27,20 @@ std::shared_ptr<UserReportData> UserReportData::CreateFromBackendData(const Data
         report->timestamp = data.GetLong("date");
         report->reportReason = data.GetInt("reportReason");
         report->acknowledged = data.GetInt("acknowledged");
-        return report;
-    } catch (const std::exception& error) {
-        Log::Error("Exception while parsing in back-end Data: {}", error.what());
-        return nullptr;
-    }
+    });
+    return read ? report : nullptr;
 }
 
 std::shared_ptr<MostReportData> MostReportData::CreateFromBackendData(const DataRecord& data) {
-    try {
-        auto ranked = std::make_shared<MostReportData>();
+    auto ranked = std::make_shared<MostReportData>();
+    const bool read = admin_requests::Read([&] {
         ranked->playerID = data.GetString("playerID");
         ranked->playerDisplayName = data.GetString("playerDisplayName");
         ranked->reportCount = data.GetInt("totalReports");
         ranked->acknowledgedReportCount = data.GetInt("totalAcknowledged");
         ranked->latestTimestamp = data.GetLong("latestReport");
-        return ranked;
-    } catch (const std::exception& error) {
-        Log::Error("Exception while parsing in back-end Data: {}", error.what());
-        return nullptr;
-    }
+    });
+    return read ? ranked : nullptr;
 }
 
 std::string AdminUserReportsDialog::GetReportReasonString(int reason) {
@@ -118,7 +112,7 @@ void AdminUserReportsDialog::OnClickRefresh() {
         if (list) {
             list->ClearContents();
             if (!answer) AdminNotice("Moderation/Reports/ListFailed", false);
-            try {
+            admin_requests::Read([&] {
                 for (const DataRecord& record : answer ? answer->GetRecordList("records") : std::vector<DataRecord>{}) {
                     if (reports) {
                         if (auto report = UserReportData::CreateFromBackendData(record)) list->AddEntry(std::move(report));
@@ -127,9 +121,7 @@ void AdminUserReportsDialog::OnClickRefresh() {
                     }
                 }
                 if (answer) list->SetPageData(list->currentPage, answer->GetInt("pages"));
-            } catch (const std::exception& error) {
-                Log::Error("Exception while parsing in back-end Data: {}", error.what());
-            }
+            });
         }
         self->loadingOperation = false;
         PickableButton::ResetMasks();

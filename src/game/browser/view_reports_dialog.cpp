@@ -76,20 +76,14 @@ void ViewReportsDialog::DisplayLevelData(const std::string& code, const std::str
     const int load = ++loads;
     admin_requests::Run("moderation/level_reports", data, [self, load](std::optional<DataRecord> answer) {
         if (!self || load != self->loads) return;
-        std::vector<ReportData> reports;
-        bool read = false;
-        if (answer) {
-            try {
-                for (const DataRecord& record : answer->GetRecordList("reports")) {
-                    reports.push_back({record.GetInt("reportReason"), record.GetString("comment").value_or(""),
-                                       record.GetLong("timestamp")});
-                }
-                self->DisplayResultData(reports, answer->GetLong("now"));
-                read = true;
-            } catch (const std::exception& error) {
-                Log::Error("Exception while parsing in back-end Data: {}", error.what());
+        const bool read = answer && admin_requests::Read([&] {
+            std::vector<ReportData> reports;
+            for (const DataRecord& record : answer->GetRecordList("reports")) {
+                reports.push_back({record.GetInt("reportReason"), record.GetString("comment").value_or(""),
+                                   record.GetLong("timestamp")});
             }
-        }
+            self->DisplayResultData(reports, answer->GetLong("now"));
+        });
         if (!read) AdminNotice("Moderation/LevelReports/Failed", false);
         self->loading = false;
         if (self->loadingDataText) self->loadingDataText->SceneObject().SetActive(false);
