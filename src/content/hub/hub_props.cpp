@@ -1,4 +1,5 @@
 #include "content/hub/hub_props.h"
+#include "game/hub/newcomer_sign.h"
 
 #include <fmt/format.h>
 
@@ -383,7 +384,9 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
 }
 
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm) {
-    GameObject& root = parent.AddChild("Sign", position);
+    GameObject& sign = parent.AddChild("Sign", position);
+    sign.AddComponent<NewcomerSign>().face = sign.AddChild("Face");
+    GameObject& root = *sign.FindChild("Face");
     AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
     SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
     board.drawMode = SpriteRenderer::DrawMode::Sliced;

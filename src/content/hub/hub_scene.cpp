@@ -551,9 +551,10 @@ void BuildHub() {
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
     hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
-    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
+    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 4.0f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
     AddRuleLectern(ground, {-21.5f, 0});
-    AddWardrobe(ground, {30.6f, 0});
+    // By the couch, under the sign: away from every door, whose vote a player at the wardrobe would stand on.
+    AddWardrobe(ground, {-14.3f, 0});
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
