@@ -543,9 +543,12 @@ void BuildHub() {
         hub.StartingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
-    GameObject& view = ground.AddChild("Start View", {0, 2.5f});
+    // The first view holds the animals, the lettered doors and the first level's door. The camera's least height
+    // and its margins make it about 32 wide at 16:9, from the deck of the lettered doors to the gap after the first
+    // level door.
+    GameObject& view = ground.AddChild("Start View", {8.2f, 2.5f});
     view.SetLayer(layers::kIntangible);
-    hub.StartViewBounds = AddBoxTrigger(view, {19, 8});
+    hub.StartViewBounds = AddBoxTrigger(view, {17.4f, 8});
 
     // The dedicated host's own animal waits out of the way.
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
