@@ -499,7 +499,8 @@ void BuildHubTerminal(GameObject& root) {
     page.grid = AddEntryGrid(lists, true, tips);
     page.list = AddEntryGrid(lists, false, tips);
     terminal.displaySlotDefs.push_back(page);
-    AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 240, 700, 40), "UndergroundComputer/EmptyPage");
+    // Tall enough for the two lines that say a service is missing.
+    kit::Paragraph(*AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 220, 700, 90), "UndergroundComputer/EmptyPage").buttonText);
     terminal.mainRowContainer = lists;
 
     terminal.quickInfoPane = AddInfoPane(content, terminal);
