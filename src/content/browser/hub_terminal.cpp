@@ -412,7 +412,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
-    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/Share");
+    // Opens the dialog with the code, its copy and the links out, which the button above does not.
+    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
