@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 /// Our side of the service that holds shared levels: the address in the settings file's "content.address", the
@@ -117,6 +119,7 @@ public:
 
 private:
     static inline Credentials credentials;
+    static inline const bool forgetsCredentials = Resets::Add(Resets::Engine, [] { credentials = {}; });
 };
 
 }  // namespace tarnwick
