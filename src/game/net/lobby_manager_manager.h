@@ -93,6 +93,7 @@ private:
     static inline std::vector<std::string> expectedSceneLoads;
     static inline const bool forgetsSceneLoads = Resets::Add(Resets::Engine, [] {
         LastSceneLoaded.clear();
+        mainMenuActions.clear();
         expectedSceneLoads.clear();
     });
 
