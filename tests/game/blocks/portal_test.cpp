@@ -1,5 +1,7 @@
+#include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/physics/collider.h"
 #include "game/blocks/animal_cannon.h"
 #include "game/blocks/auto_door.h"
@@ -41,6 +43,20 @@ TEST_F(Portals, TeleportersPairTwoByTwoInFreshColoursAndALoneOneTakesTheTwinOfAD
     EXPECT_EQ(b.Destination.Get(), &e);
     EXPECT_EQ(e.Destination.Get(), &b);
     EXPECT_NE(b.grid->color, b.colorOptions.back());
+}
+
+TEST_F(Portals, TheNextLevelPairsItsTeleportersInTheColoursOfTheFirst) {
+    const auto pairColour = [&] {
+        Random::Seed(1);
+        Teleporter& a = PutTeleporter(*this, {0, 10});
+        PutTeleporter(*this, {10, 10});
+        return a.grid->color;
+    };
+    const Color first = pairColour();
+    Scenes::Register("Next Level", [] {});
+    EnterScene("Next Level");
+    EXPECT_TRUE(Teleporter::AllTeleporters.empty());
+    EXPECT_EQ(pairColour(), first) << "the first pair of a level never avoids the colour of the last level's";
 }
 
 TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDistance) {
