@@ -106,7 +106,8 @@ void ChallengeScoreboard::UploadRoundTime() {
     if (member.empty() || !boards || BillboardManager::FunParentUrl().empty()) {
         Log::Warning("The level's board is out of reach: {}", member.empty() ? "nobody is signed in" : "no service is set");
         showingConnectionFailed = true;
-        return ShowFetchFailed();
+        // Nothing is kept for a player who is not signed in: the board asks them to sign in instead of promising.
+        return ShowFetchFailed(member.empty() && !BillboardManager::FunParentUrl().empty());
     }
     const int display = displayNumber;
     const auto fetch = [this, mapId, member, display](BoardValues posted) { Fetch(mapId, member, display, posted); };
@@ -177,14 +178,15 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
         });
 }
 
-void ChallengeScoreboard::ShowFetchFailed() {
+void ChallengeScoreboard::ShowFetchFailed(bool signedOut) {
     ShowLoadingIndicator(false);
     showingGenericError = !showingConnectionFailed;
     if (connectionFailedText) {
         // With no leaderboard set up at all, there is nothing to come back and take the kept times.
         const bool noService = BillboardManager::FunParentUrl().empty();
-        Localize::Set(connectionFailedText->SceneObject(),
-                      noService ? "Challenge/Board/NoService" : "Challenge/Board/Offline");
+        Localize::Set(connectionFailedText->SceneObject(), signedOut   ? "Challenge/Board/SignIn"
+                                                           : noService ? "Challenge/Board/NoService"
+                                                                       : "Challenge/Board/Offline");
         connectionFailedText->SetEnabled(showingConnectionFailed);
     }
     if (genericErrorText) genericErrorText->SetEnabled(showingGenericError);

@@ -205,7 +205,7 @@ private:
     void SetCursorsEnabled(bool enabled);
     void PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows, const std::vector<ChallengeTimeData>& list,
                         int ownIndex, bool newPersonalBest, bool coins);
-    void ShowFetchFailed();
+    void ShowFetchFailed(bool signedOut = false);
     void Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted);
     void PlayRecordBanner();
 
