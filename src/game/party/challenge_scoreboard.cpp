@@ -254,8 +254,10 @@ float ChallengeScoreboard::TallySpeed(float roundTime) const {
 
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     TotalRoundTime = roundTime;
-    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(),
-                                                       [](const ChallengePlayer& player) { return player.Counted(); }));
+    // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
+    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
+        return player.Counted() && !player.Disconnected;
+    }));
     averageRoundTime = counted > 0 ? sumOfTimes / static_cast<float>(counted) : 0;
     ++displayNumber;
     askAgain = false;

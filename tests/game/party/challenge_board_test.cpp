@@ -28,6 +28,10 @@ TEST_F(ChallengeBoardTest, TheResultClockCountsAWholeRunInOneToFiveSeconds) {
     board.SetPlayerCharacter(3, Animals::HOST_USE);
     board.ShowNewResult(12, 9);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "the dedicated host's placeholder is nobody";
+    board.SetPlayerCharacter(1, Animals::RACCOON);
+    board.SetPlayerDisconnected(1, true);
+    board.ShowNewResult(12, 9);
+    EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "one who left during the run is no part of the average";
 }
 
 TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {
