@@ -28,6 +28,7 @@ public:
         bool done = false;
         bool failed = false;
         std::string error;  // why it failed, as the service or the transport said
+        int status = 0;     // of the service's answer; 0 when none came, as when the service cannot be reached
         T result{};
 
         bool Ended() const { return done || failed; }

@@ -21,6 +21,7 @@
 #include "game/cursors/pickable_button.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
 #include "game/frame/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/played_snapshot_info.h"
@@ -32,6 +33,7 @@
 #include "game/net/game_player.h"
 #include "game/net/player.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player_manager.h"
 #include "game/party/highscore_display_entry.h"
@@ -193,11 +195,15 @@ void ChallengeScoreboard::Update() {
 
 void ChallengeScoreboard::ChangeListener(bool adding) {
     BaseScoreboard::ChangeListener(adding);
-    GameEventManager::ChangeListener<PauseEvent, SoftPauseEvent>(*this, adding);
+    GameEventManager::ChangeListener<PauseEvent, SoftPauseEvent, NetworkMessageReceivedEvent>(*this, adding);
 }
 
 void ChallengeScoreboard::handleEvent(GameEvent& e) {
     BaseScoreboard::handleEvent(e);
+    if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
+        if (const auto* posted = received->Read<MsgChallengeBoardPosted>()) OnBoardPostedElsewhere(*posted);
+        return;
+    }
     bool pausedNow = Paused;
     if (const auto* pause = e.As<PauseEvent>()) pausedNow = pause->Paused;
     if (const auto* soft = e.As<SoftPauseEvent>()) pausedNow = soft->SoftPaused;
@@ -248,10 +254,13 @@ float ChallengeScoreboard::TallySpeed(float roundTime) const {
 
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     TotalRoundTime = roundTime;
-    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(),
-                                                       [](const ChallengePlayer& player) { return player.Counted(); }));
+    // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
+    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
+        return player.Counted() && !player.Disconnected;
+    }));
     averageRoundTime = counted > 0 ? sumOfTimes / static_cast<float>(counted) : 0;
     ++displayNumber;
+    askAgain = false;
 
     if (BillboardManager::CurrentMapId().empty()) {
         if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
