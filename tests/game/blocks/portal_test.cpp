@@ -291,6 +291,19 @@ TEST_F(Portals, AShotBendsThroughATeleporterAndACannonAndOneThatMissesRunsOnAHun
     EXPECT_NEAR(legs[1].second.y - legs[1].first.y, 100, 1) << "upwards, and on past everything";
 }
 
+TEST_F(Portals, TwoPairsThatSendAShotRoundAgainEndItAtAHundredRedirections) {
+    auto& shooter = PutItem<HockeyShooter>("HockeyShooter", {0, 5});
+    // Out of one pair into the other, and out of that behind the shooter, which the shot passes on its way round.
+    PutTeleporter(*this, {5, 5});
+    PutTeleporter(*this, {10, 5});
+    PutTeleporter(*this, {15, 5});
+    PutTeleporter(*this, {-5, 5});
+    Run();
+    const auto legs = NextShot(*this, shooter);
+    EXPECT_EQ(Logged("Puck went through too many teleporters and disintegrated into thin air!"), 1);
+    EXPECT_EQ(legs.size(), static_cast<std::size_t>(HockeyShooter::kMostRedirections + 1));
+}
+
 TEST(TeleporterColour, ATextFromAPeerIsReadOnlyWhenItIsWhole) {
     const Color orange{1, 0.5f, 0, 1};
     EXPECT_EQ(Teleporter::ParseColorText(Teleporter::ColorText(orange)), orange);
