@@ -245,6 +245,11 @@ std::shared_ptr<UgcSdk::Task<UgcSdk::Page>> UgcSdk::ListSubscribedItems(int page
     return Start<Page>(credentials, {"GET", "/items/subscribed?" + Paging(page, perPage), "", "", true}, ReadPage);
 }
 
+std::string UgcSdk::CoverLink(const std::string& id) {
+    if (Address().empty() || id.empty()) return "";
+    return Address() + "/items/" + Segment(id) + "/cover";
+}
+
 std::shared_ptr<UgcSdk::Task<UgcSdk::Item>> UgcSdk::GetPublishedItem(const std::string& id) {
     return Start<Item>(credentials, {"GET", "/items/" + Segment(id)}, ReadItem);
 }

@@ -122,7 +122,8 @@ class SharingScenario(Scenario):
         slot = 1
         for player in (bob, cy):
             player.wait_until(lambda: door(player.device, slot)["name"] == "Sky crates", "the door on every machine")
-            self.assertEqual(door(player.device, slot)["code"], "by Ann")
+            self.assertEqual(door(player.device, slot)["author"], "by Ann")
+            self.assertEqual(door(player.device, slot)["code"], "")
             player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
 
         # Both climb up to the door: the vote plays the level, with its crates, on every machine.

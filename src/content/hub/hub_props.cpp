@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/screens/chat.h"
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,7 @@
 #include "game/frame/layers.h"
 #include "game/frame/text_changer.h"
 #include "game/blocks/mode_dependant_color.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/character_counter.h"
 #include "game/hub/credit_button.h"
@@ -201,6 +203,17 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
     portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 3.75f}, {170, 30}, 22);
     portal.levelCode = WorldLabel(portal.SceneObject(), "Code", {0, 0.9f}, {140, 24}, 18);
+    // A shared level names its maker where a code would stand: a word of the language, then the name.
+    GameObject& author = portal.SceneObject().AddChild("Author", {0, 0.9f});
+    AddWorldCanvas(author, {170, 24}, 48, sorting::kDefault, 20);
+    UGCNameTag& tag = AddNameTag(author, 18, 120);
+    Text& by = kit::Outlined(kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24)));
+    AddSizeToFit(by.SceneObject(), true, false);
+    by.SceneObject().SetSiblingIndex(0);
+    kit::Outlined(*tag.usernameText);
+    tag.isClickable = false;
+    tag.SceneObject().SetActive(false);
+    portal.authorNameTag = tag;
     portal.SlotLetter = WorldLabel(portal.SceneObject(), "Slot", {0, 2.1f}, {60, 50}, 40);
     portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
