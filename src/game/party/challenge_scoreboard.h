@@ -102,6 +102,8 @@ public:
     // ---- What the template supplies ----
     std::array<Ref<Image>, kPlayers> CharacterSprites;
     std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the run
+    std::array<Color, kPlayers> RunnerBarColors;           // of the bars of those who lasted the run
+    Color FallenBarColor;
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
     Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
     Ref<Image> CoinCounterFill, CoinBackDrop;
