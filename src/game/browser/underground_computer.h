@@ -197,6 +197,9 @@ public:
     static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
                                            const std::string& imageURL);
     static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
+    /// Posts a shared level's code to the forum or to the post page, with its cover's public address as the picture
+    /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
+    static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
     // ---- underground_computer_dialogs.cpp: the share and delete dialogs over the pane ----
 

@@ -218,6 +218,9 @@ public:
 private:
     /// Reads a level saved on this device into the slot, on the worker thread.
     void RestoreLocalPortal(int portalIdx, const std::string& name);
+    /// Fetches a shared level back onto its door from the service, asking again while the service is out of reach.
+    Routine RestoreSharedPortal(int portalIdx, std::string code, std::string name, LevelTypes levelType);
+    static constexpr float kSharedDoorRetrySeconds = 10;  // real seconds
 
     // level_select_controller.cpp
     void Awake() override;
