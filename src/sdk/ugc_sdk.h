@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/ban_refusal.h"
+
 namespace tarnwick {
 
 /// Our side of the service that holds shared levels: the address in the settings file's "content.address", the
@@ -26,6 +28,7 @@ public:
         bool done = false;
         bool failed = false;
         std::string error;  // why it failed, as the service or the transport said
+        std::optional<Ban> ban;  // when it failed because the player is banned
         T result{};
 
         bool Ended() const { return done || failed; }
