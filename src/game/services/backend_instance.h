@@ -20,8 +20,8 @@ struct BackendPlayer {
     bool banned = false;
     /// Whole hours left of a ban, rounded up; negative for a ban without end.
     int banHoursLeft = 0;
-    std::string banEnds;  // "2026-12-29T03:10:09Z"; empty for a ban without end
     std::string banReason;
+    std::string banEnds;  // "2026-12-29T03:10:09Z"; empty for a ban without end
 
     /// Read from the script's answer; an answer without a user id is nobody.
     static BackendPlayer FromAnswer(const BackendData& answer);
