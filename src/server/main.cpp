@@ -143,6 +143,7 @@ void Serve(const ServiceOptions& options) {
     AddWordRoutes(server, options.dataFolder / "words.txt", keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
+    AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
     server.Start();
 

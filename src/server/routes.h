@@ -28,6 +28,10 @@ void AddWordRoutes(httplib::Server& server, const std::filesystem::path& wordLis
 /// boards, in signed queries. A post also needs the player's own credential, HTTP Basic with user id and token.
 void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& keys);
 
+/// GET /content/items/CODE/cover: the current cover of a published shared level, for anybody, so that a post about
+/// the level can show its picture.
+void AddCoverRoute(httplib::Server& server, Store& store, const ContentFiles& files);
+
 }  // namespace tarnwick
 
 namespace tarnwick {

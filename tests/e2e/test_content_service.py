@@ -163,6 +163,25 @@ class ContentService(Scenario):
         page = self.ann.call("GET", "/items", query={"name": "barn"}, guest=True)[1]
         self.assertEqual(([i["id"] for i in page["items"]], page["total"]), ([code], 1))
 
+    def test_a_published_level_has_a_lasting_public_address_for_its_cover(self):
+        code = self.ann.share("Windy Barn")
+        cover = f"{self.ann.base}/items/{code}/cover"
+        self.assertEqual(fetch(cover), png())
+        self.assertEqual(fetch(f"{self.ann.base}/items/{code.lower()}/cover"), png())
+
+        # A new cover takes the old one's place at the same address.
+        bigger = png(6, 5)
+        link = self.ann.call("POST", f"/items/{code}/pictures", bigger, {"path": "Windy Barn"})[1]["link"]
+        self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"cover": link})[0], 200)
+        self.assertEqual(fetch(cover), bigger)
+
+        # Nothing is to be had of a level without a cover, one not yet out, or no level at all.
+        bare = self.bob.share("Bare", cover=False)
+        status, item = self.ann.call("POST", "/items", {"name": "Draft", "author": "Ann", "description": ""})
+        self.assertEqual(status, 200, item)
+        for missing in (bare, item["id"], "CCCCCCC"):
+            self.assertEqual(self.ann.call("GET", f"/items/{missing}/cover", guest=True)[0], 404, missing)
+
     def test_likes_subscriptions_and_reports_are_one_per_player(self):
         barn, dance = self.ann.share("Barn"), self.ann.share("Dance")
         carl = Player(self.service, "carl03", "carl-token")

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 class LobbyPlayer;
@@ -60,6 +62,7 @@ public:
 
 private:
     static inline std::set<std::string> reportedUsers;
+    static inline const bool forgetsReports = Resets::Add(Resets::Session, [] { reportedUsers.clear(); });
 };
 
 }  // namespace tarnwick
