@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/resets.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -29,6 +30,7 @@ public:
         bool failed = false;
         std::string error;  // why it failed, as the service or the transport said
         int status = 0;     // of the service's answer; 0 when none came, as when the service cannot be reached
+        std::optional<Ban> ban;  // when it failed because the player is banned
         T result{};
 
         bool Ended() const { return done || failed; }

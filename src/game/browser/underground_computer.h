@@ -23,6 +23,7 @@
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
 #include "sdk/ugc_sdk.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -410,6 +411,8 @@ private:
 
 /// A notice of the terminal: failures in the middle of the screen with the error sound, confirmations in a corner.
 void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
+/// A refused write's notice: the ban's words when a ban refused it, or else the failure's term.
+void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& failureTerm);
 /// A dialog's frame shows the selected level's picture, once that has come.
 void ShowSelectedLevelPicture(const Ref<Image>& image);
 
