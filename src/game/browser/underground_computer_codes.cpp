@@ -159,7 +159,10 @@ Routine UndergroundComputer::GetCodeEntry(std::string code) {
     currentCodeAssociatedName = codeEntry->name;
     SetButtonText(codeStatusCheckmark, kTick);
     SetButtonText(codeStatusText, Translate("Snapshot/LevelName") + " " + codeEntry->name);
-    MainSave().AddRecentSnapshotCode(SaveRecords::RecentSnapshotEntry::SnapshotType::Downloaded, code, codeEntry->name);
+    // Kept as the service names the level, so a code typed in another case is the same entry.
+    if (codeEntry->id.empty()) codeEntry->id = code;
+    MainSave().AddRecentSnapshotCode(SaveRecords::RecentSnapshotEntry::SnapshotType::Downloaded, codeEntry->id,
+                                     codeEntry->name);
     Audio::PostEvent("UI_Snapshot_CodeFound");
     UpdateVisibility();
     // The level then shows on its own on the Recent page, with its picture and its details.
