@@ -14,6 +14,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
@@ -66,7 +67,7 @@ Sprite UndergroundComputer::GetSpriteForLevel(LevelName level) const {
     for (const auto& sign : levelSignSprites) {
         if (sign.level == level) return sign.sprite;
     }
-    return levelSignSprites.empty() ? Sprite() : levelSignSprites.back().sprite;
+    return LevelPicture(level);
 }
 
 // Typing a code

@@ -2,7 +2,11 @@
 
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/frame/enum_names.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_picture.h"
+#include "game/hub/level_select_controller.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -51,6 +55,24 @@ TEST_F(CustomPortals, ALevelSavedOnThisDeviceComesBackAndANameThatLeavesTheFolde
         EXPECT_FALSE(Slot(i)->populated);
         EXPECT_FALSE(Slot(i)->snapshotInfo);
         EXPECT_FALSE(Slot(i)->isLoading);
+    }
+}
+
+TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
+    const std::pair<LevelName, const char*> cases[] = {
+        {LevelName::FARM, "hub/treehouse#level_0"},           {LevelName::WINDMILL, "hub/treehouse#level_5"},
+        {LevelName::BLANKLEVEL, "hub/treehouse#level_10"},    {LevelName::CRUMBLINGBRIDGE, "hub/treehouse#level_13"},
+        {LevelName::ROLLERCOASTER, "hub/treehouse#level_18"}, {LevelName::METALPLANT, "hub/treehouse#level_any"},
+    };
+    for (const auto& [level, picture] : cases) EXPECT_EQ(LevelPicture(level).Name(), picture) << EnumName(level);
+
+    EnterWithSavedSlots({});
+    for (int i = 0; i < 3; ++i) {
+        const auto [level, picture] = cases[static_cast<std::size_t>(i) + 3];
+        hub->ApplyCustomPortalSnapshotInfo(i, SnapshotInfo{.targetLevel = level, .snapshotName = "Built"});
+        RunFrames(2);
+        ASSERT_TRUE(Slot(i)->levelImage);
+        EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);
     }
 }
 
