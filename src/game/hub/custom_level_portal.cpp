@@ -79,6 +79,8 @@ void CustomLevelPortal::handleEvent(GameEvent& e) {
         levelCode->text = Translate("Snapshot/localSnapshot");
     } else if (e.As<LanguageChangeEvent>() && !empty && levelCode && !snapshotInfo && ShownCode() == shownLocalLabel) {
         levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
+    } else if (e.As<LanguageChangeEvent>() && !empty && levelCode && shownAuthor) {
+        levelCode->text = Translate("Snapshot/By") + " " + *shownAuthor;
     }
 }
 
@@ -141,6 +143,8 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     empty = false;
     TargetLevel = targetLevel;
     shownLocalLabel.clear();
+    shownAuthor.reset();
+    if (authorInfo) shownAuthor = authorInfo->displayName;
     if (levelCode) {
         if (authorInfo) {
             levelCode->text = Translate("Snapshot/By") + " " + authorInfo->displayName;
@@ -192,6 +196,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
 
 void CustomLevelPortal::ClearContents() {
     snapshotXml.clear();
+    shownAuthor.reset();
     if (levelCode) levelCode->text.clear();
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);

@@ -79,6 +79,8 @@ private:
     std::string waitingForThumbnail;
     /// The local label as shown, so that a door that a client only sees follows the language too.
     std::string shownLocalLabel;
+    /// Whose level a shared door shows ("by Ann"), on every machine, so that the line follows the language.
+    std::optional<std::string> shownAuthor;
     /// The notice that the service is out of reach, as shown, so that it follows the language and goes once filled.
     std::string shownNotice;
 

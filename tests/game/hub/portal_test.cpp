@@ -3,6 +3,10 @@
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
 #include "game/frame/enum_names.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
@@ -74,6 +78,20 @@ TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
         ASSERT_TRUE(Slot(i)->levelImage);
         EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);
     }
+}
+
+TEST_F(CustomPortals, ASharedDoorsAuthorLineFollowsTheLanguage) {
+    EnterWithSavedSlots({});
+    hub->ApplyCustomPortalSnapshotInfo(
+        0, SnapshotInfo{.code = "K7Q2P", .snapshotName = "Barn", .authorInfo = AuthorInfo{"ann01", "Ann", "ann01", {}}});
+    RunFrames(2);
+    EXPECT_EQ(Slot(0)->levelCode->text, "by Ann");
+    LocalizationManager::SetCurrentLanguage("Chinese (Simplified)");
+    GameEventManager::SendEvent(LanguageChangeEvent("Chinese (Simplified)"));
+    EXPECT_EQ(Slot(0)->levelCode->text, Translate("Snapshot/By") + " Ann");
+    EXPECT_NE(Slot(0)->levelCode->text, "by Ann");
+    LocalizationManager::SetCurrentLanguage("English");
+    GameEventManager::SendEvent(LanguageChangeEvent("English"));
 }
 
 }  // namespace
