@@ -232,6 +232,32 @@ class Moderation(Scenario):
             table.leave(player)
         return user, token, moderator
 
+    def test_a_report_list_that_shrinks_below_the_open_page_shows_the_page_it_settles_on(self):
+        BackendClient(self.service, "bob03", "bob-token")
+        reporters = [BackendClient(self.service, f"fan{number:02}", f"fan{number:02}-token") for number in range(12)]
+        for number, reporter in enumerate(reporters):
+            status, answer = reporter.run("players/report", {"reportedID": "bob03", "reportedUsername": "Bob",
+                                                             "reporterUsername": f"Fan{number:02}", "reportReason": 1})
+            self.assertEqual(status, 200, answer)
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Player reports")
+        rows = lambda: texts_in(mod, "All Reports/Rows Window/Rows", "Reporter")
+        page = lambda: text_at(mod, "All Reports/Page")
+        mod.wait_until(lambda: page() == "Page 1/2" and len(rows()) == 10, "the first of two pages")
+        mod.click(shown_at(mod, "All Reports/Next/Face")[0])
+        mod.wait_until(lambda: page() == "Page 2/2" and len(rows()) == 2, "the second page")
+
+        # Three are handled elsewhere: with handled ones hidden, nine fit on one page.
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        listed = moderator.run("moderation/reports/list", {"listingType": "latestReports", "perPage": 20})[1]["records"]
+        for record in listed[:3]:
+            self.assertEqual(moderator.run("moderation/reports/acknowledge",
+                                           {"recordID": record["recordID"], "acknowledged": True})[0], 200)
+        for _ in range(2):
+            press(mod, "Hide handled")
+            mod.run(1)
+        mod.wait_until(lambda: page() == "Page 1/1" and len(rows()) == 9, "the nine that wait, on the one page left")
+
     def test_a_player_reported_in_a_room_is_reviewed_banned_and_unbanned(self):
         bob_id, bob_token, moderator = self.report_in_a_room()
         mod = self.machine("Mod", "mod01")

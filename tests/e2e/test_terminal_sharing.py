@@ -258,6 +258,20 @@ class SharingScenario(Scenario):
         spinners = [each for each in device.find("Spinner") if "Custom Portal 0" in each["path"] and each["active"]]
         self.assertFalse(spinners, "the door has stopped loading")
 
+    def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        code = dee.share("Twice bridge", level=big_snapshot(2).encode())
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "Codes")
+        for typed in (code.lower(), code):
+            device.send("clipboard", typed)
+            press(device, "Paste")
+            device.wait_until(lambda: entries(device) == ["Twice bridge"], f"the level of {typed}", seconds=30)
+            press(device, "Codes")
+        self.assertEqual(device.send("share-save")["recent"], [[code, "Twice bridge"]])
+
 
 if __name__ == "__main__":
     main()

@@ -14,6 +14,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
@@ -83,7 +84,7 @@ Sprite UndergroundComputer::GetSpriteForLevel(LevelName level) const {
     for (const auto& sign : levelSignSprites) {
         if (sign.level == level) return sign.sprite;
     }
-    return levelSignSprites.empty() ? Sprite() : levelSignSprites.back().sprite;
+    return LevelPicture(level);
 }
 
 // Typing a code
@@ -176,7 +177,10 @@ Routine UndergroundComputer::GetCodeEntry(std::string code) {
     currentCodeAssociatedName = codeEntry->name;
     SetButtonText(codeStatusCheckmark, kTick);
     SetButtonText(codeStatusText, Translate("Snapshot/LevelName") + " " + codeEntry->name);
-    MainSave().AddRecentSnapshotCode(SaveRecords::RecentSnapshotEntry::SnapshotType::Downloaded, code, codeEntry->name);
+    // Kept as the service names the level, so a code typed in another case is the same entry.
+    if (codeEntry->id.empty()) codeEntry->id = code;
+    MainSave().AddRecentSnapshotCode(SaveRecords::RecentSnapshotEntry::SnapshotType::Downloaded, codeEntry->id,
+                                     codeEntry->name);
     Audio::PostEvent("UI_Snapshot_CodeFound");
     UpdateVisibility();
     // The level then shows on its own on the Recent page, with its picture and its details.
