@@ -99,6 +99,7 @@ TaskOf<T> Start(const UgcSdk::Credentials& credentials, Call call, std::function
         return task;
     }
     auto finish = [task, fail, read = std::move(read)](const HttpResponse& response) {
+        task->status = response.status;
         if (!response.Ok()) return fail(Reason(response));
         try {
             task->result = read(Json::parse(response.body));
@@ -242,6 +243,11 @@ std::shared_ptr<UgcSdk::Task<UgcSdk::Page>> UgcSdk::ListOwnItems(int page, int p
 
 std::shared_ptr<UgcSdk::Task<UgcSdk::Page>> UgcSdk::ListSubscribedItems(int page, int perPage) {
     return Start<Page>(credentials, {"GET", "/items/subscribed?" + Paging(page, perPage), "", "", true}, ReadPage);
+}
+
+std::string UgcSdk::CoverLink(const std::string& id) {
+    if (Address().empty() || id.empty()) return "";
+    return Address() + "/items/" + Segment(id) + "/cover";
 }
 
 std::shared_ptr<UgcSdk::Task<UgcSdk::Item>> UgcSdk::GetPublishedItem(const std::string& id) {

@@ -1,7 +1,9 @@
 #include "content/hub/hub_props.h"
+#include "game/hub/newcomer_sign.h"
 
 #include <fmt/format.h>
 
+#include "content/screens/chat.h"
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -18,6 +20,7 @@
 #include "game/frame/text_changer.h"
 #include "game/blocks/light_gradient_control.h"
 #include "game/blocks/mode_dependant_color.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/character_counter.h"
 #include "game/hub/credit_button.h"
@@ -150,7 +153,8 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
     area.SetLayer(layers::kIntangible);
     portal.area = AddBoxTrigger(area, {7, 6});
 
-    AddArrows(root, 4.55f);
+    // Over the door's title.
+    AddArrows(root, 5.0f);
 
     GameObject& mark = root.AddChild("Unlock", {1.35f, 3.9f});
     AddSprite(mark, "hub/treehouse#unlock_mark", {}, sorting::kDefault, 6);
@@ -193,7 +197,8 @@ LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName leve
     portal.LevelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
     portal.voteButton->SetName(std::string("VoteButton_") + name);
-    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 3.75f}, {170, 34}, 26);
+    // Above the knob on the arch's top, which would part the words.
+    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 4.2f}, {170, 34}, 26);
     return portal;
 }
 
@@ -201,8 +206,20 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     auto& portal = BuildPortal<CustomLevelPortal>(parent, fmt::format("Custom Portal {}", slot), position,
                                                   "hub/treehouse#custom_slot");
     portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
-    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 3.75f}, {170, 30}, 22);
+    // Above the knob on the arch's top, which would part the words.
+    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 4.15f}, {170, 30}, 22);
     portal.levelCode = WorldLabel(portal.SceneObject(), "Code", {0, 0.9f}, {140, 24}, 18);
+    // A shared level names its maker where a code would stand: a word of the language, then the name.
+    GameObject& author = portal.SceneObject().AddChild("Author", {0, 0.9f});
+    AddWorldCanvas(author, {170, 24}, 48, sorting::kDefault, 20);
+    UGCNameTag& tag = AddNameTag(author, 18, 120);
+    Text& by = kit::Outlined(kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24)));
+    AddSizeToFit(by.SceneObject(), true, false);
+    by.SceneObject().SetSiblingIndex(0);
+    kit::Outlined(*tag.usernameText);
+    tag.isClickable = false;
+    tag.SceneObject().SetActive(false);
+    portal.authorNameTag = tag;
     portal.SlotLetter = WorldLabel(portal.SceneObject(), "Slot", {0, 2.1f}, {60, 50}, 40);
     portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
@@ -385,7 +402,9 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
 }
 
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm) {
-    GameObject& root = parent.AddChild("Sign", position);
+    GameObject& sign = parent.AddChild("Sign", position);
+    sign.AddComponent<NewcomerSign>().face = sign.AddChild("Face");
+    GameObject& root = *sign.FindChild("Face");
     AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
     SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
     board.drawMode = SpriteRenderer::DrawMode::Sliced;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -81,6 +82,11 @@ public:
     /// Whole seconds of real time at the last online list request.
     static inline std::int64_t lastRefreshTimestamp = 0;
     static inline GameMode quickPlayMode = GameMode::FREEPLAY;
+    static inline const bool forgetsView = Resets::Add(Resets::Engine, [] {
+        currentViewMode = ViewModes::Grid;
+        lastComputerState.reset();
+        quickPlayMode = GameMode::FREEPLAY;
+    });
 
     // Pages and slots
     std::vector<DisplaySlotPageDef> displaySlotDefs;
@@ -191,6 +197,9 @@ public:
     static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
                                            const std::string& imageURL);
     static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
+    /// Posts a shared level's code to the forum or to the post page, with its cover's public address as the picture
+    /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
+    static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
     // ---- underground_computer_dialogs.cpp: the share and delete dialogs over the pane ----
 

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/frame/enum_names.h"
@@ -148,14 +149,10 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     TargetLevel = targetLevel;
     shownLocalLabel.clear();
     if (levelCode) {
-        if (authorInfo) {
-            levelCode->text = Translate("Snapshot/By") + " " + authorInfo->displayName;
-        } else if (code.empty()) {
-            levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
-        } else {
-            levelCode->text = code;
-        }
+        levelCode->text = code;
+        if (code.empty() && !authorInfo) levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
     }
+    ShowAuthor(authorInfo);
     if (levelImage) levelImage->sprite = Sprite(LevelPictureName(targetLevel));
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
@@ -196,8 +193,17 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     }
 }
 
+void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
+    // The code keeps its text under the tag, since clients are told the slot by what it shows.
+    if (levelCode) levelCode->SetEnabled(!author);
+    if (!authorNameTag) return;
+    authorNameTag->SceneObject().SetActive(author.has_value());
+    if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
+}
+
 void CustomLevelPortal::ClearContents() {
     snapshotXml.clear();
+    ShowAuthor(std::nullopt);
     if (levelCode) levelCode->text.clear();
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);
@@ -263,6 +269,14 @@ void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
     SendToClient(lobbyPlayer.OwnerConnection(), message);
 }
 
+void CustomLevelPortal::UpdateAppearanceForClients() {
+    if (!HasAuthority() || !populated) return;
+    const AuthorInfo author =
+        snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
+    RpcSetAppearance(TargetLevel, ShownName(), ShownCode(), author.AccountID, author.displayName, author.platform,
+                     author.platformID);
+}
+
 void CustomLevelPortal::CastVoteOf(Character& character) {
     if (populated) return LevelPortal::CastVoteOf(character);
     if (!character.picked || noLevelMessageTimer > 0 || !levelName) return;
@@ -278,6 +292,13 @@ void CustomLevelPortal::Update() {
     if (noLevelMessageTimer > 0) {
         noLevelMessageTimer -= Time::Delta();
         if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();
+    }
+    if (empty && levelName && noLevelMessageTimer <= 0) {
+        const std::string notice = serviceUnreachable ? Translate("Snapshot/DoorServiceUnreachable") : std::string();
+        if (notice != shownNotice) {
+            if (levelName->text == shownNotice) levelName->text = notice;
+            shownNotice = notice;
+        }
     }
 }
 
