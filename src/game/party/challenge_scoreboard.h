@@ -104,6 +104,8 @@ public:
     std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the run
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
     Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
+    /// The code with its copy button, shown for a shared level only.
+    Ref<GameObject> levelCodeRow;
     Ref<Image> CoinCounterFill, CoinBackDrop;
     Ref<Animator> CoinExplosion;
     Ref<Image> AverageLine;
