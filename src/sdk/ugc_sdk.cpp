@@ -99,6 +99,7 @@ TaskOf<T> Start(const UgcSdk::Credentials& credentials, Call call, std::function
         return task;
     }
     auto finish = [task, fail, read = std::move(read)](const HttpResponse& response) {
+        task->status = response.status;
         if (!response.Ok()) return fail(Reason(response));
         try {
             task->result = read(Json::parse(response.body));

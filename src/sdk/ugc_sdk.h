@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 /// Our side of the service that holds shared levels: the address in the settings file's "content.address", the
@@ -26,6 +28,7 @@ public:
         bool done = false;
         bool failed = false;
         std::string error;  // why it failed, as the service or the transport said
+        int status = 0;     // of the service's answer; 0 when none came, as when the service cannot be reached
         T result{};
 
         bool Ended() const { return done || failed; }
@@ -119,6 +122,7 @@ public:
 
 private:
     static inline Credentials credentials;
+    static inline const bool forgetsCredentials = Resets::Add(Resets::Engine, [] { credentials = {}; });
 };
 
 }  // namespace tarnwick

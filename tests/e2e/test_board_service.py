@@ -3,12 +3,14 @@
 import base64
 import hashlib
 import json
+import sqlite3
 import subprocess
 import time
 import urllib.parse
 
 from harness import BIN, Scenario, isolated_environment, main
 from service import Service, request
+from test_content_service import Player
 
 DAY_MS = 24 * 60 * 60 * 1000
 
@@ -56,13 +58,14 @@ class Boards:
                  "Sign": self.signature(map_id, self.member, stamp)}
         return self.get("PruvLbG", query, credential=False)
 
-    def count(self, map_id, fields=None):
+    def count(self, map_id, fields=None, credential=True):
+        """Counting needs the player's credential; reading does not, and is sent without."""
         stamp = str(now_ms())
         query = {"MapId": map_id, "Type": "Record" if fields else "Get", "Sign": self.signature(map_id, stamp),
                  "Timestamp": stamp}
         if fields:
             query["Fields"] = json.dumps(fields)
-        return self.get("PruvStatisticsR", query, credential=False)
+        return self.get("PruvStatisticsR", query, credential=credential and bool(fields))
 
 
 class BoardService(Scenario):
@@ -99,11 +102,37 @@ class BoardService(Scenario):
         self.assertEqual((empty["LbTime"], empty["MyPoint"]), ({}, "-1,0"))
 
     def test_counters_add_what_they_name(self):
-        self.assertEqual(self.ann.count("ABCDE")[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
-        self.ann.count("ABCDE", ["success", "attempt"])
-        self.ann.count("ABCDE", ["attempt"])
-        status, answer = self.ann.count("ABCDE", ["share"])
-        self.assertEqual((status, answer["Data"]), (200, {"share": 1, "success": 1, "attempt": 2}))
+        code = Player(self.service, "a1b2c3", "ann-token").share("Counted")
+        for map_id in (code, "level:Farm"):
+            self.assertEqual(self.ann.count(map_id)[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
+            self.ann.count(map_id, ["success", "attempt"])
+            self.ann.count(map_id, ["attempt"])
+            status, answer = self.ann.count(map_id, ["share"])
+            self.assertEqual((status, answer["Data"]), (200, {"share": 1, "success": 1, "attempt": 2}))
+        status, answer = self.ann.count(code, ["attempt"], credential=False)
+        self.assertEqual(status, 401, answer)
+        impostor = Boards(self.service, "a1b2c3", "guessed", "Ann")
+        self.assertEqual(impostor.count(code, ["success"])[0], 401)
+        self.assertEqual(self.ann.count(code)[1]["Data"]["attempt"], 2)
+
+    def test_only_levels_that_exist_have_boards_and_counters(self):
+        unfinished = Player(self.service, "a1b2c3", "ann-token")
+        status, item = unfinished.call("POST", "/items", {"name": "Never shared"})
+        self.assertEqual(status, 200, item)
+        nowhere = ["level:Nowhere", "level:farm", "level:", "level:../Farm", "CDFHJKM", item["id"], "farm"]
+        for map_id in nowhere:
+            with self.subTest(map_id):
+                for what, (status, answer) in [("a read", self.ann.count(map_id)),
+                                               ("a count", self.ann.count(map_id, ["attempt"])),
+                                               ("a post", self.ann.post("Time", map_id, 5000)),
+                                               ("the boards", self.ann.boards(map_id))]:
+                    self.assertEqual((what, status), (what, 404), answer)
+                    self.assertFalse(answer["Suc"])
+                    self.assertIn(map_id, answer["Msg"])
+        self.service.stop()
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
+            kept = store.execute("SELECT map_id FROM level_counters UNION SELECT map_id FROM board_entries").fetchall()
+        self.assertEqual(kept, [])
 
     def test_nobody_posts_in_another_players_name(self):
         self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
@@ -140,7 +169,7 @@ class BoardService(Scenario):
                 self.assertTrue(answer["Msg"])
         status, _ = request("GET", f"{self.ann.base}PruvLbR?{'&' * 70000}")
         self.assertGreaterEqual(status, 400)
-        self.assertEqual(self.ann.boards("m")[1]["LbTime"], {})
+        self.assertEqual(self.ann.boards("level:Farm")[1]["LbTime"], {})
 
     def test_boards_outlive_a_restart_and_one_folder_serves_one_service(self):
         self.ann.post("Time", "level:Farm", 7000)

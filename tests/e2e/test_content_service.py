@@ -285,6 +285,10 @@ class ContentService(Scenario):
                                            {"Content-Type": "application/json"}), 401),
             ("a level that does not parse", self.ann.call("PUT", f"/items/{code}/file", b"<scene levelSceneName='F'>"), 422),
             ("a level without a scene", self.ann.call("PUT", f"/items/{code}/file", b"<scene/>"), 422),
+            ("a level of a path for a scene", self.ann.call("PUT", f"/items/{code}/file",
+                                                            LEVEL.replace(b'"Farm"', b'"../../../etc/passwd"')), 422),
+            ("a level of a scene the game lacks", self.ann.call("PUT", f"/items/{code}/file",
+                                                                LEVEL.replace(b'"Farm"', b'"farm"')), 422),
             ("a cover that is not a picture", self.ann.call("POST", f"/items/{code}/pictures", LEVEL), 422),
             ("a cover that breaks off", self.ann.call("POST", f"/items/{code}/pictures", broken_png), 422),
             ("a level over its limit", announce(self.ann, "PUT", f"/items/{code}/file", (4 << 20) + 1), 413),
@@ -300,6 +304,9 @@ class ContentService(Scenario):
             ("a page of nothing", self.ann.call("GET", "/items", query={"perPage": 0}), 400),
             ("a rate out of band", self.ann.call("GET", "/items", query={"highestRate": 2}), 400),
             ("an unknown code", self.ann.call("GET", "/items/CCCCCCC"), 404),
+            ("a malformed code", self.ann.call("GET", "/items/CC-CC"), 404),
+            ("a malformed code of a write", self.ann.call("PUT", "/items/CC%20CC/like"), 404),
+            ("a code too long", self.ann.call("GET", "/items/" + "C" * 17 + "/counts"), 404),
             ("an unknown file", self.ann.call("GET", "/files/" + "a" * 64), 404),
         ]
         for what, (status, answer), expected in cases:
@@ -309,6 +316,29 @@ class ContentService(Scenario):
         after = self.ann.call("GET", f"/items/{code}")[1]
         self.assertEqual((after, [f for f in self.files() if f in before[1]]), before)
         self.assertEqual(len(self.files()), 2)  # Bob's level is the same file as Ann's
+
+    def test_a_player_keeps_few_unfinished_levels_and_none_for_more_than_a_day(self):
+        published = self.ann.share("Finished")
+        made = [self.ann.call("POST", "/items", {"name": f"Draft {n}"}) for n in range(20)]
+        self.assertEqual({status for status, _ in made}, {200})
+        status, answer = self.ann.call("POST", "/items", {"name": "One too many"})
+        self.assertEqual(status, 429, answer)
+        self.assertIn("20", answer["error"])
+        self.assertEqual(self.bob.call("POST", "/items", {"name": "Bob's own"})[0], 200)
+
+        # Five drafts and the published level are older than a day: the next start takes the drafts only.
+        self.service.process.terminate()
+        self.service.process.communicate()
+        old = [item["id"] for _, item in made[:5]] + [published]
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as database:
+            database.executemany("UPDATE items SET created = created - 90000 WHERE id = ?", [(code,) for code in old])
+        self.restart()
+        mine = self.ann.call("GET", "/items/mine", query={"perPage": 50})[1]
+        self.assertEqual(mine["total"], 16)
+        self.assertNotIn(made[0][1]["id"], [item["id"] for item in mine["items"]])
+        self.assertEqual(self.bob.call("GET", f"/items/{published}")[0], 200)
+        self.assertEqual([self.ann.call("POST", "/items", {"name": f"Again {n}"})[0] for n in range(6)],
+                         [200] * 5 + [429])
 
     def test_a_search_among_thousands_of_levels_is_quick(self):
         # The store is filled directly, as many players' uploads would have filled it.

@@ -223,6 +223,42 @@ class SharingScenario(Scenario):
         self.assertFalse(spinners, "nothing is left loading")
         self.assertTrue(on_terminal(device, "Text", "Play now"), "the book stays open on the level")
 
+    def test_a_shared_level_on_a_door_comes_back_after_a_restart_and_waits_for_a_service_that_is_down(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        dee.share("Kept bridge", level=big_snapshot(2).encode())
+        data = self.folder() / "eve"
+
+        def eve(first_time):
+            device = self.device("--settings", self.service.settings_file, "--name", "Eve", data_dir=data)
+            reach_the_hub(device, first_time=first_time)
+            return device
+
+        device = eve(True)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Kept bridge"], "the shared level")
+        device.click(entry(device, "Kept bridge"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot A/Card/Name")))
+        device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "the level on door A", seconds=30)
+        device.quit()
+
+        device = eve(False)
+        device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "door A after a restart", seconds=30)
+        self.assertEqual(door(device, 0)["code"], "by Dee01")
+        device.wait_until(lambda: door(device, 0)["picture"], "the door's picture")
+        device.quit()
+
+        # With the service down the door says so, and fills once the service is back.
+        self.service.stop()
+        device = eve(False)
+        device.wait_until(lambda: "Can't reach" in door(device, 0)["name"], "the door's notice", seconds=30)
+        shot(device, "door-unreachable")
+        self.service.start_again()
+        device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "door A once the service is back",
+                          seconds=60)
+        spinners = [each for each in device.find("Spinner") if "Custom Portal 0" in each["path"] and each["active"]]
+        self.assertFalse(spinners, "the door has stopped loading")
+
 
 if __name__ == "__main__":
     main()

@@ -9,7 +9,7 @@ from match import PLACEHOLDER
 from session import Session
 from treehouse import Treehouse, shot
 
-WARDROBE = 30.6
+WARDROBE = -14.3
 QUANDOR = 2  # the animal's number in a save
 TOP_HAT = 1  # its first outfit's bit
 
@@ -68,7 +68,7 @@ class WardrobeScenario(Scenario):
         self.assertEqual(worn(), [["TopHat"]] * 3)
 
         # The animal walks on, and the one who owns nothing gets no panel.
-        floor.walk(dressed, "QUANDOR", WARDROBE - 3)
+        floor.walk(dressed, "QUANDOR", WARDROBE + 3)
         floor.walk(plain, "SHEEP", WARDROBE)
         plain.press("Space")
         session.run(0.5)

@@ -1,4 +1,5 @@
 #include "content/hub/hub_props.h"
+#include "game/hub/newcomer_sign.h"
 
 #include <fmt/format.h>
 
@@ -151,7 +152,8 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
     area.SetLayer(layers::kIntangible);
     portal.area = AddBoxTrigger(area, {7, 6});
 
-    AddArrows(root, 4.55f);
+    // Over the door's title.
+    AddArrows(root, 5.0f);
 
     GameObject& mark = root.AddChild("Unlock", {1.35f, 3.9f});
     AddSprite(mark, "hub/treehouse#unlock_mark", {}, sorting::kDefault, 6);
@@ -194,7 +196,8 @@ LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName leve
     portal.LevelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
     portal.voteButton->SetName(std::string("VoteButton_") + name);
-    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 3.75f}, {170, 34}, 26);
+    // Above the knob on the arch's top, which would part the words.
+    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 4.2f}, {170, 34}, 26);
     return portal;
 }
 
@@ -202,7 +205,8 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     auto& portal = BuildPortal<CustomLevelPortal>(parent, fmt::format("Custom Portal {}", slot), position,
                                                   "hub/treehouse#custom_slot");
     portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
-    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 3.75f}, {170, 30}, 22);
+    // Above the knob on the arch's top, which would part the words.
+    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 4.15f}, {170, 30}, 22);
     portal.levelCode = WorldLabel(portal.SceneObject(), "Code", {0, 0.9f}, {140, 24}, 18);
     // A shared level names its maker where a code would stand: a word of the language, then the name.
     GameObject& author = portal.SceneObject().AddChild("Author", {0, 0.9f});
@@ -399,7 +403,9 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
 }
 
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm) {
-    GameObject& root = parent.AddChild("Sign", position);
+    GameObject& sign = parent.AddChild("Sign", position);
+    sign.AddComponent<NewcomerSign>().face = sign.AddChild("Face");
+    GameObject& root = *sign.FindChild("Face");
     AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
     SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
     board.drawMode = SpriteRenderer::DrawMode::Sliced;

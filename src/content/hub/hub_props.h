@@ -29,7 +29,8 @@ handicap& AddHandicapPads(GameObject& parent, Vec2 position);
 /// The tree, whose crown fills in stage by stage.
 TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages);
 LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position);
-/// A sign on a post, with a term on its board; with an `onlineTerm`, that one in an online room.
+/// A sign on a post, with a term on its board; with an `onlineTerm`, that one in an online room. It stands while the
+/// tree house has too few players for a match.
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm = nullptr);
 /// The rule book's lectern.
 void AddRuleLectern(GameObject& parent, Vec2 position);

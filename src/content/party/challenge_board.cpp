@@ -46,12 +46,15 @@ void AddRunners(ChallengeScoreboard& board, GameObject& result) {
     board.Top = UiRect::Of(AddRect(chart, "Top", Placement::Corner(align::kBottomLeft, {0, 80 + kBarHeight}, {0, 0})));
     for (int i = 0; i < ChallengeScoreboard::kPlayers; ++i) {
         const float x = 40 + kPortraitPitch * static_cast<float>(i);
-        Image& bar = AddImage(chart, "Bar", "ui/kit#rounded", Placement::Corner(align::kBottomLeft, {x + 14, 80}, {40, kBarHeight}),
-                              i % 2 == 0 ? kit::kTeal : kit::kBlue);
+        board.RunnerBarColors[i] = i % 2 == 0 ? kit::kTeal : kit::kBlue;
+        // Square: a filled part of rounded art would draw as a pill whatever its share.
+        Image& bar = AddImage(chart, "Bar", {}, Placement::Corner(align::kBottomLeft, {x + 14, 80}, {40, kBarHeight}),
+                              board.RunnerBarColors[i]);
         bar.fill = Image::Fill::FromBottom;
         board.CharacterSpritesBG[i] = bar;
         board.CharacterSprites[i] = hud::Picture(chart, "Portrait", {}, Placement::Corner(align::kBottomLeft, {x, 6}, {68, 68}));
     }
+    board.FallenBarColor = kit::kMuted;
     Image& line = AddImage(chart, "Average", {}, Placement::Corner(align::kBottomLeft, {10, 80}, {480, 5}), kit::kOrange);
     line.fill = Image::Fill::FromLeft;
     board.AverageLine = line;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/resets.h"
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
@@ -161,6 +162,11 @@ private:
 
     static inline bool searching = false;
     static inline bool joining = false;
+    static inline const bool forgetsPages = Resets::Add(Resets::Engine, [] {
+        networkMenuCurrentState = NetworkPageStates::MainNetworkMenu;
+        currentResultPage = 0;
+        showIp = showCode = searching = joining = false;
+    });
 };
 
 }  // namespace tarnwick

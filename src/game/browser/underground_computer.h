@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -81,6 +82,11 @@ public:
     /// Whole seconds of real time at the last online list request.
     static inline std::int64_t lastRefreshTimestamp = 0;
     static inline GameMode quickPlayMode = GameMode::FREEPLAY;
+    static inline const bool forgetsView = Resets::Add(Resets::Engine, [] {
+        currentViewMode = ViewModes::Grid;
+        lastComputerState.reset();
+        quickPlayMode = GameMode::FREEPLAY;
+    });
 
     // Pages and slots
     std::vector<DisplaySlotPageDef> displaySlotDefs;

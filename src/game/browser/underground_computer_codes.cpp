@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/worker_thread_manager.h"
@@ -252,27 +253,16 @@ Routine UndergroundComputer::DownloadIntoSlot(FeaturedLevelData record, int slot
         if (onFinish) onFinish(loaded);
     };
 
-    const auto entries = UgcSdk::ListVersionEntries(record.code, record.versionId, 1, 10);
-    while (!entries->Ended()) co_await NextFrame();
-    if (!entries->done || entries->result.empty()) {
-        finish(false, "The level has no file to download: " + entries->error);
-        co_return;
-    }
-    const auto call = Http::Send({.url = entries->result.front().link});
-    while (!call->done) co_await NextFrame();
-    if (!call->response.Ok()) {
-        finish(false, "Error loading file from URL: " + call->response.error);
-        co_return;
-    }
-    const auto text = QuickSaver::GetXmlStringFromBytes(AsBytes(call->response.body));
-    const auto level = text ? ParseLevel(*text) : std::nullopt;
-    if (!level) {
-        finish(false, "The downloaded level could not be read");
+    const auto fetched = std::make_shared<SharedLevelFetch>();
+    StartRoutine(FetchSharedLevel(record.code, record.versionId, fetched));
+    while (!fetched->ended) co_await NextFrame();
+    if (!fetched->Ok()) {
+        finish(false, fetched->error);
         co_return;
     }
     std::optional<AuthorInfo> author;
     if (!record.authorId.empty()) author = AuthorInfo{record.authorId, record.authorName, record.authorId, {}};
-    FillPortal(slot, SnapshotInfo{level->targetLevel, record.code, record.name, level->xml, record.levelType, author},
+    FillPortal(slot, SnapshotInfo{*fetched->targetLevel, record.code, record.name, fetched->xml, record.levelType, author},
                selectEntry, record.cover);
     if (quickInfoPane) quickInfoPane->ShowLevelInfoTab();
     finish(true, {});

@@ -293,6 +293,13 @@ void CustomLevelPortal::Update() {
         noLevelMessageTimer -= Time::Delta();
         if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();
     }
+    if (empty && levelName && noLevelMessageTimer <= 0) {
+        const std::string notice = serviceUnreachable ? Translate("Snapshot/DoorServiceUnreachable") : std::string();
+        if (notice != shownNotice) {
+            if (levelName->text == shownNotice) levelName->text = notice;
+            shownNotice = notice;
+        }
+    }
 }
 
 }  // namespace tarnwick

@@ -30,6 +30,8 @@ public:
     Color slotLetterColorEnabled{1, 1, 1, 1}, slotLetterColorDisabled{0.5f, 0.5f, 0.5f, 1};
     Synced<bool> populated{*this};
     Synced<bool> isLoading{*this};
+    /// The shared level the door held could not be fetched, for now: the door says so, and the hub asks again.
+    Synced<bool> serviceUnreachable{*this};
     bool empty = true;
     /// Filled here, and the host has not yet said that it is.
     bool awaitingPopulated = false;
@@ -83,6 +85,8 @@ private:
     std::string waitingForThumbnail;
     /// The local label as shown, so that a door that a client only sees follows the language too.
     std::string shownLocalLabel;
+    /// The notice that the service is out of reach, as shown, so that it follows the language and goes once filled.
+    std::string shownNotice;
 
 public:
     ClientCall<&CustomLevelPortal::OnSetAppearance> RpcSetAppearance{*this, "RpcSetAppearance"};

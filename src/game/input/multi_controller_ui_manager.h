@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/input/glyph_family.h"
 #include "game/input/input_key.h"
@@ -28,6 +29,7 @@ public:
     bool showAltBinding = false;
     /// Swaps the face buttons of the families that can be set up either way.
     static inline bool useAltButtonLayout = false;
+    static inline const bool forgetsLayout = Resets::Add(Resets::Engine, [] { useAltButtonLayout = false; });
 
     ControllerType currentControllerTypeRegular = ControllerType::KeyboardAndMouse;
     ControllerType currentControllerTypeJoinIndicator = ControllerType::KeyboardAndMouse;

@@ -155,8 +155,9 @@ void BillboardManager::Update() {
 }
 
 Routine BillboardManager::CallFun(std::string funName, std::string query, std::function<void(const std::string*)> onBody) {
-    const bool post = funName == "PruvLbR";
-    const auto call = Http::Send({.url = FunParentUrl() + funName + query, .headers = post ? PlayerCredential() : HttpFields{}});
+    // Posts and counts are the player's own word, so they go with the player's credential; reads need none.
+    const bool write = funName == "PruvLbR" || (funName == "PruvStatisticsR" && query.find("Type=Record") != std::string::npos);
+    const auto call = Http::Send({.url = FunParentUrl() + funName + query, .headers = write ? PlayerCredential() : HttpFields{}});
     while (!call->done) co_await NextFrame();
     onBody(call->response.Ok() ? &call->response.body : nullptr);
 }

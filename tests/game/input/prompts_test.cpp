@@ -116,8 +116,10 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a");
     GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
     Play();
+    EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a") << "keys in hand: a challenge names the real button";
+    Tap(kOpenSky);
     EXPECT_TRUE(button.buttonImage->IsEnabled());
-    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置"));
+    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置")) << "a finger: the panel's own reset button";
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST(Messages, FieldsOfOneTypeKeepTheirOrder) {
     EXPECT_EQ(HexDump(Encode(MsgPrepareToReloadScene{GameMode::CHALLENGE, level})),
               "03 00 00 00 01 00 00 00 01 00 6E 01 00 63 02 00 00 00 01 00 69 05 00 00 00 01 00 70 01 00 64");
     EXPECT_EQ(NetMsgTypes::GetMessageName(102), "ForcedPieceSpawned");
-    EXPECT_EQ(NetMsgTypes::GetMessageName(103), "unknown");
+    EXPECT_EQ(NetMsgTypes::GetMessageName(103), "ChallengeBoardPosted");
+    EXPECT_EQ(NetMsgTypes::GetMessageName(104), "unknown");
 }
 
 TEST_F(RelayTest, ALobbyPlayersStateHasItsFixedForm) {
