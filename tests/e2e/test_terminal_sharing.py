@@ -125,6 +125,7 @@ class SharingScenario(Scenario):
             self.assertEqual(door(player.device, slot)["author"], "by Ann")
             self.assertEqual(door(player.device, slot)["code"], "")
             player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
+        shot(cy.device, "door")
 
         # Both climb up to the door: the vote plays the level, with its crates, on every machine.
         device.press("Escape")

@@ -152,6 +152,7 @@ void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
                                                             LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
     }
     if (LevelCode) LevelCode->text = info.snapshotCode;
+    if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());
     levelName = info.snapshotName;
     levelCode = info.snapshotCode;
 }

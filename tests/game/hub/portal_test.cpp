@@ -8,6 +8,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
@@ -88,6 +89,14 @@ TEST_F(CustomPortals, ASharedSlotNamesItsMakerInTheLanguageOfTheMomentAndAnEmpti
     GameEventManager::SendEvent(LanguageChangeEvent(std::string(LocalizationManager::kEnglish)));
     EXPECT_EQ(chinese, "作者");
     EXPECT_EQ(slot->authorNameTag->usernameText->text, "Ann");
+
+    // A long name shrinks the line to the door's width rather than leave it.
+    slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>",
+                      AuthorInfo{"acc", "Annabel Montgomery-Fairweather", "", {}}, 0);
+    RunFrames(4);
+    const float door = UiRect::Of(*author.Parent()).Width();
+    EXPECT_LT(author.LocalScale().x, 1);
+    EXPECT_NEAR(UiRect::Of(author).Width() * author.LocalScale().x, door, 1);
 
     // A level of this device has no maker to show, and its label is back.
     slot->SetContents(LevelName::FARM, "Shed", "", "<scene/>", std::nullopt, 0);
