@@ -168,6 +168,8 @@ Call JsonCall(std::string method, std::string path, const Json& body) {
 
 }  // namespace
 
+bool UgcSdk::IsSet() { return !Address().empty(); }
+
 void UgcSdk::Init() {
     credentials = {};
     ++connection.generation;

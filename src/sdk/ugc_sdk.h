@@ -17,6 +17,9 @@ namespace tarnwick {
 /// later frame (the engine polls the requests once a frame); callers test `Ended()` once a frame. Main thread only.
 class UgcSdk {
 public:
+    /// A content service is named in the settings: without one, nothing is shared and the lists stay empty.
+    static bool IsSet();
+
     struct Credentials {
         std::string provider;
         std::string providerApp;

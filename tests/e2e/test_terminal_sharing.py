@@ -42,12 +42,12 @@ class SharingScenario(Scenario):
         press(ann, "This device")
         ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the level on this device")
         ann.click(entry(ann, "Sky crates"))
-        press(ann, "Share: get a code")
+        press(ann, "Get a code for friends")
         ann.wait_until(lambda: pane_code(ann) in ("Uploading the level...", "") or CODE.match(pane_code(ann)), "the upload")
         shot(ann, "uploading")
         code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
         self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
-        self.assertFalse(on_terminal(ann, "Text", "Share: get a code"), "a shared level offers its code instead")
+        self.assertFalse(on_terminal(ann, "Text", "Get a code for friends"), "a shared level offers its code instead")
         shot(ann, "shared")
 
         # The shared lists find it: the newest, a search on part of its name, and the player's own.

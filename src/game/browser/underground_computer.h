@@ -287,6 +287,8 @@ public:
     void OnSelectLevelSlot(Ref<PickableBuildButton> button);
     void ShowQuickLevelInfo(Ref<SnapshotEntry> widget);
     bool ShowingEmptyPage() const;
+    /// The list comes from the content service, not from this device.
+    bool ShowingSharedList() const;
     bool ShouldShowPublishedMark() const;
     Ref<PickableBuildButton> ButtonInSlot(int index) const;
     static std::string TimeToString(std::int64_t seconds);
