@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/animation/animator.h"
+#include "game/hub/level_picture.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_upload.h"
@@ -473,10 +474,7 @@ void BuildHubTerminal(GameObject& root) {
     for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.ComputerSlots.push_back(AddSlotButton(content, slot));
     AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48), "UndergroundComputer/ClearSlots");
     for (int level = 0; level <= static_cast<int>(LevelName::METRO); ++level) {
-        const auto name = static_cast<LevelName>(level);
-        const bool drawn = level <= static_cast<int>(LevelName::WINDMILL) || name == LevelName::CRUMBLINGBRIDGE;
-        terminal.levelSignSprites.push_back(
-            {name, Sprite(drawn ? fmt::format("hub/treehouse#level_{}", level) : std::string("hub/treehouse#level_any"))});
+        terminal.levelSignSprites.push_back({static_cast<LevelName>(level), LevelPicture(static_cast<LevelName>(level))});
     }
 
     // The code screen

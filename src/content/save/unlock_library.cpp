@@ -3,6 +3,7 @@
 #include "content/animals/animal_designs.h"
 #include "content/animals/animal_figures.h"
 #include "content/animals/wardrobe.h"
+#include "game/hub/level_picture.h"
 #include "game/character/art_matcher.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/save/unlock_info_library.h"
@@ -21,20 +22,19 @@ UnLockInfo& AddRecord(GameObject& root, std::string name, UnlockType type, Sprit
     return record;
 }
 
-/// The wardrobe's picture of that outfit, or else the animal's portrait.
-Sprite PictureOf(Animals animal, int outfitBit) {
+/// The piece of the animal's wardrobe that owns that bit, if the animal has one.
+const Outfit* DrawnOutfit(Animals animal, int outfitBit) {
     const Template drawer = OutfitDrawers().at(static_cast<std::size_t>(animal) - 1);
     for (const auto& outfit : drawer.Prototype().GetComponent<ArtMatcher>()->outfits) {
-        if (outfit->OutfitMaskNumber == outfitBit && outfit->UISprite) return outfit->UISprite;
+        if (outfit->IsSelectable() && outfit->OutfitMaskNumber == outfitBit) return outfit.Get();
     }
-    return AnimalSprites()->GetCharaterPortrait(animal);
+    return nullptr;
 }
 
-/// The door's picture of a level that the tree house has, and a general one for the others.
-Sprite LevelPicture(LevelName level) {
-    const int number = static_cast<int>(level);
-    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
-    return drawn ? Sprite(fmt::format("hub/treehouse#level_{}", number)) : Sprite("hub/treehouse#level_any");
+/// The wardrobe's picture of that outfit, or else the animal's portrait.
+Sprite PictureOf(Animals animal, int outfitBit) {
+    const Outfit* outfit = outfitBit == 0 ? nullptr : DrawnOutfit(animal, outfitBit);
+    return outfit && outfit->UISprite ? outfit->UISprite : AnimalSprites()->GetCharaterPortrait(animal);
 }
 
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
@@ -50,8 +50,11 @@ void BuildUnlockLibrary(GameObject& root) {
     auto& library = root.AddComponent<UnlockInfoLibrary>();
     for (const Animals animal : kUnlockOrder) library.AllCharacterUnlocks.push_back(AddAnimalRecord(root, animal, 0));
     for (const AnimalDesign& design : kAnimalDesigns) {
-        for (const int outfit : {1, 2, 4, 8})
-            library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
+        // A box never offers an outfit that the animal cannot wear.
+        for (const int outfit : {1, 2, 4, 8}) {
+            if (DrawnOutfit(design.animal, outfit))
+                library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
+        }
     }
     for (int number = 0; number < LevelCount; ++number) {
         const auto level = static_cast<LevelName>(number);

@@ -2,6 +2,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "game/input/resize_config_data.h"
+#include "game/tablet/tablet_options_screen.h"
 #include "input_fixture.h"
 #include "support/engine_sdl_events.h"
 
@@ -171,6 +172,25 @@ TEST_F(TouchPanelTest, TheBackOverlayHidesTheControlsAndBringsThemBack) {
         EXPECT_EQ(panel.leftJoystick->IsVisible(), !dynamic);
     }
     EXPECT_EQ(PlaceOf("Left Joystick"), Vec2(180, 290));
+}
+
+TEST_F(TouchPanelTest, TheStickRowSetsTheStickAtOnceAndKeepsTheModeInUseStored) {
+    panel.InPLAY();
+    const struct {
+        int choice;
+        bool before, after;
+    } cases[] = {{1, true, false}, {2, false, true}, {7, true, true}, {7, false, false}, {0, false, false}};
+    for (const auto& [choice, before, after] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", choice, before));
+        panel.IsDyanamicJoystick = before;
+        StoredSettings::SetInt(TabletOptionsScreen::kDynamicJoystickKey, 5);
+        TabletOptionsScreen::SetDynamicJoystick(choice);
+        EXPECT_EQ(panel.IsDyanamicJoystick, after);
+        EXPECT_EQ(StoredSettings::GetInt(TabletOptionsScreen::kDynamicJoystickKey, -1), after ? 1 : 0)
+            << "written even when nothing changed";
+        const auto& stick = dynamic_cast<const TouchStick&>(*panel.leftJoystick);
+        EXPECT_EQ(stick.dynamic, after) << "the stick on screen takes it at once";
+    }
 }
 
 }  // namespace
