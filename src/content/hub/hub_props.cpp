@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localize.h"
@@ -17,6 +18,7 @@
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/frame/text_changer.h"
+#include "game/blocks/light_gradient_control.h"
 #include "game/blocks/mode_dependant_color.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/hub/button_slide.h"
@@ -507,22 +509,64 @@ void AddCredits(GameObject& parent, Vec2 position, float rollX, LevelSelectContr
     enabler.CreditsAnimator = roll;
 }
 
-Animator& AddDiscoBall(GameObject& parent, Vec2 position) {
+/// The light that falls from the disco ball to the deck `drop` below it: a narrow beam and a broad glow, which follow
+/// the ball down as it drops, and come and go with it.
+struct BallLight {
+    ShapeRenderer& beam;
+    ShapeRenderer& glow;
+};
+
+BallLight AddBallLight(GameObject& root, GameObject& ball, float drop) {
+    GameObject& holder = root.AddChild("Ball Light");
+    auto& control = holder.AddComponent<LightGradientControl>();
+    control.lightGradientTint = Color::Hex(0xffc4ea, 0.32f);
+    control.GradientTop = ball;
+    control.GradientBottom = root.AddChild("Deck Mark", {0, -drop});
+    const auto wash = [&](const char* name, float source, float width, SortingLayer layer, int order) -> SpriteLitMaterial& {
+        GameObject& object = holder.AddChild(name);
+        auto& material = object.AddComponent<SpriteLitMaterial>();
+        material.source = source;
+        material.width = width;
+        material.wash = AddShape(object, {{-1, -1}, {1, -1}, {1, 0}, {-1, 0}}, colors::kWhite.WithAlpha(0), layer, order);
+        material.wash->materialColor.a = 0;
+        return material;
+    };
+    SpriteLitMaterial& beam = wash("Beam", 0.5f, 5, sorting::kBackground1, 7);
+    SpriteLitMaterial& glow = wash("Glow", 1.2f, 12, sorting::kHaze, 0);
+    control.spriteLitmaterial = beam;
+    control.spriteLitmaterialHSV = glow;
+    return {*beam.wash, *glow.wash};
+}
+
+/// A key track for a wash's strength, which the scene's own colours leave alone.
+AnimationClip& WashAlpha(AnimationClip& clip, ShapeRenderer& wash, AnimationClip::Keys keys) {
+    const Ref<ShapeRenderer> shape = wash;
+    return clip.Float(
+        wash, "WashAlpha", [shape] { return shape ? shape->materialColor.a : 0.0f; },
+        [shape](float alpha) {
+            if (shape) shape->materialColor.a = alpha;
+        },
+        std::move(keys));
+}
+
+Animator& AddDiscoBall(GameObject& parent, Vec2 position, float deck) {
     GameObject& root = parent.AddChild("Disco Ball", position);
     GameObject& ball = root.AddChild("Ball");
     SpriteRenderer& art = AddSprite(ball, "hub/treehouse#disco_ball", {}, sorting::kBackground1, 8);
-    return AddAnimator(ball)
-        .Clip("Away", 0.3f)
-        .KeepPose()
-        .Y({{0.3f, 2.5f}}, Ease::In)
-        .Alpha(art, {{0.3f, 0.0f}})
-        .To("Drop", {when::On("Deploy")})
-        .Clip("Drop", 0.6f)
-        .Y({{0, 2.5f}, {0.45f, -0.15f}, {0.6f, 0}}, Ease::Out)
-        .Alpha(art, {{0, 0.0f}, {0.15f, 1.0f}})
-        .Then("Spin")
-        .Clip("Spin", 1.6f)
-        .Loop()
+    const BallLight light = AddBallLight(root, ball, position.y - deck);
+    AnimationClip& away = AddAnimator(ball).Clip("Away", 0.3f).KeepPose().Y({{0.3f, 2.5f}}, Ease::In).Alpha(art, {{0.3f, 0.0f}});
+    WashAlpha(away, light.beam, {{0.3f, 0}});
+    WashAlpha(away, light.glow, {{0.3f, 0}});
+    AnimationClip& drop = away.To("Drop", {when::On("Deploy")})
+                              .Clip("Drop", 0.6f)
+                              .Y({{0, 2.5f}, {0.45f, -0.15f}, {0.6f, 0}}, Ease::Out)
+                              .Alpha(art, {{0, 0.0f}, {0.15f, 1.0f}});
+    WashAlpha(drop, light.beam, {{0, 0}, {0.6f, 1}});
+    WashAlpha(drop, light.glow, {{0, 0}, {0.6f, 1}});
+    AnimationClip& spin = drop.Then("Spin").Clip("Spin", 1.6f);
+    WashAlpha(spin, light.beam, {{0, 1}, {0.8f, 0.75f}, {1.6f, 1}});
+    WashAlpha(spin, light.glow, {{0, 1}});
+    return spin.Loop()
         .Rotation({{0, -5}, {0.8f, 5}, {1.6f, -5}}, Ease::InOut)
         .Tint(art, {{0, colors::kWhite},
                     {0.4f, Color::Hex(0xffd6f0)},

@@ -35,8 +35,8 @@ void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, con
 /// The rule book's lectern.
 void AddRuleLectern(GameObject& parent, Vec2 position);
 
-/// The disco ball that drops from the crown in party mode (bool "Deploy").
-Animator& AddDiscoBall(GameObject& parent, Vec2 position);
+/// The disco ball that drops from the crown in party mode (bool "Deploy"), and its light on the deck at height `deck`.
+Animator& AddDiscoBall(GameObject& parent, Vec2 position, float deck);
 /// An arrow that flashes in party mode, running `offset` of a flash late.
 void AddFlashArrow(GameObject& parent, Vec2 position, float offset, Color tint);
 /// The floor button that starts the credits, and the credits, which rise through the hub at `rollX`.

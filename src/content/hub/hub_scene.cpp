@@ -562,7 +562,7 @@ void BuildHub() {
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
     hub.PartyModeSwitch = toggle;
-    toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
+    toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f}, 4.6f);
     const RaceDecor race = AddRaceDecor(ground);
     const auto lights = AddLights(states, {0, 10.6f});
     for (std::size_t i = 0; i < lights.size(); ++i) toggle.ls[i].light = lights[i];

@@ -18,6 +18,7 @@
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/dumb_waiter.h"
 #include "game/blocks/elevator_move.h"
+#include "game/blocks/force_global_position.h"
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
 #include "game/character/collision_tag.h"
@@ -209,6 +210,12 @@ void BuildAtticLift(GameObject& root) {
     GameObject& cage = machine.AddChild("Cage");
     AddSolid(lift, {deck}, cage);
     AddArt(lift, "levels/oldhouse#lift", {0, 0}, cage);
+    // Its shade stays on the floor below while it is up: mind your head.
+    GameObject& shade = cage.AddChild("Shade");
+    AddSprite(shade, "levels/oldhouse#lift-shade", {}, sorting::kDefault, 4);
+    auto& floor = shade.AddComponent<ForceGlobalPosition>();
+    floor.Y = true;
+    floor.Position = WithZ(machine.Position2D());
     // The cable hangs from the beam to the cage's roof, 1.25 above its floor: one cell of picture, stretched.
     constexpr float kRoof = 1.25f, kBeam = 1.4f;
     const float hang = rise + kBeam - kRoof, short_ = kBeam - kRoof;

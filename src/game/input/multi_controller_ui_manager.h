@@ -27,9 +27,6 @@ public:
     /// As a share of `switchDelaySeconds`.
     float fadeDuration = 0.1f;
     bool showAltBinding = false;
-    /// Swaps the face buttons of the families that can be set up either way.
-    static inline bool useAltButtonLayout = false;
-    static inline const bool forgetsLayout = Resets::Add(Resets::Engine, [] { useAltButtonLayout = false; });
 
     ControllerType currentControllerTypeRegular = ControllerType::KeyboardAndMouse;
     ControllerType currentControllerTypeJoinIndicator = ControllerType::KeyboardAndMouse;

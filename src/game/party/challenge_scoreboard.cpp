@@ -266,6 +266,11 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     if (BillboardManager::CurrentMapId().empty()) {
         if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
         ShowLoadingIndicator(false);
+        const auto& played = GameState::GetInstance().currentSnapshotInfo;
+        if (OfflineMessage) {
+            Localize::Set(*OfflineMessage, played && played->changedBuiltIn ? "Challenge/Board/ChangedLevel"
+                                                                            : "Challenge/Board/NoBoard");
+        }
         SetActive(OfflineMessage, true);
     } else {
         SetActive(OfflineMessage, false);

@@ -114,6 +114,18 @@ TEST_F(FallsPieces, TheSwellRollsDownThePoolAndComesRoundFromItsLeftEdge) {
 }
 
 
+TEST_F(FallsPieces, WhoeverDropsIntoAPitCriesOutOnceOnTheWayDown) {
+    BuildTiledMap(R"({"type": "map", "width": 30, "height": 30, "tilewidth": 48, "tileheight": 48,
+        "layers": [{"type": "objectgroup", "objects": [{"id": 1, "type": "Pit", "x": 0, "y": 1296, "width": 1440,
+        "height": 144}]}]})");
+    Character& faller = AddPlayer({10, 12});
+    const std::string cry = "SFX_" + faller.CharacterSFXName() + "_Falling";
+    for (int step = 0; step < 150 && !faller.dying; ++step) RunSteps(1);
+    EXPECT_TRUE(faller.dying) << "the pit took it";
+    EXPECT_EQ(Audio::TimesPosted(cry), 1);
+}
+
+
 /// A log whose deck lies at height 0 around x 4, drifting four cells to the right and back in four seconds, and a surge
 /// eight wide and three high above height 0 at x 14.
 constexpr const char* kPoolCorner = R"({"type": "map", "width": 30, "height": 10, "tilewidth": 48, "tileheight": 48,

@@ -170,6 +170,11 @@ TEST_F(AtticPieces, TheLiftTakesItsRiderToTheTopAndBetweenRunsGlidesHomeOrInHotS
         Go();
         ASSERT_TRUE(RideUp(rest, 5.9f)) << hotSeat;
         EXPECT_NEAR(FeetOf(rider).y, CageHeight(), 0.2f) << "carried all the way";
+        RunFrames(1);
+        const Ref<GameObject> shade = GameObject::Find("Lift/Cage/Shade");
+        ASSERT_TRUE(shade);
+        EXPECT_NEAR(shade->Position().y, rest, 1e-3f) << "its shade stays on the floor";
+        EXPECT_NEAR(shade->Position().x, lift->SceneObject().Position().x, 1e-3f);
 
         RunSteps(20);
         ASSERT_TRUE(RideUp(rest, 3)) << "on its way down";

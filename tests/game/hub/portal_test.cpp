@@ -4,14 +4,18 @@
 #include "engine/storage/file.h"
 #include "content/hub/hub_props.h"
 #include "engine/net/net_host.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_picture.h"
+#include "game/hub/level_select_controller.h"
 #include "support/engine_scripted_peer.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -148,6 +152,25 @@ TEST_F(PortalWireTest, TheHostTellsEveryClientAgainHowAFilledSlotLooks) {
     EXPECT_THAT(calls(), testing::ElementsAre(Encode(LevelName::WATERFALL, std::string("Falls"), std::string("AB12CD"),
                                                      std::string(), std::string(), SocialPlatform::Undefined,
                                                      std::string())));
+}
+
+TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
+    const std::pair<LevelName, const char*> cases[] = {
+        {LevelName::FARM, "hub/treehouse#level_0"},           {LevelName::WINDMILL, "hub/treehouse#level_5"},
+        {LevelName::BLANKLEVEL, "hub/treehouse#level_10"},    {LevelName::CRUMBLINGBRIDGE, "hub/treehouse#level_13"},
+        {LevelName::ROLLERCOASTER, "hub/treehouse#level_18"}, {LevelName::METALPLANT, "hub/treehouse#level_any"},
+    };
+    for (const auto& [level, picture] : cases) EXPECT_EQ(LevelPicture(level).Name(), picture) << EnumName(level);
+
+    EnterWithSavedSlots({});
+    for (int i = 0; i < 3; ++i) {
+        const auto [level, picture] = cases[static_cast<std::size_t>(i) + 3];
+        hub->ApplyCustomPortalSnapshotInfo(i, SnapshotInfo{.targetLevel = level, .snapshotName = "Built"});
+        RunFrames(2);
+        ASSERT_TRUE(Slot(i)->levelImage);
+        EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);
+    }
+}
 }
 
 }  // namespace
