@@ -90,6 +90,35 @@ class ChallengeBoardScenario(Scenario):
         slower = self.attempt(dawdle=1)
         self.assertEqual(slower["times"][0]["time"], board["result"])
 
+    def test_a_kept_time_outlasts_a_long_outage_and_a_quit_and_is_sent_by_the_next_run_of_the_game(self):
+        self.service.stop()
+        board = self.attempt()
+        self.assertTrue(board["offline"])
+        self.match.run(70)
+        self.assertTrue(self.match.device.send("challenge-waiting")["waiting"], "seventy seconds give up nothing")
+        device = self.match.device
+        data_dir = device.data_dir
+        device.quit()
+
+        again = self.device("--settings", self.service.settings_file, data_dir=data_dir)
+        again.wait_for_scene("MainMenu", seconds=40)
+        self.assertTrue(again.send("challenge-waiting")["waiting"], "the quit warning is still true")
+        self.service.start_again()
+        again.wait_until(lambda: not again.send("challenge-waiting")["waiting"], "the kept time to be sent", seconds=30)
+        kept = self.kept()
+        self.assertAlmostEqual(kept[self.match.user_id] / 1000, seconds(board["result"]), delta=0.011)
+
+    def test_a_player_who_is_not_signed_in_is_asked_to_sign_in_and_nothing_is_promised(self):
+        match = LocalChallenge(self, options=("--settings", self.service.settings_file))
+        match.start_run()
+        run_farm(match, match.bots[0])
+        match.wait_for_board(seconds=10)
+        match.wait_until(lambda: not match.board()["spinner"], "the board's answer", seconds=10)
+        board = match.board()
+        self.assertTrue(board["offline"])
+        self.assertEqual(board["offline_text"], "Sign in to put your times on the leaderboard.")
+        self.assertFalse(match.device.send("challenge-waiting")["waiting"])
+
     def test_a_player_with_another_s_id_posts_nothing_and_the_boards_outlive_a_restart(self):
         first = self.attempt(dawdle=1.5)
         self.assertEqual(first["times"][0]["colour"], RECORD_COLOUR)

@@ -38,6 +38,9 @@ class ChallengeRoomScenario(Scenario):
         match.press_on_board("Retry", guest)
         match.run(2)
         self.assertTrue(all(match.board(d)["showing"] for d in match.clients), "a guest's retry does nothing")
+        match.press_on_board("Treehouse", guest)
+        match.run(2)
+        self.assertTrue(all(match.board(d)["showing"] for d in match.clients), "nor does a guest's way home")
 
         match.press_on_board("Retry", owner)
         match.wait_until(lambda: not any(match.board(d)["showing"] for d in match.clients), "every board to go")
@@ -88,10 +91,13 @@ class ChallengeRoomScenario(Scenario):
         again = [match.board(device) for device in match.clients]
         faster = again[1]["best"]
         self.assertLess(seconds(faster), seconds(second["time"]))
-        # The first machine fetched without posting, perhaps before the second's post arrived.
-        self.assertEqual(again[0]["times"][0]["time"], first["time"])
         self.assertEqual([row["time"] for row in again[1]["times"][:3]], [first["time"], faster, "--:--.--"])
         self.assertEqual([r["colour"] for r in again[1]["times"][:2]], [OTHERS_COLOUR, NEW_BEST_COLOUR])
+        # The first machine fetched without posting, perhaps before the second's post arrived: that post makes it
+        # ask again, so both boards agree.
+        rows = lambda device: [row["time"] for row in match.board(device)["times"][:3]]
+        match.wait_until(lambda: rows(match.clients[0]) == rows(match.clients[1]), "the boards to agree", seconds=10)
+        self.assertEqual([r["colour"] for r in match.board(match.clients[0])["times"][:2]], [OWN_COLOUR, OTHERS_COLOUR])
 
 
     def test_alone_in_a_room_a_run_a_fall_and_a_quick_retry(self):

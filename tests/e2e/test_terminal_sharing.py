@@ -42,12 +42,12 @@ class SharingScenario(Scenario):
         press(ann, "This device")
         ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the level on this device")
         ann.click(entry(ann, "Sky crates"))
-        press(ann, "Share: get a code")
+        press(ann, "Get a code for friends")
         ann.wait_until(lambda: pane_code(ann) in ("Uploading the level...", "") or CODE.match(pane_code(ann)), "the upload")
         shot(ann, "uploading")
         code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
         self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
-        self.assertFalse(on_terminal(ann, "Text", "Share: get a code"), "a shared level offers its code instead")
+        self.assertFalse(on_terminal(ann, "Text", "Get a code for friends"), "a shared level offers its code instead")
         shot(ann, "shared")
 
         # The shared lists find it: the newest, a search on part of its name, and the player's own.
@@ -122,8 +122,10 @@ class SharingScenario(Scenario):
         slot = 1
         for player in (bob, cy):
             player.wait_until(lambda: door(player.device, slot)["name"] == "Sky crates", "the door on every machine")
-            self.assertEqual(door(player.device, slot)["code"], "by Ann")
+            self.assertEqual(door(player.device, slot)["author"], "by Ann")
+            self.assertEqual(door(player.device, slot)["code"], "")
             player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
+        shot(cy.device, "door")
 
         # Both climb up to the door: the vote plays the level, with its crates, on every machine.
         device.press("Escape")
@@ -220,6 +222,56 @@ class SharingScenario(Scenario):
         spinners = [each for each in device.find("Spinner") if each["path"].endswith("Content/Spinner") and each["active"]]
         self.assertFalse(spinners, "nothing is left loading")
         self.assertTrue(on_terminal(device, "Text", "Play now"), "the book stays open on the level")
+
+    def test_a_shared_level_on_a_door_comes_back_after_a_restart_and_waits_for_a_service_that_is_down(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        dee.share("Kept bridge", level=big_snapshot(2).encode())
+        data = self.folder() / "eve"
+
+        def eve(first_time):
+            device = self.device("--settings", self.service.settings_file, "--name", "Eve", data_dir=data)
+            reach_the_hub(device, first_time=first_time)
+            return device
+
+        device = eve(True)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Kept bridge"], "the shared level")
+        device.click(entry(device, "Kept bridge"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot A/Card/Name")))
+        device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "the level on door A", seconds=30)
+        device.quit()
+
+        device = eve(False)
+        device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "door A after a restart", seconds=30)
+        self.assertEqual(door(device, 0)["code"], "by Dee01")
+        device.wait_until(lambda: door(device, 0)["picture"], "the door's picture")
+        device.quit()
+
+        # With the service down the door says so, and fills once the service is back.
+        self.service.stop()
+        device = eve(False)
+        device.wait_until(lambda: "Can't reach" in door(device, 0)["name"], "the door's notice", seconds=30)
+        shot(device, "door-unreachable")
+        self.service.start_again()
+        device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "door A once the service is back",
+                          seconds=60)
+        spinners = [each for each in device.find("Spinner") if "Custom Portal 0" in each["path"] and each["active"]]
+        self.assertFalse(spinners, "the door has stopped loading")
+
+    def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        code = dee.share("Twice bridge", level=big_snapshot(2).encode())
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "Codes")
+        for typed in (code.lower(), code):
+            device.send("clipboard", typed)
+            press(device, "Paste")
+            device.wait_until(lambda: entries(device) == ["Twice bridge"], f"the level of {typed}", seconds=30)
+            press(device, "Codes")
+        self.assertEqual(device.send("share-save")["recent"], [[code, "Twice bridge"]])
 
 
 if __name__ == "__main__":

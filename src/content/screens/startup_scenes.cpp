@@ -16,6 +16,7 @@
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
+#include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
@@ -163,6 +164,8 @@ void AddRunLongObjects() {
     AddEntryObject();
     GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
     GameObject::Create("BillboardManager").AddComponent<BillboardManager>();
+    // Times kept from an earlier run go out as soon as the boards can be reached.
+    GameObject::Create("Challenge Time Cache").AddComponent<ChallengeTimeCache>();
     AddTwitchChatController();
     AddCommonTips();
 }

@@ -91,13 +91,18 @@ void Teleporter::ConnectToAnotherTeleporter(int ignoreMe) {
         StartRoutine(FollowHostsPairing(ignoreMe));
         return;
     }
+    // The twin a saved level named counts once, at its first pairing: kept longer, it would bring back a twin that
+    // has since been destroyed.
+    const Ref<Teleporter> saved = std::exchange(startupLinkedTeleporter, nullptr);
     if (Destination) return;
-    Ref<Teleporter> twin;
-    if (startupLinkedTeleporter) {
-        twin = std::exchange(startupLinkedTeleporter, nullptr);
-    } else {
+    const auto free = [this, ignoreMe](const Ref<Teleporter>& other) {
+        return other && other != this && !other->Destination && other->placed && !other->markedForDestruction &&
+               other->ID != ignoreMe;
+    };
+    Ref<Teleporter> twin = free(saved) ? saved : nullptr;
+    if (!twin) {
         for (const auto& other : AllTeleporters) {
-            if (other && other != this && !other->Destination && other->placed && other->ID != ignoreMe) {
+            if (free(other)) {
                 twin = other;
                 break;
             }

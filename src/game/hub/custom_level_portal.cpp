@@ -9,9 +9,11 @@
 #include "engine/ui/text.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/frame/enum_names.h"
+#include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
@@ -25,13 +27,6 @@ namespace {
 constexpr float kNoLevelMessageSeconds = 2.5f;
 
 bool OwnsTheSlots() { return LobbyManager::instance && LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
-
-/// The door picture of the level a custom level was built on; levels without one share a general picture.
-std::string LevelPictureName(LevelName level) {
-    const int number = static_cast<int>(level);
-    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
-    return drawn ? "hub/treehouse#level_" + std::to_string(number) : "hub/treehouse#level_any";
-}
 
 }  // namespace
 
@@ -148,15 +143,11 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     TargetLevel = targetLevel;
     shownLocalLabel.clear();
     if (levelCode) {
-        if (authorInfo) {
-            levelCode->text = Translate("Snapshot/By") + " " + authorInfo->displayName;
-        } else if (code.empty()) {
-            levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
-        } else {
-            levelCode->text = code;
-        }
+        levelCode->text = code;
+        if (code.empty() && !authorInfo) levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
     }
-    if (levelImage) levelImage->sprite = Sprite(LevelPictureName(targetLevel));
+    ShowAuthor(authorInfo);
+    if (levelImage) levelImage->sprite = LevelPicture(targetLevel);
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
@@ -196,8 +187,17 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     }
 }
 
+void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
+    // The code keeps its text under the tag, since clients are told the slot by what it shows.
+    if (levelCode) levelCode->SetEnabled(!author);
+    if (!authorNameTag) return;
+    authorNameTag->SceneObject().SetActive(author.has_value());
+    if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
+}
+
 void CustomLevelPortal::ClearContents() {
     snapshotXml.clear();
+    ShowAuthor(std::nullopt);
     if (levelCode) levelCode->text.clear();
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);
@@ -263,6 +263,14 @@ void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
     SendToClient(lobbyPlayer.OwnerConnection(), message);
 }
 
+void CustomLevelPortal::UpdateAppearanceForClients() {
+    if (!HasAuthority() || !populated) return;
+    const AuthorInfo author =
+        snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
+    RpcSetAppearance(TargetLevel, ShownName(), ShownCode(), author.AccountID, author.displayName, author.platform,
+                     author.platformID);
+}
+
 void CustomLevelPortal::CastVoteOf(Character& character) {
     if (populated) return LevelPortal::CastVoteOf(character);
     if (!character.picked || noLevelMessageTimer > 0 || !levelName) return;
@@ -278,6 +286,13 @@ void CustomLevelPortal::Update() {
     if (noLevelMessageTimer > 0) {
         noLevelMessageTimer -= Time::Delta();
         if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();
+    }
+    if (empty && levelName && noLevelMessageTimer <= 0) {
+        const std::string notice = serviceUnreachable ? Translate("Snapshot/DoorServiceUnreachable") : std::string();
+        if (notice != shownNotice) {
+            if (levelName->text == shownNotice) levelName->text = notice;
+            shownNotice = notice;
+        }
     }
 }
 

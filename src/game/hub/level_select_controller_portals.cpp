@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "game/browser/shared_level_fetch.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
@@ -10,6 +11,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
+#include "sdk/level_scenes.h"
 
 namespace tarnwick {
 
@@ -56,6 +58,10 @@ void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string&
             [self, slot, portalIdx, name, found, loaded] {
                 if (slot) slot->isLoading = false;
                 if (!self || !loaded->ok) return;
+                // A file for a scene that the game lacks would play another level in its place.
+                if (!IsLevelScene(loaded->sceneName)) {
+                    return Log::Warning("The level {} on door {} is for a scene that the game does not have", name, portalIdx);
+                }
                 SnapshotInfo record;
                 record.snapshotName = name;
                 record.targetLevel = GetLevelNameEnumFromSceneName(loaded->sceneName);
@@ -64,6 +70,36 @@ void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string&
                 self->ApplyCustomPortalSnapshotInfo(portalIdx, record);
             });
     });
+}
+
+Routine LevelSelectController::RestoreSharedPortal(int portalIdx, std::string code, std::string name,
+                                                   LevelTypes levelType) {
+    const Ref<CustomLevelPortal> slot = snapshotPortals[static_cast<std::size_t>(portalIdx)];
+    // Whatever a player puts on the door meanwhile takes its place.
+    const auto stillWanted = [&slot] { return slot && slot->empty && !slot->awaitingPopulated; };
+    while (stillWanted()) {
+        slot->isLoading = true;
+        const auto fetched = std::make_shared<SharedLevelFetch>();
+        StartRoutine(FetchSharedLevel(code, {}, fetched));
+        while (!fetched->ended) co_await NextFrame();
+        if (!stillWanted()) co_return;
+        slot->isLoading = false;
+        slot->serviceUnreachable = fetched->unreachable;
+        if (fetched->Ok()) {
+            SnapshotInfo record{*fetched->targetLevel, code, name, fetched->xml, levelType, {}};
+            if (const auto& item = fetched->item; item && !item->owner.empty())
+                record.authorInfo = AuthorInfo{item->owner, item->author, item->owner, {}};
+            ApplyCustomPortalSnapshotInfo(portalIdx, record);
+            co_return;
+        }
+        if (!fetched->unreachable) {
+            // Taken down, or never whole: nothing will bring it back, and the door stands empty.
+            Log::Warning("The shared level {} on door {} could not be restored: {}", code, portalIdx, fetched->error);
+            co_return;
+        }
+        Log::Info("The service is out of reach; door {} asks again for {} in {} s", portalIdx, code, kSharedDoorRetrySeconds);
+        co_await RealSeconds(kSharedDoorRetrySeconds);
+    }
 }
 
 void LevelSelectController::RestoreCustomPortalInfo() {
@@ -80,8 +116,7 @@ void LevelSelectController::RestoreCustomPortalInfo() {
         } else if (entry.code.empty()) {
             if (snapshotPortals[i]) RestoreLocalPortal(index, entry.name);
         } else if (snapshotPortals[i]) {
-            // The browser fetches shared levels; until it does, the slot waits.
-            snapshotPortals[i]->isLoading = true;
+            StartRoutine(RestoreSharedPortal(index, entry.code, entry.name, entry.levelType));
         }
         snapshotPortalInfo[i].reset();
     }

@@ -124,6 +124,7 @@ constexpr MessageRoute kRoutes[] = {
     Relayed<MsgApplyRuleset>(RoomOwner),
     Relayed<MsgRulesetDirty>(RoomOwner),
     RelayedForOwnPlayer<MsgForcedPieceSpawned, &MsgForcedPieceSpawned::playerNumber>(),
+    RelayedForOwnPlayer<MsgChallengeBoardPosted, &MsgChallengeBoardPosted::playerNumber>(),
 };
 static_assert(std::size(kRoutes) == NetMsgTypes::msgCount - 1);
 

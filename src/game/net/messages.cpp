@@ -60,7 +60,8 @@ std::string_view NetMsgTypes::GetMessageName(MessageId id) {
                                                                   "PunchingBlockTriggered",
                                                                   "ApplyRuleset",
                                                                   "RulesetDirty",
-                                                                  "ForcedPieceSpawned"};
+                                                                  "ForcedPieceSpawned",
+                                                                  "ChallengeBoardPosted"};
     const int index = id - kFirstGameMessageId;
     return index >= 0 && index < msgCount ? names[index] : "unknown";
 }

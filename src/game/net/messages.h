@@ -440,6 +440,14 @@ struct MsgForcedPieceSpawned {
     static auto Fields(auto& m) { return std::tie(m.playerNumber); }
 };
 
+/// A player's run has reached the level's board: every machine that shows that board asks for it again.
+struct MsgChallengeBoardPosted {
+    static constexpr MessageId kId = NetMsgTypes::ChallengeBoardPosted;
+    int playerNumber = 0;
+    std::string mapId;
+    static auto Fields(auto& m) { return std::tie(m.playerNumber, m.mapId); }
+};
+
 void SendToHost(MessageId id, ByteView payload);
 void SendToAll(MessageId id, ByteView payload);
 void SendToClient(ConnectionId connection, MessageId id, ByteView payload);

@@ -64,8 +64,9 @@ struct NetMsgTypes {
         ApplyRuleset,                                  // 100
         RulesetDirty,                                  // 101
         ForcedPieceSpawned,                            // 102
+        ChallengeBoardPosted,                          // 103
     };
-    static constexpr int msgCount = ForcedPieceSpawned + 1 - kFirstGameMessageId;
+    static constexpr int msgCount = ChallengeBoardPosted + 1 - kFirstGameMessageId;
 
     /// For log lines; "unknown" for any other id.
     static std::string_view GetMessageName(MessageId id);

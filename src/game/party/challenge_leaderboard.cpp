@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/net/messages.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/party/highscore_display_entry.h"
@@ -106,7 +107,8 @@ void ChallengeScoreboard::UploadRoundTime() {
     if (member.empty() || !boards || BillboardManager::FunParentUrl().empty()) {
         Log::Warning("The level's board is out of reach: {}", member.empty() ? "nobody is signed in" : "no service is set");
         showingConnectionFailed = true;
-        return ShowFetchFailed();
+        // Nothing is kept for a player who is not signed in: the board asks them to sign in instead of promising.
+        return ShowFetchFailed(member.empty() && !BillboardManager::FunParentUrl().empty());
     }
     const int display = displayNumber;
     const auto fetch = [this, mapId, member, display](BoardValues posted) { Fetch(mapId, member, display, posted); };
@@ -128,7 +130,10 @@ void ChallengeScoreboard::UploadRoundTime() {
         if (coins != 0) keep(static_cast<float>(coins), true);
         fetch({});
     };
-    const auto postCoins = [boards, mapId, member, milliseconds, coins, keep, fetch] {
+    const int number = local->networkNumber;
+    const auto postCoins = [boards, mapId, member, milliseconds, coins, keep, fetch, number] {
+        // The board has this run now: the other machines of a room, which may have asked before it came, ask again.
+        SendToHost(MsgChallengeBoardPosted{number, mapId});
         if (coins == 0) return fetch({milliseconds, 0});
         boards->UpLoadMapUserScore(
             mapId, member, coins, [fetch, milliseconds, coins] { fetch({milliseconds, coins}); },
@@ -152,19 +157,24 @@ void ChallengeScoreboard::MarkRecords(LeaderboardMetadata& metadata, const Board
     metadata.newWorldRecordAllCoins = metadata.newPersonalBestAllCoins && metadata.scoreIndexAllCoins == 0;
 }
 
-void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted) {
+void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted,
+                                std::optional<BoardValues> earlierThen) {
     const Ref<ChallengeScoreboard> self = *this;
     const auto isCurrent = [self, display] { return self && self->displayNumber == display; };
+    shownPost.reset();
     BillboardManager::Instance->GetMapUserScore(
         mapId, member,
-        [self, isCurrent, mapId, posted](const MapRankResponse& answer) {
+        [self, isCurrent, mapId, member, display, posted, earlierThen](const MapRankResponse& answer) {
             if (!isCurrent()) return;
             std::vector<ChallengeTimeData> times, points;
             LeaderboardMetadata metadata;
             ReadAnswer(answer, OwnUserId(), times, points, metadata);
             const BoardValues best{SecondPiece(answer.MyTime), SecondPiece(answer.MyPoint)};
-            const BoardValues earlier = self->knownBestsMapId == mapId ? self->knownBests : BoardValues{};
+            const BoardValues earlier =
+                earlierThen ? *earlierThen : self->knownBestsMapId == mapId ? self->knownBests : BoardValues{};
             MarkRecords(metadata, posted, best, earlier);
+            self->shownPost = std::pair{posted, earlier};
+            if (std::exchange(self->askAgain, false)) return self->Fetch(mapId, member, display, posted, earlier);
             self->knownBestsMapId = mapId;
             self->knownBests = best;
             self->PopulateScoreboard(times, points, metadata);
@@ -177,14 +187,29 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
         });
 }
 
-void ChallengeScoreboard::ShowFetchFailed() {
+void ChallengeScoreboard::OnBoardPostedElsewhere(const MsgChallengeBoardPosted& posted) {
+    const Ref<LobbyPlayer> local = LobbyManagerManager::GetLocalPlayer();
+    if (!local || posted.playerNumber == local->networkNumber) return;
+    const std::string mapId = BillboardManager::CurrentMapId();
+    const std::string member = OwnMember();
+    if (mapId.empty() || posted.mapId != mapId || member.empty() || !BillboardManager::Instance) return;
+    if (!shownPost) {
+        askAgain = true;
+        return;
+    }
+    const auto [own, earlier] = *shownPost;
+    Fetch(mapId, member, displayNumber, own, earlier);
+}
+
+void ChallengeScoreboard::ShowFetchFailed(bool signedOut) {
     ShowLoadingIndicator(false);
     showingGenericError = !showingConnectionFailed;
     if (connectionFailedText) {
         // With no leaderboard set up at all, there is nothing to come back and take the kept times.
         const bool noService = BillboardManager::FunParentUrl().empty();
-        Localize::Set(connectionFailedText->SceneObject(),
-                      noService ? "Challenge/Board/NoService" : "Challenge/Board/Offline");
+        Localize::Set(connectionFailedText->SceneObject(), signedOut   ? "Challenge/Board/SignIn"
+                                                           : noService ? "Challenge/Board/NoService"
+                                                                       : "Challenge/Board/Offline");
         connectionFailedText->SetEnabled(showingConnectionFailed);
     }
     if (genericErrorText) genericErrorText->SetEnabled(showingGenericError);

@@ -21,6 +21,7 @@
 #include "game/cursors/pickable_button.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
 #include "game/frame/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/played_snapshot_info.h"
@@ -32,6 +33,7 @@
 #include "game/net/game_player.h"
 #include "game/net/player.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player_manager.h"
 #include "game/party/highscore_display_entry.h"
@@ -150,6 +152,7 @@ void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
                                                             LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
     }
     if (LevelCode) LevelCode->text = info.snapshotCode;
+    if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());
     levelName = info.snapshotName;
     levelCode = info.snapshotCode;
 }
@@ -193,11 +196,15 @@ void ChallengeScoreboard::Update() {
 
 void ChallengeScoreboard::ChangeListener(bool adding) {
     BaseScoreboard::ChangeListener(adding);
-    GameEventManager::ChangeListener<PauseEvent, SoftPauseEvent>(*this, adding);
+    GameEventManager::ChangeListener<PauseEvent, SoftPauseEvent, NetworkMessageReceivedEvent>(*this, adding);
 }
 
 void ChallengeScoreboard::handleEvent(GameEvent& e) {
     BaseScoreboard::handleEvent(e);
+    if (const auto* received = e.As<NetworkMessageReceivedEvent>()) {
+        if (const auto* posted = received->Read<MsgChallengeBoardPosted>()) OnBoardPostedElsewhere(*posted);
+        return;
+    }
     bool pausedNow = Paused;
     if (const auto* pause = e.As<PauseEvent>()) pausedNow = pause->Paused;
     if (const auto* soft = e.As<SoftPauseEvent>()) pausedNow = soft->SoftPaused;
@@ -248,14 +255,22 @@ float ChallengeScoreboard::TallySpeed(float roundTime) const {
 
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     TotalRoundTime = roundTime;
-    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(),
-                                                       [](const ChallengePlayer& player) { return player.Counted(); }));
+    // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
+    const int counted = static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
+        return player.Counted() && !player.Disconnected;
+    }));
     averageRoundTime = counted > 0 ? sumOfTimes / static_cast<float>(counted) : 0;
     ++displayNumber;
+    askAgain = false;
 
     if (BillboardManager::CurrentMapId().empty()) {
         if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
         ShowLoadingIndicator(false);
+        const auto& played = GameState::GetInstance().currentSnapshotInfo;
+        if (OfflineMessage) {
+            Localize::Set(*OfflineMessage, played && played->changedBuiltIn ? "Challenge/Board/ChangedLevel"
+                                                                            : "Challenge/Board/NoBoard");
+        }
         SetActive(OfflineMessage, true);
     } else {
         SetActive(OfflineMessage, false);
@@ -306,6 +321,8 @@ Routine ChallengeScoreboard::Tally() {
     Switch(CoinCounterFill, hasCoins);
     Switch(CoinBackDrop, hasCoins);
     Switch(CoinMultiple, hasCoins);
+    // A level without coins has no best with every coin to show.
+    if (BestTimeWithCoinsText) SetActive(BestTimeWithCoinsText->SceneObject().Parent(), hasCoins);
     if (CoinCounter) CoinCounter->text = hasCoins ? "0" : "";
     if (CoinCounterFill) CoinCounterFill->fillAmount = 0;
     if (ResultClock) {
@@ -313,7 +330,7 @@ Routine ChallengeScoreboard::Tally() {
         ResultClock->color = ResultNormalColor;
     }
     Switch(AverageText, numberOfPlayers > 1);
-    Switch(PlayerTimesText, numberOfPlayers > 1);
+    Switch(PlayerTimesText, numberOfPlayers > 0);
     const float timeMult = TallySpeed(TotalRoundTime);
     const float coinTime = coins > 0 ? std::min(TimePerCoin, MaxCoinTime / static_cast<float>(coins)) : TimePerCoin;
 
@@ -353,6 +370,17 @@ Routine ChallengeScoreboard::Tally() {
 
     Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_End", SceneObject());
     if (!successful) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
+    // With no leaderboard the times kept on this device say whether the run beat them; a first time beats nothing.
+    if (successful && BillboardManager::CurrentMapId().empty()) {
+        const bool fastest = bestTime > 0 && TotalRoundTime < bestTime;
+        const bool everyCoin = allCoins && hasCoins && bestCoinTime > 0 && TotalRoundTime < bestCoinTime;
+        if (fastest || everyCoin) {
+            SetWorldRecord({.newPersonalBestNoCoins = fastest, .newPersonalBestAllCoins = everyCoin});
+            TriggerNewRecordAnimation = fastest && everyCoin ? NewRecordType::PERSONALBESTBOTH
+                                        : fastest            ? NewRecordType::PERSONALBESTFASTEST
+                                                             : NewRecordType::PERSONALBESTALLCOIN;
+        }
+    }
     PlayRecordBanner();
     StartRoutine(FadeInLeaderboard());
     Log::Info(allCoins ? std::string("All coins collected!")
@@ -384,15 +412,14 @@ void ChallengeScoreboard::RevealPlayers(float shownTime, int numberOfPlayers, in
         if (!portrait) continue;
         portrait->SetEnabled(true);
         const Ref<Image> bar = CharacterSpritesBG[i];
-        if (player.Alive) {
-            portrait->sprite = player.LiveSprite;
-            Switch(bar, numberOfPlayers > 1);
-            if (bar) StartRoutine(FillBar(bar, share(player.EndTime, TotalRoundTime)));
-            coinsToAdd += player.Coins;
-        } else {
-            portrait->sprite = player.DeadSprite;
-            Switch(bar, false);
+        // Every runner's bar shows how much of the run they lasted; one who fell stands on a muted bar.
+        portrait->sprite = player.Alive ? player.LiveSprite : player.DeadSprite;
+        Switch(bar, true);
+        if (bar) {
+            bar->color = player.Alive ? RunnerBarColors[i] : FallenBarColor;
+            StartRoutine(FillBar(bar, share(player.EndTime, TotalRoundTime)));
         }
+        if (player.Alive) coinsToAdd += player.Coins;
     }
     if (std::exchange(lineStarted, true) || !AverageLine) return;
     if (numberOfPlayers <= 1) return AverageLine->SetEnabled(false);

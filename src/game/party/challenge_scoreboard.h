@@ -102,8 +102,12 @@ public:
     // ---- What the template supplies ----
     std::array<Ref<Image>, kPlayers> CharacterSprites;
     std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the run
+    std::array<Color, kPlayers> RunnerBarColors;           // of the bars of those who lasted the run
+    Color FallenBarColor;
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
     Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
+    /// The code with its copy button, shown for a shared level only.
+    Ref<GameObject> levelCodeRow;
     Ref<Image> CoinCounterFill, CoinBackDrop;
     Ref<Animator> CoinExplosion;
     Ref<Image> AverageLine;
@@ -205,8 +209,13 @@ private:
     void SetCursorsEnabled(bool enabled);
     void PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows, const std::vector<ChallengeTimeData>& list,
                         int ownIndex, bool newPersonalBest, bool coins);
-    void ShowFetchFailed();
-    void Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted);
+    void ShowFetchFailed(bool signedOut = false);
+    /// Asks for the board and shows it. `earlierThen`, for a board asked for again, is what was known before the post
+    /// of this display, so that its record banners stand.
+    void Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted,
+               std::optional<BoardValues> earlierThen = std::nullopt);
+    /// Another machine's run has reached the board shown: it is asked for again.
+    void OnBoardPostedElsewhere(const struct MsgChallengeBoardPosted& posted);
     void PlayRecordBanner();
 
     std::array<ChallengePlayer, kPlayers> players{};
@@ -228,6 +237,10 @@ private:
     /// The bests of the last fetch, for the level it was on.
     std::string knownBestsMapId;
     BoardValues knownBests;
+    /// What this display posted and what was known before it, once its board has been shown.
+    std::optional<std::pair<BoardValues, BoardValues>> shownPost;
+    /// Another machine's post landed while this display's board was on its way, which may not hold it.
+    bool askAgain = false;
     /// The level as a saved or shared one knows itself; both empty for a built-in level.
     std::string levelName;
     std::string levelCode;

@@ -1,7 +1,13 @@
 #include "game/party/challenge_time_cache.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/core/time.h"
+#include "engine/storage/file.h"
 #include "game/services/billboard_manager.h"
 
 namespace tarnwick {
@@ -12,13 +18,53 @@ ChallengeTimeCache& ChallengeTimeCache::Instance() {
 }
 
 bool ChallengeTimeCache::HasDataLeftToUpload() {
-    return instance && (instance->purging || instance->inFlight > 0 || !instance->postedScoreList.empty());
+    return instance && (instance->purging || !instance->sending.empty() || !instance->postedScoreList.empty());
 }
 
 void ChallengeTimeCache::Awake() {
     if (instance) return Destroy(SceneObject());
     instance = *this;
     SceneObject().MakePersistent();
+    Load();
+}
+
+std::filesystem::path ChallengeTimeCache::FilePath() { return Paths::Data() / kFileName; }
+
+void ChallengeTimeCache::Load() {
+    const auto path = FilePath();
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return;
+    try {
+        // A few results a level: anything larger is no file of ours.
+        const auto kept = nlohmann::json::parse(File::ReadText(path, std::size_t{1} << 20));
+        for (const auto& score : kept.at("scores")) {
+            const auto members = score.at("members").get<std::vector<std::string>>();
+            const std::string code = score.at("code").get<std::string>();
+            if (members.empty() || code.empty()) continue;
+            PostDeferredChallengeTime(code, members, score.at("value").get<float>(), score.at("coins").get<bool>(),
+                                      score.value("tries", 0));
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("ChallengeTimeCache: the kept times could not be read: {}", failure.what());
+    }
+}
+
+void ChallengeTimeCache::Keep() const {
+    nlohmann::json scores = nlohmann::json::array();
+    const auto add = [&scores](const PostedScore& score) {
+        scores.push_back({{"code", score.code},
+                          {"members", score.playerIds},
+                          {"value", score.time},
+                          {"coins", score.allCoins},
+                          {"tries", score.retryCount}});
+    };
+    for (const auto& [code, list] : postedScoreList) std::ranges::for_each(list, add);
+    for (const auto& [sent, score] : sending) add(score);
+    try {
+        File::Write(FilePath(), nlohmann::json{{"scores", scores}}.dump());
+    } catch (const std::exception& failure) {
+        Log::Error("ChallengeTimeCache: the waiting times could not be kept: {}", failure.what());
+    }
 }
 
 void ChallengeTimeCache::OnDestroy() {
@@ -41,9 +87,10 @@ void ChallengeTimeCache::PostDeferredChallengeTime(const std::string& levelCode,
         const bool better = allCoins ? time > score.time : time < score.time;
         if (better) score.time = time;
         score.retryCount = std::min(score.retryCount, retryCount);
-        return;
+        return Keep();
     }
     scores.push_back({playerIds, time, allCoins, levelCode, retryCount});
+    Keep();
 }
 
 void ChallengeTimeCache::MergeBack(std::deque<PostedScore> scoresToMerge) {
@@ -55,7 +102,7 @@ void ChallengeTimeCache::MergeBack(std::deque<PostedScore> scoresToMerge) {
 }
 
 void ChallengeTimeCache::Update() {
-    if (postedScoreList.empty() || purging || inFlight > 0) {
+    if (postedScoreList.empty() || purging || !sending.empty()) {
         retryTimer = 0;
         return;
     }
@@ -78,14 +125,16 @@ Routine ChallengeTimeCache::PurgeQueue() {
 void ChallengeTimeCache::Send(PostedScore score) {
     const Ref<BillboardManager> boards = BillboardManager::Instance;
     if (!boards || score.playerIds.empty()) return MergeBack({score});
-    ++inFlight;
-    const auto answered = [this] { --inFlight; };
-    const auto lost = [this, score]() mutable {
-        --inFlight;
-        if (!KeepAfterLoss(score)) {
-            Log::Error("ChallengeTimeCache: gave up on a score of {} after {} tries", score.code, score.retryCount);
-            return;
-        }
+    // The file holds the score until its answer has come.
+    const int sent = nextSent++;
+    sending[sent] = score;
+    const auto answered = [this, sent] {
+        sending.erase(sent);
+        Keep();
+    };
+    const auto lost = [this, sent, score]() mutable {
+        sending.erase(sent);
+        ++score.retryCount;
         MergeBack({score});
     };
     const std::string& member = score.playerIds.front();

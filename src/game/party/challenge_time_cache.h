@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,13 +10,15 @@
 
 namespace tarnwick {
 
-/// The challenge results that could not be posted to a level's board, kept for the whole run of the game and sent
-/// again now and then. The quit screen warns while any wait.
+/// The challenge results that could not be posted to a level's board. They are kept in a file beside the save, so a
+/// restart of the game loses none, and sent again now and then until the service has answered each: the board told
+/// the player the time is kept and sent once the service is back, however long that takes. The quit screen warns while
+/// any wait.
 class ChallengeTimeCache : public Component {
 public:
-    static constexpr int maxScoreUploadRetryCount = 5;
     /// Real seconds between two attempts to send what waits.
     static constexpr float kRetryInterval = 10;
+    static constexpr const char* kFileName = "waiting_challenge_times.json";
 
     /// One result. A time is kept when lower, coins when higher.
     struct PostedScore {
@@ -32,8 +35,8 @@ public:
     static ChallengeTimeCache& Instance();
     static bool HasDataLeftToUpload();
     static bool SamePlayerIds(const std::vector<std::string>& a, const std::vector<std::string>& b);
-    /// Counts a try that was lost in transport; false once the score has had all its tries.
-    static bool KeepAfterLoss(PostedScore& score) { return ++score.retryCount < maxScoreUploadRetryCount; }
+    /// Where what waits is kept, in the data folder.
+    static std::filesystem::path FilePath();
 
     void PostDeferredChallengeTime(const std::string& levelCode, const std::vector<std::string>& playerIds, float time,
                                    bool allCoins, int retryCount = 0);
@@ -47,12 +50,16 @@ private:
     void Update() override;
     void OnDestroy() override;
     void Send(PostedScore score);
+    /// What waits, read back from the file or written to it; a file that does not read is taken for none.
+    void Load();
+    void Keep() const;
 
     static inline Ref<ChallengeTimeCache> instance;
     std::map<std::string, std::vector<PostedScore>> postedScoreList;
     bool purging = false;
-    /// Posts sent by a purge whose answer has not come.
-    int inFlight = 0;
+    /// Posts sent by a purge whose answer has not come, by the order they were sent in.
+    std::map<int, PostedScore> sending;
+    int nextSent = 0;
     float retryTimer = 0;
 };
 

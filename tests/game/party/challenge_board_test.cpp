@@ -1,3 +1,5 @@
+#include "engine/input/desktop.h"
+#include "engine/storage/file.h"
 #include "engine/ui/text.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/hub/played_snapshot_info.h"
@@ -8,6 +10,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
+#include "game/snapshots/clipboard_copy_button.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -27,6 +30,29 @@ TEST_F(ChallengeBoardTest, TheResultClockCountsAWholeRunInOneToFiveSeconds) {
     board.SetPlayerCharacter(3, Animals::HOST_USE);
     board.ShowNewResult(12, 9);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "the dedicated host's placeholder is nobody";
+    board.SetPlayerCharacter(1, Animals::RACCOON);
+    board.SetPlayerDisconnected(1, true);
+    board.ShowNewResult(12, 9);
+    EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "one who left during the run is no part of the average";
+}
+
+TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy) {
+    BootToEmptyScene();
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    PlayedSnapshotInfo shared;
+    shared.snapshotName = "Sky crates";
+    shared.snapshotCode = "KMN3479";
+    board.SetLevelInfo(shared);
+    ASSERT_TRUE(board.levelCodeRow->ActiveSelf());
+    EXPECT_EQ(board.LevelCode->text, "KMN3479");
+    const auto copy = board.levelCodeRow->GetComponentInChildren<ClipboardCopyButton>(Search::IncludeInactive);
+    ASSERT_TRUE(copy) << "the button keeps itself for every player";
+    copy->OnAccept(nullptr);
+    EXPECT_EQ(Desktop::ClipboardText(), "KMN3479");
+
+    board.SetLevelInfo(PlayedSnapshotInfo{});
+    EXPECT_FALSE(board.levelCodeRow->ActiveSelf()) << "a built-in level has no code to pass on";
 }
 
 TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {
@@ -58,7 +84,7 @@ TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {
     EXPECT_EQ(metadata.scoreIndexAllCoins, -1);
 }
 
-TEST_F(ChallengeBoardTest, TheTimeCacheKeepsTheBestOfEachGroupAndGivesUpAfterFiveTries) {
+TEST_F(ChallengeBoardTest, TheTimeCacheKeepsTheBestOfEachGroupAndARestartOfTheGameLosesNone) {
     ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
     EXPECT_EQ(&ChallengeTimeCache::Instance(), &cache);
     cache.PostDeferredChallengeTime("level:Farm", {"a_Ann"}, 40, false);
@@ -73,11 +99,21 @@ TEST_F(ChallengeBoardTest, TheTimeCacheKeepsTheBestOfEachGroupAndGivesUpAfterFiv
     EXPECT_FLOAT_EQ(waiting[1].time, 5) << "coins are kept when higher";
     EXPECT_TRUE(ChallengeTimeCache::HasDataLeftToUpload());
 
-    ChallengeTimeCache::PostedScore score{{"a_Ann"}, 38.5f, false, "level:Farm", 1};
-    int tries = 1;
-    while (ChallengeTimeCache::KeepAfterLoss(score)) ++tries;
-    EXPECT_EQ(tries + 1, ChallengeTimeCache::maxScoreUploadRetryCount);
     EXPECT_FALSE(ChallengeTimeCache::SamePlayerIds({"a", "b"}, {"b", "a"}));
+
+    // The next run of the game finds every one of them waiting, and a file that does not read leaves it none.
+    DestroyImmediate(cache.SceneObject());
+    EXPECT_FALSE(ChallengeTimeCache::HasDataLeftToUpload());
+    const auto& again = ChallengeTimeCache::Instance().Waiting().at("level:Farm");
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0].playerIds, std::vector<std::string>{"a_Ann"});
+    EXPECT_FLOAT_EQ(again[0].time, 38.5f);
+    EXPECT_TRUE(again[1].allCoins);
+    EXPECT_EQ(again[2].playerIds, std::vector<std::string>{"b_Bo"});
+    EXPECT_TRUE(ChallengeTimeCache::HasDataLeftToUpload());
+    DestroyImmediate(ChallengeTimeCache::Instance().SceneObject());
+    File::Write(ChallengeTimeCache::FilePath(), std::string_view(R"({"scores":[{"code":"level:Farm"}]})"));
+    EXPECT_TRUE(ChallengeTimeCache::Instance().Waiting().empty());
 }
 
 TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoardsTopAsARecord) {
