@@ -363,8 +363,11 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.authorNameTag = AddAuthor(details, Box(14, 0, 330, 24), kit::kSmallText);
     pane.levelCodeText = PaneLine(details, "Code", 26);
     pane.levelTypeText = PaneLine(details, "Type", 52);
-    pane.levelModsText = PaneLine(details, "Modifiers", 78);
-    pane.publishedText = PaneLine(details, "Published", 104);
+    pane.levelModsText = PaneLine(details, "Modifiers", 78, 160);
+    pane.ShareText = Left(kit::Value(details, "Shares", kit::kSmallText, Box(184, 78, 160, 24)));
+    pane.publishedText = PaneLine(details, "Published", 104, 160);
+    pane.playCountText = Left(kit::Value(details, "Plays", kit::kSmallText, Box(184, 104, 160, 24)));
+    pane.completedText = Left(kit::Value(details, "Completed", kit::kSmallText, Box(184, 182, 160, 24)));
     pane.difficultyText = PaneLine(details, "Difficulty", 130, 160);
     pane.attemptsText = PaneLine(details, "Attempts", 156, 160);
     pane.successesText = PaneLine(details, "Successes", 182, 160);
@@ -387,6 +390,22 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.highScoreColumn = boards;
     pane.noCoinsBoard = AddBoard(boards, "Times", "UndergroundComputer/Board/Fastest", 0);
     pane.allCoinsBoard = AddBoard(boards, "Coins", "UndergroundComputer/Board/MostCoins", 196);
+    // How many ran together: one to four, beside the first board's title.
+    for (int count = 1; count <= 4; ++count) {
+        GameObject& object = AddRect(boards, fmt::format("Players {}", count), Box(226 + 34.0f * static_cast<float>(count - 1), -2, 30, 28));
+        auto& button = object.AddComponent<GenericButton>();
+        Image& face = kit::ButtonFace(object, Tone::Cream);
+        button.image = face;
+        button.outlines.emplace_back(face);
+        button.PickColliders.emplace_back(AddBoxTrigger(object, {30, 28}));
+        button.OnClickWithCursor.Connect(object, [shown = Ref<FeaturedQuickInfoPane>(pane), count](Ref<PickCursor>) {
+            if (shown) shown->OnClickNumPlayersButton(count);
+        });
+        Text& label = kit::Value(face.SceneObject(), "Count", kit::kSmallText);
+        label.text = std::to_string(count);
+        pane.numPlayersButtons.emplace_back(button);
+        pane.numPlayersLabels.emplace_back(label);
+    }
     GameObject& spinner = AddImage(boards, "Spinner", "ui/kit#spinner", Box(156, 170, 48, 48), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     pane.scoreLoadingSpinner = spinner;
