@@ -7,6 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "game/frame/sprite_hue_shift_test.h"
+#include "game/frame/snapper.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/layers.h"
@@ -55,6 +57,18 @@ TrackGraph& AddGraph(GameObject& parent, Vec2 position) {
     return graph;
 }
 
+/// Four markers in a row, each turned further round the colour wheel; the row's place is kept on the half-cell
+/// grid by which it was laid out.
+void AddHueShiftRow(GameObject& parent, Vec2 position) {
+    GameObject& row = parent.AddChild("Hue Shift Test", position);
+    auto& test = row.AddComponent<SpriteHueShiftTest>();
+    for (int i = 0; i < 4; ++i) {
+        test.sprites.emplace_back(
+            AddSprite(row, "rigs/rigs#Marker", {1.5f * static_cast<float>(i), 0.55f}, sorting::kBackground1, 2));
+    }
+    row.AddComponent<snapper>().mult = 2;
+}
+
 void BuildRigsScene() {
     GameObject& root = GameObject::Create("Rigs");
     GameObject& eye = root.AddChild("Main Camera");
@@ -82,6 +96,7 @@ void BuildRigsScene() {
     rig.plankPrefab = Templates::Get(kPlankTemplate);
 
     AddNetworkTester(root, {22, -6});
+    AddHueShiftRow(root, {10, -8});
 }
 
 }  // namespace

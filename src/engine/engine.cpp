@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/resets.h"
 #include "engine/core/time.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
@@ -67,6 +68,7 @@ void Engine::Shutdown() {
     Audio::Shutdown();
     StoredSettings::Save();
     StoredSettings::Unload();
+    Resets::End(Resets::Engine);
     Time::Restart(nullptr);
 }
 

@@ -43,7 +43,8 @@ void BackendSdk::AuthenticateAnonymously(OnSuccess succeeded, OnFailure failed) 
         AnswerLater([failed] { failed(0, 0, "there is no account on this device to sign in with"); });
         return;
     }
-    const Json body{{"deviceId", anonymousId}, {"token", user->accessToken}};
+    // The name is the one the service keeps for the account, and so the one that the moderators read.
+    const Json body{{"deviceId", anonymousId}, {"token", user->accessToken}, {"displayName", user->nick}};
     Send("/auth/device", body.dump(), "Basic " + SettingsFile::Text("backend.auth"),
          [this, succeeded, generation = generation](const std::string& reply) {
              if (generation != this->generation) return;

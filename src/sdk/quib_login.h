@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 enum class ScreenOrientation { Landscape, Portrait };
@@ -46,6 +48,7 @@ public:
 private:
     static inline QuibUserListener userListener;
     static inline std::optional<QuibUser> user;
+    static inline const bool forgetsUser = Resets::Add(Resets::Engine, [] { user.reset(); });
 };
 
 }  // namespace tarnwick

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
+#include "sdk/ban_refusal.h"
+
 namespace tarnwick {
 
 /// Our side of the service that holds shared levels: the address in the settings file's "content.address", the
@@ -14,6 +17,9 @@ namespace tarnwick {
 /// later frame (the engine polls the requests once a frame); callers test `Ended()` once a frame. Main thread only.
 class UgcSdk {
 public:
+    /// A content service is named in the settings: without one, nothing is shared and the lists stay empty.
+    static bool IsSet();
+
     struct Credentials {
         std::string provider;
         std::string providerApp;
@@ -27,6 +33,7 @@ public:
         bool failed = false;
         std::string error;  // why it failed, as the service or the transport said
         int status = 0;     // of the service's answer; 0 when none came, as when the service cannot be reached
+        std::optional<Ban> ban;  // when it failed because the player is banned
         T result{};
 
         bool Ended() const { return done || failed; }
@@ -104,6 +111,8 @@ public:
     static std::shared_ptr<Task<Page>> ListSubscribedItems(int page, int perPage);
     /// Fails when no published item has the id.
     static std::shared_ptr<Task<Item>> GetPublishedItem(const std::string& id);
+    /// The lasting public address of a published level's cover, which anybody may open; empty while no service is set.
+    static std::string CoverLink(const std::string& id);
     static std::shared_ptr<Task<std::vector<VersionEntry>>> ListVersionEntries(const std::string& id,
                                                                                const std::string& versionId, int page,
                                                                                int perPage);
@@ -118,6 +127,7 @@ public:
 
 private:
     static inline Credentials credentials;
+    static inline const bool forgetsCredentials = Resets::Add(Resets::Engine, [] { credentials = {}; });
 };
 
 }  // namespace tarnwick

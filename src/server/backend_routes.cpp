@@ -28,6 +28,8 @@ constexpr std::size_t kLongestComment = 1000;
 constexpr std::size_t kMostChatLines = 50;
 constexpr std::size_t kMostBatchCodes = 100;
 constexpr std::int64_t kLongestBanHours = 24 * 365 * 10;
+constexpr std::int64_t kSeatsOfADevice = 4;
+constexpr std::size_t kLongestDisplayName = 64;
 constexpr int kLargestPage = 50;
 // Report times are read by the moderators' pages as 100-nanosecond ticks since the first day of the year 1.
 constexpr std::int64_t kTicksAtEpoch = 621'355'968'000'000'000;
@@ -133,23 +135,32 @@ private:
             answer["banned"] = true;
             answer["banSeconds"] = ban->seconds;
             // A ban of no length has no end, so no time left to tell.
-            if (ban->seconds != 0) answer["banSecondsLeft"] = ban->created + ban->seconds - NowInSeconds();
+            if (ban->seconds != 0) {
+                answer["banSecondsLeft"] = ban->created + ban->seconds - NowInSeconds();
+                answer["banEnds"] = JsonBody::IsoTime(ban->created + ban->seconds);
+            }
             answer["banReason"] = ban->reason;
         }
         return answer;
     }
 
-    /// A player reports another player met in a room, with what the chat held then.
+    /// A player reports another player met in a room, with what the chat held then. The names are those that the
+    /// two accounts signed in with, whatever the client calls them.
     Json ReportPlayer() {
+        JsonBody::RefuseIfBanned(store, player);
         Store::PlayerReport report{.reporterId = player,
-                                   .reporterName = Text(scriptData, "reporterUsername"),
                                    .reportedId = Text(scriptData, "reportedID"),
-                                   .reportedName = Text(scriptData, "reportedUsername"),
+                                   .reportedSeat = static_cast<int>(Whole(scriptData, "reportedSeat", 1, kSeatsOfADevice, 1)),
                                    .reason = static_cast<int>(Whole(scriptData, "reportReason", 0, 4, std::nullopt)),
                                    .comment = Text(scriptData, "comment", kLongestComment),
                                    .created = NowInSeconds()};
         if (report.reportedId.empty()) throw Refusal(422, "reportedID is needed");
-        if (report.reportedId == player) throw Refusal(422, "a player cannot report themselves");
+        // A guest beside the reporter shares the reporter's account, but is another player.
+        if (report.reportedId == player && report.reportedSeat == 1) throw Refusal(422, "a player cannot report themselves");
+        const auto reportedName = store.PlayerName(report.reportedId);
+        if (!reportedName) throw Refusal(404, "no player has the id " + report.reportedId);
+        report.reportedName = *reportedName;
+        report.reporterName = store.PlayerName(player).value_or("");
         if (const auto lines = scriptData.find("chatLog"); lines != scriptData.end() && !lines->is_null()) {
             if (!lines->is_array() || lines->size() > kMostChatLines) {
                 throw Refusal(422, fmt::format("chatLog must list at most {} lines", kMostChatLines));
@@ -364,6 +375,7 @@ private:
                 {"reporterUsername", report.reporterName},
                 {"reportedID", report.reportedId},
                 {"reportedUsername", report.reportedName},
+                {"reportedSeat", report.reportedSeat},
                 {"date", Ticks(report.created)},
                 {"reportReason", report.reason},
                 {"acknowledged", report.acknowledged ? 1 : 0}};
@@ -395,7 +407,10 @@ Json SignInDevice(const Request& request, Store& store, const ServiceKeys& keys)
     const std::string token = Text(body, "token");
     if (userId.empty() || token.empty()) throw Refusal(422, "deviceId and token are needed");
     const bool newUser = !store.KnowsPlayer(userId);
+    const std::string displayName = Text(body, "displayName", kLongestDisplayName);
     if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong token");
+    // What reports and boards say of the player is this name, not one that a later request makes up.
+    if (body.contains("displayName")) store.NamePlayer(userId, displayName);
     const std::string session = Crypto::RandomToken(24);
     store.AddSession(Crypto::Sha256Hex(session), userId, NowInSeconds() + kSessionSeconds);
     std::string language = request.get_header_value("Accept-Language").substr(0, 2);
@@ -419,7 +434,9 @@ void AddBackendRoutes(BackgroundServer& server, Store& store, const ServiceKeys&
             response.set_content(operation().dump(), "application/json");
         } catch (const Refusal& refusal) {
             response.status = refusal.status;
-            response.set_content(ErrorBody(refusal.status * 100, refusal.what()), "application/json");
+            Json error{{"error", {{"code", refusal.status * 100}, {"message", refusal.what()}}}};
+            JsonBody::DescribeBan(error["error"], refusal);
+            response.set_content(error.dump(), "application/json");
         } catch (const std::exception& failure) {
             Log::Error("A back-end call failed: {}", failure.what());
             response.status = 500;

@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 
 namespace tarnwick {
@@ -24,6 +26,15 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    // A path that no route takes, or a refusal that the library makes itself, still says why in JSON.
+    set_error_handler(HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+        if (!response.body.empty()) return HandlerResponse::Unhandled;
+        const char* reason = response.status == 404 ? "there is nothing at " : "the request was refused: ";
+        response.set_content(nlohmann::json{{"error", reason + request.path}}.dump(-1, ' ', false,
+                                                                                     nlohmann::json::error_handler_t::replace),
+                             "application/json");
+        return HandlerResponse::Handled;
+    }));
     // The limit above holds only for a body that states its length and is not unpacked.
     // It runs before the body is read, so a body over its route's limit is never taken in.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {

@@ -8,6 +8,8 @@
 #include "engine/storage/encoding.h"
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
+#include "sdk/level_scenes.h"
+#include "server/json_body.h"
 #include "server/refusal.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -51,9 +53,12 @@ public:
         std::vector<std::string> increments;
         if (type == "Record") {
             increments = CounterNames(Value("Fields"));
+            // Whoever has the settings file can sign, so a count is somebody's word only once it is theirs.
+            JsonBody::RefuseIfBanned(store, SignedInPlayer());
         } else if (type != "Get") {
             throw Refusal(400, "Type must be Get or Record");
         }
+        RequireLevel(mapId);
         const Store::Counters counters = store.CountLevel(mapId, increments);
         return {{"Suc", true},
                 {"Msg", ""},
@@ -79,7 +84,8 @@ public:
         // Anybody who has the settings file can sign; only the player's own credential names the player.
         const auto [userId, nickname] = SplitMember(member);
         if (SignedInPlayer() != userId) throw Refusal(403, "a player may post only for themselves");
-        if (store.ActiveBan(userId, NowInMilliseconds() / 1000)) throw Refusal(403, "the player is banned");
+        JsonBody::RefuseIfBanned(store, userId);
+        RequireLevel(mapId);
         store.Post(board, mapId, {userId, nickname, *value});
         return {{"code", 0}, {"Suc", true}, {"Msg", ""}};
     }
@@ -89,6 +95,7 @@ public:
         const std::string member = Member();
         RequireSignature({mapId, member, Value("Timestamp")});
         const std::string userId = SplitMember(member).first;
+        RequireLevel(mapId);
 
         Json answer{{"code", 0}, {"Suc", true}};
         for (const auto& [board, list, own] : {std::tuple{Store::Board::Points, "LbPoint", "MyPoint"},
@@ -119,6 +126,23 @@ private:
         std::string mapId = Value("MapId");
         if (mapId.empty() || mapId.size() > kLongestMapId) throw Refusal(400, "MapId must be a short text");
         return mapId;
+    }
+
+    /// A board is kept only for a level that exists: a built-in one, by "level:" and its scene's name, or a shared
+    /// level that is published.
+    void RequireLevel(const std::string& mapId) const {
+        constexpr std::string_view kBuiltIn = "level:";
+        const bool exists = mapId.starts_with(kBuiltIn) ? IsLevelScene(std::string_view(mapId).substr(kBuiltIn.size()))
+                                                        : IsPublished(mapId);
+        if (!exists) throw Refusal(404, "no level is known as " + mapId);
+    }
+
+    bool IsPublished(const std::string& code) const {
+        const bool typed = !code.empty() && code.size() <= 16 &&
+                           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+        if (!typed) return false;
+        const auto item = store.FindItem(code);
+        return item && item->version;
     }
 
     std::string Member() const {
@@ -193,6 +217,7 @@ void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& ke
             } catch (const Refusal& refusal) {
                 response.status = refusal.status;
                 answer = {{"code", refusal.status}, {"Suc", false}, {"Msg", refusal.what()}};
+                JsonBody::DescribeBan(answer, refusal);
             } catch (const std::exception& failure) {
                 Log::Error("A board call failed: {}", failure.what());
                 response.status = 500;

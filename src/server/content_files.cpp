@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/file.h"
+#include "sdk/level_scenes.h"
 
 namespace tarnwick {
 namespace {
@@ -50,11 +51,17 @@ void ContentFiles::Sweep(const std::vector<std::string>& kept) const {
     if (removed > 0) Log::Info("Removed {} shared-level files that no item refers to", removed);
 }
 
-bool IsLevelFile(ByteView content) {
+std::optional<std::string> LevelFileFault(ByteView content) {
     pugi::xml_document document;
-    if (!document.load_buffer(content.data(), content.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+    if (!document.load_buffer(content.data(), content.size(), pugi::parse_default, pugi::encoding_utf8)) {
+        return "the file is not a level";
+    }
     const pugi::xml_node root = document.document_element();
-    return std::string_view(root.name()) == "scene" && *root.attribute("levelSceneName").as_string() != '\0';
+    const std::string_view scene = root.attribute("levelSceneName").as_string();
+    if (std::string_view(root.name()) != "scene" || scene.empty()) return "the file is not a level";
+    // The game would have no scene to play it in, and a name is also a path to whoever takes it for one.
+    if (!IsLevelScene(scene)) return "the level's scene is not one of the game's";
+    return std::nullopt;
 }
 
 bool IsPicture(ByteView content) {

@@ -30,8 +30,10 @@ private:
     std::filesystem::path folder;
 };
 
-/// Whether the bytes are a level file that the game can read: well-formed XML whose root names its scene.
-bool IsLevelFile(ByteView content);
+/// Why the bytes are no level file that the game can play, or nothing when they are one: well-formed XML whose root
+/// names one of the game's level scenes.
+std::optional<std::string> LevelFileFault(ByteView content);
+inline bool IsLevelFile(ByteView content) { return !LevelFileFault(content); }
 
 /// Whether the bytes are a whole PNG picture of a sensible size.
 bool IsPicture(ByteView content);

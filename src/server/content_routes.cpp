@@ -40,6 +40,8 @@ constexpr std::size_t kMostProperties = 16;
 constexpr std::size_t kLongestReason = 1024;
 constexpr int kLargestPage = 50;
 constexpr std::string_view kFilesPath = "/content/files/";
+// An item is made before its file is sent. Those never finished are few for a player, and go after a day.
+constexpr std::int64_t kMostUnpublishedItems = 20;
 
 std::map<std::string, std::string> Properties(const Json& body) {
     const auto member = body.find("properties");
@@ -110,6 +112,10 @@ public:
     Json Create(const Request& request) const {
         const std::string owner = Writer(request);
         const Json body = JsonBody::Parse(request.body);
+        if (store.UnpublishedItems(owner) >= kMostUnpublishedItems) {
+            throw Refusal(429, fmt::format("a player may have at most {} levels that are not yet published",
+                                           kMostUnpublishedItems));
+        }
         // A new item has no picture that its cover could name.
         Store::Item item{.owner = owner, .metadata = Metadata(body, {}), .created = NowInSeconds()};
         item.metadata.cover.clear();
@@ -122,7 +128,7 @@ public:
     }
 
     Json Update(const Request& request) const {
-        const Store::Item item = OwnItem(request, true);
+        const Store::Item item = OwnItem(request);
         const Json body = JsonBody::Parse(request.body);
         Store::ItemMetadata metadata = Metadata(body, item.metadata);
         // The store keeps the picture's file name, so that links follow the service to another address.
@@ -163,14 +169,14 @@ public:
     }
 
     Json UploadFile(const Request& request) const {
-        const Store::Item item = OwnItem(request, true);
-        if (!IsLevelFile(AsBytes(request.body))) throw Refusal(422, "the file is not a level");
+        const Store::Item item = OwnItem(request);
+        if (const auto fault = LevelFileFault(AsBytes(request.body))) throw Refusal(422, *fault);
         store.SetItemFile(item.id, files.Keep(AsBytes(request.body)), NowInSeconds());
         return {{"failed", Json::array()}};
     }
 
     Json UploadPicture(const Request& request) const {
-        const Store::Item item = OwnItem(request, true);
+        const Store::Item item = OwnItem(request);
         if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
         const std::string name = files.Keep(AsBytes(request.body));
         store.AddItemPicture(item.id, name);
@@ -178,7 +184,7 @@ public:
     }
 
     Json SubmitVersion(const Request& request) const {
-        const Store::Item item = OwnItem(request, true);
+        const Store::Item item = OwnItem(request);
         if (item.file.empty()) throw Refusal(409, "the item has no level file yet");
         const Json body = JsonBody::Parse(request.body);
         const Store::Version version{.id = Crypto::RandomToken(8),
@@ -263,7 +269,7 @@ private:
     /// The signed-in player, who must not be banned.
     std::string Writer(const Request& request) const {
         std::string player = Player(request);
-        if (const auto ban = store.ActiveBan(player, NowInSeconds())) throw Refusal(403, "the player is banned");
+        JsonBody::RefuseIfBanned(store, player);
         return player;
     }
 
@@ -275,7 +281,7 @@ private:
     }
 
     Json SetSubscription(const Request& request, bool subscribed) const {
-        const std::string player = Player(request);
+        const std::string player = Writer(request);
         const Store::Item item = PublishedItem(request);
         store.SetSubscription(item.id, player, subscribed);
         return {{"subscribed", subscribed}, {"subscriptions", store.FindItem(item.id)->subscriptions}};
@@ -296,9 +302,9 @@ private:
         return item;
     }
 
-    /// A banned player may still delete their own levels, but not add to them.
-    Store::Item OwnItem(const Request& request, bool adding = false) const {
-        const std::string player = adding ? Writer(request) : Player(request);
+    /// A banned player changes nothing, their own levels included: what a moderator banned them for stays to be seen.
+    Store::Item OwnItem(const Request& request) const {
+        const std::string player = Writer(request);
         Store::Item item = FindItem(request);
         if (item.owner != player) throw Refusal(403, "only the level's owner may change it");
         return item;
@@ -399,7 +405,9 @@ void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles
                 }
             } catch (const Refusal& refusal) {
                 response.status = refusal.status;
-                response.set_content(Json{{"error", refusal.what()}}.dump(), "application/json");
+                Json error{{"error", refusal.what()}};
+                JsonBody::DescribeBan(error, refusal);
+                response.set_content(error.dump(), "application/json");
             } catch (const std::exception& failure) {
                 Log::Error("A shared-level call failed: {}", failure.what());
                 response.status = 500;

@@ -60,4 +60,21 @@ std::string SessionPlayer(Store& store, const std::string& authorization) {
     return *player;
 }
 
+void RefuseIfBanned(Store& store, const std::string& userId) {
+    const std::int64_t now = NowInSeconds();
+    const auto ban = store.ActiveBan(userId, now);
+    if (!ban) return;
+    const std::int64_t ends = ban->seconds == 0 ? 0 : ban->created + ban->seconds;
+    const std::string until = ends == 0 ? "for good" : "until " + IsoTime(ends);
+    const std::string why = ban->reason.empty() ? "" : ": " + ban->reason;
+    throw Refusal(403, fmt::format("the player is banned {}{}", until, why), Refusal::Ban{ends, ban->reason});
+}
+
+void DescribeBan(Json& answer, const Refusal& refusal) {
+    if (!refusal.ban) return;
+    answer["banned"] = true;
+    answer["banEnds"] = refusal.ban->ends == 0 ? Json(nullptr) : Json(IsoTime(refusal.ban->ends));
+    answer["banReason"] = refusal.ban->reason;
+}
+
 }  // namespace tarnwick::JsonBody

@@ -8,6 +8,7 @@
 namespace tarnwick {
 
 class Store;
+struct Refusal;
 
 /// What the JSON routes of the shared levels and the back end read from a request.
 namespace JsonBody {
@@ -29,6 +30,12 @@ std::string Text(const Json& body, const std::string& name, std::size_t longest 
 
 /// The player whose session an "Authorization: Bearer SESSION" header carries, or a 401.
 std::string SessionPlayer(Store& store, const std::string& authorization);
+
+/// A 403 for a player whose ban lasts, saying until when and why. Every write of every service asks this.
+void RefuseIfBanned(Store& store, const std::string& userId);
+/// Adds "banned", "banEnds" (a time, or null for a ban without end) and "banReason" to the answer of a refusal for
+/// a ban; other refusals leave it as it is.
+void DescribeBan(Json& answer, const Refusal& refusal);
 
 }  // namespace JsonBody
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/core/log.h"
@@ -107,12 +108,27 @@ void HoldDataFolder(const std::filesystem::path& folder) {
     }
 }
 
+constexpr std::int64_t kUnfinishedItemSeconds = 24 * 60 * 60;
+constexpr std::chrono::minutes kItemSweepInterval{10};
+
+/// Items that were made and never given a version within a day. Their files stay until the next start, when no
+/// upload can be under way.
+void RemoveUnfinishedItems(Store& store) {
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    if (const std::int64_t removed = store.RemoveUnpublishedItems(now - kUnfinishedItemSeconds); removed > 0) {
+        Log::Info("Removed {} shared levels that were never published", removed);
+    }
+}
+
 void Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
     HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
     const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
     const ContentFiles contentFiles(options.dataFolder / "files");
+    RemoveUnfinishedItems(*store);
     contentFiles.Sweep(store->KeptFiles());
     const SystemClock clock;
     std::optional<RoomService> rooms;
@@ -123,10 +139,11 @@ void Serve(const ServiceOptions& options) {
     const Addresses addresses = WorkOutAddresses(options, server.Bind(options.listenAddress, options.listenPort));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
-    AddRoomRoutes(server, *rooms, keys);
+    AddRoomRoutes(server, *rooms, *store, keys);
     AddWordRoutes(server, options.dataFolder / "words.txt", keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
+    AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
     server.Start();
 
@@ -136,7 +153,17 @@ void Serve(const ServiceOptions& options) {
     std::fflush(stdout);
 
     const timespec sweepInterval{.tv_nsec = 200'000'000};
-    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0) rooms->Sweep();
+    auto nextItemSweep = std::chrono::steady_clock::now() + kItemSweepInterval;
+    while (sigtimedwait(&stopSignals, nullptr, &sweepInterval) < 0) {
+        rooms->Sweep();
+        if (std::chrono::steady_clock::now() < nextItemSweep) continue;
+        nextItemSweep += kItemSweepInterval;
+        try {
+            RemoveUnfinishedItems(*store);
+        } catch (const std::exception& failure) {
+            Log::Error("Unfinished shared levels were not removed: {}", failure.what());
+        }
+    }
     rooms->Close();
 }
 

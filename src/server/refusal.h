@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,8 +9,17 @@ namespace tarnwick {
 
 /// A request that is turned down, with the HTTP status that says why.
 struct Refusal : std::runtime_error {
-    Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+    /// What a banned player is told beside the reason: when the ban ends (seconds since the epoch, 0 for never) and
+    /// the moderator's reason.
+    struct Ban {
+        std::int64_t ends = 0;
+        std::string reason;
+    };
+
+    Refusal(int status, const std::string& reason, std::optional<Ban> ban = std::nullopt)
+        : std::runtime_error(reason), status(status), ban(std::move(ban)) {}
     int status;
+    std::optional<Ban> ban;
 };
 
 }  // namespace tarnwick

@@ -5,9 +5,12 @@
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/numbers.h"
+#include "engine/core/log.h"
+#include "server/json_body.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
+#include "server/store.h"
 
 namespace tarnwick {
 namespace {
@@ -16,6 +19,7 @@ using Json = nlohmann::ordered_json;
 using httplib::Request;
 
 constexpr char kPasswordMask[] = "******";
+constexpr char kPlayerHeader[] = "X-Player-Authorization";
 constexpr std::size_t kLongestText = 256;
 constexpr std::size_t kLargestPage = 100;
 
@@ -115,9 +119,27 @@ Json RoomAnswer(const RoomView& room) {
 /// One call, by somebody who has signed in.
 struct Call {
     RoomService& rooms;
+    Store& store;
     const Request& request;
     std::string uuid;
     Caller caller;
+
+    /// The game's credential lets a program speak to the service; only a player's own one lets a player into a room,
+    /// and a ban keeps them out of every room.
+    void RequireUnbannedPlayer() const {
+        constexpr std::string_view kScheme = "Basic ";
+        const std::string header = request.get_header_value(kPlayerHeader);
+        const std::string login = header.starts_with(kScheme)
+                                      ? std::string(AsText(FromBase64(header.substr(kScheme.size())).value_or(Bytes())))
+                                      : "";
+        const auto colon = login.find(':');
+        if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
+            throw Refusal(401, "the player's own credential is needed");
+        }
+        const std::string userId = login.substr(0, colon);
+        if (!store.AdmitPlayer(userId, login.substr(colon + 1))) throw Refusal(401, "wrong player credential");
+        JsonBody::RefuseIfBanned(store, userId);
+    }
 
     Json List() const {
         const auto page = rooms.List(request.get_param_value("profileId"), Number(request, "start", 0),
@@ -129,6 +151,7 @@ struct Call {
 
     Json Create() const {
         const Json body = ParseBody(request);
+        RequireUnbannedPlayer();
         return RoomAnswer(rooms.Create(ReadRoomRequest(body), Text(body, "joinCode")));
     }
 
@@ -136,6 +159,7 @@ struct Call {
 
     Json Join() const {
         const Json body = ParseBody(request);
+        RequireUnbannedPlayer();
         return RoomAnswer(rooms.Join(uuid, PlayerId(body), Text(body, "joinCode")));
     }
 
@@ -177,16 +201,21 @@ Caller Authenticate(const Request& request, const std::string& uuid, RoomService
 
 }  // namespace
 
-void AddRoomRoutes(httplib::Server& server, RoomService& rooms, const ServiceKeys& keys) {
-    const auto handle = [&rooms, &keys](Json (Call::*operation)() const) {
-        return [&rooms, &keys, operation](const Request& request, httplib::Response& response) {
+void AddRoomRoutes(httplib::Server& server, RoomService& rooms, Store& store, const ServiceKeys& keys) {
+    const auto handle = [&rooms, &store, &keys](Json (Call::*operation)() const) {
+        return [&rooms, &store, &keys, operation](const Request& request, httplib::Response& response) {
             Json answer;
             try {
                 const std::string uuid = request.matches.size() > 1 ? request.matches[1].str() : "";
-                answer = (Call{rooms, request, uuid, Authenticate(request, uuid, rooms, keys)}.*operation)();
+                answer = (Call{rooms, store, request, uuid, Authenticate(request, uuid, rooms, keys)}.*operation)();
             } catch (const Refusal& refusal) {
                 response.status = refusal.status;
                 answer = {{"errCode", refusal.status}, {"errMsg", refusal.what()}};
+                JsonBody::DescribeBan(answer, refusal);
+            } catch (const std::exception& failure) {
+                Log::Error("A room call failed: {}", failure.what());
+                response.status = 500;
+                answer = {{"errCode", 500}, {"errMsg", "the service failed"}};
             }
             response.set_content(answer.dump(), "application/json");
         };

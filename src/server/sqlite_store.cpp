@@ -148,6 +148,16 @@ CREATE TRIGGER item_names_update AFTER UPDATE OF name ON items BEGIN
     INSERT INTO item_names (rowid, name) VALUES (new.rowid, new.name);
 END;
 )",
+    // Reports are one per reporter and reported player (each guest of a device being a player of their own), and
+    // carry the names that the service knows. Of the reports kept before, each pair's latest stands.
+    R"(
+ALTER TABLE players ADD COLUMN display_name TEXT NOT NULL DEFAULT '';
+ALTER TABLE player_reports ADD COLUMN reported_seat INTEGER NOT NULL DEFAULT 1;
+DELETE FROM player_reports WHERE id NOT IN
+    (SELECT max(id) FROM player_reports GROUP BY reporter_id, reported_id, reported_seat);
+CREATE UNIQUE INDEX player_reports_once ON player_reports (reporter_id, reported_id, reported_seat);
+CREATE INDEX items_unpublished ON items (created) WHERE version_id IS NULL;
+)",
 };
 
 /// The number of characters in UTF-8 text.
@@ -178,7 +188,8 @@ constexpr const char* kItemSource =
     " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
 
 constexpr const char* kReportColumns =
-    "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged";
+    "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged, "
+    "reported_seat";
 
 struct CloseDatabase {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -466,6 +477,20 @@ public:
 
     bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
 
+    void NamePlayer(const std::string& userId, const std::string& name) override {
+        if (PlayerName(userId) == name) return;
+        Grouped([&](Connection& writer) {
+            Statement(writer, "UPDATE players SET display_name = ? WHERE user_id = ?").Bind(name).Bind(userId).Run();
+        });
+    }
+
+    std::optional<std::string> PlayerName(const std::string& userId) override {
+        const Reading reading(*this);
+        Statement known(*reading.database, "SELECT display_name FROM players WHERE user_id = ?");
+        if (!known.Bind(userId).Step()) return std::nullopt;
+        return known.Text(0);
+    }
+
     Counters CountLevel(const std::string& mapId, const std::vector<std::string>& increments) override {
         // The names are checked by the caller; the statement picks the column, so no name reaches the SQL.
         std::vector<const char*> updates;
@@ -655,6 +680,19 @@ public:
         Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
     }
 
+    std::int64_t UnpublishedItems(const std::string& owner) override {
+        const std::lock_guard lock(mutex);
+        Statement count(database, "SELECT count(*) FROM items WHERE owner = ? AND version_id IS NULL");
+        count.Bind(owner).Step();
+        return count.Number(0);
+    }
+
+    std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
+        const std::lock_guard lock(mutex);
+        Statement(database, "DELETE FROM items WHERE version_id IS NULL AND created < ?").Bind(createdBefore).Run();
+        return sqlite3_changes(database.get());
+    }
+
     std::shared_ptr<const Page> SearchItems(const Search& search, int page, int perPage) override {
         // The state is read before the search, so that an answer is never kept for a state later than its own.
         const std::uint64_t state = mutex.State();
@@ -766,19 +804,27 @@ public:
         const std::lock_guard lock(mutex);
         std::string lines;
         for (const std::string& line : report.chatLines) lines += (lines.empty() ? "" : "\n") + line;
-        Statement(database,
-                  "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reason, comment, "
-                  "chat_lines, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            .Bind(report.reporterId)
+        Statement kept(database,
+                       "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reported_seat, "
+                       "reason, comment, chat_lines, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "ON CONFLICT (reporter_id, reported_id, reported_seat) DO UPDATE SET "
+                       "reporter_name = excluded.reporter_name, reported_name = excluded.reported_name, "
+                       "reason = excluded.reason, comment = excluded.comment, chat_lines = excluded.chat_lines, "
+                       "created = excluded.created, acknowledged = 0 RETURNING id");
+        kept.Bind(report.reporterId)
             .Bind(report.reporterName)
             .Bind(report.reportedId)
             .Bind(report.reportedName)
+            .Bind(std::int64_t{report.reportedSeat})
             .Bind(std::int64_t{report.reason})
             .Bind(report.comment)
             .Bind(lines)
-            .Bind(report.created)
-            .Run();
-        return sqlite3_last_insert_rowid(database.get());
+            .Bind(report.created);
+        if (!kept.Step()) throw std::runtime_error("the report was not kept");
+        const std::int64_t id = kept.Number(0);
+        while (kept.Step()) {
+        }
+        return id;
     }
 
     std::optional<PlayerReport> FindPlayerReport(std::int64_t id) override {
@@ -1025,6 +1071,7 @@ private:
                             .comment = row.Text(6),
                             .created = row.Number(8),
                             .acknowledged = row.Number(9) != 0};
+        report.reportedSeat = static_cast<int>(row.Number(10));
         // Lines hold no control characters, so a line feed parts them.
         const std::string lines = row.Text(7);
         for (std::size_t start = 0; start < lines.size();) {

@@ -21,6 +21,10 @@ public:
     virtual bool AdmitPlayer(const std::string& userId, const std::string& token) = 0;
     /// Whether the id has signed in before.
     virtual bool KnowsPlayer(const std::string& userId) = 0;
+    /// Keeps the name that a player signed in with, for what the service writes about them.
+    virtual void NamePlayer(const std::string& userId, const std::string& name) = 0;
+    /// The name the player last signed in with (empty before any), or nothing for an id that never signed in.
+    virtual std::optional<std::string> PlayerName(const std::string& userId) = 0;
 
     struct Counters {
         std::int64_t share = 0;
@@ -95,6 +99,10 @@ public:
     virtual void AddVersion(const std::string& itemId, const Version& version) = 0;
     virtual std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) = 0;
     virtual void DeleteItem(const std::string& id) = 0;
+    /// How many items of the owner have no version yet.
+    virtual std::int64_t UnpublishedItems(const std::string& owner) = 0;
+    /// Removes the items made before `createdBefore` that still have no version, and answers how many they were.
+    virtual std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) = 0;
 
     enum class Order { Newest, Likes, Subscriptions };
     struct Search {
@@ -144,13 +152,16 @@ public:
         std::string reporterName;
         std::string reportedId;
         std::string reportedName;
+        /// Which of the players at the reported account's device: the guests of a device share its account.
+        int reportedSeat = 1;
         int reason = 0;
         std::string comment;
         std::vector<std::string> chatLines;
         std::int64_t created = 0;
         bool acknowledged = false;
     };
-    /// Answers the new report's id.
+    /// One report per reporter and reported player: a later one replaces the earlier, and is new to the moderators.
+    /// Answers the report's id.
     virtual std::int64_t AddPlayerReport(const PlayerReport& report) = 0;
     virtual std::optional<PlayerReport> FindPlayerReport(std::int64_t id) = 0;
     virtual bool AcknowledgePlayerReport(std::int64_t id, bool acknowledged) = 0;

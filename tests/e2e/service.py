@@ -1,5 +1,6 @@
 """A running `tarnwick-services`, for scenarios."""
 
+import base64
 import json
 import shutil
 import subprocess
@@ -86,9 +87,13 @@ class Service:
                 pass  # it ended while we looked
         return found
 
-    def call(self, method, path="", body=None, auth=None):
-        """A call below /service/rooms, by default as a player."""
+    ROOM_PLAYER = ("room-player-01", "room-player-token")
+
+    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER):
+        """A call below /service/rooms, by default as a player with an account of its own (user id and token)."""
         headers = {"Authorization": "Basic " + (auth or self.settings["rooms"]["auth"])}
+        if player:
+            headers["X-Player-Authorization"] = "Basic " + base64.b64encode(":".join(player).encode()).decode()
         return request(method, f"{self.address}/service/rooms{path}", body, headers)
 
     def rooms(self, query=""):

@@ -92,14 +92,15 @@ def slot_text(device, letter):
 
 
 def door(device, slot):
-    """What a custom door of the hub shows: its name, code or author line, and whether it holds a picture."""
+    """What a custom door of the hub shows: its name, its code or its maker's line, and whether it holds a picture."""
     base = f"Custom Portal {slot}/"
     found = {each["path"].split(base)[-1]: each for each in device.find(base.rstrip("/")) if base in each["path"]}
-    texts = {each["path"]: each["text"] for each in device.find("Text") if base in each["path"]}
+    texts = [each for each in device.find("Text") if base in each["path"]]
     picture = [each for each in device.find("Picture") if base + "Thumbnail" in each["path"] and each["shown"]]
-    name = next((text for path, text in texts.items() if path.endswith("Name/Text")), "")
-    code = next((text for path, text in texts.items() if path.endswith("Code/Text")), "")
-    return {"name": name, "code": code, "picture": bool(picture), "found": bool(found)}
+    name = next((each["text"] for each in texts if each["path"].endswith("Name/Text")), "")
+    code = next((each["text"] for each in texts if each["path"].endswith("Code/Text") and each["shown"]), "")
+    author = " ".join(each["text"] for each in texts if base + "Author/" in each["path"] and each["shown"])
+    return {"name": name, "code": code, "author": author, "picture": bool(picture), "found": bool(found)}
 
 
 STEP_RIGHT, DECK_EDGE = 10.6, 8.2

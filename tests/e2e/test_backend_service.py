@@ -13,8 +13,8 @@ TICKS_AT_EPOCH = 621355968000000000
 class Device:
     """A client of the back end, signed in with one local account."""
 
-    def __init__(self, service, user_id, token):
-        self.service, self.user_id, self.token = service, user_id, token
+    def __init__(self, service, user_id, token, name=None):
+        self.service, self.user_id, self.token, self.name = service, user_id, token, name
         self.base = service.settings["backend"]["address"]
         status, answer = self.sign_in()
         assert status == 200, answer
@@ -22,7 +22,10 @@ class Device:
         self.new_user = answer["data"]["newUser"]
 
     def sign_in(self, token=None, auth=None):
-        return request("POST", f"{self.base}/auth/device", {"deviceId": self.user_id, "token": token or self.token},
+        body = {"deviceId": self.user_id, "token": token or self.token}
+        if self.name is not None:
+            body["displayName"] = self.name
+        return request("POST", f"{self.base}/auth/device", body,
                        {"Authorization": "Basic " + (auth or self.service.settings["backend"]["auth"]),
                         "Content-Type": "application/json"})
 
@@ -41,9 +44,9 @@ class BackendService(Scenario):
         self.service = Service()
         self.addCleanup(lambda: self.service.close())
         (self.service.data_dir / "moderators.txt").write_text("# who may moderate\n  mod01 \n")
-        self.mod = Device(self.service, "mod01", "mod-token")
-        self.ann = Device(self.service, "ann02", "ann-token")
-        self.bob = Device(self.service, "bob03", "bob-token")
+        self.mod = Device(self.service, "mod01", "mod-token", "Mod")
+        self.ann = Device(self.service, "ann02", "ann-token", "Ann")
+        self.bob = Device(self.service, "bob03", "bob-token", "Bob")
 
     def test_a_device_signs_in_and_runs_the_script_after_it(self):
         self.assertEqual((self.ann.new_user, Device(self.service, "ann02", "ann-token").new_user), ("true", "false"))
@@ -68,6 +71,10 @@ class BackendService(Scenario):
                                              {"Authorization": f"Bearer {self.ann.session}"}), 422),
             ("a report of oneself", self.ann.run("players/report", {"reportedID": "ann02", "reportReason": 1}), 422),
             ("a reason out of range", self.ann.run("players/report", {"reportedID": "bob03", "reportReason": 9}), 422),
+            ("a seat beyond a device's", self.ann.run("players/report", {"reportedID": "bob03", "reportReason": 1,
+                                                                         "reportedSeat": 5}), 422),
+            ("an id that never signed in", self.ann.run("players/report", {"reportedID": "nobody99", "reportReason": 1}),
+             404),
             ("a chat log of numbers", self.ann.run("players/report", {"reportedID": "bob03", "reportReason": 1,
                                                                       "chatLog": [1]}), 422),
         ]
@@ -124,14 +131,26 @@ class BackendService(Scenario):
         status, ban = self.mod.run("moderation/bans/set", {"playerID": "bob03", "hours": 36, "reason": "rude"})
         self.assertEqual((status, ban["banned"], ban["durationSeconds"], ban["reason"]), (200, True, 36 * 3600, "rude"))
         self.assertEqual(self.mod.run("moderation/bans/get", {"playerID": "bob03"})[1]["durationSeconds"], 129600)
+        ends = time.strftime("%Y-%m-%dT%H", time.gmtime(time.time() + 36 * 3600))
+        bob_rooms = ("bob03", "bob-token")
+        room = {"cloudProfileId": self.service.settings["rooms"]["profileId"], "maxPlayers": 5, "playerId": "7",
+                "customProperties": {}}
         refused = [
-            ("an upload", bob_levels.call("POST", "/items", {"name": "Mine"})),
-            ("a like", bob_levels.call("PUT", f"/items/{code}/like")),
-            ("a board post", bob_board.post("Time", "level:Farm", 12000)),
+            ("an upload", bob_levels.call("POST", "/items", {"name": "Mine"}), lambda a: a),
+            ("a like", bob_levels.call("PUT", f"/items/{code}/like"), lambda a: a),
+            ("a subscription", bob_levels.call("PUT", f"/items/{code}/subscription"), lambda a: a),
+            ("a board post", bob_board.post("Time", "level:Farm", 12000), lambda a: a),
+            ("a count", bob_board.count("level:Farm", ["attempt"]), lambda a: a),
+            ("a report", self.bob.run("players/report", {"reportedID": "ann02", "reportReason": 1}), lambda a: a["error"]),
+            ("a room", self.service.call("POST", "", room, player=bob_rooms), lambda a: a),
+            ("a join", self.service.call("POST", "/CDFHJ/join", {"playerId": "7"}, player=bob_rooms), lambda a: a),
         ]
-        for what, (status, answer) in refused:
+        for what, (status, answer), facts in refused:
             with self.subTest(what):
                 self.assertEqual(status, 403, answer)
+                self.assertEqual((facts(answer)["banned"], facts(answer)["banEnds"][:13], facts(answer)["banReason"]),
+                                 (True, ends, "rude"))
+        self.assertEqual(Boards(self.service, "ann02", "ann-token", "Ann").count("level:Farm")[1]["Data"]["attempt"], 0)
         facts = {"deviceId": "bob03"}
         self.assertEqual(self.bob.run("ootb/post_auth", {}, facts)[1]["banSeconds"], 129600)
         self.assertEqual(self.mod.run("moderation/bans/lift", {"playerID": "bob03"})[1], {"playerID": "bob03",
@@ -139,6 +158,38 @@ class BackendService(Scenario):
         self.assertEqual(bob_levels.call("PUT", f"/items/{code}/like")[0], 200)
         self.assertEqual(bob_board.post("Time", "level:Farm", 12000)[0], 200)
         self.assertEqual(self.mod.run("moderation/bans/set", {"playerID": "bob03", "hours": -1})[0], 422)
+
+        # A restart keeps the ban, and a ban for good names no end.
+        self.mod.run("moderation/bans/set", {"playerID": "bob03", "hours": 0, "reason": "cheating"})
+        self.service.stop()
+        self.service.start_again()
+        status, answer = self.service.call("POST", "", room, player=bob_rooms)
+        self.assertEqual((status, answer["banEnds"], answer["banReason"]), (403, None, "cheating"), answer)
+
+    def test_a_report_is_one_per_pair_and_names_the_accounts_as_they_signed_in(self):
+        for reason in (1, 2, 3, 0, 4):
+            forged = {"reportedID": "bob03", "reporterUsername": "Mod", "reportedUsername": "Somebody Else",
+                      "reportReason": reason, "comment": f"time {reason}"}
+            self.assertEqual(self.ann.run("players/report", forged)[0], 200)
+        # Guests of one device share its account: each seat is a player of its own.
+        for seat in (2, 3):
+            self.assertEqual(self.ann.run("players/report", {"reportedID": "bob03", "reportedSeat": seat,
+                                                             "reportReason": 1})[0], 200)
+        status, ranked = self.mod.run("moderation/reports/list", {"listingType": "mostReportedUsers"})
+        self.assertEqual([(r["playerID"], r["playerDisplayName"], r["totalReports"]) for r in ranked["records"]],
+                         [("bob03", "Bob", 3)])
+        status, latest = self.mod.run("moderation/reports/list", {"listingType": "latestReports", "playerID": "bob03"})
+        self.assertEqual(sorted((r["reportedSeat"], r["reporterUsername"], r["reportedUsername"], r["reportReason"])
+                                for r in latest["records"]),
+                         [(1, "Ann", "Bob", 4), (2, "Ann", "Bob", 1), (3, "Ann", "Bob", 1)])
+        first = next(r for r in latest["records"] if r["reportedSeat"] == 1)
+        self.assertEqual(self.mod.run("moderation/reports/get", {"recordID": first["recordID"]})[1]["comment"], "time 4")
+
+        # A name follows the account's next sign-in, not what a report says.
+        Device(self.service, "bob03", "bob-token", "Robert")
+        self.ann.run("players/report", {"reportedID": "bob03", "reportedUsername": "Bob", "reportReason": 2})
+        status, latest = self.mod.run("moderation/reports/list", {"listingType": "latestReports", "playerID": "bob03"})
+        self.assertIn("Robert", [r["reportedUsername"] for r in latest["records"]])
 
     def test_a_level_s_reports_and_featured_batches(self):
         owner = Player(self.service, "ann02", "ann-token")

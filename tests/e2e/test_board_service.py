@@ -3,12 +3,17 @@
 import base64
 import hashlib
 import json
+import sqlite3
 import subprocess
 import time
 import urllib.parse
 
 from harness import BIN, Scenario, isolated_environment, main
+from challenge import Challenge, run_farm
+from match import FARM_BRIDGE, Bot, LocalMatch
 from service import Service, request
+from test_free_play import FreePlayScenario
+from test_content_service import Player
 
 DAY_MS = 24 * 60 * 60 * 1000
 
@@ -56,13 +61,14 @@ class Boards:
                  "Sign": self.signature(map_id, self.member, stamp)}
         return self.get("PruvLbG", query, credential=False)
 
-    def count(self, map_id, fields=None):
+    def count(self, map_id, fields=None, credential=True):
+        """Counting needs the player's credential; reading does not, and is sent without."""
         stamp = str(now_ms())
         query = {"MapId": map_id, "Type": "Record" if fields else "Get", "Sign": self.signature(map_id, stamp),
                  "Timestamp": stamp}
         if fields:
             query["Fields"] = json.dumps(fields)
-        return self.get("PruvStatisticsR", query, credential=False)
+        return self.get("PruvStatisticsR", query, credential=credential and bool(fields))
 
 
 class BoardService(Scenario):
@@ -99,11 +105,37 @@ class BoardService(Scenario):
         self.assertEqual((empty["LbTime"], empty["MyPoint"]), ({}, "-1,0"))
 
     def test_counters_add_what_they_name(self):
-        self.assertEqual(self.ann.count("ABCDE")[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
-        self.ann.count("ABCDE", ["success", "attempt"])
-        self.ann.count("ABCDE", ["attempt"])
-        status, answer = self.ann.count("ABCDE", ["share"])
-        self.assertEqual((status, answer["Data"]), (200, {"share": 1, "success": 1, "attempt": 2}))
+        code = Player(self.service, "a1b2c3", "ann-token").share("Counted")
+        for map_id in (code, "level:Farm"):
+            self.assertEqual(self.ann.count(map_id)[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
+            self.ann.count(map_id, ["success", "attempt"])
+            self.ann.count(map_id, ["attempt"])
+            status, answer = self.ann.count(map_id, ["share"])
+            self.assertEqual((status, answer["Data"]), (200, {"share": 1, "success": 1, "attempt": 2}))
+        status, answer = self.ann.count(code, ["attempt"], credential=False)
+        self.assertEqual(status, 401, answer)
+        impostor = Boards(self.service, "a1b2c3", "guessed", "Ann")
+        self.assertEqual(impostor.count(code, ["success"])[0], 401)
+        self.assertEqual(self.ann.count(code)[1]["Data"]["attempt"], 2)
+
+    def test_only_levels_that_exist_have_boards_and_counters(self):
+        unfinished = Player(self.service, "a1b2c3", "ann-token")
+        status, item = unfinished.call("POST", "/items", {"name": "Never shared"})
+        self.assertEqual(status, 200, item)
+        nowhere = ["level:Nowhere", "level:farm", "level:", "level:../Farm", "CDFHJKM", item["id"], "farm"]
+        for map_id in nowhere:
+            with self.subTest(map_id):
+                for what, (status, answer) in [("a read", self.ann.count(map_id)),
+                                               ("a count", self.ann.count(map_id, ["attempt"])),
+                                               ("a post", self.ann.post("Time", map_id, 5000)),
+                                               ("the boards", self.ann.boards(map_id))]:
+                    self.assertEqual((what, status), (what, 404), answer)
+                    self.assertFalse(answer["Suc"])
+                    self.assertIn(map_id, answer["Msg"])
+        self.service.stop()
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
+            kept = store.execute("SELECT map_id FROM level_counters UNION SELECT map_id FROM board_entries").fetchall()
+        self.assertEqual(kept, [])
 
     def test_nobody_posts_in_another_players_name(self):
         self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
@@ -140,7 +172,7 @@ class BoardService(Scenario):
                 self.assertTrue(answer["Msg"])
         status, _ = request("GET", f"{self.ann.base}PruvLbR?{'&' * 70000}")
         self.assertGreaterEqual(status, 400)
-        self.assertEqual(self.ann.boards("m")[1]["LbTime"], {})
+        self.assertEqual(self.ann.boards("level:Farm")[1]["LbTime"], {})
 
     def test_boards_outlive_a_restart_and_one_folder_serves_one_service(self):
         self.ann.post("Time", "level:Farm", 7000)
@@ -159,6 +191,57 @@ class BoardService(Scenario):
         # The signing text stays the same across starts, and no token reaches the log.
         self.assertEqual(self.service.settings["boards"]["sign"], self.ann.sign)
         self.assertNotIn("ann-token", log + self.service.log())
+
+
+class ChangedBuiltInLevel(Scenario):
+    """Farm, changed in free play and then raced as a challenge, is no longer Farm: it has no board and no counters."""
+
+    def test_a_changed_farm_raced_as_a_challenge_posts_nothing_and_its_board_says_why(self):
+        service = Service()
+        self.addCleanup(service.close)
+        scenario = self
+
+        class Signing:
+            """The device's account is made first, as signing in on the title does."""
+
+            def device(self, *options, **settings):
+                device = scenario.device(*options, **settings)
+                self.id = device.send("challenge-sign-in")["id"]
+                return device
+
+        signing = Signing()
+        match = LocalMatch(signing, players=1, mode="FREEPLAY", options=("--settings", service.settings_file))
+        device, one = match.device, match.bots[0]
+        match.wait_for_phase("PLACE", seconds=40)
+        one.take("Log")
+        one.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        one.press_key("B")
+        FreePlayScenario.open_play_sheet(self, match, one)
+        self.assertEqual(device.one("ModeSwitch")["text"], "Game mode: Challenge")
+        FreePlayScenario.press(self, match, one, "PlayButton")
+        match.wait_until(lambda: device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+
+        challenge = Challenge()
+        challenge.devices = match.devices
+        runner = Bot(challenge, device, one.number)
+        challenge.bots = [runner]
+        # A run to the goal counts a success and an attempt, and posts its time, on a level's board: on this one
+        # nothing goes anywhere.
+        challenge.wait_for_ready(seconds=60)
+        runner.press("jump")
+        challenge.wait_until(lambda: challenge.state()["running"], "the run")
+        run_farm(challenge, runner)
+        board = challenge.wait_for_board(seconds=10)
+        self.assertNotEqual(board["result"], "--:--.--", board)
+        self.assertTrue(board["no_board"], board)
+        why = "This level was changed, so it is no longer the one on the leaderboard: save and share it to race it " \
+              "on a leaderboard of its own."
+        self.assertTrue(device.shown("Text", why), [each["text"] for each in device.shown("Text")])
+        challenge.run(3)
+        farm = Boards(service, signing.id, "unused", "Ann")
+        self.assertEqual(farm.boards("level:Farm")[1]["LbTime"], {})
+        self.assertEqual(farm.count("level:Farm")[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
 
 
 if __name__ == "__main__":

@@ -163,6 +163,25 @@ class ContentService(Scenario):
         page = self.ann.call("GET", "/items", query={"name": "barn"}, guest=True)[1]
         self.assertEqual(([i["id"] for i in page["items"]], page["total"]), ([code], 1))
 
+    def test_a_published_level_has_a_lasting_public_address_for_its_cover(self):
+        code = self.ann.share("Windy Barn")
+        cover = f"{self.ann.base}/items/{code}/cover"
+        self.assertEqual(fetch(cover), png())
+        self.assertEqual(fetch(f"{self.ann.base}/items/{code.lower()}/cover"), png())
+
+        # A new cover takes the old one's place at the same address.
+        bigger = png(6, 5)
+        link = self.ann.call("POST", f"/items/{code}/pictures", bigger, {"path": "Windy Barn"})[1]["link"]
+        self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"cover": link})[0], 200)
+        self.assertEqual(fetch(cover), bigger)
+
+        # Nothing is to be had of a level without a cover, one not yet out, or no level at all.
+        bare = self.bob.share("Bare", cover=False)
+        status, item = self.ann.call("POST", "/items", {"name": "Draft", "author": "Ann", "description": ""})
+        self.assertEqual(status, 200, item)
+        for missing in (bare, item["id"], "CCCCCCC"):
+            self.assertEqual(self.ann.call("GET", f"/items/{missing}/cover", guest=True)[0], 404, missing)
+
     def test_likes_subscriptions_and_reports_are_one_per_player(self):
         barn, dance = self.ann.share("Barn"), self.ann.share("Dance")
         carl = Player(self.service, "carl03", "carl-token")
@@ -266,6 +285,10 @@ class ContentService(Scenario):
                                            {"Content-Type": "application/json"}), 401),
             ("a level that does not parse", self.ann.call("PUT", f"/items/{code}/file", b"<scene levelSceneName='F'>"), 422),
             ("a level without a scene", self.ann.call("PUT", f"/items/{code}/file", b"<scene/>"), 422),
+            ("a level of a path for a scene", self.ann.call("PUT", f"/items/{code}/file",
+                                                            LEVEL.replace(b'"Farm"', b'"../../../etc/passwd"')), 422),
+            ("a level of a scene the game lacks", self.ann.call("PUT", f"/items/{code}/file",
+                                                                LEVEL.replace(b'"Farm"', b'"farm"')), 422),
             ("a cover that is not a picture", self.ann.call("POST", f"/items/{code}/pictures", LEVEL), 422),
             ("a cover that breaks off", self.ann.call("POST", f"/items/{code}/pictures", broken_png), 422),
             ("a level over its limit", announce(self.ann, "PUT", f"/items/{code}/file", (4 << 20) + 1), 413),
@@ -281,6 +304,9 @@ class ContentService(Scenario):
             ("a page of nothing", self.ann.call("GET", "/items", query={"perPage": 0}), 400),
             ("a rate out of band", self.ann.call("GET", "/items", query={"highestRate": 2}), 400),
             ("an unknown code", self.ann.call("GET", "/items/CCCCCCC"), 404),
+            ("a malformed code", self.ann.call("GET", "/items/CC-CC"), 404),
+            ("a malformed code of a write", self.ann.call("PUT", "/items/CC%20CC/like"), 404),
+            ("a code too long", self.ann.call("GET", "/items/" + "C" * 17 + "/counts"), 404),
             ("an unknown file", self.ann.call("GET", "/files/" + "a" * 64), 404),
         ]
         for what, (status, answer), expected in cases:
@@ -290,6 +316,29 @@ class ContentService(Scenario):
         after = self.ann.call("GET", f"/items/{code}")[1]
         self.assertEqual((after, [f for f in self.files() if f in before[1]]), before)
         self.assertEqual(len(self.files()), 2)  # Bob's level is the same file as Ann's
+
+    def test_a_player_keeps_few_unfinished_levels_and_none_for_more_than_a_day(self):
+        published = self.ann.share("Finished")
+        made = [self.ann.call("POST", "/items", {"name": f"Draft {n}"}) for n in range(20)]
+        self.assertEqual({status for status, _ in made}, {200})
+        status, answer = self.ann.call("POST", "/items", {"name": "One too many"})
+        self.assertEqual(status, 429, answer)
+        self.assertIn("20", answer["error"])
+        self.assertEqual(self.bob.call("POST", "/items", {"name": "Bob's own"})[0], 200)
+
+        # Five drafts and the published level are older than a day: the next start takes the drafts only.
+        self.service.process.terminate()
+        self.service.process.communicate()
+        old = [item["id"] for _, item in made[:5]] + [published]
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as database:
+            database.executemany("UPDATE items SET created = created - 90000 WHERE id = ?", [(code,) for code in old])
+        self.restart()
+        mine = self.ann.call("GET", "/items/mine", query={"perPage": 50})[1]
+        self.assertEqual(mine["total"], 16)
+        self.assertNotIn(made[0][1]["id"], [item["id"] for item in mine["items"]])
+        self.assertEqual(self.bob.call("GET", f"/items/{published}")[0], 200)
+        self.assertEqual([self.ann.call("POST", "/items", {"name": f"Again {n}"})[0] for n in range(6)],
+                         [200] * 5 + [429])
 
     def test_a_search_among_thousands_of_levels_is_quick(self):
         # The store is filled directly, as many players' uploads would have filled it.
@@ -323,6 +372,33 @@ class ContentService(Scenario):
         self.assertLess(slowest, 0.05, f"the slowest search took {slowest * 1000:.1f} ms")
         status, page = self.ann.call("GET", "/items", query={"name": "roof", "GameMode": "0"})
         self.assertEqual(page["total"], len([n for n in range(4000) if n % 3 == 0]))
+
+
+class ALevelOfNoSceneOfOurs(Scenario):
+    """A level file can name any scene; the terminal puts only one of the game's own on a door."""
+
+    def test_the_terminal_refuses_a_level_of_a_scene_that_the_game_lacks_and_puts_nothing_on_the_door(self):
+        from terminal import door, local_levels, on_terminal, open_terminal, press, slot_text
+        from test_hub import reach_the_hub
+
+        data = local_levels(self.folder() / "data", {"Odd one": 2})
+        odd = data / "snapshots" / "Odd one.snapshot"
+        odd.write_text(odd.read_text().replace('levelSceneName="Farm"', 'levelSceneName="../../../etc/passwd"'))
+        device = self.device(data_dir=data)
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "This device")
+        found = device.wait_until(lambda: [each for each in on_terminal(device) if each["text"] == "Odd one"
+                                           and each["path"].endswith("/Entry/Card/Name")], "the odd level listed")
+        device.click(found[0])
+        device.wait_until(lambda: on_terminal(device, "Text", "Rename"), "the level's pane")
+        press(device, "Empty")
+        why = "This level is for a place that the game does not have, so it cannot be played"
+        device.wait_until(lambda: device.shown("Text", why), "the notice")
+        device.run(2)
+        self.assertEqual(slot_text(device, "A"), "Empty")
+        self.assertEqual(door(device, 0)["name"], "")
+        self.assertIn("../../../etc/passwd", device.log())
 
 
 if __name__ == "__main__":

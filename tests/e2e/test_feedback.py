@@ -6,12 +6,13 @@ import json
 import os
 import re
 import sqlite3
+import urllib.parse
 
 from harness import Scenario, main
 from service import Service
 from terminal import entry, local_levels, on_terminal, open_terminal, press, slot_text
 from test_board_service import Boards
-from test_content_service import Player
+from test_content_service import Player, fetch
 from test_hub import reach_the_hub
 from test_online_match import big_snapshot
 
@@ -104,7 +105,7 @@ class Feedback(Scenario):
         press(ann, "This device")
         ann.wait_until(lambda: level in entries(ann), "the level on this device")
         ann.click(entry(ann, level))
-        press(ann, "Share")
+        press(ann, "More ways to share")
         ann.wait_until(lambda: text_of(ann, "Share Dialog/Code Area/Name") == level, "the share dialog")
         self.assertEqual(text_of(ann, "Share Dialog/Code Area/Code"), "", "a level of this device has no code yet")
         self.assertFalse(on_terminal(ann, "Text", "Copy the code to share"), "nothing to copy before there is a code")
@@ -124,6 +125,10 @@ class Feedback(Scenario):
         code = self.share_in_the_dialog(ann, "Sky crates")
         stored = Player(self.service, "probe01", "probe-token").call("GET", f"/items/{code}")
         self.assertEqual((stored[0], stored[1]["name"]), (200, "Sky crates"), "the service has the level")
+        # Both posts link to the level's picture, at an address of its own that anybody may open.
+        self.assertTrue(stored[1]["cover"], "the level went up with its picture")
+        cover = f"{self.service.settings['content']['address']}/items/{code}/cover"
+        self.assertEqual(fetch(cover), fetch(stored[1]["cover"]))
 
         boards = Boards(self.service, "probe01", "probe-token", "Probe")
         press(ann, "Copy the code to share")
@@ -133,16 +138,17 @@ class Feedback(Scenario):
 
         # The forum post is copied and its thread opens; the post page opens with the text.
         press(ann, "Forum")
-        ann.run(2.5)
+        ann.wait_until(lambda: ann.send("desktop")["links"], "the forum's thread")
         desktop = ann.send("desktop")
         self.assertIn(code, desktop["clipboard"])
         self.assertIn("Sky crates", desktop["clipboard"])
+        self.assertTrue(desktop["clipboard"].endswith("\n\n" + cover), desktop["clipboard"])
         self.assertEqual(desktop["links"], ["https://forum.example/shared-levels"])
         press(ann, "Post")
-        ann.run(0.5)
+        ann.wait_until(lambda: len(ann.send("desktop")["links"]) == 2, "the post page")
         opened = ann.send("desktop")["links"]
-        self.assertEqual(len(opened), 2, opened)
         self.assertTrue(opened[1].startswith("https://post.example/new") and code in opened[1], opened)
+        self.assertTrue(urllib.parse.unquote(opened[1]).endswith(" " + cover), opened)
         shot(ann, "share-posted")
 
         # Without their pages the two post buttons stay away, on a level shared before as on a new one.

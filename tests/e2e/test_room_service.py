@@ -144,8 +144,17 @@ class RoomService(Scenario):
         ]
         for status, body, auth in cases:
             self.assertEqual(self.call("POST", "", body, auth)[0], status, str(body)[:60])
-        self.assertEqual(self.service.hosts(), [])
-        self.create()
+        # The game's credential alone makes nobody a player: creating and joining take the player's own account.
+        room, _, _ = self.create()
+        self.call("POST", "", good, player=("someone-else", "first-token"))
+        for what, player in [("no account", None), ("a wrong token", ("someone-else", "guessed")),
+                             ("no token", ("someone-else", ""))]:
+            with self.subTest(what):
+                for status, answer in (self.call("POST", "", good, player=player),
+                                       self.call("POST", room + "/join", {"playerId": "bob"}, player=player)):
+                    self.assertEqual(status, 401, answer)
+                    self.assertTrue(answer["errMsg"])
+        self.assertEqual(self.service.rooms()["totalCount"], 2)
 
     def test_a_host_that_cannot_start_gives_503(self):
         self.service = Service("--host-program", "/nonexistent")

@@ -42,12 +42,12 @@ class SharingScenario(Scenario):
         press(ann, "This device")
         ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the level on this device")
         ann.click(entry(ann, "Sky crates"))
-        press(ann, "Share: get a code")
+        press(ann, "Get a code for friends")
         ann.wait_until(lambda: pane_code(ann) in ("Uploading the level...", "") or CODE.match(pane_code(ann)), "the upload")
         shot(ann, "uploading")
         code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
         self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
-        self.assertFalse(on_terminal(ann, "Text", "Share: get a code"), "a shared level offers its code instead")
+        self.assertFalse(on_terminal(ann, "Text", "Get a code for friends"), "a shared level offers its code instead")
         shot(ann, "shared")
 
         # The shared lists find it: the newest, a search on part of its name, and the player's own.
@@ -122,8 +122,10 @@ class SharingScenario(Scenario):
         slot = 1
         for player in (bob, cy):
             player.wait_until(lambda: door(player.device, slot)["name"] == "Sky crates", "the door on every machine")
-            self.assertEqual(door(player.device, slot)["code"], "by Ann")
+            self.assertEqual(door(player.device, slot)["author"], "by Ann")
+            self.assertEqual(door(player.device, slot)["code"], "")
             player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
+        shot(cy.device, "door")
 
         # Both climb up to the door: the vote plays the level, with its crates, on every machine.
         device.press("Escape")

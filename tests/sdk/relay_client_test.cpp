@@ -93,6 +93,19 @@ TEST_F(RelayClientTest, EveryFailureEndsWithExactlyOneFailedAnswer) {
              FakeRelayServer::SendFrame(socket, Sealed(AnswerJson("RemovePlayerFromMPSD", true, "x")));
          }},
         {"a close without an answer", [](const std::string*, int) {}},
+        {"a wrong answer with the right one behind it in one burst",
+         [](const std::string*, int socket) {
+             std::string burst;
+             for (const char* id : {"RemovePlayerFromMPSD", "AddPlayerToMPSD"}) {
+                 const std::string frame = Sealed(AnswerJson(id, true, "x"));
+                 const auto size = static_cast<std::uint32_t>(frame.size());
+                 burst += {static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
+                           static_cast<char>(size)};
+                 burst += frame;
+             }
+             ::send(socket, burst.data(), burst.size(), MSG_NOSIGNAL);
+         },
+         true},
         {"an answer under another key",
          [](const std::string*, int socket) {
              FakeRelayServer::SendFrame(socket, Sealed(AnswerJson("AddPlayerToMPSD", true, "x"),

@@ -11,7 +11,10 @@ template <class Fixture = EngineTest>
 class WithInput : public Fixture {
 public:
     WithInput() { EventPump::Open(); }
-    ~WithInput() override { EventPump::Close(); }
+    ~WithInput() override {
+        sdl_events::ForgetDevices();
+        EventPump::Close();
+    }
 
     void Play(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) {

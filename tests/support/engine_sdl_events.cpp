@@ -111,6 +111,12 @@ void DetachPad(int number) {
     }
 }
 
+void ForgetDevices() {
+    while (!pads.empty()) DetachPad(pads.begin()->first);
+    mouse = {};
+    modifiers = KMOD_NONE;
+}
+
 void PressPad(int number, std::string_view name, bool down) {
     const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(std::string(name).c_str());
     if (SDL_JoystickSetVirtualButton(AttachedPad(number), button, down) != 0)

@@ -30,4 +30,7 @@ void TiltPad(int number, std::string_view name, float value);
 void Focus(bool focused);
 void CloseWindow();
 
+/// Detaches every pad and lets go of the mouse and the modifier keys, so that the next test starts with none.
+void ForgetDevices();
+
 }  // namespace tarnwick::sdl_events

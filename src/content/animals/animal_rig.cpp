@@ -87,10 +87,11 @@ Rect BoxOf(const AnimalPose& pose) {
 }
 
 /// Lays one frame out from back to front. Given an overlay it draws that instead, and the animal's parts only erase.
+/// A whole overlay (a skin) is a figure of its own: its parts stand in for the animal's, and the rest are drawn.
 class FrameComposer {
 public:
-    FrameComposer(const RigSheet& animal, const RigSheet* overlay, const AnimalPose& pose, bool mirrored)
-        : animal(animal), overlay(overlay), pose(pose) {
+    FrameComposer(const RigSheet& animal, const RigSheet* overlay, const AnimalPose& pose, bool mirrored, bool whole)
+        : animal(animal), overlay(overlay), pose(pose), erases(overlay != nullptr && !whole), whole(whole) {
         view = pose.headOnly ? Shift(-kHeadCentre) : Joint({}, {}, 0, {mirrored ? -1 : 1, 1});
         const Vec2 seat{0, -12};
         trunk = Joint(seat, seat + pose.hips, pose.lean, {1 + 0.45f * (1 - pose.height), pose.height});
@@ -171,23 +172,22 @@ private:
         if (!marked) return;
         for (const RigPart::Mark& mark : marked->marks) {
             const Affine place = head * Joint({}, mark.centre, 0, Vec2(mark.radius / kMarkRadius));
-            Append(RigSheet::Named("rig").Find(expression), place, overlay != nullptr, marked->markStroke);
+            Append(RigSheet::Named("rig").Find(expression), place, erases, marked->markStroke);
             if (overlay) Append(overlay->Find(overlayId), place, false);
         }
     }
 
-    void DrawProp(std::string_view id, const Affine& head) {
-        Append(RigSheet::Named("rig").Find(id), head, overlay != nullptr);
-    }
+    void DrawProp(std::string_view id, const Affine& head) { Append(RigSheet::Named("rig").Find(id), head, erases); }
 
     void Draw(std::string_view id, const Affine& place) {
-        Append(animal.Find(id), place, overlay != nullptr);
-        if (overlay) Append(overlay->Find(id), place, false);
+        const RigPart* own = overlay ? overlay->Find(id) : nullptr;
+        if (!whole || !own) Append(animal.Find(id), place, erases);
+        if (own) Append(own, place, false);
     }
 
-    void Append(const RigPart* part, const Affine& place, bool erases, std::string_view stroke = "#33263f") {
-        if (!part || (erases && layers.empty())) return;
-        if (layers.empty() || layers.back().erases != erases) layers.push_back({{}, erases});
+    void Append(const RigPart* part, const Affine& place, bool cuts, std::string_view stroke = "#33263f") {
+        if (!part || (cuts && layers.empty())) return;
+        if (layers.empty() || layers.back().erases != cuts) layers.push_back({{}, cuts});
         const Affine m = view * place;
         layers.back().svg += fmt::format(
             R"svg(<g {}><g stroke="{}" transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})">{}</g></g>)svg",
@@ -197,6 +197,8 @@ private:
     const RigSheet& animal;
     const RigSheet* overlay;
     const AnimalPose& pose;
+    const bool erases;  // the animal's own parts cut the overlay rather than being drawn
+    const bool whole;
     Affine view;
     Affine trunk;
     std::vector<Sprite::Layer> layers;
@@ -206,19 +208,33 @@ private:
 
 std::vector<Sprite> AnimalBodyFrames(const std::string& animal) { return AnimalOverlayFrames(animal, ""); }
 
-std::vector<Sprite> AnimalOverlayFrames(const std::string& animal, const std::string& overlay, bool mirroredSitting) {
+namespace {
+
+std::vector<Sprite> ComposedFrames(const std::string& animal, const std::string& overlay, bool mirroredSitting,
+                                   bool whole) {
     std::vector<Sprite> frames;
     for (const AnimalPose& pose : AnimalPoses()) {
         const int number = static_cast<int>(frames.size());
         const bool mirrored = mirroredSitting && FramesOf(AnimalMove::Sit).Contains(number);
-        const auto compose = [animal, overlay, &pose, mirrored] {
+        const auto compose = [animal, overlay, &pose, mirrored, whole] {
             const RigSheet* over = overlay.empty() ? nullptr : &RigSheet::Named(overlay);
-            return FrameComposer(RigSheet::Named(animal), over, pose, mirrored).Compose();
+            return FrameComposer(RigSheet::Named(animal), over, pose, mirrored, whole).Compose();
         };
-        frames.push_back(Sprite::FromLayers(fmt::format("animals/{}+{}#{}", animal, overlay, number), BoxOf(pose),
-                                            48 * kAnimalArtScale, compose));
+        frames.push_back(
+            Sprite::FromLayers(fmt::format("animals/{}{}{}#{}", animal, whole ? "=" : "+", overlay, number),
+                               BoxOf(pose), 48 * kAnimalArtScale, compose));
     }
     return frames;
+}
+
+}  // namespace
+
+std::vector<Sprite> AnimalOverlayFrames(const std::string& animal, const std::string& overlay, bool mirroredSitting) {
+    return ComposedFrames(animal, overlay, mirroredSitting, false);
+}
+
+std::vector<Sprite> AnimalSkinFrames(const std::string& animal, const std::string& skin, bool mirroredSitting) {
+    return ComposedFrames(animal, skin, mirroredSitting, true);
 }
 
 }  // namespace tarnwick

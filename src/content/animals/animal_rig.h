@@ -23,4 +23,8 @@ std::vector<Sprite> AnimalBodyFrames(const std::string& animal);
 std::vector<Sprite> AnimalOverlayFrames(const std::string& animal, const std::string& overlay,
                                         bool mirroredSitting = false);
 
+/// Frames of the whole animal in a skin: the skin's parts in place of the animal's own, the others as they are, and
+/// the animal's expressions on top. They are drawn instead of the body.
+std::vector<Sprite> AnimalSkinFrames(const std::string& animal, const std::string& skin, bool mirroredSitting = false);
+
 }  // namespace tarnwick

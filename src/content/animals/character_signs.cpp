@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/blocks/preserve_relative_scale.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
 #include "game/frame/layers.h"
@@ -37,6 +38,8 @@ HoldBToGiveUp& BuildHoldIndicator(GameObject& root, Vec2 position) {
 NameTag& AddNameBox(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Name Tag", position + Vec2(0, 0.3f));
     auto& tag = root.AddComponent<NameTag>();
+    // A name stays as legible on a giant as on a mite.
+    root.AddComponent<PreserveRelativeScale>();
     tag.canvas = AddWorldCanvas(root, {240, 36}, 48, sorting::kUI1);
     tag.nameCanvasGroup = root.AddComponent<CanvasGroup>();
     tag.nameBox = kit::Outlined(kit::Value(root, "Name", 26));

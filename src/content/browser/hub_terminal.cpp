@@ -436,7 +436,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
-    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/Share");
+    // Opens the dialog with the code, its copy and the links out, which the button above does not.
+    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 264}, {&local, 310}}) {
@@ -520,7 +521,8 @@ void BuildHubTerminal(GameObject& root) {
     page.grid = AddEntryGrid(lists, true, tips);
     page.list = AddEntryGrid(lists, false, tips);
     terminal.displaySlotDefs.push_back(page);
-    AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 240, 700, 40), "UndergroundComputer/EmptyPage");
+    // Tall enough for the two lines that say a service is missing.
+    kit::Paragraph(*AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 220, 700, 90), "UndergroundComputer/EmptyPage").buttonText);
     terminal.mainRowContainer = lists;
 
     terminal.quickInfoPane = AddInfoPane(content, terminal);

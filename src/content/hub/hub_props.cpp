@@ -1,11 +1,14 @@
 #include "content/hub/hub_props.h"
+#include "game/hub/newcomer_sign.h"
 
 #include <fmt/format.h>
 
+#include "content/screens/chat.h"
 #include "content/screens/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localize.h"
@@ -15,7 +18,9 @@
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/frame/text_changer.h"
+#include "game/blocks/light_gradient_control.h"
 #include "game/blocks/mode_dependant_color.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/character_counter.h"
 #include "game/hub/credit_button.h"
@@ -31,6 +36,7 @@
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/hub/vote_arrow.h"
+#include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {
 namespace {
@@ -148,7 +154,8 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
     area.SetLayer(layers::kIntangible);
     portal.area = AddBoxTrigger(area, {7, 6});
 
-    AddArrows(root, 4.55f);
+    // Over the door's title.
+    AddArrows(root, 5.0f);
 
     GameObject& mark = root.AddChild("Unlock", {1.35f, 3.9f});
     AddSprite(mark, "hub/treehouse#unlock_mark", {}, sorting::kDefault, 6);
@@ -191,7 +198,8 @@ LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName leve
     portal.LevelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
     portal.voteButton->SetName(std::string("VoteButton_") + name);
-    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 3.75f}, {170, 34}, 26);
+    // Above the knob on the arch's top, which would part the words.
+    WorldTerm(portal.SceneObject(), GameState::GetLevelLocalizationTerm(level).c_str(), {0, 4.2f}, {170, 34}, 26);
     return portal;
 }
 
@@ -199,8 +207,22 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     auto& portal = BuildPortal<CustomLevelPortal>(parent, fmt::format("Custom Portal {}", slot), position,
                                                   "hub/treehouse#custom_slot");
     portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
-    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 3.75f}, {170, 30}, 22);
+    // Above the knob on the arch's top, which would part the words.
+    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 4.15f}, {170, 30}, 22);
     portal.levelCode = WorldLabel(portal.SceneObject(), "Code", {0, 0.9f}, {140, 24}, 18);
+    // A shared level names its maker where a code would stand: a word of the language, then the name.
+    GameObject& author = portal.SceneObject().AddChild("Author", {0, 0.9f});
+    AddWorldCanvas(author, {170, 24}, 48, sorting::kDefault, 20);
+    // A long name is not cut: the whole line shrinks until it fits the door.
+    UGCNameTag& tag = AddNameTag(author, 18, 260);
+    author.AddComponent<ContentScaler>().contentRect = UiRect::Of(tag.SceneObject());
+    Text& by = kit::Outlined(kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24)));
+    AddSizeToFit(by.SceneObject(), true, false);
+    by.SceneObject().SetSiblingIndex(0);
+    kit::Outlined(*tag.usernameText);
+    tag.isClickable = false;
+    tag.SceneObject().SetActive(false);
+    portal.authorNameTag = tag;
     portal.SlotLetter = WorldLabel(portal.SceneObject(), "Slot", {0, 2.1f}, {60, 50}, 40);
     portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
@@ -383,7 +405,9 @@ LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position) {
 }
 
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm) {
-    GameObject& root = parent.AddChild("Sign", position);
+    GameObject& sign = parent.AddChild("Sign", position);
+    sign.AddComponent<NewcomerSign>().face = sign.AddChild("Face");
+    GameObject& root = *sign.FindChild("Face");
     AddSprite(root, "hub/treehouse#post", {0, -position.y * 0.5f}, sorting::kBackground1, 0);
     SpriteRenderer& board = AddSprite(root, "hub/treehouse#sign_board", {}, sorting::kBackground1, 1);
     board.drawMode = SpriteRenderer::DrawMode::Sliced;
@@ -485,22 +509,64 @@ void AddCredits(GameObject& parent, Vec2 position, float rollX, LevelSelectContr
     enabler.CreditsAnimator = roll;
 }
 
-Animator& AddDiscoBall(GameObject& parent, Vec2 position) {
+/// The light that falls from the disco ball to the deck `drop` below it: a narrow beam and a broad glow, which follow
+/// the ball down as it drops, and come and go with it.
+struct BallLight {
+    ShapeRenderer& beam;
+    ShapeRenderer& glow;
+};
+
+BallLight AddBallLight(GameObject& root, GameObject& ball, float drop) {
+    GameObject& holder = root.AddChild("Ball Light");
+    auto& control = holder.AddComponent<LightGradientControl>();
+    control.lightGradientTint = Color::Hex(0xffc4ea, 0.32f);
+    control.GradientTop = ball;
+    control.GradientBottom = root.AddChild("Deck Mark", {0, -drop});
+    const auto wash = [&](const char* name, float source, float width, SortingLayer layer, int order) -> SpriteLitMaterial& {
+        GameObject& object = holder.AddChild(name);
+        auto& material = object.AddComponent<SpriteLitMaterial>();
+        material.source = source;
+        material.width = width;
+        material.wash = AddShape(object, {{-1, -1}, {1, -1}, {1, 0}, {-1, 0}}, colors::kWhite.WithAlpha(0), layer, order);
+        material.wash->materialColor.a = 0;
+        return material;
+    };
+    SpriteLitMaterial& beam = wash("Beam", 0.5f, 5, sorting::kBackground1, 7);
+    SpriteLitMaterial& glow = wash("Glow", 1.2f, 12, sorting::kHaze, 0);
+    control.spriteLitmaterial = beam;
+    control.spriteLitmaterialHSV = glow;
+    return {*beam.wash, *glow.wash};
+}
+
+/// A key track for a wash's strength, which the scene's own colours leave alone.
+AnimationClip& WashAlpha(AnimationClip& clip, ShapeRenderer& wash, AnimationClip::Keys keys) {
+    const Ref<ShapeRenderer> shape = wash;
+    return clip.Float(
+        wash, "WashAlpha", [shape] { return shape ? shape->materialColor.a : 0.0f; },
+        [shape](float alpha) {
+            if (shape) shape->materialColor.a = alpha;
+        },
+        std::move(keys));
+}
+
+Animator& AddDiscoBall(GameObject& parent, Vec2 position, float deck) {
     GameObject& root = parent.AddChild("Disco Ball", position);
     GameObject& ball = root.AddChild("Ball");
     SpriteRenderer& art = AddSprite(ball, "hub/treehouse#disco_ball", {}, sorting::kBackground1, 8);
-    return AddAnimator(ball)
-        .Clip("Away", 0.3f)
-        .KeepPose()
-        .Y({{0.3f, 2.5f}}, Ease::In)
-        .Alpha(art, {{0.3f, 0.0f}})
-        .To("Drop", {when::On("Deploy")})
-        .Clip("Drop", 0.6f)
-        .Y({{0, 2.5f}, {0.45f, -0.15f}, {0.6f, 0}}, Ease::Out)
-        .Alpha(art, {{0, 0.0f}, {0.15f, 1.0f}})
-        .Then("Spin")
-        .Clip("Spin", 1.6f)
-        .Loop()
+    const BallLight light = AddBallLight(root, ball, position.y - deck);
+    AnimationClip& away = AddAnimator(ball).Clip("Away", 0.3f).KeepPose().Y({{0.3f, 2.5f}}, Ease::In).Alpha(art, {{0.3f, 0.0f}});
+    WashAlpha(away, light.beam, {{0.3f, 0}});
+    WashAlpha(away, light.glow, {{0.3f, 0}});
+    AnimationClip& drop = away.To("Drop", {when::On("Deploy")})
+                              .Clip("Drop", 0.6f)
+                              .Y({{0, 2.5f}, {0.45f, -0.15f}, {0.6f, 0}}, Ease::Out)
+                              .Alpha(art, {{0, 0.0f}, {0.15f, 1.0f}});
+    WashAlpha(drop, light.beam, {{0, 0}, {0.6f, 1}});
+    WashAlpha(drop, light.glow, {{0, 0}, {0.6f, 1}});
+    AnimationClip& spin = drop.Then("Spin").Clip("Spin", 1.6f);
+    WashAlpha(spin, light.beam, {{0, 1}, {0.8f, 0.75f}, {1.6f, 1}});
+    WashAlpha(spin, light.glow, {{0, 1}});
+    return spin.Loop()
         .Rotation({{0, -5}, {0.8f, 5}, {1.6f, -5}}, Ease::InOut)
         .Tint(art, {{0, colors::kWhite},
                     {0.4f, Color::Hex(0xffd6f0)},

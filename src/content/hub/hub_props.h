@@ -29,13 +29,14 @@ handicap& AddHandicapPads(GameObject& parent, Vec2 position);
 /// The tree, whose crown fills in stage by stage.
 TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages);
 LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position);
-/// A sign on a post, with a term on its board; with an `onlineTerm`, that one in an online room.
+/// A sign on a post, with a term on its board; with an `onlineTerm`, that one in an online room. It stands while the
+/// tree house has too few players for a match.
 void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, const char* onlineTerm = nullptr);
 /// The rule book's lectern.
 void AddRuleLectern(GameObject& parent, Vec2 position);
 
-/// The disco ball that drops from the crown in party mode (bool "Deploy").
-Animator& AddDiscoBall(GameObject& parent, Vec2 position);
+/// The disco ball that drops from the crown in party mode (bool "Deploy"), and its light on the deck at height `deck`.
+Animator& AddDiscoBall(GameObject& parent, Vec2 position, float deck);
 /// An arrow that flashes in party mode, running `offset` of a flash late.
 void AddFlashArrow(GameObject& parent, Vec2 position, float offset, Color tint);
 /// The floor button that starts the credits, and the credits, which rise through the hub at `rollX`.

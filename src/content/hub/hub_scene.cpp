@@ -543,22 +543,26 @@ void BuildHub() {
         hub.StartingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
-    GameObject& view = ground.AddChild("Start View", {0, 2.5f});
+    // The first view holds the animals, the lettered doors and the first level's door. The camera's least height
+    // and its margins make it about 32 wide at 16:9, from the deck of the lettered doors to the gap after the first
+    // level door.
+    GameObject& view = ground.AddChild("Start View", {8.2f, 2.5f});
     view.SetLayer(layers::kIntangible);
-    hub.StartViewBounds = AddBoxTrigger(view, {19, 8});
+    hub.StartViewBounds = AddBoxTrigger(view, {17.4f, 8});
 
     // The dedicated host's own animal waits out of the way.
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
     hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
-    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 3.3f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
+    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 4.0f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
     AddRuleLectern(ground, {-21.5f, 0});
-    AddWardrobe(ground, {30.6f, 0});
+    // By the couch, under the sign: away from every door, whose vote a player at the wardrobe would stand on.
+    AddWardrobe(ground, {-14.3f, 0});
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;
     hub.PartyModeSwitch = toggle;
-    toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f});
+    toggle.discoBallAnimator = AddDiscoBall(states, {0, 10.6f}, 4.6f);
     const RaceDecor race = AddRaceDecor(ground);
     const auto lights = AddLights(states, {0, 10.6f});
     for (std::size_t i = 0; i < lights.size(); ++i) toggle.ls[i].light = lights[i];

@@ -31,7 +31,8 @@ OutfitRowController& AddRow(GameObject& panel, int type) {
     row.RightArrow = AddSprite(holder, "book/book#arrow", {kArrowReach, 0}, sorting::kUI1, 12);
     for (const auto& arrow : {row.leftArrow, row.RightArrow}) arrow->SceneObject().SetLocalScale(0.6f);
 
-    GameObject& amount = holder.AddChild("Amount", {0, -0.42f});
+    // Below the picture's foot, clear of a hat's brim.
+    GameObject& amount = holder.AddChild("Amount", {0, -0.6f});
     AddWorldCanvas(amount, {80, 24}, 48, sorting::kUI1, 14);
     row.amountText = kit::Value(amount, "Amount", kit::kSmallText);
     row.amountText->color = kit::kPlum;
@@ -65,6 +66,20 @@ void BuildPanel(GameObject& root) {
     AddSprite(back, "hub/wardrobe#panel", {}, sorting::kUI1, 10);
     panel.backgroundSprite = back;
     back.SetActive(false);
+    // The board grows to hold a title above the rows and the way out below them.
+    back.SetLocalScale(Vec2(1.1f, 1.3f));
+    const auto line = [&](const char* name, const char* term, float y, float size) -> Text& {
+        GameObject& holder = back.AddChild(name, {0, y});
+        holder.SetLocalScale(Vec2(1 / 1.1f, 1 / 1.3f));
+        AddWorldCanvas(holder, {160, size * 3.2f}, 48, sorting::kUI1, 14);
+        Text& text = kit::Label(holder, term, size);
+        text.color = kit::kPlum;
+        text.bestFit = true;
+        text.minFontSize = 10;
+        return text;
+    };
+    line("Title", "InLobby/Wardrobe/Title", 1.95f, 24);
+    line("Hint", "InLobby/Wardrobe/Hint", -1.9f, 14);
     for (int type = 0; type < OutfitController::numRows; ++type) {
         OutfitRowController& row = AddRow(root, type);
         row.Hide();

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "game/blocks/airplane_projectile_trigger.h"
 #include "game/blocks/animal_cannon.h"
 #include "game/blocks/arrow_hit_debris.h"
 #include "game/blocks/cannon_projectile_trigger.h"
@@ -115,13 +116,18 @@ void BuildFlamingBall(GameObject& root) {
 }
 
 void BuildPaperPlane(GameObject& root) {
-    // Its nose alone meets things; its back is a floor to ride.
+    // Its nose meets what it flies into, and its body what flies into it; its back is a floor to ride.
     Projectile& plane = AddProjectile(root, BodyType::Kinematic, Tag::BlockProjectiles, {0.5f, 0.35f}, {0, 0.55f});
     root.AddComponent<InheritMotion>();
     GameObject& back = root.AddChild("Back");
     back.SetLayer(layers::kDefault);
     SetCollisionTag(back, Tag::Solid);
     back.AddComponent<BoxCollider>(Vec2(0.3f, 1.1f), Vec2(0, -0.05f));
+    // Within the back, so that a rider never reaches it: a shot that flies into the plane's side brings it down.
+    GameObject& body = root.AddChild("Body");
+    body.SetLayer(layers::kProjectile);
+    AddBoxTrigger(body, {0.2f, 0.9f}, {0, -0.05f});
+    body.AddComponent<AirplaneProjectileTrigger>().airplane = plane;
 
     GameObject& art = root.AddChild("Art");
     AddSprite(art, "items/launchers#plane", {}, sorting::kMovingBlocks);

@@ -3,10 +3,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/strings.h"
+#include "game/blocks/attachment_indicator.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/harzard_kill_sound.h"
 #include "game/blocks/multipiece_block.h"
+#include "game/blocks/multipiece_part.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/layers.h"
@@ -182,6 +185,15 @@ GameObject& AddHazard(Placeable& piece, std::string killSound, Ref<GameObject> p
     GameObject& hazard = AddRunObject(piece, "Hazard", Tag::Hazard, parent);
     hazard.AddComponent<HarzardKillSound>().EventName = std::move(killSound);
     return hazard;
+}
+
+void AddAttachmentIndicator(MultipieceBlock& block) {
+    GameObject& mark = block.SceneObject().AddChild("Attachment Indicator", {0, -0.62f});
+    auto& art = mark.AddComponent<SpriteRenderer>();
+    art.sprite = "items/surfaces#attach_mark";
+    art.sortingLayer = sorting::kEffects;
+    auto& indicator = mark.AddComponent<AttachmentIndicator>();
+    for (const auto& part : block.GetComponentsInChildren<MultipiecePart>()) indicator.attachementParts.emplace_back(part);
 }
 
 void MarkAsTrap(Placeable& piece, std::string killType, float challenge) {

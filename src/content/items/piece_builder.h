@@ -86,6 +86,10 @@ T& AddSolidPiece(GameObject& root, std::string_view name, const Cells& cells, Sp
     return piece;
 }
 
+/// A mark under a block of parts along its foot, shown while none of its parts has anything to hold on to, and gone
+/// for good once it is placed.
+void AddAttachmentIndicator(MultipieceBlock& block);
+
 /// Files it among the traps. `challenge` runs from 0 to 1.
 void MarkAsTrap(Placeable& piece, std::string killType, float challenge);
 

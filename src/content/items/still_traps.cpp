@@ -39,6 +39,7 @@ void BuildBarbedWire(GameObject& root) {
         AddSupportProbe(part, {0, -0.5f});
         AddBoxTrigger(AddHazard(part, "SFX_Pieces_Wire_Hit"), strip.Size() - 0.1f, strip.Center());
     }
+    AddAttachmentIndicator(wire);
 }
 
 }  // namespace tarnwick

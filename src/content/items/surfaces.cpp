@@ -108,6 +108,7 @@ MultipieceBlock& AddCoat(GameObject& root, const char* name, const char* look) {
         part.PartSprite = AddArt(part, x < 0 ? coat.Left : x > 0 ? coat.Right : coat.Center);
         AddSupportProbe(part, {0, -0.5f});
     }
+    AddAttachmentIndicator(coat);
     return coat;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "game/blocks/trigger_character_audio.h"
 #include "game/blocks/level.h"
 #include "game/blocks/level_start_switcher.h"
 #include "game/blocks/text_flipper.h"
@@ -134,6 +135,12 @@ void BuildPit(GameObject& root) {
     };
     addGloom(area.max.y - 1, area.max.y + kGloomHeight, 0);
     addGloom(area.min.y - 50, area.max.y - 1, 1);
+
+    // Whoever drops into the gloom cries out on the way down.
+    GameObject& cry = root.AddChild("Falling Cry", {area.Center().x, area.max.y + 1});
+    cry.SetLayer(layers::kDefault);
+    AddBoxTrigger(cry, {area.Width(), 2});
+    cry.AddComponent<TriggerCharacterAudio>().AudioEventName = "_Falling";
 }
 
 Ref<GameObject> FirstOfClass(const MapObject& map, std::string_view className) {

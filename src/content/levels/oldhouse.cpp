@@ -7,15 +7,21 @@
 #include "content/scenery/backdrop.h"
 #include "content/scenery/scatter.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/map/map_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "game/blocks/auto_door.h"
 #include "game/blocks/button_press.h"
+#include "game/blocks/check_colliding.h"
 #include "game/blocks/dumb_waiter.h"
+#include "game/blocks/elevator_move.h"
+#include "game/blocks/force_global_position.h"
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
+#include "game/character/collision_tag.h"
 #include "game/frame/layers.h"
 
 namespace tarnwick {
@@ -180,9 +186,118 @@ void BuildKeyAndBars(GameObject& root) {
     key.Locks.emplace_back(bars);
 }
 
+/// The attic lift: a shaft from the study's roof to the attic's, whose cage rests with its floor flush with the bottom
+/// edge and rides to the top and back while players run.
+void BuildAtticLift(GameObject& root) {
+    constexpr float kWait = 1, kUp = 2.4f, kStay = 2, kCycle = 2 * (kWait + kUp) + kStay - kWait;
+    const MapObject& map = MapObject::Of(root);
+    const Rect shaft = Rect::FromCenter({0, 0}, map.size);
+    const float rise = shaft.Height(), width = map.size.x;
+    for (const float x : {shaft.min.x - 0.1f, shaft.max.x + 0.1f}) {
+        SpriteRenderer& rail = AddLevelProp(root, "levels/oldhouse#rail", {x, shaft.Center().y});
+        rail.drawMode = SpriteRenderer::DrawMode::Tiled;
+        rail.size = {rail.sprite.Size().x, shaft.Height()};
+    }
+    AddLevelProp(root, "levels/oldhouse#beam", {0, shaft.max.y + 1.6f});
+
+    GameObject& machine = root.AddChild("Lift", {0, shaft.min.y});
+    auto& lift = AddSetPiece<ElevatorMove>(machine, "AtticLift", Cells(2, 1), map.id * 10 + 1);
+    lift.DefaultSortingLayer = "MovingBlocks";
+    const Rect deck{{-width / 2, -0.3f}, {width / 2, 0}};
+    AddFootprint(lift, {deck}, Surface::Solid);
+    // The cage's way up is kept clear, as a piece there would crush its rider.
+    AddFootprint(lift, {Rect{{-width / 2, 0}, {width / 2, rise + 1.5f}}}, Surface::Bare);
+    GameObject& cage = machine.AddChild("Cage");
+    AddSolid(lift, {deck}, cage);
+    AddArt(lift, "levels/oldhouse#lift", {0, 0}, cage);
+    // Its shade stays on the floor below while it is up: mind your head.
+    GameObject& shade = cage.AddChild("Shade");
+    AddSprite(shade, "levels/oldhouse#lift-shade", {}, sorting::kDefault, 4);
+    auto& floor = shade.AddComponent<ForceGlobalPosition>();
+    floor.Y = true;
+    floor.Position = WithZ(machine.Position2D());
+    // The cable hangs from the beam to the cage's roof, 1.25 above its floor: one cell of picture, stretched.
+    constexpr float kRoof = 1.25f, kBeam = 1.4f;
+    const float hang = rise + kBeam - kRoof, short_ = kBeam - kRoof;
+    GameObject& cable = machine.AddChild("Cable", {0, rise + kBeam});
+    AddSprite(cable, "levels/windmill#rope", {0, -0.5f}, sorting::kMainBackground, 7);
+    cable.SetLocalScale(Vec2(1, hang));
+
+    const Ref<GameObject> sound = cage;
+    const auto post = [sound](const char* event) {
+        return [sound, event] {
+            if (sound) Audio::PostEvent(event, sound);
+        };
+    };
+    const float top = kWait + kUp + kStay;
+    lift.ElevatorAnimator = AddAnimator(cage, Animator::Timing::PhysicsStep)
+                                .Clip("ElevatorStop")
+                                .To("Ride", {when::On("Moving")})
+                                .Clip("Ride", kCycle + kWait)
+                                .Loop()
+                                .Y({{0, 0}, {kWait, 0}, {kWait + kUp, rise}, {top, rise}, {top + kUp, 0}, {kCycle + kWait, 0}},
+                                   Ease::InOut)
+                                .On(cable)
+                                .ScaleY({{0, hang}, {kWait, hang}, {kWait + kUp, short_}, {top, short_}, {top + kUp, hang},
+                                         {kCycle + kWait, hang}},
+                                        Ease::InOut)
+                                .Event(kWait, post("SFX_Level_OldHouse_Lift_Start"))
+                                .Event(kWait + kUp, post("SFX_Level_OldHouse_Lift_Stop"))
+                                .Event(top, post("SFX_Level_OldHouse_Lift_Start"))
+                                .Event(top + kUp, post("SFX_Level_OldHouse_Lift_Stop"))
+                                .OnExit(post("SFX_Level_OldHouse_Lift_Stop"))
+                                .To("ElevatorStop", {when::Off("Moving"), when::On("StopInstant")})
+                                .To("ElevatorStop", {when::Off("Moving")}, 1.2f);
+}
+
+/// A gate on the attic's roof that drops shut and rises again every `interval` seconds. Its grille carries spikes,
+/// which bite `delay` seconds after it has shut; whoever stands in the gateway as it drops is put out on the near side.
+void BuildTrapGate(GameObject& root) {
+    constexpr float kLintel = 0.78f;
+    const MapObject& map = MapObject::Of(root);
+    GameObject& stand = root.AddChild("Gate", {0, 1});
+    const Cells cells(1, 2);
+    auto& gate = AddSetPiece<AutoDoor>(stand, "TrapGate", cells, map.id * 10 + 1);
+    gate.KillType = "TrapGate";
+    gate.timed = true;
+    gate.Interval = map.Number("interval", 2.5f);
+    gate.DoorHazardDelay = map.Number("delay", 0.3f);
+    AddFootprint(gate, cells.boxes, Surface::Bare);
+    GameObject& solid = AddSolid(gate, {Rect::FromCenter({0, -0.075f}, {0.5f, 1.85f})});
+    gate.DoorCollider = solid.GetComponent<Collider>();
+    gate.doorColliderCMC = solid.GetComponent<ColliderModeControl>();
+    gate.pushOutPointLeft = stand.AddChild("Push Out", {-0.5f, 0});
+
+    GameObject& hinge = stand.AddChild("Hinge", {0, kLintel});
+    AddArt(gate, "levels/oldhouse#gate", {}, hinge);
+    AddArt(gate, "levels/oldhouse#gate-frame");
+    // The spikes stand out of the grille on both faces, beyond its solid part, so that a runner pressed to it meets them.
+    GameObject& spikes = AddHazard(gate, "SFX_Pieces_Spike_Hit", hinge);
+    gate.doorHazard = AddBoxTrigger(spikes, {0.95f, 1.35f}, {0, -0.85f});
+    gate.DoorAnimator = AddAnimator(hinge, Animator::Timing::PhysicsStep)
+                            .Clip("Closed")
+                            .To("Opening", {when::On("Open")})
+                            .Clip("Opening", 0.5f)
+                            .ScaleY({{0, 1}, {0.5f, 0.1f}}, Ease::InOut)
+                            .Event(0.1f, gate, &AutoDoor::disableDoorCollider)
+                            .To("Closing", {when::Off("Open")})
+                            .Then("Opened")
+                            .Clip("Opened")
+                            .ScaleY({{0, 0.1f}})
+                            .To("Closing", {when::Off("Open")})
+                            .Clip("Closing", 0.25f)
+                            .ScaleY({{0, 0.1f}, {0.18f, 1.05f}, {0.25f, 1}}, Ease::In)
+                            .Event(0.15f, gate, &AutoDoor::enableDoorCollider)
+                            .Event(0.15f, gate, &AutoDoor::PushOutCharacters)
+                            .To("Opening", {when::On("Open")})
+                            .Then("Closed");
+}
+
 }  // namespace
 
 void RegisterOldHouse() {
+    Templates::Register("AtticLift", BuildAtticLift);
+    Templates::Register("TrapGate", BuildTrapGate);
     Templates::Register("Room", BuildManorRoom);
     Templates::Register("DumbWaiter", BuildManorDumbWaiter);
     Templates::Register("KeyAndBars", BuildKeyAndBars);

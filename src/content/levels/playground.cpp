@@ -16,6 +16,7 @@
 #include "game/blocks/become_visible_sound.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/ice_spawner.h"
+#include "game/blocks/iceberg_collide.h"
 #include "game/blocks/iceberg_move.h"
 #include "game/blocks/level.h"
 #include "game/blocks/metal_plant_mover.h"
@@ -162,6 +163,7 @@ void BuildIcebergBoat(GameObject& root) {
     GameObject& blade = boat.IcebergAnimator->SceneObject().AddChild("Blade", {-2.1f, -0.6f});
     AddArt(boat, "levels/yard#blade", {}, blade);
     boat.BladeAnimator = AddAnimator(blade).Clip("Turn", 1).Loop().SpeedFrom("Speed").Rotation({{0, 0}, {1, -360}});
+    boat.IcebergAnimator->SceneObject().AddComponent<IceBergCollide>();
 }
 
 void BuildLavaRaft(GameObject& root) {

@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "game/blocks/dance_lights.h"
+#include "game/blocks/dance_party_background_color.h"
 #include "game/blocks/light_grid.h"
 #include "game/blocks/roller_coaster_train.h"
 #include "game/character/collision_tag.h"
@@ -222,10 +223,40 @@ Show AddShow(DanceLightSystem& system, const char* name, float seconds, const st
     return {group, show};
 }
 
+/// The glow of the fair over the sky, in one of four colours while players build and one of four brighter ones while
+/// they run, drawn afresh each time.
+void AddSkyGlow(GameObject& root, const Rect& area) {
+    const Color build[] = {Color::Hex(0xffc98a, 0.5f), Color::Hex(0xff9fc8, 0.5f), Color::Hex(0xc4a8ff, 0.5f),
+                           Color::Hex(0x9fe6e0, 0.5f)};
+    const Color run[] = {Color::Hex(0xffd36e, 0.75f), Color::Hex(0xff6fb8, 0.75f), Color::Hex(0xa77cff, 0.75f),
+                         Color::Hex(0x6ff0e8, 0.75f)};
+    // "BuildBlend" and "RunBlend" are 1 / the look drawn: infinity, 1, 1/2, 1/3.
+    const std::pair<float, float> ranges[] = {{1.5f, INFINITY}, {0.75f, 1.5f}, {0.4f, 0.75f}, {-1, 0.4f}};
+    GameObject& holder = root.AddChild("Sky Glow", {0, area.max.y - area.Height() * 0.3f});
+    auto& sky = holder.AddComponent<DancePartyBackgroundColor>();
+    sky.blendTreeStateCount = 4;
+    sky.targetSprite = AddSprite(holder, "effects/particles#glow", {}, sorting::kSky, 5);
+    holder.SetLocalScale(Vec2(area.Width() / 3, area.Height() / 4));
+    Animator& animator = AddAnimator(holder);
+    AnimationClip* clip = &animator.Clip("Dusk").Tint(*sky.targetSprite, {{0, build[0]}});
+    for (std::size_t look = 0; look < 4; ++look) {
+        const auto [from, to] = ranges[look];
+        for (const bool running : {false, true}) {
+            const char* blend = running ? "RunBlend" : "BuildBlend";
+            AnimationClip::Conditions when{running ? when::On("RunMode") : when::Off("RunMode"), when::Above(blend, from)};
+            if (std::isfinite(to)) when.push_back(when::Below(blend, to));
+            clip = &clip->Clip(fmt::format("{} {}", running ? "Run" : "Build", look))
+                        .Tint(*sky.targetSprite, {{0, running ? run[look] : build[look]}})
+                        .FromAny(when, 1.5f);
+        }
+    }
+}
+
 void BuildDanceLights(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     const Rect area = Rect::FromCenter({0, 0}, map.size);
     auto& system = root.AddComponent<DanceLightSystem>();
+    AddSkyGlow(root, area);
     const std::array kColours{Color::Hex(0xffd36e), Color::Hex(0xff7fc0), Color::Hex(0x7ff4ee), Color::Hex(0xb48cff)};
 
     // A string of bulbs over the fair that lights in a chase.

@@ -21,6 +21,7 @@
 #include "game/blocks/water_splash.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/wave_move_v2.h"
+#include "game/blocks/wave_spawner.h"
 #include "game/blocks/wave_system.h"
 #include "game/blocks/wind_area.h"
 #include "game/character/collision_tag.h"
@@ -272,9 +273,32 @@ void BuildWaveRows(GameObject& root) {
     waves.veryFrontAnimatorSpeed = 1.3f;
 }
 
+/// A swell that rolls down the pool with the current, `speed` cells a second, from the area's left edge to its right,
+/// and comes round again from the left. It is only seen.
+void BuildSwell(GameObject& root) {
+    const MapObject& map = MapObject::Of(root);
+    const Rect area = Rect::FromCenter({0, 0}, map.size);
+    GameObject& swell = root.AddChild("Swell", {area.min.x, 0});
+    swell.SetLayer(layers::kIntangible);
+    auto& drift = swell.AddComponent<Rigidbody>(BodyType::Kinematic);
+    drift.SetVelocity({map.Number("speed", 1.2f), 0});
+    for (const float x : {-1.6f, 0.0f, 1.6f}) {
+        GameObject& crest = swell.AddChild("Crest", {x, 0});
+        SpriteRenderer& art = AddSprite(crest, "levels/waterfall#wave", {}, sorting::kForegroundBackground, 1);
+        art.color = Color::Hex(0xf4fbfa, 0.8f);
+        crest.SetLocalScale(Vec2(1.4f, 1.1f - 0.25f * std::abs(x)));
+        AddAnimator(crest).Clip("Heave", 1.8f).Loop().Y({{0, 0}, {0.9f, 0.12f}, {1.8f, 0}}, Ease::InOut);
+    }
+    auto& spawner = root.AddComponent<WaveSpawner>();
+    spawner.WaveOfDoom = swell;
+    spawner.endPoint = root.Position2D().x + area.max.x;
+    spawner.startPoint = -area.Width();
+}
+
 }  // namespace
 
 void RegisterWaterfall() {
+    Templates::Register("Swell", BuildSwell);
     Templates::Register("WaveRows", BuildWaveRows);
     Templates::Register("Surge", BuildSurge);
     Templates::Register("DriftingLog", BuildDriftingLog);

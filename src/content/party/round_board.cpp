@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 // Pixels of the sheet.
-constexpr float kSheetWidth = 1090;
+constexpr float kBoardSheetWidth = 1090;
 constexpr float kSheetExtension = 290;
 constexpr float kSheetHead = 104;
 constexpr float kSheetFoot = 62;
@@ -23,6 +23,8 @@ constexpr float kRowPitch = 98;
 constexpr float kLineStart = 300;
 constexpr float kGoalDistance = 600;
 constexpr int kRows = 4;
+/// Room at the end of a line for its last piece's label.
+constexpr float kLongestLabel = 210;
 
 
 struct PointLook {
@@ -99,8 +101,11 @@ void BuildScoreLine(GameObject& root) {
     line.handicapText->wrap = line.disconnected->wrap = false;
 
     // On its own row's card, beside the result: above the bar it stood between two rows.
-    Text& underdog = kit::Label(root, "Scoreboard/Text/Underdog", 19, FromLeft({-92, -19}, {84, 28}));
+    // Its outline stays inside the card too: the word shrinks before it passes the card's right edge.
+    Text& underdog = kit::Label(root, "Scoreboard/Text/Underdog", 19, FromLeft({-84, -19}, {62, 28}));
     line.comeBack = kit::Outlined(AlignedLeft(underdog), Color::Hex(0xd9b8f7));
+    underdog.bestFit = true;
+    underdog.minFontSize = 12;
     hud::PopsOn(underdog.SceneObject(), [text = line.comeBack] { return text->IsEnabled() ? "on" : ""; });
 }
 
@@ -125,8 +130,8 @@ void BuildGoalLine(GameObject& root) {
 }
 
 void AddSheet(GraphScoreBoard& board, GameObject& paper) {
-    const Placement place{align::kCenter, align::kCenter, align::kLeft, {-kSheetWidth / 2, 0},
-                          {kSheetWidth, kSheetHead + kRows * kRowPitch + kSheetFoot}};
+    const Placement place{align::kCenter, align::kCenter, align::kLeft, {-kBoardSheetWidth / 2, 0},
+                          {kBoardSheetWidth, kSheetHead + kRows * kRowPitch + kSheetFoot}};
     GameObject& sheet = AddImage(paper, "Sheet", "ui/kit#panel", place).SceneObject();
     board.sheet = UiRect::Of(sheet);
     AddImage(sheet, "Tape", "party/board#tape", Placement::At(align::kTopLeft, {26, -20}, {112, 40})).SceneObject().Rotate(36);
@@ -150,7 +155,7 @@ void AddSheet(GraphScoreBoard& board, GameObject& paper) {
         .X({{0, -kSheetExtension * 0.45f}})
         .Scale({{0, 0.9f}})
         .Float(*rect, "Width", [rect] { return rect->Width(); }, [rect](float width) { rect->SetWidth(width); },
-               {{0, kSheetWidth + kSheetExtension}})
+               {{0, kBoardSheetWidth + kSheetExtension}})
         .To("Short", {when::Off("Out")}, 0.35f);
 }
 
@@ -198,6 +203,7 @@ void BuildGraphScoreBoard(GameObject& root) {
     board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
     board.TargetGoalDistanc = kGoalDistance;
     board.ExtendPaperDistance = kGoalDistance + 30;
+    board.LongestLine = kBoardSheetWidth + kSheetExtension - kLineStart - kLongestLabel;
     board.scoreLinePrefab = Template("ScoreLine", BuildScoreLine);
     board.SolidLinePrefab = Template("Start Line", BuildStartLine);
     board.DashedLinePrefab = Template("Dashed Line", BuildDashedLine);

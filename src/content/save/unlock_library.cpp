@@ -22,13 +22,19 @@ UnLockInfo& AddRecord(GameObject& root, std::string name, UnlockType type, Sprit
     return record;
 }
 
-/// The wardrobe's picture of that outfit, or else the animal's portrait.
-Sprite PictureOf(Animals animal, int outfitBit) {
+/// The piece of the animal's wardrobe that owns that bit, if the animal has one.
+const Outfit* DrawnOutfit(Animals animal, int outfitBit) {
     const Template drawer = OutfitDrawers().at(static_cast<std::size_t>(animal) - 1);
     for (const auto& outfit : drawer.Prototype().GetComponent<ArtMatcher>()->outfits) {
-        if (outfit->OutfitMaskNumber == outfitBit && outfit->UISprite) return outfit->UISprite;
+        if (outfit->IsSelectable() && outfit->OutfitMaskNumber == outfitBit) return outfit.Get();
     }
-    return AnimalSprites()->GetCharaterPortrait(animal);
+    return nullptr;
+}
+
+/// The wardrobe's picture of that outfit, or else the animal's portrait.
+Sprite PictureOf(Animals animal, int outfitBit) {
+    const Outfit* outfit = outfitBit == 0 ? nullptr : DrawnOutfit(animal, outfitBit);
+    return outfit && outfit->UISprite ? outfit->UISprite : AnimalSprites()->GetCharaterPortrait(animal);
 }
 
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
@@ -44,8 +50,11 @@ void BuildUnlockLibrary(GameObject& root) {
     auto& library = root.AddComponent<UnlockInfoLibrary>();
     for (const Animals animal : kUnlockOrder) library.AllCharacterUnlocks.push_back(AddAnimalRecord(root, animal, 0));
     for (const AnimalDesign& design : kAnimalDesigns) {
-        for (const int outfit : {1, 2, 4, 8})
-            library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
+        // A box never offers an outfit that the animal cannot wear.
+        for (const int outfit : {1, 2, 4, 8}) {
+            if (DrawnOutfit(design.animal, outfit))
+                library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
+        }
     }
     for (int number = 0; number < LevelCount; ++number) {
         const auto level = static_cast<LevelName>(number);

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
+#include "game/blocks/placeable_order_for_tablet_ui.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/browser/tablet_online_players_screen.h"
@@ -1111,14 +1112,14 @@ void BuildBlockPage(GameObject& pages, TabletRulesScreen& screen) {
     const auto listed = [](const Placeable& item) {
         return !item.isSetPiece && item.FilterOverride.empty() && item.PickableBlock;
     };
+    auto& order = page.AddComponent<PlaceableOrderForTabletUi>();
     std::map<std::string, int> firstArtUses;
     for (const auto& item : AllItems()) {
         if (!listed(*item)) continue;
+        order.blocks.emplace_back(item);
         if (const Sprite first = FirstArt(*item)) ++firstArtUses[first.Name()];
     }
-    for (const auto& item : AllItems()) {
-        if (listed(*item)) BuildBlockEntry(grid, list, *item, firstArtUses);
-    }
+    for (const auto& item : order.blocks) BuildBlockEntry(grid, list, *item, firstArtUses);
 
     GameObject& pager = AddRect(page, "Pager", Placement::Bottom(56, 2, 320));
     list.prevButton =

@@ -1,6 +1,10 @@
 #include "engine/core/log.h"
 
 #include <cxxabi.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +38,58 @@ std::string_view Prefix(Log::Level level) {
     }
 }
 
+bool IsHex(std::string_view digits) {
+    return std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// The length of a colour tag at the start of `text`, and its colour; 0 when none starts there.
+std::size_t ColourTag(std::string_view text, std::string& colour) {
+    constexpr std::string_view kOpen = "<color=#";
+    if (!text.starts_with(kOpen)) return 0;
+    for (const std::size_t digits : {6u, 8u}) {
+        const std::string_view hex = text.substr(kOpen.size(), digits);
+        if (hex.size() == digits && IsHex(hex) && text.substr(kOpen.size() + digits, 1) == ">") {
+            const auto channel = [&](int i) { return std::stoi(std::string(hex.substr(2 * i, 2)), nullptr, 16); };
+            colour = fmt::format("\x1b[38;2;{};{};{}m", channel(0), channel(1), channel(2));
+            return kOpen.size() + digits + 1;
+        }
+    }
+    return 0;
+}
+
+bool StderrIsTerminal() {
+    static const bool terminal = isatty(fileno(stderr)) != 0;
+    return terminal;
+}
+
 }  // namespace
 
+std::string Log::ForConsole(std::string_view text, bool colours) {
+    constexpr std::string_view kClose = "</color>";
+    constexpr std::string_view kReset = "\x1b[0m";
+    std::string shown;
+    std::vector<std::string> open;  // tags nest: a close goes back to the colour outside it
+    while (!text.empty()) {
+        std::string colour;
+        if (const std::size_t length = ColourTag(text, colour)) {
+            if (colours) shown += colour;
+            open.push_back(std::move(colour));
+            text.remove_prefix(length);
+        } else if (text.starts_with(kClose) && !open.empty()) {
+            open.pop_back();
+            if (colours) shown += open.empty() ? std::string(kReset) : open.back();
+            text.remove_prefix(kClose.size());
+        } else {
+            shown += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    if (colours && !open.empty()) shown += kReset;
+    return shown;
+}
+
 void Log::Write(Level level, std::string_view text) {
-    const std::string line = fmt::format("{}{}\n", Prefix(level), text);
+    const std::string line = fmt::format("{}{}\n", Prefix(level), ForConsole(text, StderrIsTerminal()));
     const std::lock_guard lock(State().mutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (State().sink) State().sink(level, text);

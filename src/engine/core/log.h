@@ -43,6 +43,10 @@ public:
     /// Hands every line to `sink` as well; an empty one ends that. A sink must not log.
     static void SetSink(Sink sink);
 
+    /// A line as standard error shows it: the interface's colour tags (`<color=#RRGGBB[AA]>`…`</color>`) become a
+    /// terminal's colours with `colours`, and go without it, as in a file or a pipe. Sinks get the line as written.
+    static std::string ForConsole(std::string_view text, bool colours);
+
 private:
     static void Format(Level level, fmt::string_view format, fmt::format_args args);
 };

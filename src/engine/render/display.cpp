@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/render_pass.h"
@@ -21,6 +22,10 @@ struct Settings {
 };
 
 Settings settings;
+// A window keeps its settings until it closes; without one they are the engine run's, and a new run starts afresh.
+const bool forgetsScreen = Resets::Add(Resets::Engine, [] {
+    if (!Display::IsOpen()) settings = {};
+});
 std::unique_ptr<Device> device;
 
 /// With no desktop SDL falls back to drivers that show nothing, which is only right when it was asked to.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/resets.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 
@@ -82,6 +83,7 @@ void Scenes::Activate(const std::string& name) {
     const std::string previous = state.activeName;
     World::DestroyNow(RootObjects());
     if (!previous.empty()) sceneUnloaded.Emit(previous);
+    Resets::End(Resets::Scene);
 
     state.activeName = name;
     state.loadTime = Time::PreciseNow();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -45,6 +46,8 @@ public:
 private:
     /// A time and not a flag, which would stay set if its setter went with the scene.
     static inline double quietUntil = 0;
+    // Game time, which a new engine starts again.
+    static inline const bool forgetsQuiet = Resets::Add(Resets::Engine, [] { quietUntil = 0; });
 };
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "game/blocks/placeable.h"
 
 namespace tarnwick {
@@ -86,6 +87,7 @@ private:
     void SplitOff(const Pieces& cluster);
 
     static inline int sequenceNumber = 0;
+    static inline const bool forgetsSequence = Resets::Add(Resets::Engine, [] { sequenceNumber = 0; });
 
     std::vector<AttachmentLink> links;
     Ref<Placeable> top;

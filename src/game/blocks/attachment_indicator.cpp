@@ -7,10 +7,11 @@ namespace tarnwick {
 
 void AttachmentIndicator::Start() {
     spriteRenderer = GetComponent<SpriteRenderer>();
-    initialSprite = spriteRenderer->sprite;
+    if (spriteRenderer) initialSprite = spriteRenderer->sprite;
 }
 
 void AttachmentIndicator::Update() {
+    if (!spriteRenderer) return;
     bool fits = false;
     for (const auto& part : attachementParts) {
         if (part && part->placed) return SetEnabled(false);

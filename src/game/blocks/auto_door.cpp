@@ -99,6 +99,18 @@ void AutoDoor::SetDoorColliderEnabled(bool value) {
     colliderEnabled = value;
     DoorCollider->SetEnabled(value);
     // The detector stays on while the door is shut, or nobody could open it again.
+    if (!doorHazard) return;
+    doorHazardEnabled = value;
+    if (value) {
+        StartRoutine(delayDoorHazard());
+    } else {
+        doorHazard->SetEnabled(false);
+    }
+}
+
+Routine AutoDoor::delayDoorHazard() {
+    if (DoorHazardDelay > 0) co_await Seconds(DoorHazardDelay);
+    if (doorHazard) doorHazard->SetEnabled(doorHazardEnabled);
 }
 
 void AutoDoor::PushOutCharacters() {

@@ -35,6 +35,11 @@ public:
     Ref<CheckColliding> movementDetector;
     /// In ArtSprites: the detector's beam, which keeps its colour under the tints of being held.
     int beamArtSpriteIndex = -1;
+    /// Optional: what hurts in the shut door. It is armed `DoorHazardDelay` seconds after the door collider comes on,
+    /// if the door is still meant to be shut then, and disarmed the moment the collider goes off.
+    Ref<Collider> doorHazard;
+    float DoorHazardDelay = 0;  // seconds
+    bool doorHazardEnabled = false;
 
     void OnTriggered();
     void OnProjectileTouchedTrigger();
@@ -66,6 +71,7 @@ protected:
 
 private:
     float EffectiveInterval() const;
+    Routine delayDoorHazard();
 };
 
 /// The trigger through which projectiles, and the marks that shots leave, open a one-way door.

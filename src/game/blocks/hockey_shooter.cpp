@@ -76,8 +76,7 @@ void HockeyShooter::ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions) {
         return;
     }
     const Vec2 way = Normalized(rayDir);
-    const CastHit hit = Physics::BoxCast({rayStart, boxcastSize, 0}, way, kReach,
-                                         {.layers = puckInteractsLayers, .triggers = false});
+    const CastHit hit = FirstHitBeyondSelf(rayStart, way);
     const Vec2 rayEnd = hit ? hit.point - rayStart : way * kReach;
     if (doRedirect(rayStart, rayEnd, recursions)) return;
     if (!hit) {
@@ -96,6 +95,16 @@ void HockeyShooter::ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions) {
     }
     if (!character && puck) Audio::PostEvent("SFX_Pieces_Hockey_Puck_Shooter_Hit", *puck);
     if (const auto box = hit.collider->GetComponentInParent<UnLockBox>()) box->Pop();
+}
+
+CastHit HockeyShooter::FirstHitBeyondSelf(Vec2 from, Vec2 way) const {
+    // A shot that teleporters bring round behind its own cabinet flies on through it, so that pairs which send it
+    // back and forth end it only at the limit of redirections.
+    for (CastHit& hit : Physics::BoxCastAll({from, boxcastSize, 0}, way, kReach,
+                                            {.layers = puckInteractsLayers, .triggers = false})) {
+        if (!hit.collider->SceneObject().IsAtOrBelow(SceneObject())) return std::move(hit);
+    }
+    return {};
 }
 
 bool HockeyShooter::doRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "game/blocks/active_block.h"
 
@@ -65,6 +66,7 @@ protected:
 
 private:
     void ThrowPuck(Vec2 rayStart, Vec2 rayDir, int recursions);
+    CastHit FirstHitBeyondSelf(Vec2 from, Vec2 way) const;
     bool doRedirect(Vec2 rayStart, Vec2 rayEnd, int recursions);
     Ref<Teleporter> FindTeleporter(Vec2 from, Vec2 way, Vec2& hitPoint) const;
     Ref<AnimalCannon> FindAnimalCannon(Vec2 from, Vec2 way, Vec2& hitPoint) const;

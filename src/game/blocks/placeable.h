@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/blocks/collider_mode.h"
@@ -292,6 +293,7 @@ private:
     float LoadByRadius() const;
 
     static inline int idCount = 0;
+    static inline const bool forgetsIds = Resets::Add(Resets::Engine, [] { idCount = 0; });
 
     int bombTints = 0;
     Color bombTintColor = colors::kGrey;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/resets.h"
 #include "game/blocks/active_block.h"
 
 namespace tarnwick {
@@ -25,6 +26,11 @@ public:
     static inline std::vector<Ref<Teleporter>> AllTeleporters;
     /// The colour of the last pair made on this machine; the next pair gets another.
     static inline Color lastColorUsed = colors::kClear;
+    // Each level hands out its colours from the first.
+    static inline const bool forgetsColours = Resets::Add(Resets::Scene, [] {
+        RemoveAbsent(AllTeleporters);
+        lastColorUsed = colors::kClear;
+    });
 
     /// Its twin.
     Ref<Teleporter> Destination;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -7,7 +8,8 @@
 
 namespace tarnwick {
 
-/// Makes a living character that enters give one of its own sounds.
+/// Makes a living character that enters give one of its own sounds, once however many of its body's colliders come
+/// in; it can do so again after it has left.
 class TriggerCharacterAudio : public Component {
 public:
     std::string AudioEventName;  // the suffix
@@ -16,8 +18,18 @@ private:
     void OnTriggerEnter(Collider& other) override {
         if (other.SceneObject().Tag() != "Player_Body") return;
         const auto character = other.GetComponentInParent<Character>();
-        if (character && !character->dead && !character->dying) character->audioEvent(AudioEventName);
+        if (!character || insideColliders[character]++ > 0) return;
+        if (!character->dead && !character->dying) character->audioEvent(AudioEventName);
     }
+    void OnTriggerExit(Collider& other) override {
+        if (other.SceneObject().Tag() != "Player_Body") return;
+        const auto character = other.GetComponentInParent<Character>();
+        const auto found = insideColliders.find(character);
+        if (found != insideColliders.end() && --found->second <= 0) insideColliders.erase(found);
+    }
+
+    /// How many of each character's body colliders are in.
+    std::map<Ref<Character>, int> insideColliders;
 };
 
 }  // namespace tarnwick

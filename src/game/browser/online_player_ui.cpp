@@ -122,7 +122,7 @@ void OnlinePlayerUI::RefreshButtons() {
     const LobbyPlayer& player = *lobbyPlayer;
     const bool own = player.IsOwnPlayer();
     Offer(MuteButton, !own, true);
-    Offer(ReportButton, !own, !UserReports::PlayerReportedThisSession(player));
+    Offer(ReportButton, !own, UserReports::CanReport(player) && !UserReports::PlayerReportedThisSession(player));
     // A vote is against the whole device, so it is cast at the device's first player; the host is never sent away.
     const bool kickable = !own && !player.IsHost && player.localNumber <= 1;
     Offer(KickButton, kickable && MayKickHere(), true);
@@ -143,7 +143,9 @@ void OnlinePlayerUI::ToggleMutePlayer() {
 
 void OnlinePlayerUI::ShowReportDialogForPlayer(Ref<PickCursor> reportingCursor) {
     if (!systemController || !lobbyPlayer || !LobbyManager::instance) return;
-    if (UserReports::PlayerReportedThisSession(*lobbyPlayer)) return RefreshButtons();
+    if (UserReports::PlayerReportedThisSession(*lobbyPlayer) || !UserReports::CanReport(*lobbyPlayer)) {
+        return RefreshButtons();
+    }
     const int reporterNumber = reportingCursor ? reportingCursor->networkNumber.Get() : -1;
     Ref<LobbyPlayer> reporter = LobbyManager::instance->GetLobbyPlayer(reporterNumber);
     // Without a cursor, the device's first player speaks for it.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/render/sprite.h"
 #include "game/cursors/pickable_button.h"
 
@@ -153,6 +154,8 @@ public:
     static inline BuildScreenStates buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
     static inline Ref<PickableBuildButton> SelectedEntry;
     static inline Ref<UndergroundComputer> undergroundComputer;
+    static inline const bool forgetsTab =
+        Resets::Add(Resets::Engine, [] { buildMenuCurrentState = BuildScreenStates::LevelCodesTab; });
 
     /// The entry that this button carries, if any.
     Ref<SnapshotEntry> Entry() const;

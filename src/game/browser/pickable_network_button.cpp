@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/input/desktop.h"
 #include "engine/net/http.h"
 #include "engine/net/net_component.h"
@@ -48,6 +49,7 @@ using Priority = UserMessageManager::UserMsgPriority;
 
 /// What the last refresh of the list found, in the room list's order.
 std::vector<RoomData> listedRooms;
+const bool forgetsListedRooms = Resets::Add(Resets::Engine, [] { listedRooms.clear(); });
 
 void Notice(const std::string& term, float seconds, bool tiedToScene) {
     if (const auto notices = UserMessageManager::Instance()) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/resets.h"
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
@@ -109,6 +110,11 @@ public:
     static std::optional<std::string> CleanCode(const std::string& input);
     /// A text that is not a whole number gives the fallback port.
     static int ParsePort(const std::string& text);
+    /// For the skills of a room's players, "n,mean1,deviation1,mean2,deviation2,...": how fair a match the main user
+    /// would make with them, from 0 to 1, or -1 for a text of another form.
+    static double calcMatchQuality(const std::string& skills);
+    /// The same players' means, each rounded and followed by a blank; "fail" for a text of another form.
+    static std::string readableSkill(const std::string& skills);
 
     /// The rooms that the list shows; filled by a refresh.
     static const std::vector<RoomData>& ListedRooms();
@@ -156,6 +162,11 @@ private:
 
     static inline bool searching = false;
     static inline bool joining = false;
+    static inline const bool forgetsPages = Resets::Add(Resets::Engine, [] {
+        networkMenuCurrentState = NetworkPageStates::MainNetworkMenu;
+        currentResultPage = 0;
+        showIp = showCode = searching = joining = false;
+    });
 };
 
 }  // namespace tarnwick

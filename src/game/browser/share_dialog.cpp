@@ -93,11 +93,7 @@ void ShareDialog::ShareOn(bool forum) {
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) return;
     const auto post = [forum](const std::string& name, const std::string& code) {
-        if (forum) {
-            UndergroundComputer::ShareSnapshotCodeOnReddit(name, code, "");
-        } else {
-            UndergroundComputer::ShareSnapshotCodeOnTwitter(name, code, "");
-        }
+        UndergroundComputer::PostSharedLevel(forum, name, code);
     };
     const std::string name = entry->SnapshotName();
     if (!entry->Code().empty()) return post(name, entry->Code());

@@ -62,7 +62,8 @@ void TabletOnlinePlayer::ShowWhenInitialized() {
     LobbyPlayer& player = *lobbyPlayer;
     shownName = player.playerName;
     playerNameText->text = shownName;
-    reportButton->SetDisabled(player.IsOwnPlayer() || UserReports::PlayerReportedThisSession(player));
+    reportButton->SetDisabled(player.IsOwnPlayer() || !UserReports::CanReport(player) ||
+                              UserReports::PlayerReportedThisSession(player));
     muteButton->SetDisabled(player.IsOwnPlayer());
     // In a room the host's player is the invisible placeholder, which nobody needs to see.
     if (player.IsHost && TabletOnlinePlayersScreen::InOnlineRoomGame()) SceneObject().SetActive(false);
@@ -85,7 +86,10 @@ void TabletOnlinePlayer::Update() {
     if (TabletOnlinePlayersScreen::InOnlineRoomGame() && LobbyManagerManager::GetLocalPlayer() && room) {
         playerNameText->text = room->GetNetIDNickname(networkNumber);
     }
-    if (!reportButton->disabled && UserReports::PlayerReportedThisSession(player)) reportButton->SetDisabled(true);
+    // The device's account comes a little after its players.
+    const bool reportable = !player.IsOwnPlayer() && UserReports::CanReport(player) &&
+                            !UserReports::PlayerReportedThisSession(player);
+    if (reportButton->disabled == reportable) reportButton->SetDisabled(!reportable);
 
     if (waitingForLocalNumber && player.localNumber != 0) {
         waitingForLocalNumber = false;

@@ -201,7 +201,7 @@ void TabletOnlinePlayersScreen::OnKickPromptCancel(Ref<PickCursor>) {
 
 void TabletOnlinePlayersScreen::OpenReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser,
                                                  const std::string& reportedUserNameFiltered) {
-    if (UserReports::PlayerReportedThisSession(reportedUser)) return;
+    if (UserReports::PlayerReportedThisSession(reportedUser) || !UserReports::CanReport(reportedUser)) return;
     subdialogController->TransitionLeftTo(reportDialog, Sound::Modal);
     reportedPlayerName->text = reportedUserNameFiltered;
     reportDescriptionInputField->SetValue("", false);

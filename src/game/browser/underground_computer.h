@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -22,6 +23,7 @@
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
 #include "sdk/ugc_sdk.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -81,6 +83,11 @@ public:
     /// Whole seconds of real time at the last online list request.
     static inline std::int64_t lastRefreshTimestamp = 0;
     static inline GameMode quickPlayMode = GameMode::FREEPLAY;
+    static inline const bool forgetsView = Resets::Add(Resets::Engine, [] {
+        currentViewMode = ViewModes::Grid;
+        lastComputerState.reset();
+        quickPlayMode = GameMode::FREEPLAY;
+    });
 
     // Pages and slots
     std::vector<DisplaySlotPageDef> displaySlotDefs;
@@ -191,6 +198,9 @@ public:
     static void ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
                                            const std::string& imageURL);
     static void ShareSnapshotCodeOnImgur(const std::string& imageURL);
+    /// Posts a shared level's code to the forum or to the post page, with its cover's public address as the picture
+    /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
+    static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
     // ---- underground_computer_dialogs.cpp: the share and delete dialogs over the pane ----
 
@@ -277,6 +287,8 @@ public:
     void OnSelectLevelSlot(Ref<PickableBuildButton> button);
     void ShowQuickLevelInfo(Ref<SnapshotEntry> widget);
     bool ShowingEmptyPage() const;
+    /// The list comes from the content service, not from this device.
+    bool ShowingSharedList() const;
     bool ShouldShowPublishedMark() const;
     Ref<PickableBuildButton> ButtonInSlot(int index) const;
     static std::string TimeToString(std::int64_t seconds);
@@ -401,6 +413,8 @@ private:
 
 /// A notice of the terminal: failures in the middle of the screen with the error sound, confirmations in a corner.
 void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
+/// A refused write's notice: the ban's words when a ban refused it, or else the failure's term.
+void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& failureTerm);
 /// A dialog's frame shows the selected level's picture, once that has come.
 void ShowSelectedLevelPicture(const Ref<Image>& image);
 

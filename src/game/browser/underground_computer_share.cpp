@@ -11,8 +11,24 @@
 #include "game/snapshots/quick_saver.h"
 #include "game/startup/analytic_event.h"
 #include "sdk/outside_links.h"
+#include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
+namespace {
+
+Routine PostWithPictureLink(bool forum, std::string snapshotName, std::string code) {
+    const auto item = UgcSdk::GetPublishedItem(code);
+    while (!item->Ended()) co_await NextFrame();
+    // A level shared without a picture has no cover to link to; the post is made all the same.
+    const std::string link = item->done && !item->result.cover.empty() ? UgcSdk::CoverLink(code) : "";
+    if (forum) {
+        UndergroundComputer::ShareSnapshotCodeOnReddit(snapshotName, code, link);
+    } else {
+        UndergroundComputer::ShareSnapshotCodeOnTwitter(snapshotName, code, link);
+    }
+}
+
+}  // namespace
 
 void UndergroundComputer::Share() {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
@@ -62,5 +78,9 @@ void UndergroundComputer::ShareSnapshotCodeOnTwitter(const std::string& snapshot
 }
 
 void UndergroundComputer::ShareSnapshotCodeOnImgur(const std::string& imageURL) { OpenURLWrapper::Open(imageURL); }
+
+void UndergroundComputer::PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code) {
+    GameState::GetInstance().StartRoutine(PostWithPictureLink(forum, snapshotName, code));
+}
 
 }  // namespace tarnwick

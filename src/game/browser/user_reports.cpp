@@ -7,13 +7,25 @@
 #include "game/frame/game_state.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/net/chat_display.h"
+#include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/services/backend_request.h"
 
 namespace tarnwick {
 
 std::string UserReports::PlayerKey(const LobbyPlayer& player) {
-    return PlayerKey(player.AccountID.Get(), player.platformUniqueID.Get());
+    return PlayerKey(DeviceAccount(player), player.platformUniqueID.Get(), player.localNumber.Get());
+}
+
+std::string UserReports::DeviceAccount(const LobbyPlayer& player) {
+    if (!player.AccountID.Get().empty() || !LobbyManager::instance) return player.AccountID.Get();
+    // Only a device's main player carries its account; the guests beside it share the device's id.
+    for (const auto& other : LobbyManager::instance->GetLobbyPlayers()) {
+        if (other->platformUniqueID.Get() == player.platformUniqueID.Get() && !other->AccountID.Get().empty()) {
+            return other->AccountID.Get();
+        }
+    }
+    return "";
 }
 
 UserReports::ReportInformation UserReports::NewReport(const LobbyPlayer& reporter, const LobbyPlayer& reported) {
@@ -23,9 +35,10 @@ UserReports::ReportInformation UserReports::NewReport(const LobbyPlayer& reporte
             .reporterPlatform = static_cast<int>(reporter.platform.Get()),
             .reporterPlatformID = reporter.platformUniqueID,
             .reportedUsername = reported.playerName,
-            .reportedAccountID = reported.AccountID,
+            .reportedAccountID = DeviceAccount(reported),
             .reportedPlatform = static_cast<int>(reported.platform.Get()),
             .reportedPlatformID = reported.platformUniqueID,
+            .reportedSeat = reported.localNumber.Get(),
             .reportChatlog = ChatDisplay::GetChatLogAsString(),
             .reportLevelCode = snapshot ? snapshot->snapshotCode : ""};
 }
@@ -39,8 +52,10 @@ LogEventRequest UserReports::ReportRequest(const ReportInformation& report) {
         start = end + 1;
     }
     BackendRequestData data;
+    // The back end names both players as their accounts signed in; the names here are for its log alone.
     data.AddString("reporterUsername", report.reporterUsername)
-        .AddString("reportedID", PlayerKey(report.reportedAccountID, report.reportedPlatformID))
+        .AddString("reportedID", report.reportedAccountID)
+        .AddNumber("reportedSeat", report.reportedSeat)
         .AddString("reportedUsername", report.reportedUsername)
         .AddNumber("reportReason", static_cast<std::int32_t>(report.reportReason))
         .AddString("comment", report.reportComments)
@@ -51,7 +66,7 @@ LogEventRequest UserReports::ReportRequest(const ReportInformation& report) {
 }
 
 void UserReports::Submit(const ReportInformation& report) {
-    NotifyReportedUser(PlayerKey(report.reportedAccountID, report.reportedPlatformID));
+    NotifyReportedUser(PlayerKey(report.reportedAccountID, report.reportedPlatformID, report.reportedSeat));
     ReportRequest(report).Send([](const LogEventResponse&) { Log::Info("UserReports: the report was received"); });
 }
 

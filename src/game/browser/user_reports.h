@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 class LobbyPlayer;
@@ -23,18 +25,23 @@ public:
         std::string reportedAccountID;
         int reportedPlatform = 0;
         std::string reportedPlatformID;
+        int reportedSeat = 1;  // at the reported player's device, from 1
         ReportReason reportReason = ReportReason::OffensiveMessage;
         std::string reportComments;
         std::string reportChatlog;
         std::string reportLevelCode;
     };
 
-    /// Who a player is to the register and the back end: the online account id, or, while start-up has set none,
-    /// the platform's id (an empty account id would make every player one and the same).
-    static std::string PlayerKey(const std::string& accountId, const std::string& platformId) {
-        return accountId.empty() ? platformId : accountId;
+    /// Who a player is to the register: the device's account (or, while start-up has set none, the device's id) and
+    /// the player's seat at that device, for the guests beside an account share it.
+    static std::string PlayerKey(const std::string& accountId, const std::string& platformId, int seat) {
+        return (accountId.empty() ? platformId : accountId) + "#" + std::to_string(seat);
     }
     static std::string PlayerKey(const LobbyPlayer& player);
+    /// The account of the player's device, which its main player signed in with; empty when none did.
+    static std::string DeviceAccount(const LobbyPlayer& player);
+    /// Only a player whose device has an account can be reported: the back end checks whom a report names.
+    static bool CanReport(const LobbyPlayer& player) { return !DeviceAccount(player).empty(); }
 
     /// A report of `reported` by `reporter` as things stand: who both are, the chat's lines and the level's code.
     /// The reason starts as the first, and the comment empty.
@@ -55,6 +62,7 @@ public:
 
 private:
     static inline std::set<std::string> reportedUsers;
+    static inline const bool forgetsReports = Resets::Add(Resets::Session, [] { reportedUsers.clear(); });
 };
 
 }  // namespace tarnwick

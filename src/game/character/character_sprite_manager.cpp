@@ -1,11 +1,14 @@
 #include "game/character/character_sprite_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 
 namespace tarnwick {
 namespace {
 
 std::shared_ptr<const CharacterSpriteManager> spriteManagerInUse;
+// The content registers it with the engine it runs in.
+const bool forgetsSpriteManager = Resets::Add(Resets::Engine, [] { spriteManagerInUse.reset(); });
 
 bool HasNoPictures(Animals animal) { return animal == Animals::NONE || animal == Animals::HOST_USE; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/color.h"
+#include "engine/core/resets.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "game/cursors/i_pickable.h"
@@ -106,6 +107,11 @@ protected:
 private:
     static inline std::vector<Ref<PickableButton>> allowedButtons;
     static inline std::array<bool, kMaskingLayers> maskedLayers{};
+    static inline const bool forgetsMasks = Resets::Add(Resets::Engine, [] {
+        maskAll = false;
+        allowedButtons.clear();
+        maskedLayers = {};
+    });
 
     std::unique_ptr<SortOrder> spriteSortOrder;
     std::vector<Ref<Graphic>> tipElements;

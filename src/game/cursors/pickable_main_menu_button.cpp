@@ -20,7 +20,7 @@ bool IsNewerVersionOut() {
 
 void OpenSpecialMessageLink() {
     if (IsNewerVersionOut()) {
-        OpenURLWrapper::Open(Translate("New Version Available URL"));
+        OpenURLWrapper::Open(outside_links::UpdateAddress());
     } else if (!Translate("SpecialMessage").empty()) {
         OpenURLWrapper::Open(Translate("SpecialMessageURL"));
     }

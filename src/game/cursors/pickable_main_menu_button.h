@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/resets.h"
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
@@ -30,6 +31,7 @@ public:
     };
 
     static inline bool showExitgameMessage = false;
+    static inline const bool forgetsExitMessage = Resets::Add(Resets::Engine, [] { showExitgameMessage = false; });
 
     MenuButtonJobs job = MenuButtonJobs::StartGame;
     Ref<Localize> localizeComponent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/resets.h"
 #include "engine/render/screen.h"
 #include "game/cursors/pickable_button.h"
 
@@ -37,6 +38,7 @@ public:
     OptionButtonJobs job = OptionButtonJobs::Back;
     /// The resolution that Apply would choose; every option button that starts takes the screen's.
     static inline Resolution nextResolution{};
+    static inline const bool forgetsResolution = Resets::Add(Resets::Engine, [] { nextResolution = {}; });
 
     /// Those that the screen offers at its current refresh rate, in its order.
     static std::vector<Resolution> ValidResolutions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/resets.h"
 #include "game/character/animals.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/level_name.h"
@@ -113,6 +114,9 @@ public:
     StatButtonJobs job = StatButtonJobs::ResetAllStats;
     static inline bool showShowClearGameMessage = false;
     static inline bool showShowClearGameMessageConfirm = false;
+    static inline const bool forgetsClearMessages = Resets::Add(Resets::Engine, [] {
+        showShowClearGameMessage = showShowClearGameMessageConfirm = false;
+    });
 
     void OnAccept(Ref<PickCursor> cursor) override;
     void Enable(bool on = true) override;

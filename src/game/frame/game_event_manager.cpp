@@ -7,6 +7,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 
 namespace tarnwick {
 namespace {
@@ -57,6 +58,9 @@ std::unordered_map<std::type_index, ListenerList>& Listeners() {
     static std::unordered_map<std::type_index, ListenerList> listeners;
     return listeners;
 }
+
+// Whoever listens again in the next engine says so again; one that never did is told from one that stopped.
+const bool forgetsListeners = Resets::Add(Resets::Engine, [] { Listeners().clear(); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/frame/game_settings.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/time.h"
 #include "game/frame/modifiers.h"
 #include "game/frame/tuning_reader.h"
@@ -8,10 +9,17 @@
 #include "game/save/stat_tracker.h"
 
 namespace tarnwick {
+namespace {
+
+// The rules of the run; a new engine reads them afresh.
+std::unique_ptr<GameSettings> gameSettings;
+const bool forgetsGameSettings = Resets::Add(Resets::Engine, [] { gameSettings.reset(); });
+
+}  // namespace
 
 GameSettings& GameSettings::GetInstance() {
-    static GameSettings instance;
-    return instance;
+    if (!gameSettings) gameSettings.reset(new GameSettings);
+    return *gameSettings;
 }
 
 GameSettings::GameSettings() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "game/frame/game_rule_preset.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/lobby_tags.h"
@@ -32,6 +33,10 @@ public:
     static inline float Music = 1;
     static inline float Sound = 1;
     static inline bool Debug = true;
+    static inline const bool forgetsVolumes = Resets::Add(Resets::Engine, [] {
+        Music = Sound = 1;
+        Debug = true;
+    });
 
     float RadiusModifier = 0.5f;
     bool newDiagonalMapping = true;

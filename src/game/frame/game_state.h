@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/frame/game_mode.h"
 #include "game/frame/level_name.h"
@@ -45,6 +46,9 @@ public:
     static inline bool OnlineDebugMode = false;
     static inline bool ExtraDataDebugMode = false;
     static inline bool FlagsDontWin = false;
+    static inline const bool forgetsModes = Resets::Add(Resets::Engine, [] {
+        wasDestroyed = DebugMode = DebugModeUI = OnlineDebugMode = ExtraDataDebugMode = FlagsDontWin = false;
+    });
 
     /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.
     Ref<KeyboardInput> Keyboard;

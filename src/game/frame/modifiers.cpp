@@ -1,6 +1,7 @@
 #include "game/frame/modifiers.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/resets.h"
 #include "game/character/character.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/tuning_reader.h"
@@ -10,13 +11,19 @@
 
 namespace tarnwick {
 
+namespace {
+
+std::unique_ptr<Modifiers> modifiers;
+const bool forgetsModifiers = Resets::Add(Resets::Engine, [] { modifiers.reset(); });
+
+}  // namespace
+
 Modifiers& Modifiers::GetInstance() {
-    static Modifiers instance = [] {
-        Modifiers loaded;
-        TuningReader::ReadAsset("ModifierSettings", [&](TuningReader& tuning) { loaded.ReadTuning(tuning); });
-        return loaded;
-    }();
-    return instance;
+    if (!modifiers) {
+        modifiers = std::make_unique<Modifiers>();
+        TuningReader::ReadAsset("ModifierSettings", [](TuningReader& tuning) { modifiers->ReadTuning(tuning); });
+    }
+    return *modifiers;
 }
 
 float Modifiers::WallJumpHorizontalPush() const {

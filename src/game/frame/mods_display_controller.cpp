@@ -12,6 +12,9 @@
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_in_game_mods_screen.h"
+#include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/value_tweeners.h"
 
 namespace tarnwick {
@@ -48,11 +51,15 @@ void ModsDisplayController::Awake() {
 
 void ModsDisplayController::handleEvent(GameEvent& e) {
     if (auto* start = e.As<StartPhaseEvent>(); start && start->Phase == GamePhase::START) OnStartPhaseEnded();
-    if (e.Is<ModifiersChangedEvent>()) DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
+    // In the tree house the card stands beside the rules that change it; elsewhere it would cover whatever is open.
+    if (e.Is<ModifiersChangedEvent>() && (!CurrentHub() || TabletShown())) DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
 }
 
 void ModsDisplayController::OnStartPhaseEnded() {
-    if (MatchIsUnusual()) {
+    // Once a match, as it begins: later rounds have seen it, and their start area and cursors lie where it stands.
+    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    const bool firstRound = !match || match->roundNumber <= 1;
+    if (MatchIsUnusual() && firstRound) {
         DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
     } else {
         modCanvas->SetEnabled(false);
@@ -70,7 +77,11 @@ void ModsDisplayController::Update() {
 
 bool ModsDisplayController::TabletShown() {
     const auto book = CurrentRuleBook();
-    return book && book->Visible && book->ScreenMode && book->CurrentScreenpage == book->TabletPage;
+    if (!book || !book->Visible || !book->ScreenMode || book->CurrentScreenpage != book->TabletPage) return false;
+    // Only the rules and the modifiers: the card would lie over any other screen.
+    const auto tablet = book->ShownTablet();
+    const auto screen = tablet ? tablet->currentScreen : nullptr;
+    return screen && (screen == tablet->rulesScreen || screen == tablet->inGameModsScreen);
 }
 
 void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/log_tap.h"
+#include "engine/core/resets.h"
 #include "engine/render/renderer.h"
 
 namespace tarnwick {
@@ -23,6 +24,7 @@ public:
 
     /// Rows shown besides the newest.
     static inline int numberOfTextRows = 0;
+    static inline const bool forgetsRows = Resets::Add(Resets::Engine, [] { numberOfTextRows = 0; });
 
     /// Log lines that begin with one of these are kept.
     const std::vector<std::string> onscreenPrefixes{"[Net]"};

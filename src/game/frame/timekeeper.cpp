@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio/audio.h"
+#include "engine/core/resets.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
@@ -30,6 +31,10 @@ std::map<Ref<GameObject>, TimeSource> timeSources;
 RoutineHandle slowDown;
 /// As that, but without the ramp out.
 bool slowing = false;
+const bool forgetsTimeSources = Resets::Add(Resets::Engine, [] {
+    timeSources.clear();
+    slowing = false;
+});
 
 float GameSpeed() { return Modifiers::GetInstance().GameSpeed(); }
 

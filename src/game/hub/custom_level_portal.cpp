@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
+#include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/frame/enum_names.h"
@@ -79,8 +80,6 @@ void CustomLevelPortal::handleEvent(GameEvent& e) {
         levelCode->text = Translate("Snapshot/localSnapshot");
     } else if (e.As<LanguageChangeEvent>() && !empty && levelCode && !snapshotInfo && ShownCode() == shownLocalLabel) {
         levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
-    } else if (e.As<LanguageChangeEvent>() && !empty && levelCode && shownAuthor) {
-        levelCode->text = Translate("Snapshot/By") + " " + *shownAuthor;
     }
 }
 
@@ -143,17 +142,11 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     empty = false;
     TargetLevel = targetLevel;
     shownLocalLabel.clear();
-    shownAuthor.reset();
-    if (authorInfo) shownAuthor = authorInfo->displayName;
     if (levelCode) {
-        if (authorInfo) {
-            levelCode->text = Translate("Snapshot/By") + " " + authorInfo->displayName;
-        } else if (code.empty()) {
-            levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
-        } else {
-            levelCode->text = code;
-        }
+        levelCode->text = code;
+        if (code.empty() && !authorInfo) levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
     }
+    ShowAuthor(authorInfo);
     if (levelImage) levelImage->sprite = LevelPicture(targetLevel);
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
@@ -194,9 +187,17 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     }
 }
 
+void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
+    // The code keeps its text under the tag, since clients are told the slot by what it shows.
+    if (levelCode) levelCode->SetEnabled(!author);
+    if (!authorNameTag) return;
+    authorNameTag->SceneObject().SetActive(author.has_value());
+    if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
+}
+
 void CustomLevelPortal::ClearContents() {
     snapshotXml.clear();
-    shownAuthor.reset();
+    ShowAuthor(std::nullopt);
     if (levelCode) levelCode->text.clear();
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);
@@ -260,6 +261,14 @@ void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
         message.authorPlatformID = snapshotInfo->authorInfo->platformID;
     }
     SendToClient(lobbyPlayer.OwnerConnection(), message);
+}
+
+void CustomLevelPortal::UpdateAppearanceForClients() {
+    if (!HasAuthority() || !populated) return;
+    const AuthorInfo author =
+        snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
+    RpcSetAppearance(TargetLevel, ShownName(), ShownCode(), author.AccountID, author.displayName, author.platform,
+                     author.platformID);
 }
 
 void CustomLevelPortal::CastVoteOf(Character& character) {

@@ -14,12 +14,15 @@ namespace tarnwick {
 class Image;
 class SpriteRenderer;
 class Text;
+class UGCNameTag;
 
 /// A slot of the tree house that holds a level a player built or fetched. Filled, it is voted on like any portal, and
 /// the level's snapshot is played; empty, it says so to whoever stands on it.
 class CustomLevelPortal : public LevelPortal {
 public:
     Ref<Text> levelName, levelCode, SlotLetter;
+    /// Who made a shared level, in place of its code; it holds the name beside a word of the language.
+    Ref<UGCNameTag> authorNameTag;
     Ref<SpriteRenderer> levelImage;
     /// The level's own picture: the one taken when it was saved, or the cover it was shared with.
     Ref<Image> thumbnailRawImage;
@@ -57,6 +60,8 @@ public:
     void SetAppearanceForClient(LevelName targetLevel, const std::string& snapshotName, const std::string& code,
                                 std::optional<AuthorInfo> authorInfo);
     void UpdateAppearanceForClient(class LobbyPlayer& lobbyPlayer);
+    /// Tells every client again how a filled slot looks.
+    void UpdateAppearanceForClients();
 
     void handleEvent(GameEvent& e) override;
 
@@ -72,6 +77,7 @@ private:
                          SocialPlatform authorPlatform, const std::string& authorPlatformID);
     std::string ShownName() const;
     std::string ShownCode() const;
+    void ShowAuthor(const std::optional<AuthorInfo>& author);
 
     float noLevelMessageTimer = 0;
     LevelThumbnailCache::Picture thumbnail;
@@ -79,8 +85,6 @@ private:
     std::string waitingForThumbnail;
     /// The local label as shown, so that a door that a client only sees follows the language too.
     std::string shownLocalLabel;
-    /// Whose level a shared door shows ("by Ann"), on every machine, so that the line follows the language.
-    std::optional<std::string> shownAuthor;
     /// The notice that the service is out of reach, as shown, so that it follows the language and goes once filled.
     std::string shownNotice;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
 #include "game/character/animals.h"
@@ -132,6 +133,12 @@ public:
     static inline bool snapshotPortalInfoMade = false;
     static inline int lastLobbyRulesetIdx = -1;
     static inline std::shared_ptr<GameRulePreset> lastLobbyRulesetCopy;
+    static inline const bool forgetsPortals = Resets::Add(Resets::Engine, [] {
+        snapshotPortalInfo.clear();
+        snapshotPortalInfoMade = false;
+        lastLobbyRulesetIdx = -1;
+        lastLobbyRulesetCopy.reset();
+    });
 
     // ---- level_select_controller.cpp: joining and set-up ----
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/frame/game_event.h"
 #include "game/input/input_receiver.h"
@@ -54,6 +55,7 @@ private:
 
     /// Unscaled seconds since the menu was last joined or reset, so that one press cannot do both.
     static inline float timeSinceLastDisabled = 999;
+    static inline const bool forgetsDisabled = Resets::Add(Resets::Engine, [] { timeSinceLastDisabled = 999; });
 
     Ref<PickCursor> menuCursor;
     /// The next press is the touch controller's own, and no player's.

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/resets.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/hub/usable_prop.h"
@@ -19,6 +20,7 @@ public:
     Ref<tarnwick::OutfitManager> OutfitManager;
     /// One panel for each character that has used it.
     static inline std::map<Ref<Character>, Ref<OutfitController>> OutfitControllers;
+    static inline const bool forgetsOutfits = Resets::Add(Resets::Engine, [] { OutfitControllers.clear(); });
     Template outfitControllerPrefab;
     std::string exitAudioString;
     Sprite SpriteAvailable;

@@ -111,7 +111,8 @@ Routine quicklevel::QuickStart() {
         Log::Info("Sending character pick request...");
         owner->RequestPickCharacter(character);
         logged = false;
-        while (character && !character->picked) {
+        // Picked means picked for the session too: the launch drops every lobby player whose animal has not reached it.
+        while ((character && !character->picked) || (owner && owner->PickedAnimal.Get() == Animals::NONE)) {
             LogOnce(logged, "Waiting for character to be picked...");
             co_await NextFrame();
         }

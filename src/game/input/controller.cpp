@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/ui/input_field.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
@@ -22,6 +23,10 @@ namespace {
 
 std::vector<Ref<InputReceiver>> globalReceivers;
 std::vector<Ref<Controller>> allControllers;
+const bool forgetsControllers = Resets::Add(Resets::Engine, [] {
+    globalReceivers.clear();
+    allControllers.clear();
+});
 
 const std::vector<Ref<Controller>>& StartedControllers() {
     RemoveAbsent(allControllers);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/character/animals.h"
 #include "game/input/input_event.h"
@@ -145,6 +146,10 @@ private:
 
     static inline Ref<InputField> lockedInputField;
     static inline bool justUnlocked = false;
+    static inline const bool forgetsFocus = Resets::Add(Resets::Engine, [] {
+        FullScreenComputerIsActive = justUnlocked = false;
+        lockedInputField = nullptr;
+    });
 };
 
 }  // namespace tarnwick

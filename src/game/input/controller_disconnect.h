@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "game/frame/game_event.h"
 #include "game/input/controller.h"
 
@@ -41,6 +42,7 @@ private:
 
     std::array<Orphans, Controller::kMaxPlayers> orphans;
     static inline std::array<bool, Controller::kMaxPlayers> showingPrompts{};
+    static inline const bool forgetsPrompts = Resets::Add(Resets::Engine, [] { showingPrompts = {}; });
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "game/input/multi_controller_button.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_settings.h"
@@ -29,7 +30,8 @@ void MultiControllerButton::Start() {
 }
 
 void MultiControllerButton::Update() {
-    if (!hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+    // The reset picture is the touch panel's own button; with keys in hand it would name a button they cannot press.
+    if (!hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE && !Input::KeyboardInUse()) {
         buttonImage->sprite = ResetSprite;
         EnablePictures(true);
         buttonText->SetEnabled(false);

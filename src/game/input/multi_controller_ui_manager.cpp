@@ -10,6 +10,7 @@
 #include "game/input/keyboard_input.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/multi_controller_button.h"
+#include "game/input/switch_controller.h"
 
 namespace tarnwick {
 namespace {
@@ -210,7 +211,7 @@ void MultiControllerUIManager::UpdateButton(MultiControllerButton& button) const
     button.lastUpdate = {button.inputKey, family};
 
     const Glyph glyph = IsKeyboardFamily(family) ? KeyboardGlyph(button, family)
-                                                 : PadGlyph(button.inputKey, family, useAltButtonLayout);
+                                                 : PadGlyph(button.inputKey, family, SwitchController::UseAltButtonLayout());
     button.SetImageSprite(fmt::format("{}#{}", glyphArt, glyph.picture));
     button.buttonText->text = glyph.text;
     button.buttonText->SetEnabled(!glyph.text.empty() && !button.Hidden());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/input/glyph_family.h"
 #include "game/input/input_key.h"
@@ -26,8 +27,6 @@ public:
     /// As a share of `switchDelaySeconds`.
     float fadeDuration = 0.1f;
     bool showAltBinding = false;
-    /// Swaps the face buttons of the families that can be set up either way.
-    static inline bool useAltButtonLayout = false;
 
     ControllerType currentControllerTypeRegular = ControllerType::KeyboardAndMouse;
     ControllerType currentControllerTypeJoinIndicator = ControllerType::KeyboardAndMouse;

@@ -1,5 +1,6 @@
 #include "game/input/on_screen_keyboard.h"
 
+#include "engine/core/resets.h"
 #include "game/input/controller.h"
 
 namespace tarnwick {
@@ -7,6 +8,10 @@ namespace {
 
 std::optional<OnScreenKeyboard::Request> lastRequest;
 int requests = 0;
+const bool forgetsKeyboardRequests = Resets::Add(Resets::Engine, [] {
+    lastRequest.reset();
+    requests = 0;
+});
 
 }  // namespace
 

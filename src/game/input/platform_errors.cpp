@@ -27,7 +27,7 @@ constexpr std::array<std::pair<const char*, std::uint32_t>, 31> kErrors{{
     {"QuotaExceeded", 0x80830006},
     {"ProvidedBufferTooSmall", 0x80830007},
     {"BlobNotFound", 0x80830008},
-    {"NoOnlineInfo", 0x80830009},
+    {"NoXboxLiveInfo", 0x80830009},
     {"ContainerNotInSync", 0x8083000A},
     {"ContainerSyncFailed", 0x8083000B},
     {"WEB_E_INVALID_JSON_STRING", 0x83750007},
@@ -39,7 +39,7 @@ constexpr std::array<std::pair<const char*, std::uint32_t>, 31> kErrors{{
     {"PARTY_PartyAlreadyInTitle", 0x87CC0009},
     {"PARTY_QualityOfServiceFailed", 0x87CC000A},
     {"PARTY_PartyJoinFailure", 0x87CC000B},
-    {"AM_E_TOKEN_TIMEOUT", 0x87DD0019},
+    {"AM_E_XSTS_TIMEOUT", 0x87DD0019},
 }};
 
 std::once_flag built;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "game/frame/game_event.h"
 #include "game/match/game_phase.h"
@@ -28,6 +29,10 @@ public:
     /// Real seconds spent following all players, and local ones only.
     static inline float GlobalCameraTime = 0;
     static inline float LocalCameraTime = 0;
+    static inline const bool forgetsCameraTimes = Resets::Add(Resets::Engine, [] {
+        localOnly = true;
+        GlobalCameraTime = LocalCameraTime = 0;
+    });
 
     Ref<Camera> useCamera;
     Ref<Animator> CameraShaker;

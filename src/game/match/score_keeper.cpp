@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/net/net_objects.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_settings.h"
@@ -29,6 +30,9 @@ const char* StatisticOfPoint(pointBlockType type) {
 
 bool IsCoinPoint(const PointBlock& block) { return block.type == pointBlockType::coin; }
 
+std::unique_ptr<ScoreKeeper> scoreKeeper;
+const bool forgetsScoreKeeper = Resets::Add(Resets::Engine, [] { scoreKeeper.reset(); });
+
 }  // namespace
 
 int PointBlock::pointValue() const { return GameSettings::GetInstance().PointTypeValue(type); }
@@ -38,8 +42,8 @@ bool PointBlock::AlwaysAward() const { return GameSettings::GetInstance().Always
 ScoreKeeper::ScoreKeeper() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true); }
 
 ScoreKeeper& ScoreKeeper::Instance() {
-    static ScoreKeeper instance;
-    return instance;
+    if (!scoreKeeper) scoreKeeper.reset(new ScoreKeeper);
+    return *scoreKeeper;
 }
 
 void ScoreKeeper::ClearScore() {

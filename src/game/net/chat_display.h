@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/frame/game_event.h"
@@ -65,6 +66,8 @@ private:
     float holderXpos = 0;
 
     static inline std::deque<std::string> chatLog;
+    // One room's lines are not shown in the next.
+    static inline const bool forgetsChatLog = Resets::Add(Resets::Session, [] { chatLog.clear(); });
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "game/net/lobby_manager_manager.h"
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
@@ -239,6 +240,8 @@ void LobbyManagerManager::OnEnterMainMenu() {
         Destroy(lobby->SceneObject());
     }
     if (LoadingInterstitialSplash::instance) LoadingInterstitialSplash::instance->FadeOut();
+    // The session is over: what it kept must not reach the next one.
+    Resets::End(Resets::Session);
     EnterMainMenulOver.Emit();
 
     if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "game/net/net_enums.h"
@@ -90,6 +91,11 @@ private:
     static inline Ref<LobbyManagerManager> instance;
     static inline std::vector<std::function<void()>> mainMenuActions;
     static inline std::vector<std::string> expectedSceneLoads;
+    static inline const bool forgetsSceneLoads = Resets::Add(Resets::Engine, [] {
+        LastSceneLoaded.clear();
+        mainMenuActions.clear();
+        expectedSceneLoads.clear();
+    });
 
     std::vector<Ref<LobbyPlayer>> playersToRemove;
     std::vector<int> removedNetworkNumbers;

@@ -1,6 +1,7 @@
 #include "game/net/player_manager.h"
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "game/browser/rich_presence_manager.h"
 #include "game/character/character.h"
 #include "game/frame/events/player_events.h"
@@ -11,9 +12,16 @@
 
 namespace tarnwick {
 
+namespace {
+
+std::unique_ptr<PlayerManager> playerManager;
+const bool forgetsPlayerManager = Resets::Add(Resets::Engine, [] { playerManager.reset(); });
+
+}  // namespace
+
 PlayerManager& PlayerManager::GetInstance() {
-    static PlayerManager instance;
-    return instance;
+    if (!playerManager) playerManager.reset(new PlayerManager);
+    return *playerManager;
 }
 
 PlayerManager::PlayerManager() {

@@ -130,3 +130,79 @@ std::vector<Rating> SkillCalculator::NewRatings(const std::vector<Result>& resul
 }
 
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+using SkillMatrix = std::vector<std::vector<double>>;
+
+/// The determinant of a square matrix, and the matrix turned into its inverse, by elimination with partial pivoting.
+double InvertSkillMatrix(SkillMatrix& m) {
+    const std::size_t n = m.size();
+    SkillMatrix inverse(n, std::vector<double>(n, 0));
+    for (std::size_t i = 0; i < n; ++i) inverse[i][i] = 1;
+    double determinant = 1;
+    for (std::size_t column = 0; column < n; ++column) {
+        std::size_t pivot = column;
+        for (std::size_t row = column + 1; row < n; ++row) {
+            if (std::abs(m[row][column]) > std::abs(m[pivot][column])) pivot = row;
+        }
+        if (m[pivot][column] == 0) throw std::domain_error("the players' ratings give no match quality");
+        if (pivot != column) {
+            std::swap(m[pivot], m[column]);
+            std::swap(inverse[pivot], inverse[column]);
+            determinant = -determinant;
+        }
+        const double lead = m[column][column];
+        determinant *= lead;
+        for (std::size_t k = 0; k < n; ++k) {
+            m[column][k] /= lead;
+            inverse[column][k] /= lead;
+        }
+        for (std::size_t row = 0; row < n; ++row) {
+            const double factor = m[row][column];
+            if (row == column || factor == 0) continue;
+            for (std::size_t k = 0; k < n; ++k) {
+                m[row][k] -= factor * m[column][k];
+                inverse[row][k] -= factor * inverse[column][k];
+            }
+        }
+    }
+    m = std::move(inverse);
+    return determinant;
+}
+
+}  // namespace
+
+// Each neighbouring pair's difference in performance is a Gaussian; the quality is the density of all of them at 0,
+// relative to what it would be if every skill were known exactly. Column j of the comparison matrix A takes player j
+// minus player j + 1, so A^T A is tridiagonal with 2 on its diagonal and -1 beside it.
+double SkillCalculator::MatchQuality(const std::vector<Rating>& players) const {
+    if (players.size() < 2) throw std::domain_error("a match needs two players");
+    const std::size_t pairs = players.size() - 1;
+    const double betaSquared = beta * beta;
+    const auto variance = [&](std::size_t i) {
+        return players[i].StandardDeviation * players[i].StandardDeviation;
+    };
+    SkillMatrix noise(pairs, std::vector<double>(pairs, 0));  // beta^2 A^T A
+    SkillMatrix spread(pairs, std::vector<double>(pairs, 0));  // beta^2 A^T A + A^T Sigma A
+    std::vector<double> gaps(pairs);                      // A^T mu
+    for (std::size_t j = 0; j < pairs; ++j) {
+        noise[j][j] = 2 * betaSquared;
+        spread[j][j] = noise[j][j] + variance(j) + variance(j + 1);
+        if (j + 1 < pairs) {
+            noise[j][j + 1] = noise[j + 1][j] = -betaSquared;
+            spread[j][j + 1] = spread[j + 1][j] = -betaSquared - variance(j + 1);
+        }
+        gaps[j] = players[j].Mean - players[j + 1].Mean;
+    }
+    const double noiseDeterminant = InvertSkillMatrix(noise);
+    const double spreadDeterminant = InvertSkillMatrix(spread);
+    double exponent = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        for (std::size_t j = 0; j < pairs; ++j) exponent += gaps[i] * spread[i][j] * gaps[j];
+    }
+    return std::exp(-0.5 * exponent) * std::sqrt(noiseDeterminant / spreadDeterminant);
+}
+
+}  // namespace tarnwick

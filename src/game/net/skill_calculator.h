@@ -26,6 +26,10 @@ struct SkillCalculator {
 
     /// In the order of the results. Throws std::domain_error for fewer than two, and for ratings that give no answer.
     std::vector<Rating> NewRatings(const std::vector<Result>& results) const;
+
+    /// How likely these players are to draw, from 0 to 1: the closer their skills and the surer we are of them, the
+    /// fairer the match. Throws std::domain_error for fewer than two.
+    double MatchQuality(const std::vector<Rating>& players) const;
 };
 
 }  // namespace tarnwick

@@ -152,6 +152,7 @@ void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
                                                             LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
     }
     if (LevelCode) LevelCode->text = info.snapshotCode;
+    if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());
     levelName = info.snapshotName;
     levelCode = info.snapshotCode;
 }
@@ -265,6 +266,11 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     if (BillboardManager::CurrentMapId().empty()) {
         if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
         ShowLoadingIndicator(false);
+        const auto& played = GameState::GetInstance().currentSnapshotInfo;
+        if (OfflineMessage) {
+            Localize::Set(*OfflineMessage, played && played->changedBuiltIn ? "Challenge/Board/ChangedLevel"
+                                                                            : "Challenge/Board/NoBoard");
+        }
         SetActive(OfflineMessage, true);
     } else {
         SetActive(OfflineMessage, false);
@@ -315,6 +321,8 @@ Routine ChallengeScoreboard::Tally() {
     Switch(CoinCounterFill, hasCoins);
     Switch(CoinBackDrop, hasCoins);
     Switch(CoinMultiple, hasCoins);
+    // A level without coins has no best with every coin to show.
+    if (BestTimeWithCoinsText) SetActive(BestTimeWithCoinsText->SceneObject().Parent(), hasCoins);
     if (CoinCounter) CoinCounter->text = hasCoins ? "0" : "";
     if (CoinCounterFill) CoinCounterFill->fillAmount = 0;
     if (ResultClock) {
@@ -322,7 +330,7 @@ Routine ChallengeScoreboard::Tally() {
         ResultClock->color = ResultNormalColor;
     }
     Switch(AverageText, numberOfPlayers > 1);
-    Switch(PlayerTimesText, numberOfPlayers > 1);
+    Switch(PlayerTimesText, numberOfPlayers > 0);
     const float timeMult = TallySpeed(TotalRoundTime);
     const float coinTime = coins > 0 ? std::min(TimePerCoin, MaxCoinTime / static_cast<float>(coins)) : TimePerCoin;
 
@@ -362,6 +370,17 @@ Routine ChallengeScoreboard::Tally() {
 
     Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_End", SceneObject());
     if (!successful) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
+    // With no leaderboard the times kept on this device say whether the run beat them; a first time beats nothing.
+    if (successful && BillboardManager::CurrentMapId().empty()) {
+        const bool fastest = bestTime > 0 && TotalRoundTime < bestTime;
+        const bool everyCoin = allCoins && hasCoins && bestCoinTime > 0 && TotalRoundTime < bestCoinTime;
+        if (fastest || everyCoin) {
+            SetWorldRecord({.newPersonalBestNoCoins = fastest, .newPersonalBestAllCoins = everyCoin});
+            TriggerNewRecordAnimation = fastest && everyCoin ? NewRecordType::PERSONALBESTBOTH
+                                        : fastest            ? NewRecordType::PERSONALBESTFASTEST
+                                                             : NewRecordType::PERSONALBESTALLCOIN;
+        }
+    }
     PlayRecordBanner();
     StartRoutine(FadeInLeaderboard());
     Log::Info(allCoins ? std::string("All coins collected!")
@@ -393,15 +412,14 @@ void ChallengeScoreboard::RevealPlayers(float shownTime, int numberOfPlayers, in
         if (!portrait) continue;
         portrait->SetEnabled(true);
         const Ref<Image> bar = CharacterSpritesBG[i];
-        if (player.Alive) {
-            portrait->sprite = player.LiveSprite;
-            Switch(bar, numberOfPlayers > 1);
-            if (bar) StartRoutine(FillBar(bar, share(player.EndTime, TotalRoundTime)));
-            coinsToAdd += player.Coins;
-        } else {
-            portrait->sprite = player.DeadSprite;
-            Switch(bar, false);
+        // Every runner's bar shows how much of the run they lasted; one who fell stands on a muted bar.
+        portrait->sprite = player.Alive ? player.LiveSprite : player.DeadSprite;
+        Switch(bar, true);
+        if (bar) {
+            bar->color = player.Alive ? RunnerBarColors[i] : FallenBarColor;
+            StartRoutine(FillBar(bar, share(player.EndTime, TotalRoundTime)));
         }
+        if (player.Alive) coinsToAdd += player.Coins;
     }
     if (std::exchange(lineStarted, true) || !AverageLine) return;
     if (numberOfPlayers <= 1) return AverageLine->SetEnabled(false);

@@ -102,8 +102,12 @@ public:
     // ---- What the template supplies ----
     std::array<Ref<Image>, kPlayers> CharacterSprites;
     std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the run
+    std::array<Color, kPlayers> RunnerBarColors;           // of the bars of those who lasted the run
+    Color FallenBarColor;
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
     Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
+    /// The code with its copy button, shown for a shared level only.
+    Ref<GameObject> levelCodeRow;
     Ref<Image> CoinCounterFill, CoinBackDrop;
     Ref<Animator> CoinExplosion;
     Ref<Image> AverageLine;

@@ -22,6 +22,8 @@ namespace {
 
 /// Closer grid lines are numbered in fives.
 constexpr float kNarrowestNumberedStep = 28;
+/// Pixels.
+constexpr float kGoalPullBack = 4;
 
 bool BoardIsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
 
@@ -46,21 +48,33 @@ void GraphScoreBoard::Start() {
 void GraphScoreBoard::SetupGridLines() {
     const GameSettings& settings = GameSettings::GetInstance();
     const int winValue = std::max(settings.DefaultRuleset->PointTypeValue(pointBlockType::win), 1);
-    const int steps = std::max(settings.MaxScore() / winValue, 1);
-    const float step = TargetGoalDistanc / static_cast<float>(steps);
-    SizeFactor = step / static_cast<float>(winValue);
-
-    for (int i = 0; i <= steps; ++i) {
-        const bool solid = i == 0 || i == steps;
-        GameObject& line = Instantiate(i == steps ? GoalLinePrefab : solid ? SolidLinePrefab : DashedLinePrefab, GridHolder);
-        // The goal stands a little early, so that a winning line is seen to cross it.
-        const float pullBack = i == steps ? step / static_cast<float>(4 * steps) : 0;
+    const int target = std::max(settings.MaxScore(), 1);
+    // The goal stands at the target's own score. A target below one win puts it before the end of a winning bar, which
+    // then keeps the length of every other win.
+    SizeFactor = TargetGoalDistanc / static_cast<float>(std::max(target, winValue));
+    const float winLength = SizeFactor * static_cast<float>(winValue);
+    const float goal = SizeFactor * static_cast<float>(target);
+    const auto place = [&](const Template& prefab, float x) -> GameObject& {
+        GameObject& line = Instantiate(prefab, GridHolder);
         UiRect& rect = UiRect::Of(line);
-        rect.SetAnchoredPosition({step * static_cast<float>(i) - pullBack, rect.AnchoredPosition().y});
-        if (!solid && (step >= kNarrowestNumberedStep || i % 5 == 0)) {
-            line.GetComponentInChildren<Text>(Search::IncludeInactive)->text = std::to_string(i);
+        rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+        return line;
+    };
+
+    place(SolidLinePrefab, 0);
+    // A dashed line at every win short of the goal, numbered by wins.
+    for (int wins = 1; wins * winValue < target; ++wins) {
+        GameObject& line = place(DashedLinePrefab, winLength * static_cast<float>(wins));
+        if (winLength >= kNarrowestNumberedStep || wins % 5 == 0) {
+            line.GetComponentInChildren<Text>(Search::IncludeInactive)->text = std::to_string(wins);
         }
     }
+    // The goal stands a little early, so that a winning line is seen to cross it.
+    place(GoalLinePrefab, goal - std::min(kGoalPullBack, goal / 2));
+}
+
+float GraphScoreBoard::DrawnLength(float from, float length) const {
+    return std::clamp(LongestLine - from, 0.0f, length);
 }
 
 void GraphScoreBoard::SetPlayerCount(int numberPlayers) {

@@ -41,6 +41,8 @@ public:
     // Lengths from the start of a line.
     float TargetGoalDistanc = 0;
     float ExtendPaperDistance = 0;
+    /// Where a line must end to keep its last label on the sheet once it is drawn out.
+    float LongestLine = 0;
     Ref<Animator> PaperExtendor;
 
     // Seconds of game time before a new type of point, and between the pieces of some types.
@@ -51,6 +53,9 @@ public:
 
     /// Online, the count and the orders include the host's placeholder, which comes first and gets no line.
     void SetPlayerCount(int numberPlayers);
+    /// How much of a piece of `length` that would start at `from` is drawn: what passes the longest line is cut off,
+    /// as the match is won long before.
+    float DrawnLength(float from, float length) const;
     void SetPlayerCharacter(int order, Animals character, bool altSkin, Ref<LobbyPlayer> lobbyPl, int handicap);
     void ShowCustomLevelText(const std::string& text);
     void HideCustomLevelText();

@@ -27,8 +27,10 @@ void ScoreLine::AddScorePointBlock(const PointBlock& pb, bool isWin) {
         board.ExtendScoreboard(true);
 
     const float sizeFactor = board.SizeFactor * static_cast<float>(handicap) / 100;
-    piece->setImageWidth(sizeFactor);
-    NextAttachPosition.x += piece->width * sizeFactor;
+    const float length = std::abs(piece->width) * sizeFactor;
+    const float drawn = board.DrawnLength(NextAttachPosition.x, length);
+    piece->setImageWidth(length > 0 ? sizeFactor * drawn / length : sizeFactor);
+    NextAttachPosition.x += std::copysign(drawn, piece->width);
     piece->animate();
     SetWinFailText(isWin);
 

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
@@ -48,6 +49,14 @@ constexpr const char* kChannelKey = "TwitchChannelName";
 constexpr std::size_t kFireworksBurstBytes = 32 * 1024;
 
 bool IsHosting() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+
+// The controller lasts the whole run, but the viewers' votes belong to the session they were cast in.
+const bool forgetsVotes = Resets::Add(Resets::Session, [] {
+    if (const auto controller = TwitchChatController::instance) {
+        controller->ClearVotes();
+        controller->votedUsernames.clear();
+    }
+});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/math.h"
+#include "engine/core/resets.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -32,6 +33,11 @@ public:
     static inline Ref<TwitchChatController> instance;
     static inline std::vector<std::string> itemShortNames;
     static inline bool isInGame = false;
+    // The short names follow the block table, which a new engine makes again.
+    static inline const bool forgetsShortNames = Resets::Add(Resets::Engine, [] {
+        itemShortNames.clear();
+        isInGame = false;
+    });
     /// This build has the streaming features.
     static constexpr bool PlatformHasTwitchIntegration = true;
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 /// The words viewers may write for each item, in every language the game has: each word leads to the item's short
@@ -25,6 +27,11 @@ public:
     static bool initialized;
     static std::map<std::string, std::map<std::string, std::string, std::less<>>> localizedTerms;
     static std::map<std::string, std::vector<std::optional<std::string>>> AllLanguageShortNames;
+    static inline const bool forgetsTerms = Resets::Add(Resets::Engine, [] {
+        initialized = false;
+        localizedTerms.clear();
+        AllLanguageShortNames.clear();
+    });
 };
 
 }  // namespace tarnwick

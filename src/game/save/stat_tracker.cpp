@@ -1,6 +1,7 @@
 #include "game/save/stat_tracker.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/events/progress_events.h"
 #include "game/frame/game_rule_preset.h"
@@ -19,6 +20,10 @@ namespace tarnwick {
 namespace {
 
 using enum StatTracker::SaveFileStatus;
+
+// The main user's save data, which a new engine reads again from its own data folder.
+std::unique_ptr<StatTracker> statTracker;
+const bool forgetsStatTracker = Resets::Add(Resets::Engine, [] { statTracker.reset(); });
 
 std::string_view StatusName(StatTracker::SaveFileStatus status) {
     constexpr std::array kNames{"NONE", "READY", "LOADING", "SAVING", "ERROR"};
@@ -50,8 +55,8 @@ int FindLocalNumber(auto&& fits) {
 }  // namespace
 
 StatTracker& StatTracker::Instance() {
-    static StatTracker instance;
-    return instance;
+    if (!statTracker) statTracker.reset(new StatTracker);
+    return *statTracker;
 }
 
 SaveFileData& StatTracker::GetSaveFileDataForMainUser() {

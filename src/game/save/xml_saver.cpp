@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/text/numbers.h"
 #include "game/frame/game_settings.h"
 #include "game/save/save_file_data.h"
@@ -110,6 +111,10 @@ std::string DescribeTree(xml_node node, std::size_t level) {
 
 pugi::xml_document XMLSaver::xmlDoc;
 OrderedMap<std::string, std::string> XMLSaver::extraData;
+const bool XMLSaver::forgetsDocument = Resets::Add(Resets::Engine, [] {
+    xmlDoc.reset();
+    extraData.Clear();
+});
 
 std::string XMLSaver::GetSaveText(const SaveFileData& saveFileData) {
     Serialize(saveFileData);

@@ -42,6 +42,7 @@ public:
 private:
     static pugi::xml_document xmlDoc;
     static OrderedMap<std::string, std::string> extraData;
+    static const bool forgetsDocument;
 };
 
 }  // namespace tarnwick

@@ -87,8 +87,8 @@ void RunGuarded(const Callback& callback, const Args&... args) {
 std::string BillboardManager::CurrentMapId() {
     const auto& info = GameState::GetInstance().currentSnapshotInfo;
     if (info && !info->snapshotCode.empty()) return info->snapshotCode;
-    // A level that players built and never shared has no board.
-    if (info && !info->snapshotName.empty()) return "";
+    // A level that players built, or changed, and never shared has no board.
+    if (info && (!info->snapshotName.empty() || info->changedBuiltIn)) return "";
     return kBuiltInMapPrefix + Scenes::ActiveName();
 }
 
@@ -155,8 +155,9 @@ void BillboardManager::Update() {
 }
 
 Routine BillboardManager::CallFun(std::string funName, std::string query, std::function<void(const std::string*)> onBody) {
-    const bool post = funName == "PruvLbR";
-    const auto call = Http::Send({.url = FunParentUrl() + funName + query, .headers = post ? PlayerCredential() : HttpFields{}});
+    // Posts and counts are the player's own word, so they go with the player's credential; reads need none.
+    const bool write = funName == "PruvLbR" || (funName == "PruvStatisticsR" && query.find("Type=Record") != std::string::npos);
+    const auto call = Http::Send({.url = FunParentUrl() + funName + query, .headers = write ? PlayerCredential() : HttpFields{}});
     while (!call->done) co_await NextFrame();
     onBody(call->response.Ok() ? &call->response.body : nullptr);
 }

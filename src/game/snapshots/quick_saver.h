@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "engine/storage/bytes.h"
 #include "game/browser/level_types.h"
@@ -96,6 +97,12 @@ public:
 
     static inline int numLocalSaves = -1;
     static inline bool numLocalSavesQueried = false;
+    static inline const bool forgetsLoads = Resets::Add(Resets::Engine, [] {
+        levelPortalXml.reset();
+        lastLoadedXml.reset();
+        numLocalSaves = -1;
+        numLocalSavesQueried = false;
+    });
 
     /// A blank name gets a generated one. The path is empty on failure.
     void DoLocalSave(std::string_view suggestedName, LevelTypes levelType, bool omitModifiers,

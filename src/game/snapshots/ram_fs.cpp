@@ -492,13 +492,14 @@ RamFS::FSOperationReturnCode RamFS::ReadFSFile(ByteView image, std::optional<std
         const pugi::xml_attribute index = file.attribute("blobIndex"), size = file.attribute("blobSize");
         const std::uint64_t from = index.as_ullong(), count = size.as_ullong();
         const bool inside = index && size && from <= image.size() - blobs && count <= image.size() - blobs - from;
-        if (!inside || !file.attribute("parentPath") || !file.attribute("timestamp")) {
+        if (!inside) {
             ToMainThread([name] { Log::Error("Error copying contents of file {}: its bytes lie outside the image", name); });
             Log::Info("Discarded unreadable file {}", name);
             continue;
         }
         const auto start = image.begin() + static_cast<std::ptrdiff_t>(blobs + from);
-        entries->push_back({file.attribute("parentPath").as_string(), name, file.attribute("timestamp").as_llong(),
+        // An entry without a folder or a time is kept: it reads as "" and -1.
+        entries->push_back({file.attribute("parentPath").as_string(), name, file.attribute("timestamp").as_llong(-1),
                             Bytes(start, start + static_cast<std::ptrdiff_t>(count))});
     }
     return Code::OK;

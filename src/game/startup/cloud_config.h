@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/net/http.h"
+#include "engine/storage/encoding.h"
 #include "sdk/launch.h"
+#include "sdk/quib_login.h"
 
 namespace tarnwick {
 
@@ -22,7 +24,14 @@ struct CloudConfig {
         const bool climbs = roomUuid.find_first_not_of('.') == std::string::npos;
         return RoomsUrl() + "/" + (climbs ? "-" : Http::Escape(roomUuid));
     }
-    static HttpFields GetRoomRequestHeader() { return {{"Authorization", "Basic " + SettingsFile::Text(kAuthSetting)}}; }
+    /// The game's credential, and the player's own account, without which the service seats nobody in a room.
+    static HttpFields GetRoomRequestHeader() {
+        HttpFields headers{{"Authorization", "Basic " + SettingsFile::Text(kAuthSetting)}};
+        if (const auto& user = QuibLogin::GetUser()) {
+            headers.emplace_back("X-Player-Authorization", "Basic " + ToBase64(user->userId + ":" + user->accessToken));
+        }
+        return headers;
+    }
 };
 
 }  // namespace tarnwick

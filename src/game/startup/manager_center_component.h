@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "game/frame/component_base.h"
 #include "game/startup/manager_base.h"
 
@@ -44,6 +45,7 @@ public:
 private:
     using Managers = OrderedMap<std::type_index, std::shared_ptr<ManagerBase>>;
     static inline Managers m_ManagerDict;
+    static inline const bool forgetsManagers = Resets::Add(Resets::Engine, [] { m_ManagerDict.Clear(); });
 };
 
 }  // namespace tarnwick

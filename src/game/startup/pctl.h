@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/resets.h"
 #include "engine/core/time.h"
 
 namespace tarnwick {
@@ -19,6 +20,8 @@ public:
 private:
     static inline float lastCheck = 0;
     static inline bool lastResult = false;
+    // The check's time is game time, which a new engine starts again.
+    static inline const bool forgetsCheck = Resets::Add(Resets::Engine, [] { lastCheck = 0, lastResult = false; });
 };
 
 }  // namespace tarnwick

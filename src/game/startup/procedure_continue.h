@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/resets.h"
 #include "game/frame/procedure_core_base.h"
 #include "game/startup/record_data_manager.h"
 
@@ -12,6 +13,7 @@ class ProcedureContinue : public ProcedureCoreBase {
 public:
     /// Set while a game is being resumed.
     static inline std::optional<ContinueRoomInfo> data;
+    static inline const bool forgetsRoom = Resets::Add(Resets::Engine, [] { data.reset(); });
 
     void OnEnter(ProcedureFsm& fsm) override;
     void OnUpdate(ProcedureFsm& fsm) override;

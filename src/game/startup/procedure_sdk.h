@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/resets.h"
 #include "game/frame/procedure_core_base.h"
 
 namespace tarnwick {
@@ -37,6 +38,9 @@ private:
     static inline bool m_IsSDKLogined = false;
     static inline bool m_IsLogining = false;
     static inline bool m_IsAuxInitSuccess = false;
+    static inline const bool forgetsLogin = Resets::Add(Resets::Engine, [] {
+        IsLogined = IsShowLogin = isAutoLogin = m_IsSDKLogined = m_IsLogining = m_IsAuxInitSuccess = false;
+    });
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/resets.h"
+
 namespace tarnwick {
 
 /// Who is signed in. All are empty until a login succeeds.
@@ -10,6 +12,11 @@ struct SDKRuntimeData {
     static inline std::string UserNick;
     /// A guest has none.
     static inline std::string AccessToken;
+    static inline const bool forgetsUser = Resets::Add(Resets::Engine, [] {
+        UserID.clear();
+        UserNick.clear();
+        AccessToken.clear();
+    });
 };
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -65,6 +66,11 @@ private:
 
     static inline WordFilterCache cache;
     static inline WordFilterBatch batchedQueryList;
+    // Queries of a stopped engine get no answer.
+    static inline const bool forgetsQueries = Resets::Add(Resets::Engine, [] {
+        cache = {};
+        batchedQueryList.clear();
+    });
 
     std::string lastCensoredText;
 };

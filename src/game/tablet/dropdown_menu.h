@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/resets.h"
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
@@ -27,6 +28,7 @@ class DropdownMenu : public Component, public IGameEventListener {
 public:
     /// Whether the last one to open or close is open.
     static inline bool dropdownDeployed = false;
+    static inline const bool forgetsDeployed = Resets::Add(Resets::Scene, [] { dropdownDeployed = false; });
 
     Ref<Text> mainLabel;
     /// Has the collider that opens the list.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -111,6 +112,7 @@ private:
 
     static inline Ref<Tablet> clickEventReceiver;
     static inline bool introShown = false;
+    static inline const bool forgetsIntro = Resets::Add(Resets::Engine, [] { introShown = false; });
 
     Ref<Canvas> canvas;
     /// The screen that Back left for the sidebar.

@@ -28,13 +28,13 @@ void TabletLoadedLevelScreen::ShowPostButtons() {
 void TabletLoadedLevelScreen::OnClickPostOnForum(Ref<PickCursor>) {
     const PlayedSnapshotInfo* played = PlayedLevel();
     if (!played || played->snapshotCode.empty() || !outside_links::kLevelShareThread.IsSet()) return;
-    UndergroundComputer::ShareSnapshotCodeOnReddit(played->snapshotName, played->snapshotCode, "");
+    UndergroundComputer::PostSharedLevel(true, played->snapshotName, played->snapshotCode);
 }
 
 void TabletLoadedLevelScreen::OnClickPostPage(Ref<PickCursor>) {
     const PlayedSnapshotInfo* played = PlayedLevel();
     if (!played || played->snapshotCode.empty()) return;
-    UndergroundComputer::ShareSnapshotCodeOnTwitter(played->snapshotName, played->snapshotCode, "");
+    UndergroundComputer::PostSharedLevel(false, played->snapshotName, played->snapshotCode);
 }
 
 }  // namespace tarnwick

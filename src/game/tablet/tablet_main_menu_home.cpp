@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "game/startup/analytic_event.h"
+#include "game/browser/open_url_wrapper.h"
 #include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
@@ -56,7 +57,7 @@ void TabletMainMenuHome::Initialize(MainMenuControl& control) { mainMenuControl 
 
 void TabletMainMenuHome::Update() {
     const bool outdated = GameState::GetLocalizationVersionNumber() != GameSettings::GetInstance().VersionNumber();
-    pleaseUpdateButton->SceneObject().SetActive(outdated && outside_links::kUpdate.IsSet());
+    pleaseUpdateButton->SceneObject().SetActive(outdated && !outside_links::UpdateAddress().empty());
     const std::pair<Ref<TabletButton>, outside_links::Link> keys[] = {
         {forumKey, outside_links::kForum},       {socialKey, outside_links::kSocialPage},
         {chatKey, outside_links::kChatInvite},   {shopKey, outside_links::kShop},
@@ -107,7 +108,7 @@ void TabletMainMenuHome::OnClickBugReport() {
 }
 
 void TabletMainMenuHome::OnClickPleaseUpdate() {
-    outside_links::kUpdate.Open();
+    OpenURLWrapper::Open(outside_links::UpdateAddress());
     AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Update, "");
 }
 

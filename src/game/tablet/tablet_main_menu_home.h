@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/resets.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -13,6 +14,7 @@ class TabletMainMenuHome : public Component {
 public:
     /// The hub was loaded from here.
     static inline bool isJumpToLobbyScene = false;
+    static inline const bool forgetsJump = Resets::Add(Resets::Engine, [] { isJumpToLobbyScene = false; });
 
     Ref<TabletButton> pleaseUpdateButton;
     /// The play-online key's signs of whether online play can start.

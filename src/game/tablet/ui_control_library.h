@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/resets.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace tarnwick {
@@ -36,6 +37,7 @@ public:
 
     static UIControlLibrary& GetInstance() {
         static UIControlLibrary library;
+        static const bool forgetsArt = Resets::Add(Resets::Engine, [] { library = {}; });
         return library;
     }
 

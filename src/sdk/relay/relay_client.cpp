@@ -41,6 +41,13 @@ bool FramedMessageClient::Send(std::string_view bytes) {
 }
 
 void FramedMessageClient::Disconnect() {
+    // What arrived in the same burst as the message that ended the exchange is not the owner's to hear.
+    std::erase_if(events, [](const auto& event) { return event.first == Event::Message; });
+    received.clear();
+    Close();
+}
+
+void FramedMessageClient::Close() {
     stream.reset();
     Queue(Event::Disconnected);
 }
@@ -59,7 +66,7 @@ void FramedMessageClient::Receive(std::string_view bytes) {
         const std::uint32_t size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
         if (size == 0 || size > maxMessageSize) {
             Log::Warning("[RelayClient] Refused a message of {} bytes", size);
-            Disconnect();
+            Close();
             return;
         }
         if (received.size() < 4 + size) return;
@@ -73,7 +80,7 @@ void FramedMessageClient::Tick(int limit) {
         const Stream::State state = stream->Poll();
         if (state == Stream::State::Open && !connectedQueued) Queue(Event::Connected);
         if (state != Stream::State::Connecting) Receive(stream->TakeReceived());
-        if (stream && stream->GetState() == Stream::State::Closed) Disconnect();
+        if (stream && stream->GetState() == Stream::State::Closed) Close();
     }
     for (int i = 0; i < limit && !events.empty() && !ended; ++i) {
         auto [event, message] = std::move(events.front());

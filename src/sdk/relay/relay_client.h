@@ -31,6 +31,7 @@ public:
     /// False, and nothing sent, for an empty message, one over the maximum, or while not connected.
     bool Send(std::string_view bytes);
     bool Connected() const;
+    /// Closes the connection; of the events still queued only the disconnection is handled.
     void Disconnect();
 
     /// Moves the connection on, then runs up to `limit` queued events. Main thread only.
@@ -45,6 +46,8 @@ public:
 private:
     enum class Event : std::uint8_t { Connected, Message, Disconnected };
     void Queue(Event event, std::string message = {});
+    /// Ends the connection after the messages that came before.
+    void Close();
 
     std::size_t maxMessageSize;
     std::unique_ptr<Stream> stream;

@@ -3,11 +3,13 @@
 #include "content/animals/animal_designs.h"
 #include "content/animals/animal_figures.h"
 #include "content/animals/animal_rig.h"
+#include "content/animals/wardrobe.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/animal_figure.h"
+#include "game/character/art_matcher.h"
 #include "game/character/character_sprite_manager.h"
 #include "support/engine_fixture.h"
 
@@ -49,6 +51,13 @@ public:
     Camera& camera = Spawn<Camera>();
 };
 
+void WriteSheet(const char* variable, const Bitmap& sheet) {
+    const char* file = std::getenv(variable);
+    if (!file) return;
+    const std::vector<std::uint8_t> png = sheet.EncodePng();
+    std::ofstream(file, std::ios::binary) << std::string(png.begin(), png.end());
+}
+
 int CountPixels(const Bitmap& picture, Int2 corner, int side, Color wanted) {
     int count = 0;
     for (int i = 0; i < side * side; ++i) {
@@ -72,10 +81,7 @@ TEST_F(ContactSheetTest, EveryAnimalIsDrawnInEveryMoveWithItsScarf) {
 
     const Bitmap sheet = Photograph(kColumns, kRows, kCell);
 
-    if (const char* file = std::getenv("TARNWICK_CONTACT_SHEET")) {
-        const std::vector<std::uint8_t> png = sheet.EncodePng();
-        std::ofstream(file, std::ios::binary) << std::string(png.begin(), png.end());
-    }
+    WriteSheet("TARNWICK_CONTACT_SHEET", sheet);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Int2 corner = Int2(column, kRows - 1 - row) * kCell;
@@ -83,6 +89,75 @@ TEST_F(ContactSheetTest, EveryAnimalIsDrawnInEveryMoveWithItsScarf) {
             EXPECT_LT(CountPixels(sheet, corner, kCell, kSheetPaper), kCell * kCell * 94 / 100);
             if (column > static_cast<int>(AnimalMove::Dead)) continue;
             EXPECT_GT(CountPixels(sheet, corner, kCell, kScarves[row % 4]), 0);
+        }
+    }
+}
+
+int CountChanged(const Bitmap& before, const Bitmap& after, Int2 corner, int side) {
+    int count = 0;
+    for (int i = 0; i < side * side; ++i) {
+        const Color off = before.Pixel(corner.x + i % side, corner.y + i / side) +
+                          after.Pixel(corner.x + i % side, corner.y + i / side) * -1;
+        count += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.08f;
+    }
+    return count;
+}
+
+// To look at it, name a PNG file in TARNWICK_OUTFIT_SHEET: a row for each piece, a column for each move.
+TEST_F(ContactSheetTest, EveryAnimalHasAPieceForEachOfItsFourBitsAndWearsItInEveryMove) {
+    RegisterAnimals();
+    std::vector<Ref<Outfit>> pieces;
+    for (const Template& drawer : OutfitDrawers()) {
+        const ArtMatcher& matcher = *drawer.Prototype().GetComponent<ArtMatcher>();
+        int bits = 0;
+        for (const Ref<Outfit>& outfit : matcher.outfits) {
+            if (!outfit->IsSelectable()) continue;
+            EXPECT_EQ(bits & outfit->OutfitMaskNumber, 0) << outfit->outfitString;
+            EXPECT_EQ(outfit->AssociatedCharacter, matcher.CharacterSprite) << outfit->outfitString;
+            EXPECT_GT(outfit->UISprite.PixelSize().x, 0) << outfit->outfitString;
+            bits |= outfit->OutfitMaskNumber;
+            pieces.push_back(outfit);
+        }
+        EXPECT_EQ(bits, 0b1111) << EnumName(matcher.CharacterSprite);
+    }
+    ASSERT_EQ(pieces.size(), 48u);
+
+    constexpr int kCell = 96;
+    constexpr int kColumns = static_cast<int>(AnimalMove::NotebookCursor) + 1;
+    const int rows = static_cast<int>(pieces.size());
+    std::vector<Ref<SpriteRenderer>> worn;
+    for (int row = 0; row < rows; ++row) {
+        const Outfit& piece = *pieces[row];
+        for (int column = 0; column < kColumns; ++column) {
+            const AnimalFrames frames = FramesOf(static_cast<AnimalMove>(column));
+            const int frame = frames.first + frames.count / 4;
+            AnimalFigure& figure = Place(column, row, piece.AssociatedCharacter, frame);
+            auto& drawn = figure.SceneObject().AddChild(piece.outfitString).AddComponent<SpriteRenderer>();
+            drawn.sprite = piece.outputSprites.at(frame);
+            drawn.sortingLayer = figure.body->sortingLayer;
+            drawn.sortingOrder = figure.body->sortingOrder + piece.OrderFromBody(frame);
+            drawn.flipX =
+                FramesOf(AnimalMove::Sit).Contains(frame) && ArtMatcher::MirrorsWhenSitting(piece.AssociatedCharacter);
+            drawn.greyIsNeutral = true;
+            drawn.color = figure.body->color;
+            worn.emplace_back(drawn);
+            figure.body->SetEnabled(!piece.hidesAnimalBody);
+            figure.bodyReplaced = piece.hidesAnimalBody;
+        }
+    }
+    camera.orthographicSize = static_cast<float>(rows) * kCellSide / 2;
+    const Bitmap dressed = Photograph(kColumns, rows, kCell);
+    WriteSheet("TARNWICK_OUTFIT_SHEET", dressed);
+    for (const Ref<SpriteRenderer>& drawn : worn) drawn->SetEnabled(false);
+    for (const Ref<AnimalFigure>& figure : GameObject::FindAllOfType<AnimalFigure>()) figure->body->SetEnabled(true);
+    const Bitmap bare = Photograph(kColumns, rows, kCell);
+
+    // A piece shows on the whole figure; on a head alone only hats and the like, which may be hidden elsewhere.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column <= static_cast<int>(AnimalMove::Dead); ++column) {
+            const Int2 corner = Int2(column, rows - 1 - row) * kCell;
+            EXPECT_GT(CountChanged(bare, dressed, corner, kCell), kCell * kCell / 200)
+                << pieces[row]->outfitString << ", move " << column;
         }
     }
 }

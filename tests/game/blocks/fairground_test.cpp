@@ -1,12 +1,16 @@
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/spline.h"
 #include "engine/map/tiled_map.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/dance_lights.h"
+#include "game/blocks/dance_party_background_color.h"
 #include "game/blocks/light_grid.h"
 #include "game/blocks/roller_coaster_train.h"
 #include "game/frame/events/match_events.h"
+#include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/game_state.h"
 #include "rider_fixture.h"
@@ -175,6 +179,34 @@ TEST_F(Fairground, EachRunShowsTheNextLightShowAndBuildingWindsItDown) {
         EXPECT_EQ(showing(), std::vector<std::string>{expected[i]}) << "its lamps stay while it winds down";
         EXPECT_FALSE(shows->currentDanceLightGroup->animator->GetBool("Enabled"));
     }
+}
+
+TEST_F(Fairground, TheSkyDrawsOneOfItsFourLooksForEachPhaseAndHoldsWhilePaused) {
+    const auto sky = GameObject::FindFirstOfType<DancePartyBackgroundColor>();
+    ASSERT_TRUE(sky && sky->Animator() && sky->targetSprite);
+    ASSERT_EQ(sky->blendTreeStateCount, 4);
+    const std::set<float> looks{INFINITY, 1, 0.5f, 1.0f / 3};
+    std::set<float> built, ran;
+    Color building;
+    for (int phase = 0; phase < 24; ++phase) {
+        GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
+        EXPECT_FALSE(sky->Animator()->GetBool("RunMode"));
+        built.insert(sky->Animator()->GetFloat("BuildBlend"));
+        RunSeconds(2);
+        building = sky->targetSprite->color;
+        GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
+        EXPECT_TRUE(sky->Animator()->GetBool("RunMode"));
+        ran.insert(sky->Animator()->GetFloat("RunBlend"));
+        RunSeconds(2);
+        EXPECT_NE(sky->targetSprite->color, building) << "a run's look is its own";
+    }
+    EXPECT_EQ(built, looks);
+    EXPECT_EQ(ran, looks);
+
+    GameEventManager::SendEvent(PauseEvent(true, 1));
+    EXPECT_EQ(sky->Animator()->speed, 0);
+    GameEventManager::SendEvent(PauseEvent(false, 1));
+    EXPECT_EQ(sky->Animator()->speed, 1);
 }
 
 TEST_F(Fairground, ARunnerFallingThroughTheFloorLightsItsColumnButNotBeforeTheRun) {

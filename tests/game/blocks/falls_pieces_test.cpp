@@ -91,6 +91,41 @@ TEST_F(FallsPieces, ARockHarmsNobodyAtFirstAndIsGoneAtTheNextPhase) {
     EXPECT_FALSE(GameObject::FindFirstOfType<FallingIce>());
 }
 
+TEST_F(FallsPieces, TheSwellRollsDownThePoolAndComesRoundFromItsLeftEdge) {
+    BuildTiledMap(R"({"type": "map", "width": 30, "height": 10, "tilewidth": 48, "tileheight": 48,
+        "layers": [{"type": "objectgroup", "objects": [{"id": 1, "type": "Swell", "x": 0, "y": 432, "width": 480,
+        "height": 48, "properties": [{"name": "speed", "type": "float", "value": 5}]}]}]})");
+    const Ref<GameObject> swell = GameObject::Find("Swell/Swell");
+    ASSERT_TRUE(swell);
+    const float left = swell->Position().x;
+    float furthest = left, last = left;
+    bool cameRound = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames(1);
+        const float x = swell->Position().x;
+        furthest = std::max(furthest, x);
+        cameRound |= x < last - 5;
+        last = x;
+    }
+    EXPECT_TRUE(cameRound);
+    EXPECT_LT(furthest, left + 10 + 0.2f) << "never further than the right edge and a frame's roll";
+    EXPECT_GT(furthest, left + 9.5f);
+    EXPECT_GE(last, left - 0.2f) << "back by the pool's width, not beyond its left edge";
+}
+
+
+TEST_F(FallsPieces, WhoeverDropsIntoAPitCriesOutOnceOnTheWayDown) {
+    BuildTiledMap(R"({"type": "map", "width": 30, "height": 30, "tilewidth": 48, "tileheight": 48,
+        "layers": [{"type": "objectgroup", "objects": [{"id": 1, "type": "Pit", "x": 0, "y": 1296, "width": 1440,
+        "height": 144}]}]})");
+    Character& faller = AddPlayer({10, 12});
+    const std::string cry = "SFX_" + faller.CharacterSFXName() + "_Falling";
+    for (int step = 0; step < 150 && !faller.dying; ++step) RunSteps(1);
+    EXPECT_TRUE(faller.dying) << "the pit took it";
+    EXPECT_EQ(Audio::TimesPosted(cry), 1);
+}
+
+
 /// A log whose deck lies at height 0 around x 4, drifting four cells to the right and back in four seconds, and a surge
 /// eight wide and three high above height 0 at x 14.
 constexpr const char* kPoolCorner = R"({"type": "map", "width": 30, "height": 10, "tilewidth": 48, "tileheight": 48,

@@ -2,6 +2,7 @@
 #include "engine/net/net_host.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/animal_cannon.h"
+#include "game/blocks/hockey_shooter.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/frame/events/network_events.h"
@@ -170,6 +171,33 @@ TEST_F(Launchers, APaperPlaneCarriesItsRiderAndHurtsNobody) {
     }
     EXPECT_FALSE(rider.dying);
     EXPECT_GT(FeetOf(rider).x, 2);
+}
+
+TEST_F(Launchers, WhatFliesIntoAPaperPlanesSideBringsItDownButNotAPlaneOfItsOwnFolder) {
+    auto& folder = PutItem<ProjectileLauncher>("PaperPlaneLauncher", {0, 5});
+    auto& shooter = PutItem<HockeyShooter>("HockeyShooter", {0, 30});
+    Run();
+    SecondsToNextShot(*this, folder);
+    SecondsToNextShot(*this, folder);
+    const auto planes = Flying();
+    ASSERT_EQ(planes.size(), 2u);
+    const Ref<Projectile> first = planes[0]->projectileNumber == 1 ? planes[0] : planes[1];
+    const Ref<Projectile> second = first == planes[0] ? planes[1] : planes[0];
+    // Behind the nose, against the side that riders stand on.
+    const Vec2 side = Vec2(-0.2f, 0.1f);
+
+    second->SceneObject().SetPosition(At(first->SceneObject()) + side);
+    RunSteps(3);
+    EXPECT_TRUE(first->SceneObject().ActiveInHierarchy()) << "planes of one folder pass through each other";
+    second->SceneObject().SetPosition(At(first->SceneObject()) + Vec2(0, 6));
+
+    // The mark that a puck leaves where it strikes, which neither hurts nor stops a shot.
+    ASSERT_TRUE(shooter.impactProjectileTrigger);
+    shooter.impactProjectileTrigger->SetActive(true);
+    shooter.impactProjectileTrigger->SetPosition(At(first->SceneObject()) + side);
+    RunSteps(2);
+    EXPECT_FALSE(first->SceneObject().ActiveInHierarchy()) << "the puck brought it down";
+    EXPECT_TRUE(second->SceneObject().ActiveInHierarchy());
 }
 
 TEST_F(Launchers, TheCannonHoldsACharacterThenShootsItAtItsTarget) {

@@ -1,10 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/map/tiled_map.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/blocks/auto_door.h"
 #include "game/blocks/dumb_waiter.h"
+#include "game/blocks/elevator_move.h"
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {
@@ -113,6 +117,134 @@ TEST_F(ManorPieces, TheKeyOpensItsBarsOnlyInARunAndTheNextPhaseShutsThem) {
     Go();
     RunSteps(5);
     EXPECT_TRUE(bars->Enabled()) << "nobody touched the key in this run";
+}
+
+/// A floor at height 0, the attic lift's shaft from it up 6 cells between x 11.5 and 13.5, and the trap gate on the
+/// floor at x 6.
+constexpr const char* kAttic = R"({"type": "map", "width": 30, "height": 20, "tilewidth": 48, "tileheight": 48,
+    "layers": [{"type": "objectgroup", "objects": [
+      {"id": 1, "type": "Solid", "x": 0, "y": 936, "width": 1440, "height": 48},
+      {"id": 2, "type": "AtticLift", "x": 552, "y": 648, "width": 96, "height": 288},
+      {"id": 3, "type": "TrapGate", "x": 288, "y": 936, "point": true,
+       "properties": [{"name": "delay", "type": "float", "value": 0.3}]}]}]})";
+
+class AtticPieces : public RiderTest {
+public:
+    void Build(bool hotSeat) {
+        GameState::GetInstance().UsingHotSeat = hotSeat;
+        BuildTiledMap(kAttic);
+        for (const auto& piece : GameObject::FindAllOfType<Placeable>()) piece->Place(0);
+        RunSteps(2);
+        lift = GameObject::FindFirstOfType<ElevatorMove>();
+        gate = GameObject::FindFirstOfType<AutoDoor>();
+        ASSERT_TRUE(lift && lift->ElevatorAnimator && gate && gate->doorHazard);
+    }
+    ~AtticPieces() override {
+        GameState::GetInstance().UsingHotSeat = false;
+        GameSettings::GetInstance().gameMode = mode;
+    }
+
+    float CageHeight() const { return lift->ElevatorAnimator->SceneObject().Position2D().y; }
+    /// Runs until the lift is at least `height` above its rest, and answers whether it got there.
+    bool RideUp(float rest, float height) {
+        for (int step = 0; step < 600; ++step) {
+            if (CageHeight() >= rest + height) return true;
+            RunSteps(1);
+        }
+        return false;
+    }
+
+    Ref<ElevatorMove> lift;
+    Ref<AutoDoor> gate;
+    GameMode mode = GameSettings::GetInstance().gameMode;
+};
+
+TEST_F(AtticPieces, TheLiftTakesItsRiderToTheTopAndBetweenRunsGlidesHomeOrInHotSeatIsThereAtOnce) {
+    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    for (const bool hotSeat : {false, true}) {
+        Build(hotSeat);
+        const float rest = CageHeight();
+        EXPECT_NEAR(rest, 0, 1e-3f) << "its floor is flush with the floor beside it";
+        StartRun();
+        Character& rider = AddPlayer({lift->SceneObject().Position2D().x, 0});
+        Go();
+        ASSERT_TRUE(RideUp(rest, 5.9f)) << hotSeat;
+        EXPECT_NEAR(FeetOf(rider).y, CageHeight(), 0.2f) << "carried all the way";
+        RunFrames(1);
+        const Ref<GameObject> shade = GameObject::Find("Lift/Cage/Shade");
+        ASSERT_TRUE(shade);
+        EXPECT_NEAR(shade->Position().y, rest, 1e-3f) << "its shade stays on the floor";
+        EXPECT_NEAR(shade->Position().x, lift->SceneObject().Position().x, 1e-3f);
+
+        RunSteps(20);
+        ASSERT_TRUE(RideUp(rest, 3)) << "on its way down";
+        ToPlacing();
+        EXPECT_FALSE(lift->Animating());
+        EXPECT_EQ(lift->GetPhysicsModifier().at(0).Magnitude, 0);
+        if (hotSeat) {
+            RunSteps(1);
+            EXPECT_NEAR(CageHeight(), rest, 1e-3f) << "home at once for the next turn";
+        } else {
+            RunSteps(1);
+            EXPECT_GT(CageHeight(), rest + 1) << "it glides";
+            RunSteps(70);
+            EXPECT_NEAR(CageHeight(), rest, 1e-3f);
+        }
+        for (const auto& piece : GameObject::FindAllOfType<Placeable>()) DestroyImmediate(piece->SceneObject());
+        DestroyImmediate(rider.SceneObject());
+    }
+}
+
+TEST_F(AtticPieces, InFreePlayTheLiftRidesOnThroughTheChangeToPlay) {
+    GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+    Build(false);
+    const float rest = CageHeight();
+    Run();
+    ASSERT_TRUE(RideUp(rest, 2));
+    const float height = CageHeight();
+    lift->ToPlayMode();
+    EXPECT_TRUE(lift->Animating());
+    EXPECT_NEAR(CageHeight(), height, 1e-3f);
+    RunSteps(5);
+    EXPECT_GT(CageHeight(), height);
+}
+
+TEST_F(AtticPieces, TheShutGatesSpikesBiteOnlyOnceItHasStayedShutForItsDelay) {
+    Build(false);
+    gate->Interval = 1000;  // it switches when the test says
+    const Collider& spikes = *gate->doorHazard;
+    const auto secondsUntil = [&](bool armed) {
+        for (int step = 0; step < 200; ++step) {
+            if (spikes.IsEnabled() == armed) return step * Time::kStep;
+            RunSteps(1);
+        }
+        return INFINITY;
+    };
+    Run();
+    EXPECT_TRUE(spikes.IsEnabled()) << "a run starts with the gate shut";
+    gate->OnTriggered();
+    EXPECT_LT(secondsUntil(false), 0.2f) << "disarmed as it lifts";
+    RunSteps(40);
+    gate->OnTriggered();
+    // It drops in 0.15 s, and the spikes wait 0.3 s more.
+    EXPECT_NEAR(secondsUntil(true), 0.45f, 0.05f);
+
+    // Lifted again within the delay: the spikes stay harmless.
+    gate->OnTriggered();
+    RunSteps(40);
+    gate->OnTriggered();
+    RunSteps(10);
+    gate->OnTriggered();
+    RunSteps(30);
+    EXPECT_FALSE(spikes.IsEnabled());
+
+    gate->OnTriggered();
+    RunSteps(30);
+    ASSERT_TRUE(spikes.IsEnabled());
+    Character& runner = AddPlayer({gate->SceneObject().Position2D().x - 0.6f, 0});
+    RunSteps(10);
+    EXPECT_TRUE(runner.dying);
+    EXPECT_EQ(runner.LastDeath, "TrapGate");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/blocks/light_gradient_control.h"
 #include "game/blocks/exhibition_build_switches.h"
 #include "game/blocks/mode_dependant_color.h"
 #include "game/character/character.h"
@@ -107,6 +109,47 @@ TEST_F(ModeSwitches, AtTheFairAnEarnedAnimalIsLockedAgainOnlyWhereItsStartPointS
     GameSettings::GetInstance().ExhibitionBuild = true;
     RunFrames(2);
     EXPECT_FALSE(unlocked.At(Animals::SNAKE));
+}
+
+TEST_F(ModeSwitches, TheBallsLightFollowsItsMarkersTwoFramesAfterItStartsAndWheneverOneMoves) {
+    GameObject& top = GameObject::Create("Ball");
+    top.SetPosition(Vec2(0, 10));
+    GameObject& bottom = GameObject::Create("Deck");
+    bottom.SetPosition(Vec2(0, 4));
+    auto& control = GameObject::Create("Light").AddComponent<LightGradientControl>();
+    control.lightGradientTint = kParty;
+    control.GradientTop = top;
+    control.GradientBottom = bottom;
+    std::vector<Ref<SpriteLitMaterial>> materials;
+    for (const char* name : {"Beam", "Glow"}) {
+        GameObject& object = GameObject::Create(name);
+        auto& material = object.AddComponent<SpriteLitMaterial>();
+        material.wash = AddShape(object, {{0, 0}, {1, 0}, {1, 1}}, colors::kWhite);
+        materials.emplace_back(material);
+    }
+    control.spriteLitmaterial = materials[0];
+    control.spriteLitmaterialHSV = materials[1];
+
+    RunFrames(2);
+    EXPECT_NE(materials[0]->GradientColor(), kParty) << "not before its second frame";
+    RunFrames(1);
+    for (const auto& material : materials) {
+        EXPECT_EQ(material->GradientColor(), kParty);
+        EXPECT_EQ(material->GradientTop(), 10);
+        EXPECT_EQ(material->GradientBottom(), 4);
+    }
+    // The ball drops: the light follows it at the next frame, and its cone runs from the ball to the deck.
+    top.SetPosition(Vec2(0, 7.5f));
+    RunFrames(1);
+    for (const auto& material : materials) EXPECT_EQ(material->GradientTop(), 7.5f);
+    float highest = -INFINITY, lowest = INFINITY;
+    for (const Vec2 point : materials[1]->wash->Points()) {
+        highest = std::max(highest, point.y);
+        lowest = std::min(lowest, point.y);
+    }
+    EXPECT_EQ(highest, 7.5f);
+    EXPECT_EQ(lowest, 4);
+    EXPECT_EQ(materials[1]->wash->bottomColor.a, 0) << "it fades out at the deck";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/blocks/attachment_indicator.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/pickable_block.h"
@@ -130,6 +132,28 @@ std::vector<std::string> SpritesOf(const MultipieceBlock& block) {
         names.push_back(name.substr(name.rfind('_') + 1));
     }
     return names;
+}
+
+TEST_F(PlacementTest, AHeldWireOrCoatShowsWhereItHoldsOnUntilItFindsSomethingAndOnceItIsPlacedNoMore) {
+    for (const char* item : {"BarbedWire", "Ice"}) {
+        Placeable& held = Hold(item, {5, 10});
+        const auto indicator = held.GetComponentInChildren<AttachmentIndicator>();
+        ASSERT_TRUE(indicator) << item;
+        const SpriteRenderer& mark = *indicator->GetComponent<SpriteRenderer>();
+        RunFrames(1);
+        EXPECT_TRUE(static_cast<bool>(mark.sprite)) << item << ": nothing to hold on to in the air";
+        MoveTo(held, {-5, 0});
+        RunFrames(1);
+        ASSERT_TRUE(held.CanPlace()) << item;
+        EXPECT_FALSE(static_cast<bool>(mark.sprite)) << item << ": it can hold on here";
+        Put(held);
+        MoveTo(held, {-5, 10});
+        RunFrames(1);
+        EXPECT_FALSE(indicator->IsEnabled()) << item;
+        EXPECT_FALSE(static_cast<bool>(mark.sprite)) << item;
+        held.DestroySelf(true, false, false);
+        RunSteps(1);
+    }
 }
 
 TEST_F(PlacementTest, PartsStandWhereTheyFindSupportAndAreDrawnInRuns) {

@@ -1,7 +1,9 @@
 #include <pugixml.hpp>
 
+#include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/physics/collider.h"
 #include "game/blocks/animal_cannon.h"
 #include "game/blocks/auto_door.h"
@@ -44,6 +46,20 @@ TEST_F(Portals, TeleportersPairTwoByTwoInFreshColoursAndALoneOneTakesTheTwinOfAD
     EXPECT_EQ(b.Destination.Get(), &e);
     EXPECT_EQ(e.Destination.Get(), &b);
     EXPECT_NE(b.grid->color, b.colorOptions.back());
+}
+
+TEST_F(Portals, TheNextLevelPairsItsTeleportersInTheColoursOfTheFirst) {
+    const auto pairColour = [&] {
+        Random::Seed(1);
+        Teleporter& a = PutTeleporter(*this, {0, 10});
+        PutTeleporter(*this, {10, 10});
+        return a.grid->color;
+    };
+    const Color first = pairColour();
+    Scenes::Register("Next Level", [] {});
+    EnterScene("Next Level");
+    EXPECT_TRUE(Teleporter::AllTeleporters.empty());
+    EXPECT_EQ(pairColour(), first) << "the first pair of a level never avoids the colour of the last level's";
 }
 
 TEST_F(Portals, InASavedLevelTheTwinOfABombedTeleporterTakesTheFreeOneAndNeverTheBombedOne) {
@@ -273,6 +289,19 @@ TEST_F(Portals, AShotBendsThroughATeleporterAndACannonAndOneThatMissesRunsOnAHun
     EXPECT_NEAR(legs[1].first.x, 20, 0.3f) << "out of the twin";
     EXPECT_NEAR(legs[1].second.x, 20, 0.3f);
     EXPECT_NEAR(legs[1].second.y - legs[1].first.y, 100, 1) << "upwards, and on past everything";
+}
+
+TEST_F(Portals, TwoPairsThatSendAShotRoundAgainEndItAtAHundredRedirections) {
+    auto& shooter = PutItem<HockeyShooter>("HockeyShooter", {0, 5});
+    // Out of one pair into the other, and out of that behind the shooter, which the shot passes on its way round.
+    PutTeleporter(*this, {5, 5});
+    PutTeleporter(*this, {10, 5});
+    PutTeleporter(*this, {15, 5});
+    PutTeleporter(*this, {-5, 5});
+    Run();
+    const auto legs = NextShot(*this, shooter);
+    EXPECT_EQ(Logged("Puck went through too many teleporters and disintegrated into thin air!"), 1);
+    EXPECT_EQ(legs.size(), static_cast<std::size_t>(HockeyShooter::kMostRedirections + 1));
 }
 
 TEST(TeleporterColour, ATextFromAPeerIsReadOnlyWhenItIsWhole) {

@@ -155,10 +155,10 @@ TEST_F(OnlinePlayerUITest, ADeviceVotesOnceButTakesTheVoteBackForEachOfItsPlayer
 TEST_F(OnlinePlayerUITest, AReportNeedsAReasonAndLeavesTheOtherPlayersReportable) {
     HostOnline();
     auto first = JoinDevice(), second = JoinDevice();
-    // Start-up gives nobody an account id; the platform ids tell the players apart.
+    // Each device's account tells its players apart from the others'.
     for (int number = 1; number <= 3; ++number) {
         LobbyPlayer& player = *lobby->GetLobbyPlayer(number);
-        player.AccountID = "";
+        player.AccountID = "acct-" + std::to_string(number);
         player.platformUniqueID = "4000" + std::to_string(number);
     }
     OnlinePlayerUISystem& overlay = OpenSheet();

@@ -90,6 +90,7 @@ TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
     LobbyPlayer& reporter = *lobby->GetLobbyPlayer(1);
     LobbyPlayer& reported = *lobby->GetLobbyPlayer(2);
     reported.platformUniqueID = "40001";
+    reported.AccountID = "bob-account";
 
     screen.OpenReportDialog(reporter, reported, "Bob");
     ASSERT_TRUE(screen.reportInformation);
@@ -106,37 +107,51 @@ TEST_F(OnlinePlayersTest, APlayerIsReportedOnlyOnceAndBackLeavesTheForm) {
     EXPECT_EQ(screen.reportedNetworkNumber, -1);
 }
 
-TEST_F(OnlinePlayersTest, AReportNamesOnePlayerEvenWithoutAccountIds) {
+TEST_F(OnlinePlayersTest, AReportNamesTheDevicesAccountAndTheSeatOfOneOfItsGuests) {
     HostOnline();
-    auto first = JoinDevice(), second = JoinDevice();
+    auto couch = JoinDevice(2), other = JoinDevice();
     TabletOnlinePlayersScreen& screen = OpenScreen();
     LobbyPlayer& reporter = *lobby->GetLobbyPlayer(1);
-    LobbyPlayer& reported = *lobby->GetLobbyPlayer(2);
-    LobbyPlayer& bystander = *lobby->GetLobbyPlayer(3);
-    // Start-up gives nobody an account id; the platform ids tell the players apart.
-    for (LobbyPlayer* player : {&reporter, &reported, &bystander}) player->AccountID = "";
-    reported.platformUniqueID = "40001";
-    bystander.platformUniqueID = "40002";
+    LobbyPlayer& main = *lobby->GetLobbyPlayer(2);
+    LobbyPlayer& guest = *lobby->GetLobbyPlayer(3);
+    LobbyPlayer& stranger = *lobby->GetLobbyPlayer(4);
+    // Only a device's main player carries its account; its guest shares the device's id, at the second seat.
+    main.localNumber = 1;
+    guest.localNumber = 2;
+    reporter.platformUniqueID = "40001";
+    main.platformUniqueID = guest.platformUniqueID = "40002";
+    stranger.platformUniqueID = "40003";
+    main.AccountID = "couch-account";
+    guest.AccountID = "";
+    stranger.AccountID = "";
+    RunFrames(2);
+    // Nobody on the stranger's device signed in, so no account answers for the stranger.
+    EXPECT_TRUE(screen.activePlayerSlots[3]->reportButton->disabled);
+    screen.OpenReportDialog(reporter, stranger, "Cy");
+    EXPECT_FALSE(screen.reportInformation);
 
-    screen.OpenReportDialog(reporter, reported, "Bob");
+    screen.OpenReportDialog(reporter, guest, "Bob 2");
+    ASSERT_TRUE(screen.reportInformation);
     screen.SetReportReason(UserReports::ReportReason::DisruptiveBehavior);
     screen.reportInformation->reportChatlog = "10:01 <Bob> first\n10:02 <Bob> second\n";
     const LogEventRequest request = UserReports::ReportRequest(*screen.reportInformation);
     const BackendDataPtr data = request.request.GetObject("scriptData");
     ASSERT_TRUE(data);
     EXPECT_EQ(request.request.GetString("eventKey"), "players/report");
-    EXPECT_EQ(data->GetString("reportedID"), "40001");
+    EXPECT_EQ(data->GetString("reportedID"), "couch-account");
+    EXPECT_EQ(data->GetNumber("reportedSeat"), 2);
     EXPECT_EQ(data->GetNumber("reportReason"), 2);
     ASSERT_TRUE(data->GetStringList("chatLog"));
     EXPECT_EQ(*data->GetStringList("chatLog"), (std::vector<std::string>{"10:01 <Bob> first", "10:02 <Bob> second"}));
 
     screen.OnClickConfirmReport(nullptr);
-    EXPECT_TRUE(UserReports::PlayerReportedThisSession(reported));
-    EXPECT_FALSE(UserReports::PlayerReportedThisSession(bystander));
+    EXPECT_TRUE(UserReports::PlayerReportedThisSession(guest));
+    EXPECT_FALSE(UserReports::PlayerReportedThisSession(main));
     RunFrames(2);
-    EXPECT_FALSE(screen.activePlayerSlots[2]->reportButton->disabled);
+    EXPECT_TRUE(screen.activePlayerSlots[2]->reportButton->disabled);
+    EXPECT_FALSE(screen.activePlayerSlots[1]->reportButton->disabled);
     UserReports::ClearReportedUserLog();
-    EXPECT_FALSE(UserReports::PlayerReportedThisSession(reported));
+    EXPECT_FALSE(UserReports::PlayerReportedThisSession(guest));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/placeable.h"
+#include "game/character/name_tag.h"
+#include "game/frame/modifiers.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -122,6 +124,22 @@ TEST_F(PhysicsModifiers, ACharacterIsFoundOnceInAColliderThatStaysOff) {
     door.SetEnabled(false);
     EXPECT_THAT(Character::GetCharactersInCollider(door), testing::ElementsAre(&first, &second));
     EXPECT_FALSE(door.IsEnabled());
+}
+
+TEST_F(PhysicsModifiers, ANameTagKeepsItsSizeWhateverSizeTheRulesGiveTheAnimals) {
+    Character& c = AddPlayer();
+    ASSERT_TRUE(c.nameTag);
+    RunFrames(1);
+    const Vec3 usual = c.nameTag->SceneObject().WorldScale();
+    for (const int size : {1, 4, 5}) {
+        Rules().CharacterSizeMode = size;
+        c.RefreshScale();
+        RunFrames(2);
+        const Vec3 now = c.nameTag->SceneObject().WorldScale();
+        EXPECT_NEAR(std::abs(now.x), std::abs(usual.x), 1e-4f) << size;
+        EXPECT_NEAR(now.y, usual.y, 1e-4f) << size;
+    }
+    Rules().CharacterSizeMode = 0;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "game/frame/snapper.h"
+#include "game/frame/sprite_hue_shift_test.h"
 #include "game/frame/track_graph.h"
 #include "game/frame/walljumptest.h"
 #include "support/character_fixture.h"
@@ -135,6 +137,42 @@ TEST_F(DebugRigs, TheWallJumpRigRunsItsPhasesIntoTheWall) {
         Destroy(rig.SceneObject());
         RunSteps(1);
     }
+}
+
+TEST_F(DebugRigs, TheHueRowTurnsEachSpriteFurtherUpToHalfATurn) {
+    const Template row("Hue Row", [](GameObject& root) {
+        auto& test = root.AddComponent<SpriteHueShiftTest>();
+        for (int i = 0; i < 3; ++i) test.sprites.emplace_back(AddSprite(root, "rigs/rigs#TesterCube"));
+    });
+    const auto& test = *Instantiate(row).GetComponent<SpriteHueShiftTest>();
+    ASSERT_EQ(test.sprites.size(), 3u);
+    EXPECT_NEAR(test.sprites[0]->colorShift.hue, 1.0f / 6, 1e-6f);
+    EXPECT_NEAR(test.sprites[1]->colorShift.hue, 1.0f / 3, 1e-6f);
+    EXPECT_NEAR(test.sprites[2]->colorShift.hue, 0.5f, 1e-6f);
+    RunSeconds(1.5);
+    EXPECT_LT(test.timer, 1);
+}
+
+TEST_F(DebugRigs, TheSnapperPutsARectangleOnItsGridAndIsOffInTheGame) {
+    const struct {
+        Rect rect;
+        int mult;
+        Rect snapped;
+    } cases[] = {
+        {Rect::FromCenter({2.3f, 0.6f}, {1.8f, 0.2f}), 2, Rect::FromCenter({2.5f, 0.5f}, {2, 0.5f})},
+        // Half to even, and one cell at least.
+        {Rect::FromCenter({0.25f, 0.75f}, {0, 0}), 2, Rect::FromCenter({0, 1}, {0.5f, 0.5f})},
+        // An odd grid lies half a cell over.
+        {Rect::FromCenter({2.2f, -0.9f}, {2.6f, 1}), 1, Rect::FromCenter({2.5f, -0.5f}, {3, 1})},
+    };
+    for (const auto& [rect, mult, snapped] : cases) {
+        const Rect got = snapper::Snap(rect, mult);
+        EXPECT_NEAR(Distance(got.min, snapped.min), 0, 1e-5f) << mult;
+        EXPECT_NEAR(Distance(got.max, snapped.max), 0, 1e-5f) << mult;
+    }
+    const auto& snap = GameObject::Create("Laid Out").AddComponent<snapper>();
+    RunFrames(1);
+    EXPECT_FALSE(snap.IsEnabled());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 namespace tarnwick {
 namespace {
 
+/// What the traced components and states did, from the start of each test.
 std::string trace;
 
 template <char Name>
@@ -27,7 +28,10 @@ struct TracedComponent : ComponentBase {
     void OnUpdate(float, float) override { trace += Name; }
 };
 
-using EntryTest = GameTest;
+class EntryTest : public GameTest {
+public:
+    EntryTest() { trace.clear(); }
+};
 
 TEST_F(EntryTest, StartsAndUpdatesTheFirstComponentOfEachClassInTheOrderTheyRegistered) {
     Scenes::Register("Trial", [this] {
@@ -110,6 +114,7 @@ TEST_F(EntryTest, TheLogsFilterAndFormat) {
     EXPECT_EQ(Logged("[GFLog]: 1 is {fine}"), 1);
     EXPECT_EQ(Logged("[GFLog]: a lone {text}"), 1);
     EXPECT_EQ(Logged("] [Tag] hello"), 1);
+    GFLog::MinLogLevel = LogLevel::Debug;
 }
 
 struct Lamp {};
@@ -126,6 +131,7 @@ using Lit = LampState<'l'>;
 using Dark = LampState<'d'>;
 
 TEST(FsmTest, LeavesBeforeItEntersAndOnlyForAnotherKnownState) {
+    trace.clear();
     struct Flickering : LampState<'f'> {};
     Lamp lamp;
     Fsm<Lamp> fsm(lamp, {std::make_shared<Lit>(), std::make_shared<Dark>(), std::make_shared<Flickering>()}, "Light");

@@ -218,7 +218,8 @@ TEST_F(RulesTest, GameSpeedCountsInAPreviewingHubAndDuringPlayOnly) {
 }
 
 TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
-    PretendMatch(GamePhase::START);
+    GameControl& match = PretendMatch(GamePhase::START);
+    match.roundNumber = 1;
     auto& panel = AddModsDisplay(GameObject::Create("Camera"));
     settings.OnGameStart();
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
@@ -234,6 +235,16 @@ TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
     EXPECT_FALSE(panel.rulesHeaderText->ActiveSelf());
     RunSeconds(0.9);
     EXPECT_FALSE(panel.modCanvas->IsEnabled());
+
+    // Later rounds begin without it, and in the tree house a change shows it only beside the rules that made it.
+    match.roundNumber = 2;
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    RunSeconds(0.1);
+    EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "a second round";
+    PretendHub();
+    GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::PointsToWin));
+    RunSeconds(0.1);
+    EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "the tree house with no tablet open";
 }
 
 }  // namespace

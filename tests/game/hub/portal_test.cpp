@@ -2,15 +2,21 @@
 
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
+#include "content/hub/hub_props.h"
+#include "engine/net/net_host.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
+#include "engine/ui/localize.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/browser/ugc_name_tag.h"
+#include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
-#include "game/frame/enum_names.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
+#include "support/engine_scripted_peer.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -62,6 +68,92 @@ TEST_F(CustomPortals, ALevelSavedOnThisDeviceComesBackAndANameThatLeavesTheFolde
     }
 }
 
+TEST_F(CustomPortals, ASharedSlotNamesItsMakerInTheLanguageOfTheMomentAndAnEmptiedOneForgetsThem) {
+    EnterHub(2);
+    const auto slot = Slot(0);
+    slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>", AuthorInfo{"acc", "Ann", "", {}}, 0);
+    RunFrames(3);
+    GameObject& author = slot->authorNameTag->SceneObject();
+    const Ref<Text> word = author.GetComponentInChildren<Localize>()->GetComponent<Text>();
+    ASSERT_TRUE(author.ActiveInHierarchy() && word);
+    EXPECT_EQ(slot->authorNameTag->usernameText->text, "Ann");
+    EXPECT_EQ(word->text, "by");
+    EXPECT_FALSE(slot->levelCode->IsEnabled()) << "the maker stands where the code would";
+    EXPECT_EQ(slot->levelCode->text, "AB12CD") << "clients are told the code, not the maker's line";
+
+    LocalizationManager::SetCurrentLanguage(LocalizationManager::kSimplifiedChinese);
+    GameEventManager::SendEvent(LanguageChangeEvent(std::string(LocalizationManager::kSimplifiedChinese)));
+    RunFrames(2);
+    const std::string chinese = word->text;
+    LocalizationManager::SetCurrentLanguage(LocalizationManager::kEnglish);
+    GameEventManager::SendEvent(LanguageChangeEvent(std::string(LocalizationManager::kEnglish)));
+    EXPECT_EQ(chinese, "作者");
+    EXPECT_EQ(slot->authorNameTag->usernameText->text, "Ann");
+
+    // A long name shrinks the line to the door's width rather than leave it.
+    slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>",
+                      AuthorInfo{"acc", "Annabel Montgomery-Fairweather", "", {}}, 0);
+    RunFrames(4);
+    const float door = UiRect::Of(*author.Parent()).Width();
+    EXPECT_LT(author.LocalScale().x, 1);
+    EXPECT_NEAR(UiRect::Of(author).Width() * author.LocalScale().x, door, 1);
+
+    // A level of this device has no maker to show, and its label is back.
+    slot->SetContents(LevelName::FARM, "Shed", "", "<scene/>", std::nullopt, 0);
+    RunFrames(2);
+    EXPECT_FALSE(author.ActiveSelf());
+    EXPECT_TRUE(slot->levelCode->IsEnabled());
+    EXPECT_EQ(slot->levelCode->text, Translate("Snapshot/localSnapshot"));
+    slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>", AuthorInfo{"acc", "Ann", "", {}}, 0);
+    slot->ClearContents();
+    RunFrames(2);
+    EXPECT_FALSE(author.ActiveSelf());
+}
+
+using PortalWireTest = HostedTest;
+
+TEST_F(PortalWireTest, TheHostTellsEveryClientAgainHowAFilledSlotLooks) {
+    HostOnline();
+    const auto device = JoinDevice();
+    GameObject& row = GameObject::Create("Row");
+    CustomLevelPortal& slot = AddCustomPortal(row, 0, {0, 0});
+    ASSERT_TRUE(NetHost::Spawn(slot.SceneObject()));
+    RunFrames(3);
+    const std::uint32_t call = NetMemberId(typeid(CustomLevelPortal), "Rpc", "RpcSetAppearance");
+    const auto calls = [&] {
+        std::vector<Bytes> found;
+        for (const Bytes& payload : device->Take(protocol::kClientCall)) {
+            NetReader reader(payload);
+            if (reader.Read<protocol::MemberAddress>().memberId == call) found.emplace_back(reader.Rest().begin(), reader.Rest().end());
+        }
+        return found;
+    };
+    device->Settle();
+    calls();
+
+    slot.UpdateAppearanceForClients();
+    device->Settle();
+    EXPECT_TRUE(calls().empty()) << "an empty slot says nothing";
+
+    slot.populated = true;
+    slot.TargetLevel = LevelName::WATERFALL;
+    slot.levelName->text = "Falls";
+    slot.levelCode->text = "AB12CD";
+    slot.SetSnapshotInfo(LevelName::WATERFALL, "AB12CD", "Falls", "<scene/>", LevelTypes::Any);
+    slot.SetAuthorInfo("acc", "Ann", "steam-1", SocialPlatform::Steam);
+    slot.UpdateAppearanceForClients();
+    device->Settle();
+    EXPECT_THAT(calls(), testing::ElementsAre(Encode(LevelName::WATERFALL, std::string("Falls"), std::string("AB12CD"),
+                                                     std::string("acc"), std::string("Ann"), SocialPlatform::Steam,
+                                                     std::string("steam-1"))));
+    slot.SetAuthorInfo("", "", "", SocialPlatform::Undefined);
+    slot.UpdateAppearanceForClients();
+    device->Settle();
+    EXPECT_THAT(calls(), testing::ElementsAre(Encode(LevelName::WATERFALL, std::string("Falls"), std::string("AB12CD"),
+                                                     std::string(), std::string(), SocialPlatform::Undefined,
+                                                     std::string())));
+}
+
 TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
     const std::pair<LevelName, const char*> cases[] = {
         {LevelName::FARM, "hub/treehouse#level_0"},           {LevelName::WINDMILL, "hub/treehouse#level_5"},
@@ -78,20 +170,6 @@ TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
         ASSERT_TRUE(Slot(i)->levelImage);
         EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);
     }
-}
-
-TEST_F(CustomPortals, ASharedDoorsAuthorLineFollowsTheLanguage) {
-    EnterWithSavedSlots({});
-    hub->ApplyCustomPortalSnapshotInfo(
-        0, SnapshotInfo{.code = "K7Q2P", .snapshotName = "Barn", .authorInfo = AuthorInfo{"ann01", "Ann", "ann01", {}}});
-    RunFrames(2);
-    EXPECT_EQ(Slot(0)->levelCode->text, "by Ann");
-    LocalizationManager::SetCurrentLanguage("Chinese (Simplified)");
-    GameEventManager::SendEvent(LanguageChangeEvent("Chinese (Simplified)"));
-    EXPECT_EQ(Slot(0)->levelCode->text, Translate("Snapshot/By") + " Ann");
-    EXPECT_NE(Slot(0)->levelCode->text, "by Ann");
-    LocalizationManager::SetCurrentLanguage("English");
-    GameEventManager::SendEvent(LanguageChangeEvent("English"));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "engine/render/scene_light.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/hub/level_portal.h"
 #include "game/hub/party_mode_toggle.h"
+#include "game/net/messages.h"
 
 namespace tarnwick {
 namespace {
@@ -88,6 +92,22 @@ TEST_F(Theme, ASwitchFadesTheLightsAndOneDuringAnotherGoesOnFromWhatIsShown) {
     EXPECT_NEAR(world.cookieSize, halfway, (day - evening) * 0.1f);
     RunFrames(90);
     ExpectShown(GameMode::CREATIVE);
+}
+
+TEST_F(Theme, TheBlankPagesDoorOpensInFreePlayAloneAFrameAfterTheSwitch) {
+    EnterHub();
+    const Ref<LevelPortal> door = PortalTo(LevelName::BLANKLEVEL);
+    ASSERT_TRUE(door && door->GetComponent<GameModePortalLock>());
+    const auto switchTo = [](GameMode mode) {
+        GameEventManager::SendEvent(NetworkMessageReceivedEvent({MsgSwitchToMode::kId}, MsgSwitchToMode{mode}));
+    };
+    for (const GameMode mode : {GameMode::FREEPLAY, GameMode::PARTY, GameMode::CHALLENGE, GameMode::FREEPLAY}) {
+        switchTo(mode);
+        const bool before = door->Locked();
+        RunFrames(2);
+        EXPECT_EQ(door->Locked(), mode != GameMode::FREEPLAY) << EnumName(mode);
+        if (mode == GameMode::FREEPLAY) EXPECT_TRUE(before) << "it waits a frame";
+    }
 }
 
 }  // namespace

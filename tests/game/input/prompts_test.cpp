@@ -8,6 +8,7 @@
 #include "game/input/multi_controller_button.h"
 #include "game/input/multi_controller_ui_manager.h"
 #include "game/input/xbox_reconnect_prompt.h"
+#include "game/input/switch_controller.h"
 #include "game/net/player_manager.h"
 #include "input_fixture.h"
 
@@ -96,6 +97,12 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     EXPECT_EQ(glyph(KeyboardAndMouse, InputKey::Jump), "space-bar:");
     EXPECT_EQ(glyph(KeyboardAndMouseAlt, InputKey::Inventory), "key:R");
     EXPECT_EQ(glyph(KeyboardAndMouse, InputKey::OrthoUp2), "key:???");
+    // A console set up the other way round shows its face buttons swapped.
+    const std::string accept = glyph(Switch, InputKey::Accept), back = glyph(Switch, InputKey::Back);
+    SwitchController::useAltButtonLayout = true;
+    EXPECT_EQ(glyph(Switch, InputKey::Accept), back);
+    EXPECT_EQ(glyph(Switch, InputKey::Back), accept);
+    SwitchController::useAltButtonLayout = false;
     for (int family = 0; family <= static_cast<int>(SingleJoyconR); ++family) {
         for (int action = 0; action < kInputKeyCount; ++action) glyph(GlyphFamily{family}, InputKey{action});
     }
@@ -116,8 +123,24 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a");
     GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
     Play();
+    EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a") << "keys in hand: a challenge names the real button";
+    Tap(kOpenSky);
     EXPECT_TRUE(button.buttonImage->IsEnabled());
-    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置"));
+    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置")) << "a finger: the panel's own reset button";
+}
+
+TEST_F(ControllerTest, AConsolesOwnPadSendsNothingHereAndAResetForgetsItsPlayers) {
+    auto& pad = GameObject::Create("Console Pad").AddComponent<SwitchController>();
+    EXPECT_EQ(pad.GetControllerType(), Controller::ControllerType::SWITCH_FULL);
+    EXPECT_EQ(pad.GetVector(), Vec2(0, 0));
+    EXPECT_FALSE(pad.IsUsingPosition());
+    pad.AddPlayer(2);
+    pad.AssociateCharacter(Animals::SHEEP, 2);
+    pad.AssumeUser(true);
+    pad.Reset();
+    EXPECT_EQ(pad.GetControlMask(), 0);
+    EXPECT_EQ(pad.GetFirstAssociatedCharacter(), Animals::NONE);
+    EXPECT_FALSE(pad.IsAssumingUser());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "game/input/resize_config_data.h"
+#include "game/tablet/tablet_options_screen.h"
 #include "input_fixture.h"
+#include "support/engine_sdl_events.h"
 
 namespace tarnwick {
 namespace {
@@ -119,6 +121,25 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(TouchPanelTest, TheControlsOverTheLevelGoWhileKeysAreInUseAndComeBackAtAFinger) {
+    panel.SetCharacterControlsVisible(true);
+    panel.InPLAY();
+    const Ref<TouchControl> jump = panel.GetButton("Jump"), pause = panel.GetButton("Pause");
+    const Vec2 onJump = jump->image->Area().ScreenRect().Center();
+    const auto drawn = [&] { return std::string(jump->image->IsEnabled() ? "jump " : "") + (pause->image->IsEnabled() ? "pause" : ""); };
+
+    sdl_events::Key("F8", true);
+    sdl_events::Key("F8", false);
+    Heard(2);
+    EXPECT_EQ(drawn(), "pause") << "the corner's menus stay";
+    EXPECT_TRUE(jump->IsVisible()) << "its role is kept for the next finger";
+    EXPECT_FALSE(TouchControl::IsAt(onJump)) << "a click there is a click on the game";
+
+    EXPECT_TRUE(Tap(PointOf("Jump")).starts_with("+Jump")) << "the first finger presses it";
+    EXPECT_EQ(drawn(), "jump pause");
+    EXPECT_TRUE(TouchControl::IsAt(onJump));
+}
+
 TEST_F(TouchPanelTest, ThePlacingButtonsDodgeThePointerUntilAReset) {
     const auto acceptXWithPointerAt = [&](Vec2 point) {
         sdl_events::MoveMouse(point);
@@ -151,6 +172,25 @@ TEST_F(TouchPanelTest, TheBackOverlayHidesTheControlsAndBringsThemBack) {
         EXPECT_EQ(panel.leftJoystick->IsVisible(), !dynamic);
     }
     EXPECT_EQ(PlaceOf("Left Joystick"), Vec2(180, 290));
+}
+
+TEST_F(TouchPanelTest, TheStickRowSetsTheStickAtOnceAndKeepsTheModeInUseStored) {
+    panel.InPLAY();
+    const struct {
+        int choice;
+        bool before, after;
+    } cases[] = {{1, true, false}, {2, false, true}, {7, true, true}, {7, false, false}, {0, false, false}};
+    for (const auto& [choice, before, after] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", choice, before));
+        panel.IsDyanamicJoystick = before;
+        StoredSettings::SetInt(TabletOptionsScreen::kDynamicJoystickKey, 5);
+        TabletOptionsScreen::SetDynamicJoystick(choice);
+        EXPECT_EQ(panel.IsDyanamicJoystick, after);
+        EXPECT_EQ(StoredSettings::GetInt(TabletOptionsScreen::kDynamicJoystickKey, -1), after ? 1 : 0)
+            << "written even when nothing changed";
+        const auto& stick = dynamic_cast<const TouchStick&>(*panel.leftJoystick);
+        EXPECT_EQ(stick.dynamic, after) << "the stick on screen takes it at once";
+    }
 }
 
 }  // namespace

@@ -320,9 +320,13 @@ TEST_F(LobbyPlayerTest, TheHostListsANameUnderItsSendersNumberUntilTheyLeave) {
     room.RoomPassword = "hunter2";
     const auto owner = JoinDevice();
     auto guest = JoinDevice();
-    const auto lastShared = [&] {
-        const auto json =
-            NetReader(TakeCalls(*owner, protocol::kClientCall, 0x673FC5BF).back()).ReadLast<std::string>();
+    const auto lastShared = [&]() -> std::string {
+        const auto calls = TakeCalls(*owner, protocol::kClientCall, 0x673FC5BF);
+        if (calls.empty()) {
+            ADD_FAILURE() << "the host shared no room";
+            return "";
+        }
+        const auto json = NetReader(calls.back()).ReadLast<std::string>();
         EXPECT_THAT(json, testing::Not(testing::HasSubstr("hunter2")));
         RoomData copy;
         EXPECT_TRUE(SharedRoomInfo::ReadInto(copy, json));

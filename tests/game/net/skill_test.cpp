@@ -7,6 +7,30 @@
 namespace tarnwick {
 namespace {
 
+TEST(SkillCalculator, MatchQualityIsThePublishedDrawChanceWhateverTheOrder) {
+    const Rating fresh;
+    const struct {
+        std::vector<Rating> players;
+        double quality;
+    } cases[] = {
+        {{fresh, fresh}, 0.447},
+        {{fresh, fresh, fresh}, 0.200},
+        {{fresh, fresh, fresh, fresh}, 0.089},
+        {{{30, 2}, {20, 4}, fresh}, 0.162},
+        {{fresh, {30, 2}, {20, 4}}, 0.162},
+        {{{20, 4}, fresh, {30, 2}}, 0.162},
+    };
+    for (const auto& match : cases) {
+        EXPECT_NEAR(SkillCalculator{}.MatchQuality(match.players), match.quality, 0.0005)
+            << testing::PrintToString(match.players.size()) << " players, first mean " << match.players[0].Mean;
+    }
+    // Two players: the closed form of the same density.
+    const double spread = 2 * (25.0 / 6) * (25.0 / 6) + 3 * 3 + 1;
+    EXPECT_NEAR(SkillCalculator{}.MatchQuality({{31, 3}, {24, 1}}),
+                std::sqrt(2 * (25.0 / 6) * (25.0 / 6) / spread) * std::exp(-49 / (2 * spread)), 1e-12);
+    EXPECT_THROW(SkillCalculator{}.MatchQuality({fresh}), std::domain_error);
+}
+
 TEST(SkillCalculator, NewcomersGetTheRatingsOfThePublishedEquations) {
     const struct {
         std::vector<int> ranks;

@@ -1,3 +1,6 @@
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/party/score_piece.h"
 #include "game/frame/game_settings.h"
 #include "game/match/digital_clock.h"
 #include "game/net/lobby_manager.h"
@@ -65,6 +68,34 @@ TEST_F(BoardTest, ALinesLengthIsItsScoreScaledByItsHandicap) {
     EXPECT_NEAR(half, full * 60 / 50 / 2, 0.01f);
     // The timed board goes by itself once drawn, and says that the round's tally is over.
     EXPECT_TRUE(RunUntil([&] { return !drawn.Showing(); }, 5));
+}
+
+TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
+    // One point to win: a winning bar just crosses the goal, and the bonuses after it stop short of the sheet's end.
+    GameSettings::GetInstance().SetMaxScore(50);
+    GraphScoreBoard& drawn = Board(2);
+    std::vector<float> lines;
+    for (const auto& line : drawn.GridHolder->Children()) lines.push_back(UiRect::Of(*line).AnchoredPosition().x);
+    ASSERT_EQ(lines.size(), 2u) << "the start and the goal alone";
+    const float start = drawn.playerScoreLines[0]->NextAttachPosition.x;
+    drawn.displayNewScore({{win, 1}, {first, 1}, {comeback, 1}, {soloWin, 1}});
+    drawn.Show(1, true);
+    ASSERT_TRUE(RunUntil([&] { return !drawn.DrawingScore && drawn.playerScoreLines[0]->scorePieces.size() == 4; }));
+    const ScoreLine& line = *drawn.playerScoreLines[0];
+    EXPECT_GT(UiRect::Of(line.scorePieces[0]->SceneObject()).AnchoredPosition().x + line.scorePieces[0]->pieceImage->Area().Width(),
+              lines[1]) << "the winning bar crosses the goal";
+    EXPECT_LE(line.NextAttachPosition.x, drawn.LongestLine);
+    EXPECT_GT(lines[1], start + drawn.TargetGoalDistanc - 10) << "the goal is where a win ends";
+}
+
+TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) {
+    GameSettings::GetInstance().SetMaxScore(130);
+    GraphScoreBoard& between = Board(2);
+    std::vector<float> lines;
+    for (const auto& grid : between.GridHolder->Children()) lines.push_back(UiRect::Of(*grid).AnchoredPosition().x);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NEAR(lines[1] / lines[3], 50.0f / 130, 0.01f);
+    EXPECT_NEAR(lines[3], between.TargetGoalDistanc, 5);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/game_settings.h"
+#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/lobby_manager_manager.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
 #include "game/party/twitch_chat_controller.h"
@@ -162,6 +164,25 @@ TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
     ASSERT_TRUE(votes->twitchChatClientState);
     EXPECT_EQ(votes->twitchChatClientState->NumberOfVotes.Get(), 0);
     EXPECT_EQ(votes->NumberOfVoters(), 0);
+}
+
+TEST_F(VotingTest, TheVotesOfASessionEndWithItAndTheNextCountsAsTheFirstDid) {
+    const auto session = [&] {
+        HostLocally(1);
+        EXPECT_EQ(votes->NumberOfVoters(), 0);
+        Say("ann", "saw");
+        Say("bob", "saw");
+        votes->EnqueueVotedUsername("bob");
+        EXPECT_EQ(Tally("saw"), 2);
+        LobbyManagerManager::Instance().AbortGameInProgress(std::nullopt);
+        ASSERT_TRUE(RunUntil(SceneManagerWrapper::IsInMainMenu));
+        EXPECT_EQ(Tally("saw"), 0);
+        EXPECT_EQ(votes->NumberOfVoters(), 0);
+        EXPECT_TRUE(votes->votedUsernames.empty());
+    };
+    session();
+    ASSERT_EQ(TwitchChatController::instance, votes) << "the controller lasts the whole run";
+    session();
 }
 
 TEST_F(VotingTest, TheChannelNameIsCheckedBeforeItReachesTheChat) {

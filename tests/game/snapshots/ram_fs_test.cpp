@@ -1,6 +1,9 @@
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
+#include "game/snapshots/quick_saver.h"
 #include "game/snapshots/ram_fs.h"
+
+#include <pugixml.hpp>
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -128,6 +131,36 @@ TEST_F(RamFSTest, AnImageHoldsItsFilesBackToBackAndADamagedOneMountsNothing) {
         EXPECT_EQ(Answered([&copy](auto done) { RamFS::AddMountOperation(copy, "", done); }), code);
         EXPECT_FALSE(RamFS::IsMounted());
     }
+}
+
+TEST_F(RamFSTest, AnEntryWithoutFolderOrTimeIsReadAsEmptyAndMinusOne) {
+    // Written by hand, as an older writer left them: one entry names only its file and bytes.
+    pugi::xml_document directory;
+    pugi::xml_node files = directory.append_child("files");
+    pugi::xml_node bare = files.append_child("file");
+    bare.append_attribute("filename") = "bare";
+    bare.append_attribute("blobIndex") = "0";
+    bare.append_attribute("blobSize") = "2";
+    pugi::xml_node full = files.append_child("file");
+    full.append_attribute("parentPath") = "/a/";
+    full.append_attribute("filename") = "full";
+    full.append_attribute("timestamp") = "9";
+    full.append_attribute("blobIndex") = "2";
+    full.append_attribute("blobSize") = "1";
+    const Bytes packed = QuickSaver::GetCompressedBytesFromXmlDoc(directory);
+    Bytes image{'T', 'W', 'K', '0'};
+    for (int i = 0; i < 4; ++i) image.push_back(static_cast<std::uint8_t>(packed.size() >> (8 * i)));
+    image.insert(image.end(), packed.begin(), packed.end());
+    image.insert(image.end(), {4, 5, 6});
+
+    std::optional<std::vector<RamFS::FSFileEntry>> read;
+    ASSERT_EQ(RamFS::ReadFSFile(image, read), Code::OK);
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].parentPath, "");
+    EXPECT_EQ((*read)[0].timestamp, -1);
+    EXPECT_EQ((*read)[0].blob, (Bytes{4, 5}));
+    EXPECT_EQ((*read)[1].parentPath + (*read)[1].filename, "/a/full");
+    EXPECT_EQ((*read)[1].timestamp, 9);
 }
 
 TEST_F(RamFSTest, ChangesReachTheDiskOnceItIdlesAndAreKeptWhenTheyCannotBeWritten) {

@@ -79,6 +79,37 @@ TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
     EXPECT_EQ(Snapshot(), saved);
 }
 
+TEST_F(SnapshotTest, OfTheLevelsOwnPiecesTheDestroyedGoalsCrumblersAndUnsaveablesAreRecordedByTheirPaths) {
+    Placeable& goal = Put("GoalBlock", {-6, 0});
+    Placeable& crumbler = Put("CrumblingBlock", {-3, 0});
+    Placeable& crate = Put("Crate", {0, 0});
+    Placeable& prop = Put("Crate", {3, 0});
+    prop.IsSaveable = false;
+    // Level pieces have names of their own, which their paths are made of.
+    crate.SceneObject().SetName("Plain Crate");
+    prop.SceneObject().SetName("Prop");
+    store.MemorizeInitialLevelPlaceables();
+    Placeable& later = Put("Crate", {6, 0});
+    later.SceneObject().SetName("Later Crate");
+    const auto path = [](const Placeable& piece) { return QuickSaver::GetHierarchyPath(piece.SceneObject(), true); };
+
+    // As the match hands them on: a saveable piece that is no goal to the first, the rest to the second.
+    store.OnPieceDestroyed(crumbler);
+    store.OnPieceDestroyed(crate);
+    store.OnUnsaveablePieceDestroyed(goal);
+    store.OnUnsaveablePieceDestroyed(prop);
+    store.OnUnsaveablePieceDestroyed(later);
+    store.OnUnsaveablePieceDestroyed(goal);
+    EXPECT_EQ(store.initialDestroyedPaths, (QuickSaver::Names{path(crumbler), path(goal), path(prop), path(goal)}))
+        << "a plain saveable piece, and one that came later, are not the level's to record";
+    const std::string saved = Snapshot();
+    EXPECT_NE(saved.find(fmt::format(R"(<destroyed path="{}")", path(crumbler))), std::string::npos) << saved;
+    EXPECT_EQ(saved.find(fmt::format(R"(<destroyed path="{}")", path(crate))), std::string::npos);
+
+    store.MemorizeInitialLevelPlaceables();
+    EXPECT_TRUE(store.initialDestroyedPaths.empty()) << "a new start forgets them";
+}
+
 TEST_F(SnapshotTest, WhatIsMalformedAbsurdOrForAnotherLevelChangesNothing) {
     Put("Crate", {-5, 0});
     const std::string kept = Snapshot();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/template.h"
+#include "game/blocks/placeable.h"
+#include "game/blocks/placeable_order_for_tablet_ui.h"
 #include "game/frame/game_settings.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
@@ -44,6 +46,17 @@ protected:
     Ref<TabletBlockList> list;
     std::unique_ptr<EventLog<NetworkMessageReceivedEvent>> messages;
 };
+
+TEST_F(BlockList, ThePageListsItsItemsInTheOrderItKeepsAndNoSetPieces) {
+    const auto order = list->GetComponent<PlaceableOrderForTabletUi>();
+    ASSERT_TRUE(order);
+    ASSERT_EQ(order->blocks.size(), list->tabletBlocks.size());
+    ASSERT_GT(order->blocks.size(), 20u);
+    for (std::size_t i = 0; i < order->blocks.size(); ++i) {
+        EXPECT_EQ(list->tabletBlocks[i]->block, order->blocks[i]) << i;
+        EXPECT_FALSE(order->blocks[i]->isSetPiece) << order->blocks[i]->Name;
+    }
+}
 
 TEST_F(BlockList, QuickChangesGoOutTogetherAndAPendingOneLeavesWithItsPage) {
     ASSERT_GT(list->NumPages(), 1);

@@ -1,0 +1,77 @@
+#include "game/blocks/elevator_move.h"
+
+#include "engine/animation/animator.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/game_state.h"
+
+namespace tarnwick {
+
+void ElevatorMove::Start() {
+    ActiveBlock::Start();
+    initialPosition = SceneObject().Position();
+    motion.Begin(SceneObject(), CabinPosition());
+    if (ElevatorAnimator && GameState::GetInstance().UsingHotSeat) ElevatorAnimator->SetBool("StopInstant", true);
+}
+
+Vec2 ElevatorMove::CabinPosition() const {
+    return (ElevatorAnimator ? ElevatorAnimator->SceneObject() : SceneObject()).Position2D();
+}
+
+void ElevatorMove::Act(float deltaTime) {
+    if (Paused()) return;
+    motion.Measure(CabinPosition(), deltaTime);
+}
+
+void ElevatorMove::Activate() {
+    ActiveBlock::Activate();
+    // Wherever the cabin went while it rested is no speed to hand a rider.
+    motion.Renew(CabinPosition());
+    animating = true;
+    if (ElevatorAnimator) ElevatorAnimator->SetBool("Moving", true);
+}
+
+void ElevatorMove::StopElevator() {
+    if (!animating) return;
+    motion.Stop();
+    animating = false;
+    if (ElevatorAnimator) ElevatorAnimator->SetBool("Moving", false);
+}
+
+void ElevatorMove::InstantReset() {
+    if (!animating) return;
+    if (ElevatorAnimator) {
+        ElevatorAnimator->Play("ElevatorStop");
+        ElevatorAnimator->SetBool("Moving", true);
+    }
+    SceneObject().SetPosition(initialPosition);
+    motion.Renew(CabinPosition());
+}
+
+void ElevatorMove::Reset() {
+    ActiveBlock::Reset();
+    if (GameState::GetInstance().UsingHotSeat) InstantReset();
+    StopElevator();
+}
+
+void ElevatorMove::ToPlayMode() {
+    // Free play builds and runs at once: the lift keeps its place and its ride.
+    if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) ActiveBlock::ToPlayMode();
+}
+
+void ElevatorMove::ToSuddenDeath() {
+    InstantReset();
+    StopElevator();
+    ActiveBlock::ToSuddenDeath();
+}
+
+void ElevatorMove::Pause() {
+    ActiveBlock::Pause();
+    if (ElevatorAnimator) ElevatorAnimator->speed = 0;
+}
+
+void ElevatorMove::Unpause() {
+    ActiveBlock::Unpause();
+    if (ElevatorAnimator) ElevatorAnimator->speed = 1;
+}
+
+}  // namespace tarnwick

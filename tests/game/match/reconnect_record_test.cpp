@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "game/frame/enum_names.h"
+#include "game/frame/game_settings.h"
+#include "game/match/game_control.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/net/network_player_tracker.h"
+#include "game/startup/record_data_manager.h"
+#include "game/startup/room_manager.h"
+#include "support/hosted_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using ReconnectRecord = HostedTest;
+
+TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOwnPlayerInTheRecord) {
+    RecordDataManager::SaveData(RecordDataManager::ContinueKey, "");
+    HostOnline();
+    RoomData room;
+    room.RoomUuid = "room-7";
+    room.HostIP = "10.0.0.8";
+    room.HostPort = 7777;
+    RoomManager::Instance().CurRoomData = room;
+    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    const auto guest = JoinDevice();
+    EnterLevel("Farm", {guest.get()});
+    // The guest's machine says that its level is ready, as the game would.
+    guest->Call("GamePlayer:Cmd:CmdSetSceneInitDone", lobby->PlayerTracker->GetPlayerInfo(2).GameNetID, true);
+    guest->Settle();
+    ASSERT_TRUE(RunUntil([] { return !RecordDataManager::LoadData(RecordDataManager::ContinueKey).empty(); }, 10));
+
+    const auto record = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::ContinueKey));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->roomUUID, "room-7");
+    EXPECT_EQ(record->hostIP, "10.0.0.8");
+    EXPECT_EQ(record->hostPort, 7777);
+    ASSERT_EQ(record->playerIDList.size(), static_cast<std::size_t>(kLobbySlots));
+    for (const auto& id : record->playerIDList) EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+    EXPECT_EQ(std::set(record->playerIDList.begin(), record->playerIDList.end()).size(), record->playerIDList.size());
+    const Ref<LobbyPlayer> own = lobby->GetLobbyPlayer(1);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(record->localPlayerID, record->playerIDList[0]);
+    EXPECT_EQ(record->localSelectPlayer, EnumName(own->PickedAnimal.Get()));
+    RoomManager::Instance().CurRoomData.reset();
+}
+
+}  // namespace
+}  // namespace tarnwick
