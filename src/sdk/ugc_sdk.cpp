@@ -90,8 +90,9 @@ using TaskOf = std::shared_ptr<UgcSdk::Task<T>>;
 template <class T>
 TaskOf<T> Start(const UgcSdk::Credentials& credentials, Call call, std::function<T(const Json&)> read) {
     auto task = std::make_shared<UgcSdk::Task<T>>();
-    const auto fail = [task](std::string reason) {
+    const auto fail = [task](std::string reason, std::optional<Ban> ban = std::nullopt) {
         task->error = std::move(reason);
+        task->ban = std::move(ban);
         task->failed = true;
     };
     if (Address().empty()) {
@@ -100,7 +101,7 @@ TaskOf<T> Start(const UgcSdk::Credentials& credentials, Call call, std::function
     }
     auto finish = [task, fail, read = std::move(read)](const HttpResponse& response) {
         task->status = response.status;
-        if (!response.Ok()) return fail(Reason(response));
+        if (!response.Ok()) return fail(Reason(response), ReadBanRefusal(response.body));
         try {
             task->result = read(Json::parse(response.body));
             task->done = true;
@@ -166,6 +167,8 @@ Call JsonCall(std::string method, std::string path, const Json& body) {
 }
 
 }  // namespace
+
+bool UgcSdk::IsSet() { return !Address().empty(); }
 
 void UgcSdk::Init() {
     credentials = {};

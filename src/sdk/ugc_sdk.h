@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/resets.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -16,6 +17,9 @@ namespace tarnwick {
 /// later frame (the engine polls the requests once a frame); callers test `Ended()` once a frame. Main thread only.
 class UgcSdk {
 public:
+    /// A content service is named in the settings: without one, nothing is shared and the lists stay empty.
+    static bool IsSet();
+
     struct Credentials {
         std::string provider;
         std::string providerApp;
@@ -29,6 +33,7 @@ public:
         bool failed = false;
         std::string error;  // why it failed, as the service or the transport said
         int status = 0;     // of the service's answer; 0 when none came, as when the service cannot be reached
+        std::optional<Ban> ban;  // when it failed because the player is banned
         T result{};
 
         bool Ended() const { return done || failed; }

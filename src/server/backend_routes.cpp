@@ -135,7 +135,10 @@ private:
             answer["banned"] = true;
             answer["banSeconds"] = ban->seconds;
             // A ban of no length has no end, so no time left to tell.
-            if (ban->seconds != 0) answer["banSecondsLeft"] = ban->created + ban->seconds - NowInSeconds();
+            if (ban->seconds != 0) {
+                answer["banSecondsLeft"] = ban->created + ban->seconds - NowInSeconds();
+                answer["banEnds"] = JsonBody::IsoTime(ban->created + ban->seconds);
+            }
             answer["banReason"] = ban->reason;
         }
         return answer;

@@ -2,7 +2,10 @@
 #include "engine/net/http.h"
 #include "game/cursors/pickable_main_menu_button.h"
 #include "game/frame/game_settings.h"
+#include "game/hub/main_menu_control.h"
+#include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
+#include "game/tablet/tablet_twitch_options_screen.h"
 #include "game/tablet/tablet_main_menu_home.h"
 #include "sdk/launch.h"
 #include "sdk/outside_links.h"
@@ -108,6 +111,68 @@ TEST_F(OutsideLinksTest, EachPageKeyShowsOnlyWhileItsPageIsSetAndTheFormsGetTheV
         key->OnClick.Emit(nullptr);
         EXPECT_EQ(opened, std::vector<std::string>{row.takesVersion ? page + version : page}) << row.setting;
     }
+}
+
+/// The tablet's streaming page, in a main menu whose settings may name the page that explains the voting.
+class StreamingRowsTest : public GameTest {
+public:
+    void TearDown() override {
+        GameSettings::GetInstance().enableTwitchVoting = wasVoting;
+        Desktop::SetUrlOpener({});
+        SettingsFile::Clear();
+        GameTest::TearDown();
+    }
+
+    Ref<GameObject> Boot(const std::string& page) {
+        SettingsFile::Clear();
+        if (!page.empty()) SettingsFile::SetText("links.partyBoxVoting", page);
+        Desktop::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        BootToMainMenu();
+        toggler = GameObject::FindFirstOfType<TwitchSettingsVisibilityToggler>(Search::IncludeInactive);
+        if (!toggler) return nullptr;
+        // As the play prompt opens the tablet, and the sidebar turns to the page.
+        GameObject::FindFirstOfType<MainMenuControl>()->OnTabletButtonClick(true);
+        RunSeconds(2);
+        const auto tablet = GameObject::FindFirstOfType<Tablet>(Search::IncludeInactive);
+        tablet->GotoScreen(*toggler->GetComponentInParent<TabletTwitchOptionsScreen>(Search::IncludeInactive));
+        RunSeconds(1);
+        return toggler->settingsPane;
+    }
+    /// Which of the rows that need voting show: "x" for each that does.
+    std::string VotingRows() {
+        RunFrames(1);
+        std::string shown;
+        for (const auto& row : toggler->settingsToHideIfVotingOff) shown += row->ActiveSelf() ? 'x' : '.';
+        return shown;
+    }
+
+    Ref<TwitchSettingsVisibilityToggler> toggler;
+    std::vector<std::string> opened;
+    bool wasVoting = GameSettings::GetInstance().enableTwitchVoting;
+};
+
+TEST_F(StreamingRowsTest, TheChannelAndChatRowsShowOnlyWhileVotingIsOnAndTheHostHasThem) {
+    const Ref<GameObject> settings = Boot("");
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->FindChild("Page")) << "no page, no row for it";
+    ASSERT_TRUE(toggler->SceneObject().ActiveInHierarchy());
+    GameSettings::GetInstance().enableTwitchVoting = false;
+    EXPECT_EQ(VotingRows(), "...");
+    GameSettings::GetInstance().enableTwitchVoting = true;
+    EXPECT_EQ(VotingRows(), "xxx");
+    EXPECT_TRUE(settings->ActiveSelf() && !toggler->hostOnlyPane->ActiveSelf()) << "this machine hosts its own menu";
+}
+
+TEST_F(StreamingRowsTest, ThePageThatExplainsTheVotingHasARowThatOpensIt) {
+    const Ref<GameObject> settings = Boot("https://help.example/voting");
+    ASSERT_TRUE(settings);
+    const Ref<GameObject> row = settings->FindChild("Page");
+    ASSERT_TRUE(row);
+    row->GetComponentInChildren<TabletButton>(Search::IncludeInactive)->OnClick.Emit(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://help.example/voting"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_state.h"
+#include "game/hub/played_snapshot_info.h"
 #include "game/character/character.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/match/challenge_control.h"
@@ -47,6 +48,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"result", TextOf(board.ResultClock)},
             {"best", TextOf(board.BestTimeText)},
             {"level", TextOf(board.LevelTitle)},
+            {"code", Shows(board.levelCodeRow) ? TextOf(board.LevelCode) : ""},
             {"spinner", Shows(board.leaderboardLoadSpinner)},
             {"offline", Shows(board.connectionFailedText)},
             {"offline_text", TextOf(board.connectionFailedText)},
@@ -112,6 +114,17 @@ const Command theme("challenge-hub-colours", [](Arguments&, Json& answer) {
     if (!toggle) throw std::runtime_error("no tree house");
     answer["colours"] = Json::array();
     for (const auto& group : toggle->cs) answer["colours"].push_back(group.currentColor.ToHex());
+});
+
+// Makes the level being played read as a shared one, by its code and then its name, as a door of the hub would.
+const Command playedLevel("challenge-played-level", [](Arguments& args, Json&) {
+    auto level = std::make_shared<PlayedSnapshotInfo>();
+    level->snapshotCode = args.Word();
+    level->snapshotName = args.Rest();
+    GameState::GetInstance().currentSnapshotInfo = level;
+    // The board learnt the level when the match began.
+    const auto match = GameControl::Current().As<ChallengeControl>();
+    if (match && match->scoreboardInstance) match->scoreboardInstance->SetLevelInfo(*level);
 });
 
 // The results that wait to be posted to a level's board.

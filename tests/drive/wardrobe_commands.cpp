@@ -10,7 +10,7 @@ namespace tarnwick::drive {
 namespace {
 
 /// `wardrobe` answers whether the tree house's wardrobe stands `open`, and for each of its panels that shows the
-/// `rows` that show, by type, with what each reads.
+/// `rows` that show, by type, with what each reads, and the type of the `selected` row.
 const Command wardrobe("wardrobe", [](Arguments&, Json& answer) {
     const auto prop = GameObject::FindFirstOfType<OutfitChangeProp>();
     if (!prop) throw std::runtime_error("no wardrobe");
@@ -18,14 +18,20 @@ const Command wardrobe("wardrobe", [](Arguments&, Json& answer) {
     answer["panels"] = Json::array();
     for (const auto& [character, panel] : OutfitChangeProp::OutfitControllers) {
         if (!character || !panel || !panel->backgroundSprite || !panel->backgroundSprite->ActiveSelf()) continue;
+        static constexpr const char* kTypes[]{"Accessory", "Body", "Head", "Skin"};
         Json rows = Json::object();
         for (const auto& row : panel->outfitRowControllers) {
-            static constexpr const char* kTypes[]{"Accessory", "Body", "Head", "Skin"};
             const auto type = static_cast<std::size_t>(row->OutfitType);
             if (row->amountText && row->amountText->IsEnabled() && type < std::size(kTypes))
                 rows[kTypes[type]] = row->amountText->text;
         }
-        answer["panels"].push_back({{"animal", EnumName(character->AnimalType.Get())}, {"rows", rows}});
+        const auto& rowsShown = panel->outfitRowControllers;
+        const auto selected = panel->row >= 0 && panel->row < std::ssize(rowsShown)
+                                  ? static_cast<std::size_t>(rowsShown[panel->row]->OutfitType)
+                                  : std::size(kTypes);
+        answer["panels"].push_back({{"animal", EnumName(character->AnimalType.Get())},
+                                    {"rows", rows},
+                                    {"selected", selected < std::size(kTypes) ? kTypes[selected] : ""}});
     }
 });
 

@@ -5,6 +5,8 @@ the art's style floor. Not a test: it plays the way through and writes the pictu
 """
 
 import json
+import os
+import subprocess
 import sys
 import unittest
 from pathlib import Path
@@ -185,7 +187,8 @@ def hub(device, pictures):
     device.click(animal(device, "SHEEP"))
     device.run(2)
     pictures.take(device, "hub-animal")
-    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-17.8, "hub-couch"), (-21.5, "hub-lectern")):
+    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-14.3, "hub-wardrobe"), (-17.8, "hub-couch"),
+                    (-21.5, "hub-lectern")):
         walk(device, x)
         pictures.take(device, name)
     device.press("Space")  # the lectern's book
@@ -264,6 +267,37 @@ def match(pictures):
         game.wait_until(lambda: game.state()["banner"], "the banner", seconds=40)
         device.run(1)
         pictures.take(device, "match-winner")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def one_point(pictures):
+    """A match to one point: the board with a win past the goal and the bonuses after it, the winner's banner, and the
+    tree house that the players come back to."""
+    owner = Owner(pictures)
+    try:
+        game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
+        device = game.device
+        device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        for bot in game.bots:
+            bot.pick()
+        device.run(1.5)
+        for bot, spot in zip(game.bots, FARM_BRIDGE):
+            bot.place(spot)
+        game.wait_for_run()
+        game.bots[0].run(FARM_ROUTE)
+        game.bots[1].run(FARM_FALL)
+        game.wait_until(lambda: game.state()["scoreboard"], "the scoreboard")
+        device.run(3)
+        pictures.take(device, "one-point-scoreboard")
+        game.wait_until(lambda: game.state()["banner"], "the banner", seconds=40)
+        device.run(1)
+        pictures.take(device, "one-point-winner")
+        device.wait_for_scene(HUB, seconds=40)
+        device.run(4)
+        pictures.take(device, "one-point-back-in-the-hub")
     finally:
         for device in owner.devices:
             device.close()
@@ -359,6 +393,68 @@ def levels(pictures):
         finally:
             for device in owner.devices:
                 device.close()
+
+
+def challenge_levels(pictures):
+    """Every level of the road in challenge mode: under the call to get ready, and on the board after a run."""
+    for level in ("Rooftops",) + LEVELS:
+        owner = Owner(pictures)
+        try:
+            game = LocalChallenge(owner, players=1, level=level)
+            game.device.send("language", LANGUAGES[pictures.language])
+            game.wait_for_ready(seconds=40)
+            game.device.run(0.5)
+            pictures.take(game.device, f"challenge-{level.lower()}-ready")
+            game.bots[0].press("jump")
+            game.wait_until(lambda: game.state()["running"], "the run")
+            game.device.run(1.5)
+            pictures.take(game.device, f"challenge-{level.lower()}-run")
+        finally:
+            for device in owner.devices:
+                device.close()
+
+
+def free_play_levels(pictures):
+    """Every level alone in free play, as the building begins."""
+    for level in ("Rooftops", "BlankLevel") + LEVELS:
+        owner = Owner(pictures)
+        try:
+            game = LocalMatch(owner, players=1, level=level, mode="FREEPLAY")
+            game.device.send("language", LANGUAGES[pictures.language])
+            game.wait_for_phase("PLACE", seconds=40)
+            game.device.run(1)
+            pictures.take(game.device, f"free-play-{level.lower()}")
+        finally:
+            for device in owner.devices:
+                device.close()
+
+
+def hot_seat(pictures):
+    """Two players taking turns on one keyboard: a turn's start, and the building."""
+    owner = Owner(pictures)
+    try:
+        game = LocalMatch(owner, players=2, hot_seat=True, target=50, only="Log", double_box="Off")
+        device = game.device
+        device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        device.run(1)
+        pictures.take(device, "hot-seat-box")
+        game.wait_for_phase("PLAY", seconds=90)
+        device.run(1)
+        pictures.take(device, "hot-seat-run-start")
+    finally:
+        for device in owner.devices:
+            device.close()
+
+
+def scenarios(pictures):
+    """The screens that scenarios already reach, against real services and dedicated hosts: the moderators' pages, the
+    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there. They take pictures at
+    16:9 and in the game's first language, into the same folder."""
+    here = Path(__file__).resolve().parent
+    environment = {**os.environ, "TARNWICK_SHOTS": str(pictures.folder)}
+    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster"):
+        subprocess.run([sys.executable, str(here / f"{scenario}.py")], cwd=here, env=environment, check=False)
 
 
 def free_play(pictures):
@@ -468,7 +564,8 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "match", "rooftops", "creative", "challenge", "blank_page", "levels", "free_play", "online")
+SECTIONS = ("menu", "match", "one_point", "rooftops", "creative", "challenge", "blank_page", "levels", "hot_seat",
+            "challenge_levels", "free_play", "free_play_levels", "online", "scenarios")
 
 
 def main():
@@ -485,6 +582,9 @@ def main():
                 with Device() as device:
                     menu(device, pictures)
                     hub(device, pictures)
+            elif section == "scenarios":
+                if language == (words[1:] or ["en"])[0]:  # they speak one language, and are taken once
+                    scenarios(pictures)
             else:
                 globals()[section](pictures)
         print(f"{pictures.count} screens in {language}, in {folder}")

@@ -9,7 +9,10 @@ import time
 import urllib.parse
 
 from harness import BIN, Scenario, isolated_environment, main
+from challenge import Challenge, run_farm
+from match import FARM_BRIDGE, Bot, LocalMatch
 from service import Service, request
+from test_free_play import FreePlayScenario
 from test_content_service import Player
 
 DAY_MS = 24 * 60 * 60 * 1000
@@ -188,6 +191,57 @@ class BoardService(Scenario):
         # The signing text stays the same across starts, and no token reaches the log.
         self.assertEqual(self.service.settings["boards"]["sign"], self.ann.sign)
         self.assertNotIn("ann-token", log + self.service.log())
+
+
+class ChangedBuiltInLevel(Scenario):
+    """Farm, changed in free play and then raced as a challenge, is no longer Farm: it has no board and no counters."""
+
+    def test_a_changed_farm_raced_as_a_challenge_posts_nothing_and_its_board_says_why(self):
+        service = Service()
+        self.addCleanup(service.close)
+        scenario = self
+
+        class Signing:
+            """The device's account is made first, as signing in on the title does."""
+
+            def device(self, *options, **settings):
+                device = scenario.device(*options, **settings)
+                self.id = device.send("challenge-sign-in")["id"]
+                return device
+
+        signing = Signing()
+        match = LocalMatch(signing, players=1, mode="FREEPLAY", options=("--settings", service.settings_file))
+        device, one = match.device, match.bots[0]
+        match.wait_for_phase("PLACE", seconds=40)
+        one.take("Log")
+        one.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        one.press_key("B")
+        FreePlayScenario.open_play_sheet(self, match, one)
+        self.assertEqual(device.one("ModeSwitch")["text"], "Game mode: Challenge")
+        FreePlayScenario.press(self, match, one, "PlayButton")
+        match.wait_until(lambda: device.send("match")["phase"] == "NONE", "the reload", seconds=20)
+
+        challenge = Challenge()
+        challenge.devices = match.devices
+        runner = Bot(challenge, device, one.number)
+        challenge.bots = [runner]
+        # A run to the goal counts a success and an attempt, and posts its time, on a level's board: on this one
+        # nothing goes anywhere.
+        challenge.wait_for_ready(seconds=60)
+        runner.press("jump")
+        challenge.wait_until(lambda: challenge.state()["running"], "the run")
+        run_farm(challenge, runner)
+        board = challenge.wait_for_board(seconds=10)
+        self.assertNotEqual(board["result"], "--:--.--", board)
+        self.assertTrue(board["no_board"], board)
+        why = "This level was changed, so it is no longer the one on the leaderboard: save and share it to race it " \
+              "on a leaderboard of its own."
+        self.assertTrue(device.shown("Text", why), [each["text"] for each in device.shown("Text")])
+        challenge.run(3)
+        farm = Boards(service, signing.id, "unused", "Ann")
+        self.assertEqual(farm.boards("level:Farm")[1]["LbTime"], {})
+        self.assertEqual(farm.count("level:Farm")[1]["Data"], {"share": 0, "success": 0, "attempt": 0})
 
 
 if __name__ == "__main__":

@@ -86,6 +86,22 @@ class ChallengeScenario(Scenario):
         self.assertEqual(match.state()["attempt"], 3)
         self.assertFalse(match.board()["showing"])
 
+        self.assertEqual(match.board()["code"], "", "a built-in level has no code to pass on")
+
+        # On a shared level the board shows its code, which anybody may copy; its other way out leads home.
+        match.device.send("challenge-played-level", "KMN3479 Sky crates")
+        match.start_run()
+        fall(match, one)
+        match.wait_for_board(seconds=10)
+        match.run(2)
+        self.assertEqual((match.board()["level"], match.board()["code"]), ("Sky crates", "KMN3479"))
+        shot(match.device, "challenge_board_code")
+        match.press_on_board("Copy")
+        match.run(0.5)
+        self.assertEqual(match.device.send("desktop")["clipboard"], "KMN3479")
+        match.press_on_board("Treehouse")
+        match.wait_until(lambda: match.device.scene == "RudiZerazEzadi", "the tree house", seconds=30)
+
     def test_two_players_share_a_countdown_and_see_their_average(self):
         match = LocalChallenge(self, players=2)
         one, two = match.bots

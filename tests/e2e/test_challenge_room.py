@@ -38,6 +38,9 @@ class ChallengeRoomScenario(Scenario):
         match.press_on_board("Retry", guest)
         match.run(2)
         self.assertTrue(all(match.board(d)["showing"] for d in match.clients), "a guest's retry does nothing")
+        match.press_on_board("Treehouse", guest)
+        match.run(2)
+        self.assertTrue(all(match.board(d)["showing"] for d in match.clients), "nor does a guest's way home")
 
         match.press_on_board("Retry", owner)
         match.wait_until(lambda: not any(match.board(d)["showing"] for d in match.clients), "every board to go")

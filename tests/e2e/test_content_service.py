@@ -374,5 +374,32 @@ class ContentService(Scenario):
         self.assertEqual(page["total"], len([n for n in range(4000) if n % 3 == 0]))
 
 
+class ALevelOfNoSceneOfOurs(Scenario):
+    """A level file can name any scene; the terminal puts only one of the game's own on a door."""
+
+    def test_the_terminal_refuses_a_level_of_a_scene_that_the_game_lacks_and_puts_nothing_on_the_door(self):
+        from terminal import door, local_levels, on_terminal, open_terminal, press, slot_text
+        from test_hub import reach_the_hub
+
+        data = local_levels(self.folder() / "data", {"Odd one": 2})
+        odd = data / "snapshots" / "Odd one.snapshot"
+        odd.write_text(odd.read_text().replace('levelSceneName="Farm"', 'levelSceneName="../../../etc/passwd"'))
+        device = self.device(data_dir=data)
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "This device")
+        found = device.wait_until(lambda: [each for each in on_terminal(device) if each["text"] == "Odd one"
+                                           and each["path"].endswith("/Entry/Card/Name")], "the odd level listed")
+        device.click(found[0])
+        device.wait_until(lambda: on_terminal(device, "Text", "Rename"), "the level's pane")
+        press(device, "Empty")
+        why = "This level is for a place that the game does not have, so it cannot be played"
+        device.wait_until(lambda: device.shown("Text", why), "the notice")
+        device.run(2)
+        self.assertEqual(slot_text(device, "A"), "Empty")
+        self.assertEqual(door(device, 0)["name"], "")
+        self.assertIn("../../../etc/passwd", device.log())
+
+
 if __name__ == "__main__":
     main()

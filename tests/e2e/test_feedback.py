@@ -105,7 +105,7 @@ class Feedback(Scenario):
         press(ann, "This device")
         ann.wait_until(lambda: level in entries(ann), "the level on this device")
         ann.click(entry(ann, level))
-        press(ann, "Share")
+        press(ann, "More ways to share")
         ann.wait_until(lambda: text_of(ann, "Share Dialog/Code Area/Name") == level, "the share dialog")
         self.assertEqual(text_of(ann, "Share Dialog/Code Area/Code"), "", "a level of this device has no code yet")
         self.assertFalse(on_terminal(ann, "Text", "Copy the code to share"), "nothing to copy before there is a code")

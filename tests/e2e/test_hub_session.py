@@ -18,8 +18,11 @@ class HubSessionScenario(Scenario):
         session.run(3)
         floor.choose(two, "QUANDOR")
         floor.choose(three, "SHEEP")
-        # In a room the sign by the couch tells how friends come in, and not how they share a keyboard.
-        self.assertIn("Play online", two.one("Newcomer")["text"])
+        # In a room the sign by the couch tells how friends come in, and not how they share a keyboard; with two in the
+        # room it has been answered, and stands no more.
+        [sign] = [each for each in two.find("Newcomer") if each["path"].endswith("Words/Newcomer")] or two.find("Newcomer")
+        self.assertIn("Play online", sign["text"])
+        self.assertFalse(sign["shown"])
 
         # The room's owner has the switch locked, as every room starts, and unlocks it on the tablet.
         self.assertTrue(floor.agree("the switch's lock", lambda state: state["switch_locked"]))

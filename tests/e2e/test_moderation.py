@@ -11,6 +11,7 @@ from terminal import SCREEN, entries, entry, on_terminal, open_terminal, press
 from test_backend_service import Device as BackendClient
 from test_board_service import Boards
 from test_content_service import Player
+from test_feedback import button
 from test_hub import reach_the_hub
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -231,6 +232,32 @@ class Moderation(Scenario):
             table.leave(player)
         return user, token, moderator
 
+    def test_a_report_list_that_shrinks_below_the_open_page_shows_the_page_it_settles_on(self):
+        BackendClient(self.service, "bob03", "bob-token")
+        reporters = [BackendClient(self.service, f"fan{number:02}", f"fan{number:02}-token") for number in range(12)]
+        for number, reporter in enumerate(reporters):
+            status, answer = reporter.run("players/report", {"reportedID": "bob03", "reportedUsername": "Bob",
+                                                             "reporterUsername": f"Fan{number:02}", "reportReason": 1})
+            self.assertEqual(status, 200, answer)
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Player reports")
+        rows = lambda: texts_in(mod, "All Reports/Rows Window/Rows", "Reporter")
+        page = lambda: text_at(mod, "All Reports/Page")
+        mod.wait_until(lambda: page() == "Page 1/2" and len(rows()) == 10, "the first of two pages")
+        mod.click(shown_at(mod, "All Reports/Next/Face")[0])
+        mod.wait_until(lambda: page() == "Page 2/2" and len(rows()) == 2, "the second page")
+
+        # Three are handled elsewhere: with handled ones hidden, nine fit on one page.
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        listed = moderator.run("moderation/reports/list", {"listingType": "latestReports", "perPage": 20})[1]["records"]
+        for record in listed[:3]:
+            self.assertEqual(moderator.run("moderation/reports/acknowledge",
+                                           {"recordID": record["recordID"], "acknowledged": True})[0], 200)
+        for _ in range(2):
+            press(mod, "Hide handled")
+            mod.run(1)
+        mod.wait_until(lambda: page() == "Page 1/1" and len(rows()) == 9, "the nine that wait, on the one page left")
+
     def test_a_player_reported_in_a_room_is_reviewed_banned_and_unbanned(self):
         bob_id, bob_token, moderator = self.report_in_a_room()
         mod = self.machine("Mod", "mod01")
@@ -309,6 +336,44 @@ class Moderation(Scenario):
         mod.wait_until(lambda: text_at(mod, "Ban/Ban Info") == "Not Banned", "the ban lifted")
         self.assertEqual(bob_levels.call("PUT", f"/items/{code}/like")[0], 200)
         shot(mod, "unbanned")
+
+
+    def test_a_ban_given_while_the_game_runs_holds_at_the_room_list_and_the_terminal(self):
+        code = Player(self.service, "dee04", "dee-token").share("Barn", properties=PUBLISHED)
+        table = Table(self, self.service)
+        cy = table.player("Cy")
+        bob = self.machine("Bob", "bob09")
+        cy.wait_until(lambda: re.search(r"Backend: signed in as", cy.device.log()), "Cy's sign-in")
+        cy_id = (cy.device.data_dir / "account").read_text().split()[0]
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        for player in (cy_id, "bob09"):
+            status, answer = moderator.run("moderation/bans/set", {"playerID": player, "hours": 36, "reason": "rude in chat"})
+            self.assertEqual(status, 200, answer)
+        words = re.compile(r"^You are banned from online play until \d{4}-\d\d-\d\d \d\d:\d\d UTC\. Reason: rude in chat$")
+        told = lambda device: [each for each in device.shown("Text") if words.match(each["text"] or "")]
+
+        # Cy signed in before the ban: the room list asks again, says why and offers no room.
+        cy.wait_for("PlayPrompt/Holder/Play")
+        cy.table.run(2)
+        cy.click(cy.device.one("PlayPrompt/Holder/Play"))
+        keys = lambda: [each for each in cy.device.shown("PlayOnline") if each["path"].endswith("Keys/PlayOnline")
+                        and 0 <= each["screen"][0] <= 1280 and 0 <= each["screen"][1] <= 720]
+        cy.wait_until(keys, "the tablet's home")
+        cy.table.run(0.5)
+        cy.click(keys()[0])
+        said = cy.wait_until(lambda: told(cy.device), "the ban's words in the room list")
+        self.assertTrue(said[0]["path"].endswith("UIRoomListWindow/Panel/Empty"), said)
+        self.assertFalse(cy.device.shown("CreateRoom"))
+        self.assertFalse(cy.device.shown("Rooms/Owner"))
+        shot(cy.device, "room-list-banned")
+
+        # Bob's terminal was open before the ban: a like is refused in the ban's words, not as a failure to retry.
+        self.open_level(bob, "Barn")
+        bob.click(button(bob, "Like"))
+        bob.wait_until(lambda: told(bob), "the ban's words at the terminal")
+        self.assertFalse(bob.shown("Text", "The vote could not be sent. Try again later."))
+        self.assertEqual(Player(self.service, "dee04", "dee-token").call("GET", f"/items/{code}/counts")[1]["likes"], 0)
+        shot(bob, "like-banned")
 
 
 if __name__ == "__main__":

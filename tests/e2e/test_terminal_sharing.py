@@ -42,12 +42,12 @@ class SharingScenario(Scenario):
         press(ann, "This device")
         ann.wait_until(lambda: entries(ann) == ["Sky crates"], "the level on this device")
         ann.click(entry(ann, "Sky crates"))
-        press(ann, "Share: get a code")
+        press(ann, "Get a code for friends")
         ann.wait_until(lambda: pane_code(ann) in ("Uploading the level...", "") or CODE.match(pane_code(ann)), "the upload")
         shot(ann, "uploading")
         code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
         self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
-        self.assertFalse(on_terminal(ann, "Text", "Share: get a code"), "a shared level offers its code instead")
+        self.assertFalse(on_terminal(ann, "Text", "Get a code for friends"), "a shared level offers its code instead")
         shot(ann, "shared")
 
         # The shared lists find it: the newest, a search on part of its name, and the player's own.
@@ -125,6 +125,7 @@ class SharingScenario(Scenario):
             self.assertEqual(door(player.device, slot)["author"], "by Ann")
             self.assertEqual(door(player.device, slot)["code"], "")
             player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
+        shot(cy.device, "door")
 
         # Both climb up to the door: the vote plays the level, with its crates, on every machine.
         device.press("Escape")
@@ -257,6 +258,20 @@ class SharingScenario(Scenario):
                           seconds=60)
         spinners = [each for each in device.find("Spinner") if "Custom Portal 0" in each["path"] and each["active"]]
         self.assertFalse(spinners, "the door has stopped loading")
+
+    def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
+        dee = Player(self.service, "dee01", "dee-token")
+        code = dee.share("Twice bridge", level=big_snapshot(2).encode())
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "Codes")
+        for typed in (code.lower(), code):
+            device.send("clipboard", typed)
+            press(device, "Paste")
+            device.wait_until(lambda: entries(device) == ["Twice bridge"], f"the level of {typed}", seconds=30)
+            press(device, "Codes")
+        self.assertEqual(device.send("share-save")["recent"], [[code, "Twice bridge"]])
 
 
 if __name__ == "__main__":

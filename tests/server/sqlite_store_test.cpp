@@ -150,16 +150,28 @@ TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
 }
 
 /// A store written before searches had an index: the same tables, without the index and at version 0.
-void MakeOld(const fs::path& file) {
+void Execute(const fs::path& file, const char* sql) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    const char* sql =
-        "DROP TRIGGER item_names_insert; DROP TRIGGER item_names_delete; DROP TRIGGER item_names_update; "
-        "DROP TABLE item_names; PRAGMA user_version = 0;";
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(database);
+}
+
+/// As a store was before reports were one per pair and players had names.
+void MakeUnnamed(const fs::path& file) {
+    Execute(file,
+            "DROP INDEX player_reports_once; DROP INDEX items_unpublished; ALTER TABLE players DROP COLUMN display_name; "
+            "ALTER TABLE player_reports DROP COLUMN reported_seat; PRAGMA user_version = 1;");
+}
+
+/// As a store was before its name index, too.
+void MakeOld(const fs::path& file) {
+    MakeUnnamed(file);
+    Execute(file,
+            "DROP TRIGGER item_names_insert; DROP TRIGGER item_names_delete; DROP TRIGGER item_names_update; "
+            "DROP TABLE item_names; PRAGMA user_version = 0;");
 }
 
 TEST_F(SqliteStoreTest, AStoreWithoutTheIndexGetsItOnOpenAndKeepsEverything) {
@@ -183,6 +195,40 @@ TEST_F(SqliteStoreTest, AStoreWithoutTheIndexGetsItOnOpenAndKeepsEverything) {
     store.reset();
     store = OpenSqliteStore(file);
     EXPECT_EQ(Found("lava", 10), Expected("lava"));
+}
+
+TEST_F(SqliteStoreTest, ReportsAreOnePerPairAndAnOlderStoreKeepsEachPairsLatest) {
+    ASSERT_TRUE(store->AdmitPlayer("ann", "t") && store->AdmitPlayer("bob", "t"));
+    store.reset();
+    MakeUnnamed(file);
+    // Five reports of Bob by Ann, as a store that took every report kept them, and one of Ann by Bob.
+    Execute(file,
+            "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reason, comment, "
+            "chat_lines, created) VALUES ('ann', 'Mod', 'bob', 'X', 0, '', '', 1), ('ann', 'A', 'bob', 'B', 1, '', '', 2), "
+            "('ann', 'A', 'bob', 'B', 2, '', '', 3), ('ann', 'A', 'bob', 'B', 3, '', '', 4), "
+            "('ann', 'A', 'bob', 'B', 4, 'last', '', 5), ('bob', 'B', 'ann', 'A', 1, '', '', 6)");
+    store = OpenSqliteStore(file);
+    const Store::ReportPage bob = store->PlayerReports("bob", false, 0, 10);
+    ASSERT_EQ(bob.total, 1);
+    EXPECT_EQ((std::pair{bob.reports[0].reason, bob.reports[0].comment}), (std::pair{4, std::string("last")}));
+    EXPECT_EQ(store->PlayerReports("ann", false, 0, 10).total, 1);
+
+    // A later report of the same player replaces the reason and is new to the moderators; another seat is another.
+    ASSERT_TRUE(store->AcknowledgePlayerReport(bob.reports[0].id, true));
+    const auto report = [&](int seat, int reason) {
+        return store->AddPlayerReport({.reporterId = "ann", .reportedId = "bob", .reportedSeat = seat, .reason = reason});
+    };
+    EXPECT_EQ(report(1, 2), bob.reports[0].id);
+    const Store::PlayerReport replaced = *store->FindPlayerReport(bob.reports[0].id);
+    EXPECT_EQ((std::pair{replaced.reason, replaced.acknowledged}), (std::pair{2, false}));
+    EXPECT_NE(report(2, 1), bob.reports[0].id);
+    EXPECT_EQ(store->PlayerReports("bob", false, 0, 10).total, 2);
+
+    // Names are the ones players signed in with; an id that never signed in has none.
+    store->NamePlayer("bob", "Bob");
+    EXPECT_EQ(store->PlayerName("bob"), "Bob");
+    EXPECT_EQ(store->PlayerName("ann"), "");
+    EXPECT_EQ(store->PlayerName("nobody"), std::nullopt);
 }
 
 TEST_F(SqliteStoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {

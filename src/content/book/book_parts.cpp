@@ -23,6 +23,7 @@
 #include "game/hub/pickable_customization_button.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
+#include "game/tablet/screen_fitters.h"
 
 namespace tarnwick::book {
 namespace {
@@ -300,9 +301,10 @@ template PickableButtonLanguages& AddPlate<PickableButtonLanguages>(GameObject&,
                                                                     Vec2, Vec2);
 
 InventoryPage& AddScreen(InventoryBook& book, const std::string& name, PageTypes type) {
-    // A screen stands in the middle of a 16:9 view, wherever the book stands.
+    // A screen stands in the middle of the view, wherever the book stands.
     GameObject& screen = book.SceneObject().AddChild(name, {13.33f - book.horizontalPosition, 0});
     auto& page = screen.AddComponent<InventoryPage>();
+    screen.AddComponent<AutoCenterComputerScreen>();
     page.pageType = type;
     GameObject& lift = screen.AddChild("Lift");
     page.animator = AnimateRaise(lift, "Up");

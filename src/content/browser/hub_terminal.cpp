@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/animation/animator.h"
+#include "game/hub/level_picture.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_upload.h"
@@ -412,7 +413,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Yes", Job::DeleteYes, Screen::FeaturedLevelTab, Box(0, 32, 175, 48), "UndergroundComputer/DeleteYes", Tone::Pink);
     AddButton(actions, "No", Job::DeleteNo, Screen::FeaturedLevelTab, Box(185, 32, 175, 48), "UndergroundComputer/DeleteNo");
     AddButton(actions, "Get Code", Job::GetCode, Screen::FeaturedLevelTab, Box(0, 90, 360, 52), "UndergroundComputer/GetCode", Tone::Yellow);
-    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/Share");
+    // Opens the dialog with the code, its copy and the links out, which the button above does not.
+    AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
     for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
@@ -472,10 +474,7 @@ void BuildHubTerminal(GameObject& root) {
     for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.ComputerSlots.push_back(AddSlotButton(content, slot));
     AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48), "UndergroundComputer/ClearSlots");
     for (int level = 0; level <= static_cast<int>(LevelName::METRO); ++level) {
-        const auto name = static_cast<LevelName>(level);
-        const bool drawn = level <= static_cast<int>(LevelName::WINDMILL) || name == LevelName::CRUMBLINGBRIDGE;
-        terminal.levelSignSprites.push_back(
-            {name, Sprite(drawn ? fmt::format("hub/treehouse#level_{}", level) : std::string("hub/treehouse#level_any"))});
+        terminal.levelSignSprites.push_back({static_cast<LevelName>(level), LevelPicture(static_cast<LevelName>(level))});
     }
 
     // The code screen
@@ -499,7 +498,8 @@ void BuildHubTerminal(GameObject& root) {
     page.grid = AddEntryGrid(lists, true, tips);
     page.list = AddEntryGrid(lists, false, tips);
     terminal.displaySlotDefs.push_back(page);
-    AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 240, 700, 40), "UndergroundComputer/EmptyPage");
+    // Tall enough for the two lines that say a service is missing.
+    kit::Paragraph(*AddNotice(lists, "Empty", Job::EmptyPage, Screen::FeaturedLevelTab, Box(20, 220, 700, 90), "UndergroundComputer/EmptyPage").buttonText);
     terminal.mainRowContainer = lists;
 
     terminal.quickInfoPane = AddInfoPane(content, terminal);

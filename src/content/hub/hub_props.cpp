@@ -36,6 +36,7 @@
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/hub/vote_arrow.h"
+#include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {
 namespace {
@@ -212,7 +213,9 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     // A shared level names its maker where a code would stand: a word of the language, then the name.
     GameObject& author = portal.SceneObject().AddChild("Author", {0, 0.9f});
     AddWorldCanvas(author, {170, 24}, 48, sorting::kDefault, 20);
-    UGCNameTag& tag = AddNameTag(author, 18, 120);
+    // A long name is not cut: the whole line shrinks until it fits the door.
+    UGCNameTag& tag = AddNameTag(author, 18, 260);
+    author.AddComponent<ContentScaler>().contentRect = UiRect::Of(tag.SceneObject());
     Text& by = kit::Outlined(kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24)));
     AddSizeToFit(by.SceneObject(), true, false);
     by.SceneObject().SetSiblingIndex(0);

@@ -85,6 +85,7 @@ void AddStick(TouchPannel& panel) {
     const std::vector directions{InputKey::Up, InputKey::Left, InputKey::Down, InputKey::Right};
 
     auto& stick = AddControl<TouchStick>(root, "Left Joystick", "stick", place);
+    stick.fingersOnly = true;
     Image& knob = AddImage(stick.SceneObject(), "Knob", TouchArt("knob"), knobPlace);
     stick.knob = knob.Area();
     stick.trimmings = knob.SceneObject();
@@ -110,6 +111,8 @@ void AddButtons(TouchPannel& panel) {
         auto& button = AddControl<TouchButton>(panel.SceneObject(), row.name, row.art,
                                                Placement::At(row.anchor, row.position, {row.size, row.size}));
         AddKeyLabel(*button.image, {row.labelledWith});
+        // Those that lie over the level go while keys are in use; the corner's menus stay, with their keys on them.
+        button.fingersOnly = row.anchor != align::kTopRight;
         panel.controls.emplace_back(button);
     }
     for (const auto& [name, action] : {std::pair{"Chat", &TouchPannel::ChatButtonDown},

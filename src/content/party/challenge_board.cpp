@@ -7,6 +7,7 @@
 #include "game/cursors/cursor_templates.h"
 #include "game/frame/layers.h"
 #include "game/hub/treehouse_button.h"
+#include "game/snapshots/clipboard_copy_button.h"
 #include "game/browser/scoreboard_report_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/party/challenge_scoreboard.h"
@@ -82,6 +83,28 @@ void AddCoins(ChallengeScoreboard& board, GameObject& result) {
         .Clip("Shown").Scale({{0, 1}});
 }
 
+/// Beside the clock, a shared level's code, which every player may copy to pass it on.
+void AddCodeRow(ChallengeScoreboard& board, GameObject& result) {
+    GameObject& row = AddRect(result, "Share Code", Placement::Corner(align::kTopLeft, {276, -46}, {224, 62}));
+    board.LevelCode = Left(kit::Value(row, "Code", 28, Placement::Corner(align::kLeft, {0, 0}, {164, 44})));
+    board.LevelCode->color = kit::kTeal;
+    GameObject& plate = AddRect(row, "Copy", Placement::Corner(align::kRight, {0, 0}, {52, 52}));
+    auto& copy = plate.AddComponent<ClipboardCopyButton>();
+    // Not for moderators alone: anybody who played the level may hand its code on.
+    copy.adminOnly = true;
+    copy.textToCopy = board.LevelCode;
+    Image& face = kit::ButtonFace(plate, kit::Tone::Cream);
+    kit::Icon(face.SceneObject(), "copy", Placement::Fill({10, 10, 10, 10}));
+    copy.image = face;
+    copy.outlines.emplace_back(face);
+    copy.hoveredScaleModifier = 0.08f;
+    copy.PickColliders.emplace_back(AddBoxTrigger(plate, Vec2{52, 52}));
+    copy.HoverSoundEvent = "UI_Notebook_DefaultHoverButton";
+    copy.ClickSoundEvent = "UI_Notebook_DefaultClickButton";
+    board.levelCodeRow = row;
+    row.SetActive(false);
+}
+
 void AddResult(ChallengeScoreboard& board, GameObject& sheet) {
     GameObject& result = AddRect(sheet, "Result", Placement::Corner(align::kTopLeft, {40, -70}, {500, 470}));
     board.LevelTitle = Left(kit::Value(result, "Level", kit::kTitleText, Placement::Corner(align::kTopLeft, {0, 0}, {500, 40})));
@@ -91,6 +114,7 @@ void AddResult(ChallengeScoreboard& board, GameObject& sheet) {
     board.ResultClock->bestFit = false;
     AddRunners(board, result);
     AddCoins(board, result);
+    AddCodeRow(board, result);
 }
 
 /// The level's best: the fastest five, the five with the most coins, and this player's own bests beside them.

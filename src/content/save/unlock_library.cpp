@@ -3,6 +3,7 @@
 #include "content/animals/animal_designs.h"
 #include "content/animals/animal_figures.h"
 #include "content/animals/wardrobe.h"
+#include "game/hub/level_picture.h"
 #include "game/character/art_matcher.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/save/unlock_info_library.h"
@@ -34,13 +35,6 @@ const Outfit* DrawnOutfit(Animals animal, int outfitBit) {
 Sprite PictureOf(Animals animal, int outfitBit) {
     const Outfit* outfit = outfitBit == 0 ? nullptr : DrawnOutfit(animal, outfitBit);
     return outfit && outfit->UISprite ? outfit->UISprite : AnimalSprites()->GetCharaterPortrait(animal);
-}
-
-/// The door's picture of a level that the tree house has, and a general one for the others.
-Sprite LevelPicture(LevelName level) {
-    const int number = static_cast<int>(level);
-    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
-    return drawn ? Sprite(fmt::format("hub/treehouse#level_{}", number)) : Sprite("hub/treehouse#level_any");
 }
 
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {

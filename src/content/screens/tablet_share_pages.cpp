@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "game/browser/level_upload.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/snapshots/tablet_get_shareable_code_helper.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_loaded_level_screen.h"
 #include "game/tablet/tablet_play_button_controller.h"
@@ -174,6 +175,7 @@ void SaveRow(GameObject& body, TabletSaveAndShareScreen& screen) {
 
 void BuildSaveAndShareScreen(Tablet& tablet) {
     auto& screen = AddShareScreen<TabletSaveAndShareScreen>(tablet, "SaveAndShareScreen", "Snapshot/SaveShareTitle");
+    screen.SceneObject().AddComponent<TabletGetShareableCodeHelper>();
     GameObject& body = ShareBody(screen.SceneObject());
     screen.formSectionContainer = body;
     NameLine(body, screen);

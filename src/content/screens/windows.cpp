@@ -30,13 +30,14 @@ void BuildConfirmWindow(GameObject& root) {
 void BuildTipWindow(GameObject& root) {
     auto& window = kit::AddWindow<UICommonTipWindow>(root);
     window.canvasGroup = root.GetComponent<CanvasGroup>();
-    const kit::BannerParts banner = kit::Banner(root, "Tip", align::kCenter, {0, 60}, 28, 760);
+    // In the upper third: the middle of the view is where a level's start and its rides are.
+    const kit::BannerParts banner = kit::Banner(root, "Tip", align::kCenter, {0, 190}, 28, 760);
     window.tipNode = banner.background.SceneObject();
     window.background = banner.background;
     window.tipText = banner.text;
     kit::PopsIn(*window.tipNode);
 
-    window.imageOnlyNode = kit::Card(root, "Sign", Placement::Centered({0, 60}, {120, 110})).SceneObject();
+    window.imageOnlyNode = kit::Card(root, "Sign", Placement::Centered({0, 190}, {120, 110})).SceneObject();
     kit::Icon(*window.imageOnlyNode, "warning", Placement::Fill({20, 16, 23, 22}), kit::kOrange);
 }
 

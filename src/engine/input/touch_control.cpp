@@ -24,7 +24,7 @@ Ref<TouchControl> TouchControl::Find(std::string_view name) {
 
 bool TouchControl::IsAt(Vec2 screenPoint) {
     for (const TouchControl* control : enabledControls) {
-        if (control->visible && control->active && control->image->Area().ContainsScreenPoint(screenPoint)) return true;
+        if (control->IsDrawn() && control->active && control->image->Area().ContainsScreenPoint(screenPoint)) return true;
         for (const Touch& touch : Input::Touches()) {
             if (touch.position == screenPoint && control->Owns(touch)) return true;
         }
@@ -34,8 +34,17 @@ bool TouchControl::IsAt(Vec2 screenPoint) {
 
 void TouchControl::SetVisible(bool value) {
     visible = value;
-    image->SetEnabled(value);
-    if (trimmings) trimmings->SetActive(value);
+    drawn = !IsDrawn();  // shown afresh
+    ShowAsDrawn();
+}
+
+bool TouchControl::IsDrawn() const { return visible && !(fingersOnly && Input::KeyboardInUse()); }
+
+void TouchControl::ShowAsDrawn() {
+    const bool now = IsDrawn();
+    if (std::exchange(drawn, now) == now) return;
+    image->SetEnabled(now);
+    if (trimmings) trimmings->SetActive(now);
 }
 
 void TouchControl::OnEnable() { enabledControls.push_back(this); }
@@ -52,6 +61,7 @@ bool TouchControl::Catches(Vec2 screenPoint) const {
 bool TouchControl::Owns(const Touch& touch) const { return Contains(fingers, touch.fingerId); }
 
 void TouchControl::Update() {
+    ShowAsDrawn();
     // A finger is let go a frame after it lifts, so that its last position is not taken for a tap elsewhere.
     std::erase_if(fingers, [this](std::int64_t id) {
         return !TakesFingers() || std::ranges::none_of(Input::Touches(), [id](const Touch& touch) { return touch.fingerId == id && touch.phase != TouchPhase::Began; });

@@ -21,6 +21,9 @@ public:
     Ref<Image> image;
     /// Optional: what else is shown and hidden with it.
     Ref<GameObject> trimmings;
+    /// Drawn only while fingers are in use: with keys or a mouse in hand it would only cover the game. Meanwhile it
+    /// lies nowhere for `IsAt`, and the first finger brings it back.
+    bool fingersOnly = false;
 
     /// The first control of that name whose object is active.
     static Ref<TouchControl> Find(std::string_view name);
@@ -28,6 +31,8 @@ public:
     static bool IsAt(Vec2 screenPoint);
 
     bool IsVisible() const { return visible; }
+    /// Visible, and not put away while the keyboard is in use.
+    bool IsDrawn() const;
     void SetVisible(bool value);
     /// One that is not active ignores fingers, shown or not.
     bool IsActive() const { return active; }
@@ -47,9 +52,11 @@ protected:
 private:
     void Update() final;
     bool Owns(const Touch& touch) const;
+    void ShowAsDrawn();
 
     bool visible = true;
     bool active = true;
+    bool drawn = true;
     std::vector<std::int64_t> fingers;
 };
 

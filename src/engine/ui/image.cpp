@@ -62,15 +62,16 @@ void Image::Draw(Painter& painter, float opacity) {
         const Color rim = outlineColor.WithAlpha(outlineColor.a * color.a * opacity);
         for (int i = 0; i < kOutlineCopies; ++i) {
             const Vec2 shift = Direction(360.0f * static_cast<float>(i) / kOutlineCopies) * outlineWidth;
-            DrawIn(painter, {rect.min + shift, rect.max + shift}, rim);
+            // Flat, or the art's own rim would show within it as a second outline.
+            DrawIn(painter, {rect.min + shift, rect.max + shift}, rim, true);
         }
     }
     DrawIn(painter, rect, color.WithAlpha(color.a * opacity));
 }
 
-void Image::DrawIn(Painter& painter, const Rect& rect, Color tint) const {
+void Image::DrawIn(Painter& painter, const Rect& rect, Color tint, bool silhouette) const {
     Paint paint(tint);
-    paint.shift = colorShift;
+    paint.shift = silhouette ? ColorShift{.saturation = -1, .value = 1} : colorShift;
     if (texture) {
         painter.DrawTexture(*texture, rect, tint);
     } else if (fill != Fill::Whole && fillAmount < 1) {

@@ -33,7 +33,8 @@ public:
 private:
     Vec2 NativeSize() const;
     Rect DrawnRect() const;
-    void DrawIn(Painter& painter, const Rect& rect, Color tint) const;
+    /// `silhouette` draws the art's shape alone, flat in the tint, as an outline is.
+    void DrawIn(Painter& painter, const Rect& rect, Color tint, bool silhouette = false) const;
 };
 
 Image& AddImage(GameObject& parent, std::string name, Sprite sprite, const Placement& placement = Placement::Fill(),

@@ -109,6 +109,8 @@ void AdminUserReportsDialog::OnClickRefresh() {
     const bool reports = type == kListingTypes[0];
     admin_requests::Run("moderation/reports/list", data, [self, list, generation, reports](std::optional<DataRecord> answer) {
         if (!self || generation != self->listGeneration) return;
+        // A list that shrank below the page asked for settles on its last page, which is then asked for.
+        bool pageMoved = false;
         if (list) {
             list->ClearContents();
             if (!answer) AdminNotice("Moderation/Reports/ListFailed", false);
@@ -120,11 +122,12 @@ void AdminUserReportsDialog::OnClickRefresh() {
                         list->AddEntry(std::move(ranked));
                     }
                 }
-                if (answer) list->SetPageData(list->currentPage, answer->GetInt("pages"));
+                if (answer) pageMoved = list->SetPageData(list->currentPage, answer->GetInt("pages"));
             });
         }
         self->loadingOperation = false;
         PickableButton::ResetMasks();
+        if (pageMoved) self->OnClickRefresh();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/platform_feature_restrictions.h"
@@ -417,6 +418,11 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
     if (host) {
         if (job == TerminalLocked) hide();
         if (job == EmptyPage && IsListScreen(screen) && !(terminal && terminal->ShowingEmptyPage())) hide();
+        // A shared list is empty for want of a service before it is for want of levels.
+        if (job == EmptyPage && visible && buttonText) {
+            const bool noService = terminal->ShowingSharedList() && !UgcSdk::IsSet();
+            Localize::Set(buttonText->SceneObject(), noService ? "UndergroundComputer/NoService" : "UndergroundComputer/EmptyPage");
+        }
     } else if (job != TerminalLocked) {
         hide();
     } else {

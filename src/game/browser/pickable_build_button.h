@@ -154,7 +154,8 @@ public:
     static inline BuildScreenStates buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
     static inline Ref<PickableBuildButton> SelectedEntry;
     static inline Ref<UndergroundComputer> undergroundComputer;
-    static inline const bool forgetsTab = Resets::Add(Resets::Engine, [] { buildMenuCurrentState = BuildScreenStates::LevelCodesTab; });
+    static inline const bool forgetsTab =
+        Resets::Add(Resets::Engine, [] { buildMenuCurrentState = BuildScreenStates::LevelCodesTab; });
 
     /// The entry that this button carries, if any.
     Ref<SnapshotEntry> Entry() const;

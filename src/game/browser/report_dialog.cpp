@@ -64,10 +64,11 @@ void ReportDialog::SetSending(bool on) {
     if (loadingIndicatorText) loadingIndicatorText->SceneObject().SetActive(on);
 }
 
-void ReportDialog::OnSubmitted(bool confirmed) {
+void ReportDialog::OnSubmitted(bool confirmed, const std::optional<Ban>& ban) {
     SetSending(false);
     if (confirmed) Audio::PostEvent("UI_Terminal_ReportSent");
-    TerminalNotice(confirmed ? "UndergroundComputer/ReportSubmitted" : "UndergroundComputer/ReportFailed", !confirmed);
+    if (!confirmed) return TerminalRefusalNotice(ban, "UndergroundComputer/ReportFailed");
+    TerminalNotice("UndergroundComputer/ReportSubmitted", false);
 }
 
 }  // namespace tarnwick

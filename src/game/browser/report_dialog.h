@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/browser/scoreboard_report_dialog.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -38,7 +39,7 @@ public:
     void ActivateCommentInputField(Ref<PickCursor> cursor);
     std::string Comment() const;
     /// The level's report, once the service has answered.
-    void OnSubmitted(bool confirmed);
+    void OnSubmitted(bool confirmed, const std::optional<Ban>& ban = std::nullopt);
     void OnClose() { HideAllPanes(); }
     void HideAllPanes();
     /// While the report is on its way, nothing on the dialog is pressed.

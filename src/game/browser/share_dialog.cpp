@@ -115,7 +115,13 @@ void ShareDialog::handleEvent(GameEvent& e) {
         if (undergroundComputer) undergroundComputer->CloseShareDialog();
         return;
     }
-    DisplayLevelData(entry->Code(), entry->SnapshotName(), entry->thumbnailImage ? entry->thumbnailImage->sprite : Sprite());
+    DisplayLevelData(CodeToShow(*entry), entry->SnapshotName(),
+                     entry->thumbnailImage ? entry->thumbnailImage->sprite : Sprite());
+}
+
+const std::string& ShareDialog::CodeToShow(const SnapshotEntry& entry) {
+    static const std::string none;
+    return entry.featuredLevelData.isLocal ? none : entry.Code();
 }
 
 }  // namespace tarnwick

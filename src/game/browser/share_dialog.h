@@ -23,6 +23,9 @@ public:
     Ref<Image> thumbnailImage;
 
     void DisplayLevelData(const std::string& code, const std::string& levelName, const Sprite& picture = {});
+    /// The code the dialog is opened with: none for a level of this device, which then shows the code it was shared
+    /// under but still offers to get one.
+    static const std::string& CodeToShow(const class SnapshotEntry& entry);
     void UpdateCodeInfoText(bool codeGenerated);
     void OnClickGenerateCode();
     void OnClickShareReddit() { ShareOn(true); }

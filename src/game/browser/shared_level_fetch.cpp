@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "game/hub/level_select_controller.h"
 #include "game/snapshots/quick_saver.h"
+#include "sdk/level_scenes.h"
 
 namespace tarnwick {
 
@@ -35,6 +36,11 @@ Routine FetchSharedLevel(std::string code, std::string versionId, std::shared_pt
     const auto document = text ? QuickSaver::GetXmlDocFromString(*text) : nullptr;
     const std::string scene = document ? QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName") : "";
     if (scene.empty()) co_return fail("The downloaded level could not be read", false);
+    // Another scene would be played in its place, and a name is also a path to whoever takes it for one.
+    if (!IsLevelScene(scene)) {
+        into->unknownScene = true;
+        co_return fail("The downloaded level is for a scene that the game does not have: \"" + scene + "\"", false);
+    }
     into->targetLevel = LevelSelectController::GetLevelNameEnumFromSceneName(scene);
     into->xml = QuickSaver::GetXmlStringFromDoc(*document);
     into->ended = true;

@@ -20,6 +20,8 @@ struct SharedLevelFetch {
     std::string error;
     /// No answer came, as when the service is down: asking again later may succeed, unlike after a refusal.
     bool unreachable = false;
+    /// The file is for a scene that the game does not have, and so is no level to play.
+    bool unknownScene = false;
 
     bool Ok() const { return ended && targetLevel && !xml.empty(); }
 };

@@ -109,7 +109,8 @@ void SnapshotEntry::Initialize(const FeaturedLevelData& data, bool showPublished
     if (levelNameText) levelNameText->text = data.name;
     SetCode(data.code, data.isLocal);
     if (faveStar) {
-        const bool favourite = data.code.empty()
+        // A level of this device is a favourite of its own save, shared or not.
+        const bool favourite = data.isLocal || data.code.empty()
                                    ? StatTracker::Instance().GetSaveFileDataForMainUser().IsFavorite(data.name, "")
                                    : data.isSubscribed;
         ShowImage(faveStar, favourite);

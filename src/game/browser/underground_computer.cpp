@@ -24,6 +24,8 @@
 #include "game/input/input_event.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/user_message_manager.h"
+#include "game/services/backend_instance.h"
+#include "game/services/ban_words.h"
 #include "game/tablet/dropdown_menu.h"
 
 namespace tarnwick {
@@ -35,6 +37,14 @@ void TerminalNotice(const std::string& term, bool failure, const std::string& su
     const std::string text = suffix.empty() ? Translate(term) : Translate(term) + " " + suffix;
     using Priority = UserMessageManager::UserMsgPriority;
     messages->UserMessage(text, 2, failure ? Priority::hi : Priority::lo, true);
+}
+
+void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& failureTerm) {
+    if (!ban) return TerminalNotice(failureTerm, true);
+    Audio::PostEvent("UI_Snapshot_Error");
+    if (const Ref<UserMessageManager> messages = UserMessageManager::Instance()) {
+        messages->UserMessage(BanWords(*ban), 4, UserMessageManager::UserMsgPriority::hi, true);
+    }
 }
 
 bool UndergroundComputer::HostView() const {
@@ -252,6 +262,10 @@ void UndergroundComputer::handleEvent(GameEvent& e) {
             quickInfoPane->OnClickCancelDeleteFile();
         }
     } else if (dynamic_cast<UndergroundComputerOpenedEvent*>(&e)) {
+        // A ban given while the game runs is told here, before a write is refused for it.
+        BackendInstance::Instance().AskAgain([](const BackendPlayer& player) {
+            if (player.banned) TerminalRefusalNotice(Ban{player.banEnds, player.banReason}, "");
+        });
         if (std::exchange(neverOpened, false)) {
             FirstOpening();
         } else {

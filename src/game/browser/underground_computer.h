@@ -23,6 +23,7 @@
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_receiver.h"
 #include "sdk/ugc_sdk.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -286,6 +287,8 @@ public:
     void OnSelectLevelSlot(Ref<PickableBuildButton> button);
     void ShowQuickLevelInfo(Ref<SnapshotEntry> widget);
     bool ShowingEmptyPage() const;
+    /// The list comes from the content service, not from this device.
+    bool ShowingSharedList() const;
     bool ShouldShowPublishedMark() const;
     Ref<PickableBuildButton> ButtonInSlot(int index) const;
     static std::string TimeToString(std::int64_t seconds);
@@ -410,6 +413,8 @@ private:
 
 /// A notice of the terminal: failures in the middle of the screen with the error sound, confirmations in a corner.
 void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
+/// A refused write's notice: the ban's words when a ban refused it, or else the failure's term.
+void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& failureTerm);
 /// A dialog's frame shows the selected level's picture, once that has come.
 void ShowSelectedLevelPicture(const Ref<Image>& image);
 

@@ -14,6 +14,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
@@ -23,6 +24,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
+#include "sdk/level_scenes.h"
 
 namespace tarnwick {
 namespace {
@@ -36,24 +38,40 @@ void SetButtonText(const Ref<PickableBuildButton>& button, const std::string& te
     if (button && button->buttonText) button->buttonText->text = text;
 }
 
-/// The level's scene and its text as the portal keeps it, or nothing with a log line when it is no level.
+/// The level's scene and its text as the portal keeps it; or, when it is no level that the game can play, the
+/// notice that says so (`error`).
 struct ParsedLevel {
     LevelName targetLevel = LevelName::FARM;
     std::string xml;
+    const char* error = nullptr;
 };
 
-std::optional<ParsedLevel> ParseLevel(const std::string& text) {
+constexpr const char* kUnreadableLevel = "Snapshot/ErrorLoadingFromService";
+constexpr const char* kUnknownScene = "Snapshot/ErrorUnknownScene";
+
+/// A scene that the game lacks is refused here: the door would otherwise show the first level's picture and the
+/// vote play that level in its place.
+const char* SceneFault(const std::string& scene) {
+    if (scene.empty()) {
+        Log::Error("Could not find level scene name in XML payload.");
+        return kUnreadableLevel;
+    }
+    if (!IsLevelScene(scene)) {
+        Log::Error("The level is for a scene that the game does not have: \"{}\"", scene);
+        return kUnknownScene;
+    }
+    return nullptr;
+}
+
+ParsedLevel ParseLevel(const std::string& text) {
     const auto document = QuickSaver::GetXmlDocFromString(text);
     if (!document) {
         Log::Error("Error loading XML: the level does not parse");
-        return std::nullopt;
+        return {.error = kUnreadableLevel};
     }
     const std::string scene = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
-    if (scene.empty()) {
-        Log::Error("Could not find level scene name in XML payload.");
-        return std::nullopt;
-    }
-    return ParsedLevel{LevelSelectController::GetLevelNameEnumFromSceneName(scene), QuickSaver::GetXmlStringFromDoc(*document)};
+    if (const char* fault = SceneFault(scene)) return {.error = fault};
+    return {LevelSelectController::GetLevelNameEnumFromSceneName(scene), QuickSaver::GetXmlStringFromDoc(*document)};
 }
 
 }  // namespace
@@ -66,7 +84,7 @@ Sprite UndergroundComputer::GetSpriteForLevel(LevelName level) const {
     for (const auto& sign : levelSignSprites) {
         if (sign.level == level) return sign.sprite;
     }
-    return levelSignSprites.empty() ? Sprite() : levelSignSprites.back().sprite;
+    return LevelPicture(level);
 }
 
 // Typing a code
@@ -159,7 +177,10 @@ Routine UndergroundComputer::GetCodeEntry(std::string code) {
     currentCodeAssociatedName = codeEntry->name;
     SetButtonText(codeStatusCheckmark, kTick);
     SetButtonText(codeStatusText, Translate("Snapshot/LevelName") + " " + codeEntry->name);
-    MainSave().AddRecentSnapshotCode(SaveRecords::RecentSnapshotEntry::SnapshotType::Downloaded, code, codeEntry->name);
+    // Kept as the service names the level, so a code typed in another case is the same entry.
+    if (codeEntry->id.empty()) codeEntry->id = code;
+    MainSave().AddRecentSnapshotCode(SaveRecords::RecentSnapshotEntry::SnapshotType::Downloaded, codeEntry->id,
+                                     codeEntry->name);
     Audio::PostEvent("UI_Snapshot_CodeFound");
     UpdateVisibility();
     // The level then shows on its own on the Recent page, with its picture and its details.
@@ -219,9 +240,9 @@ void UndergroundComputer::LoadSnapshotIntoPortalSlot(const std::string& xml, con
                                                      const std::string& name, int slot, LevelTypes levelType,
                                                      std::optional<AuthorInfo> author, bool selectEntry,
                                                      const std::string& coverUrl) {
-    const auto level = ParseLevel(xml);
-    if (!level) return;
-    FillPortal(slot, SnapshotInfo{level->targetLevel, code, name, level->xml, levelType, author}, selectEntry, coverUrl);
+    const ParsedLevel level = ParseLevel(xml);
+    if (level.error) return FailedSlotOperation("The level cannot go on a door", level.error);
+    FillPortal(slot, SnapshotInfo{level.targetLevel, code, name, level.xml, levelType, author}, selectEntry, coverUrl);
 }
 
 void UndergroundComputer::LoadCurrentRecent(Ref<PickableBuildButton> button, int slot, bool selectEntry,
@@ -245,11 +266,12 @@ Routine UndergroundComputer::DownloadIntoSlot(FeaturedLevelData record, int slot
     if (slotButton && slotButton->SlotText) slotButton->SlotText->text = Translate("Snapshot/Loading");
 
     // However it ends, the slot stops looking busy and the caller hears how it went.
-    const auto finish = [this, portal, slotButton, onFinish](bool loaded, const std::string& logLine) {
+    const auto finish = [this, portal, slotButton, onFinish](bool loaded, const std::string& logLine,
+                                                             const char* notice = kUnreadableLevel) {
         RemoveLoadingOperation();
         if (portal && portal->HasAuthority()) portal->isLoading = false;
         if (slotButton && !slotButton->SlotHasLevel) slotButton->ClearComputerSlotContents();
-        if (!loaded) FailedSlotOperation(logLine, "Snapshot/ErrorLoadingFromService");
+        if (!loaded) FailedSlotOperation(logLine, notice);
         if (onFinish) onFinish(loaded);
     };
 
@@ -257,7 +279,7 @@ Routine UndergroundComputer::DownloadIntoSlot(FeaturedLevelData record, int slot
     StartRoutine(FetchSharedLevel(record.code, record.versionId, fetched));
     while (!fetched->ended) co_await NextFrame();
     if (!fetched->Ok()) {
-        finish(false, fetched->error);
+        finish(false, fetched->error, fetched->unknownScene ? kUnknownScene : kUnreadableLevel);
         co_return;
     }
     std::optional<AuthorInfo> author;
@@ -285,8 +307,8 @@ void UndergroundComputer::LoadCurrentLocalSaveIntoSlot(Ref<PickableBuildButton> 
         return;
     }
     const std::string scene = QuickSaver::ParseAttrStr(document->document_element(), "levelSceneName");
-    if (scene.empty()) {
-        FailedSlotOperation("Could not find level scene name in XML payload.", "Snapshot/ErrorLoadingFromDisk");
+    if (const char* fault = SceneFault(scene)) {
+        FailedSlotOperation("The saved level cannot go on a door", fault == kUnknownScene ? fault : "Snapshot/ErrorLoadingFromDisk");
         if (onFinish) onFinish(false);
         return;
     }

@@ -32,7 +32,7 @@ void UndergroundComputer::OpenShareDialog(Ref<PickableBuildButton> button) {
         stateBeforeDialog = PickableBuildButton::buildMenuCurrentState;
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::ShareDialog;
     shareDialog->SceneObject().SetActive(true);
-    shareDialog->DisplayLevelData(entry->Code(), entry->SnapshotName(), ShownPicture(*entry));
+    shareDialog->DisplayLevelData(ShareDialog::CodeToShow(*entry), entry->SnapshotName(), ShownPicture(*entry));
     UpdateVisibility();
 }
 

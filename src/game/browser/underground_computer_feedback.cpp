@@ -55,7 +55,7 @@ void UndergroundComputer::CastVote(int vote) {
         if (!self) return;
         self->votesUnderWay.erase(outcome.code);
         self->RemoveLoadingOperation();
-        if (!outcome.confirmed) return TerminalNotice("UndergroundComputer/VoteFailed", true);
+        if (!outcome.confirmed) return TerminalRefusalNotice(outcome.ban, "UndergroundComputer/VoteFailed");
         // A down vote is remembered as such while the terminal shows the level; the service keeps only the like.
         const int myVote = vote >= 1 ? 1 : -1;
         self->ForEachShownRecord(outcome.code, [&](FeaturedLevelData& record) {
@@ -102,7 +102,7 @@ void UndergroundComputer::ToggleFavorite(Ref<PickableBuildButton> button) {
         if (!self) return;
         self->favouritesUnderWay.erase(outcome.code);
         self->RemoveLoadingOperation();
-        if (!outcome.confirmed) return TerminalNotice("UndergroundComputer/FavouriteFailed", true);
+        if (!outcome.confirmed) return TerminalRefusalNotice(outcome.ban, "UndergroundComputer/FavouriteFailed");
         // The level that was toggled, whichever is selected by now.
         self->ForEachShownRecord(outcome.code, [&](FeaturedLevelData& record) {
             record.isSubscribed = outcome.state;
@@ -153,7 +153,7 @@ void UndergroundComputer::OnClickSubmit() {
     StartRoutine(LevelFeedback::Report(dialog->code, static_cast<int>(dialog->selectedReason), dialog->Comment(),
                                        [self, dialog](const LevelFeedback::Outcome& outcome) {
         if (self) self->RemoveLoadingOperation();
-        if (dialog) dialog->OnSubmitted(outcome.confirmed);
+        if (dialog) dialog->OnSubmitted(outcome.confirmed, outcome.ban);
     }));
 }
 

@@ -192,7 +192,8 @@ Routine UndergroundComputer::UgcListMod(SortingFilter filter, int currentPage, i
 Routine UndergroundComputer::GetListSubscribed(int startIndex) {
     const int generation = listGeneration;
     AddLoadingOperation();
-    const auto favourites = StatTracker::Instance().GetSaveFileDataForMainUser().favoriteSnapshots;
+    const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    const auto favourites = save.favoriteSnapshots;
     const int local = static_cast<int>(favourites.size());
     const int slots = SlotCount();
 
@@ -231,12 +232,21 @@ Routine UndergroundComputer::GetListSubscribed(int startIndex) {
     const int count = std::max(0, std::min(totalFeaturedEntries - startIndex, slots));
     featuredLevelEntries.assign(static_cast<std::size_t>(count), {});
     std::vector<std::pair<int, ItemAnswers>> asked;
+    std::vector<std::pair<int, std::shared_ptr<UgcSdk::Task<UgcSdk::Item>>>> starred;
     for (int i = 0; i < count; ++i) {
         const int k = startIndex + i;
         FeaturedLevelData& record = featuredLevelEntries[static_cast<std::size_t>(i)];
         if (k < local) {
             const auto& favourite = favourites[static_cast<std::size_t>(k)];
-            if (favourite.code.empty()) SetLocalLevelEntry(record, LocalFileOf(favourite.name));
+            if (favourite.code.empty() || save.IsLocalSnapshotWithCode(favourite.name, favourite.code)) {
+                SetLocalLevelEntry(record, LocalFileOf(favourite.name));
+            } else {
+                // Starred on a challenge's board: its name and code show at once, the rest once the service says.
+                record.name = favourite.name;
+                record.code = favourite.code;
+                record.isSubscribed = true;
+                starred.emplace_back(i, UgcSdk::GetPublishedItem(favourite.code));
+            }
             continue;
         }
         const int index = k - local - firstFetched;
@@ -247,7 +257,16 @@ Routine UndergroundComputer::GetListSubscribed(int startIndex) {
     for (const auto& [i, answer] : asked) {
         while (!answer.Ended() && generation == listGeneration) co_await NextFrame();
     }
+    for (const auto& [i, item] : starred) {
+        while (!item->Ended() && generation == listGeneration) co_await NextFrame();
+    }
     if (generation == listGeneration) {
+        for (const auto& [i, item] : starred) {
+            if (!Succeeded(item)) continue;
+            FeaturedLevelData& record = featuredLevelEntries[static_cast<std::size_t>(i)];
+            SetUgcLevelEntry(record, item->result, -1, 0, true, -1, false);
+            record.isSubscribed = true;
+        }
         for (const auto& [i, answer] : asked) {
             const int index = startIndex + i - local - firstFetched;
             const int likes = Succeeded(answer.counts) ? answer.counts->result.likes : -1;

@@ -327,6 +327,12 @@ void UndergroundComputer::OnClickNext() {
     if (quickInfoPane) quickInfoPane->ShowLevelInfoTab();
 }
 
+bool UndergroundComputer::ShowingSharedList() const {
+    if (!currentFilter) return false;
+    const FilterTypes type = currentFilter->filterType;
+    return type != FilterTypes::Local && type != FilterTypes::Recent;
+}
+
 bool UndergroundComputer::ShowingEmptyPage() const {
     if (!currentFilter) return false;
     switch (currentFilter->filterType) {

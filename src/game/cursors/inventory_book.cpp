@@ -136,16 +136,14 @@ void InventoryBook::FitToScreen() {
     lastScreenSize = Screen::Size();
     const float leftEdge = UiCamera->ScreenToWorldPoint({0, lastScreenSize.y / 2, 250}).x;
     SceneObject().SetPosition(Vec2(leftEdge + horizontalPosition, SceneObject().Position().y));
-    // The book keeps to the left edge, and the screens that it raises to the middle of any shape of view, shrunk to
-    // fit a narrow one. A screen's paper is its frame.
-    const float middle = UiCamera->ScreenToWorldPoint({lastScreenSize.x / 2, lastScreenSize.y / 2, 250}).x;
+    // The book keeps to the left edge. The screens that it raises are shrunk to fit a narrow view (their
+    // AutoCenterComputerScreen keeps them in its middle); a screen's paper is its frame.
     const float viewWidth = 2 *
                             UiCamera->HalfHeightAt(SceneObject().Position().z - UiCamera->SceneObject().Position().z) *
                             Screen::Aspect() / std::abs(SceneObject().LocalScale().x);
     for (const auto& screen : {ScreenPage, SecondScreenPage, TabletPage}) {
         if (!screen) continue;
         GameObject& object = screen->SceneObject();
-        object.SetPosition(Vec2(middle, object.Position().y));
         const Ref<SpriteRenderer> frame = screen->pagePaper;
         if (frame && frame->drawMode == SpriteRenderer::DrawMode::Sliced && frame->size.x > 0) {
             object.SetLocalScale(std::min(1.0f, viewWidth / frame->size.x));

@@ -13,6 +13,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/frame/enum_names.h"
+#include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr float kNoLevelMessageSeconds = 2.5f;
 
 bool OwnsTheSlots() { return LobbyManager::instance && LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
-
-/// The door picture of the level a custom level was built on; levels without one share a general picture.
-std::string LevelPictureName(LevelName level) {
-    const int number = static_cast<int>(level);
-    const bool drawn = number <= static_cast<int>(LevelName::WINDMILL) || level == LevelName::CRUMBLINGBRIDGE;
-    return drawn ? "hub/treehouse#level_" + std::to_string(number) : "hub/treehouse#level_any";
-}
 
 }  // namespace
 
@@ -153,7 +147,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
         if (code.empty() && !authorInfo) levelCode->text = shownLocalLabel = Translate("Snapshot/localSnapshot");
     }
     ShowAuthor(authorInfo);
-    if (levelImage) levelImage->sprite = Sprite(LevelPictureName(targetLevel));
+    if (levelImage) levelImage->sprite = LevelPicture(targetLevel);
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;

@@ -11,6 +11,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
+#include "sdk/level_scenes.h"
 
 namespace tarnwick {
 
@@ -57,6 +58,10 @@ void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string&
             [self, slot, portalIdx, name, found, loaded] {
                 if (slot) slot->isLoading = false;
                 if (!self || !loaded->ok) return;
+                // A file for a scene that the game lacks would play another level in its place.
+                if (!IsLevelScene(loaded->sceneName)) {
+                    return Log::Warning("The level {} on door {} is for a scene that the game does not have", name, portalIdx);
+                }
                 SnapshotInfo record;
                 record.snapshotName = name;
                 record.targetLevel = GetLevelNameEnumFromSceneName(loaded->sceneName);

@@ -48,7 +48,13 @@ void LevelSelectController::StepStartView() {
     for (const auto& player : LobbyManager::instance->LobbySlots()) {
         if (!player) continue;
         ++present;
-        if (player->playerStatus > Status::CURSOR) ++beyondCursor;
+        // Back from a match a player's status runs ahead of the animal that it is given again: until that animal is
+        // theirs and framed, the start view stays, or the camera would have nothing to follow and show the whole
+        // tree house.
+        const auto character = player->characterInstance;
+        if (player->playerStatus <= Status::CURSOR || !character || !character->picked) continue;
+        ++beyondCursor;
+        if (!character->Sitting && !MainCamera->HasTarget(*character)) MainCamera->AddTarget(*character);
     }
     const bool allChose = present == 0 || beyondCursor == present;
     const bool framed = MainCamera->HasTarget(*StartViewBounds);

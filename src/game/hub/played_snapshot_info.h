@@ -19,10 +19,13 @@ struct PlayedSnapshotInfo {
     SocialPlatform authorPlatform{};
     std::string authorPlatformID;
     std::string authorDisplayName;
+    /// A built-in level that was changed and neither saved nor shared before it is played: no longer that level, so
+    /// neither its board nor its counters are this one's.
+    bool changedBuiltIn = false;
 
     static auto Fields(auto& m) {
         return std::tie(m.nextLevel, m.snapshotName, m.snapshotCode, m.snapshotType, m.authorID, m.authorPlatform,
-                        m.authorPlatformID, m.authorDisplayName);
+                        m.authorPlatformID, m.authorDisplayName, m.changedBuiltIn);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "game/input/joystick_component.h"
 
+#include "engine/input/input.h"
 #include "engine/input/touch_stick.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -40,7 +41,8 @@ void JoystickComponent::DeactivateLeftJoystick() {
 
 void JoystickBG::Update() {
     const TouchPannel& panel = *TouchPannel::instance;
-    const bool shown = !panel.isHideLeftJoyStick && joystick->IsActive() && !joystick->IsVisible();
+    const bool keys = joystick->fingersOnly && Input::KeyboardInUse();
+    const bool shown = !panel.isHideLeftJoyStick && joystick->IsActive() && !joystick->IsVisible() && !keys;
     imagea->SetEnabled(shown);
     imageb->SetEnabled(shown);
     UiRect::Of(SceneObject()).SetAnchoredPosition(panel.DefaultJoystickPosition());

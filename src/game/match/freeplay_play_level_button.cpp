@@ -46,12 +46,16 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     const GameMode mode = GameSettings::GetInstance().gameMode;
     Log::Info("Playing the level again in {}", EnumName(mode));
 
-    if (const auto built = store->GetCurrentXmlSnapshot(false)) {
-        QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*built);
-    }
+    const auto built = store->GetCurrentXmlSnapshot(false);
+    if (built) QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*built);
     GameState& state = GameState::GetInstance();
     PlayedSnapshotInfo played = state.currentSnapshotInfo ? *state.currentSnapshotInfo : PlayedSnapshotInfo{};
     played.nextLevel = state.SelectedLevel;
+    // A built-in level's snapshot holds nothing but its scene until something in it is moved, added or broken; once
+    // it does, the level is no longer the one whose board and counters carry the scene's name.
+    const bool builtIn = played.snapshotName.empty() && played.snapshotCode.empty();
+    played.changedBuiltIn = played.changedBuiltIn || (builtIn && built && built->document_element().first_child());
+    state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
     SendToAll(MsgPrepareToReloadScene{mode, played});
     session->ReloadScene(mode);
 }

@@ -178,8 +178,10 @@ void VersusControl::SeatPlayers() {
 
 // A newcomer sees the start and the pieces, but nothing yet says where the run ends.
 Routine VersusControl::ShowGoalAdvice() {
-    // After the placing advice has gone, which the cursors put away as the run begins.
+    // After the placing advice has gone, which the cursors put away as the run begins, and once a turn's runner has
+    // pressed to start: beside that prompt it would be two things to read at once.
     co_await Seconds(0.5f);
+    while (!runStarted) co_await NextFrame();
     if (!GameEntry::UI) co_return;
     GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
                               UICommonTipWindowData{.Text = "Match/RunToTheFlag", .tipTime = 4});

@@ -308,8 +308,10 @@ void VersusControl::PresentWinner(Character& character) {
         RpcIncrementCharacterWins(static_cast<int>(animal));
         if (!ScoreKeeper::Instance().SpecialPointCheck(*winner)) RpcBackToBasicAchievement(winner->networkNumber);
     }
-    // Players at one device have no names of their own; the banner then names the animal alone.
-    const std::string& name = winner->playerName.Get();
+    // Players at one device have no names of their own, only their seats' ("Player 1"); the banner then names the
+    // animal alone.
+    const bool online = LobbyManager::instance && LobbyManager::instance->isInOnlineGame;
+    const std::string name = online ? winner->playerName.Get() : std::string();
     winMessageInstance->SetWinnerNameSprite(character.LocalizedNameWinMessage(), animal, winner->IsWearingSkin(),
                                             name.empty() ? std::string() : Translate("InGameText/Winner Is", name));
     lastRounds.lastRoundsMode = false;

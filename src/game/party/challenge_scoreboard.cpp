@@ -152,6 +152,7 @@ void ChallengeScoreboard::SetLevelInfo(const PlayedSnapshotInfo& info) {
                                                             LevelSelectController::GetLevelNameEnumFromSceneName(Scenes::ActiveName())));
     }
     if (LevelCode) LevelCode->text = info.snapshotCode;
+    if (levelCodeRow) levelCodeRow->SetActive(!info.snapshotCode.empty());
     levelName = info.snapshotName;
     levelCode = info.snapshotCode;
 }
@@ -265,6 +266,11 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     if (BillboardManager::CurrentMapId().empty()) {
         if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
         ShowLoadingIndicator(false);
+        const auto& played = GameState::GetInstance().currentSnapshotInfo;
+        if (OfflineMessage) {
+            Localize::Set(*OfflineMessage, played && played->changedBuiltIn ? "Challenge/Board/ChangedLevel"
+                                                                            : "Challenge/Board/NoBoard");
+        }
         SetActive(OfflineMessage, true);
     } else {
         SetActive(OfflineMessage, false);

@@ -106,6 +106,8 @@ public:
     Color FallenBarColor;
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
     Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
+    /// The code with its copy button, shown for a shared level only.
+    Ref<GameObject> levelCodeRow;
     Ref<Image> CoinCounterFill, CoinBackDrop;
     Ref<Animator> CoinExplosion;
     Ref<Image> AverageLine;

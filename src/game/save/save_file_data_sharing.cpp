@@ -11,9 +11,18 @@ auto FindRecent(auto& entries, std::string_view code) {
     return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.code == code; });
 }
 
-auto FindFavorite(auto& entries, std::string_view name, std::string_view code) {
-    return std::find_if(entries.begin(), entries.end(),
-                        [&](const auto& entry) { return entry.name == name && entry.code == code; });
+/// A local level stays a favourite once it is shared: its entry then carries the code, while the level's own list
+/// still asks for it without one, and the level played by its code asks with it.
+auto FindFavorite(auto& entries, const std::map<std::string, std::string>& sharedCodes, std::string_view name,
+                  std::string_view code) {
+    const auto shared = sharedCodes.find(std::string(name));
+    const std::string_view sharedCode = shared != sharedCodes.end() ? std::string_view(shared->second) : "";
+    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+        if (entry.name != name) return false;
+        if (entry.code == code) return true;
+        return !sharedCode.empty() && (entry.code.empty() || entry.code == sharedCode) &&
+               (code.empty() || code == sharedCode);
+    });
 }
 
 SaveFileData::PortalSnapshotEntry PortalEntryOf(const SnapshotInfo& info) {
@@ -43,18 +52,18 @@ void SaveFileData::DeleteRecentSnapshotCode(std::string_view code) {
 }
 
 void SaveFileData::AddFavoriteSnapshotCode(std::string name, std::string code) {
-    const auto known = FindFavorite(favoriteSnapshots, name, code);
+    const auto known = FindFavorite(favoriteSnapshots, localSnapshotCodes, name, code);
     if (known != favoriteSnapshots.end()) favoriteSnapshots.erase(known);
     favoriteSnapshots.insert(favoriteSnapshots.begin(), {std::move(name), std::move(code)});
 }
 
 void SaveFileData::AddCodeToLocalFavorite(std::string_view name, std::string_view code) {
-    const auto local = FindFavorite(favoriteSnapshots, name, "");
+    const auto local = FindFavorite(favoriteSnapshots, localSnapshotCodes, name, "");
     if (local != favoriteSnapshots.end()) local->code = code;
 }
 
 void SaveFileData::RemoveFavoriteSnapshotCode(std::string_view name, std::string_view code) {
-    if (const auto known = FindFavorite(favoriteSnapshots, name, code); known != favoriteSnapshots.end()) {
+    if (const auto known = FindFavorite(favoriteSnapshots, localSnapshotCodes, name, code); known != favoriteSnapshots.end()) {
         favoriteSnapshots.erase(known);
     } else {
         Log::Warning("Could not remove favorite snapshot code: Snapshot not found ({} - {})", code, name);
@@ -62,7 +71,7 @@ void SaveFileData::RemoveFavoriteSnapshotCode(std::string_view name, std::string
 }
 
 bool SaveFileData::IsFavorite(std::string_view name, std::string_view code) const {
-    return FindFavorite(favoriteSnapshots, name, code) != favoriteSnapshots.end();
+    return FindFavorite(favoriteSnapshots, localSnapshotCodes, name, code) != favoriteSnapshots.end();
 }
 
 void SaveFileData::AssociateLocalSnapshotCode(const std::string& filename, std::string code) {

@@ -59,6 +59,7 @@ BackendPlayer BackendPlayer::FromAnswer(const BackendData& answer) {
         constexpr std::int64_t kSecondsPerHour = 3600;
         read.banHoursLeft =
             secondsLeft < 0 ? -1 : static_cast<int>((secondsLeft + kSecondsPerHour - 1) / kSecondsPerHour);
+        read.banEnds = answer.GetString("banEnds").value_or("");
         read.banReason = answer.GetString("banReason").value_or("");
     }
     return read;
@@ -87,15 +88,32 @@ void BackendInstance::Update() {
     if (signInWhenReady && Available()) {
         signInWhenReady = false;
         DeviceAuthenticationRequest({}, [self = Ref<BackendInstance>(*this)](const AuthenticationResponse& answer) {
-            if (!self) return;
-            BackendPlayer signedIn = BackendPlayer::FromAnswer(answer.response);
-            if (signedIn == self->player) return;
-            self->player = std::move(signedIn);
-            Log::Info("Backend: signed in as {}{}{}", self->player.userId, self->player.moderator ? ", a moderator" : "",
-                      self->player.banned ? ", banned" : "");
-            self->PlayerChanged.Emit(self->player);
+            if (self) self->Heard(BackendPlayer::FromAnswer(answer.response));
         });
     }
+}
+
+void BackendInstance::Heard(BackendPlayer signedIn) {
+    if (signedIn == player) return;
+    player = std::move(signedIn);
+    Log::Info("Backend: signed in as {}{}{}", player.userId, player.moderator ? ", a moderator" : "",
+              player.banned ? ", banned" : "");
+    PlayerChanged.Emit(player);
+}
+
+void BackendInstance::AskAgain(std::function<void(const BackendPlayer&)> heard) {
+    if (!backendController || !Authenticated()) return;
+    LogEventRequest event;
+    event.SetEventKey(kPostAuthenticationScript).SetEventAttribute("deviceId", DeviceUniqueIdentifier());
+    backendController->SendRequestToQueue<LogEventResponse>(
+        std::move(event), [self = Ref<BackendInstance>(*this), heard = std::move(heard)](const LogEventResponse& done) {
+            const BackendDataPtr data = done.response.GetObject("data");
+            const BackendDataPtr record = data ? data->GetObject("response") : nullptr;
+            // An answer without a record is a failed call, which leaves what was known as it was.
+            if (!self || !record) return;
+            self->Heard(BackendPlayer::FromAnswer(*record));
+            if (heard) heard(self->player);
+        });
 }
 
 void BackendInstance::OnDestroy() {

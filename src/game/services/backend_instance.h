@@ -21,6 +21,7 @@ struct BackendPlayer {
     /// Whole hours left of a ban, rounded up; negative for a ban without end.
     int banHoursLeft = 0;
     std::string banReason;
+    std::string banEnds;  // "2026-12-29T03:10:09Z"; empty for a ban without end
 
     /// Read from the script's answer; an answer without a user id is nobody.
     static BackendPlayer FromAnswer(const BackendData& answer);
@@ -53,6 +54,10 @@ public:
 
     /// Nobody until a device sign-in and its script have answered.
     const BackendPlayer& Player() const { return player; }
+    /// Asks the back end again who the signed-in player is, as the places that a ban closes do on opening, so that a
+    /// ban given while the game runs holds at once. `heard` gets the answer, when one comes; without a sign-in none
+    /// does.
+    void AskAgain(std::function<void(const BackendPlayer&)> heard);
 
     /// Set from start-up until the back end is ready; queued calls wait while it is set.
     bool IsWorking() const { return working; }
@@ -97,6 +102,8 @@ private:
     void OnDestroy() override;
 
     void AuthenticationSuccess(const std::string& reply, const OnAuth& onAuth);
+    /// Keeps what the script after a sign-in said, and tells those who listen when it changed.
+    void Heard(BackendPlayer signedIn);
     static void AuthenticationFailed(int status, int code, const std::string& error);
     /// The sign-in's reply with the values of "data" copied to its top level.
     static BackendObject ReadSignInReply(const std::string& reply);

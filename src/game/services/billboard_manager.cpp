@@ -87,8 +87,8 @@ void RunGuarded(const Callback& callback, const Args&... args) {
 std::string BillboardManager::CurrentMapId() {
     const auto& info = GameState::GetInstance().currentSnapshotInfo;
     if (info && !info->snapshotCode.empty()) return info->snapshotCode;
-    // A level that players built and never shared has no board.
-    if (info && !info->snapshotName.empty()) return "";
+    // A level that players built, or changed, and never shared has no board.
+    if (info && (!info->snapshotName.empty() || info->changedBuiltIn)) return "";
     return kBuiltInMapPrefix + Scenes::ActiveName();
 }
 

@@ -64,7 +64,7 @@ public:
 
     static constexpr const char* kBuiltInMapPrefix = "level:";
     /// The boards' name for the level being played: its share code, or for a built-in level "level:" and its scene's
-    /// name; empty for a level that players built and did not share.
+    /// name; empty for a level that players built, or a built-in one that they changed, and did not share.
     static std::string CurrentMapId();
 
     /// The endpoint's base address, ending in "/": the settings file's "boards.address".

@@ -30,7 +30,7 @@ Routine LevelFeedback::Vote(std::string code, int vote, Done done) {
     const auto call = UgcSdk::LikeItem(code, like);
     while (!call->Ended()) co_await NextFrame();
     if (call->failed) Log::Warning("The vote on {} failed: {}", code, call->error);
-    done({call->done, code, like, call->result, call->error});
+    done({call->done, code, like, call->result, call->error, call->ban});
 }
 
 Routine LevelFeedback::Favourite(std::string code, bool wasSubscribed, Done done) {
@@ -41,7 +41,7 @@ Routine LevelFeedback::Favourite(std::string code, bool wasSubscribed, Done done
     } else {
         Log::Warning("The favourite {} failed: {}", code, call->error);
     }
-    done({call->done, code, call->done ? !wasSubscribed : wasSubscribed, call->result, call->error});
+    done({call->done, code, call->done ? !wasSubscribed : wasSubscribed, call->result, call->error, call->ban});
 }
 
 Routine LevelFeedback::Report(std::string code, int reason, std::string comment, Done done) {
@@ -54,7 +54,7 @@ Routine LevelFeedback::Report(std::string code, int reason, std::string comment,
     const auto call = UgcSdk::ReportItem(code, text);
     while (!call->Ended()) co_await NextFrame();
     if (call->failed) Log::Warning("The report of {} failed: {}", code, call->error);
-    done({call->done, code, call->done, 0, call->error});
+    done({call->done, code, call->done, 0, call->error, call->ban});
 }
 
 Routine LevelFeedback::Delete(std::string code, std::string name, Done done) {
@@ -62,7 +62,7 @@ Routine LevelFeedback::Delete(std::string code, std::string name, Done done) {
     while (!call->Ended()) co_await NextFrame();
     if (call->failed) {
         Log::Warning("Deleting {} failed: {}", code, call->error);
-        done({false, code, true, 0, call->error});
+        done({false, code, true, 0, call->error, call->ban});
         co_return;
     }
     if (const auto save = MainSave(); save && save->IsFavorite(name, code)) save->RemoveFavoriteSnapshotCode(name, code);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/routine.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
@@ -19,6 +21,7 @@ public:
         bool state = false;  // liked, or subscribed, after the call
         int count = 0;       // the level's likes or subscriptions after the call
         std::string error;   // why it failed
+        std::optional<Ban> ban;  // when it failed because the player is banned
     };
     using Done = std::function<void(const Outcome&)>;
 

@@ -13,6 +13,7 @@
 #include "game/blocks/background_type.h"
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
+#include "game/blocks/placeable_metadata.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/events/piece_events.h"
 #include "game/frame/game_event_manager.h"

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/desktop.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/file.h"
 #include "engine/storage/lzma.h"

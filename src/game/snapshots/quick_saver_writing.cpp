@@ -18,7 +18,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kBlankLevel = "BlankLevel";
+constexpr const char* kBlankLevelSceneName = "BlankLevel";
 
 /// Euler angles of the files run from 0 to below 360.
 float FileAngle(float degrees) {
@@ -103,7 +103,7 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
     pugi::xml_node root = document->append_child("scene");
     AddAttribute(root, "levelSceneName", sceneName);
     AddAttribute(root, "saveFormatVersion", "1");
-    if (sceneName == kBlankLevel && level) {
+    if (sceneName == kBlankLevelSceneName && level) {
         if (level->currentCustomBackground) {
             AddAttribute(root, "customLevelBackground", static_cast<int>(level->currentCustomBackground->background));
         }

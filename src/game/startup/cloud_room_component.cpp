@@ -3,9 +3,11 @@
 #include "engine/text/localization.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/gf_log.h"
+#include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_json.h"
 #include "game/startup/web_request_component.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 namespace {
@@ -63,6 +65,15 @@ WebRequestComponent::OnStatus Refused(std::string text, OnFail onFail) {
     return [=](int status) {
         GFLog::Debug("{}httpCode={}", text, status);
         if (onFail) onFail(Translate(text));
+    };
+}
+
+/// A refusal for a ban says so in words, whatever the call was.
+WebRequestComponent::OnRefusal UnlessBanned(OnFail onFail, std::function<std::string(int)> otherwise) {
+    return [=](int status, const std::string& body) {
+        if (!onFail) return;
+        const auto ban = ReadBanRefusal(body);
+        onFail(ban ? BanWords(*ban) : otherwise(status));
     };
 }
 
@@ -126,9 +137,14 @@ void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<C
         GFLog::Debug("创建房间成功！");
         if (onSuccess) onSuccess(response);
     };
-    GameEntry::WebRequest->Post(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(), request.ToJson(),
-                                Answered<CreateRoomResponse>("创建房间", ReadRoomAnswer, onCreated, onFail),
-                                Refused("创建房间失败！", onFail));
+    const auto otherwise = [](int status) {
+        GFLog::Debug("创建房间失败！httpCode={}", status);
+        return Translate("创建房间失败！");
+    };
+    GameEntry::WebRequest->PostHearingRefusal(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(),
+                                              request.ToJson(),
+                                              Answered<CreateRoomResponse>("创建房间", ReadRoomAnswer, onCreated, onFail),
+                                              UnlessBanned(onFail, otherwise));
 }
 
 void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request,
@@ -137,13 +153,14 @@ void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomReq
         GFLog::Debug("加入房间成功！");
         if (onSuccess) onSuccess(response);
     };
-    const auto onError = [=](int status) {
-        if (onFail) onFail(JoinFailureText(status));
+    const auto otherwise = [](int status) {
         GFLog::Debug("加入房间失败！httpCode={0}", status);
+        return JoinFailureText(status);
     };
-    GameEntry::WebRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/join", CloudConfig::GetRoomRequestHeader(),
-                                room_json::Write({{"playerId", request.playerId}, {"joinCode", request.joinCode}}),
-                                Answered<JoinRoomResponse>("加入房间", ReadRoomAnswer, onJoined, onFail), onError);
+    GameEntry::WebRequest->PostHearingRefusal(
+        CloudConfig::RoomUrl(roomUuid) + "/join", CloudConfig::GetRoomRequestHeader(),
+        room_json::Write({{"playerId", request.playerId}, {"joinCode", request.joinCode}}),
+        Answered<JoinRoomResponse>("加入房间", ReadRoomAnswer, onJoined, onFail), UnlessBanned(onFail, otherwise));
 }
 
 void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomRequest& request,

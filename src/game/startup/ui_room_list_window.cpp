@@ -8,6 +8,8 @@
 #include "game/cursors/order_button.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/gf_log.h"
+#include "game/services/backend_instance.h"
+#include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_dialogs.h"
 #include "game/startup/room_manager.h"
@@ -35,13 +37,29 @@ void UIRoomListWindow::OnAwake() {
 
 void UIRoomListWindow::OnOpen(const std::any& data) {
     openData = RecordOf<UIRoomListWindowData>(data);
+    banned = false;
     for (const auto& control : serviceControls) control->SetActive(CloudConfig::IsSet());
     emptyText->text = CloudConfig::IsSet() ? "" : Translate("Rooms/NoService");
+    BackendInstance& backend = BackendInstance::Instance();
+    if (backend.Player().banned) return ShowBan(BanWords(backend.Player()));
     RefreshList(true);
+    // A ban may have come since the sign-in; the service refuses a banned player's rooms in any case.
+    backend.AskAgain([self = Ref<UIRoomListWindow>(this)](const BackendPlayer& player) {
+        if (self && player.banned) self->ShowBan(BanWords(player));
+    });
+}
+
+void UIRoomListWindow::ShowBan(const std::string& words) {
+    GFLog::Info("The room list is closed to a banned player");
+    banned = true;
+    canRefresh = false;
+    for (const auto& control : serviceControls) control->SetActive(false);
+    ShowRooms({});
+    emptyText->text = words;
 }
 
 void UIRoomListWindow::OnUpdate() {
-    if (!canRefresh) return;
+    if (!canRefresh || banned) return;
     timer += Time::Delta();
     if (timer >= kRefreshInterval) RefreshList(false);
 }
@@ -53,7 +71,7 @@ void UIRoomListWindow::BeginRequest() {
 
 void UIRoomListWindow::EndRequest() {
     UIExtension::CloseWaiting(*GameEntry::UI);
-    canRefresh = true;
+    canRefresh = !banned;
     timer = 0;
 }
 
@@ -66,11 +84,11 @@ void UIRoomListWindow::RefreshList(bool withWaiting) {
     const auto onRooms = [=, this](std::vector<RoomData> rooms) {
         GFLog::Info("刷新房间列表成功！");
         if (withWaiting) EndRequest();
-        ShowRooms(std::move(rooms));
+        if (!banned) ShowRooms(std::move(rooms));
     };
     const auto onFail = [=, this](const std::string& text) {
         GFLog::Error("刷新列表失败！msg=" + text);
-        if (allRoomInfos.empty()) emptyText->text = text;
+        if (allRoomInfos.empty() && !banned) emptyText->text = text;
         if (!withWaiting) return;
         EndRequest();
         Tell(text);

@@ -54,12 +54,15 @@ private:
     void AskPassword(const std::string& roomUuid);
     void Join(const std::string& roomUuid, const std::string& password);
     void FailJoin(const std::string& text);
+    /// A banned player sees why there is no room for them, and nothing to press but back.
+    void ShowBan(const std::string& words);
     void Leave(const std::function<void()>& next);
 
     UIRoomListWindowData openData;
     std::vector<RoomData> allRoomInfos;
     float timer = 0;
     bool canRefresh = true;
+    bool banned = false;
 };
 
 }  // namespace tarnwick

@@ -56,15 +56,20 @@ std::string WebRequestComponent::MaskSecrets(std::string_view json) {
     return masked;
 }
 
-void WebRequestComponent::Send(HttpRequest request, OnBody onComplete, OnStatus onError) {
+void WebRequestComponent::Send(HttpRequest request, OnBody onComplete, OnRefusal onError) {
     Http::Send(std::move(request), [=](const HttpResponse& response) {
         if (response.Ok() && onComplete) onComplete(response.body);
-        if (!response.Ok() && onError) onError(response.status);
+        if (!response.Ok() && onError) onError(response.status, response.body);
     });
 }
 
+WebRequestComponent::OnRefusal WebRequestComponent::StatusOnly(OnStatus onError) {
+    if (!onError) return {};
+    return [onError = std::move(onError)](int status, const std::string&) { onError(status); };
+}
+
 void WebRequestComponent::Get(const std::string& url, const HttpFields& headers, OnBody onComplete, OnStatus onError) {
-    Send({.url = url, .headers = headers, .timeout = timeout}, std::move(onComplete), std::move(onError));
+    Send({.url = url, .headers = headers, .timeout = timeout}, std::move(onComplete), StatusOnly(std::move(onError)));
 }
 
 void WebRequestComponent::Get(const std::string& url, const HttpFields& headers, const HttpFields& query,
@@ -76,7 +81,7 @@ void WebRequestComponent::Get(const std::string& url, const HttpFields& headers,
 
 void WebRequestComponent::SendWithBody(const char* method, const char* logLine, const std::string& url,
                                        const HttpFields& headers, const std::string& body, OnBody onComplete,
-                                       OnStatus onError) {
+                                       OnRefusal onError) {
     GFLog::Info(logLine + url);
     GFLog::Debug("reqData:" + MaskSecrets(body));
     const float limit = std::string_view(method) == "POST" ? postTimeout : timeout;
@@ -85,12 +90,17 @@ void WebRequestComponent::SendWithBody(const char* method, const char* logLine, 
 
 void WebRequestComponent::Post(const std::string& url, const HttpFields& headers, const std::string& body,
                                OnBody onComplete, OnStatus onError) {
-    SendWithBody("POST", "发送Post:", url, headers, body, std::move(onComplete), std::move(onError));
+    SendWithBody("POST", "发送Post:", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
+}
+
+void WebRequestComponent::PostHearingRefusal(const std::string& url, const HttpFields& headers, const std::string& body,
+                                             OnBody onComplete, OnRefusal onRefusal) {
+    SendWithBody("POST", "发送Post:", url, headers, body, std::move(onComplete), std::move(onRefusal));
 }
 
 void WebRequestComponent::Put(const std::string& url, const HttpFields& headers, const std::string& body,
                               OnBody onComplete, OnStatus onError) {
-    SendWithBody("PUT", "发送Put:", url, headers, body, std::move(onComplete), std::move(onError));
+    SendWithBody("PUT", "发送Put:", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
 }
 
 void WebRequestComponent::GetChecked(const std::string& url, const HttpFields& query, OnBody onSuccess,

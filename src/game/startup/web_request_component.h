@@ -23,6 +23,8 @@ public:
     /// The status is 0 when no answer came.
     using OnStatus = std::function<void(int status)>;
     using OnErrorRecord = std::function<void(const WebErrorResponse&)>;
+    /// A failure with the answer's body, which may say more than its status (as a ban's refusal does).
+    using OnRefusal = std::function<void(int status, const std::string& body)>;
 
     /// Seconds. Creating a room takes as long as starting its host.
     float timeout = 10;
@@ -33,6 +35,8 @@ public:
              OnStatus onError);
     void Post(const std::string& url, const HttpFields& headers, const std::string& body, OnBody onComplete,
               OnStatus onError);
+    void PostHearingRefusal(const std::string& url, const HttpFields& headers, const std::string& body,
+                            OnBody onComplete, OnRefusal onRefusal);
     void Put(const std::string& url, const HttpFields& headers, const std::string& body, OnBody onComplete,
              OnStatus onError);
 
@@ -47,8 +51,9 @@ public:
 
 private:
     void SendWithBody(const char* method, const char* logLine, const std::string& url, const HttpFields& headers,
-                      const std::string& body, OnBody onComplete, OnStatus onError);
-    static void Send(HttpRequest request, OnBody onComplete, OnStatus onError);
+                      const std::string& body, OnBody onComplete, OnRefusal onError);
+    static void Send(HttpRequest request, OnBody onComplete, OnRefusal onError);
+    static OnRefusal StatusOnly(OnStatus onError);
 };
 
 }  // namespace tarnwick

@@ -21,8 +21,13 @@ void AspectRatioScaler::Update() {
     if (scale != SceneObject().LocalScale()) SceneObject().SetLocalScale(scale);
 }
 
+void AutoCenterComputerScreen::Start() {
+    const auto page = GetComponent<InventoryPage>();
+    // A screen stands beside the book's pages, not among them, and may not have been told its book.
+    book = page && page->inventoryBook ? page->inventoryBook : GetComponentInParent<InventoryBook>(Search::IncludeInactive);
+}
+
 void AutoCenterComputerScreen::LateUpdate() {
-    const auto book = GetComponent<InventoryPage>()->inventoryBook;
     if (!book || !book->UiCamera) return;
     const Vec2 position = SceneObject().Position2D();
     const float x = book->UiCamera->SceneObject().Position().x + offset;

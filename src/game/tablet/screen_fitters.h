@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class InventoryBook;
 class UiRect;
 
 /// Shrinks a content that is wider than this object's rectangle until it fits.
@@ -30,9 +31,12 @@ private:
 /// Keeps a book's screen in the middle of the view, although the book holds to the left edge.
 class AutoCenterComputerScreen : public Component {
 public:
+    /// The book whose screen it is.
+    Ref<InventoryBook> book;
     float offset = 0;
 
 private:
+    void Start() override;
     // After the book has moved.
     void LateUpdate() override;
 };

@@ -32,6 +32,12 @@ void UIMenu::Start() {
     Controller::AddGlobalReceiver(this);
 }
 
+void UIMenu::OnDestroy() { Controller::RemoveGlobalReceiver(this); }
+
+void UIMenu::Navigate(InputEvent& e) {
+    if (navMap && navMap->HandleInputEvent(e)) e.Consume();
+}
+
 void UIMenu::Update() {
     if (!nextMenu) return;
     Hide();
@@ -56,8 +62,8 @@ void UIMenu::ReceiveEvent(InputEvent& e) {
     if (!Visible || (AssociatedPlayer > 0 && !(e.PlayerBitMask & (1 << (AssociatedPlayer - 1))))) return;
     if (e.IsPress(InputKey::Back)) {
         OnBack();
-    } else if (navMap) {
-        navMap->HandleInputEvent(e);
+    } else {
+        Navigate(e);
     }
 }
 

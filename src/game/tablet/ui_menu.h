@@ -66,8 +66,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     virtual void OnBack() { GoToMenu(PreviousMenu); }
+    /// Steers the selection; what moves it is hidden from the receivers after this one.
+    void Navigate(InputEvent& e);
 
     Ref<UIMenu> nextMenu;
 

@@ -55,6 +55,19 @@ TEST_F(UiDrawing, FilledImagesShowTheirShare) {
     }
 }
 
+TEST_F(UiDrawing, AnImagesOutlineIsFlatWithoutTheArtsOwnRimInside) {
+    // The panel's art has a dark rim of its own, which an outline made of tinted copies showed as a second ring.
+    auto& image = AddImage(screen, "Panel", "ui/kit#panel", Box(60, 40, 240, 120));
+    image.outlineColor = Color{1, 0.85f, 0.2f};
+    image.outlineWidth = 10;
+    const Bitmap shot = Shot();
+    for (int x = 52; x < 60; ++x) {
+        const Color pixel = shot.Pixel(x, 100);
+        EXPECT_GT(pixel.r, 0.9f) << x;
+        EXPECT_GT(pixel.g, 0.7f) << x;
+    }
+}
+
 TEST_F(UiDrawing, TextOnAWorldCanvasIsDrawnWhereItIsHitWithItsRimAround) {
     auto& sign = GameObject::Create("Sign");
     sign.SetPosition(Vec2(5, 2));

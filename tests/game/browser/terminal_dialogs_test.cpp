@@ -163,6 +163,14 @@ TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCo
     EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/GetCode"));
     dialog.DisplayLevelData("", "Never Shared");
     EXPECT_EQ(dialog.codeText->text, "");
+    // So does its entry in the list, which carries that code.
+    PickableBuildButton& mine = Select("", "Mine", "");
+    mine.Entry()->featuredLevelData.code = "K7Q2P";
+    mine.Entry()->SetInfoInternal("K7Q2P", "Mine", true);
+    terminal->OpenShareDialog(mine);
+    EXPECT_EQ(dialog.codeText->text, "K7Q2P");
+    EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/GetCode"));
+    PickableBuildButton::SelectedEntry = shared;
 
     // Back closes the dialog onto the pane it was opened from.
     terminal->BackOutOfSubmenu(false);

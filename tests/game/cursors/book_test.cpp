@@ -222,7 +222,9 @@ TEST_F(Books, OnAnyShapeOfScreenTheBookKeepsLeftItsScreensTheMiddleAndItsCursors
         Play(2);
         const float left = view.ScreenToWorldPoint({0, pixels.y / 2, 250}).x;
         EXPECT_NEAR(book.SceneObject().Position().x - left, book.horizontalPosition, 1e-3f) << pixels.x;
-        EXPECT_NEAR(book.TabletPage->SceneObject().Position().x, view.SceneObject().Position().x, 1e-3f) << pixels.x;
+        for (const auto& screen : {book.ScreenPage, book.SecondScreenPage, book.TabletPage}) {
+            if (screen) EXPECT_NEAR(screen->SceneObject().Position().x, view.SceneObject().Position().x, 1e-3f) << pixels.x;
+        }
         const Rect frame = book.TabletPage->pagePaper->WorldBounds();
         EXPECT_LE(frame.Width(), 15 * aspect + 1e-3f) << pixels.x;
         EXPECT_GE(frame.Width(), std::min(15 * aspect, 22.0f)) << pixels.x;

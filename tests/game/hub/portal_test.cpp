@@ -4,13 +4,18 @@
 #include "engine/storage/file.h"
 #include "content/hub/hub_props.h"
 #include "engine/net/net_host.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_picture.h"
+#include "game/hub/level_select_controller.h"
 #include "support/engine_scripted_peer.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -85,6 +90,14 @@ TEST_F(CustomPortals, ASharedSlotNamesItsMakerInTheLanguageOfTheMomentAndAnEmpti
     EXPECT_EQ(chinese, "作者");
     EXPECT_EQ(slot->authorNameTag->usernameText->text, "Ann");
 
+    // A long name shrinks the line to the door's width rather than leave it.
+    slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>",
+                      AuthorInfo{"acc", "Annabel Montgomery-Fairweather", "", {}}, 0);
+    RunFrames(4);
+    const float door = UiRect::Of(*author.Parent()).Width();
+    EXPECT_LT(author.LocalScale().x, 1);
+    EXPECT_NEAR(UiRect::Of(author).Width() * author.LocalScale().x, door, 1);
+
     // A level of this device has no maker to show, and its label is back.
     slot->SetContents(LevelName::FARM, "Shed", "", "<scene/>", std::nullopt, 0);
     RunFrames(2);
@@ -139,6 +152,25 @@ TEST_F(PortalWireTest, TheHostTellsEveryClientAgainHowAFilledSlotLooks) {
     EXPECT_THAT(calls(), testing::ElementsAre(Encode(LevelName::WATERFALL, std::string("Falls"), std::string("AB12CD"),
                                                      std::string(), std::string(), SocialPlatform::Undefined,
                                                      std::string())));
+}
+
+TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
+    const std::pair<LevelName, const char*> cases[] = {
+        {LevelName::FARM, "hub/treehouse#level_0"},           {LevelName::WINDMILL, "hub/treehouse#level_5"},
+        {LevelName::BLANKLEVEL, "hub/treehouse#level_10"},    {LevelName::CRUMBLINGBRIDGE, "hub/treehouse#level_13"},
+        {LevelName::ROLLERCOASTER, "hub/treehouse#level_18"}, {LevelName::METALPLANT, "hub/treehouse#level_any"},
+    };
+    for (const auto& [level, picture] : cases) EXPECT_EQ(LevelPicture(level).Name(), picture) << EnumName(level);
+
+    EnterWithSavedSlots({});
+    for (int i = 0; i < 3; ++i) {
+        const auto [level, picture] = cases[static_cast<std::size_t>(i) + 3];
+        hub->ApplyCustomPortalSnapshotInfo(i, SnapshotInfo{.targetLevel = level, .snapshotName = "Built"});
+        RunFrames(2);
+        ASSERT_TRUE(Slot(i)->levelImage);
+        EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);
+    }
+}
 }
 
 }  // namespace

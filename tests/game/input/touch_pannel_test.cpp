@@ -4,6 +4,7 @@
 #include "game/input/resize_config_data.h"
 #include "game/tablet/tablet_options_screen.h"
 #include "input_fixture.h"
+#include "support/engine_sdl_events.h"
 
 namespace tarnwick {
 namespace {
@@ -118,6 +119,25 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
     panel.ResetButton();
     panel.InPLACE();
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(TouchPanelTest, TheControlsOverTheLevelGoWhileKeysAreInUseAndComeBackAtAFinger) {
+    panel.SetCharacterControlsVisible(true);
+    panel.InPLAY();
+    const Ref<TouchControl> jump = panel.GetButton("Jump"), pause = panel.GetButton("Pause");
+    const Vec2 onJump = jump->image->Area().ScreenRect().Center();
+    const auto drawn = [&] { return std::string(jump->image->IsEnabled() ? "jump " : "") + (pause->image->IsEnabled() ? "pause" : ""); };
+
+    sdl_events::Key("F8", true);
+    sdl_events::Key("F8", false);
+    Heard(2);
+    EXPECT_EQ(drawn(), "pause") << "the corner's menus stay";
+    EXPECT_TRUE(jump->IsVisible()) << "its role is kept for the next finger";
+    EXPECT_FALSE(TouchControl::IsAt(onJump)) << "a click there is a click on the game";
+
+    EXPECT_TRUE(Tap(PointOf("Jump")).starts_with("+Jump")) << "the first finger presses it";
+    EXPECT_EQ(drawn(), "jump pause");
+    EXPECT_TRUE(TouchControl::IsAt(onJump));
 }
 
 TEST_F(TouchPanelTest, ThePlacingButtonsDodgeThePointerUntilAReset) {

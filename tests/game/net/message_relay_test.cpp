@@ -67,7 +67,7 @@ const Layout kLayouts[] = {
     {91, "ii", From::Host},
     {92, "p", From::PlayersDevice},
     {93, ""},
-    {94, "eessesess", From::Nobody},
+    {94, "eessesessb", From::Nobody},
     {95, "e"},
     {96, "ii"},
     {97, "", From::Host},
@@ -168,9 +168,10 @@ TEST(Messages, FieldsOfOneTypeKeepTheirOrder) {
                                    .authorID = "i",
                                    .authorPlatform = SocialPlatform::Android,
                                    .authorPlatformID = "p",
-                                   .authorDisplayName = "d"};
+                                   .authorDisplayName = "d",
+                                   .changedBuiltIn = true};
     EXPECT_EQ(HexDump(Encode(MsgPrepareToReloadScene{GameMode::CHALLENGE, level})),
-              "03 00 00 00 01 00 00 00 01 00 6E 01 00 63 02 00 00 00 01 00 69 05 00 00 00 01 00 70 01 00 64");
+              "03 00 00 00 01 00 00 00 01 00 6E 01 00 63 02 00 00 00 01 00 69 05 00 00 00 01 00 70 01 00 64 01");
     EXPECT_EQ(NetMsgTypes::GetMessageName(102), "ForcedPieceSpawned");
     EXPECT_EQ(NetMsgTypes::GetMessageName(103), "ChallengeBoardPosted");
     EXPECT_EQ(NetMsgTypes::GetMessageName(104), "unknown");

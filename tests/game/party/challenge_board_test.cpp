@@ -1,3 +1,4 @@
+#include "engine/input/desktop.h"
 #include "engine/storage/file.h"
 #include "engine/ui/text.h"
 #include "game/cursors/pickable_button_kinds.h"
@@ -9,6 +10,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
+#include "game/snapshots/clipboard_copy_button.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -32,6 +34,25 @@ TEST_F(ChallengeBoardTest, TheResultClockCountsAWholeRunInOneToFiveSeconds) {
     board.SetPlayerDisconnected(1, true);
     board.ShowNewResult(12, 9);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "one who left during the run is no part of the average";
+}
+
+TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy) {
+    BootToEmptyScene();
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    PlayedSnapshotInfo shared;
+    shared.snapshotName = "Sky crates";
+    shared.snapshotCode = "KMN3479";
+    board.SetLevelInfo(shared);
+    ASSERT_TRUE(board.levelCodeRow->ActiveSelf());
+    EXPECT_EQ(board.LevelCode->text, "KMN3479");
+    const auto copy = board.levelCodeRow->GetComponentInChildren<ClipboardCopyButton>(Search::IncludeInactive);
+    ASSERT_TRUE(copy) << "the button keeps itself for every player";
+    copy->OnAccept(nullptr);
+    EXPECT_EQ(Desktop::ClipboardText(), "KMN3479");
+
+    board.SetLevelInfo(PlayedSnapshotInfo{});
+    EXPECT_FALSE(board.levelCodeRow->ActiveSelf()) << "a built-in level has no code to pass on";
 }
 
 TEST_F(ChallengeBoardTest, ABoardsAnswerKeepsFiveRowsAndMarksThisDevicesOwn) {

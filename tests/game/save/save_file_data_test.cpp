@@ -88,6 +88,22 @@ TEST_F(Profile, FavouritesMatchByNameAndCodeAndPortalsGrowOnDemand) {
     EXPECT_EQ(save.portalSnapshotEntries.at(3).name, "Hill");
 }
 
+TEST_F(Profile, ALocalFavouriteStaysOneOnceItIsSharedAskedForWithOrWithoutItsCode) {
+    save.AddFavoriteSnapshotCode("Barn", "");
+    save.AddFavoriteSnapshotCode("Barn", "OTHER");  // a stranger's level of the same name, starred on its board
+    // The upload's order: the file learns its code, then its favourite does.
+    save.AssociateLocalSnapshotCode("Barn", "K7Q2P");
+    save.AddCodeToLocalFavorite("Barn", "K7Q2P");
+    EXPECT_TRUE(save.IsFavorite("Barn", ""));
+    EXPECT_TRUE(save.IsFavorite("Barn", "K7Q2P"));
+    EXPECT_TRUE(save.IsFavorite("Barn", "OTHER"));
+    save.AddFavoriteSnapshotCode("Barn", "");
+    EXPECT_EQ(save.favoriteSnapshots.size(), 2U) << "starred again, it is still one favourite";
+    save.RemoveFavoriteSnapshotCode("Barn", "");
+    EXPECT_FALSE(save.IsFavorite("Barn", "K7Q2P"));
+    EXPECT_TRUE(save.IsFavorite("Barn", "OTHER"));
+}
+
 struct RecordingChecker : AchievementChecker {
     void SetAchievement(const SaveFileData&, std::string_view achievement) override {
         granted.emplace_back(achievement);

@@ -1,6 +1,8 @@
+#include "content/animals/wardrobe.h"
 #include "engine/core/collections.h"
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
+#include "game/character/art_matcher.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/events/network_events.h"
@@ -184,6 +186,27 @@ TEST_F(Unlocks, EveryRecordOfTheLibraryHasATitleOfItsOwnAndAPicture) {
     EXPECT_EQ(library->GetOutfitUnlock(Animals::ELEPHANT, 4)->UpperString(),
               Translate("UnlockableText/ElephantOxpecker"));
     EXPECT_FALSE(library->GetOutfitUnlock(Animals::ELEPHANT, 3));
+}
+
+// The statistics page counts and lists these records, so it offers what a box can give and the wardrobe can show.
+TEST_F(Unlocks, EveryOutfitThatAnAnimalWearsHasItsRecordWithItsPictureAndNoOtherHasOne) {
+    BootToEmptyScene();
+    EnterScene("Empty");
+    const auto library = UnlockInfoLibrary::Instance();
+    EXPECT_EQ(library->AllOutfitUnlocks.size(), 48u);
+    for (const Template& drawer : OutfitDrawers()) {
+        const ArtMatcher& matcher = *drawer.Prototype().GetComponent<ArtMatcher>();
+        int pieces = 0;
+        for (const Ref<Outfit>& outfit : matcher.outfits) {
+            if (!outfit->IsSelectable()) continue;
+            ++pieces;
+            const Ref<UnLockInfo> record = library->GetOutfitUnlock(matcher.CharacterSprite, outfit->OutfitMaskNumber);
+            ASSERT_TRUE(record) << outfit->outfitString;
+            EXPECT_EQ(record->itemSprite, outfit->UISprite) << outfit->outfitString;
+        }
+        EXPECT_EQ(library->GetNumOutfitsForAnimal(matcher.CharacterSprite), pieces)
+            << EnumName(matcher.CharacterSprite);
+    }
 }
 
 }  // namespace

@@ -105,12 +105,12 @@ TEST_F(BillboardTest, ARefusedPostOrAnUnreachableServiceEndsTheChainWithAFailure
 TEST_F(BillboardTest, CountersFillTheLevelsRecord) {
     bool answered = false;
     for (const char* fields : {R"(["success", "attempt"])", R"(["attempt"])", R"(["attempt"])", R"(["attempt"])"}) {
-        boards->UploadMapData(false, fields, "K7Q2P", [](const MapResponse&) {}, [](const FailedResponse&) {});
+        boards->UploadMapData(false, fields, "level:Farm", [](const MapResponse&) {}, [](const FailedResponse&) {});
     }
     RunUntilNothingPending();
-    FeaturedLevelData record{.code = "K7Q2P"};
+    FeaturedLevelData record{.code = "level:Farm"};
     boards->UploadMapData(true, "", &record, nullptr, "");
-    boards->UploadMapData(true, "", "K7Q2P", [&](const MapResponse&) { answered = true; }, [](const FailedResponse&) {});
+    boards->UploadMapData(true, "", "level:Farm", [&](const MapResponse&) { answered = true; }, [](const FailedResponse&) {});
     RunUntilAnswered(answered);
     RunUntilNothingPending();
     EXPECT_EQ(record.attempts, 4);
