@@ -171,7 +171,6 @@ TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
         EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);
     }
 }
-}
 
 }  // namespace
 }  // namespace tarnwick
