@@ -276,7 +276,9 @@ UIWindowMenu& KeyMenu(GameObject& window, const std::vector<std::vector<Control*
         }
     }
     // Up and down lead to the same place in the next row, or to its last control when that row is shorter.
-    const auto at = [&](std::size_t row, std::size_t column) { return grid[row][std::min(column, grid[row].size() - 1)]; };
+    const auto at = [&](std::size_t row, std::size_t column) {
+        return grid[row][std::min(column, grid[row].size() - 1)];
+    };
     for (std::size_t r = 0; r < grid.size(); ++r) {
         for (std::size_t c = 0; c < grid[r].size(); ++c) {
             UINavigationNode& node = *grid[r][c];

@@ -53,8 +53,8 @@ void UINavigationMap::Restart() {
             MoveTo(seen[i]);
             return;
         }
-        for (const Neighbour way : {&UINavigationNode::right, &UINavigationNode::left, &UINavigationNode::down,
-                                    &UINavigationNode::up}) {
+        for (const Neighbour way :
+             {&UINavigationNode::right, &UINavigationNode::left, &UINavigationNode::down, &UINavigationNode::up}) {
             if (const Ref<UINavigationNode> next = (*seen[i]).*way; next && !Contains(seen, next)) seen.push_back(next);
         }
     }
