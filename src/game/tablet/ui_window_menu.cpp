@@ -16,20 +16,38 @@ void UIWindowMenu::Show() {
     UIMenu::Show();
     // The window opened last is the one on top.
     Controller::AddGlobalReceiver(this, true);
+    std::erase(openMenus, this);
+    openMenus.emplace_back(this);
+    ShowFrontSelection();
 }
 
 void UIWindowMenu::Hide() {
     UIMenu::Hide();
     Controller::RemoveGlobalReceiver(this);
+    std::erase(openMenus, this);
+    ShowFrontSelection();
 }
 
-void UIWindowMenu::OnDestroy() { Controller::RemoveGlobalReceiver(this); }
+void UIWindowMenu::ShowFrontSelection() {
+    std::erase_if(openMenus, [](const Ref<UIWindowMenu>& menu) { return !menu; });
+    for (const auto& menu : openMenus) {
+        const Ref<UINavigationNode> node = menu->navMap ? menu->navMap->currentNode : nullptr;
+        if (!node || !node->control) continue;
+        menu == openMenus.back() ? node->control->Select() : node->control->Deselect();
+    }
+}
+
+void UIWindowMenu::OnDestroy() {
+    Controller::RemoveGlobalReceiver(this);
+    std::erase(openMenus, this);
+}
 
 void UIWindowMenu::Update() {
     UIMenu::Update();
     // A window may hide the selected button, as the sign-in window does once it has signed in.
     if (Visible && navMap && navMap->currentNode && !navMap->currentNode->control->IsActiveAndEnabled()) {
         navMap->Restart();
+        ShowFrontSelection();
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/resets.h"
 #include "game/tablet/ui_menu.h"
 
 namespace tarnwick {
@@ -29,6 +32,11 @@ private:
     void OnDestroy() override;
     void Update() override;
     void OnBack() override;
+    /// Only the window in front shows its selection.
+    static void ShowFrontSelection();
+
+    static inline std::vector<Ref<UIWindowMenu>> openMenus;  // the front one last
+    static inline const bool forgetsMenus = Resets::Add(Resets::Engine, [] { openMenus.clear(); });
 };
 
 }  // namespace tarnwick

@@ -111,10 +111,12 @@ TEST_F(UIWindowMenuTest, AnOpenWindowTakesEveryPressBeforeTheBookAndLetsItGoWhen
     TestWindow& above = MakeWindow("Above");
     above.root->SetActive(true);
     RunFrames(1);
+    EXPECT_EQ(window.Selection(), "") << "only the window in front shows its selection";
     Press(InputKey::Accept);
     EXPECT_EQ(above.clicked, "B");
     EXPECT_EQ(window.clicked, "BBAA");
     above.root->SetActive(false);
+    EXPECT_EQ(window.Selection(), "B");
     Press(InputKey::Accept);
     EXPECT_EQ(window.clicked, "BBAAB");
 
