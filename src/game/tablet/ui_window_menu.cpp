@@ -1,6 +1,7 @@
 #include "game/tablet/ui_window_menu.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 
@@ -51,8 +52,22 @@ void UIWindowMenu::Update() {
     }
 }
 
+namespace {
+
+/// False while a group above has faded it out or lets the pointer through it, as the window layer does while a book
+/// is open in play: the book's cursors then have the keys, even though the window stays open.
+bool TakesInput(GameObject& object) {
+    for (GameObject* above = &object; above; above = above->Parent().Get()) {
+        const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->alpha <= 0 || !group->takesPointer)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void UIWindowMenu::ReceiveEvent(InputEvent& e) {
-    if (!Visible) return;
+    if (!Visible || !TakesInput(SceneObject())) return;
     const bool held = e.Valueb && e.Key != InputKey::ChangeMode && e.Key != InputKey::VectorChanged;
     if (e.Tapped) {
         // The window's buttons take taps themselves; a tap beside them presses nothing.

@@ -1,5 +1,6 @@
 #include "game/tablet/ui_window_menu.h"
 #include "content/screens/kit.h"
+#include "engine/ui/canvas_group.h"
 #include "game/input/device_controller.h"
 #include "game/input/input_event.h"
 #include "support/game_fixture.h"
@@ -148,6 +149,11 @@ TEST_F(UIWindowMenuTest, TheSelectionPassesOverHiddenButtonsAndStartsAgainAtEach
     EXPECT_EQ(window.Selection(), "B");
     Press(InputKey::Back);
     EXPECT_EQ(window.clicked, "") << "Cancel is hidden, so Back does nothing";
+
+    // A window left open under a layer that lets the pointer through, as while a book is open in play.
+    window.root->AddComponent<CanvasGroup>().takesPointer = false;
+    EXPECT_TRUE(Press(InputKey::Accept));
+    EXPECT_EQ(window.clicked, "");
 }
 
 }  // namespace
