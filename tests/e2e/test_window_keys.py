@@ -2,6 +2,8 @@
 a window takes also reaches the menu behind it."""
 
 from harness import Scenario, main
+from online import Table
+from service import Service
 
 
 def selection(device):
@@ -66,6 +68,33 @@ class WindowKeys(Scenario):
         self.walk_through(device, {"left": (1, "dpleft"), "right": (1, "dpright"), "up": (1, "dpup"),
                                    "down": (1, "dpdown"), "accept": (1, "a"), "back": (1, "b")})
         device.quit()
+
+    def test_the_keys_make_a_room_through_the_room_list(self):
+        service = Service()
+        self.addCleanup(service.close)
+        ann = Table(self, service).player("Ann")
+        ann.open_rooms()
+        device = ann.device
+        self.assertEqual(selection(device), ["QuickJoin"])
+        self.press(device, "Right", 0.3)
+        self.assertEqual(selection(device), ["CreateRoom"])
+        device.shot(device.home / "rooms.png")
+
+        # Back cancels the room's questions and leaves the list as it was.
+        self.press(device, "Return")
+        self.assertEqual(selection(device), ["OK"])
+        self.press(device, "Backspace")
+        self.assertEqual(device.shown("NextMode"), [])
+        self.assertEqual(selection(device), ["CreateRoom"])
+
+        self.press(device, "Return")
+        self.press(device, "Up", 0.3)
+        self.assertEqual(selection(device), ["Password"])
+        self.press(device, "Down", 0.3)
+        self.assertEqual(selection(device), ["Cancel"])
+        self.press(device, "Right", 0.3)
+        self.press(device, "Return")
+        ann.wait_in_hub()
 
 
 if __name__ == "__main__":

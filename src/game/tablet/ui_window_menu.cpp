@@ -13,6 +13,7 @@ void UIWindowMenu::Start() {
 }
 
 void UIWindowMenu::Show() {
+    heldDirections.clear();
     if (navMap) navMap->Restart();
     UIMenu::Show();
     // The window opened last is the one on top.
@@ -69,7 +70,7 @@ bool TakesInput(GameObject& object) {
 void UIWindowMenu::ReceiveEvent(InputEvent& e) {
     if (!Visible || !TakesInput(SceneObject())) return;
     const bool held = e.Valueb && e.Key != InputKey::ChangeMode && e.Key != InputKey::VectorChanged;
-    if (e.Tapped) {
+    if (e.Tapped || IsRepeat(e)) {
         // The window's buttons take taps themselves; a tap beside them presses nothing.
     } else if (e.IsPress(InputKey::Esc)) {
         OnBack();
@@ -82,6 +83,16 @@ void UIWindowMenu::ReceiveEvent(InputEvent& e) {
         UIMenu::ReceiveEvent(e);
     }
     if (held) e.Consume();
+}
+
+bool UIWindowMenu::IsRepeat(const InputEvent& e) {
+    if (e.Key < InputKey::OrthoUp || e.Key > InputKey::OrthoRight) return false;
+    const std::pair<const void*, InputKey> held{e.Sender.Get(), e.Key};
+    if (!e.Valueb) {
+        heldDirections.erase(held);
+        return false;
+    }
+    return !heldDirections.insert(held).second;
 }
 
 void UIWindowMenu::OnBack() {

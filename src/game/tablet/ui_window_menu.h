@@ -1,8 +1,11 @@
 #pragma once
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/resets.h"
+#include "game/input/input_key.h"
 #include "game/tablet/ui_menu.h"
 
 namespace tarnwick {
@@ -35,7 +38,11 @@ private:
     /// Only the window in front shows its selection.
     static void ShowFrontSelection();
 
-    static inline std::vector<Ref<UIWindowMenu>> openMenus;  // the front one last
+    /// The touch controller sends a held direction as new in every frame; it moves the selection once.
+    bool IsRepeat(const InputEvent& e);
+
+    std::set<std::pair<const void*, InputKey>> heldDirections;  // by sender
+    static inline std::vector<Ref<UIWindowMenu>> openMenus;     // the front one last
     static inline const bool forgetsMenus = Resets::Add(Resets::Engine, [] { openMenus.clear(); });
 };
 

@@ -79,6 +79,11 @@ TEST_F(UIWindowMenuTest, AnOpenWindowTakesEveryPressBeforeTheBookAndLetsItGoWhen
     window.root->SetActive(true);
     RunFrames(1);
     EXPECT_EQ(window.Selection(), "B");
+    // The touch controller sends a held direction as new in every frame.
+    Press(InputKey::OrthoLeft);
+    for (int frame = 0; frame < 3; ++frame) pad.Notify({0, InputKey::OrthoRight, true, true});
+    pad.Notify({0, InputKey::OrthoRight, false, true});
+    EXPECT_EQ(window.Selection(), "B") << "a held direction moves once";
 
     const struct {
         InputKey key;
