@@ -8,6 +8,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "game/tablet/ui_button_control.h"
+#include "game/tablet/ui_window_menu.h"
 
 namespace tarnwick::kit {
 namespace {
@@ -235,6 +237,58 @@ ScrollView& ScrollBox(GameObject& parent, std::string name, const Placement& pla
     thumb.artScale = 0.37f;
     view.thumb = thumb.Area();
     return view;
+}
+
+namespace {
+
+/// A ring around the control that shows while the keys' selection is on it.
+UINavigationNode& Selectable(Control& target) {
+    GameObject& object = target.SceneObject();
+    auto& control = object.AddComponent<UIButtonControl>();
+    control.button = Ref<Control>(target).As<Button>();
+    control.field = Ref<Control>(target).As<InputField>();
+    Image& ring = AddImage(object, "Selection", "ui/kit#frame", Placement::Fill({-9, -9, -9, -9}), kOrange);
+    ring.outlineColor = kPlum;
+    ring.outlineWidth = 2;
+    control.ring = ring.SceneObject();
+    control.ring->SetActive(false);
+    auto& node = object.AddComponent<UINavigationNode>();
+    node.control = control;
+    return node;
+}
+
+}  // namespace
+
+UIWindowMenu& KeyMenu(GameObject& window, const std::vector<std::vector<Control*>>& rows, Control& start,
+                      Button* cancel) {
+    auto& menu = window.AddComponent<UIWindowMenu>();
+    // Its window shows and hides it, not the menu of a window that it lies in.
+    menu.StartVisible = true;
+    menu.navMap = window.AddComponent<UINavigationMap>();
+    menu.cancelButton = cancel;
+    std::vector<std::vector<Ref<UINavigationNode>>> grid;
+    for (const auto& row : rows) {
+        if (row.empty()) continue;
+        auto& nodes = grid.emplace_back();
+        for (Control* control : row) {
+            nodes.emplace_back(Selectable(*control));
+            if (control == &start) menu.navMap->startNode = nodes.back();
+        }
+    }
+    // Up and down lead to the same place in the next row, or to its last control when that row is shorter.
+    const auto at = [&](std::size_t row, std::size_t column) {
+        return grid[row][std::min(column, grid[row].size() - 1)];
+    };
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        for (std::size_t c = 0; c < grid[r].size(); ++c) {
+            UINavigationNode& node = *grid[r][c];
+            if (c > 0) node.left = grid[r][c - 1];
+            if (c + 1 < grid[r].size()) node.right = grid[r][c + 1];
+            if (r > 0) node.up = at(r - 1, c);
+            if (r + 1 < grid.size()) node.down = at(r + 1, c);
+        }
+    }
+    return menu;
 }
 
 void PopsIn(GameObject& object, std::string sound) { object.AddComponent<PopIn>().sound = std::move(sound); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,8 +12,10 @@
 
 namespace tarnwick {
 
+class Control;
 class InputField;
 class ScrollView;
+class UIWindowMenu;
 class Slider;
 class Toggle;
 
@@ -116,6 +119,12 @@ Window& AddWindow(GameObject& root) {
     root.AddComponent<CanvasGroup>();
     return root.AddComponent<Window>();
 }
+
+/// Lets the keys and the pads work a window alone. `rows` go from top to bottom, each from left to right, and hold
+/// buttons or text fields (Accept starts typing into one); the direction keys move between them, passing over those
+/// that are hidden. `start` is selected whenever the window opens, and Back presses `cancel` (none: Back does nothing).
+UIWindowMenu& KeyMenu(GameObject& window, const std::vector<std::vector<Control*>>& rows, Control& start,
+                      Button* cancel);
 
 /// Makes an object spring to its size whenever it is switched on.
 void PopsIn(GameObject& object, std::string sound = "");

@@ -70,31 +70,38 @@ void AddRoomTable(GameObject& panel, UIRoomListWindow& window) {
     window.emptyText->color = kit::kMuted;
 }
 
-void AddRoomListButtons(GameObject& panel, UIRoomListWindow& window) {
+void AddRoomListButtons(GameObject& panel, UIRoomListWindow& window, Button* back) {
     GameObject& pages = AddRect(panel, "Pages", Placement::Corner(align::kTopRight, {-34, -26}, {290, 62}));
     AddRow(pages, 6, align::kRight);
-    kit::IconButton(pages, "PreviousPage", "left").onClick.Connect(window, [&] { window.OnPageChangeClick(-1); });
+    Button& previous = kit::IconButton(pages, "PreviousPage", "left");
+    previous.onClick.Connect(window, [&] { window.OnPageChangeClick(-1); });
     window.pageText = kit::Value(pages, "Page", kit::kBodyText, Placement::Sized(70, 40));
-    kit::IconButton(pages, "NextPage", "right").onClick.Connect(window, [&] { window.OnPageChangeClick(1); });
-    kit::IconButton(pages, "Refresh", "refresh").onClick.Connect(window, &UIRoomListWindow::OnBtnRefreshClick);
+    Button& next = kit::IconButton(pages, "NextPage", "right");
+    next.onClick.Connect(window, [&] { window.OnPageChangeClick(1); });
+    Button& refresh = kit::IconButton(pages, "Refresh", "refresh");
+    refresh.onClick.Connect(window, &UIRoomListWindow::OnBtnRefreshClick);
 
     GameObject& actions = AddRect(panel, "Actions", Placement::Bottom(70, 34, 30));
     AddRow(actions, 20);
     const Placement size = Placement::Sized(232, 68);
-    kit::TextButton(actions, "JoinByCode", "Rooms/JoinByCode", kit::Tone::Cream, size)
-        .onClick.Connect(window, &UIRoomListWindow::OnBtnLobbyCodeJoinClick);
-    kit::TextButton(actions, "QuickJoin", "Rooms/QuickJoin", kit::Tone::Yellow, size)
-        .onClick.Connect(window, &UIRoomListWindow::OnBtnQuickJoin);
-    kit::TextButton(actions, "CreateRoom", "RoomListCreateButton", kit::Tone::Teal, size)
-        .onClick.Connect(window, &UIRoomListWindow::OnBtnCreateClick);
+    Button& byCode = kit::TextButton(actions, "JoinByCode", "Rooms/JoinByCode", kit::Tone::Cream, size);
+    byCode.onClick.Connect(window, &UIRoomListWindow::OnBtnLobbyCodeJoinClick);
+    Button& quickJoin = kit::TextButton(actions, "QuickJoin", "Rooms/QuickJoin", kit::Tone::Yellow, size);
+    quickJoin.onClick.Connect(window, &UIRoomListWindow::OnBtnQuickJoin);
+    Button& create = kit::TextButton(actions, "CreateRoom", "RoomListCreateButton", kit::Tone::Teal, size);
+    create.onClick.Connect(window, &UIRoomListWindow::OnBtnCreateClick);
     // The main menu book's online sheet: connecting by address, the region, the tag, the streaming channel, help.
-    kit::TextButton(actions, "MoreWays", "Rooms/MoreWays", kit::Tone::Cream, size).onClick.Connect(window, [&window] {
+    Button& more = kit::TextButton(actions, "MoreWays", "Rooms/MoreWays", kit::Tone::Cream, size);
+    more.onClick.Connect(window, [&window] {
         window.OnBtnBackClick();
         for (const auto& book : GameObject::FindAllOfType<InventoryBook>()) {
             if (book->MainMenuBook) book->GotoPage(PageTypes::PlayOnlinePage, true, true);
         }
     });
     window.serviceControls.insert(window.serviceControls.end(), {pages, actions});
+    // The rows of rooms are the pointer's; the keys join the quickest way, by code or in a room of their own.
+    kit::KeyMenu(window.SceneObject(), {{back, &previous, &next, &refresh}, {&byCode, &quickJoin, &create, &more}},
+                 quickJoin, back);
 }
 
 void BuildRoomListWindow(GameObject& root) {
@@ -104,11 +111,11 @@ void BuildRoomListWindow(GameObject& root) {
     GameObject& panel = kit::Panel(root, "Panel", Placement::Sized(1100, 684)).SceneObject();
     kit::PopsIn(panel, "UI_Window_Open");
     kit::Label(panel, "Rooms/Title", 38, Placement::At(align::kTop, {0, -54}, {380, 50}));
-    kit::IconButton(panel, "RoomsBack", "back", kit::Tone::Cream,
-                    Placement::Corner(align::kTopLeft, {28, -26}, {64, 62}))
-        .onClick.Connect(window, &UIRoomListWindow::OnBtnBackClick);
+    Button& back = kit::IconButton(panel, "RoomsBack", "back", kit::Tone::Cream,
+                                   Placement::Corner(align::kTopLeft, {28, -26}, {64, 62}));
+    back.onClick.Connect(window, &UIRoomListWindow::OnBtnBackClick);
     AddRoomTable(panel, window);
-    AddRoomListButtons(panel, window);
+    AddRoomListButtons(panel, window, &back);
 }
 
 /// A caption with room for a control to its right.
@@ -118,33 +125,56 @@ GameObject& AddFormRow(GameObject& body, const std::string& term) {
     return AddRect(row, "Control", Placement::Fill({180, 0, 0, 0}));
 }
 
-Text& AddChooser(GameObject& parent, const std::string& name, Object& owner, const std::function<void(int)>& step) {
-    kit::IconButton(parent, "Previous" + name, "left", kit::Tone::Cream,
-                    Placement::Corner(align::kLeft, {0, 0}, {60, 58}))
-        .onClick.Connect(owner, [step] { step(-1); });
-    kit::IconButton(parent, "Next" + name, "right", kit::Tone::Cream,
-                    Placement::Corner(align::kRight, {0, 0}, {60, 58}))
-        .onClick.Connect(owner, [step] { step(1); });
-    return kit::Value(parent, name, 28, Placement::Fill({68, 8, 68, 12}));
+struct Chooser {
+    Text& value;
+    std::vector<Control*> buttons;  // previous, next
+};
+
+Chooser AddChooser(GameObject& parent, const std::string& name, Object& owner, const std::function<void(int)>& step) {
+    Button& previous = kit::IconButton(parent, "Previous" + name, "left", kit::Tone::Cream,
+                                       Placement::Corner(align::kLeft, {0, 0}, {60, 58}));
+    previous.onClick.Connect(owner, [step] { step(-1); });
+    Button& next = kit::IconButton(parent, "Next" + name, "right", kit::Tone::Cream,
+                                   Placement::Corner(align::kRight, {0, 0}, {60, 58}));
+    next.onClick.Connect(owner, [step] { step(1); });
+    return {kit::Value(parent, name, 28, Placement::Fill({68, 8, 68, 12})), {&previous, &next}};
 }
 
+struct Answers {
+    Button& cancel;
+    Button& ok;
+};
+
 template <class Window>
-void AddAnswerButtons(const kit::DialogParts& dialog, Window& window, InputField& field) {
-    kit::TextButton(dialog.buttons, "Cancel", "Windows/Cancel").onClick.Connect(window, &Window::OnCancel);
-    kit::TextButton(dialog.buttons, "OK", "Windows/OK", kit::Tone::Teal).onClick.Connect(window, &Window::OnOk);
+Answers AddAnswerButtons(const kit::DialogParts& dialog, Window& window, InputField& field) {
+    Button& cancel = kit::TextButton(dialog.buttons, "Cancel", "Windows/Cancel");
+    cancel.onClick.Connect(window, &Window::OnCancel);
+    Button& ok = kit::TextButton(dialog.buttons, "OK", "Windows/OK", kit::Tone::Teal);
+    ok.onClick.Connect(window, &Window::OnOk);
     field.onSubmit.Connect(window, &Window::OnOk);
+    return {cancel, ok};
+}
+
+/// A text field over Cancel and OK. The field is typed into as the window opens, and a pad starts on OK.
+void AddTextQuestionMenu(TextQuestionWindow& window, const Answers& answers) {
+    kit::KeyMenu(window.SceneObject(), {{window.field.Get()}, {&answers.cancel, &answers.ok}}, answers.ok,
+                 &answers.cancel);
 }
 
 void BuildCreateRoomWindow(GameObject& root) {
     auto& window = kit::AddWindow<UICreateRoomWindow>(root);
     const kit::DialogParts dialog = kit::Dialog(root, "RoomListCreateButton", 660);
-    window.modeLabel = AddChooser(AddFormRow(dialog.body, "Network/Data/GameMode"), "Mode", window,
-                                  [&window](int step) { window.StepMode(step); });
-    window.tagLabel = AddChooser(AddFormRow(dialog.body, "NewAdd/RoomTag"), "Tag", window,
-                                 [&window](int step) { window.StepTag(step); });
+    const Chooser mode = AddChooser(AddFormRow(dialog.body, "Network/Data/GameMode"), "Mode", window,
+                                    [&window](int step) { window.StepMode(step); });
+    window.modeLabel = mode.value;
+    const Chooser tag = AddChooser(AddFormRow(dialog.body, "NewAdd/RoomTag"), "Tag", window,
+                                   [&window](int step) { window.StepTag(step); });
+    window.tagLabel = tag.value;
     window.passwordField = kit::TextField(AddFormRow(dialog.body, "NewAdd/RoomPassword"), "Password",
                                           "NewAdd/ClickSetPassword", Placement::Fill({0, 4, 0, 4}), kLongestPassword);
-    AddAnswerButtons(dialog, window, *window.passwordField);
+    const Answers answers = AddAnswerButtons(dialog, window, *window.passwordField);
+    kit::KeyMenu(root, {mode.buttons, tag.buttons, {window.passwordField.Get()}, {&answers.cancel, &answers.ok}},
+                 answers.ok, &answers.cancel);
 }
 
 void BuildJoinRoomWindow(GameObject& root) {
@@ -153,14 +183,14 @@ void BuildJoinRoomWindow(GameObject& root) {
     window.field = kit::TextField(AddFormRow(dialog.body, "NewAdd/RoomPassword"), "Password",
                                   "NewAdd/ClickInputPassword", Placement::Fill({0, 4, 0, 4}), kLongestPassword);
     window.field->secret = true;
-    AddAnswerButtons(dialog, window, *window.field);
+    AddTextQuestionMenu(window, AddAnswerButtons(dialog, window, *window.field));
 }
 
 void BuildLobbyCodeWindow(GameObject& root) {
     auto& window = kit::AddWindow<UILobbyCodeWindow>(root);
     const kit::DialogParts dialog = kit::Dialog(root, "Rooms/JoinByCode");
     window.field = kit::TextField(dialog.body, "Code", "Rooms/CodeHint", Placement::Sized(0, 58), kLongestCode);
-    AddAnswerButtons(dialog, window, *window.field);
+    AddTextQuestionMenu(window, AddAnswerButtons(dialog, window, *window.field));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void BuildConfirmWindow(GameObject& root) {
     window.contentText = kit::Paragraph(kit::Value(dialog.body, "Content"));
     window.noButton = kit::TextButton(dialog.buttons, "No", "Windows/Cancel");
     window.yesButton = kit::TextButton(dialog.buttons, "Yes", "Windows/OK", Tone::Teal);
+    kit::KeyMenu(root, {{window.noButton.Get(), window.yesButton.Get()}}, *window.yesButton, window.noButton.Get());
 }
 
 void BuildTipWindow(GameObject& root) {
@@ -63,13 +64,16 @@ struct LinkButton {
     void (*open)();
 };
 
-void AddLinkButtons(GameObject& parent, std::initializer_list<LinkButton> links) {
+std::vector<Control*> AddLinkButtons(GameObject& parent, std::initializer_list<LinkButton> links) {
+    std::vector<Control*> buttons;
     for (const auto& [name, link, open] : links) {
         if (!link.IsSet()) continue;
         Button& button =
             kit::TextButton(parent, name, std::string("Login/") + name, Tone::Blue, Placement::Sized(180, 52));
         button.onClick.Connect(button, open);
+        buttons.push_back(&button);
     }
+    return buttons;
 }
 
 void AddPrivacyWindow(GameObject& parent, Toggle& agreeBox) {
@@ -82,17 +86,21 @@ void AddPrivacyWindow(GameObject& parent, Toggle& agreeBox) {
     GameObject& links = AddRect(dialog.body, "Links");
     AddRow(links, 14);
     AddSizeToFit(links, false, true);
-    AddLinkButtons(links, {{"PrivacyPolicy", outside_links::kPrivacyPolicy, PrivacyWindow::OnClickHttpPrivacy},
-                           {"UserAgreement", outside_links::kUserAgreement, PrivacyWindow::OnClickHttpUser},
-                           {"Registration", outside_links::kSiteRegistration, PrivacyWindow::OnClickHttpICP}});
+    const std::vector<Control*> linkButtons =
+        AddLinkButtons(links, {{"PrivacyPolicy", outside_links::kPrivacyPolicy, PrivacyWindow::OnClickHttpPrivacy},
+                               {"UserAgreement", outside_links::kUserAgreement, PrivacyWindow::OnClickHttpUser},
+                               {"Registration", outside_links::kSiteRegistration, PrivacyWindow::OnClickHttpICP}});
     links.SetActive(links.ChildCount() > 0);
 
-    kit::TextButton(dialog.buttons, "Decline", "Login/Decline")
-        .onClick.Connect(window, &PrivacyWindow::OnClickNoButton);
-    kit::TextButton(dialog.buttons, "Agree", "Login/Agree", Tone::Teal).onClick.Connect(window, [&window] {
+    Button& decline = kit::TextButton(dialog.buttons, "Decline", "Login/Decline");
+    decline.onClick.Connect(window, &PrivacyWindow::OnClickNoButton);
+    Button& agree = kit::TextButton(dialog.buttons, "Agree", "Login/Agree", Tone::Teal);
+    agree.onClick.Connect(window, [&window] {
         window.toggle->SetOn(true);
         window.OnClickYesButton();
     });
+    // Declining quits the game, which is more than a Back press should do.
+    kit::KeyMenu(root, {linkButtons, {&decline, &agree}}, agree, nullptr);
 }
 
 /// Keeps to the bottom of the screen, so that the menu's title shows above it.
@@ -104,9 +112,10 @@ void BuildLoginWindow(GameObject& root) {
 
     GameObject& buttons = AddRect(panel, "Buttons", Placement::Top(84, 26, 30));
     AddRow(buttons, 18);
+    // Signing in shows the start beside the sign-in, where the keys' selection moves on to it.
     window.loginButton = kit::TextButton(buttons, "Login", "Login/SignIn", Tone::Teal, Placement::Sized(300, 84));
-    window.logoutButton = kit::TextButton(buttons, "Logout", "Login/SignOut", Tone::Cream, Placement::Sized(160, 60));
     window.startButton = kit::TextButton(buttons, "Start", "Login/Start", Tone::Teal, Placement::Sized(290, 84));
+    window.logoutButton = kit::TextButton(buttons, "Logout", "Login/SignOut", Tone::Cream, Placement::Sized(160, 60));
     Toggle& agreeBox = kit::CheckBox(panel, "AgreeBox", "Login/AgreeBox", Placement::Bottom(44, 30, 84));
 
     window.versionText = kit::Outlined(
@@ -115,9 +124,14 @@ void BuildLoginWindow(GameObject& root) {
 
     window.rightButtons = AddRect(root, "Links", Placement::Corner(align::kBottomRight, {-16, 52}, {180, 200}));
     AddColumn(*window.rightButtons, 10, align::kBottom);
-    AddLinkButtons(*window.rightButtons, {{"ChatGroup", outside_links::kChatGroup, UILoginWindow::OnQQClick},
-                                          {"Community", outside_links::kCommunity, UILoginWindow::OnCommunityClick},
-                                          {"Studio", outside_links::kStudio, UILoginWindow::OnStudioClick}});
+    const std::vector<Control*> links =
+        AddLinkButtons(*window.rightButtons, {{"ChatGroup", outside_links::kChatGroup, UILoginWindow::OnQQClick},
+                                              {"Community", outside_links::kCommunity, UILoginWindow::OnCommunityClick},
+                                              {"Studio", outside_links::kStudio, UILoginWindow::OnStudioClick}});
+    kit::KeyMenu(root,
+                 {{window.loginButton.Get(), window.startButton.Get(), window.logoutButton.Get()}, {&agreeBox}, links},
+                 *window.loginButton, nullptr);
+    // After the window's own menu, so that it hears the keys first while it asks.
     AddPrivacyWindow(root, agreeBox);
 }
 

@@ -212,10 +212,20 @@ std::string Controller::NameOf(Ref<InputReceiver> r) {
     return component ? component->SceneObject().Name() : "";
 }
 
-void Controller::AddGlobalReceiver(Ref<InputReceiver> r) {
+void Controller::AddGlobalReceiver(Ref<InputReceiver> r, bool first) {
     RemoveAbsent(globalReceivers);
-    if (!AddUnique(globalReceivers, r)) return;
-    for (const Ref<Controller>& controller : StartedControllers()) controller->AddReceiver(r);
+    if (!first) {
+        if (!AddUnique(globalReceivers, r)) return;
+        for (const Ref<Controller>& controller : StartedControllers()) controller->AddReceiver(r);
+        return;
+    }
+    // A controller that starts later takes the global ones in this order, and so also hears it first.
+    Remove(globalReceivers, r);
+    globalReceivers.insert(globalReceivers.begin(), r);
+    for (const Ref<Controller>& controller : StartedControllers()) {
+        Remove(controller->receivers, r);
+        controller->receivers.insert(controller->receivers.begin(), r);
+    }
 }
 
 void Controller::RemoveGlobalReceiver(Ref<InputReceiver> r) {

@@ -101,7 +101,9 @@ public:
 
     // All controllers
 
-    static void AddGlobalReceiver(Ref<InputReceiver> r);
+    /// `first` puts it ahead of every receiver that each controller has now, for a window that takes each press
+    /// before what lies behind it.
+    static void AddGlobalReceiver(Ref<InputReceiver> r, bool first = false);
     static void RemoveGlobalReceiver(Ref<InputReceiver> r);
     static void ClearPlayersForAllControllers();
     static Ref<Controller> GetControllerAtPadIndex(int padIndex);

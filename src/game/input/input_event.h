@@ -23,6 +23,9 @@ public:
     /// The first event of a press, or a release.
     bool Changed = false;
     Ref<Controller> Sender;
+    /// An Accept that a tap on the screen stands for, or that the touch controller sends by itself: no key, button
+    /// or touch control made it, so a menu worked by keys takes it for no press of its selection.
+    bool Tapped = false;
 
     InputEvent() = default;
     InputEvent(int player, InputKey key, float valuef, bool valueb, bool changed)

@@ -85,6 +85,7 @@ private:
     void TrackLongPress();
     void TrackTap(const Touch& touch);
     void EndTap();
+    void SendTappedAccept();
 
     KeyTable keys = KeyTable::BuiltInMain();
     /// By key code, so actions on one key share their state.

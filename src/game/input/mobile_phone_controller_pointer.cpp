@@ -78,7 +78,7 @@ void MobilePhoneController::TrackLongPress() {
 }
 
 void MobilePhoneController::LateUpdate() {
-    if (std::exchange(mainMenuBegin, false)) Send(InputKey::Accept, true, true);
+    if (std::exchange(mainMenuBegin, false)) SendTappedAccept();
 
     if (Input::TouchCount() != 1) EndTap();
     if (Input::TouchCount() == 0 || !isMouseAccept || isPlacingClick || IsOverTouchControl(Input::MousePosition()))
@@ -94,10 +94,16 @@ void MobilePhoneController::TrackTap(const Touch& touch) {
     hoverTimer += Time::Delta();
     if (hoverTimer >= kHoldTime || touch.phase == TouchPhase::Ended) {
         EndTap();
-        Send(InputKey::Accept, true, true);
+        SendTappedAccept();
     } else if (touch.phase == TouchPhase::Moved && hoverTimer > kSettleTime) {
         EndTap();
     }
+}
+
+void MobilePhoneController::SendTappedAccept() {
+    InputEvent press(GetControlMask(), InputKey::Accept, true, true);
+    press.Tapped = true;
+    Notify(press);
 }
 
 void MobilePhoneController::EndTap() {

@@ -1,6 +1,7 @@
 #include "game/tablet/ui_menu.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "game/frame/game_state.h"
 #include "game/input/controller.h"
@@ -16,13 +17,47 @@ bool UINavigationMap::MoveTo(Ref<UINavigationNode> node) {
     return true;
 }
 
+namespace {
+
+using Neighbour = Ref<UINavigationNode> UINavigationNode::*;
+
+bool IsShown(const UINavigationNode& node) { return node.control && node.control->IsActiveAndEnabled(); }
+
+/// The first node that way whose control shows. A grid whose neighbours loop ends after one round.
+Ref<UINavigationNode> NextShown(const UINavigationNode& from, Neighbour way) {
+    constexpr int kLongestWay = 32;
+    Ref<UINavigationNode> node = from.*way;
+    for (int step = 0; node && !IsShown(*node) && step < kLongestWay; ++step) node = (*node).*way;
+    return node && IsShown(*node) ? node : nullptr;
+}
+
+}  // namespace
+
 bool UINavigationMap::HandleInputEvent(const InputEvent& e) {
     if (!currentNode || currentNode->control->HandleInputEvent(e)) return true;
-    if (e.IsPress(InputKey::OrthoUp)) return MoveTo(currentNode->up);
-    if (e.IsPress(InputKey::OrthoDown)) return MoveTo(currentNode->down);
-    if (e.IsPress(InputKey::OrthoLeft)) return MoveTo(currentNode->left);
-    if (e.IsPress(InputKey::OrthoRight)) return MoveTo(currentNode->right);
+    constexpr std::pair<InputKey, Neighbour> kWays[] = {{InputKey::OrthoUp, &UINavigationNode::up},
+                                                        {InputKey::OrthoDown, &UINavigationNode::down},
+                                                        {InputKey::OrthoLeft, &UINavigationNode::left},
+                                                        {InputKey::OrthoRight, &UINavigationNode::right}};
+    for (const auto& [key, way] : kWays) {
+        if (e.IsPress(key)) return MoveTo(NextShown(*currentNode, way));
+    }
     return false;
+}
+
+void UINavigationMap::Restart() {
+    // Breadth first, so that the nearest shown node wins.
+    std::vector<Ref<UINavigationNode>> seen{startNode};
+    for (std::size_t i = 0; i < seen.size() && seen[i]; ++i) {
+        if (IsShown(*seen[i])) {
+            MoveTo(seen[i]);
+            return;
+        }
+        for (const Neighbour way :
+             {&UINavigationNode::right, &UINavigationNode::left, &UINavigationNode::down, &UINavigationNode::up}) {
+            if (const Ref<UINavigationNode> next = (*seen[i]).*way; next && !Contains(seen, next)) seen.push_back(next);
+        }
+    }
 }
 
 void UIMenu::Start() {
@@ -55,7 +90,9 @@ void UIMenu::Show() {
 
 void UIMenu::Hide() {
     Visible = false;
-    for (const auto& element : elements) element->Hide(false);
+    for (const auto& element : elements) {
+        if (element) element->Hide(false);
+    }
 }
 
 void UIMenu::ReceiveEvent(InputEvent& e) {

@@ -35,8 +35,10 @@ public:
     Ref<UINavigationNode> startNode;
     Ref<UINavigationNode> currentNode;
 
-    /// True when it consumed the event.
+    /// True when it consumed the event. A direction passes over neighbours whose controls are hidden.
     bool HandleInputEvent(const InputEvent& e);
+    /// Selects the start node, or when its control is hidden the nearest node with a shown one.
+    void Restart();
 
 private:
     // After the nodes, which deselect their controls.
@@ -73,8 +75,6 @@ protected:
     void Navigate(InputEvent& e);
 
     Ref<UIMenu> nextMenu;
-
-private:
     std::vector<Ref<UIElement>> elements;
 };
 

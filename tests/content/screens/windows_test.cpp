@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
+#include "game/input/device_controller.h"
 #include "game/net/user_message_manager.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/ui_common_tip_window.h"
@@ -91,6 +92,30 @@ TEST_F(Windows, AnAnswerRunsOnceAboveTheSpinnerAndMayAskAgain) {
     EXPECT_FALSE(ui.GetWindowVisible(UICommonConfirmWindow));
     EXPECT_EQ(Audio::TimesPosted("UI_Click"), 2);
     EXPECT_THAT(Audio::EventsWithoutSound(), testing::IsEmpty());
+}
+
+TEST_F(Windows, APadAnswersAQuestionThatAsksAgainAndBackAnswersNo) {
+    auto& pad = Spawn<DeviceController>("Pad");
+    Play(1);
+    const auto press = [&](InputKey key) {
+        pad.Notify({1, key, true, true});
+        pad.Notify({1, key, false, true});
+    };
+    UIExtension::OpenConfirmWindow(ui, "First", [&] {
+        UIExtension::OpenConfirmWindow(ui, "Windows/Waiting", Note('y'), Note('n'));
+        noted += '1';
+    });
+    EXPECT_TRUE(Shows("Buttons/Yes/Selection") && !Shows("Buttons/No/Selection"));
+    press(InputKey::Accept);
+    EXPECT_EQ(noted, "1");
+
+    // Asked again, it starts on Yes again.
+    press(InputKey::OrthoLeft);
+    EXPECT_TRUE(Shows("Buttons/No/Selection") && !Shows("Buttons/Yes/Selection"));
+    press(InputKey::OrthoRight);
+    press(InputKey::Back);
+    EXPECT_EQ(noted, "1n");
+    EXPECT_FALSE(ui.GetWindowVisible(UICommonConfirmWindow));
 }
 
 TEST_F(Windows, ATipFadesAndANewOneStartsAfresh) {
