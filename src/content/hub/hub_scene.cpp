@@ -543,12 +543,13 @@ void BuildHub() {
         hub.StartingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
-    // The first view holds the animals, the lettered doors and the first level's door. The camera's least height
-    // and its margins make it about 32 wide at 16:9, from the deck of the lettered doors to the gap after the first
-    // level door.
-    GameObject& view = ground.AddChild("Start View", {8.2f, 2.5f});
+    // The first view holds the animals, the lettered doors and the first level's door: from the first animal to the
+    // gap after the first level door, with the camera's margins. It holds the whole row, since a picked animal joins
+    // what the camera frames: one outside it would move the view just as the others point at their animals.
+    const Rect startView{{first - kAnimalPitch / 2, -1.5f}, {16.9f, 6.5f}};
+    GameObject& view = ground.AddChild("Start View", startView.Center());
     view.SetLayer(layers::kIntangible);
-    hub.StartViewBounds = AddBoxTrigger(view, {17.4f, 8});
+    hub.StartViewBounds = AddBoxTrigger(view, startView.Size());
 
     // The dedicated host's own animal waits out of the way.
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
