@@ -3,9 +3,11 @@
     python3 bench/services.py BIN_FOLDER OUTPUT.json [LEVELS ENTRIES SECONDS]
 
 It fills a fresh data folder through the service's own routes (LEVELS shared levels, each with its file, a cover and a
-version, and ENTRIES board entries), then puts 200 clients at once on loopback onto a name search, and then onto a board
-fetch and a time post. The clients are spread over processes, so that one interpreter's lock does not set the pace.
-The figures are merged into OUTPUT.json beside the game's own.
+version, and ENTRIES board entries), then puts 200 clients at once on loopback onto a name search, spread over processes
+so that one interpreter's lock does not set the pace. The boards take the same 200 connections from wrk, whose Lua
+script (boards.lua) signs each query as the game does: board fetches, time posts, and a path that nothing serves, which
+shows the ceiling of the HTTP layer itself under that load. The figures are merged into OUTPUT.json beside the game's
+own.
 
 With TARNWICK_BENCH_DATA=FOLDER the data folder is that one and is kept: a second run finds it filled and goes
 straight to the loads, which is what profiling them wants.
@@ -23,6 +25,7 @@ import multiprocessing
 import os
 import random
 import socket
+import subprocess
 import sys
 import threading
 import time
@@ -39,13 +42,16 @@ BUDGETS = {
     "upload_per_s": (50, "shared levels made a second, each with its file, cover and version", "at least"),
     "service_rss_mb": (100, "the service's peak memory, holding all of it and under the loads below", "at most"),
     "search_p99_ms": (50, "a name search, 200 clients at once", "at most"),
-    "board_p99_ms": (20, "a board fetch or a time post, 200 clients at once", "at most"),
+    "board_fetch_p99_ms": (20, "a board fetch, 200 connections at once (wrk)", "at most"),
+    "board_post_p99_ms": (20, "a time post, on the disk before its answer, 200 connections at once (wrk)", "at most"),
+    "http_floor_p99_ms": (20, "a path that nothing serves, the same load: the HTTP layer's ceiling", "at most"),
 }
 WORDS = ["farm", "windy", "tower", "river", "sunny", "ghost", "tricky", "bridge", "coaster", "lava", "pyramid", "roof",
          "hop", "dash", "spiral", "maze", "night", "frozen", "castle", "jungle"]
 PROCESSES = 8
 LOAD_PROCESSES = 20  # the loads' clients are spread thinner, so that their interpreters' locks do not set the pace
 CLIENTS = 200
+WRK_THREADS = 4
 DAY_MS = 24 * 60 * 60 * 1000
 
 
@@ -266,6 +272,24 @@ def run_load(pool, service, kind, maps, seconds):
     return latencies
 
 
+def run_wrk(service, kind, players, maps, seconds):
+    """One load from wrk: its latencies and counts, as boards.lua sums them up."""
+    parts = urllib.parse.urlsplit(service.settings["boards"]["address"])
+    command = ["wrk", f"-t{WRK_THREADS}", f"-c{CLIENTS}", f"-d{seconds}s", "--timeout", "30s",
+               "-s", str(Path(__file__).resolve().parent / "boards.lua"), f"{parts.scheme}://{parts.netloc}", "--",
+               kind, parts.path, service.settings["boards"]["sign"], str(players), *maps]
+    finished = subprocess.run(command, capture_output=True, text=True, timeout=seconds + 60)
+    lines = [line for line in finished.stdout.splitlines() if line.startswith("{")]
+    if finished.returncode != 0 or not lines:
+        raise RuntimeError(f"wrk {kind} failed: {finished.stdout[-2000:]} {finished.stderr[-2000:]}")
+    figures = json.loads(lines[-1])
+    expected = 404 if kind == "floor" else 200
+    refused = figures["refused"] if expected == 200 else figures["answered"] - figures["refused"]
+    if refused or figures["broken"]:
+        raise RuntimeError(f"wrk {kind}: {refused} answers other than {expected}, {figures['broken']} broken")
+    return figures
+
+
 def fill(pool, service, levels, entries, maps, figures, notes):
     start = time.monotonic()
     pool.map(fill_levels, [(service.address, service.settings, first, count, 8)
@@ -275,12 +299,17 @@ def fill(pool, service, levels, entries, maps, figures, notes):
     notes["upload_per_s"] = f"{levels} levels by {PROCESSES * 8} players at once in {took:.0f} s"
 
     # Each player posts on every one of the levels, so that each board holds many entries.
-    players = [f"runner{number}" for number in range(entries // len(maps))]
+    players = [f"runner{number}" for number in range(board_players(entries, maps))]
     start = time.monotonic()
     jobs = [(service.address, service.settings, players[first:first + count], maps)
             for first, count in spread(len(players), PROCESSES * 4)]
     pool.map(fill_boards, jobs)
     notes["fill"] = f"{len(players) * len(maps)} board entries in {time.monotonic() - start:.0f} s"
+
+
+def board_players(entries, maps):
+    """The players of the filled boards, runner0 onwards."""
+    return entries // len(maps)
 
 
 def endure_loads(pool, service, maps, seconds, figures):
@@ -318,10 +347,12 @@ def main():
             figures["search_p99_ms"] = percentile(search, 0.99)
             notes["search_p99_ms"] = (f"{len(search)} searches in {seconds} s, median "
                                       f"{percentile(search, 0.5):.1f} ms")
-            boards = run_load(pool, service, "boards", maps, seconds)
-            figures["board_p99_ms"] = percentile(boards, 0.99)
-            notes["board_p99_ms"] = (f"{len(boards)} fetches and posts in {seconds} s, median "
-                                     f"{percentile(boards, 0.5):.1f} ms")
+            for kind, key in (("fetch", "board_fetch_p99_ms"), ("post", "board_post_p99_ms"),
+                              ("floor", "http_floor_p99_ms")):
+                load = run_wrk(service, kind, board_players(entries, maps), maps, seconds)
+                figures[key] = load["p99_ms"]
+                notes[key] = (f"{load['requests'] / load['seconds']:.0f} a second over {load['seconds']:.0f} s, "
+                              f"median {load['p50_ms']:.1f} ms")
             figures["service_rss_mb"] = memory_mb(service.process, "VmHWM")
             notes["service_rss_mb"] = f"{figures['service_rss_filled_mb']:.1f} MB when filled, before the loads"
             endure = int(os.environ.get("TARNWICK_BENCH_ENDURE", "0"))

@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
-#include "engine/storage/encoding.h"
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "sdk/level_scenes.h"
@@ -187,19 +186,7 @@ private:
     }
 
     /// The id of the player whose credential came with the request.
-    std::string SignedInPlayer() const {
-        constexpr std::string_view kScheme = "Basic ";
-        const std::string header = request.get_header_value("Authorization");
-        if (!header.starts_with(kScheme)) throw Refusal(401, "a player's credential is needed");
-        const std::string login(AsText(FromBase64(header.substr(kScheme.size())).value_or(Bytes())));
-        const auto colon = login.find(':');
-        if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
-            throw Refusal(401, "a player's credential is needed");
-        }
-        const std::string userId = login.substr(0, colon);
-        if (!store.AdmitPlayer(userId, login.substr(colon + 1))) throw Refusal(401, "wrong credential");
-        return userId;
-    }
+    std::string SignedInPlayer() const { return JsonBody::BasicPlayer(store, request.get_header_value("Authorization")); }
 
     const Request& request;
     const ServiceKeys& keys;

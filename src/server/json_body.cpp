@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/crypto.h"
+#include "engine/storage/encoding.h"
 #include "server/refusal.h"
 #include "server/store.h"
 
@@ -58,6 +59,20 @@ std::string SessionPlayer(Store& store, const std::string& authorization) {
     const auto player = store.SessionPlayer(Crypto::Sha256Hex(authorization.substr(kScheme.size())), NowInSeconds());
     if (!player) throw Refusal(401, "the session is unknown or has expired");
     return *player;
+}
+
+std::string BasicPlayer(Store& store, const std::string& authorization) {
+    constexpr std::string_view kScheme = "Basic ";
+    const std::string login = authorization.starts_with(kScheme)
+                                  ? std::string(AsText(FromBase64(authorization.substr(kScheme.size())).value_or(Bytes())))
+                                  : "";
+    const auto colon = login.find(':');
+    if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
+        throw Refusal(401, "a player's credential is needed");
+    }
+    std::string userId = login.substr(0, colon);
+    if (!store.AdmitPlayer(userId, login.substr(colon + 1))) throw Refusal(401, "wrong credential");
+    return userId;
 }
 
 void RefuseIfBanned(Store& store, const std::string& userId) {

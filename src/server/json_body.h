@@ -31,6 +31,9 @@ std::string Text(const Json& body, const std::string& name, std::size_t longest 
 /// The player whose session an "Authorization: Bearer SESSION" header carries, or a 401.
 std::string SessionPlayer(Store& store, const std::string& authorization);
 
+/// The player whose own credential an "Authorization: Basic" header (user id and token) carries, or a 401.
+std::string BasicPlayer(Store& store, const std::string& authorization);
+
 /// A 403 for a player whose ban lasts, saying until when and why. Every write of every service asks this.
 void RefuseIfBanned(Store& store, const std::string& userId);
 /// Adds "banned", "banEnds" (a time, or null for a ban without end) and "banReason" to the answer of a refusal for

@@ -127,18 +127,7 @@ struct Call {
     /// The game's credential lets a program speak to the service; only a player's own one lets a player into a room,
     /// and a ban keeps them out of every room.
     void RequireUnbannedPlayer() const {
-        constexpr std::string_view kScheme = "Basic ";
-        const std::string header = request.get_header_value(kPlayerHeader);
-        const std::string login = header.starts_with(kScheme)
-                                      ? std::string(AsText(FromBase64(header.substr(kScheme.size())).value_or(Bytes())))
-                                      : "";
-        const auto colon = login.find(':');
-        if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
-            throw Refusal(401, "the player's own credential is needed");
-        }
-        const std::string userId = login.substr(0, colon);
-        if (!store.AdmitPlayer(userId, login.substr(colon + 1))) throw Refusal(401, "wrong player credential");
-        JsonBody::RefuseIfBanned(store, userId);
+        JsonBody::RefuseIfBanned(store, JsonBody::BasicPlayer(store, request.get_header_value(kPlayerHeader)));
     }
 
     Json List() const {

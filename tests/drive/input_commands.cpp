@@ -1,4 +1,5 @@
 #include "drive/drive.h"
+#include "engine/input/touch_control.h"
 #include "game/frame/game_settings.h"
 #include "game/input/touch_pannel.h"
 
@@ -19,6 +20,14 @@ const Command panel("panel", [](Arguments& args, Json&) {
     if (situation == "hold") {
         panel.SetAccept(true);
         panel.SetButtonVisible(true, {"Rotate", "RotateAlt"});
+    }
+});
+
+/// `touch-controls`: each of the panel's controls by name, with whether its role shows it (`role`) and whether it is
+/// drawn now (`drawn`), which keys in use put away.
+const Command controls("touch-controls", [](Arguments&, Json& answer) {
+    for (const Ref<TouchControl>& control : TouchPannel::instance->controls) {
+        answer["controls"][control->SceneObject().Name()] = {{"role", control->IsVisible()}, {"drawn", control->IsDrawn()}};
     }
 });
 

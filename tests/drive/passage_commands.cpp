@@ -41,5 +41,14 @@ const Command trapdoors("trapdoors", [](Arguments&, Json& answer) {
     }
 });
 
+/// `teleporter-bomb ID` destroys that teleporter as a bomb does, here and on every other machine.
+const Command bomb("teleporter-bomb", [](Arguments& args, Json&) {
+    const int id = args.Int();
+    for (const auto& teleporter : std::vector(Teleporter::AllTeleporters)) {
+        if (teleporter && teleporter->ID == id) return teleporter->DestroySelf(true, true, true);
+    }
+    throw std::runtime_error("no teleporter has that id");
+});
+
 }  // namespace
 }  // namespace tarnwick::drive

@@ -6,6 +6,7 @@ the art's style floor. Not a test: it plays the way through and writes the pictu
 
 import json
 import os
+from contextlib import contextmanager
 import subprocess
 import sys
 import unittest
@@ -68,6 +69,17 @@ class Owner(unittest.TestCase):
         device.send("language", self.language)
         self.devices.append(device)
         return device
+
+
+@contextmanager
+def owned(pictures):
+    """An owner whose devices close when the section is done with them."""
+    owner = Owner(pictures)
+    try:
+        yield owner
+    finally:
+        for device in owner.devices:
+            device.close()
 
 
 def tablet_page(device, pictures, home, key, name):
@@ -275,8 +287,7 @@ def match(pictures):
 def one_point(pictures):
     """A match to one point: the board with a win past the goal and the bonuses after it, the winner's banner, and the
     tree house that the players come back to."""
-    owner = Owner(pictures)
-    try:
+    with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
         device.send("language", LANGUAGES[pictures.language])
@@ -298,9 +309,6 @@ def one_point(pictures):
         device.wait_for_scene(HUB, seconds=40)
         device.run(4)
         pictures.take(device, "one-point-back-in-the-hub")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 def rooftops(pictures):
@@ -396,10 +404,9 @@ def levels(pictures):
 
 
 def challenge_levels(pictures):
-    """Every level of the road in challenge mode: under the call to get ready, and on the board after a run."""
+    """Every level of the road in challenge mode: under the call to get ready, and as the run begins."""
     for level in ("Rooftops",) + LEVELS:
-        owner = Owner(pictures)
-        try:
+        with owned(pictures) as owner:
             game = LocalChallenge(owner, players=1, level=level)
             game.device.send("language", LANGUAGES[pictures.language])
             game.wait_for_ready(seconds=40)
@@ -409,30 +416,22 @@ def challenge_levels(pictures):
             game.wait_until(lambda: game.state()["running"], "the run")
             game.device.run(1.5)
             pictures.take(game.device, f"challenge-{level.lower()}-run")
-        finally:
-            for device in owner.devices:
-                device.close()
 
 
 def free_play_levels(pictures):
     """Every level alone in free play, as the building begins."""
     for level in ("Rooftops", "BlankLevel") + LEVELS:
-        owner = Owner(pictures)
-        try:
+        with owned(pictures) as owner:
             game = LocalMatch(owner, players=1, level=level, mode="FREEPLAY")
             game.device.send("language", LANGUAGES[pictures.language])
             game.wait_for_phase("PLACE", seconds=40)
             game.device.run(1)
             pictures.take(game.device, f"free-play-{level.lower()}")
-        finally:
-            for device in owner.devices:
-                device.close()
 
 
 def hot_seat(pictures):
     """Two players taking turns on one keyboard: a turn's start, and the building."""
-    owner = Owner(pictures)
-    try:
+    with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, hot_seat=True, target=50, only="Log", double_box="Off")
         device = game.device
         device.send("language", LANGUAGES[pictures.language])
@@ -442,9 +441,6 @@ def hot_seat(pictures):
         game.wait_for_phase("PLAY", seconds=90)
         device.run(1)
         pictures.take(device, "hot-seat-run-start")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 def scenarios(pictures):

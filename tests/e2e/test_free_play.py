@@ -88,7 +88,8 @@ class FreePlayScenario(Scenario):
         one, two = match.bots
         match.wait_for_phase("PLACE", seconds=40)
         # The stick and the jump button come and go together.
-        stick = lambda: [each["shown"] for each in match.device.find("Jump") if each["path"] == "TouchPannel(Clone)/Jump"]
+        # The role shows them; keys in use put them away until a finger comes (the touch panel's own tests).
+        stick = lambda: [match.device.send("touch-controls")["controls"]["Jump"]["role"]]
         self.assertEqual(stick(), [False])
 
         # The player at the keyboard runs: this machine, the host, runs the pieces at once.
@@ -130,7 +131,7 @@ class FreePlayScenario(Scenario):
     def test_in_a_room_with_a_dedicated_host_a_friend_who_builds_again_stops_the_pieces_for_both(self):
         match = OnlineMatch(self, clients=2, dedicated=True, mode="FREEPLAY")
         one, two = match.bots
-        stick = lambda bot: [e["shown"] for e in bot.device.find("Jump") if e["path"] == "TouchPannel(Clone)/Jump"]
+        stick = lambda bot: [bot.device.send("touch-controls")["controls"]["Jump"]["role"]]
         match.wait_for_phase("PLACE", seconds=40)
         self.assertEqual((stick(one), stick(two)), ([False], [False]))
 

@@ -67,6 +67,8 @@ class OnlineRooms(Scenario):
         self.assertEqual((wanted["maxScore"], wanted["placeTime"]), (50, 0))
         for player in everybody:
             player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the owner's rule")
+        # The room list shows the rules as they are now, not as the room began.
+        self.assertTrue(eventually(lambda: service.rooms()["rooms"][0]["customProperties"]["GameWinScore"] == "1"))
 
         # Two matches of Farm, each chosen by everybody standing at its door.
         for player, animal in zip(everybody, ("RACCOON", "QUANDOR", "SHEEP")):

@@ -77,6 +77,20 @@ def shot_where_it_stands(match, bot):
     match.wait_until(lambda: bot.me()["down"], f"a shot at player {bot.number}")
 
 
+SAVED_TELEPORTERS = [(17.5, 7.5), (31.5, 10.5), (24.5, 14.5)]
+
+
+def three_teleporters():
+    """Farm with a saved pair of teleporters and a third without a twin."""
+    twins = {0: 1, 1: 0}
+    blocks = []
+    for number, (x, y) in enumerate(SAVED_TELEPORTERS):
+        twin = f' teleporterDestinationID="{twins[number]}"' if number in twins else ""
+        blocks.append(f'<block sceneID="{number}" blockID="36" pX="{x}" pY="{y}" sX="1" sY="1" sZ="1" '
+                      f'placeableID="{2000000 + 10 * number}"{twin} />')
+    return f'<scene levelSceneName="Farm" saveFormatVersion="1">{"".join(blocks)}</scene>'
+
+
 # For each item: where the two players put theirs, how the first runs, and what becomes of the second.
 ITEMS = {
     # Floating over the edge of the home pasture, and across the gap: the runner reaches the flag only through the pair.
@@ -165,6 +179,30 @@ class PassagesScenario(Scenario):
                     self.assertEqual(kept(self.reloaded(match, item, described)), kept(built))
                 for device in match.devices:
                     device.quit()
+
+    def test_in_a_saved_level_in_a_room_the_twin_of_a_bombed_teleporter_takes_the_free_one(self):
+        folder = self.folder()
+        saved = folder / "three.snapshot"
+        saved.write_text(three_teleporters())
+        match = OnlineMatch(self, clients=1, dedicated=True, snapshot=str(saved), only="Teleporter", double_box="Off")
+        match.wait_for_phase("PLACE", seconds=60)
+        match.step(30)
+        at = lambda device: {tuple(each["at"]): each for each in device.send("teleporters")["teleporters"]}
+        twins = lambda device: {place: at(device).get(place, {}).get("twin") for place in SAVED_TELEPORTERS}
+        for device in match.devices:
+            found = at(device)
+            near, far, free = (found[place] for place in SAVED_TELEPORTERS)
+            self.assertEqual((near["twin"], far["twin"], free["twin"]), (far["id"], near["id"], 0))
+        first = at(match.host)[SAVED_TELEPORTERS[0]]["id"]
+        match.host.send("teleporter-bomb", first)
+        match.step(30)
+        for device in match.devices:
+            found = at(device)
+            self.assertNotIn(SAVED_TELEPORTERS[0], found)
+            far, free = found[SAVED_TELEPORTERS[1]], found[SAVED_TELEPORTERS[2]]
+            self.assertEqual((far["twin"], free["twin"]), (free["id"], far["id"]), twins(device))
+        for device in match.devices:
+            device.quit()
 
     def reloaded(self, match, item, described):
         """What the level saved in the room holds when it is played again."""

@@ -244,7 +244,8 @@ class SharingScenario(Scenario):
 
         device = eve(False)
         device.wait_until(lambda: door(device, 0)["name"] == "Kept bridge", "door A after a restart", seconds=30)
-        self.assertEqual((door(device, 0)["author"], door(device, 0)["code"]), ("by Dee01", ""))
+        device.wait_until(lambda: door(device, 0)["author"] == "by Dee01", "the maker on the door")
+        self.assertEqual(door(device, 0)["code"], "")
         device.wait_until(lambda: door(device, 0)["picture"], "the door's picture")
         device.quit()
 

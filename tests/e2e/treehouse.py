@@ -39,7 +39,7 @@ def on_screen(device, tail):
 class Treehouse:
     SWITCH, MINUS, RESET = 10.0, 13.8, 15.5
     # The credits' button lies in the cellar, which the shaft by the left wall leads down to.
-    SHAFT, CREDITS = -24.6, -19.5
+    SHAFT, CREDITS = -24.6, -13.8
     DOORS = {"FARM": 21.0, "ROOFTOPS": 26.2, "CRUMBLINGBRIDGE": 31.4, "ROLLERCOASTER": 36.4}
 
     def __init__(self, session):

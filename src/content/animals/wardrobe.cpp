@@ -101,6 +101,8 @@ void AddOutfit(ArtMatcher& drawer, const AnimalDesign& animal, const OutfitDesig
     const bool mirrors = ArtMatcher::MirrorsWhenSitting(animal.animal);
     // A skin is a whole figure, drawn in the body's place; other pieces go over the body.
     outfit.hidesAnimalBody = design.type == OutfitType::Skin;
+    // On its hoverboard the snake hums and whirs instead of slithering.
+    outfit.specialCharacterSoundFx = animal.animal == Animals::SNAKE && design.bit == Bit(Outfit::Snake::Hoverboard);
     outfit.outputSprites = outfit.hidesAnimalBody ? AnimalSkinFrames(animal.art, art, mirrors)
                                                   : AnimalOverlayFrames(animal.art, art, mirrors);
     if (outfit.IsSelectable()) {

@@ -359,17 +359,24 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     onlinePicture.preserveAspect = true;
     pane.onlineLevelImage = onlinePicture;
     pane.levelNameText = Left(kit::Value(online, "Name", kit::kTitleText, Box(14, 206, 330, 38)));
-    GameObject& details = AddRect(online, "Details", Box(0, 248, 344, 200));
+    // Two columns of lines, 24 apart, that end above the card's foot.
+    GameObject& details = AddRect(online, "Details", Box(0, 244, 344, 200));
+    const auto right = [&details](const char* name, float y) {
+        return &Left(kit::Value(details, name, kit::kSmallText, Box(184, y, 160, 24)));
+    };
     pane.authorNameTag = AddAuthor(details, Box(14, 0, 330, 24), kit::kSmallText);
-    pane.levelCodeText = PaneLine(details, "Code", 26);
-    pane.levelTypeText = PaneLine(details, "Type", 52);
-    pane.levelModsText = PaneLine(details, "Modifiers", 78);
-    pane.publishedText = PaneLine(details, "Published", 104);
-    pane.difficultyText = PaneLine(details, "Difficulty", 130, 160);
-    pane.attemptsText = PaneLine(details, "Attempts", 156, 160);
-    pane.successesText = PaneLine(details, "Successes", 182, 160);
-    pane.likesText = Left(kit::Value(details, "Likes", kit::kSmallText, Box(184, 130, 160, 24)));
-    pane.favouritesText = Left(kit::Value(details, "Favourites", kit::kSmallText, Box(184, 156, 160, 24)));
+    pane.levelCodeText = PaneLine(details, "Code", 24);
+    pane.levelTypeText = PaneLine(details, "Type", 48);
+    pane.levelModsText = PaneLine(details, "Modifiers", 72, 160);
+    pane.publishedText = PaneLine(details, "Published", 96, 160);
+    pane.difficultyText = PaneLine(details, "Difficulty", 120, 160);
+    pane.attemptsText = PaneLine(details, "Attempts", 144, 160);
+    pane.successesText = PaneLine(details, "Successes", 168, 160);
+    pane.ShareText = right("Shares", 72);
+    pane.playCountText = right("Plays", 96);
+    pane.likesText = right("Likes", 120);
+    pane.favouritesText = right("Favourites", 144);
+    pane.completedText = right("Completed", 168);
     pane.levelCodeText->color = kit::kTeal;
     // Over the picture's top corners: passing the level on, and taking down one of the player's own.
     AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40), "UndergroundComputer/Share");
@@ -387,6 +394,22 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.highScoreColumn = boards;
     pane.noCoinsBoard = AddBoard(boards, "Times", "UndergroundComputer/Board/Fastest", 0);
     pane.allCoinsBoard = AddBoard(boards, "Coins", "UndergroundComputer/Board/MostCoins", 196);
+    // How many ran together: one to four, beside the first board's title.
+    for (int count = 1; count <= 4; ++count) {
+        GameObject& object = AddRect(boards, fmt::format("Players {}", count), Box(226 + 34.0f * static_cast<float>(count - 1), -2, 30, 28));
+        auto& button = object.AddComponent<GenericButton>();
+        Image& face = kit::ButtonFace(object, Tone::Cream);
+        button.image = face;
+        button.outlines.emplace_back(face);
+        button.PickColliders.emplace_back(AddBoxTrigger(object, {30, 28}));
+        button.OnClickWithCursor.Connect(object, [shown = Ref<FeaturedQuickInfoPane>(pane), count](Ref<PickCursor>) {
+            if (shown) shown->OnClickNumPlayersButton(count);
+        });
+        Text& label = kit::Value(face.SceneObject(), "Count", kit::kSmallText);
+        label.text = std::to_string(count);
+        pane.numPlayersButtons.emplace_back(button);
+        pane.numPlayersLabels.emplace_back(label);
+    }
     GameObject& spinner = AddImage(boards, "Spinner", "ui/kit#spinner", Box(156, 170, 48, 48), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     pane.scoreLoadingSpinner = spinner;
@@ -417,7 +440,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
-    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 270}, {&local, 310}}) {
+    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 264}, {&local, 310}}) {
         AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
                   "UndergroundComputer/CopyCode");
     }

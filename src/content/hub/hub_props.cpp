@@ -477,17 +477,18 @@ void AddCredits(GameObject& parent, Vec2 position, float rollX, LevelSelectContr
         SetCollisionTag(line, Tag::Solid);
         // Each line is out of sight and out of the way until the roll wakes it.
         if (*kLines[i] == 0) {
-            AddSprite(line, "hub/treehouse#credit_heart", {0, 0.3f}, sorting::kBackground1, 12).SetEnabled(false);
+            AddSprite(line, "hub/treehouse#credit_heart", {0, 0.3f}, sorting::kDefault, 12).SetEnabled(false);
             line.AddComponent<BoxCollider>(Vec2{1.0f, 0.5f}, Vec2{0, 0.05f}).SetEnabled(false);
             continue;
         }
-        SpriteRenderer& plank = AddSprite(line, "hub/treehouse#credit_plank", {}, sorting::kBackground1, 12);
+        // With the play, not behind it: the roll is something to read and to ride.
+        SpriteRenderer& plank = AddSprite(line, "hub/treehouse#credit_plank", {}, sorting::kDefault, 12);
         plank.drawMode = SpriteRenderer::DrawMode::Sliced;
         plank.size = {5.2f, 0.8f};
         plank.SetEnabled(false);
         line.AddComponent<BoxCollider>(Vec2{5.1f, 0.6f}, Vec2{0, -0.02f}).SetEnabled(false);
         GameObject& words = line.AddChild("Words", {0, 0.02f});
-        AddWorldCanvas(words, {236, 34}, 48, sorting::kBackground1, 13);
+        AddWorldCanvas(words, {236, 34}, 48, sorting::kDefault, 13);
         Text& text = kit::Label(words, kLines[i], i == 0 ? 30.0f : 22.0f);
         text.bestFit = true;
         text.SetEnabled(false);

@@ -543,13 +543,12 @@ void BuildHub() {
         hub.StartingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
-    // The first view holds the animals, the lettered doors and the first level's door: from the first animal to the
-    // gap after the first level door, with the camera's margins. It holds the whole row, since a picked animal joins
-    // what the camera frames: one outside it would move the view just as the others point at their animals.
-    const Rect startView{{first - kAnimalPitch / 2, -1.5f}, {16.9f, 6.5f}};
-    GameObject& view = ground.AddChild("Start View", startView.Center());
+    // The first view holds the newcomer's sign, the animals, the lettered doors and the first level's door; with the
+    // camera's margins it is about 39 wide at 16:9, and its right edge falls in the gap after that door. The animals
+    // stay inside it, so that the frame stands still while they are chosen.
+    GameObject& view = ground.AddChild("Start View", {3.6f, 2.5f});
     view.SetLayer(layers::kIntangible);
-    hub.StartViewBounds = AddBoxTrigger(view, startView.Size());
+    hub.StartViewBounds = AddBoxTrigger(view, {21.2f, 8});
 
     // The dedicated host's own animal waits out of the way.
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
@@ -583,8 +582,9 @@ void BuildHub() {
         const float door = i < 2 ? 21 : 26.2f, side = i % 2 == 0 ? -2.05f : 2.05f;
         AddFlashArrow(ground, {door + side, 5.3f}, 0.25f * static_cast<float>(i), kFlashTints[i % 3]);
     }
-    // Out of everybody's way: whoever finds the cellar finds the credits.
-    AddCredits(ground, {-19.5f, kCellarFloor}, -19.5f, hub);
+    // Out of everybody's way, past the desk: whoever finds the cellar finds the credits, and nobody walking from the
+    // shaft to the terminal steps on them.
+    AddCredits(ground, {-13.8f, kCellarFloor}, -19.5f, hub);
 
     // The custom slots hang on a deck in the crown, reached by a step on either side.
     AddDeck(states, "Step Left", {-9.5f, 2.2f}, 2.2f);

@@ -142,7 +142,8 @@ void BuildBeehive(GameObject& root) {
 
     GameObject& flock = root.AddChild("Bees");
     hive.followBees = flock;
-    for (int i = 0; i < kBees; ++i) AddSprite(flock, "items/gadget_traps#bee", {}, sorting::kEffects);
+    // Among the level's pieces, just behind them: a bee that dives below the ground goes into it, not over its face.
+    for (int i = 0; i < kBees; ++i) AddSprite(flock, "items/gadget_traps#bee", {}, sorting::kDefault, -1);
     hive.animator = AddAnimator(body, Timing::PhysicsStep)
                         .Clip("Still")
                         .To("Shake", {when::Trigger("Trigger")})
@@ -254,7 +255,7 @@ void BuildMagnet(GameObject& root) {
         .Clip("In", 1.2f)
         .Loop()
         .Scale({{0, 4}, {1.2f, 0.5f}})
-        .Alpha(ring, {{0, 0}, {0.3f, 0.8f}, {1.2f, 0}});
+        .Alpha(ring, {{0, 0}, {0.25f, 1}, {0.9f, 0.9f}, {1.2f, 0}});
 }
 
 }  // namespace tarnwick

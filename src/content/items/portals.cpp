@@ -50,23 +50,7 @@ AutoDoor& AddDoor(GameObject& root, const char* name, const char* panel) {
     GameObject& hinge = root.AddChild("Hinge", {0, kLintel});
     AddArt(door, std::string("items/portals#") + panel, {}, hinge);
     AddArt(door, std::string("items/portals#") + name);
-    door.DoorAnimator = AddAnimator(hinge, Animator::Timing::PhysicsStep)
-                            .Clip("Closed")
-                            .To("Opening", {when::On("Open")})
-                            .Clip("Opening", 0.25f)
-                            .ScaleY({{0, 1}, {0.25f, 0.1f}}, Ease::Out)
-                            .Event(0.08f, door, &AutoDoor::disableDoorCollider)
-                            .To("Closing", {when::Off("Open")})
-                            .Then("Opened")
-                            .Clip("Opened")
-                            .ScaleY({{0, 0.1f}})
-                            .To("Closing", {when::Off("Open")})
-                            .Clip("Closing", 0.3f)
-                            .ScaleY({{0, 0.1f}, {0.2f, 1.04f}, {0.3f, 1}}, Ease::In)
-                            .Event(0.15f, door, &AutoDoor::enableDoorCollider)
-                            .Event(0.15f, door, &AutoDoor::PushOutCharacters)
-                            .To("Opening", {when::On("Open")})
-                            .Then("Closed");
+    door.DoorAnimator = AddDoorPanelClips(hinge, door, 0.25f, 0.3f);
     return door;
 }
 
@@ -79,6 +63,28 @@ void BuildDoorProjectileTrigger(AutoDoor& door) {
 }
 
 }  // namespace
+
+Animator& AddDoorPanelClips(GameObject& hinge, AutoDoor& door, float opening, float closing) {
+    // The way is free a third of the way up, and shut again half the way down.
+    return AddAnimator(hinge, Animator::Timing::PhysicsStep)
+        .Clip("Closed")
+        .To("Opening", {when::On("Open")})
+        .Clip("Opening", opening)
+        .ScaleY({{0, 1}, {opening, 0.1f}}, Ease::Out)
+        .Event(opening * 0.32f, door, &AutoDoor::disableDoorCollider)
+        .To("Closing", {when::Off("Open")})
+        .Then("Opened")
+        .Clip("Opened")
+        .ScaleY({{0, 0.1f}})
+        .To("Closing", {when::Off("Open")})
+        .Clip("Closing", closing)
+        .ScaleY({{0, 0.1f}, {closing * 2 / 3, 1.04f}, {closing, 1}}, Ease::In)
+        .Event(closing / 2, door, &AutoDoor::enableDoorCollider)
+        .Event(closing / 2, door, &AutoDoor::PushOutCharacters)
+        .To("Opening", {when::On("Open")})
+        .Then("Closed")
+        .GetAnimator();
+}
 
 void BuildTimedDoor(GameObject& root) {
     AutoDoor& door = AddDoor(root, "TimedDoor", "timed_door_panel");

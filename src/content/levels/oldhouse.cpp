@@ -1,6 +1,7 @@
 #include "content/levels/oldhouse.h"
 
 #include "content/items/piece_builder.h"
+#include "content/items/portals.h"
 #include "content/levels/level_props.h"
 #include "content/levels/level_scene.h"
 #include "content/levels/level_templates.h"
@@ -274,23 +275,7 @@ void BuildTrapGate(GameObject& root) {
     // The spikes stand out of the grille on both faces, beyond its solid part, so that a runner pressed to it meets them.
     GameObject& spikes = AddHazard(gate, "SFX_Pieces_Spike_Hit", hinge);
     gate.doorHazard = AddBoxTrigger(spikes, {0.95f, 1.35f}, {0, -0.85f});
-    gate.DoorAnimator = AddAnimator(hinge, Animator::Timing::PhysicsStep)
-                            .Clip("Closed")
-                            .To("Opening", {when::On("Open")})
-                            .Clip("Opening", 0.5f)
-                            .ScaleY({{0, 1}, {0.5f, 0.1f}}, Ease::InOut)
-                            .Event(0.1f, gate, &AutoDoor::disableDoorCollider)
-                            .To("Closing", {when::Off("Open")})
-                            .Then("Opened")
-                            .Clip("Opened")
-                            .ScaleY({{0, 0.1f}})
-                            .To("Closing", {when::Off("Open")})
-                            .Clip("Closing", 0.25f)
-                            .ScaleY({{0, 0.1f}, {0.18f, 1.05f}, {0.25f, 1}}, Ease::In)
-                            .Event(0.15f, gate, &AutoDoor::enableDoorCollider)
-                            .Event(0.15f, gate, &AutoDoor::PushOutCharacters)
-                            .To("Opening", {when::On("Open")})
-                            .Then("Closed");
+    gate.DoorAnimator = AddDoorPanelClips(hinge, gate, 0.5f, 0.25f);
 }
 
 }  // namespace

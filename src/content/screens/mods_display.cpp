@@ -41,7 +41,7 @@ void BuildModsDisplay(GameObject& root) {
     display.centeredContainer = UiRect::Of(room);
     display.container = UiRect::Of(card);
 
-    AddModsHeading(card, "Modifiers/ModifiersTitle");
+    display.modsHeaderText = AddModsHeading(card, "Modifiers/ModifiersTitle").SceneObject();
     display.modListText = AddModsList(card, "Modifiers");
     display.rulesHeaderText = AddModsHeading(card, "Modifiers/HouseRules").SceneObject();
     display.rulesListText = AddModsList(card, "Rules");

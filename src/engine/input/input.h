@@ -58,6 +58,9 @@ public:
     static bool PointerIsMouse();
     /// A key or the mouse was used since the last finger.
     static bool KeyboardInUse();
+    /// A key was pressed since the last finger or mouse button came down: the on-screen controls, which the mouse
+    /// works as a finger does, are of no use then.
+    static bool KeysInUse();
 
     /// In the order in which they landed.
     static std::span<const Touch> Touches();

@@ -23,6 +23,7 @@ struct InputState {
     Vec2 scroll;
     bool pointerIsMouse = true;
     bool keyboardInUse = true;
+    bool keysInUse = false;
     bool textInput = false;
     std::vector<TextEdit> textEdits;
 

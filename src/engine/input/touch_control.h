@@ -21,8 +21,8 @@ public:
     Ref<Image> image;
     /// Optional: what else is shown and hidden with it.
     Ref<GameObject> trimmings;
-    /// Drawn only while fingers are in use: with keys or a mouse in hand it would only cover the game. Meanwhile it
-    /// lies nowhere for `IsAt`, and the first finger brings it back.
+    /// Put away while keys are in use, where it would only cover the game. Meanwhile it lies nowhere for `IsAt`, and
+    /// the first finger or mouse press brings it back.
     bool fingersOnly = false;
 
     /// The first control of that name whose object is active.
@@ -44,7 +44,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    virtual bool TakesFingers() const { return active && visible; }
+    virtual bool TakesFingers() const { return active && IsDrawn(); }
     virtual bool Catches(Vec2 screenPoint) const;
     /// Once a frame: the first of its fingers that is still down, or null.
     virtual void Follow(const Touch* finger) = 0;

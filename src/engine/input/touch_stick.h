@@ -22,7 +22,7 @@ public:
     Vec2 Value() const { return value; }
 
 private:
-    bool TakesFingers() const override { return IsActive() && (dynamic || IsVisible()); }
+    bool TakesFingers() const override { return IsActive() && (dynamic || IsDrawn()); }
     bool Catches(Vec2 screenPoint) const override;
     void Follow(const Touch* finger) override;
 

@@ -24,28 +24,37 @@ struct Sweep {
     Vec2 Travel() const { return direction * length; }
 };
 
-std::vector<ColliderProxy*> Candidates(const b2AABB& area, const QueryFilter& filter) {
-    if (!area.IsValid()) return {};
+/// Calls `visit` for each collider that passes `filter` and may reach into `area`, in no order.
+void VisitCandidates(const b2AABB& area, const QueryFilter& filter, const auto& visit) {
+    if (!area.IsValid()) return;
     PhysicsWorld::Get().Sync();
-    return PhysicsWorld::Get().Near(area, filter);
+    PhysicsWorld::Get().VisitNear(area, filter, [&](ColliderProxy* proxy) {
+        visit(*proxy);
+        return true;
+    });
 }
 
-std::vector<CastHit> Cast(const Sweep& sweep, b2AABB area, const QueryFilter& filter, const auto& startsIn,
+/// Nearest first, and among hits at one distance the oldest collider first. `visitCandidates(visit)` offers what
+/// the cast may meet.
+std::vector<CastHit> Cast(const Sweep& sweep, const QueryFilter& filter, const auto& visitCandidates, const auto& startsIn,
                           const auto& firstHit) {
-    const b2Vec2 travel = ToBox2D(sweep.Travel());
-    area.Combine(area, {area.lowerBound + travel, area.upperBound + travel});
-
-    std::vector<CastHit> hits;
-    for (ColliderProxy* proxy : Candidates(area, filter)) {
-        if (startsIn(proxy->figure)) {
-            if (!filter.startInside && sweep.length > 0) continue;
-            hits.push_back({proxy->collider, sweep.origin, -sweep.direction, sweep.origin, 0, 0});
-        } else if (const auto hit = sweep.length > 0 ? firstHit(proxy->figure) : std::nullopt) {
-            hits.push_back({proxy->collider, hit->point, hit->normal, sweep.origin + sweep.Travel() * hit->fraction,
-                            hit->fraction * sweep.length, hit->fraction});
+    std::vector<std::pair<CastHit, std::uint64_t>> found;
+    visitCandidates([&](ColliderProxy& proxy) {
+        if (startsIn(proxy.figure)) {
+            if (!filter.startInside && sweep.length > 0) return;
+            found.push_back({{proxy.collider, sweep.origin, -sweep.direction, sweep.origin, 0, 0}, proxy.serial});
+        } else if (const auto hit = sweep.length > 0 ? firstHit(proxy.figure) : std::nullopt) {
+            found.push_back({{proxy.collider, hit->point, hit->normal, sweep.origin + sweep.Travel() * hit->fraction,
+                              hit->fraction * sweep.length, hit->fraction},
+                             proxy.serial});
         }
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.distance, a.second) < std::pair(b.first.distance, b.second);
+    });
+    std::vector<CastHit> hits;
+    hits.reserve(found.size());
+    for (auto& [hit, serial] : found) hits.push_back(std::move(hit));
     return hits;
 }
 
@@ -60,11 +69,16 @@ Figure FigureOf(const OrientedBox& box) {
     return Figure({shape});
 }
 
+/// Oldest first.
 std::vector<Ref<Collider>> Overlapping(const Figure& figure, const QueryFilter& filter) {
+    std::vector<ColliderProxy*> touched;
+    VisitCandidates(figure.Bounds(), filter, [&](ColliderProxy& proxy) {
+        if (figure.Overlaps(proxy.figure)) touched.push_back(&proxy);
+    });
+    std::sort(touched.begin(), touched.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
     std::vector<Ref<Collider>> found;
-    for (ColliderProxy* proxy : Candidates(figure.Bounds(), filter)) {
-        if (figure.Overlaps(proxy->figure)) found.emplace_back(proxy->collider);
-    }
+    found.reserve(touched.size());
+    for (ColliderProxy* proxy : touched) found.emplace_back(proxy->collider);
     return found;
 }
 
@@ -77,8 +91,10 @@ CastHit Physics::Raycast(Vec2 origin, Vec2 direction, float length, QueryFilter 
 std::vector<CastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, QueryFilter filter) {
     if (!IsWithinWorld(origin)) return {};
     const Sweep sweep(origin, direction, length);
+    b2AABB area{ToBox2D(origin), ToBox2D(origin)};
+    area.Combine(area, {ToBox2D(origin + sweep.Travel()), ToBox2D(origin + sweep.Travel())});
     return Cast(
-        sweep, {ToBox2D(origin), ToBox2D(origin)}, filter,
+        sweep, filter, [&](const auto& visit) { VisitCandidates(area, filter, visit); },
         [&](const Figure& target) { return target.Contains(origin); },
         [&](const Figure& target) { return target.CastRay(origin, sweep.Travel()); });
 }
@@ -90,8 +106,12 @@ CastHit Physics::BoxCast(const OrientedBox& box, Vec2 direction, float length, Q
 std::vector<CastHit> Physics::BoxCastAll(const OrientedBox& box, Vec2 direction, float length, QueryFilter filter) {
     const Figure figure = FigureOf(box);
     const Sweep sweep(box.center, direction, length);
+    b2AABB area = figure.Bounds();
+    const b2Vec2 travel = ToBox2D(sweep.Travel());
+    area.Combine(area, {area.lowerBound + travel, area.upperBound + travel});
     return Cast(
-        sweep, figure.Bounds(), filter, [&](const Figure& target) { return target.Overlaps(figure); },
+        sweep, filter, [&](const auto& visit) { VisitCandidates(area, filter, visit); },
+        [&](const Figure& target) { return target.Overlaps(figure); },
         [&](const Figure& target) { return target.CastFigure(figure, sweep.Travel()); });
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -13,12 +14,16 @@ struct Party {
     Collider& collider;
     Ref<Rigidbody> body;
 
-    /// Calls `tell` for the components of the collider's object, and then for those of its body's.
-    void TellListeners(const auto& tell) const {
+    /// Calls `tell` for the components of the collider's object, and then for those of its body's, passing over an
+    /// object where nothing hears reports of that kind.
+    void TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
         const GameObject& object = collider.SceneObject();
-        for (int i = 0; i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
+        if (object.MayHearContacts(trigger, phase)) {
+            for (int i = 0; i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
+        }
         if (!body || &body->SceneObject() == &object) return;
         const GameObject& bodyObject = body->SceneObject();
+        if (!bodyObject.MayHearContacts(trigger, phase)) return;
         for (int i = 0; i < bodyObject.ComponentCount(); ++i) tell(bodyObject.ComponentAt(i));
     }
 };
@@ -69,12 +74,14 @@ bool PhysicsWorld::IsBuriedCorner(b2Fixture& polygon, Vec2 corner, Vec2 normal, 
     constexpr float kProbeDepth = 0.04f;
 
     const auto isInNeighbour = [&](b2Vec2 point) {
-        for (const ColliderProxy* neighbour : Near({point, point}, {.triggers = false})) {
+        bool inside = false;
+        VisitNear({point, point}, {.triggers = false}, [&](const ColliderProxy* neighbour) {
             for (const b2Fixture* fixture : neighbour->fixtures) {
-                if (fixture != &polygon && fixture->TestPoint(point) && Meet(visitor, *neighbour)) return true;
+                if (fixture != &polygon && fixture->TestPoint(point) && Meet(visitor, *neighbour)) inside = true;
             }
-        }
-        return false;
+            return !inside;
+        });
+        return inside;
     };
 
     const auto& shape = static_cast<const b2PolygonShape&>(*polygon.GetShape());
@@ -106,16 +113,33 @@ void PhysicsWorld::FindCollisions() {
 
 // Only colliders that changed look around. An overlap of two that did not change simply lasts.
 void PhysicsWorld::FindTriggerOverlaps() {
+    // The tree's boxes are fattened, so most of what it offers lies clear of the collider: a look at the two
+    // figures' own boxes, with a margin for the closeness that counts as touching, spares the exact test.
+    constexpr float kMargin = 1e-3f;
+    const auto boxesMeet = [](const b2AABB& a, const b2AABB& b) {
+        return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
+               a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
+    };
     for (const auto& collider : std::exchange(collidersToSearch, {})) {
         if (!collider || !collider->proxy || !collider->proxy->needsSearch) continue;
         ColliderProxy& proxy = *collider->proxy;
         proxy.needsSearch = false;
         proxy.searchedInStep = step;
 
-        for (ColliderProxy* other : Near(proxy.figure.Bounds(), {.layers = matrix[collider->SceneObject().Layer()]})) {
-            if (other->searchedInStep == step || !(collider->IsTrigger() || other->collider.IsTrigger())) continue;
-            if (Meet(proxy, *other) && proxy.figure.Overlaps(other->figure)) See(proxy, *other, true);
-        }
+        overlapping.clear();
+        const bool isTrigger = collider->IsTrigger();
+        const auto meetIfOverlapping = [&](ColliderProxy* other) {
+            // Box2D finds the overlaps of two solids.
+            if (other->searchedInStep == step || !(isTrigger || other->collider.IsTrigger())) return true;
+            if (boxesMeet(proxy.bounds, other->bounds) && Meet(proxy, *other) && proxy.figure.Overlaps(other->figure)) {
+                overlapping.push_back(other);
+            }
+            return true;
+        };
+        VisitNear(proxy.bounds, {.layers = matrix[collider->SceneObject().Layer()]}, meetIfOverlapping);
+        // Touches are met oldest first, which is the order in which a collider that goes away reports its exits.
+        std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+        for (ColliderProxy* other : overlapping) See(proxy, *other, true);
     }
 }
 
@@ -175,16 +199,19 @@ void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
     touch.entered = true;
 
     const auto tell = [&](const Party& own, const Party& other) {
-        Collision collision{own.collider, other.collider, touch.points};
-        if (&own == &first) {
-            for (ContactPoint& point : collision.points) point.normal = -point.normal;
-        }
-        own.TellListeners([&](Component& listener) {
+        std::optional<Collision> collision;  // made for the first listener that hears it
+        own.TellListeners(touch.trigger, phase, [&](Component& listener) {
             if (touch.ended && !exit) return;  // an earlier listener ended it, and all have heard of that
             if (touch.trigger) {
-                listener.ReportTrigger(phase, other.collider);
-            } else {
-                listener.ReportCollision(phase, collision);
+                if (listener.HearsTriggers(phase)) listener.ReportTrigger(phase, other.collider);
+            } else if (listener.HearsCollisions(phase)) {
+                if (!collision) {
+                    collision.emplace(Collision{own.collider, other.collider, touch.points});
+                    if (&own == &first) {
+                        for (ContactPoint& point : collision->points) point.normal = -point.normal;
+                    }
+                }
+                listener.ReportCollision(phase, *collision);
             }
         });
     };

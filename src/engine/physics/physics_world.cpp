@@ -154,11 +154,12 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
         MoveTo(*proxy.holder, object);
     }
     proxy.figure.frame.Set(Limited(anchor.Position2D()), anchor.Rotation() * kDegToRad);
+    proxy.bounds = proxy.figure.Bounds();
 
     if (proxy.treeNode == b2_nullNode) {
-        proxy.treeNode = tree.CreateProxy(proxy.figure.Bounds(), &proxy);
+        proxy.treeNode = tree.CreateProxy(proxy.bounds, &proxy);
     } else {
-        tree.MoveProxy(proxy.treeNode, proxy.figure.Bounds(), {0, 0});
+        tree.MoveProxy(proxy.treeNode, proxy.bounds, {0, 0});
     }
     if (!proxy.needsSearch) collidersToSearch.emplace_back(proxy.collider);
     proxy.needsSearch = true;
@@ -277,22 +278,13 @@ void PhysicsWorld::ApplyMotion() {
 }
 
 std::vector<ColliderProxy*> PhysicsWorld::Near(const b2AABB& area, const QueryFilter& filter) const {
-    struct Gatherer {
-        const b2DynamicTree& tree;
-        const QueryFilter& filter;
-        std::vector<ColliderProxy*> found;
-
-        bool QueryCallback(int node) {
-            auto* proxy = static_cast<ColliderProxy*>(tree.GetUserData(node));
-            const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
-            if (onLayer && (filter.triggers || !proxy->collider.IsTrigger())) found.push_back(proxy);
-            return true;
-        }
-    };
-    Gatherer gatherer{tree, filter, {}};
-    tree.Query(&gatherer, area);
-    std::sort(gatherer.found.begin(), gatherer.found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
-    return std::move(gatherer.found);
+    std::vector<ColliderProxy*> found;
+    VisitNear(area, filter, [&](ColliderProxy* proxy) {
+        found.push_back(proxy);
+        return true;
+    });
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+    return found;
 }
 
 void PhysicsWorld::SetLayersMeet(int first, int second, bool meet) {

@@ -38,6 +38,7 @@ struct ColliderProxy {
     /// From the object's space to that of the figure, which is the body's, or without one the object's unscaled.
     Affine toFigure;
     Figure figure;
+    b2AABB bounds{};  // the figure's, as it was last put in the tree
     int treeNode = b2_nullNode;
 
     b2Body* holder = nullptr;  // the body's, or a static one of its own
@@ -73,6 +74,9 @@ public:
 
     /// The colliders that pass `filter` and may reach into `area`, oldest first.
     std::vector<ColliderProxy*> Near(const b2AABB& area, const QueryFilter& filter) const;
+    /// The same, in no order and with nothing gathered: `visit(proxy)` answers whether to go on.
+    template <class Visit>
+    void VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const;
 
     bool LayersMeet(int first, int second) const { return (matrix.at(first) & MaskOf(second)) != 0; }
     void SetLayersMeet(int first, int second, bool meet);
@@ -100,6 +104,9 @@ private:
     void ReportTouches();
     static void Report(Touch& touch, ContactPhase phase);
 
+    template <class Visit>
+    struct Visitor;
+
     b2World world;
     b2DynamicTree tree;
     std::array<LayerMask, kLayerCount> matrix{};
@@ -111,6 +118,27 @@ private:
     std::vector<Ref<Collider>> collidersToSearch;
     std::vector<std::unique_ptr<Touch>> touches;  // in the order of reporting
     bool touchesAdded = false;
+    std::vector<ColliderProxy*> overlapping;  // FindTriggerOverlaps' own, kept for its room
 };
+
+template <class Visit>
+struct PhysicsWorld::Visitor {
+    const b2DynamicTree& tree;
+    const QueryFilter& filter;
+    Visit& visit;
+
+    bool QueryCallback(int node) {
+        auto* proxy = static_cast<ColliderProxy*>(tree.GetUserData(node));
+        const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
+        if (!onLayer || !(filter.triggers || !proxy->collider.IsTrigger())) return true;
+        return visit(proxy);
+    }
+};
+
+template <class Visit>
+void PhysicsWorld::VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const {
+    Visitor<Visit> visitor{tree, filter, visit};
+    tree.Query(&visitor, area);
+}
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "engine/render/device.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui.h"
 
 namespace tarnwick {
 namespace {
@@ -53,6 +54,7 @@ std::optional<std::string> CreateDevice(const Display::Options& options) {
 }
 
 void DrawEverything() {
+    Ui::NoteFrameShown();
     device->Clear(colors::kBlack);
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera) DrawPass(*device, camera.Get());

@@ -39,7 +39,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::ReportTrigger(ContactPhase phase, Collider& other) {
-    if (!life.awake || life.dying || (life.unhandledHooks & HookBit(Hook::Trigger, phase))) return;
+    if (!HearsTriggers(phase)) return;
     try {
         switch (phase) {
             case ContactPhase::Enter: return OnTriggerEnter(other);
@@ -52,7 +52,7 @@ void Component::ReportTrigger(ContactPhase phase, Collider& other) {
 }
 
 void Component::ReportCollision(ContactPhase phase, const Collision& collision) {
-    if (!life.awake || life.dying || (life.unhandledHooks & HookBit(Hook::Collision, phase))) return;
+    if (!HearsCollisions(phase)) return;
     try {
         switch (phase) {
             case ContactPhase::Enter: return OnCollisionEnter(collision);
@@ -86,18 +86,16 @@ void Component::ReportHookFailure(const char* hookName, const std::exception& er
 void Component::FixedUpdate() { life.unhandledHooks |= HookBit(Hook::FixedUpdate); }
 void Component::Update() { life.unhandledHooks |= HookBit(Hook::Update); }
 void Component::LateUpdate() { life.unhandledHooks |= HookBit(Hook::LateUpdate); }
-void Component::OnTriggerEnter(Collider&) { life.unhandledHooks |= HookBit(Hook::Trigger, ContactPhase::Enter); }
-void Component::OnTriggerStay(Collider&) { life.unhandledHooks |= HookBit(Hook::Trigger, ContactPhase::Stay); }
-void Component::OnTriggerExit(Collider&) { life.unhandledHooks |= HookBit(Hook::Trigger, ContactPhase::Exit); }
+void Component::OnTriggerEnter(Collider&) { TurnDownContacts(HookBit(Hook::Trigger, ContactPhase::Enter)); }
+void Component::OnTriggerStay(Collider&) { TurnDownContacts(HookBit(Hook::Trigger, ContactPhase::Stay)); }
+void Component::OnTriggerExit(Collider&) { TurnDownContacts(HookBit(Hook::Trigger, ContactPhase::Exit)); }
+void Component::OnCollisionEnter(const Collision&) { TurnDownContacts(HookBit(Hook::Collision, ContactPhase::Enter)); }
+void Component::OnCollisionStay(const Collision&) { TurnDownContacts(HookBit(Hook::Collision, ContactPhase::Stay)); }
+void Component::OnCollisionExit(const Collision&) { TurnDownContacts(HookBit(Hook::Collision, ContactPhase::Exit)); }
 
-void Component::OnCollisionEnter(const Collision&) {
-    life.unhandledHooks |= HookBit(Hook::Collision, ContactPhase::Enter);
-}
-void Component::OnCollisionStay(const Collision&) {
-    life.unhandledHooks |= HookBit(Hook::Collision, ContactPhase::Stay);
-}
-void Component::OnCollisionExit(const Collision&) {
-    life.unhandledHooks |= HookBit(Hook::Collision, ContactPhase::Exit);
+void Component::TurnDownContacts(unsigned hookBit) {
+    life.unhandledHooks |= hookBit;
+    sceneObject->ForgetContactHearing();
 }
 
 }  // namespace tarnwick

@@ -67,6 +67,9 @@ public:
     /// For the physics step. Contacts reach every woken component that handles them, disabled ones too.
     void ReportTrigger(ContactPhase phase, Collider& other);
     void ReportCollision(ContactPhase phase, const Collision& collision);
+    /// Whether those would reach this component now: most components of a touching object hear nothing of it.
+    bool HearsTriggers(ContactPhase phase) const { return Hears(HookBit(Hook::Trigger, phase)); }
+    bool HearsCollisions(ContactPhase phase) const { return Hears(HookBit(Hook::Collision, phase)); }
 
 protected:
     /// Lower runs earlier within each hook; equal ones run in the order they were created.
@@ -111,6 +114,8 @@ private:
     static constexpr unsigned HookBit(Hook hook, ContactPhase phase = ContactPhase::Enter) {
         return 1u << (static_cast<int>(hook) + static_cast<int>(phase));
     }
+    bool Hears(unsigned hookBit) const { return life.awake && !life.dying && !(life.unhandledHooks & hookBit); }
+    void TurnDownContacts(unsigned hookBit);
     void ReportHookFailure(const char* hookName, const std::exception& error) const;
     void CallHook(void (Component::*hook)(), const char* hookName);
 

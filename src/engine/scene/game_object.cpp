@@ -169,6 +169,19 @@ void GameObject::TellParentChanged() {
     for (const auto& child : children) child->TellParentChanged();
 }
 
+std::uint64_t GameObject::componentsWoken = 1;
+
+bool GameObject::MayHearContacts(bool triggers, ContactPhase phase) const {
+    if (contactHearingAsOf != componentsWoken) {
+        contactHearing = 0;
+        for (const auto& component : components) {
+            if (component->life.awake && !component->life.dying) contactHearing |= ~component->life.unhandledHooks;
+        }
+        contactHearingAsOf = componentsWoken;
+    }
+    return (contactHearing & Component::HookBit(triggers ? Component::Hook::Trigger : Component::Hook::Collision, phase)) != 0;
+}
+
 void* GameObject::FindOwn(Caster cast) const {
     for (const auto& component : components) {
         if (void* found = cast(*component)) return found;

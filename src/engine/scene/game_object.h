@@ -13,6 +13,7 @@
 namespace tarnwick {
 
 class Component;
+enum class ContactPhase;
 
 /// Whether a search also looks at inactive objects. The object it starts from always counts.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -168,6 +169,11 @@ public:
     int ComponentCount() const { return static_cast<int>(components.size()); }
     Component& ComponentAt(int index) const { return *components.at(index); }
 
+    /// Whether any component here may hear contact reports of that kind and phase. It may say yes wrongly, never no:
+    /// a component's refusal is learnt from its first report, and the answer is worked out again after one is, or
+    /// once a component has woken anywhere.
+    bool MayHearContacts(bool triggers, ContactPhase phase) const;
+
 private:
     friend class Component;
     friend class World;
@@ -186,6 +192,7 @@ private:
         for (std::size_t i = 0; i < found.size(); ++i) typed[i] = static_cast<T*>(found[i]);
         return typed;
     }
+    void ForgetContactHearing() const { contactHearingAsOf = 0; }
     void* FindOwn(Caster cast) const;
     void* FindBelow(Caster cast, Search search) const;
     void* FindAbove(Caster cast, Search search) const;
@@ -230,6 +237,11 @@ private:
     mutable Affine worldMatrix;
     mutable float worldRotation = 0;
     mutable Vec3 worldScale{1, 1, 1};
+
+    // What MayHearContacts answers from, and the count of wakings it was worked out at (0: not yet).
+    static std::uint64_t componentsWoken;
+    mutable unsigned contactHearing = 0;
+    mutable std::uint64_t contactHearingAsOf = 0;
 
     std::int64_t movedInStep = kNever;
     std::int64_t turnedInStep = kNever;

@@ -159,7 +159,10 @@ void World::Refresh(Component& component) {
     const GameObject& object = component.SceneObject();
     const auto live = [&] { return object.activeInHierarchy && !object.dormant && !object.dying && !life.dying; };
 
-    if (live() && !std::exchange(life.awake, true)) component.CallHook(&Component::Awake, "Awake");
+    if (live() && !std::exchange(life.awake, true)) {
+        ++GameObject::componentsWoken;  // it may hear contacts that nothing on its object heard before
+        component.CallHook(&Component::Awake, "Awake");
+    }
 
     const bool shouldRun = live() && component.enabledFlag;
     if (std::exchange(life.running, shouldRun) != shouldRun) {

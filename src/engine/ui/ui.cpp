@@ -10,6 +10,7 @@ namespace tarnwick {
 namespace {
 
 bool watched = true;
+std::uint64_t framesShown = 0;
 
 std::vector<Canvas*> CanvasesFromTheFront() {
     using Rank = std::tuple<float, SortingLayer, int, float, std::size_t>;
@@ -92,6 +93,10 @@ void Ui::LayOut(GameObject& object) {
 void Ui::SetWatched(bool value) { watched = value; }
 
 bool Ui::IsWatched() { return watched; }
+
+void Ui::NoteFrameShown() { ++framesShown; }
+
+std::uint64_t Ui::FramesShown() { return framesShown; }
 
 void Ui::LayOutCanvases() {
     if (!watched) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -19,6 +20,11 @@ public:
 
     /// Runs the layouts on and below an object now, for code that needs the sizes before the frame ends.
     static void LayOut(GameObject& object);
+
+    /// Told by the display as it draws. What a still mouse hovers over is looked for again only after a frame that
+    /// somebody saw, or when the mouse acts; a window draws every frame, so there that is every frame.
+    static void NoteFrameShown();
+    static std::uint64_t FramesShown();
 
     /// Where nobody looks at the interface (a program without a window, such as the dedicated host), frames lay out
     /// nothing and follow no pointer. Screens still run and hear the game's events, and the calls above still answer.

@@ -24,6 +24,13 @@ struct Press {
 
 std::vector<Press> presses;
 Handlers underMouse;
+/// Where the mouse's hover was last looked for, and what it was looked for in.
+struct HoverProbe {
+    bool mouse = false;
+    Vec2 position{NAN, NAN};
+    std::uint64_t framesShown = 0;
+};
+HoverProbe lastHoverProbe;
 
 const Component& ComponentOf(const Ref<PointerHandler>& handler) { return dynamic_cast<const Component&>(*handler); }
 
@@ -131,10 +138,25 @@ bool Continue(Press& press) {
     return false;
 }
 
-void DispatchMouse() {
-    MoveHover(underMouse, Input::PointerIsMouse() ? HandlersAbove(Ui::TopHit(Input::MousePosition())) : Handlers{});
+bool AnyMouseButtonChanged() {
+    for (int button = 0; button < 3; ++button) {
+        if (Input::GetMouseButtonDown(button) || Input::GetMouseButtonUp(button)) return true;
+    }
+    return false;
+}
 
+void DispatchMouse() {
+    // Hovering shows, so a frame that nobody saw needs no new look under a still mouse, unless the wheel or a button
+    // is about to act on what is hovered.
     const Vec2 notches = Input::MouseScrollDelta();
+    const HoverProbe probe{Input::PointerIsMouse(), Input::MousePosition(), Ui::FramesShown()};
+    const bool unchanged = probe.mouse == lastHoverProbe.mouse && probe.position == lastHoverProbe.position &&
+                           probe.framesShown == lastHoverProbe.framesShown;
+    if (!unchanged || notches != Vec2(0, 0) || AnyMouseButtonChanged()) {
+        MoveHover(underMouse, probe.mouse ? HandlersAbove(Ui::TopHit(probe.position)) : Handlers{});
+        lastHoverProbe = probe;
+    }
+
     bool used = notches == Vec2(0, 0);
     for (const auto& handler : underMouse) {
         if (!used) Tell(handler, [&](PointerHandler& target) { used = target.OnWheel(notches); });
@@ -164,6 +186,7 @@ void Ui::DispatchInput() {
 void Ui::Reset() {
     presses.clear();
     underMouse.clear();
+    lastHoverProbe = {};
     SetWatched(true);
 }
 

@@ -364,7 +364,12 @@ void AdminReportContents::Initialize(Ref<AdminUserReportsDialog> dialog, std::sh
             for (const std::string& line : answer->GetStringList("chatLog")) self->chatLog += line + "\n";
             if (!self->chatLog.empty()) self->chatLog.pop_back();
             if (self->reporterButtonText) self->reporterButtonText->text = answer->GetString("reporterUsername").value_or("");
-            if (self->reportedButtonText) self->reportedButtonText->text = answer->GetString("reportedUsername").value_or("");
+            // A guest beside a signed-in player is reported by that device's account, and told apart by the seat.
+            const std::string reported = answer->GetString("reportedUsername").value_or("");
+            const int seat = std::max(1, answer->GetInt("reportedSeat"));
+            if (self->reportedButtonText) {
+                self->reportedButtonText->text = seat > 1 ? Translate("Moderation/ReportedGuest", reported, seat) : reported;
+            }
             if (self->commentText) self->commentText->text = self->comments;
             if (self->chatLogText) self->chatLogText->text = self->chatLog;
             asked->acknowledged = answer->GetInt("acknowledged");

@@ -1,6 +1,8 @@
 #include "game/browser/featured_quick_info_pane.h"
 
 #include <charconv>
+#include <chrono>
+#include <ctime>
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
@@ -89,8 +91,9 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     UndergroundComputer::SuggestQuickPlayMode(SuggestedMode(level.levelType));
     Set(levelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
                                                : "UndergroundComputer/ModifiersEnabledNo"));
-    Set(publishedText, level.updateTime.empty() ? Translate("正在审核中")
-                                                : Translate("UndergroundComputer/Stats/Published") + " " + level.updateTime);
+    Set(publishedText, PublishedLine(level.updateTime, LocalToday()));
+    Set(playCountText, PlayCountLine(level.playCount));
+    Set(completedText, Translate("UndergroundComputer/Stats/CompletedBy", level.CompletionPercentage()));
     Set(difficultyText, Translate("UndergroundComputer/Stats/Difficulty") + " " + level.DifficultyString());
     Set(attemptsText, Translate("UndergroundComputer/Stats/Attempts") + " " + std::to_string(level.attempts));
     Set(successesText, level.attempts == 0 ? std::string()
@@ -98,8 +101,71 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
                                                  std::to_string(level.successes));
     SetVoteInfo(level.rating);
     SetFavorText(level.faveCount);
-    (void)myLevel;
+    SetShareText(level.shareCount);
+    // The report and delete buttons read this, beside the level's owner, when the terminal lays out its buttons.
+    shownAsMine = myLevel;
+    numPlayersSelected = lastLeaderboardNumPlayers == -1 ? 1 : lastLeaderboardNumPlayers;
+    RecolourNumPlayersButtons();
     LoadRecords();
+}
+
+void FeaturedQuickInfoPane::OnClickNumPlayersButton(int num) {
+    lastLeaderboardNumPlayers = num;
+    if (num != numPlayersSelected) {
+        numPlayersSelected = num;
+        LoadRecords();
+    }
+    RecolourNumPlayersButtons();
+}
+
+void FeaturedQuickInfoPane::RecolourNumPlayersButtons() {
+    for (std::size_t i = 0; i < numPlayersLabels.size(); ++i) {
+        if (numPlayersLabels[i])
+            numPlayersLabels[i]->color = static_cast<int>(i) + 1 == numPlayersSelected ? activeLabelColor : dimmedLabelColor;
+    }
+}
+
+std::string FeaturedQuickInfoPane::PlayCountLine(int plays) {
+    return Translate("UndergroundComputer/Stats/Played") + " " + std::to_string(plays) + " " +
+           Translate(plays == 1 ? "UndergroundComputer/Stats/PlayedTime" : "UndergroundComputer/Stats/PlayedTimes");
+}
+
+namespace {
+
+/// Days since 1970-01-01 of a "YYYY-MM-DD" date, or nothing when the text is no such date.
+std::optional<long> DayNumber(std::string_view text) {
+    int parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t dash = i < 2 ? text.find('-') : text.size();
+        if (dash == std::string_view::npos) return std::nullopt;
+        const auto piece = text.substr(0, dash);
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), parts[i]);
+        if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+        text.remove_prefix(std::min(text.size(), dash + 1));
+    }
+    const std::chrono::year_month_day date{std::chrono::year(parts[0]), std::chrono::month(static_cast<unsigned>(parts[1])),
+                                           std::chrono::day(static_cast<unsigned>(parts[2]))};
+    if (!date.ok()) return std::nullopt;
+    return std::chrono::sys_days(date).time_since_epoch().count();
+}
+
+}  // namespace
+
+std::string FeaturedQuickInfoPane::PublishedLine(const std::string& updateTime, const std::string& today) {
+    if (updateTime.empty()) return Translate("正在审核中");
+    const auto shared = DayNumber(updateTime), now = DayNumber(today);
+    // A date of another form is shown as the service wrote it.
+    if (!shared || !now) return Translate("UndergroundComputer/Stats/Published") + " " + updateTime;
+    const long days = *now - *shared;
+    if (days < 1) return Translate("UndergroundComputer/Stats/SharedToday");
+    return Translate(days == 1 ? "UndergroundComputer/Stats/SharedDayAgo" : "UndergroundComputer/Stats/SharedDaysAgo", days);
+}
+
+std::string FeaturedQuickInfoPane::LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
@@ -108,6 +174,7 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
     if (highScoreColumn) highScoreColumn->SetActive(false);
     localDeleteEnabled = false;
     boardsFor.clear();
+    shownAsMine = false;
     const FeaturedLevelData& level = widget.featuredLevelData;
     const LevelTypes type = QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);
     Set(localLevelTypeText, TypeTerm(type));
@@ -131,7 +198,7 @@ void FeaturedQuickInfoPane::SetFavorText(int favourites) {
 }
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {
-    if (ShareText) ShareText->text = std::to_string(shareCount);
+    if (ShareText) ShareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
     GFLog::Info("分享{}", shareCount);
 }
 

@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class GenericButton;
 class HighscoreDisplayEntry;
 class Image;
 class PickableBuildButton;
@@ -32,11 +33,18 @@ public:
     Ref<GameObject> levelInfoColumn, localLevelInfoColumn, highScoreColumn;
     // A shared level
     Ref<Text> levelNameText, levelCodeText, levelTypeText, levelModsText, publishedText, difficultyText, attemptsText,
-        successesText, likesText, favouritesText;
+        successesText, likesText, favouritesText, completedText, playCountText;
     Ref<UGCNameTag> authorNameTag;
     Ref<Image> onlineLevelImage;
     Ref<GameObject> scoreLoadingSpinner;
     Board noCoinsBoard, allCoinsBoard;
+    /// The boards' player-count selectors: the one at index i stands for i + 1 players, and its label shows which is
+    /// chosen. Every count shows the same boards, which the service keeps for the level alone.
+    std::vector<Ref<GenericButton>> numPlayersButtons;
+    std::vector<Ref<Text>> numPlayersLabels;
+    int numPlayersSelected = 1;
+    /// The count last chosen, for the whole run; -1 before any.
+    static inline int lastLeaderboardNumPlayers = -1;
     Ref<Text> boardNoticeText;
     // A level of this device
     Ref<PickableBuildButton> localLevelNameField;
@@ -51,6 +59,9 @@ public:
 
     void Show(bool show);
     void SetLevelInfo(SnapshotEntry& widget, bool myLevel);
+    /// The level shown was listed among the player's own.
+    bool ShowsMyLevel() const { return shownAsMine; }
+    void OnClickNumPlayersButton(int num);
     void SetLocalSaveInfo(SnapshotEntry& widget);
     void ShowLevelInfoTab() {}
     void OnClickDeleteFile() { localDeleteEnabled = true; }
@@ -67,13 +78,22 @@ public:
     /// A row's place in the board: the player's id and name out of "id_name", and the value.
     static ChallengeScoreboard::ChallengeTimeData ReadBoardEntry(const std::string& member, const std::string& value,
                                                                  float scale);
+    /// The line of when a level was shared, "YYYY-MM-DD" as its version says, counted in days up to `today` (the
+    /// same form, the player's local date): today, or so many days ago.
+    static std::string PublishedLine(const std::string& updateTime, const std::string& today);
+    static std::string PlayCountLine(int plays);
+    /// The player's local date, "YYYY-MM-DD".
+    static std::string LocalToday();
 
 private:
     void Update() override;
     void PopulateScoreEntries(const std::vector<ChallengeScoreboard::ChallengeTimeData>& records,
                               const std::optional<ChallengeScoreboard::ChallengeTimeData>& own, Board& board);
 
+    void RecolourNumPlayersButtons();
+
     bool shown = false;
+    bool shownAsMine = false;
     bool showScoreLoadingSpinner = false;
     /// A board answer is for the level that was selected when it was asked for.
     std::string boardsFor;

@@ -38,6 +38,9 @@ bool SelectedEntryIsOwnShared() {
     const auto selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry || entry->Code().empty() || entry->featuredLevelData.isLocal) return false;
+    // Listed among the player's own, or made by them; the service refuses a delete by anybody else either way.
+    const auto terminal = PickableBuildButton::undergroundComputer;
+    if (terminal && terminal->quickInfoPane && terminal->quickInfoPane->ShowsMyLevel()) return true;
     return !UgcSdk::PlayerId().empty() && entry->featuredLevelData.authorId == UgcSdk::PlayerId();
 }
 

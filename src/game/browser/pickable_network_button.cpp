@@ -391,7 +391,7 @@ void PickableNetworkButton::SetPort(const std::string& text) {
 // As the tablet's streaming page keeps it: a name that the chat cannot carry is refused, and marked.
 void PickableNetworkButton::SetTwitchChannelName(const std::string& text) {
     GameSettings& settings = GameSettings::GetInstance();
-    const std::string name = ToLower(text);
+    const std::string name = TwitchChatController::ChannelOf(text);
     if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
         if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
         settings.twitchChannelName.clear();

@@ -1,6 +1,7 @@
 #include "game/frame/mods_display_controller.h"
 
 #include "engine/render/camera.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -89,6 +90,10 @@ void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float 
     modListText->text = Modifiers::GetInstance().GetCurrentModifierListString(inHub);
     rulesListText->text = GameSettings::GetRulesListString(inHub);
     rulesHeaderText->SetActive(!rulesListText->text.empty());
+    // A match with house rules alone does not list "None" under a heading of its own.
+    const bool noModifiers = modListText->text == Translate("Modifiers/None") && !rulesListText->text.empty();
+    if (modsHeaderText) modsHeaderText->SetActive(!noModifiers);
+    modListText->SceneObject().SetActive(!noModifiers);
     rulesListText->SceneObject().SetActive(!rulesListText->text.empty());
 
     fadingStarted = true;

@@ -16,6 +16,7 @@ class ModsDisplayController : public Component, public IGameEventListener {
 public:
     Ref<Canvas> modCanvas;
     Ref<CanvasGroup> modCanvasGroup;
+    Ref<GameObject> modsHeaderText;
     Ref<Text> modListText;
     Ref<GameObject> rulesHeaderText;
     Ref<Text> rulesListText;

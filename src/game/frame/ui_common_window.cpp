@@ -3,11 +3,19 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/net/lobby_manager.h"
 
 namespace tarnwick {
 
 void UICommonWindow::OnOpen(const std::any& data) {
     ShowTipBanner(*m_TipsText, *m_TipsBg, RecordOf<UICommonWindowData>(data));
+    // In the tree house the top of the view holds the crown's doors and their names; the ground's face below the floor
+    // is bare, above the row that says who has joined.
+    const bool inHub = LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
+    UiRect& area = m_TipsBg->Area();
+    const Vec2 size = area.Size();
+    area.SetPlacement(inHub ? Placement::Corner(align::kBottom, {0, 100}, size) : Placement::Corner(align::kTop, {0, -64}, size));
 }
 
 void ShowTipBanner(Text& label, Image& background, const UICommonWindowData& tip) {

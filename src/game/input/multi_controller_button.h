@@ -14,7 +14,7 @@ class Controller;
 class Image;
 class Text;
 
-/// The picture of a button in a prompt: the touch panel's reset picture during a challenge played by finger, and otherwise its action's
+/// The picture of a button in a prompt: the touch panel's reset picture during a challenge played on the screen, and otherwise its action's
 /// glyph, which MultiControllerUIManager::UpdateButton chooses. With no manager it shows nothing.
 class MultiControllerButton : public Component {
 public:

@@ -2,12 +2,14 @@
 #include "engine/input/input.h"
 #include "engine/input/touch_stick.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/ui_common_window.h"
 #include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_key_label.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_manager.h"
 #include "game/startup/ui_extension.h"
@@ -35,8 +37,12 @@ void CloseHint() {
 void ShowInventoryHint() {
     constexpr Color kHintBlue{0.22352941f, 0.4862745f, 0.8117647f};
     if (!GameEntry::UI) return;
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow,
-                              UICommonWindowData{"请从左上角打开道具库选取道具", kHintBlue, false});
+    // With keys in hand the book's button is not on the screen: the hint names the key instead.
+    const auto key = GameState::GetInstance().mobilePhoneController->GetKeyBinding(InputKey::Inventory);
+    const std::string text = Input::KeysInUse() && key
+                                 ? Translate("Input/InventoryHintKeys", TouchKeyLabel::CapText(*key))
+                                 : std::string("请从左上角打开道具库选取道具");
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text, kHintBlue, false});
 }
 
 void ShowAccountSwitchNotice() {

@@ -17,6 +17,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/text/strings.h"
 #include "engine/text/localization.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
@@ -44,6 +45,8 @@ namespace {
 constexpr const char* kVotingKey = "TwitchVoting";
 constexpr const char* kChatDisplayKey = "TwitchChatDisplay";
 constexpr const char* kChannelKey = "TwitchChannelName";
+/// The names one burst carries, in bytes: well inside one message's payload.
+constexpr std::size_t kFireworksBurstBytes = 32 * 1024;
 
 bool IsHosting() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
 
@@ -145,12 +148,27 @@ int TwitchChatController::GetPickableNumberFromPrefabName(const std::string& nam
     return found == pickableNameToIndex.end() ? -1 : found->second;
 }
 
+std::string TwitchChatController::ChannelOf(std::string_view typed) {
+    if (typed.starts_with('#')) typed.remove_prefix(1);
+    return ToLower(typed);
+}
+
 void TwitchChatController::Update() {
     currentTimestamp += Time::UnscaledDelta();
     if (IsHosting()) {
         UpdateAsHost();
     } else if (GameSettings::GetInstance().enableTwitchVoting) {
         UpdateAsGuest();
+    } else {
+        // Voting switched off anywhere, the main menu too, leaves the channel.
+        LeaveCurrentChannel();
+    }
+    // A joined channel is joined only while the chat's connection stands; its room-state line on the way back says
+    // when it is joined again.
+    if (currentChannelConnected && chatClient && !chatClient->IsConnected()) {
+        currentChannelConnected = false;
+        tryingToConnect = true;
+        chatLost = true;
     }
     if (twitchChatClientState) {
         if (twitchChatClientState->HasAuthority()) twitchChatClientState->showTwitchVoteWidget = ShouldDisplayWidget();
@@ -173,7 +191,7 @@ void TwitchChatController::UpdateAsHost() {
     GameSettings& settings = GameSettings::GetInstance();
     if (settings.enableTwitchVoting) {
         InitializeTwitchChatClientState();
-        const std::string wanted = ToLower(settings.twitchChannelName);
+        const std::string wanted = ChannelOf(settings.twitchChannelName);
         if (wanted != currentChannel || joinedInLobby) {
             joinedInLobby = false;
             LeaveCurrentChannel();
@@ -196,7 +214,7 @@ void TwitchChatController::UpdateAsHost() {
 }
 
 void TwitchChatController::UpdateAsGuest() {
-    const std::string wanted = ToLower(GameSettings::GetInstance().twitchChannelName);
+    const std::string wanted = ChannelOf(GameSettings::GetInstance().twitchChannelName);
     if (wanted == currentChannel) return;
     LeaveCurrentChannel();
     currentChannel = wanted;
@@ -233,6 +251,7 @@ void TwitchChatController::LeaveCurrentChannel() {
     currentChannel.clear();
     currentChannelConnected = false;
     tryingToConnect = false;
+    chatLost = false;
 }
 
 void TwitchChatController::OnReceiveServerMessage(const std::string& line) {
@@ -244,6 +263,7 @@ void TwitchChatController::OnReceiveServerMessage(const std::string& line) {
     if (GameState::DebugMode) Log::Info("Channel {0} connected successfully.", currentChannel);
     currentChannelConnected = true;
     tryingToConnect = false;
+    chatLost = false;
 }
 
 void TwitchChatController::StartChannelCheck(const std::string& channelName) {
@@ -471,7 +491,20 @@ void TwitchChatController::handleEvent(GameEvent& e) {
         const int number = table ? table->GetIndexForPlaceable(placed->PlacedBlock->Name) : -1;
         const auto voters = votedItemUserNames.find(number);
         if (voters == votedItemUserNames.end()) return;
-        twitchChatClientState->RpcUserPlacedTwitchPiece(voters->second, placed->PlacedBlock->SceneObject().Position());
+        // Each call is one message: a crowd of voters goes out in as many bursts as it takes.
+        const Vec3 position = placed->PlacedBlock->SceneObject().Position();
+        std::vector<std::string> burst;
+        std::size_t bytes = 0;
+        for (const std::string& voter : voters->second) {
+            std::string name = Utf8::Truncate(voter, TwitchNameFireworks::kMaxNameCharacters);
+            if (!burst.empty() && bytes + name.size() + 2 > kFireworksBurstBytes) {
+                twitchChatClientState->RpcUserPlacedTwitchPiece(std::exchange(burst, {}), position);
+                bytes = 0;
+            }
+            bytes += name.size() + 2;
+            burst.push_back(std::move(name));
+        }
+        if (!burst.empty()) twitchChatClientState->RpcUserPlacedTwitchPiece(burst, position);
     } else if (!ShouldTallyTwitchVotes()) {
         return;
     } else if (const auto* phase = e.As<StartPhaseEvent>()) {

@@ -61,6 +61,8 @@ public:
     bool currentChannelConnected = false;
     bool tryingToConnect = false;
     bool invalidChannelFlag = false;
+    /// The chat's connection dropped while the channel was joined; the chat client joins again once it is back.
+    bool chatLost = false;
     bool joinedInLobby = false;
     std::set<std::string> joinedChannels;
     bool twitchChatShown = true;
@@ -92,6 +94,8 @@ public:
     void OnReceiveChatMessage(const ChatMessage& message);
     void StartChannelCheck(const std::string& channelName);
     static bool UserWasFound(const std::string& channelName, const std::string& jsonResponse);
+    /// The channel the settings name, as the chat knows it: lower case, and without the "#" a streamer may type.
+    static std::string ChannelOf(std::string_view typed);
     static void onSceneChanged(const std::string& newScene);
 
     void AddVote(const std::string& username, const std::string& localizedToken);

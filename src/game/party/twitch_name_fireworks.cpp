@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/text/utf8.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/input/zoom_camera.h"
@@ -15,7 +16,6 @@ namespace tarnwick {
 namespace {
 
 constexpr float kPixelsPerUnit = 48;
-constexpr std::size_t kMaxNameBytes = 25;
 
 Ref<VersusControl> PartyControl() { return Ref<VersusControl>(GameControl::Current().As<VersusControl>()); }
 
@@ -23,12 +23,11 @@ Ref<VersusControl> PartyControl() { return Ref<VersusControl>(GameControl::Curre
 
 void TwitchNameFireworks::Initialize(const std::vector<std::string>& given) {
     tweens.clear();
-    names = given;
-    // A busy channel could name thousands: the burst flies the first fifty, each name cut to a readable length.
-    if (names.size() > 50) names.resize(50);
-    for (std::string& name : names) {
-        if (name.size() > kMaxNameBytes) name.resize(kMaxNameBytes);
-    }
+    // Every voter flies, however many; the launches only come closer together. A peer's name is cut to a readable
+    // length between two characters, never inside one.
+    names.clear();
+    names.reserve(given.size());
+    for (const std::string& name : given) names.push_back(Utf8::Truncate(Utf8::Repair(name), kMaxNameCharacters));
     timer = 0;
     currentNameIdx = 0;
 }

@@ -29,6 +29,9 @@ public:
         bool done = false;
     };
 
+    /// The longest name that flies, in characters: a chat's user names are shorter.
+    static constexpr std::size_t kMaxNameCharacters = 25;
+
     /// A flying name: a world text whose label is set to the name.
     Template twitchFlyingNamePrefab;
     Curve fireworksCurve = Curve::Eased({{0, 0}, {1.2f, 1}});

@@ -27,6 +27,8 @@ void DescribeSession(const LobbyManager& lobby, RoomData& room) {
     room.RoomState = LobbyManagerManager::Instance().IsInTreeHouse ? RoomState::Ready : RoomState::Gameing;
     const std::string owner = room.GetNetIDNickname(LobbyManagerManager::GetRoomOwnerIndex().second + 1);
     if (!owner.empty()) room.RoomOwner = owner;
+    // The owner changes the rules on the host, and the list shows them as they are, not as the room began.
+    RoomManager::DescribeRules(room);
 }
 
 }  // namespace

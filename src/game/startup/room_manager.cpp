@@ -37,18 +37,23 @@ std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationIn
 }
 
 RoomData NewRoom(GameMode mode, LobbyTags tag) {
-    const GameSettings& settings = GameSettings::GetInstance();
     const RoomPlayerInfo creator{kCreatorNetId, DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserNick};
-    return {.RoomMode = static_cast<int>(mode),
-            .RoomTag = EnumName(tag),
-            .RoomWinScore = settings.MaxScore() / kScorePerPoint,
-            .RoomGameNum = settings.MaxRounds(),
-            .HaveModifier = Modifiers::GetInstance().IsNonDefault(),
-            .AllPlayerInfo = {{creator}},
-            .RoomOwner = creator.nickname};
+    RoomData room{.RoomMode = static_cast<int>(mode),
+                  .RoomTag = EnumName(tag),
+                  .AllPlayerInfo = {{creator}},
+                  .RoomOwner = creator.nickname};
+    RoomManager::DescribeRules(room);
+    return room;
 }
 
 }  // namespace
+
+void RoomManager::DescribeRules(RoomData& room) {
+    const GameSettings& settings = GameSettings::GetInstance();
+    room.RoomWinScore = settings.MaxScore() / kScorePerPoint;
+    room.RoomGameNum = settings.MaxRounds();
+    room.HaveModifier = Modifiers::GetInstance().IsNonDefault();
+}
 
 RoomManager& RoomManager::Instance() { return ManagerCenterComponent::RequireManager<RoomManager>(); }
 

@@ -25,6 +25,8 @@ public:
     bool IsJoining = false;
 
     static RoomManager& Instance();
+    /// Writes the rules that the room list shows, as they stand now: its points to win, rounds and modifiers.
+    static void DescribeRules(RoomData& room);
 
     // Creating and joining make the room the current one.
     void CreateRoom(GameMode mode, LobbyTags tag, const std::string& password, OnRoom onSuccess, OnFail onFail);

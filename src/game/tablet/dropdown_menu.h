@@ -28,7 +28,7 @@ class DropdownMenu : public Component, public IGameEventListener {
 public:
     /// Whether the last one to open or close is open.
     static inline bool dropdownDeployed = false;
-    static inline const bool forgetsDeployed = Resets::Add(Resets::Scene, [] { dropdownDeployed = false; });
+    static inline const bool forgetsDeployed = Resets::Add(Resets::Engine, [] { dropdownDeployed = false; });
 
     Ref<Text> mainLabel;
     /// Has the collider that opens the list.

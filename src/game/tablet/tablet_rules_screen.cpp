@@ -345,7 +345,8 @@ void TabletRulesScreen::MarkRulesDirty(bool force) {
     if (!force && rulesDirty) return;
     rulesDirty = true;
     AnimateChangeToRuleset(nullptr);
-    ShowChatLine(Translate("RuleBook/Presets/HostCustomizingRules"));
+    // Whoever changes them is not told that someone else does.
+    ShowChatLine(Translate(IsRulesAuthority() ? "RuleBook/Presets/YouCustomizingRules" : "RuleBook/Presets/HostCustomizingRules"));
     if (IsRulesAuthority() && LobbyManager::instance) SendToHost(MsgRulesetDirty{true});
 }
 

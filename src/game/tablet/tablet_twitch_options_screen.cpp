@@ -89,7 +89,11 @@ void TabletTwitchOptionsScreen::RefreshConnectedText() {
     if (!successText) return;
     switch (checkMarkState) {
         case CheckMarkState::Success: successText->SetTerm("Options/Twitch/Joined Successfully"); break;
-        case CheckMarkState::Connecting: successText->SetTerm("Options/Twitch/Connecting"); break;
+        case CheckMarkState::Connecting:
+            successText->SetTerm(TwitchChatController::instance && TwitchChatController::instance->chatLost
+                                     ? "Options/Twitch/Chat Lost"
+                                     : "Options/Twitch/Connecting");
+            break;
         case CheckMarkState::Failure: successText->SetTerm("Options/Twitch/Could Not Join"); break;
         case CheckMarkState::Hidden: successText->SetTerm("Options/Twitch/Awaiting Valid Channel"); break;
     }
@@ -130,7 +134,7 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
     Tablet::ActivateInputField(channelNameField, [self = Ref<TabletTwitchOptionsScreen>(*this), before](const std::string& typed) {
         if (!self) return;
         // The chat's protocol cannot carry blanks, commas or line breaks in a name: such a name is refused here.
-        const std::string name = ToLower(typed);
+        const std::string name = TwitchChatController::ChannelOf(typed);
         if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
             if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
             GameSettings::GetInstance().twitchChannelName.clear();

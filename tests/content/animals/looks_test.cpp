@@ -6,8 +6,8 @@
 #include "game/character/character_audio_trigger.h"
 #include "game/character/character_opacity_controller.h"
 #include "game/character/character_sprite_manager.h"
-#include "game/character/outfit_manager.h"
 #include "game/character/onlooker.h"
+#include "game/character/outfit_manager.h"
 #include "game/frame/events/progress_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
@@ -195,7 +195,8 @@ TEST_F(LooksTest, ASkinChangesTheNameAndSometimesTheVoice) {
     EXPECT_EQ(raccoon.LocalizedName(), "Bunny");
 
     raccoon.SetSprites(Animals::SNAKE);
-    raccoon.CustomItemSoundFX = true;
+    EXPECT_EQ(raccoon.CharacterSFXName(), "Snake");
+    raccoon.SetOutfitsFromArray({3, -1, -1, -1});  // the hoverboard
     EXPECT_EQ(raccoon.CharacterSFXName(), "HoverboardSnake");
     EXPECT_EQ(raccoon.CharacterSFXNameNoCustom(), "Snake");
 

@@ -64,9 +64,9 @@ std::vector<std::string> RuleChangeLines(const Ref<ChatDisplay>& chat) {
 }
 
 TEST_F(Chat, AnOnlineRoomHearsWhatItsHostDidToTheRules) {
-    EXPECT_EQ(RuleChangeLines(chat), (std::vector<std::string>{"The host is changing the rules",
-                                                               "The host put every rule back as it was",
-                                                               "The host is changing the rules",
+    // This machine's tablet makes the changes: it is told that it does, not that somebody else does.
+    const std::string mine = "You are changing the rules: everybody in the room sees them";
+    EXPECT_EQ(RuleChangeLines(chat), (std::vector<std::string>{mine, "The host put every rule back as it was", mine,
                                                                "The host put the points back as they were"}));
 }
 

@@ -65,6 +65,12 @@ TEST_F(InputTest, TheFirstFingerIsThePointerAndTheLastReleasesIt) {
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::MousePosition(), Vec2(320, 540));
     EXPECT_FALSE(Input::PointerIsMouse() || Input::KeyboardInUse());
+    // A key puts the on-screen controls away, and the next finger or mouse press brings them back.
+    EXPECT_FALSE(Input::KeysInUse());
+    sdl_events::Key("F8", true);
+    Play();
+    EXPECT_TRUE(Input::KeysInUse());
+    sdl_events::Key("F8", false);
 
     Finger(7, {320, 180}, FingerAction::Up);
     Play();

@@ -62,6 +62,23 @@ TEST_F(Contacts, ReachTheBodysObjectButNeverLinkOneBodysOwnColliders) {
     EXPECT_THAT(atRoot.heard, ElementsAre("enter ceiling"));
 }
 
+TEST_F(Contacts, AListenerAddedWhereNothingHeardATouchHearsItsNextStep) {
+    auto& zone = Trigger("zone", {-20, 0});
+    Solid("rock", {-20, 0});
+    auto& body = GiveBody(Solid("crate", {0, 0.6f}));
+    auto& floor = Solid("floor", {0, -0.5f}, {10, 1});
+    RunSteps(20);  // both touches are reported to objects whose components have all turned them down
+
+    auto& atZone = Listen(zone);
+    auto& atFloor = Listen(floor);
+    RunSteps();
+    EXPECT_THAT(atZone.Take(), ElementsAre("stay rock"));
+    EXPECT_THAT(atFloor.Take(), ElementsAre("rest crate"));
+    auto& atCrate = Listen(body);
+    RunSteps();
+    EXPECT_THAT(atCrate.Take(), ElementsAre("rest floor"));
+}
+
 TEST_F(Contacts, ComeAfterFixedUpdateAndBeforeWaitingRoutines) {
     struct Ordered : Listener {
         void FixedUpdate() override { heard.emplace_back("fixed"); }

@@ -236,6 +236,16 @@ TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
     RunSeconds(0.9);
     EXPECT_FALSE(panel.modCanvas->IsEnabled());
 
+    // House rules alone list no modifiers under a heading of their own.
+    modifiers.jetpackMode = false;
+    settings.gameMode = GameMode::PARTY;
+    settings.SetMaxScore(settings.MaxScore() + 100);
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    RunSeconds(0.6);
+    EXPECT_TRUE(panel.rulesHeaderText->ActiveSelf());
+    EXPECT_FALSE(panel.modsHeaderText->ActiveSelf());
+    RunSeconds(6);
+
     // Later rounds begin without it, and in the tree house a change shows it only beside the rules that made it.
     match.roundNumber = 2;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));

@@ -11,6 +11,7 @@
 #include "game/input/switch_controller.h"
 #include "game/net/player_manager.h"
 #include "input_fixture.h"
+#include "support/engine_sdl_events.h"
 
 namespace tarnwick {
 namespace {
@@ -122,6 +123,8 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     EXPECT_TRUE(button.buttonImage->IsEnabled()) << "a shown prompt names its button";
     EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a");
     GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    sdl_events::Key("F8", true);
+    sdl_events::Key("F8", false);
     Play();
     EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a") << "keys in hand: a challenge names the real button";
     Tap(kOpenSky);

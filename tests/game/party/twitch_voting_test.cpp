@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "engine/text/utf8.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_event_manager.h"
 #include "game/frame/game_settings.h"
@@ -10,6 +11,7 @@
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
 #include "game/party/twitch_chat_controller.h"
+#include "game/party/twitch_name_fireworks.h"
 #include "game/party/twitch_term_mapper.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "sdk/chat_client.h"
@@ -199,6 +201,53 @@ TEST_F(VotingTest, TheChannelNameIsCheckedBeforeItReachesTheChat) {
     votes->OnReceiveServerMessage(":chat ROOMSTATE #mystream");
     EXPECT_TRUE(votes->currentChannelConnected);
     EXPECT_FALSE(votes->tryingToConnect);
+}
+
+TEST_F(VotingTest, AChannelTypedWithItsHashIsJoinedAndVotingOffLeavesItAnywhere) {
+    GameSettings& settings = GameSettings::GetInstance();
+    // Not hosting, as in the main menu.
+    settings.enableTwitchVoting = true;
+    settings.twitchChannelName = "#MyStream";
+    RunFrames(2);
+    EXPECT_EQ(votes->currentChannel, "mystream");
+    EXPECT_FALSE(votes->invalidChannelFlag);
+    settings.enableTwitchVoting = false;
+    RunFrames(2);
+    EXPECT_EQ(votes->currentChannel, "");
+    EXPECT_FALSE(votes->tryingToConnect);
+    settings.twitchChannelName.clear();
+}
+
+TEST_F(VotingTest, AChannelIsJoinedOnlyWhileTheChatsConnectionStands) {
+    HostLocally(1);
+    GameSettings& settings = GameSettings::GetInstance();
+    settings.enableTwitchVoting = true;
+    settings.twitchChannelName = "mystream";
+    RunFrames(2);
+    votes->OnReceiveServerMessage(":chat ROOMSTATE #mystream");
+    ASSERT_TRUE(votes->currentChannelConnected);
+    // No chat server answers here: the joined channel is lost with the connection, and said to be.
+    RunFrames(2);
+    EXPECT_FALSE(votes->currentChannelConnected);
+    EXPECT_TRUE(votes->chatLost);
+    EXPECT_TRUE(votes->tryingToConnect);
+    EXPECT_FALSE(votes->twitchChatClientState->showTwitchVoteWidget.Get());
+    settings.twitchChannelName.clear();
+    settings.enableTwitchVoting = false;
+}
+
+TEST(NameFireworks, EveryVoterFliesAndALongNameIsCutBetweenCharacters) {
+    TwitchNameFireworks burst;
+    std::vector<std::string> voters;
+    for (int i = 0; i < 80; ++i) voters.push_back("viewer" + std::to_string(i));
+    std::string long_name;
+    for (int i = 0; i < 30; ++i) long_name += "名";  // three bytes each
+    voters.push_back(long_name);
+    burst.Initialize(voters);
+    ASSERT_EQ(burst.names.size(), 81u);
+    EXPECT_EQ(burst.names[79], "viewer79");
+    EXPECT_EQ(Utf8::Length(burst.names.back()), TwitchNameFireworks::kMaxNameCharacters);
+    EXPECT_EQ(Utf8::Repair(burst.names.back()), burst.names.back()) << "no character is split";
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "engine/scene/template.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/pickable_build_button.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/underground_computer.h"
+#include "game/cursors/pickable_button_kinds.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using Pane = FeaturedQuickInfoPane;
+
+TEST(LevelInfoLines, TheShareDateCountsDaysAndThePlayCountItsOneOrMany) {
+    const std::pair<const char*, const char*> dates[] = {
+        {"", "Not shared yet"},
+        {"2026-12-29", "Shared today"},
+        {"2026-12-30", "Shared today"},  // a clock behind the service's
+        {"2026-12-28", "Shared yesterday"},
+        {"2026-12-26", "Shared 3 days ago"},
+        {"2025-12-31", "Shared 363 days ago"},
+        {"2026-02-30", "Shared on 2026-02-30"},
+        {"soon", "Shared on soon"},
+    };
+    for (const auto& [shared, line] : dates) EXPECT_EQ(Pane::PublishedLine(shared, "2026-12-29"), line) << shared;
+    EXPECT_EQ(Pane::PublishedLine("2025-12-31", "2026-01-02"), "Shared 2 days ago");
+    EXPECT_EQ(Pane::PlayCountLine(0), "Played 0 times");
+    EXPECT_EQ(Pane::PlayCountLine(1), "Played 1 time");
+    EXPECT_EQ(Pane::PlayCountLine(2), "Played 2 times");
+}
+
+/// The terminal, offline, with a shared level of somebody else's selected.
+struct LevelInfoPaneTest : GameTest {
+    LevelInfoPaneTest() {
+        BootToEmptyScene();
+        terminal = &Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+        terminal->Initialize();
+        RunFrames();
+        pane = terminal->quickInfoPane.Get();
+        saved = Pane::lastLeaderboardNumPlayers;
+    }
+    ~LevelInfoPaneTest() override {
+        Pane::lastLeaderboardNumPlayers = saved;
+        PickableBuildButton::SelectedEntry = nullptr;
+    }
+    SnapshotEntry& Select(FeaturedLevelData level) {
+        GameObject& object = GameObject::Create("Entry");
+        auto& button = object.AddComponent<PickableBuildButton>();
+        button.job = BuildButtonJobs::FeaturedLevelSave;
+        auto& entry = object.AddComponent<SnapshotEntry>();
+        entry.featuredLevelData = level;
+        entry.SetInfoInternal(level.code, level.name, false);
+        PickableBuildButton::SelectedEntry = button;
+        return entry;
+    }
+
+    UndergroundComputer* terminal = nullptr;
+    Pane* pane = nullptr;
+    int saved = -1;
+};
+
+TEST_F(LevelInfoPaneTest, ASharedLevelShowsItsPlaysCompletionAndShareAndAnOwnListedLevelOffersDelete) {
+    SnapshotEntry& entry = Select({.name = "Barn", .authorId = "bob02", .code = "K7Q2P", .playCount = 1,
+                                   .completionRate = 0.4f, .attempts = 0, .shareCount = 3});
+    pane->SetLevelInfo(entry, false);
+    EXPECT_EQ(pane->playCountText->text, "Played 1 time");
+    EXPECT_EQ(pane->completedText->text, "Finished by 40%");
+    EXPECT_EQ(pane->successesText->text, "") << "no tries, so no finishes to count";
+    EXPECT_EQ(pane->ShareText->text, "Shares: 3");
+    EXPECT_EQ(pane->publishedText->text, "Not shared yet");
+    EXPECT_FALSE(pane->ShowsMyLevel());
+
+    // Listed among the player's own, it is deleted, not reported; the next level of another is reported again.
+    pane->SetLevelInfo(entry, true);
+    EXPECT_TRUE(pane->ShowsMyLevel());
+    pane->SetLevelInfo(entry, false);
+    EXPECT_FALSE(pane->ShowsMyLevel());
+}
+
+TEST_F(LevelInfoPaneTest, ThePlayerCountButtonsMoveTheHighlightAndTheChoiceLastsTheRun) {
+    ASSERT_EQ(pane->numPlayersLabels.size(), 4u);
+    Pane::lastLeaderboardNumPlayers = -1;
+    SnapshotEntry& entry = Select({.name = "Barn", .authorId = "bob02", .code = "K7Q2P"});
+    pane->SetLevelInfo(entry, false);
+    const auto highlighted = [&] {
+        std::vector<int> on;
+        for (std::size_t i = 0; i < pane->numPlayersLabels.size(); ++i) {
+            if (pane->numPlayersLabels[i]->color == pane->activeLabelColor) on.push_back(static_cast<int>(i) + 1);
+        }
+        return on;
+    };
+    EXPECT_EQ(highlighted(), std::vector{1});
+    pane->numPlayersButtons[2]->OnClickWithCursor.Emit(nullptr);
+    EXPECT_EQ(pane->numPlayersSelected, 3);
+    EXPECT_EQ(highlighted(), std::vector{3});
+    pane->SetLevelInfo(entry, false);
+    EXPECT_EQ(highlighted(), std::vector{3}) << "the next level opens on the count last chosen";
+}
+
+}  // namespace
+}  // namespace tarnwick
