@@ -402,6 +402,11 @@ void LevelSelectController::SetupLobbyAfterWait() {
         MainCamera->ForceShowAllPlayer(false);
         if (StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
         if (added) MainCamera->SetFrameSizes(CameraHeight);
+        // The house opens on this view, while the loading splash still covers it. Gliding in from the whole house
+        // instead would slide the animals across the screen just as the players are first given cursors to point
+        // at them, and a click meant for one would land on its neighbour.
+        MainCamera->ForceFrameUpdate();
+        MainCamera->SnapToTarget();
     }
 
     GameSettings& settings = GameSettings::GetInstance();

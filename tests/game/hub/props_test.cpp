@@ -1,14 +1,18 @@
 #include "hub_fixture.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/text.h"
 #include "game/browser/underground_trigger.h"
+#include "game/frame/enum_names.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_button.h"
 #include "game/hub/credit_mover.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
+#include "game/input/zoom_camera.h"
 
 namespace tarnwick {
 namespace {
@@ -27,6 +31,28 @@ TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAV
     lobby->GetLobbyPlayer(1)->LockedForLoad = true;
     EXPECT_EQ(press(), GameMode::PARTY);
     EXPECT_EQ(Logged("Ignored button press - we are locked for load!"), 1);
+}
+
+// A player points at an animal that the view shows and clicks a moment later: were the view still moving, the click
+// would land on the neighbour. The first view holds the four animals that everybody has, and stays put while one
+// player picks and the other is still pointing.
+TEST_F(Props, TheHouseOpensOnItsStartViewAndHoldsItWhileTheAnimalsArePicked) {
+    EnterHub(2);
+    const Camera& camera = *hub->MainCamera->useCamera;
+    const auto onScreen = [&](Animals animal) {
+        return XY(camera.WorldToScreenPoint(hub->GetCharacterFromAnimal(animal)->SceneObject().Position()));
+    };
+    for (const Animals animal : {Animals::RACCOON, Animals::QUANDOR, Animals::SHEEP, Animals::BRIMBLE}) {
+        const Vec2 point = onScreen(animal);
+        EXPECT_TRUE(point.x > 0 && point.x < Screen::Size().x && point.y > 0 && point.y < Screen::Size().y)
+            << EnumName(animal) << " at " << point.x << ", " << point.y;
+    }
+    const Vec2 sheep = onScreen(Animals::SHEEP);
+    RunFrames(60);
+    EXPECT_LT(Distance(onScreen(Animals::SHEEP), sheep), 1.0f) << "the view glides on after the house opened";
+    Pick(1, Animals::RACCOON);
+    RunFrames(60);
+    EXPECT_LT(Distance(onScreen(Animals::SHEEP), sheep), 1.0f) << "another's pick moves the view";
 }
 
 TEST_F(Props, HandicapPadsStepByTenWithinTenAndAHundredAndOnlyForALanding) {
