@@ -53,6 +53,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"offline", Shows(board.connectionFailedText)},
             {"offline_text", TextOf(board.connectionFailedText)},
             {"error", Shows(board.genericErrorText)},
+            {"refused", Shows(board.refusedText) ? TextOf(board.refusedText) : ""},
             {"no_board", Shows(board.OfflineMessage)},
             {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},
             {"lists", Shows(board.leaderboardContainer)},

@@ -1,6 +1,7 @@
 """A challenge on Farm with the boards service running: the run's time on the level's board, kept when lower; the
-board's offline text once the service is gone, and the time sent once it is back; a player who takes another's id
-posts nothing; the boards outlive a restart of the service."""
+board's offline text once the service is gone, and the time sent once it is back; a banned player, and a level with no
+board, are told why the time went nowhere, and nothing waits; a player who takes another's id posts nothing; the boards
+outlive a restart of the service."""
 
 import os
 from pathlib import Path
@@ -8,11 +9,13 @@ from pathlib import Path
 from challenge import LocalChallenge, fall, run_farm
 from harness import Scenario, main
 from service import Service
+from test_backend_service import Device as BackendClient
 from test_board_service import Boards
 from test_challenge import seconds, shot
 
 OWN_COLOUR = "228A80FF"
 RECORD_COLOUR = "D08A00FF"  # the own row when this run set the level's record
+REFUSED = "The leaderboard would not take this time, so it was not kept."
 
 
 class ChallengeBoardScenario(Scenario):
@@ -108,6 +111,29 @@ class ChallengeBoardScenario(Scenario):
         kept = self.kept()
         self.assertAlmostEqual(kept[self.match.user_id] / 1000, seconds(board["result"]), delta=0.011)
 
+    def test_a_refused_time_is_not_kept_and_the_board_says_why(self):
+        # A shared level that the service does not know has no board to take the time.
+        self.match.device.send("challenge-played-level", "ZZZ9999", "Gone")
+        gone = self.attempt()
+        self.assertEqual(gone["refused"], REFUSED)
+        self.assertFalse(gone["offline"])
+        self.assertFalse(gone["lists"])
+        self.assertFalse(self.match.device.send("challenge-waiting")["waiting"])
+
+        # A ban given between two runs: the next board gives its end and reason, and promises nothing.
+        self.retry()
+        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
+        status, answer = BackendClient(self.service, "mod01", "mod-token").run(
+            "moderation/bans/set", {"playerID": self.match.user_id, "hours": 36, "reason": "rude in chat"})
+        self.assertEqual(status, 200, answer)
+        banned = self.attempt()
+        self.assertRegex(banned["refused"], r"^You are banned from online play until \d{4}-\d\d-\d\d \d\d:\d\d UTC\. "
+                                             r"Reason: rude in chat$")
+        self.assertFalse(banned["offline"])
+        self.assertFalse(banned["lists"])
+        shot(self.match.device, "challenge_banned")
+        self.assertFalse(self.match.device.send("challenge-waiting")["waiting"])
+
     def test_a_player_who_is_not_signed_in_is_asked_to_sign_in_and_nothing_is_promised(self):
         match = LocalChallenge(self, options=("--settings", self.service.settings_file))
         match.start_run()
@@ -137,8 +163,9 @@ class ChallengeBoardScenario(Scenario):
         impostor.wait_until(lambda: not impostor.board()["spinner"], "the impostor's board", seconds=10)
         fast = impostor.board()
         self.assertLess(seconds(fast["result"]), seconds(first["result"]))
-        self.assertEqual(fast["times"][0]["time"], first["result"], "the faster run was refused")
+        self.assertEqual(fast["refused"], REFUSED, "the faster run was refused, and the impostor told so")
         self.assertFalse(fast["record"])
+        self.assertFalse(impostor.device.send("challenge-waiting")["waiting"], "a refused time is sent no more")
         self.assertAlmostEqual(self.kept()[self.match.user_id] / 1000, seconds(first["result"]), delta=0.011)
 
         # The service goes down and comes back; the board still knows the first time.

@@ -144,6 +144,7 @@ void AddLeaderboard(ChallengeScoreboard& board, GameObject& sheet) {
     board.connectionFailedText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Offline", kit::kBodyText, notice));
     board.genericErrorText = kit::Paragraph(kit::Label(sheet, "Challenge/Board/Error", kit::kBodyText, notice));
     board.OfflineMessage = kit::Paragraph(kit::Label(sheet, "Challenge/Board/NoBoard", kit::kBodyText, notice)).SceneObject();
+    board.refusedText = kit::Paragraph(kit::Value(sheet, "Refused", kit::kBodyText, notice));
 
     GameObject& bests = AddRect(sheet, "Bests", Placement::Corner(align::kTopRight, {-40, -414}, {520, 64}));
     board.BestTimeText = Captioned(bests, "Best", "Challenge/Board/BestTime", Placement::Corner(align::kLeft, {18, 0}, {240, 64}));

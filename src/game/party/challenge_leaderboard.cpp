@@ -14,6 +14,7 @@
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/party/highscore_display_entry.h"
+#include "game/services/ban_words.h"
 #include "game/services/billboard_manager.h"
 #include "sdk/quib_login.h"
 
@@ -92,13 +93,15 @@ void ChallengeScoreboard::ShowLoadingIndicator(bool onOff) {
 }
 
 // Only a counted player who reached the goal alive posts: a death is no time, and the dedicated host's placeholder is
-// nobody. A post that is lost waits in the time cache; the board is fetched either way.
+// nobody. A post that is lost waits in the time cache and the board is fetched; a post that the service refused is
+// not kept, and the board says why instead.
 void ChallengeScoreboard::UploadRoundTime() {
     const std::string mapId = BillboardManager::CurrentMapId();
     if (mapId.empty()) return;
     showingConnectionFailed = showingGenericError = false;
     if (connectionFailedText) connectionFailedText->SetEnabled(false);
     if (genericErrorText) genericErrorText->SetEnabled(false);
+    if (refusedText) refusedText->SetEnabled(false);
     ShowLoadingIndicator(true);
 
     const std::string member = OwnMember();
@@ -121,13 +124,18 @@ void ChallengeScoreboard::UploadRoundTime() {
     const float time = record->EndTime;
     const int milliseconds = static_cast<int>(time * 1000);
     Log::Info("将自己的成绩上传到地图排行榜:{},{},{}", member, coins, time);
-    const auto keep = [mapId, member](float value, bool coinsBoard) {
+    const auto keep = [mapId, member](float value, bool coinsBoard, const PostFailure& failure) {
         // The board's own post was the first try.
-        ChallengeTimeCache::Instance().PostDeferredChallengeTime(mapId, {member}, value, coinsBoard, 1);
+        return ChallengeTimeCache::Instance().KeepUnlessRefused({{member}, value, coinsBoard, mapId, 1}, failure);
     };
-    const auto lostTime = [keep, fetch, time, coins] {
-        keep(time, false);
-        if (coins != 0) keep(static_cast<float>(coins), true);
+    const Ref<ChallengeScoreboard> self = *this;
+    const auto failedTime = [self, display, keep, fetch, time, coins](const PostFailure& failure) {
+        // What refused the time refuses the coins of the same run.
+        if (!keep(time, false, failure)) {
+            if (self && self->displayNumber == display) self->ShowRefused(failure);
+            return;
+        }
+        if (coins != 0) keep(static_cast<float>(coins), true, failure);
         fetch({});
     };
     const int number = local->networkNumber;
@@ -137,12 +145,25 @@ void ChallengeScoreboard::UploadRoundTime() {
         if (coins == 0) return fetch({milliseconds, 0});
         boards->UpLoadMapUserScore(
             mapId, member, coins, [fetch, milliseconds, coins] { fetch({milliseconds, coins}); },
-            [keep, fetch, milliseconds, coins] {
-                keep(static_cast<float>(coins), true);
+            [keep, fetch, milliseconds, coins](const PostFailure& failure) {
+                keep(static_cast<float>(coins), true, failure);
                 fetch({milliseconds, 0});
             });
     };
-    boards->UpLoadMapUserPassTime(mapId, member, milliseconds, postCoins, lostTime);
+    boards->UpLoadMapUserPassTime(mapId, member, milliseconds, postCoins, failedTime);
+}
+
+void ChallengeScoreboard::ShowRefused(const PostFailure& failure) {
+    ShowLoadingIndicator(false);
+    showingConnectionFailed = showingGenericError = false;
+    ShowText(connectionFailedText, false);
+    ShowText(genericErrorText, false);
+    if (leaderboardContainer) leaderboardContainer->SetActive(false);
+    // A post that lands from another machine of the room brings no board back over the words.
+    shownPost.reset();
+    if (!refusedText) return;
+    refusedText->text = failure.ban ? BanWords(*failure.ban) : Translate("Challenge/Board/Refused");
+    refusedText->SetEnabled(true);
 }
 
 void ChallengeScoreboard::MarkRecords(LeaderboardMetadata& metadata, const BoardValues& posted, const BoardValues& best,

@@ -181,6 +181,7 @@ void ChallengeScoreboard::Start() {
     Controller::AddGlobalReceiver(*this);
     Switch(connectionFailedText, false);
     Switch(genericErrorText, false);
+    Switch(refusedText, false);
     if (AverageLine) averageLineStartFillAmount = AverageLine->fillAmount;
 }
 

@@ -33,6 +33,7 @@ class TreehouseButton;
 class UiRect;
 struct MapRankResponse;
 struct PlayedSnapshotInfo;
+struct PostFailure;
 
 /// The board that follows a challenge run: the group's time counting up, each player's portrait and how far into the run
 /// they got, the coins carried to the goal, the best times, and the level's board of the fastest. Every machine runs
@@ -117,6 +118,8 @@ public:
     Ref<GameObject> leaderboardContainer, fastestTimesAllCoinsContainer, leaderboardLoadSpinner;
     Ref<CanvasGroup> leaderboardGroup;
     Ref<Text> connectionFailedText, genericErrorText;
+    /// Why the service would not take this run's time: a ban's words, or that the board refused it.
+    Ref<Text> refusedText;
     Ref<Animator> NewRecordAnimator;
     Ref<RetryButton> Retry;
     Ref<TreehouseButton> Treehouse;
@@ -210,6 +213,8 @@ private:
     void PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows, const std::vector<ChallengeTimeData>& list,
                         int ownIndex, bool newPersonalBest, bool coins);
     void ShowFetchFailed(bool signedOut = false);
+    /// In place of the board: the service answered that it will not take this run's time.
+    void ShowRefused(const PostFailure& failure);
     /// Asks for the board and shows it. `earlierThen`, for a board asked for again, is what was known before the post
     /// of this display, so that its record banners stand.
     void Fetch(const std::string& mapId, const std::string& member, int display, BoardValues posted,

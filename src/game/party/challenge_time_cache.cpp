@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/file.h"
 #include "game/services/billboard_manager.h"
+#include "sdk/quib_login.h"
 
 namespace tarnwick {
 
@@ -101,6 +102,17 @@ void ChallengeTimeCache::MergeBack(std::deque<PostedScore> scoresToMerge) {
     Log::Warning("ChallengeTimeCache: Merged back {} entries.", merged);
 }
 
+bool ChallengeTimeCache::KeepUnlessRefused(PostedScore score, const PostFailure& failure) {
+    if (!failure.Refused()) {
+        MergeBack({std::move(score)});
+        return true;
+    }
+    Log::Warning("ChallengeTimeCache: The board of {} refused a result ({}{}); it is not sent again.", score.code,
+                 failure.status, failure.ban ? ", banned" : "");
+    Keep();
+    return false;
+}
+
 void ChallengeTimeCache::Update() {
     if (postedScoreList.empty() || purging || !sending.empty()) {
         retryTimer = 0;
@@ -125,6 +137,11 @@ Routine ChallengeTimeCache::PurgeQueue() {
 void ChallengeTimeCache::Send(PostedScore score) {
     const Ref<BillboardManager> boards = BillboardManager::Instance;
     if (!boards || score.playerIds.empty()) return MergeBack({score});
+    // Only the member's own credential may post for them: sent by anybody else (or before the sign-in at start-up),
+    // the service would refuse it for good.
+    const std::string& member = score.playerIds.front();
+    const auto& user = QuibLogin::GetUser();
+    if (!user || member.substr(0, member.find('_')) != user->userId) return MergeBack({score});
     // The file holds the score until its answer has come.
     const int sent = nextSent++;
     sending[sent] = score;
@@ -132,16 +149,15 @@ void ChallengeTimeCache::Send(PostedScore score) {
         sending.erase(sent);
         Keep();
     };
-    const auto lost = [this, sent, score]() mutable {
+    const auto failed = [this, sent, score](const PostFailure& failure) mutable {
         sending.erase(sent);
         ++score.retryCount;
-        MergeBack({score});
+        KeepUnlessRefused(score, failure);
     };
-    const std::string& member = score.playerIds.front();
     if (score.allCoins) {
-        boards->UpLoadMapUserScore(score.code, member, static_cast<int>(score.time), answered, lost);
+        boards->UpLoadMapUserScore(score.code, member, static_cast<int>(score.time), answered, failed);
     } else {
-        boards->UpLoadMapUserPassTime(score.code, member, static_cast<int>(score.time * 1000), answered, lost);
+        boards->UpLoadMapUserPassTime(score.code, member, static_cast<int>(score.time * 1000), answered, failed);
     }
 }
 

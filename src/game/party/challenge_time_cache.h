@@ -10,10 +10,13 @@
 
 namespace tarnwick {
 
-/// The challenge results that could not be posted to a level's board. They are kept in a file beside the save, so a
-/// restart of the game loses none, and sent again now and then until the service has answered each: the board told
-/// the player the time is kept and sent once the service is back, however long that takes. The quit screen warns while
-/// any wait.
+struct PostFailure;
+
+/// The challenge results that could not be posted to a level's board because the service was out of reach. They are
+/// kept in a file beside the save, so a restart of the game loses none, and sent again now and then until the service
+/// has answered each: the board told the player the time is kept and sent once the service is back, however long that
+/// takes. A post that the service refused (a ban, a level without a board) is final and waits for nothing. The quit
+/// screen warns while any wait.
 class ChallengeTimeCache : public Component {
 public:
     /// Real seconds between two attempts to send what waits.
@@ -41,7 +44,10 @@ public:
     void PostDeferredChallengeTime(const std::string& levelCode, const std::vector<std::string>& playerIds, float time,
                                    bool allCoins, int retryCount = 0);
     void MergeBack(std::deque<PostedScore> scoresToMerge);
-    /// Sends everything that waits; what is lost again comes back, until its tries are used up.
+    /// A result whose post failed, the try that failed counted in it: it waits for the next try, unless the service
+    /// refused it, which no later try would change; the file is then written without it. Answers whether it waits.
+    bool KeepUnlessRefused(PostedScore score, const PostFailure& failure);
+    /// Sends everything that waits; what is lost again comes back, and what is refused is dropped.
     Routine PurgeQueue();
     const std::map<std::string, std::vector<PostedScore>>& Waiting() const { return postedScoreList; }
 

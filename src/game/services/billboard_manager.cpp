@@ -62,6 +62,9 @@ std::string Capped(const std::string& text) {
     return text.size() <= kLongestLoggedBody ? text : text.substr(0, kLongestLoggedBody) + "…";
 }
 
+/// The text of an answer that the service gave and that is no refusal; nothing otherwise.
+const std::string* BodyOf(const HttpResponse& response) { return response.Ok() ? &response.body : nullptr; }
+
 FailedResponse TransportFailure() { return {FailedResponse::kTransportCode, FailedResponse::kTransportMessage}; }
 
 /// Only the player's own credential names the player to the service.
@@ -154,17 +157,19 @@ void BillboardManager::Update() {
     UploadMapData(true, "", nullptr, nullptr, "");
 }
 
-Routine BillboardManager::CallFun(std::string funName, std::string query, std::function<void(const std::string*)> onBody) {
+Routine BillboardManager::CallFun(std::string funName, std::string query,
+                                  std::function<void(const HttpResponse&)> onAnswer) {
     // Posts and counts are the player's own word, so they go with the player's credential; reads need none.
     const bool write = funName == "PruvLbR" || (funName == "PruvStatisticsR" && query.find("Type=Record") != std::string::npos);
     const auto call = Http::Send({.url = FunParentUrl() + funName + query, .headers = write ? PlayerCredential() : HttpFields{}});
     while (!call->done) co_await NextFrame();
-    onBody(call->response.Ok() ? &call->response.body : nullptr);
+    onAnswer(call->response);
 }
 
 void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string mapId, OnAnswer<MapResponse> succeed,
                                      OnFailed failed) {
-    const auto onBody = [succeed, failed](const std::string* body) {
+    const auto onAnswer = [succeed, failed](const HttpResponse& response) {
+        const std::string* body = BodyOf(response);
         std::optional<MapResponse> answer;
         if (body) {
             try {
@@ -187,7 +192,7 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
             GFLog::Error("上传地图统计失败:{}", answer->Msg);
         }
     };
-    StartRoutine(CallFun("PruvStatisticsR", StatisticsQuery(isGet, mapId, fields, GetTimeStamp()), onBody));
+    StartRoutine(CallFun("PruvStatisticsR", StatisticsQuery(isGet, mapId, fields, GetTimeStamp()), onAnswer));
 }
 
 void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data,
@@ -225,8 +230,9 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLev
 
 void BillboardManager::PostScore(std::string board, std::string mapId, std::string member, int score,
                                  std::string doneLog, std::string failLog, std::function<void()> succeedOver,
-                                 std::function<void()> lostOver) {
-    const auto onBody = [doneLog, failLog, succeedOver, lostOver](const std::string* body) {
+                                 OnPostFailed failedOver) {
+    const auto onAnswer = [doneLog, failLog, succeedOver, failedOver](const HttpResponse& response) {
+        const std::string* body = BodyOf(response);
         std::optional<DefaultResponse> answer;
         if (body) {
             try {
@@ -237,8 +243,11 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
             }
         }
         if (!answer) {
-            GFLog::Error("{}{}", failLog, FailedResponse::kTransportMessage);
-            if (lostOver) RunGuarded(lostOver);
+            // A refusal is the service's last word on this post; anything else may pass on a later try.
+            PostFailure failure{.status = response.status, .ban = ReadBanRefusal(response.body)};
+            if (!failure.Refused()) failure.ban.reset();
+            GFLog::Error("{}{}", failLog, failure.Refused() ? Capped(response.body) : FailedResponse::kTransportMessage);
+            if (failedOver) RunGuarded(failedOver, failure);
             return;
         }
         if (answer->Suc) {
@@ -248,24 +257,25 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
         }
         if (succeedOver) RunGuarded(succeedOver);
     };
-    StartRoutine(CallFun("PruvLbR", PostQuery(board, mapId, score, member, GetTimeStamp()), onBody));
+    StartRoutine(CallFun("PruvLbR", PostQuery(board, mapId, score, member, GetTimeStamp()), onAnswer));
 }
 
 void BillboardManager::UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score,
-                                          std::function<void()> succeedOver, std::function<void()> lostOver) {
+                                          std::function<void()> succeedOver, OnPostFailed failedOver) {
     PostScore("Point", std::move(mapId), std::move(userIDAndName), score, "上传地图玩家分数成功~", "上传地图玩家分数失败:",
-              std::move(succeedOver), std::move(lostOver));
+              std::move(succeedOver), std::move(failedOver));
 }
 
 void BillboardManager::UpLoadMapUserPassTime(std::string mapId, std::string userIDAndName, int passTime,
-                                             std::function<void()> succeedOver, std::function<void()> lostOver) {
+                                             std::function<void()> succeedOver, OnPostFailed failedOver) {
     PostScore("Time", std::move(mapId), std::move(userIDAndName), passTime, "上传地图玩家通关时间成功~",
-              "上传地图玩家通关时间失败:", std::move(succeedOver), std::move(lostOver));
+              "上传地图玩家通关时间失败:", std::move(succeedOver), std::move(failedOver));
 }
 
 void BillboardManager::GetMapUserScore(std::string mapId, std::string userIDAndName, OnAnswer<MapRankResponse> succeed,
                                        OnFailed failed) {
-    const auto onBody = [succeed, failed](const std::string* body) {
+    const auto onAnswer = [succeed, failed](const HttpResponse& response) {
+        const std::string* body = BodyOf(response);
         std::optional<MapRankResponse> answer;
         if (body) {
             try {
@@ -289,7 +299,7 @@ void BillboardManager::GetMapUserScore(std::string mapId, std::string userIDAndN
             GFLog::Error("获得地图玩家排行榜失败:{}", answer->Msg);
         }
     };
-    StartRoutine(CallFun("PruvLbG", BoardsQuery(mapId, userIDAndName, GetTimeStamp()), onBody));
+    StartRoutine(CallFun("PruvLbG", BoardsQuery(mapId, userIDAndName, GetTimeStamp()), onAnswer));
 }
 
 }  // namespace tarnwick

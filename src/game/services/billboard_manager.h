@@ -3,14 +3,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/collections.h"
 #include "engine/scene/component.h"
+#include "sdk/ban_refusal.h"
 
 namespace tarnwick {
 
 struct FeaturedLevelData;
+struct HttpResponse;
 class UndergroundComputer;
 
 struct DefaultResponse {
@@ -52,6 +55,19 @@ struct FailedResponse {
     std::string msg = kTransportMessage;
 };
 
+/// Why a post of a score did not reach its board.
+struct PostFailure {
+    /// The answer's HTTP status; 0 when no whole answer came.
+    int status = 0;
+    /// The ban, when the service turned the player away for one.
+    std::optional<Ban> ban;
+
+    /// The service answered and will not take this post however often it comes: a ban, a level that has no board, a
+    /// value or a credential that it does not accept. Anything else (no answer, a failure of the service's own, a
+    /// "too soon" or a time-out) may land on a later try.
+    bool Refused() const { return status >= 400 && status < 500 && status != 408 && status != 429; }
+};
+
 /// The client of the level boards: per shared level, counters of attempts, successes and shares, and a time board and
 /// a coins board. Every call is a signed GET whose answer comes in a later frame; calls are independent.
 class BillboardManager : public Component {
@@ -78,11 +94,13 @@ public:
     void UploadMapData(bool isGet, std::string fields, std::string mapId, OnAnswer<MapResponse> succeed,
                        OnFailed failed);
 
-    /// `succeedOver` runs once the service answered, whether it kept the value or not; `lostOver` when no answer came.
+    using OnPostFailed = std::function<void(const PostFailure&)>;
+    /// `succeedOver` runs once the service took the post, whether it kept the value (a better one may stand) or not;
+    /// `failedOver` when it refused the post or could not be reached.
     void UpLoadMapUserScore(std::string mapId, std::string userIDAndName, int score, std::function<void()> succeedOver,
-                            std::function<void()> lostOver = {});
+                            OnPostFailed failedOver = {});
     void UpLoadMapUserPassTime(std::string mapId, std::string userIDAndName, int passTime,
-                               std::function<void()> succeedOver, std::function<void()> lostOver = {});
+                               std::function<void()> succeedOver, OnPostFailed failedOver = {});
     void GetMapUserScore(std::string mapId, std::string userIDAndName, OnAnswer<MapRankResponse> succeed,
                          OnFailed failed);
 
@@ -103,10 +121,10 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    /// `onBody` gets the answer's text, or nothing when none came or it was refused.
-    Routine CallFun(std::string funName, std::string query, std::function<void(const std::string*)> onBody);
+    /// `onAnswer` gets the whole answer, refusals too; its status is 0 when none came.
+    Routine CallFun(std::string funName, std::string query, std::function<void(const HttpResponse&)> onAnswer);
     void PostScore(std::string board, std::string mapId, std::string member, int score, std::string doneLog,
-                   std::string failLog, std::function<void()> succeedOver, std::function<void()> lostOver);
+                   std::string failLog, std::function<void()> succeedOver, OnPostFailed failedOver);
 };
 
 }  // namespace tarnwick

@@ -1,4 +1,9 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "engine/input/desktop.h"
+#include "engine/net/http.h"
 #include "engine/storage/file.h"
 #include "engine/ui/text.h"
 #include "game/cursors/pickable_button_kinds.h"
@@ -11,6 +16,9 @@
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
 #include "game/snapshots/clipboard_copy_button.h"
+#include "sdk/launch.h"
+#include "sdk/quib_login.h"
+#include "support/engine_running_service.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -114,6 +122,75 @@ TEST_F(ChallengeBoardTest, TheTimeCacheKeepsTheBestOfEachGroupAndARestartOfTheGa
     DestroyImmediate(ChallengeTimeCache::Instance().SceneObject());
     File::Write(ChallengeTimeCache::FilePath(), std::string_view(R"({"scores":[{"code":"level:Farm"}]})"));
     EXPECT_TRUE(ChallengeTimeCache::Instance().Waiting().empty());
+}
+
+/// The time cache against the real boards service, signed in with this device's account.
+struct ChallengeTimeSendingTest : GameTest {
+    ChallengeTimeSendingTest() : service(dataFolder / "service") {
+        EXPECT_FALSE(SettingsFile::Load(service.settings));
+        QuibLogin::Init("test", ScreenOrientation::Landscape, {});
+        QuibLogin::Login();
+        EXPECT_TRUE(RunUntil([] { return QuibLogin::GetUser().has_value(); }));
+        Spawn<BillboardManager>("BillboardManager");
+        RunFrames();
+    }
+    ~ChallengeTimeSendingTest() override { SettingsFile::Clear(); }
+
+    static std::string Member() { return QuibLogin::GetUser()->userId + "_" + QuibLogin::GetUser()->nick; }
+
+    /// One try at everything that waits, until every answer has come.
+    void SendWhatWaits() {
+        ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
+        cache.StartRoutine(cache.PurgeQueue());
+        RunFrames(2);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Http::PendingCount() != 0 && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        RunFrames(2);
+    }
+
+    /// The levels of the results in the cache's file, one for each result.
+    static std::vector<std::string> LevelsInTheFile() {
+        std::vector<std::string> levels;
+        const auto kept = nlohmann::json::parse(File::ReadText(ChallengeTimeCache::FilePath(), 1 << 20));
+        for (const auto& score : kept.at("scores")) levels.push_back(score.at("code"));
+        return levels;
+    }
+
+    RunningService service;
+};
+
+TEST_F(ChallengeTimeSendingTest, ATimeTheServiceRefusesIsDroppedForGoodAndOnlyOneThatFoundNoServiceWaits) {
+    ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 40, false);       // taken
+    cache.PostDeferredChallengeTime("level:Nowhere", {Member()}, 40, false);    // no such level: 404
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 20'000, true);    // more coins than a level holds: 400
+    cache.PostDeferredChallengeTime("level:Farm", {"someone_Else"}, 30, false); // not this device's to send
+    EXPECT_EQ(LevelsInTheFile().size(), 4u);
+    SendWhatWaits();
+    EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 1);
+    ASSERT_EQ(cache.Waiting().size(), 1u) << "the refused ones are gone, and so is their level's list";
+    const auto& others = cache.Waiting().at("level:Farm");
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].playerIds, std::vector<std::string>{"someone_Else"});
+    EXPECT_EQ(others[0].retryCount, 0) << "another player's result is kept for their own credential, untried";
+    EXPECT_EQ(LevelsInTheFile(), std::vector<std::string>{"level:Farm"});
+
+    // Without the service a result waits, in the file too, however often it is tried.
+    service.Stop();
+    cache.PostDeferredChallengeTime("level:Farm", {Member()}, 35, false);
+    SendWhatWaits();
+    SendWhatWaits();
+    ASSERT_EQ(cache.Waiting().at("level:Farm").size(), 2u);
+    EXPECT_EQ(cache.Waiting().at("level:Farm")[1].retryCount, 2);
+    EXPECT_TRUE(ChallengeTimeCache::HasDataLeftToUpload());
+    DestroyImmediate(cache.SceneObject());
+    const auto& again = ChallengeTimeCache::Instance().Waiting().at("level:Farm");
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].playerIds, std::vector<std::string>{Member()});
+    EXPECT_FLOAT_EQ(again[1].time, 35);
 }
 
 TEST_F(ChallengeBoardTest, TheBannerCelebratesOnlyABestThatThisRunSetAndTheBoardsTopAsARecord) {

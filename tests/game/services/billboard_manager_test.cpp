@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/net/http.h"
@@ -67,6 +68,35 @@ struct BillboardTest : EngineTest {
         RunUntilAnswered(answered);
     }
 
+    /// How a post of a time failed, as the client tells it.
+    PostFailure FailedPost(const std::string& mapId, int milliseconds) {
+        std::optional<PostFailure> failure;
+        boards->UpLoadMapUserPassTime(mapId, Member(), milliseconds, [] { ADD_FAILURE() << "the post was taken"; },
+                                      [&](const PostFailure& told) { failure = told; });
+        RunUntilInRealTime([&] { return failure.has_value(); });
+        return failure.value_or(PostFailure{});
+    }
+
+    /// Bans this device's player for a day, as a moderator's panel does.
+    void BanThisPlayer(const std::string& reason) {
+        File::Write(dataFolder / "service" / "moderators.txt", "mod01\n");
+        const std::string backend = SettingsFile::Text("backend.address");
+        const auto post = [](const std::string& url, const std::string& authorization, const nlohmann::json& body) {
+            const HttpResponse answer = Http::SendAndWait({.method = "POST",
+                                                           .url = url,
+                                                           .headers = {{"Authorization", authorization},
+                                                                       {"Content-Type", "application/json"}},
+                                                           .body = body.dump()});
+            EXPECT_EQ(answer.status, 200) << answer.body;
+            return nlohmann::json::parse(answer.body, nullptr, false);
+        };
+        const auto session = post(backend + "/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
+                                  {{"deviceId", "mod01"}, {"token", "mod-token"}});
+        post(backend + "/scripts/moderation/bans/set", "Bearer " + session["data"]["authToken"].get<std::string>(),
+             {{"scriptName", "moderation/bans/set"},
+              {"scriptData", {{"playerID", QuibLogin::GetUser()->userId}, {"hours", 24}, {"reason", reason}}}});
+    }
+
     RunningService service;
     BillboardManager* boards = nullptr;
 };
@@ -83,7 +113,7 @@ TEST_F(BillboardTest, TheChallengeChainPostsATimeAndCoinsAndReadsThemBack) {
     EXPECT_EQ(Logged("上传地图玩家通关时间成功~"), 2);
 }
 
-TEST_F(BillboardTest, ARefusedPostOrAnUnreachableServiceEndsTheChainWithAFailure) {
+TEST_F(BillboardTest, APostIsRefusedForGoodOrLostToAnUnreachableServiceAndEitherEndsTheChain) {
     // Zero milliseconds is no time: the service turns it down, and the next step of the chain never starts.
     bool nextStep = false;
     boards->UpLoadMapUserPassTime("level:Farm", Member(), 0, [&] { nextStep = true; });
@@ -92,7 +122,29 @@ TEST_F(BillboardTest, ARefusedPostOrAnUnreachableServiceEndsTheChainWithAFailure
     EXPECT_FALSE(nextStep);
     EXPECT_EQ(Logged("上传地图玩家通关时间失败:"), 1);
 
+    // What the service answered is its last word; a ban says until when and why.
+    const PostFailure noTime = FailedPost("level:Farm", 0);
+    EXPECT_EQ(noTime.status, 400);
+    EXPECT_TRUE(noTime.Refused());
+    EXPECT_FALSE(noTime.ban);
+    const PostFailure noLevel = FailedPost("level:Nowhere", 12000);
+    EXPECT_EQ(noLevel.status, 404);
+    EXPECT_TRUE(noLevel.Refused());
+    BanThisPlayer("rude in chat");
+    const PostFailure banned = FailedPost("level:Farm", 12000);
+    EXPECT_EQ(banned.status, 403);
+    EXPECT_TRUE(banned.Refused());
+    ASSERT_TRUE(banned.ban);
+    EXPECT_EQ(banned.ban->reason, "rude in chat");
+    EXPECT_EQ(banned.ban->ends.size(), std::string_view("2026-12-29T03:10:09Z").size()) << banned.ban->ends;
+
+    // Only a failure to reach the service leaves a post that a later try may land.
     service.Stop();
+    const PostFailure unreachable = FailedPost("level:Farm", 12000);
+    EXPECT_EQ(unreachable.status, 0);
+    EXPECT_FALSE(unreachable.Refused());
+    for (const int status : {500, 503, 408, 429}) EXPECT_FALSE(PostFailure{.status = status}.Refused()) << status;
+
     bool failed = false;
     int code = 0;
     boards->GetMapUserScore(
