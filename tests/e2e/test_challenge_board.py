@@ -93,6 +93,14 @@ class ChallengeBoardScenario(Scenario):
         slower = self.attempt(dawdle=1)
         self.assertEqual(slower["times"][0]["time"], board["result"])
 
+        # A run that ends in a fall has no time to keep, so an unreachable board promises none.
+        self.service.stop()
+        self.retry()
+        fell = self.attempt(finish=False)
+        self.assertTrue(fell["offline"])
+        self.assertIn("can't be reached", fell["offline_text"])
+        self.assertNotIn("kept", fell["offline_text"])
+
     def test_a_kept_time_outlasts_a_long_outage_and_a_quit_and_is_sent_by_the_next_run_of_the_game(self):
         self.service.stop()
         board = self.attempt()

@@ -98,7 +98,7 @@ void ChallengeScoreboard::ShowLoadingIndicator(bool onOff) {
 void ChallengeScoreboard::UploadRoundTime() {
     const std::string mapId = BillboardManager::CurrentMapId();
     if (mapId.empty()) return;
-    showingConnectionFailed = showingGenericError = false;
+    showingConnectionFailed = showingGenericError = ownTimeWaiting = false;
     if (connectionFailedText) connectionFailedText->SetEnabled(false);
     if (genericErrorText) genericErrorText->SetEnabled(false);
     if (refusedText) refusedText->SetEnabled(false);
@@ -135,6 +135,7 @@ void ChallengeScoreboard::UploadRoundTime() {
             if (self && self->displayNumber == display) self->ShowRefused(failure);
             return;
         }
+        if (self) self->ownTimeWaiting = true;
         if (coins != 0) keep(static_cast<float>(coins), true, failure);
         fetch({});
     };
@@ -228,9 +229,10 @@ void ChallengeScoreboard::ShowFetchFailed(bool signedOut) {
     if (connectionFailedText) {
         // With no leaderboard set up at all, there is nothing to come back and take the kept times.
         const bool noService = BillboardManager::FunParentUrl().empty();
-        Localize::Set(connectionFailedText->SceneObject(), signedOut   ? "Challenge/Board/SignIn"
-                                                           : noService ? "Challenge/Board/NoService"
-                                                                       : "Challenge/Board/Offline");
+        Localize::Set(connectionFailedText->SceneObject(), signedOut        ? "Challenge/Board/SignIn"
+                                                           : noService      ? "Challenge/Board/NoService"
+                                                           : ownTimeWaiting ? "Challenge/Board/Offline"
+                                                                            : "Challenge/Board/Unreachable");
         connectionFailedText->SetEnabled(showingConnectionFailed);
     }
     if (genericErrorText) genericErrorText->SetEnabled(showingGenericError);

@@ -234,6 +234,8 @@ private:
     bool waitingForHostData = false;
     bool showingGenericError = false;
     bool showingConnectionFailed = false;
+    /// This run's time found no board and waits in the cache: only then may an unreachable board promise to send it.
+    bool ownTimeWaiting = false;
     bool Paused = false;
     float averageLineStartFillAmount = 1;
     NewRecordType TriggerNewRecordAnimation = NewRecordType::NONE;
