@@ -45,9 +45,15 @@ void Device::DrawInto(Sheet& target, const std::function<void()>& draw) {
 Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
     Bitmap picture(size.x, size.y);
     if (picture.Empty()) return picture;
-    Sheet target(*renderer, size, Sheet::Use::Target);
-    if (!target.Get()) return picture;
-    DrawInto(target, [&] {
+    // One target serves every picture of a size. The graphics driver keeps a little of each target it has drawn
+    // into for as long as the window lives (about 60 KB with the software one), and each target freed is a block
+    // the size of the picture that the allocator keeps: a target for each picture grew the process at every one.
+    if (!captureTarget || captureTarget->Size() != size) {
+        captureTarget = std::make_unique<Sheet>(*renderer, size, Sheet::Use::Target);
+    }
+    if (!captureTarget->Get()) return picture;
+    DrawInto(*captureTarget, [&] {
+        Clear(colors::kClear);  // of the last picture
         draw();
         Flush();
         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(), size.x * 4);

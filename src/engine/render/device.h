@@ -24,6 +24,7 @@ public:
     void Present();
     /// Has `draw` paint into `target` instead of the current one.
     void DrawInto(Sheet& target, const std::function<void()>& draw);
+    /// What `draw` paints on a clear target of `size`.
     Bitmap Capture(Int2 size, const std::function<void()>& draw);
     /// A spare target of the current target's size.
     Sheet& Scratch();
@@ -55,6 +56,7 @@ private:
     void Flush();
 
     std::unique_ptr<Sheet> scratch;
+    std::unique_ptr<Sheet> captureTarget;  // kept for the next Capture
     std::unique_ptr<Sheet> multiply, brighten;
     Int2 targetSize;
     Sheet* batchSheet = nullptr;

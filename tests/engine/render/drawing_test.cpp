@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "engine/render/device.h"
 #include "engine/render/font.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/shape_renderer.h"
@@ -234,6 +235,25 @@ TEST_F(DrawingTest, AnOffScreenPictureCanBeShownAgainAsATexture) {
     EXPECT_THAT(At(-9, 4), LooksLike(kRed));
     ASSERT_EQ(Display::Open({.width = 200, .height = 100, .offscreen = true}), std::nullopt);
     EXPECT_THAT(At(-9, 4), LooksLike(kRed));
+}
+
+// Pictures of a size share their target, which must not show through from one picture to the next.
+TEST_F(DrawingTest, EveryPictureStartsClearWhateverWasTakenBefore) {
+    Device& device = *Device::Current();
+    const Bitmap red = device.Capture({40, 40}, [&] { device.Clear(kRed); });
+    EXPECT_THAT(red.Pixel(20, 20), LooksLike(kRed));
+    EXPECT_THAT(device.Capture({40, 40}, [] {}).Pixel(20, 20), LooksLike(kClear));
+
+    // A level's picture between two screenshots.
+    Square(kRed, {-4, 4});
+    EXPECT_THAT(At(-4, 4), LooksLike(kRed));
+    camera.SetEnabled(false);
+    const Bitmap thumbnail = camera.Render(40, 40);
+    EXPECT_THAT(thumbnail.Pixel(4, 36), LooksLike(kRed));
+    EXPECT_THAT(thumbnail.Pixel(20, 20), LooksLike(kBlack));
+    const Bitmap screen = Display::Screenshot();
+    ASSERT_EQ(std::pair(screen.Width(), screen.Height()), std::pair(200, 100));
+    EXPECT_THAT(screen.Pixel(60, 90), LooksLike(kBlack));
 }
 
 TEST_F(DrawingTest, ArtSurvivesTheAtlasFillingUpAndStartingAfresh) {
