@@ -48,7 +48,11 @@ public:
 private:
     static inline QuibUserListener userListener;
     static inline std::optional<QuibUser> user;
-    static inline const bool forgetsUser = Resets::Add(Resets::Engine, [] { user.reset(); });
+    // The listener's callbacks belong to the procedures of one run, which end with its engine.
+    static inline const bool forgetsUser = Resets::Add(Resets::Engine, [] {
+        user.reset();
+        userListener = {};
+    });
 };
 
 }  // namespace tarnwick
