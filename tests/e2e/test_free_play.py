@@ -157,6 +157,54 @@ class FreePlayScenario(Scenario):
         if SHOTS:
             one.device.shot(Path(SHOTS) / "free_play_room_runner.png")
 
+    def test_alone_the_book_key_opens_the_book_over_any_held_piece_and_the_wheel_leafs_it_there(self):
+        """The wheel turns a held piece while the book is shut, and leafs the book once R has opened it: R puts a
+        fresh piece, and one lifted from the level, back into the book and opens it."""
+        match = LocalMatch(self, players=1, mode="FREEPLAY")
+        bot = match.bots[0]
+        device = bot.device
+        match.wait_for_phase("PLACE", seconds=40)
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+
+        def lift():
+            if device.send("hand")["piece"]:
+                bot.press_key("B")  # the log that the cursor kept goes back
+                match.wait_until(lambda: not device.send("hand")["piece"], "empty hands")
+            bot.point_at(device.send("match-pixel", *FARM_BRIDGE[0])["screen"])
+            match.step(10)
+            device.send("mouse", *bot.pixel, "down")
+            match.step(40)
+            device.send("mouse", *bot.pixel, "up")
+            match.wait_until(lambda: (device.send("hand")["piece"] or {}).get("held"), "the log lifted")
+
+        for held, hold, pieces_left in [("the log kept after placing", lambda: None, 1), ("the lifted log", lift, 0)]:
+            with self.subTest(held):
+                hold()
+                turned = device.send("hand")["piece"]["rotation"]
+                device.send("wheel", 1)
+                match.step(30)
+                self.assertNotEqual(device.send("hand")["piece"]["rotation"], turned)
+                self.assertEqual(device.send("books")["books"], [])
+
+                bot.press_key("R")
+                match.step(40)
+                books = device.send("books")["books"]
+                self.assertEqual([book["screen"] for book in books], [False])
+                hand = device.send("hand")
+                self.assertEqual((hand["open"], hand["piece"]), (False, None))
+                self.assertEqual(len(match.state()["pieces"]), pieces_left)
+                if SHOTS and pieces_left == 0:
+                    device.shot(Path(SHOTS) / "free_play_book_over_lifted_piece.png")
+
+                device.send("wheel", 1)
+                match.step(30)
+                self.assertEqual(device.send("books")["books"][0]["page"], books[0]["page"] + 1)
+                bot.press_key("B")
+                match.wait_until(lambda: device.send("hand")["open"], "the cursor back from the book")
+                self.assertEqual(device.send("books")["books"], [])
+
     def open_play_sheet(self, match, bot):
         bot.press_key("R")
         match.step(40)
