@@ -205,6 +205,43 @@ class FreePlayScenario(Scenario):
                 match.wait_until(lambda: device.send("hand")["open"], "the cursor back from the book")
                 self.assertEqual(device.send("books")["books"], [])
 
+    def test_alone_a_refused_drop_says_why_in_the_player_s_language_until_the_piece_fits(self):
+        match = LocalMatch(self, players=1, mode="FREEPLAY")
+        bot = match.bots[0]
+        device = bot.device
+        match.wait_for_phase("PLACE", seconds=40)
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        match.step(10)
+        # The log that the cursor kept lies on the one just placed.
+        self.assertTrue(device.send("hand")["looks_refused"])
+        notes = lambda: [each for each in device.shown("Reason") if each["path"].endswith(" cursor/Refusal/Reason")]
+        reason = lambda: [each["text"] for each in notes()]
+        self.assertEqual(reason(), [])
+
+        for language, words in [("English", "Something is in the way"), ("Chinese (Simplified)", "这里有东西挡着")]:
+            with self.subTest(language):
+                device.send("language", language)
+                bot.accept()
+                match.step(2)
+                self.assertEqual(reason(), [words])
+                note, piece = notes()[0]["screen"], device.send("hand")["piece"]
+                self.assertLess(note[1], device.send("match-pixel", *piece["at"])["screen"][1], "over the piece")
+                if SHOTS:
+                    device.shot(Path(SHOTS) / f"free_play_refused_{language.split()[0].lower()}.png")
+                match.run(3)
+                self.assertEqual(reason(), [], "a moment later")
+        self.assertEqual(len(match.state()["pieces"]), 1)
+
+        # Where the piece fits, the reason goes at once.
+        bot.accept()
+        match.step(2)
+        self.assertTrue(reason())
+        bot._aim(FARM_BRIDGE[1])
+        match.step(4)
+        self.assertEqual(reason(), [])
+
     def open_play_sheet(self, match, bot):
         bot.press_key("R")
         match.step(40)

@@ -101,7 +101,7 @@ void PiecePlacementCursor::OnAccept() {
     if (Piece->CanPlace()) {
         RequestPlacement(false);
     } else {
-        PlaySound("UI_Inventory_CannotPlace");
+        RefuseDrop();
     }
     acceptDownHoveredPiece = nullptr;
 }
