@@ -157,16 +157,21 @@ class FreePlayScenario(Scenario):
         if SHOTS:
             one.device.shot(Path(SHOTS) / "free_play_room_runner.png")
 
-    def test_alone_the_book_key_opens_the_book_over_any_held_piece_and_the_wheel_leafs_it_there(self):
-        """The wheel turns a held piece while the book is shut, and leafs the book once R has opened it: R puts a
-        fresh piece, and one lifted from the level, back into the book and opens it."""
+    def alone_with_a_log(self):
+        """Alone on Farm, with a log built over the first gap and another of its kind in the hands."""
         match = LocalMatch(self, players=1, mode="FREEPLAY")
         bot = match.bots[0]
-        device = bot.device
         match.wait_for_phase("PLACE", seconds=40)
         bot.take("Log")
         bot.place(FARM_BRIDGE[0])
         match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        return match, bot
+
+    def test_alone_the_book_key_opens_the_book_over_any_held_piece_and_the_wheel_leafs_it_there(self):
+        """The wheel turns a held piece while the book is shut, and leafs the book once R has opened it: R puts a
+        fresh piece, and one lifted from the level, back into the book and opens it."""
+        match, bot = self.alone_with_a_log()
+        device = bot.device
 
         def lift():
             if device.send("hand")["piece"]:
@@ -206,13 +211,8 @@ class FreePlayScenario(Scenario):
                 self.assertEqual(device.send("books")["books"], [])
 
     def test_alone_a_refused_drop_says_why_in_the_player_s_language_until_the_piece_fits(self):
-        match = LocalMatch(self, players=1, mode="FREEPLAY")
-        bot = match.bots[0]
+        match, bot = self.alone_with_a_log()
         device = bot.device
-        match.wait_for_phase("PLACE", seconds=40)
-        bot.take("Log")
-        bot.place(FARM_BRIDGE[0])
-        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
         match.step(10)
         # The log that the cursor kept lies on the one just placed.
         self.assertTrue(device.send("hand")["looks_refused"])
