@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/localization.h"
@@ -61,6 +62,12 @@ bool IsShown(const GameObject& object) {
            std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(), isClear);
 }
 
+/// Shown, and its own sprite, if it has one, drawn: a sprite that is switched off leaves its object active.
+bool IsDrawn(const GameObject& object) {
+    const Ref<SpriteRenderer> sprite = object.GetComponent<SpriteRenderer>();
+    return IsShown(object) && !(sprite && !sprite->IsEnabled());
+}
+
 void Collect(const GameObject& object, const std::string& word, Json& found) {
     if (object.IsDestroyed()) return;
     if (Matches(object, word)) {
@@ -68,6 +75,7 @@ void Collect(const GameObject& object, const std::string& word, Json& found) {
         found.push_back({{"path", object.Path()},
                          {"active", object.ActiveInHierarchy()},
                          {"shown", IsShown(object)},
+                         {"drawn", IsDrawn(object)},
                          {"world", ToJson(object.Position2D())},
                          {"screen", ScreenPoint(object)},
                          {"text", label ? label->text : ""}});

@@ -472,6 +472,9 @@ def free_play(pictures):
         bot.place(FARM_BRIDGE[0])
         device.run(1)
         pictures.take(device, "free-play-building")
+        bot.accept()  # the log that the cursor kept lies on the one placed, and the cursor says so
+        game.step(2)
+        pictures.take(device, "free-play-refused")
         for hold in (0.1, 1.2):  # the held log goes back, then the animal comes out
             device.send("key", "B", "down")
             game.run(hold)

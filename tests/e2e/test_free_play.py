@@ -157,6 +157,91 @@ class FreePlayScenario(Scenario):
         if SHOTS:
             one.device.shot(Path(SHOTS) / "free_play_room_runner.png")
 
+    def alone_with_a_log(self):
+        """Alone on Farm, with a log built over the first gap and another of its kind in the hands."""
+        match = LocalMatch(self, players=1, mode="FREEPLAY")
+        bot = match.bots[0]
+        match.wait_for_phase("PLACE", seconds=40)
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        return match, bot
+
+    def test_alone_the_book_key_opens_the_book_over_any_held_piece_and_the_wheel_leafs_it_there(self):
+        """The wheel turns a held piece while the book is shut, and leafs the book once R has opened it: R puts a
+        fresh piece, and one lifted from the level, back into the book and opens it."""
+        match, bot = self.alone_with_a_log()
+        device = bot.device
+
+        def lift():
+            if device.send("hand")["piece"]:
+                bot.press_key("B")  # the log that the cursor kept goes back
+                match.wait_until(lambda: not device.send("hand")["piece"], "empty hands")
+            bot.point_at(device.send("match-pixel", *FARM_BRIDGE[0])["screen"])
+            match.step(10)
+            device.send("mouse", *bot.pixel, "down")
+            match.step(40)
+            device.send("mouse", *bot.pixel, "up")
+            match.wait_until(lambda: (device.send("hand")["piece"] or {}).get("held"), "the log lifted")
+
+        for held, hold, pieces_left in [("the log kept after placing", lambda: None, 1), ("the lifted log", lift, 0)]:
+            with self.subTest(held):
+                hold()
+                turned = device.send("hand")["piece"]["rotation"]
+                device.send("wheel", 1)
+                match.step(30)
+                self.assertNotEqual(device.send("hand")["piece"]["rotation"], turned)
+                self.assertEqual(device.send("books")["books"], [])
+
+                bot.press_key("R")
+                match.step(40)
+                books = device.send("books")["books"]
+                self.assertEqual([book["screen"] for book in books], [False])
+                hand = device.send("hand")
+                self.assertEqual((hand["open"], hand["piece"]), (False, None))
+                self.assertEqual(len(match.state()["pieces"]), pieces_left)
+                if SHOTS and pieces_left == 0:
+                    device.shot(Path(SHOTS) / "free_play_book_over_lifted_piece.png")
+
+                device.send("wheel", 1)
+                match.step(30)
+                self.assertEqual(device.send("books")["books"][0]["page"], books[0]["page"] + 1)
+                bot.press_key("B")
+                match.wait_until(lambda: device.send("hand")["open"], "the cursor back from the book")
+                self.assertEqual(device.send("books")["books"], [])
+
+    def test_alone_a_refused_drop_says_why_in_the_player_s_language_until_the_piece_fits(self):
+        match, bot = self.alone_with_a_log()
+        device = bot.device
+        match.step(10)
+        # The log that the cursor kept lies on the one just placed.
+        self.assertTrue(device.send("hand")["looks_refused"])
+        notes = lambda: [each for each in device.shown("Reason") if each["path"].endswith(" cursor/Refusal/Reason")]
+        reason = lambda: [each["text"] for each in notes()]
+        self.assertEqual(reason(), [])
+
+        for language, words in [("English", "Something is in the way"), ("Chinese (Simplified)", "这里有东西挡着")]:
+            with self.subTest(language):
+                device.send("language", language)
+                bot.accept()
+                match.step(2)
+                self.assertEqual(reason(), [words])
+                note, piece = notes()[0]["screen"], device.send("hand")["piece"]
+                self.assertLess(note[1], device.send("match-pixel", *piece["at"])["screen"][1], "over the piece")
+                if SHOTS:
+                    device.shot(Path(SHOTS) / f"free_play_refused_{language.split()[0].lower()}.png")
+                match.run(3)
+                self.assertEqual(reason(), [], "a moment later")
+        self.assertEqual(len(match.state()["pieces"]), 1)
+
+        # Where the piece fits, the reason goes at once.
+        bot.accept()
+        match.step(2)
+        self.assertTrue(reason())
+        bot._aim(FARM_BRIDGE[1])
+        match.step(4)
+        self.assertEqual(reason(), [])
+
     def open_play_sheet(self, match, bot):
         bot.press_key("R")
         match.step(40)

@@ -106,6 +106,23 @@ class LocalMatchScenario(Scenario):
         self.build_and_run(match, two, one, pick=False)
         self.finish(match, 2, [0, 50])
 
+    def test_no_cursor_stays_in_the_level_while_the_players_run_and_the_builders_come_back_for_building(self):
+        match = LocalMatch(self, players=2, mode="CREATIVE", target=50, pieces=1)
+        device = match.device
+        # Every cursor's picture, the hub's that the players brought along too.
+        drawn = lambda: sorted(each["path"] for each in device.find("Picture") if each["drawn"] and "ursor" in each["path"])
+        match.wait_for_phase("PLACE", seconds=40)
+        for bot, spot in zip(match.bots, FARM_BRIDGE):
+            bot.take("Log")
+            # The builders' own, and only theirs.
+            self.assertTrue(drawn())
+            self.assertEqual([path for path in drawn() if "LobbyCursor" in path], [])
+            bot.place(spot)
+        match.wait_for_run()
+        match.run(1)
+        self.assertEqual(drawn(), [])
+        shot(match.device, "run_without_cursors")
+
     def test_a_hot_seat_match_builds_and_runs_by_turns(self):
         match = LocalMatch(self, players=2, hot_seat=True, mode="CREATIVE", target=50, pieces=1)
         match.wait_for_phase("PLACE", seconds=40)
@@ -117,8 +134,11 @@ class LocalMatchScenario(Scenario):
             builder.place(spot)
         match.wait_for_phase("PLAY", seconds=30)
         runners = []
+        names = {1: "Brimble", 2: "Quandor"}
         for route in (FARM_ROUTE, FARM_FALL):
-            runner = self.turn(match, lambda player: player["out"] and player["waiting"], "the runner")
+            runner = self.turn(match, lambda player: player["out"] and player["waiting"], "the runner", stride=1)
+            # The label names the runner in the very frame in which the turn passes.
+            self.assertEqual(match.state()["turn"], f"{names[runner.number]}'s turn to run")
             runners.append(runner.number)
             runner.press("jump")  # the one whose turn it is starts the run
             runner.run(route)
@@ -126,14 +146,20 @@ class LocalMatchScenario(Scenario):
         totals = [50 if number == runners[0] else 0 for number in (1, 2)]
         self.finish(match, runners[0], totals)
 
-    def turn(self, match, is_theirs, what):
-        """The one bot whose turn it is."""
+    def turn(self, match, is_theirs, what, stride=None):
+        """The one bot whose turn it is; with a stride of 1, found in the frame in which the turn comes."""
 
         def whose():
             players = [p for p in match.state()["players"] if is_theirs(p)]
             return match.bots[players[0]["number"] - 1] if len(players) == 1 else None
 
-        return match.wait_until(whose, what)
+        if stride is None:
+            return match.wait_until(whose, what)
+        for _ in range(30 * 60):
+            if found := whose():
+                return found
+            match.step(stride)
+        self.fail(f"waited for {what}")
 
 
 if __name__ == "__main__":

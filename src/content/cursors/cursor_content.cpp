@@ -85,6 +85,15 @@ void AddPlacementsLeft(PiecePlacementCursor& cursor) {
     cursor.placementsLeftText = kit::Outlined(kit::Value(badge, "Count", 40));
 }
 
+/// The cursor keeps it over the piece that it holds, clear of the touch buttons along the foot of the screen.
+void AddRefusalNote(PiecePlacementCursor& cursor) {
+    GameObject& note = cursor.SceneObject().AddChild("Refusal");
+    cursor.refusalCanvas = AddWorldCanvas(note, {480, 64});
+    const kit::BannerParts banner = kit::Banner(note, "Reason", align::kBottom, {0, 0}, 30, 460);
+    cursor.refusalNote = banner.background.SceneObject();
+    cursor.refusalText = banner.text;
+}
+
 template <class Kind>
 void BuildPlacementCursor(GameObject& root) {
     root.SetLayer(layers::kCursor);
@@ -99,6 +108,7 @@ void BuildPlacementCursor(GameObject& root) {
     cursor.holdBIndicatorInstance = AddHoldIndicator(root, {-1, -0.8f});
     AddHintBoard(cursor);
     AddPlacementsLeft(cursor);
+    AddRefusalNote(cursor);
 }
 
 template <class Kind>

@@ -150,6 +150,11 @@ bool HoneyPiece::CanPlace() {
     return !restsOn || CountedAs(glued) != CountedAs(restsOn);
 }
 
+PlacementRefusal HoneyPiece::WhyRefused() {
+    const PlacementRefusal refusal = MultipiecePart::WhyRefused();
+    return refusal == PlacementRefusal::DoesNotFit ? PlacementRefusal::WrongSupport : refusal;
+}
+
 bool HoneyPiece::RequiredColliderConditionsSatisfied() {
     for (const auto& check : PlacementCollidersNew) {
         if (!check || !check->Required || check->ReverseAttach) continue;

@@ -40,6 +40,8 @@ public:
     void Place(int playerNumber, bool sendEvent, bool force) override;
     using Placeable::Place;
     bool CanPlace() override;
+    /// Beyond the rules of every piece, honey refuses only for what it would glue.
+    PlacementRefusal WhyRefused() override;
     bool RequiredColliderConditionsSatisfied() override;
 
 protected:

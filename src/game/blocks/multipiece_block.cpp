@@ -50,6 +50,15 @@ bool MultipieceBlock::CanPlaceWithParts() {
     return ActiveBlock::CanPlace() && std::all_of(Parts.begin(), Parts.end(), fits);
 }
 
+PlacementRefusal MultipieceBlock::WhyRefused() {
+    if (CanPlace()) return PlacementRefusal::None;
+    if (const PlacementRefusal broken = BrokenPlacementRule(); broken != PlacementRefusal::None) return broken;
+    for (const auto& part : Parts) {
+        if (part && !part->CanPlace()) return part->WhyRefused();
+    }
+    return PlacementRefusal::DoesNotFit;
+}
+
 void MultipieceBlock::Place(int playerNumber, bool sendEvent, bool force) {
     std::vector<bool> stands;
     for (const auto& part : Parts) stands.push_back(part && (force || part->CanPlace() || part->inDestructible));

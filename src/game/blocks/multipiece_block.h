@@ -20,6 +20,8 @@ public:
     bool CanPlace() override;
     /// Every part must fit.
     bool CanPlaceWithParts();
+    /// Its own reason, or that of the first part that does not fit.
+    PlacementRefusal WhyRefused() override;
     /// Parts that do not fit are destroyed.
     void Place(int playerNumber, bool sendEvent, bool force) override;
     using Placeable::Place;

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "game/blocks/collider_mode.h"
 #include "game/blocks/piece_kinds.h"
+#include "game/blocks/placement_refusal.h"
 #include "game/blocks/rarity.h"
 #include "game/blocks/rotation_directions.h"
 #include "game/character/physics_modifier.h"
@@ -189,6 +190,10 @@ public:
     /// Judged at most once in each physics step, from the contacts of the last.
     virtual bool CanPlace();
     virtual bool CanPlaceCheck();
+    /// Why CanPlace refuses the piece; None while it fits. A kind with rules of its own names its own reason.
+    virtual PlacementRefusal WhyRefused();
+    /// Which of the rules that every piece keeps it breaks, its child pieces included.
+    PlacementRefusal BrokenPlacementRule();
     virtual bool RequiredColliderConditionsSatisfied() { return true; }
     /// The pieces that its reverse attachments touch. One may be listed twice.
     std::vector<Ref<Placeable>> GetPiecesAtAttachPoints();

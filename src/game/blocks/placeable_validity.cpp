@@ -17,12 +17,13 @@ bool MayOverlap(const GameObject& piece, Ref<GameObject> touched) {
            CheckColliding::IsAttachment(*touched);
 }
 
-bool IsSatisfied(const CheckColliding& check, const GameObject& piece) {
+PlacementRefusal Judge(const CheckColliding& check, const GameObject& piece) {
     if (check.CollidingObject && !check.CollidingObject->GetComponent<CollisionTag>()) {
         Log::Error("Error, this object does not have a collision tag:{}", check.CollidingObject->Name());
     }
-    if (!check.Colliding) return !check.IsSupportProbe();
-    return check.Required || check.AntiRequired || MayOverlap(piece, check.CollidingObject);
+    if (!check.Colliding) return check.IsSupportProbe() ? PlacementRefusal::NeedsSupport : PlacementRefusal::None;
+    const bool allowed = check.Required || check.AntiRequired || MayOverlap(piece, check.CollidingObject);
+    return allowed ? PlacementRefusal::None : PlacementRefusal::Overlaps;
 }
 
 }  // namespace
@@ -33,8 +34,17 @@ bool Placeable::CanPlace() {
     return CanPlaceCache;
 }
 
-bool Placeable::CanPlaceCheck() {
-    if (IgnorePlacementRules) return true;
+bool Placeable::CanPlaceCheck() { return BrokenPlacementRule() == PlacementRefusal::None; }
+
+PlacementRefusal Placeable::WhyRefused() {
+    if (CanPlace()) return PlacementRefusal::None;
+    const PlacementRefusal broken = BrokenPlacementRule();
+    return broken != PlacementRefusal::None ? broken : PlacementRefusal::DoesNotFit;
+}
+
+PlacementRefusal Placeable::BrokenPlacementRule() {
+    using enum PlacementRefusal;
+    if (IgnorePlacementRules) return None;
 
     std::vector<Ref<GameObject>> supports;
     std::vector<Ref<GameObject>> excluded;
@@ -43,9 +53,9 @@ bool Placeable::CanPlaceCheck() {
     for (const auto& check : PlacementCollidersNew) {
         if (!check) {
             Log::Warning("Collider for piece is NULL. It might be placeable when it should not be!");
-            return true;
+            return None;
         }
-        if (!IsSatisfied(*check, SceneObject())) return false;
+        if (const PlacementRefusal broken = Judge(*check, SceneObject()); broken != None) return broken;
         inBounds |= check->InBounds;
         anyEnabled |= check->Enabled;
         if (check->CollidingObject && (check->AntiRequired || check->Required)) {
@@ -55,12 +65,12 @@ bool Placeable::CanPlaceCheck() {
 
     for (const auto& support : supports) {
         const auto supportPiece = support->GetComponent<Placeable>();
-        if (Contains(excluded, support) || (isSetPiece && supportPiece && !supportPiece->isSetPiece)) return false;
+        if (Contains(excluded, support) || (isSetPiece && supportPiece && !supportPiece->isSetPiece)) return WrongSupport;
     }
     for (const auto& child : ChildPieces) {
-        if (child && !child->CanPlace()) return false;
+        if (child && !child->CanPlace()) return child->WhyRefused();
     }
-    return inBounds || !anyEnabled;
+    return inBounds || !anyEnabled ? None : OutsideArea;
 }
 
 std::vector<Ref<Collider>> Placeable::OverlapsOfProbe(const CheckColliding& probe) {

@@ -3,8 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/blocks/placeable.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/cursors/cursor_control_hints.h"
@@ -41,6 +43,7 @@ bool PiecePlacementCursor::ModeIs(GameMode mode) { return GameSettings::GetInsta
 void PiecePlacementCursor::Start() {
     Cursor::Start();
     ShowPlacementsLeft(0);
+    ShowRefusal(PlacementRefusal::None);
 }
 
 void PiecePlacementCursor::ChangeListener(bool adding) {
@@ -62,7 +65,9 @@ void PiecePlacementCursor::OnDestroy() {
 void PiecePlacementCursor::UseSprites(const CharacterSpriteLibrary& spriteLib) {
     Cursor::UseSprites(spriteLib);
     cursorSpriteRenderer->SceneObject().SetLocalPosition(-PieceOffset);
-    for (const auto& [canvas, above] : {std::pair{placementsLeftCanvas, 20}, {controlsCanvas, 30}}) {
+    for (const auto& [canvas, above] :
+         {std::pair{placementsLeftCanvas, 20}, {controlsCanvas, 30}, {refusalCanvas, 40}}) {
+        if (!canvas) continue;
         canvas->sortingLayer = cursorSpriteRenderer->sortingLayer;
         canvas->sortingOrder = cursorSpriteRenderer->sortingOrder + above;
     }
@@ -77,6 +82,39 @@ Vec2 PiecePlacementCursor::OffsetFromTouchPoint() const { return Piece && !Point
 
 void PiecePlacementCursor::ShowPlacementsLeft(int count) {
     placementsLeftText->text = count == 0 ? "" : std::to_string(count);
+}
+
+void PiecePlacementCursor::RefuseDrop() {
+    PlaySound("UI_Inventory_CannotPlace");
+    if (Piece) ShowRefusal(Piece->WhyRefused());
+}
+
+void PiecePlacementCursor::ShowRefusal(PlacementRefusal refusal) {
+    refusalTimer = refusal == PlacementRefusal::None ? 0 : RefusalNoteTime;
+    if (!refusalNote) return;
+    refusalNote->SetActive(refusalTimer > 0);
+    if (refusalTimer <= 0) return;
+    refusalText->text = Translate(RefusalTerm(refusal));
+    PlaceRefusalNote();
+}
+
+void PiecePlacementCursor::FadeRefusal() {
+    if (refusalTimer <= 0) return;
+    refusalTimer -= Time::UnscaledDelta();
+    // The reason goes as soon as it no longer holds.
+    if (refusalTimer <= 0 || !Piece || Piece->CanPlace()) return ShowRefusal(PlacementRefusal::None);
+    PlaceRefusalNote();
+}
+
+void PiecePlacementCursor::PlaceRefusalNote() {
+    constexpr float kAbovePiece = 0.3f;  // units
+    Rect piece = Rect::FromCenter(SceneObject().Position2D(), {});
+    for (const auto& collider : Piece->GetComponentsInChildren<Collider>()) {
+        if (collider->IsEnabled()) piece.Encapsulate(collider->Bounds());
+    }
+    GameObject& note = refusalCanvas->SceneObject();
+    const float halfHeight = UiRect::Of(note).Height() * note.WorldScale().y / 2;
+    note.SetPosition(Vec2(SceneObject().Position().x, piece.max.y + kAbovePiece + halfHeight));
 }
 
 void PiecePlacementCursor::FixedUpdate() {
@@ -108,6 +146,7 @@ void PiecePlacementCursor::Update() {
     if (!Piece) TrackHoldToSwitch();
     if (Piece && Piece->markedForDestruction) SetPiece(nullptr);
     if (Piece) Piece->Tint();
+    FadeRefusal();
     if (IsOwner()) LiftOnLongPress();
 }
 
@@ -217,6 +256,7 @@ void PiecePlacementCursor::Disable(bool sound, bool showNotebookSprite) {
 
 void PiecePlacementCursor::HideHints() {
     cursorControlHints->HideAll();
+    ShowRefusal(PlacementRefusal::None);
     placementsLeftText->SetEnabled(false);
 }
 

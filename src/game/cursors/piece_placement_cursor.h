@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/physics/layer_mask.h"
+#include "game/blocks/placement_refusal.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_mode.h"
 
@@ -32,6 +33,12 @@ public:
     Ref<Canvas> controlsCanvas;
     Ref<Canvas> placementsLeftCanvas;
     Ref<Text> placementsLeftText;
+    /// Says for a moment why the held piece may not go down where it was dropped. Only its owner's screen shows it.
+    Ref<Canvas> refusalCanvas;
+    Ref<GameObject> refusalNote;
+    Ref<Text> refusalText;
+    /// Seconds for which the reason stays, unless the piece fits sooner.
+    float RefusalNoteTime = 2.5f;
     /// Seconds over which the hold indicator would fill.
     float SwitchTime = 0.5f;
     LayerMask selectionLayerMask;
@@ -112,6 +119,12 @@ private:
     void ShowSpritesHiddenByPause();
     void RestoreTouchButtons();
     void ShowPlacementsLeft(int count);
+    /// The sound, and the reason on the owner's screen.
+    void RefuseDrop();
+    void ShowRefusal(PlacementRefusal refusal);
+    void FadeRefusal();
+    /// Over the held piece, which the reason must not hide.
+    void PlaceRefusalNote();
     void AnnounceSwitchToPlay();
 
     // piece_placement_holding.cpp
@@ -148,6 +161,7 @@ private:
     bool tryingToCancel = false;
     float switchTimer = 0;
     bool backJustPressed = false;
+    float refusalTimer = 0;
     Ref<Placeable> acceptDownHoveredPiece;
     Vec3 acceptDownPositionOffset;
     Ref<Placeable> sprintDownHoveredPiece;

@@ -101,7 +101,7 @@ void PiecePlacementCursor::OnAccept() {
     if (Piece->CanPlace()) {
         RequestPlacement(false);
     } else {
-        PlaySound("UI_Inventory_CannotPlace");
+        RefuseDrop();
     }
     acceptDownHoveredPiece = nullptr;
 }
@@ -121,11 +121,14 @@ void PiecePlacementCursor::OnBack() {
 void PiecePlacementCursor::OnInventory() {
     if (ModeIs(GameMode::PARTY) || WaitingForPlaceMessageResponse || tryingToCancel) return;
     const bool lifted = Piece && Piece->placed;
-    if (Piece && !Piece->inDestructible) ClearCurrentPiece();
+    const bool stashed = Piece && !Piece->inDestructible;
+    if (stashed) ClearCurrentPiece();
     if (lifted) {
         const bool goesOn = ModeIs(GameMode::FREEPLAY) || (ModeIs(GameMode::CREATIVE) && !InOnlineGame());
-        if (!goesOn) Disable(true, false);
-        return;
+        if (!goesOn) return Disable(true, false);
+        // Where building goes on, the key of the book opens the book: the lifted piece has gone back into it, as a
+        // fresh one does. A piece that cannot go into the book stays in the hands.
+        if (!stashed) return;
     }
 
     Freeze();

@@ -310,7 +310,7 @@ Routine PiecePlacementCursor::waitForPieceReset() {
         if (Piece && (Piece->CanPlace() || Piece->IgnoreBounds)) {
             RequestPlacement(true);
         } else {
-            PlaySound("UI_Inventory_CannotPlace");
+            RefuseDrop();
             co_await Seconds(kSecondsToShowRefusal);
         }
     } catch (const std::exception& error) {

@@ -161,6 +161,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void FixedUpdate() override;
     void OnDestroy() override;
     virtual void ChangeListener(bool adding);
@@ -233,7 +234,6 @@ protected:
 
 private:
     // game_control.cpp
-    void LateUpdate() override;
     void ReadDebugKeys();
     /// False when the phase gets no frame of its own yet.
     bool EnterNextPhase();

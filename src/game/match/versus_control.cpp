@@ -238,7 +238,6 @@ void VersusControl::Update() {
         if (!seat.player) OnPlayerRemoved(seat.networkNumber);
     }
     ShowScoreboardOnDemand();
-    ShowWhoseTurn();
     holdingForNextPhase = Phase == GamePhase::PLACE && objectsHoldingUpPlacePhase > 0;
     GameControl::Update();
     if (PlayerQueue.empty()) return;
@@ -247,6 +246,11 @@ void VersusControl::Update() {
     if (runStarted && paused && !runTimer->Paused()) runTimer->PauseRun();
     if (runStarted && !paused && runTimer->Paused()) runTimer->UnpauseRun();
     Audio::SetParameter("game_intensity_level", std::clamp(GameIntensityLevel * 100, 0.0f, 100.0f));
+}
+
+void VersusControl::LateUpdate() {
+    GameControl::LateUpdate();
+    if (!deadSession && !CleanUpStarted) ShowWhoseTurn();
 }
 
 void VersusControl::ShowWhoseTurn() {

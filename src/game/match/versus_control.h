@@ -107,6 +107,8 @@ private:
     Routine StartUp() override;
     void SetupStart(GameMode mode) override;
     void Update() override;
+    /// After this frame's steps have passed the turn on, so that the label never names the last player.
+    void LateUpdate() override;
     void ShowWhoseTurn();
     std::string WhoseTurn();
     void ChangeListener(bool adding) override;

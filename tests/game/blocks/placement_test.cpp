@@ -39,6 +39,30 @@ TEST_F(PlacementTest, FlushNeighboursFitAndOverlappingOrOutOfBoundsOnesDoNot) {
     }
 }
 
+TEST_F(PlacementTest, ARefusedPieceNamesTheFirstRuleThatItBreaks) {
+    using enum PlacementRefusal;
+    Put("SpikeBall", {-3, 3});
+    Put("LongPlank", {10.5f, 5}).attachableWithGlue = false;
+    const std::tuple<const char*, Vec2, PlacementRefusal> cases[] = {
+        {"Crate", {-3, 4}, None},
+        {"Crate", {-3, 3}, Overlaps},
+        {"Crate", {-2, -1}, Overlaps},
+        {"Crate", {25, 0}, OutsideArea},
+        {"BarbedWire", {-5, 0}, None},
+        {"BarbedWire", {5, 10}, NeedsSupport},
+        {"BarbedWire", {25, 10}, NeedsSupport},
+        {"Honey", {-5, 0}, None},
+        {"Honey", {10, 6}, WrongSupport},
+    };
+    for (const auto& [item, position, refusal] : cases) {
+        Placeable& held = Hold(item, position);
+        EXPECT_EQ(held.WhyRefused(), refusal) << item << " at " << position.x << ", " << position.y;
+        EXPECT_EQ(held.CanPlace(), refusal == None) << item << " at " << position.x << ", " << position.y;
+        held.DestroySelf(true, false, false);
+        RunSteps(1);
+    }
+}
+
 TEST_F(PlacementTest, APieceInAnotherHandIsNoObstacleAndStaysUnderJudgement) {
     Put("Crate", {3, 3});
     Placeable& held = Hold("Crate", {5, 5});
