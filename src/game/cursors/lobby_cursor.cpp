@@ -96,8 +96,6 @@ void LobbyCursor::FixedUpdate() {
 
 void LobbyCursor::Update() {
     Cursor::Update();
-    // Its player takes it along into a level, where it points at nothing: a run and the building have their own.
-    if (!RunningHub()) return HideArt();
     FollowCameraFlip();
     TrackHoldToLeave();
 }
