@@ -25,6 +25,7 @@ import multiprocessing
 import os
 import random
 import socket
+import sqlite3
 import subprocess
 import sys
 import threading
@@ -50,6 +51,7 @@ WORDS = ["farm", "windy", "tower", "river", "sunny", "ghost", "tricky", "bridge"
          "hop", "dash", "spiral", "maze", "night", "frozen", "castle", "jungle"]
 PROCESSES = 8
 LOAD_PROCESSES = 20  # the loads' clients are spread thinner, so that their interpreters' locks do not set the pace
+SHARED_BOARDS = 95  # beside the five built-in levels: a hundred boards of a thousand entries each
 CLIENTS = 200
 WRK_THREADS = 4
 DAY_MS = 24 * 60 * 60 * 1000
@@ -134,6 +136,7 @@ def upload(client, settings, bearer, name, cover):
     assert status == 200, answer
     status, answer = client.call("POST", content_path(settings, f"/items/{code}/versions"), {"version": "1.0.0"}, bearer)
     assert status == 200, answer
+    return code
 
 
 def board_credential(user_id):
@@ -188,14 +191,17 @@ def fill_levels(job):
     """One process's share of the levels: a player to each thread, each sharing its levels in turn."""
     address, settings, first, count, threads = job
     client, cover = Client(address), png(64, 36)
+    codes = []
 
     def player(index):
         bearer = sign_in(client, settings, f"maker{first}x{index}")
         rng = random.Random(first + index)
         for number in range(first + index, first + count, threads):
-            upload(client, settings, bearer, f"{rng.choice(WORDS).title()} {rng.choice(WORDS)} {number}", cover)
+            codes.append(upload(client, settings, bearer, f"{rng.choice(WORDS).title()} {rng.choice(WORDS)} {number}",
+                                cover))
 
     in_threads(threads, player)
+    return codes
 
 
 def fill_boards(job):
@@ -292,8 +298,11 @@ def run_wrk(service, kind, players, maps, seconds):
 
 def fill(pool, service, levels, entries, maps, figures, notes):
     start = time.monotonic()
-    pool.map(fill_levels, [(service.address, service.settings, first, count, 8)
-                           for first, count in spread(levels, PROCESSES)])
+    codes = sorted(code for some in pool.map(fill_levels, [(service.address, service.settings, first, count, 8)
+                                                          for first, count in spread(levels, PROCESSES)])
+                   for code in some)
+    # Boards exist only for levels that exist: the built-in ones and shared ones, by their codes.
+    maps += codes[:SHARED_BOARDS]
     took = time.monotonic() - start
     figures["upload_per_s"] = levels / took
     notes["upload_per_s"] = f"{levels} levels by {PROCESSES * 8} players at once in {took:.0f} s"
@@ -336,7 +345,9 @@ def main():
     service = Service(data_dir=kept)
     figures, notes = {}, {}
     maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
-    maps += [f"shared:{number}" for number in range(95)]
+    if filled:
+        with sqlite3.connect(Path(kept) / "store.sqlite") as store:
+            maps = sorted(row[0] for row in store.execute("SELECT DISTINCT map_id FROM board_entries"))
     try:
         with multiprocessing.Pool(LOAD_PROCESSES) as pool:
             if not filled:
