@@ -210,6 +210,7 @@ void CustomLevelPortal::ClearContents() {
         }
     }
     snapshotInfo.reset();
+    toldAppearance.reset();
     SoundFXHint.clear();
     LevelMusicString.clear();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
@@ -223,6 +224,8 @@ void CustomLevelPortal::CmdSetAppearance(LevelName targetLevel, const std::strin
                                          const std::string& authorDisplayName, SocialPlatform authorPlatform,
                                          const std::string& authorPlatformID) {
     populated = true;
+    toldAppearance = Appearance{targetLevel, snapshotName, code,
+                                AuthorInfo{authorAccountID, authorDisplayName, authorPlatformID, authorPlatform}};
     RpcSetAppearance(targetLevel, snapshotName, code, authorAccountID, authorDisplayName, authorPlatform,
                      authorPlatformID);
 }
@@ -247,28 +250,32 @@ void CustomLevelPortal::SetAppearanceForClient(LevelName targetLevel, const std:
     });
 }
 
+CustomLevelPortal::Appearance CustomLevelPortal::AppearanceToTell() const {
+    if (toldAppearance) return *toldAppearance;
+    const AuthorInfo author = snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
+    return {TargetLevel, ShownName(), ShownCode(), author};
+}
+
 void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
     if (!populated) return;
+    const Appearance shown = AppearanceToTell();
     MsgSetCustomPortalInfo message;
     message.PortalID = portalID;
-    message.targetLevel = TargetLevel;
-    message.snapshotName = ShownName();
-    message.code = ShownCode();
-    if (snapshotInfo && snapshotInfo->authorInfo) {
-        message.authorAccountID = snapshotInfo->authorInfo->AccountID;
-        message.authorDisplayName = snapshotInfo->authorInfo->displayName;
-        message.authorPlatform = snapshotInfo->authorInfo->platform;
-        message.authorPlatformID = snapshotInfo->authorInfo->platformID;
-    }
+    message.targetLevel = shown.targetLevel;
+    message.snapshotName = shown.snapshotName;
+    message.code = shown.code;
+    message.authorAccountID = shown.author.AccountID;
+    message.authorDisplayName = shown.author.displayName;
+    message.authorPlatform = shown.author.platform;
+    message.authorPlatformID = shown.author.platformID;
     SendToClient(lobbyPlayer.OwnerConnection(), message);
 }
 
 void CustomLevelPortal::UpdateAppearanceForClients() {
     if (!HasAuthority() || !populated) return;
-    const AuthorInfo author =
-        snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
-    RpcSetAppearance(TargetLevel, ShownName(), ShownCode(), author.AccountID, author.displayName, author.platform,
-                     author.platformID);
+    const Appearance shown = AppearanceToTell();
+    RpcSetAppearance(shown.targetLevel, shown.snapshotName, shown.code, shown.author.AccountID,
+                     shown.author.displayName, shown.author.platform, shown.author.platformID);
 }
 
 void CustomLevelPortal::CastVoteOf(Character& character) {

@@ -79,6 +79,15 @@ private:
     std::string ShownCode() const;
     void ShowAuthor(const std::optional<AuthorInfo>& author);
 
+    /// How the host last told every machine that this door looks. A machine that comes later is told the same, and
+    /// not what the host's own labels show: those lose the maker, and a host that draws nothing has none.
+    struct Appearance {
+        LevelName targetLevel{};
+        std::string snapshotName, code;
+        AuthorInfo author;
+    };
+    std::optional<Appearance> toldAppearance;
+    Appearance AppearanceToTell() const;
     float noLevelMessageTimer = 0;
     LevelThumbnailCache::Picture thumbnail;
     /// Only the picture asked for last is shown.
