@@ -151,6 +151,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
+    ShowFilled(true);
     snapshotXml = xml;
 
     if (OwnsTheSlots()) {
@@ -195,6 +196,15 @@ void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
     if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
 }
 
+void CustomLevelPortal::ShowFilled(bool filled) {
+    if (plaque) plaque->SetEnabled(filled);
+    if (letterBadge) letterBadge->SetEnabled(filled);
+    // From the middle of the arch onto the knob's badge, at half its size.
+    if (!letterPlace) return;
+    letterPlace->SetLocalPosition(filled ? Vec2{0, 3.77f} : Vec2{0, 2.1f});
+    letterPlace->SetLocalScale(filled ? 0.55f : 1.0f);
+}
+
 void CustomLevelPortal::ClearContents() {
     snapshotXml.clear();
     ShowAuthor(std::nullopt);
@@ -202,6 +212,7 @@ void CustomLevelPortal::ClearContents() {
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);
     if (SlotLetter) SlotLetter->color = slotLetterColorDisabled;
+    ShowFilled(false);
     if (HasAuthority()) populated = false;
     if (OwnsTheSlots()) {
         const int index = SlotIndex();
