@@ -445,11 +445,13 @@ def hot_seat(pictures):
 
 def scenarios(pictures):
     """The screens that scenarios already reach, against real services and dedicated hosts: the moderators' pages, the
-    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there. They take pictures at
+    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there, saving and sharing a
+    level on the tablet and the terminal, and its door in a room. They take pictures at
     16:9 and in the game's first language, into the same folder."""
     here = Path(__file__).resolve().parent
     environment = {**os.environ, "TARNWICK_SHOTS": str(pictures.folder)}
-    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster"):
+    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster",
+                     "test_save_share", "test_terminal_sharing"):
         subprocess.run([sys.executable, str(here / f"{scenario}.py")], cwd=here, env=environment, check=False)
 
 

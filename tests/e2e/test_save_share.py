@@ -172,6 +172,7 @@ class SaveShareScenario(Scenario):
         self.shot("save_share_zh")
         self.click(SAVE + "SaveRow/Save")
         self.wait_for_notice("Crowded")
+        self.shot("save_share_saved_zh")
         self.click(SAVE + "PlayButtons/Keys/Creative")
         match.wait_until(lambda: match.state()["phase"] != "PLACE", "the reload", seconds=20)
         match.wait_for_phase("PLACE", seconds=40)
