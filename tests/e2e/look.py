@@ -13,7 +13,7 @@ import unittest
 from pathlib import Path
 
 from challenge import LocalChallenge, fall
-from harness import Device
+from harness import Device, answer_the_name_question
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
 from online import TABLET_HOME, RoomMatch, Table
 from service import Service
@@ -105,6 +105,8 @@ def menu(device, pictures):
     pictures.take(device, "sign-in")
     device.click(device.wait_for("Login"))
     device.run(2)
+    pictures.take(device, "name")
+    answer_the_name_question(device)
     pictures.take(device, "title")
     device.click(device.wait_for("Start"))
     device.run(2)

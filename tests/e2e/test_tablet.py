@@ -1,6 +1,6 @@
 """The main menu's tablet, tried as a newcomer would: with the mouse, the keyboard and nothing else."""
 
-from harness import Scenario, main
+from harness import Scenario, answer_the_name_question, main
 
 SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/MainMenuHome/Keys/"
 
@@ -32,6 +32,7 @@ def reach_the_menu(device, first_time=True):
         device.run(1)
         device.click(device.wait_for("Login"))
         device.run(2)
+        answer_the_name_question(device)
     device.click(device.wait_for("Start"))
     device.run(2)
 
