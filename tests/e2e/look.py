@@ -400,7 +400,7 @@ def challenge(pictures):
         pictures.take(game.device, "challenge-run")
         fall(game, game.bots[0])
         game.wait_for_board(seconds=30)
-        game.device.run(1)
+        game.device.run(4)  # the runners' bars rise as the tally runs
         pictures.take(game.device, "challenge-board")
 
 
