@@ -140,6 +140,8 @@ class SharingScenario(Scenario):
         dee.wait_until(lambda: door(dee.device, slot)["name"] == "Sky crates", "the door on the late guest's machine")
         self.assertEqual(door(dee.device, slot)["author"], "by Ann")
         dee.wait_until(lambda: door(dee.device, slot)["picture"], "the door's picture on the late guest's machine")
+        if SHOTS:
+            table.run(2)  # past the veil of the room's arrival
         shot(dee.device, "door-late")
         # Seated and idle, the guest would hold up the vote below.
         dee.device.quit()
