@@ -32,6 +32,8 @@ public:
     void DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime);
     void OnStartPhaseEnded();
     static bool TabletShown();
+    /// The tablet is open on a page other than the rules and the modifiers.
+    static bool TabletOpenElsewhere();
     void UpdateContainerAnchors();
 
     void handleEvent(GameEvent& e) override;
