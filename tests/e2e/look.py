@@ -254,6 +254,11 @@ def hub(device, pictures):
     device.press("Tab")
     device.run(1.5)
     pictures.take(device, "hub-tablet")
+    device.click(at(device, f"{SIDEBAR}TreehouseHome/Keys/Mode/ModeKey"))  # the modes to choose from
+    device.run(1.2)
+    pictures.take(device, "hub-mode")
+    device.press("Backspace")
+    device.run(1.2)
     for key in ("Rules", "Stats", "Options", "Help"):
         tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
     rule_pages(device, pictures)
