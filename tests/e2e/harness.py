@@ -190,6 +190,14 @@ class Device:
         self.step(4)
 
 
+def answer_the_name_question(device, name="Ann"):
+    """A newcomer is asked for a name right after signing in, unless the command line gave one."""
+    if device.shown("NameField"):
+        device.type(name)
+        device.press("Return")
+        device.run(1)
+
+
 class Scenario(unittest.TestCase):
     def device(self, *options, **settings):
         device = Device(*options, **settings)

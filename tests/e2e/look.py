@@ -17,7 +17,7 @@ from contextlib import contextmanager
 from pathlib import Path
 
 from challenge import LocalChallenge, fall
-from harness import Device
+from harness import Device, answer_the_name_question
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
 from online import TABLET_HOME, RoomMatch, Table
 from service import Service
@@ -147,6 +147,8 @@ def menu(device, pictures):
     pictures.take(device, "sign-in")
     device.click(device.wait_for("Login"))
     device.run(2)
+    pictures.take(device, "name")
+    answer_the_name_question(device)
     pictures.take(device, "title")
     device.click(device.wait_for("Start"))
     device.run(2)

@@ -1,6 +1,7 @@
 #include "game/frame/mods_display_controller.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -152,6 +153,8 @@ Routine ModsDisplayController::Fade(float from, float to, float seconds) {
 }
 
 void ModsDisplayController::UpdateContainerAnchors() {
+    constexpr float kNarrowestWide = 1.55f;
+    centeredContainer->SetPlacement(Screen::Aspect() < kNarrowestWide ? narrowPlacement : widePlacement);
     Ui::LayOut(centeredContainer->SceneObject());
     const Vec2 anchor = container->Height() > centeredContainer->Height() ? align::kCenter : align::kTop;
     container->SetAnchors(anchor, anchor);
