@@ -287,7 +287,9 @@ void World::DestroyNow(Component& component) {
     if (std::exchange(component.life.dying, true)) return;
     EndComponents({component});
     component.Expire();
-    Get().graveyard.push_back(TakeOut(component.SceneObject().components, component));
+    GameObject& object = component.SceneObject();
+    Get().graveyard.push_back(TakeOut(object.components, component));
+    object.ForgetContactHearing();  // the components after it have moved up
 }
 
 void World::FinishFrame() {
