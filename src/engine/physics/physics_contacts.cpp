@@ -137,14 +137,15 @@ void PhysicsWorld::FindTriggerOverlaps() {
         overlapping.clear();
         const bool isTrigger = collider->IsTrigger();
         const auto meetIfOverlapping = [&](ColliderProxy* other) {
-            // Box2D finds the overlaps of two solids.
             if (other->searchedInStep == step || !(isTrigger || other->collider.IsTrigger())) return true;
             if (boxesMeet(proxy.bounds, other->bounds) && Meet(proxy, *other) && proxy.figure.Overlaps(other->figure)) {
                 overlapping.push_back(other);
             }
             return true;
         };
-        VisitNear(proxy.bounds, {.layers = matrix[collider->SceneObject().Layer()]}, meetIfOverlapping);
+        // Box2D finds the overlaps of two solids, so a solid looks among the triggers alone.
+        VisitTrees(proxy.bounds, {.layers = matrix[collider->SceneObject().Layer()]}, isTrigger, true,
+                   meetIfOverlapping);
         // Touches are met oldest first, which is the order in which a collider that goes away reports its exits.
         std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
         for (ColliderProxy* other : overlapping) See(proxy, *other, true);
