@@ -319,6 +319,11 @@ public:
         const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         database.reset(opened);
         if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
+        // A connection finds the log only when it first reads; until then a checkpoint on it takes the store for
+        // one without a log and copies nothing, and every copy fell to the writer, in the middle of a commit.
+        if (sqlite3_exec(opened, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error("cannot read the store " + file.string());
+        }
         // In place of the library's own checkpoints, which the same hook drives.
         sqlite3_wal_hook(writer, &Checkpointer::Committed, this);
         thread = std::thread([this] { Run(); });
