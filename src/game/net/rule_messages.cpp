@@ -190,7 +190,14 @@ void Hear(const NetworkMessageReceivedEvent& received) {
         const bool whole = ruleset->applyRules && ruleset->applyPoints && ruleset->applyBlocks && ruleset->applyMods;
         if (IsRulesAuthority() && !(ruleset->temporary && whole)) return;
         const auto applied = ApplyRuleset(*ruleset);
-        if (applied && applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+        if (!applied) return;
+        // As the tablet would take them: parts of a preset are rules of the owner's own, and the modifiers act now.
+        if (!whole) GameSettings::GetInstance().OnRulesDirty();
+        Modifiers::GetInstance().OnModifiersDynamicChange();
+        if (applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+    } else if (const auto* dirty = received.Read<MsgRulesetDirty>()) {
+        // The owner has changed a rule by hand: the rules are no longer a preset's.
+        if (dirty->dirty && !IsRulesAuthority()) GameSettings::GetInstance().OnRulesDirty();
     } else if (const auto* rule = received.Read<MsgGameRuleSet>()) {
         HearRule(*rule);
     }
