@@ -20,20 +20,17 @@
 namespace tarnwick::rule_messages {
 namespace {
 
-constexpr int kTopStep = 9;
-
-int ClampStep(int step) { return Clamp(step, 0, kTopStep); }
-
-/// How many block numbers the default rules list.
-int BlockCount() {
-    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
-    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
-}
-
 /// The room's owner sets the rules, and has put them into force before sending them.
 bool IsRulesAuthority() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
 
 }  // namespace
+
+int ClampBlockStep(int step) { return Clamp(step, 0, kTopBlockStep); }
+
+int BlockCount() {
+    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
+    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
+}
 
 bool IsModifierChange(TabletRule rule) {
     const int value = static_cast<int>(rule);
@@ -146,20 +143,20 @@ bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
             Log::Error("Received SetBlockFrequency for non-existent block index");
             return false;
         }
-        settings.SetBlockFrequency(one->blockIndex, ClampStep(one->frequency));
+        settings.SetBlockFrequency(one->blockIndex, ClampBlockStep(one->frequency));
     } else if (const auto* all = received.Read<MsgSetAllBlockFrequencies>()) {
         const bool usual = all->frequency == -1;
         const auto& blocks = settings.DefaultRuleset->Blocks;
         for (int index = 0; index < BlockCount(); ++index) {
             const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
             const int step = usual && block ? TabletBlockList::GetStepValueFromRarity(block->BaseRarity)
-                                            : ClampStep(all->frequency);
+                                            : ClampBlockStep(all->frequency);
             settings.SetBlockFrequency(index, step);
         }
     } else if (const auto* table = received.Read<MsgSendAllBlockFrequencies>()) {
         const int count = std::min(static_cast<int>(table->frequencies.size()), BlockCount());
         for (int index = 0; index < count; ++index) {
-            settings.SetBlockFrequency(index, ClampStep(table->frequencies[static_cast<std::size_t>(index)]));
+            settings.SetBlockFrequency(index, ClampBlockStep(table->frequencies[static_cast<std::size_t>(index)]));
         }
     } else {
         return false;

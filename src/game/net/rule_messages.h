@@ -17,6 +17,12 @@ enum class TabletRule;
 /// from a peer, and is brought into its range here.
 namespace rule_messages {
 
+/// The top of a piece's frequency steps, which run from 0 (never offered).
+constexpr int kTopBlockStep = 9;
+int ClampBlockStep(int step);
+/// How many piece numbers the default rules list.
+int BlockCount();
+
 /// A change that the modifiers' display and the characters follow.
 bool IsModifierChange(TabletRule rule);
 

@@ -18,15 +18,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kTopStep = 9;
-
-int ClampStep(int step) { return Clamp(step, 0, kTopStep); }
-
-/// How many block numbers the default rules list.
-int BlockCount() {
-    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
-    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
-}
+constexpr int kTopStep = rule_messages::kTopBlockStep;
+using rule_messages::BlockCount;
+int ClampStep(int step) { return rule_messages::ClampBlockStep(step); }
 
 }  // namespace
 
