@@ -7,6 +7,7 @@
 #include "engine/core/paths.h"
 #include "engine/storage/crypto.h"
 #include "engine/storage/file.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
 #include "sdk/later.h"
@@ -16,10 +17,15 @@ namespace tarnwick {
 namespace {
 
 constexpr std::size_t kLongestNickname = 20;
+constexpr const char* kChosenNickKey = "DisplayName";
 
+/// The command line's name is for one run, and the chosen one for every run after it.
 std::string Nickname() {
     std::string name = Trim(LaunchOptions::Get().name);
-    if (const passwd* account = name.empty() ? getpwuid(getuid()) : nullptr) name = account->pw_name;
+    if (name.empty()) name = Trim(StoredSettings::GetString(kChosenNickKey));
+    // The administrator's account is nobody's name.
+    const passwd* account = name.empty() && getuid() != 0 ? getpwuid(getuid()) : nullptr;
+    if (account) name = account->pw_name;
     return name.empty() ? "Player" : Utf8::Truncate(Utf8::Repair(name), kLongestNickname);
 }
 
@@ -36,6 +42,16 @@ QuibUser LoadOrCreateAccount() {
 }
 
 }  // namespace
+
+bool QuibLogin::HasChosenNick() {
+    return !Trim(LaunchOptions::Get().name).empty() || !Trim(StoredSettings::GetString(kChosenNickKey)).empty();
+}
+
+void QuibLogin::ChooseNick(const std::string& nick) {
+    StoredSettings::SetString(kChosenNickKey, nick);
+    StoredSettings::Save();
+    if (user) user->nick = Utf8::Truncate(Utf8::Repair(Trim(nick)), kLongestNickname);
+}
 
 void QuibLogin::Init(const std::string&, ScreenOrientation, QuibV2InitListener listener) {
     if (listener.onSuccess) AnswerLater(std::move(listener.onSuccess));

@@ -45,6 +45,12 @@ public:
     }
     static const std::optional<QuibUser>& GetUser() { return user; }
 
+    /// Whether the player has a name of their own: one given on the command line, or one kept on this device. Without
+    /// one the account goes by the system's user name until the player chooses.
+    static bool HasChosenNick();
+    /// Kept on this device for every later start, and worn by the signed-in account at once.
+    static void ChooseNick(const std::string& nick);
+
 private:
     static inline QuibUserListener userListener;
     static inline std::optional<QuibUser> user;

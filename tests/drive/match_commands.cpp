@@ -163,6 +163,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["round"] = match ? match->roundNumber : 0;
     answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
+    answer["paused"] = GameState::GetInstance().Paused;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
     answer["turn"] = versus && versus->turnText ? versus->turnText->text : "";
     answer["banner"] = false;

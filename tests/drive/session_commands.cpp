@@ -3,6 +3,7 @@
 #include "drive/drive.h"
 #include "engine/net/net_client.h"
 #include "engine/scene/scenes.h"
+#include "game/cursors/cursor.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
@@ -124,6 +125,17 @@ const Command state("session", [](Arguments&, Json& answer) {
     }
 });
 
+/// A pick puts its player's hub cursor away on the machine that owns it, before the vote that starts a level; an
+/// animal given by a command must do the same, or the cursor would be carried into the level.
+void PutAwayPickersCursors() {
+    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        const Ref<Cursor> cursor = player ? player->cursorInstance : nullptr;
+        if (cursor && cursor->HasAuthority() && !cursor->disabled && player->playerStatus >= LobbyPlayer::Status::CHARACTER) {
+            cursor->Disable(false, false);
+        }
+    }
+}
+
 // On the host: NUMBER ANIMAL [OUTFIT...], as if that player had picked it in the hub.
 const Command animal("session-animal", [](Arguments& args, Json&) {
     LobbyPlayer& player = *LobbyManager::instance->GetLobbyPlayer(args.Int());
@@ -131,7 +143,11 @@ const Command animal("session-animal", [](Arguments& args, Json&) {
     player.playerStatus = LobbyPlayer::Status::CHARACTER;
     player.characterOutfitsList.Clear();
     while (!args.Empty()) player.characterOutfitsList.Add(args.Int());
+    PutAwayPickersCursors();
 });
+
+// On a client, once the host has given the animals: its own players' cursors go, as a pick there would put them away.
+const Command picked("session-picked", [](Arguments&, Json&) { PutAwayPickersCursors(); });
 
 // On the host.
 const Command scene("session-scene",

@@ -29,13 +29,15 @@ def free_port():
 
 
 def isolated_environment(home):
-    """Keeps a program away from the user's own settings, data and language."""
+    """Keeps a program away from the user's own settings, data and language. `TARNWICK_LOCALE` gives the programs
+    another, for pictures of the scenarios' screens in it (tests/e2e/look.py)."""
+    locale = os.environ.get("TARNWICK_LOCALE", "C.UTF-8")
     return {
         **os.environ,
         "XDG_CONFIG_HOME": f"{home}/config",
         "XDG_DATA_HOME": f"{home}/share",
-        "LANG": "C.UTF-8",
-        "LC_ALL": "C.UTF-8",
+        "LANG": locale,
+        "LC_ALL": locale,
         "LANGUAGE": "",
     }
 
@@ -186,6 +188,14 @@ class Device:
         self.step(frames)
         self.send(*command, "up")
         self.step(4)
+
+
+def answer_the_name_question(device, name="Ann"):
+    """A newcomer is asked for a name right after signing in, unless the command line gave one."""
+    if device.shown("NameField"):
+        device.type(name)
+        device.press("Return")
+        device.run(1)
 
 
 class Scenario(unittest.TestCase):

@@ -6,19 +6,25 @@ the art's style floor. Not a test: it plays the way through and writes the pictu
 
 import json
 import os
-from contextlib import contextmanager
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
+import traceback
 import unittest
+from contextlib import contextmanager
 from pathlib import Path
 
 from challenge import LocalChallenge, fall
-from harness import Device
+from harness import Device, answer_the_name_question
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
 from online import TABLET_HOME, RoomMatch, Table
 from service import Service
-from terminal import open_terminal, press
-from test_hub import SIDEBAR, animal, at, present
+from terminal import entries, entry, open_terminal, press
+from test_content_service import Player
+from test_hub import SIDEBAR, animal, at, present, reach_the_hub
+from test_moderation import PUBLISHED, shown_at
 
 HUB = "RudiZerazEzadi"
 SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}
@@ -37,20 +43,54 @@ def translated(language, term):
     raise KeyError(term)
 
 
+# Words that stay as they are in every language: the game's name, keys' caps, units, and the players' own names.
+KEPT_WORDS = {"Tarnwick", "tarnwick", "settings", "Esc", "Tab", "Shift", "Ctrl", "Alt", "Enter", "Space", "Delete", "Del",
+              "Start", "Select", "Back", "WASD", "LB", "RB", "LT", "RT", "Hz", "FPS", "ms", "MB", "KB", "px", "UTC",
+              "English", "Twitch", "IRC", "Ann", "Bob", "Dee", "Mod", "Barn", "root"}
+WORD = re.compile(r"[A-Za-z]{2,}")
+CODE = re.compile(r"\b[A-Z0-9]{5,}\b|\b(?=[A-Z]*[0-9])[A-Z0-9]{4}\b|\b[0-9a-f]{8,}\b")  # a share or room code, an id
+
+
 class Pictures:
+    """Takes the pictures, and notes beside them what a look at them could miss: a shown text in English while the
+    game speaks Chinese, a term with no text at all, and a sound event with no recipe."""
+
     def __init__(self, folder, language):
         self.folder, self.language, self.count = Path(folder), language, 0
         self.folder.mkdir(parents=True, exist_ok=True)
+        self.notes = {}
 
     def take(self, device, name):
         """The screen as it stands, in every shape; input goes on at 16:9."""
         self.count += 1
+        picture = f"{self.language}-{self.count:02}-{name}"
         for shape, (width, height) in SHAPES.items():
             device.send("resize", width, height)
             device.step(2)
-            device.shot(self.folder / f"{self.language}-{self.count:02}-{name}-{shape}.png")
+            device.shot(self.folder / f"{picture}-{shape}.png")
         device.send("resize", *SHAPES["16x9"])
         device.step(2)
+        if self.language != "en":
+            for found in device.shown("Text"):
+                text = found.get("text") or ""
+                if any(word not in KEPT_WORDS for word in WORD.findall(CODE.sub("", text))):
+                    self.note(f"English in {picture}: {found['path']}: {text!r}")
+        self.look_over(device)
+
+    def look_over(self, device):
+        """What the game has noted so far of missing texts and sounds."""
+        for term in device.send("language")["missing"]:
+            self.note(f"no text for the term {term!r}")
+        for event in device.send("sounds")["silent"]:
+            self.note(f"no sound for the event {event!r}")
+
+    def note(self, line):
+        if line not in self.notes:
+            self.notes[line] = None
+            print(line, flush=True)
+
+    def write_notes(self):
+        (self.folder / f"{self.language}-notes.txt").write_text("".join(f"{line}\n" for line in self.notes))
 
 
 class Owner(unittest.TestCase):
@@ -77,6 +117,8 @@ def owned(pictures):
     owner = Owner(pictures)
     try:
         yield owner
+        for device in owner.devices:
+            pictures.look_over(device)
     finally:
         for device in owner.devices:
             device.close()
@@ -105,6 +147,8 @@ def menu(device, pictures):
     pictures.take(device, "sign-in")
     device.click(device.wait_for("Login"))
     device.run(2)
+    pictures.take(device, "name")
+    answer_the_name_question(device)
     pictures.take(device, "title")
     device.click(device.wait_for("Start"))
     device.run(2)
@@ -157,6 +201,7 @@ def book(device, pictures):
     """The menu book's sheets of options, keys and statistics, reached through the tablet's way out, and back."""
     device.click(at(device, SIDEBAR + "MainMenuHome/Keys/Quit"))
     device.run(1.2)
+    pictures.take(device, "menu-quit")
     device.click(at(device, "QuitScreen/Body/ToBook"))
     device.run(1.5)
     pictures.take(device, "book")
@@ -211,9 +256,10 @@ def hub(device, pictures):
     device.press("Tab")
     device.run(1.5)
     pictures.take(device, "hub-tablet")
-    for key in ("Rules", "Stats", "Options"):
+    for key in ("Rules", "Stats", "Options", "Help"):
         tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
     rule_pages(device, pictures)
+    quit_page(device, pictures, "TreehouseHome", "hub-quit")
     device.press("Tab")
     device.run(1.5)
     terminal(device, pictures)
@@ -224,6 +270,12 @@ def rule_pages(device, pictures):
     device.click(at(device, f"{SIDEBAR}TreehouseHome/Keys/Rules"))
     device.run(1.2)
     for key in ("Points", "Modifiers", "Items"):
+        device.click(at(device, f"Preset/Keys/{key}"))
+        device.run(1.2)
+        pictures.take(device, f"hub-rules-{key.lower()}")
+        device.press("Backspace")
+        device.run(1.2)
+    for key in ("Load", "Save"):  # the rule sets kept, and a name for this one
         device.click(at(device, f"Preset/Keys/{key}"))
         device.run(1.2)
         pictures.take(device, f"hub-rules-{key.lower()}")
@@ -252,11 +304,9 @@ def walk(device, x):
 
 
 def match(pictures):
-    owner = Owner(pictures)
-    try:
+    with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
-        device.send("language", LANGUAGES[pictures.language])
         device.run(1)
         pictures.take(device, "match-intro")
         game.wait_for_phase("PLACE", seconds=40)
@@ -279,9 +329,6 @@ def match(pictures):
         game.wait_until(lambda: game.state()["banner"], "the banner", seconds=40)
         device.run(1)
         pictures.take(device, "match-winner")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 def one_point(pictures):
@@ -290,7 +337,6 @@ def one_point(pictures):
     with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
-        device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
         for bot in game.bots:
             bot.pick()
@@ -311,85 +357,74 @@ def one_point(pictures):
         pictures.take(device, "one-point-back-in-the-hub")
 
 
-def rooftops(pictures):
-    """The other level while its players build: its signs stand unlit then."""
-    owner = Owner(pictures)
-    try:
-        game = LocalMatch(owner, players=2, level="Rooftops", target=50, only="Log", double_box="Off")
-        game.device.send("language", LANGUAGES[pictures.language])
+def pause(pictures):
+    """The tablet that Escape opens in a match, and each page it leads to."""
+    with owned(pictures) as owner:
+        game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
+        device = game.device
         game.wait_for_phase("PLACE", seconds=40)
-        for bot in game.bots:
-            bot.pick()
-        game.device.run(1.5)
-        pictures.take(game.device, "rooftops-placing")
-    finally:
-        for device in owner.devices:
-            device.close()
+        device.press("Escape")
+        device.run(1.5)
+        pictures.take(device, "pause-tablet")
+        for key in ("Modifiers", "Rules", "Options", "Streaming", "Help"):  # the modifiers' key shows in some modes
+            if present(device, f"{SIDEBAR}PauseHome/Keys/{key}"):
+                tablet_page(device, pictures, "PauseHome", key, f"pause-{key.lower()}")
+        quit_page(device, pictures, "PauseHome", "pause-quit")
+
+
+def quit_page(device, pictures, home, name):
+    """The way out, and back from it."""
+    device.click(at(device, f"{SIDEBAR}{home}/Keys/Quit"))
+    device.run(1.2)
+    pictures.take(device, name)
+    device.click(at(device, "QuitScreen/Body/Cancel"))
+    device.run(1.2)
 
 
 def creative(pictures):
     """The tablet's page for what players build. Its "This level" stays greyed until a saved level is played."""
-    owner = Owner(pictures)
-    try:
+    with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, mode="CREATIVE", pieces=1)
         device = game.device
-        device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
         device.press("Escape")
         device.run(1.5)
         pictures.take(device, "creative-tablet")
         tablet_page(device, pictures, "PauseHome", "SaveShare", "save-share")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 def challenge(pictures):
-    """A run that falls, and the board after it."""
-    owner = Owner(pictures)
-    try:
+    """A run on Farm that falls, and the board after it."""
+    with owned(pictures) as owner:
         game = LocalChallenge(owner, players=1)
-        game.device.send("language", LANGUAGES[pictures.language])
         game.start_run()
         game.device.run(1)
         pictures.take(game.device, "challenge-run")
         fall(game, game.bots[0])
         game.wait_for_board(seconds=30)
-        game.device.run(1)
+        game.device.run(4)  # the runners' bars rise as the tally runs
         pictures.take(game.device, "challenge-board")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 def blank_page(pictures):
-    """The blank page, in a party while its players build."""
-    owner = Owner(pictures)
-    try:
+    """The blank page's box in a party; the levels' section takes it on from there."""
+    with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, level="BlankLevel", target=50, only="Log", double_box="Off")
-        game.device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
         game.device.run(1)
         pictures.take(game.device, "blank-page-box")
-        for bot in game.bots:
-            bot.pick()
-        game.device.run(1.5)
-        pictures.take(game.device, "blank-page-placing")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 LEVELS = ("RicketyHouse", "Waterfall", "Pyramid", "CrumblingBridge", "WindMill", "RollerCoaster")
+# Every level but Farm, which the match's own section plays through.
+ROAD = ("Rooftops", "BlankLevel") + LEVELS
 
 
 def levels(pictures):
-    """The other levels of the road, each while its players build and then as they run; the clock ends the building."""
-    for level in LEVELS:
-        owner = Owner(pictures)
-        try:
+    """The other levels in a party, each while its players build and then as they run; the clock ends the building."""
+    for level in ROAD:
+        with owned(pictures) as owner:
             game = LocalMatch(owner, players=2, level=level, target=50, only="Log", double_box="Off")
-            game.device.send("language", LANGUAGES[pictures.language])
             game.wait_for_phase("PLACE", seconds=40)
             for bot in game.bots:
                 bot.pick()
@@ -398,9 +433,6 @@ def levels(pictures):
             game.wait_for_run(seconds=60)
             game.device.run(1.5)
             pictures.take(game.device, f"{level.lower()}-run")
-        finally:
-            for device in owner.devices:
-                device.close()
 
 
 def challenge_levels(pictures):
@@ -408,7 +440,6 @@ def challenge_levels(pictures):
     for level in ("Rooftops",) + LEVELS:
         with owned(pictures) as owner:
             game = LocalChallenge(owner, players=1, level=level)
-            game.device.send("language", LANGUAGES[pictures.language])
             game.wait_for_ready(seconds=40)
             game.device.run(0.5)
             pictures.take(game.device, f"challenge-{level.lower()}-ready")
@@ -420,21 +451,19 @@ def challenge_levels(pictures):
 
 def free_play_levels(pictures):
     """Every level alone in free play, as the building begins."""
-    for level in ("Rooftops", "BlankLevel") + LEVELS:
+    for level in ROAD:
         with owned(pictures) as owner:
             game = LocalMatch(owner, players=1, level=level, mode="FREEPLAY")
-            game.device.send("language", LANGUAGES[pictures.language])
             game.wait_for_phase("PLACE", seconds=40)
             game.device.run(1)
             pictures.take(game.device, f"free-play-{level.lower()}")
 
 
 def hot_seat(pictures):
-    """Two players taking turns on one keyboard: a turn's start, and the building."""
+    """Two players taking turns on one keyboard on Farm: a turn's start, the building, and the run's start."""
     with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, hot_seat=True, target=50, only="Log", double_box="Off")
         device = game.device
-        device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
         device.run(1)
         pictures.take(device, "hot-seat-box")
@@ -443,10 +472,68 @@ def hot_seat(pictures):
         pictures.take(device, "hot-seat-run-start")
 
 
+def hot_seat_levels(pictures):
+    """Every other level in the hot seat: the first turn's building, and the first run's start."""
+    for level in ROAD:
+        with owned(pictures) as owner:
+            game = LocalMatch(owner, players=2, level=level, hot_seat=True, target=50, only="Log", double_box="Off")
+            game.wait_for_phase("PLACE", seconds=40)
+            game.device.run(1)
+            pictures.take(game.device, f"hot-seat-{level.lower()}-building")
+            game.wait_for_phase("PLAY", seconds=90)
+            game.device.run(1)
+            pictures.take(game.device, f"hot-seat-{level.lower()}-run-start")
+
+
+def moderation(pictures):
+    """The moderators' pages on a moderator's terminal against the real service: the way in, the panel's index, a
+    shared level's reports, the featured batches and the players' reports."""
+    service = Service()
+    data = Path(tempfile.mkdtemp(prefix="tarnwick-look-"))
+    try:
+        (service.data_dir / "moderators.txt").write_text("mod01\n")
+        code = Player(service, "dee04", "dee-token").share("Barn", properties=PUBLISHED)
+        for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:终点被墙围住了")):
+            Player(service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
+        (data / "account").write_text("mod01\nmod-token\n")
+        with owned(pictures) as owner:
+            mod = owner.device("--settings", service.settings_file, "--name", "Mod", data_dir=data)
+            reach_the_hub(mod)
+            mod.wait_until(lambda: re.search(r"Backend: signed in as", mod.log()), "the back end's sign-in")
+            open_terminal(mod)
+            mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' key")
+            pictures.take(mod, "moderation-terminal")
+            mod.wait_until(lambda: "Barn" in entries(mod), "Barn in the shared levels")
+            mod.click(entry(mod, "Barn"))
+            mod.run(1)
+            pictures.take(mod, "moderation-level")
+            press(mod, translated(pictures.language, "Moderation/LevelReports/Open"))
+            mod.run(1.5)
+            pictures.take(mod, "moderation-level-reports")
+            mod.press("b")
+            mod.run(1)
+            for page, name in (("Moderation/Batches/Title", "batches"), ("Moderation/Reports/Title", "reports")):
+                mod.click(mod.wait_until(lambda: shown_at(mod, "Content/Moderation"), "the moderators' key")[0])
+                mod.run(1)
+                if name == "batches":
+                    pictures.take(mod, "moderation-index")
+                press(mod, translated(pictures.language, page))
+                mod.run(1.5)
+                pictures.take(mod, f"moderation-{name}")
+                for _ in range(2):
+                    mod.press("b")
+                    mod.run(1)
+    finally:
+        service.close()
+        shutil.rmtree(data, ignore_errors=True)
+
+
 def scenarios(pictures):
     """The screens that scenarios already reach, against real services and dedicated hosts: the moderators' pages, the
     wardrobe and the tree house in a room on a dedicated host, free play and the coaster there. They take pictures at
-    16:9 and in the game's first language, into the same folder."""
+    16:9 and in English, which their checks read, into the same folder."""
+    if pictures.language != "en":
+        return
     here = Path(__file__).resolve().parent
     environment = {**os.environ, "TARNWICK_SHOTS": str(pictures.folder)}
     for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster"):
@@ -455,11 +542,9 @@ def scenarios(pictures):
 
 def free_play(pictures):
     """Alone on Farm: a log from the book, the fullness meter, and the run that holding Back starts."""
-    owner = Owner(pictures)
-    try:
+    with owned(pictures) as owner:
         game = LocalMatch(owner, players=1, mode="FREEPLAY")
         device, bot = game.device, game.bots[0]
-        device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
         device.run(1)
         pictures.take(device, "free-play")
@@ -482,112 +567,121 @@ def free_play(pictures):
             game.step(10)
         device.run(1.5)
         pictures.take(device, "free-play-run")
-    finally:
-        for device in owner.devices:
-            device.close()
 
 
 def online(pictures):
     """Two players, each a game of their own, meet in a room of the real service on a host that it starts."""
-    owner = Owner(pictures)
     service = Service()
     try:
-        table = Table(owner, service)
-        ann = table.player("Ann")
-        ann.device.send("language", LANGUAGES[pictures.language])
-        ann.open_rooms()
-        pictures.take(ann.device, "online-rooms-empty")
-        ann.click("CreateRoom")
-        ann.wait_for("NextMode")
-        table.run(0.5)
-        pictures.take(ann.device, "online-create-room")
-        ann.answer("Password", "")
-        ann.wait_in_hub(real_time=True)
-        table.run(3)
-        pictures.take(ann.device, "online-room-owner")
+        with owned(pictures) as owner:
+            table = Table(owner, service)
+            ann = table.player("Ann")
+            ann.device.send("language", LANGUAGES[pictures.language])
+            ann.open_rooms()
+            pictures.take(ann.device, "online-rooms-empty")
+            ann.click("CreateRoom")
+            ann.wait_for("NextMode")
+            table.run(0.5)
+            pictures.take(ann.device, "online-create-room")
+            ann.answer("Password", "")
+            ann.wait_in_hub(real_time=True)
+            table.run(3)
+            pictures.take(ann.device, "online-room-owner")
 
-        bob = table.player("Bob")
-        bob.device.send("language", LANGUAGES[pictures.language])
-        bob.open_rooms()
-        bob.wait_for("Rooms/Owner", "Ann", seconds=40)
-        table.run(0.5)
-        pictures.take(bob.device, "online-rooms")
-        bob.join_from_list("Ann")
-        bob.wait_in_hub(real_time=True)
-        table.run(3)
-        pictures.take(bob.device, "online-room-guest")
+            bob = table.player("Bob")
+            bob.device.send("language", LANGUAGES[pictures.language])
+            bob.open_rooms()
+            bob.wait_for("Rooms/Owner", "Ann", seconds=40)
+            table.run(0.5)
+            pictures.take(bob.device, "online-rooms")
+            bob.join_from_list("Ann")
+            bob.wait_in_hub(real_time=True)
+            table.run(3)
+            pictures.take(bob.device, "online-room-guest")
 
-        ann.open_tablet()
-        pictures.take(ann.device, "online-tablet")
-        for key in ("Players", "Lobby"):
-            ann.click_on(TABLET_HOME + key)
+            ann.open_tablet()
+            pictures.take(ann.device, "online-tablet")
+            for key in ("Players", "Lobby"):
+                ann.click_on(TABLET_HOME + key)
+                table.run(1.2)
+                pictures.take(ann.device, f"online-{key.lower()}")
+                ann.device.press("Backspace")
+                table.run(1.2)
+            ann.close_tablet()
+            ann.click(ann.device.one("Chat"))
+            table.run(1)
+            pictures.take(ann.device, "online-chat")
+            ann.click(next(each for each in ann.device.shown("Button") if "EmotePanel" in each["path"]))
+            table.run(1)
+            pictures.take(bob.device, "online-chat-heard")
+
+            for player, animal in ((ann, "RACCOON"), (bob, "SHEEP")):
+                player.choose(animal)
+            for player, x in ((ann, 20.6), (bob, 21.0)):
+                player.walk(player.seated()[0]["animal"], x)
+            table.run(1)
+            pictures.take(bob.device, "online-vote")
+            for player in table.players:
+                player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+            game = RoomMatch(table)
+            game.wait_for_phase("PLACE", seconds=60)
+            game.run(1)
+            pictures.take(bob.device, "online-match-box")
+            for bot in game.bots:
+                bot.pick()
+            game.run(1.5)
+            pictures.take(bob.device, "online-match-placing")
+            game.wait_for_run(seconds=60)  # the clock ends the building
+            game.run(1)
+            pictures.take(bob.device, "online-match-run")
+            for bot in game.bots:
+                bot.run(FARM_FALL)
+            game.wait_until(lambda: all(game.state(device)["scoreboard"] for device in game.devices), "the boards", 60)
+            game.run(1)
+            pictures.take(bob.device, "online-match-scoreboard")
+            bob.device.press("Escape")
+            table.run(1.5)
+            pictures.take(bob.device, "online-pause")
+            bob.click_on("PauseHome/Keys/Players")
             table.run(1.2)
-            pictures.take(ann.device, f"online-{key.lower()}")
-            ann.device.press("Backspace")
-            table.run(1.2)
-        ann.close_tablet()
-        ann.click(ann.device.one("Chat"))
-        table.run(1)
-        pictures.take(ann.device, "online-chat")
-        ann.click(next(each for each in ann.device.shown("Button") if "EmotePanel" in each["path"]))
-        table.run(1)
-        pictures.take(bob.device, "online-chat-heard")
-
-        for player, animal in ((ann, "RACCOON"), (bob, "SHEEP")):
-            player.choose(animal)
-        for player, x in ((ann, 20.6), (bob, 21.0)):
-            player.walk(player.seated()[0]["animal"], x)
-        table.run(1)
-        pictures.take(bob.device, "online-vote")
-        for player in table.players:
-            player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
-        game = RoomMatch(table)
-        game.wait_for_phase("PLACE", seconds=60)
-        game.run(1)
-        pictures.take(bob.device, "online-match-box")
-        for bot in game.bots:
-            bot.pick()
-        game.run(1.5)
-        pictures.take(bob.device, "online-match-placing")
-        game.wait_for_run(seconds=60)  # the clock ends the building
-        game.run(1)
-        pictures.take(bob.device, "online-match-run")
-        for bot in game.bots:
-            bot.run(FARM_FALL)
-        game.wait_until(lambda: all(game.state(device)["scoreboard"] for device in game.devices), "the boards", 60)
-        game.run(1)
-        pictures.take(bob.device, "online-match-scoreboard")
+            pictures.take(bob.device, "online-pause-players")
     finally:
-        for device in owner.devices:
-            device.close()
         service.close()
 
 
-SECTIONS = ("menu", "match", "one_point", "rooftops", "creative", "challenge", "blank_page", "levels", "hot_seat",
-            "challenge_levels", "free_play", "free_play_levels", "online", "scenarios")
+SECTIONS = ("menu", "match", "one_point", "pause", "creative", "challenge", "blank_page", "levels", "hot_seat",
+            "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 
 def main():
-    """`--only=a,b` takes the pictures of those sections alone (menu and hub go together)."""
+    """`--only=a,b` takes the pictures of those sections alone (menu and hub go together). A section that fails is
+    told of and the next goes on, so that one broken screen hides no others."""
     only = next((word[7:].split(",") for word in sys.argv[1:] if word.startswith("--only=")), SECTIONS)
     words = [word for word in sys.argv[1:] if not word.startswith("--")]
     folder = Path(words[0]) if words else Path(__file__).resolve().parents[2] / "build/look"
+    failed = []
     for language in words[1:] or ["en", "zh-CN"]:
         pictures = Pictures(folder, language)
         for section in SECTIONS:
             if section not in only:
                 continue
-            if section == "menu":
-                with Device() as device:
-                    menu(device, pictures)
-                    hub(device, pictures)
-            elif section == "scenarios":
-                if language == (words[1:] or ["en"])[0]:  # they speak one language, and are taken once
-                    scenarios(pictures)
-            else:
-                globals()[section](pictures)
-        print(f"{pictures.count} screens in {language}, in {folder}")
+            try:
+                if section == "menu":
+                    with Device() as device:
+                        menu(device, pictures)
+                        hub(device, pictures)
+                        pictures.look_over(device)
+                else:
+                    globals()[section](pictures)
+            except Exception:
+                failed.append(f"{language} {section}")
+                traceback.print_exc()
+        pictures.write_notes()
+        print(f"{pictures.count} screens in {language}, in {folder}; {len(pictures.notes)} notes")
+    if failed:
+        print("failed:", ", ".join(failed))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

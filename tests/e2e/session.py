@@ -78,6 +78,8 @@ class Session:
         self.wait_for_all(
             lambda device: all(player["animal"] != "NONE" for player in state(device)["players"]), "the animals"
         )
+        for client in self.clients:
+            client.send("session-picked")
 
     def change_scene(self, scene):
         self.host.send("session-scene", scene)

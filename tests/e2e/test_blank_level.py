@@ -304,7 +304,7 @@ class BlankLevelScenario(Scenario):
         for each in match.devices:
             self.assertEqual(self.background(each), "Background Castle in the Hills(Clone)")
         music, ambience = device.one("Music")["text"], device.one("Ambience")["text"]
-        self.assertEqual((music, ambience), ("Tumbledown Bridge", "Overgrown Temple"))
+        self.assertEqual((music, ambience), ("Tumbledown Bridge", "Jungle"))
         for each in (one.device, two.device):
             self.assertTrue({"bridge", "jungle"} <= self.music_and_ambience(each), each.send("sounds")["loops"])
         self.assertEqual([each.send("sounds")["silent"] for each in match.devices], [[], [], []])

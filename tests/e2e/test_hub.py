@@ -5,7 +5,7 @@ import os
 import re
 from pathlib import Path
 
-from harness import Scenario, main
+from harness import Scenario, answer_the_name_question, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
 
 HUB = "RudiZerazEzadi"
@@ -44,6 +44,7 @@ def reach_the_hub(device, first_time=True):
         device.run(1)
         device.click(device.wait_for("Login"))
         device.run(2)
+        answer_the_name_question(device)
     device.click(device.wait_for("Start"))
     device.run(2)
     device.click(device.wait_for("PlayPrompt/Holder/Play"))

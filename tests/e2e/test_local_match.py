@@ -106,6 +106,23 @@ class LocalMatchScenario(Scenario):
         self.build_and_run(match, two, one, pick=False)
         self.finish(match, 2, [0, 50])
 
+    def test_no_cursor_stays_in_the_level_while_the_players_run_and_the_builders_come_back_for_building(self):
+        match = LocalMatch(self, players=2, mode="CREATIVE", target=50, pieces=1)
+        device = match.device
+        # Every cursor's picture, the hub's too, which a pick puts away before the vote.
+        drawn = lambda: sorted(each["path"] for each in device.find("Picture") if each["drawn"] and "ursor" in each["path"])
+        match.wait_for_phase("PLACE", seconds=40)
+        for bot, spot in zip(match.bots, FARM_BRIDGE):
+            bot.take("Log")
+            # The builders' own, and only theirs.
+            self.assertTrue(drawn())
+            self.assertEqual([path for path in drawn() if "LobbyCursor" in path], [])
+            bot.place(spot)
+        match.wait_for_run()
+        match.run(1)
+        self.assertEqual(drawn(), [])
+        shot(match.device, "run_without_cursors")
+
     def test_a_hot_seat_match_builds_and_runs_by_turns(self):
         match = LocalMatch(self, players=2, hot_seat=True, mode="CREATIVE", target=50, pieces=1)
         match.wait_for_phase("PLACE", seconds=40)

@@ -1,6 +1,6 @@
 """The main menu's tablet, tried as a newcomer would: with the mouse, the keyboard and nothing else."""
 
-from harness import Scenario, main
+from harness import Scenario, answer_the_name_question, main
 
 SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/MainMenuHome/Keys/"
 
@@ -32,6 +32,7 @@ def reach_the_menu(device, first_time=True):
         device.run(1)
         device.click(device.wait_for("Login"))
         device.run(2)
+        answer_the_name_question(device)
     device.click(device.wait_for("Start"))
     device.run(2)
 
@@ -157,9 +158,9 @@ class TabletScenario(Scenario):
     def test_the_menu_shows_its_player_and_its_quick_start_leaves_for_the_tree_house(self):
         device = self.device()
         reach_the_menu(device)
-        # Signed in, the player's card shows, and the login's start leaves nobody in the book behind an empty frame.
-        self.assertTrue(at(device, "PlayerCard/Player/Card/Name")["text"])
-        self.assertTrue(at(device, "PlayerCard/Player/Card/Id")["text"])
+        # Signed in, the player's card shows the name given, and the login's start leaves nobody in the book behind an
+        # empty frame.
+        self.assertEqual(at(device, "PlayerCard/Player/Card/Name")["text"], "Ann")
         open_tablet(device)
         self.assertFalse(present(device, "PlayerCard/Player/Card/Name"), "the tablet's frame has the corner")
         device.send("quickstart")

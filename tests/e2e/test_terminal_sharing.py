@@ -127,6 +127,19 @@ class SharingScenario(Scenario):
             player.wait_until(lambda: door(player.device, slot)["picture"], "the door's picture")
         shot(cy.device, "door")
 
+        # A guest who comes after the door was filled sees it as the others do, cover and all.
+        dee = table.player("Dee")
+        dee.open_rooms()
+        dee.join_from_list("Bob")
+        dee.wait_in_hub()
+        dee.wait_until(lambda: door(dee.device, slot)["name"] == "Sky crates", "the door on the late guest's machine")
+        self.assertEqual(door(dee.device, slot)["author"], "by Ann")
+        dee.wait_until(lambda: door(dee.device, slot)["picture"], "the door's picture on the late guest's machine")
+        shot(dee.device, "door-late")
+        # Seated and idle, the guest would hold up the vote below.
+        dee.device.quit()
+        table.run(2)
+
         # Both climb up to the door: the vote plays the level, with its crates, on every machine.
         device.press("Escape")
         table.run(1.5)

@@ -43,6 +43,15 @@ class WindowKeys(Scenario):
         self.assertEqual(selection(device), ["AgreeBox"])
         self.press(device, keys["up"], 0.2)
         self.press(device, keys["accept"], 2)
+
+        # A newcomer is asked for a name: the keys type one and Enter takes it, a pad takes the one offered.
+        self.assertEqual(selection(device), ["OK"])
+        if "typed" in keys:
+            device.type(keys["typed"])
+        self.press(device, keys["accept"])
+        self.assertEqual(device.shown("NameField"), [])
+        shown = device.one("PlayerIconPanel")["text"]
+        self.assertEqual(shown, keys["typed"]) if "typed" in keys else self.assertTrue(shown)
         self.assertEqual(selection(device), ["Start"])
         self.press(device, keys["accept"], 2)
         self.assertEqual(device.shown("Start"), [])
@@ -58,7 +67,7 @@ class WindowKeys(Scenario):
         device = self.device()
         self.reach_the_windows(device)
         self.walk_through(device, {"left": "Left", "right": "Right", "up": "Up", "down": "Down",
-                                   "accept": "Return", "back": "Backspace"})
+                                   "accept": "Return", "back": "Backspace", "typed": "Ann"})
         device.quit()
 
     def test_a_pad_alone_reaches_the_main_menu(self):

@@ -16,6 +16,7 @@
 #include "game/tablet/scrolly_hover_text.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_quit_screen.h"
+#include "game/cursors/book_pause_menu.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
@@ -99,6 +100,9 @@ void BuildLevelBook(GameObject& root) {
 
     book.TabletPage = AddRaisedScreen(book, "Tablet", PageTypes::TabletInterface);
     FillScreen(*book.TabletPage, "PauseTablet", "Book/Paused");
+    auto& pauseMenu = book.TabletPage->SceneObject().AddChild("PauseMenu").AddComponent<BookPauseMenu>();
+    pauseMenu.book = book;
+    book.pauseMenu = pauseMenu;
     FinishBook(book);
 }
 

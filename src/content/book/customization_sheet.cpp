@@ -1,10 +1,12 @@
 #include "content/book/customization_sheet.h"
 
 #include <array>
+#include <tuple>
 
 #include "content/book/book_parts.h"
 #include "content/screens/kit.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/label_size_group.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/frame/layers.h"
@@ -77,16 +79,27 @@ void AddSwatches(GameObject& face) {
     }
 }
 
+/// The labels of one kind of button share one size, the largest at which the longest of them fits.
+LabelSizeGroup& AddSizeGroup(GameObject& face, const std::string& name, float fontSize) {
+    auto& group = face.AddChild(name).AddComponent<LabelSizeGroup>();
+    group.fontSize = fontSize;
+    return group;
+}
+
 void AddBackgroundGrid(GameObject& face) {
     constexpr int kColumns = 4;
     // Narrow enough that the last column lies where a cursor in the book reaches.
     const Vec2 pitch{1.9f, 1.05f};
+    LabelSizeGroup& sizes = AddSizeGroup(face, "Background Labels", kit::kSmallText);
     for (std::size_t i = 0; i < kBackgrounds.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         const Vec2 at{pitch.x * (static_cast<float>(column) - 1.5f), 5.1f + pitch.y * static_cast<float>(row)};
         auto& choice = AddChoice(face, "Background " + std::to_string(i + 1), kBackgrounds[i].term, Kind::Background,
                                  at, {1.8f, 0.9f});
         choice.CustomBackgroundToSet = kBackgrounds[i].type;
+        // A plate this small leaves its words little room inside the usual margins, which are for wide buttons.
+        UiRect::Of(choice.buttonText->SceneObject()).SetPlacement(Placement::Fill({7, 5, 10, 13}));
+        sizes.labels.emplace_back(choice.buttonText);
     }
 }
 
@@ -105,8 +118,10 @@ void AddCustomizationSheet(InventoryBook& book) {
     AddBackgroundGrid(face);
     AddCaption(face, "BlankLevel/Music", {-1.9f, 9.25f});
     AddCaption(face, "BlankLevel/Ambience", {1.9f, 9.25f});
-    AddChoice(face, "Music", "", Kind::Music, {-1.9f, 10.35f}, {3.6f, 1.1f});
-    AddChoice(face, "Ambience", "", Kind::Ambience, {1.9f, 10.35f}, {3.6f, 1.1f});
+    LabelSizeGroup& tunes = AddSizeGroup(face, "Tune Labels", kit::kBodyText);
+    for (const auto& [name, kind, x] : {std::tuple{"Music", Kind::Music, -1.9f}, {"Ambience", Kind::Ambience, 1.9f}}) {
+        tunes.labels.emplace_back(AddChoice(face, name, "", kind, {x, 10.35f}, {3.6f, 1.1f}).buttonText);
+    }
 }
 
 }  // namespace tarnwick::book

@@ -427,7 +427,8 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.localLevelNameField->cantClick = true;
     pane.localLevelTypeText = PaneLine(local, "Type", 262);
     pane.localLevelModsText = PaneLine(local, "Modifiers", 288);
-    pane.localLevelCodeText = PaneLine(local, "Code", 314);
+    // Once given, the code is what a player reads out to friends: it stands large.
+    pane.localLevelCodeText = Left(kit::Value(local, "Code", kit::kTitleText + 4, Box(14, 308, 180, 44)));
     pane.localLevelCodeText->color = kit::kTeal;
     GameObject& actions = AddRect(local, "Actions", Box(356, 14, 360, 420));
     AddButton(actions, "Rename", Job::Rename, Screen::FeaturedLevelTab, Box(0, 0, 175, 52), "UndergroundComputer/Rename");
@@ -440,7 +441,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
-    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 264}, {&local, 310}}) {
+    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 264}, {&local, 314}}) {
         AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
                   "UndergroundComputer/CopyCode");
     }

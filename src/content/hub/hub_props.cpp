@@ -209,23 +209,38 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
     // Above the knob on the arch's top, which would part the words.
     portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 4.15f}, {170, 30}, 22);
-    portal.levelCode = WorldLabel(portal.SceneObject(), "Code", {0, 0.9f}, {140, 24}, 18);
+    // The code, or the maker of a shared level, stands on a plate on the deck's face below the door: inside the arch
+    // it would lie over the level's picture and the animal at the door.
+    constexpr Vec2 kPlaque{0, -0.44f};
+    SpriteRenderer& plaque = AddSprite(portal.SceneObject(), "hub/treehouse#door_plaque", kPlaque, sorting::kDefault, 2);
+    plaque.drawMode = SpriteRenderer::DrawMode::Sliced;
+    plaque.size = {2.7f, 0.6f};
+    plaque.SetEnabled(false);
+    portal.plaque = plaque;
+    GameObject& codeLine = portal.SceneObject().AddChild("Code", kPlaque);
+    AddWorldCanvas(codeLine, {124, 24}, 48, sorting::kDefault, 20);
+    portal.levelCode = kit::Value(codeLine, "Text", 18);
     // A shared level names its maker where a code would stand: a word of the language, then the name.
-    GameObject& author = portal.SceneObject().AddChild("Author", {0, 0.9f});
-    AddWorldCanvas(author, {170, 24}, 48, sorting::kDefault, 20);
-    // A long name is not cut: the whole line shrinks until it fits the door.
+    GameObject& author = portal.SceneObject().AddChild("Author", kPlaque);
+    AddWorldCanvas(author, {124, 24}, 48, sorting::kDefault, 20);
+    // A long name is not cut: the whole line shrinks until it fits the plate.
     UGCNameTag& tag = AddNameTag(author, 18, 260);
     author.AddComponent<ContentScaler>().contentRect = UiRect::Of(tag.SceneObject());
-    Text& by = kit::Outlined(kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24)));
+    Text& by = kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24));
     AddSizeToFit(by.SceneObject(), true, false);
     by.SceneObject().SetSiblingIndex(0);
-    kit::Outlined(*tag.usernameText);
     tag.isClickable = false;
     tag.SceneObject().SetActive(false);
     portal.authorNameTag = tag;
-    portal.SlotLetter = WorldLabel(portal.SceneObject(), "Slot", {0, 2.1f}, {60, 50}, 40);
+    // Empty, the door shows its letter large; filled, the letter moves onto the knob, clear of the picture.
+    GameObject& letter = portal.SceneObject().AddChild("Letter", {0, 2.1f});
+    portal.letterPlace = letter;
+    portal.SlotLetter = WorldLabel(letter, "Slot", {0, 0}, {60, 50}, 40);
     portal.SlotLetter->text = std::string(1, static_cast<char>('A' + slot));
     portal.SlotLetter->color = portal.slotLetterColorDisabled;
+    SpriteRenderer& badge = AddSprite(portal.SceneObject(), "hub/treehouse#letter_badge", {0, 3.77f}, sorting::kDefault, 19);
+    badge.SetEnabled(false);
+    portal.letterBadge = badge;
     portal.levelImage = AddSprite(portal.SceneObject(), "hub/treehouse#level_0", {0, 2.0f}, sorting::kBackground1, 1);
     portal.levelImage->SetEnabled(false);
     // The level's own picture hangs in the door's arch, framed, over the picture of the level it was built on.

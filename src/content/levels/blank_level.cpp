@@ -99,9 +99,11 @@ void BuildGoalBlock(GameObject& root) {
 /// Over the middle of the page: what a builder can do here, in free play; what the page is, in any other mode.
 void BuildPageNote(GameObject& root) {
     GameObject& hint = root.AddChild("Hint");
-    AddWorldCanvas(hint, {560, 84}, 48, sorting::kBackground1);
+    // Its words are about as large on the screen as the building's own hints at the page's first zoom, where a unit
+    // is about 38 pixels.
+    AddWorldCanvas(hint, {720, 104}, 48, sorting::kBackground1);
     kit::Card(hint, "Board", Placement::Fill());
-    kit::Label(hint, "BlankLevel/Hint", kit::kSmallText, Placement::Fill({16, 8, 16, 8}));
+    kit::Label(hint, "BlankLevel/Hint", 26, Placement::Fill({18, 10, 18, 10}));
     root.AddComponent<HideOutsideFreeplay>().objectsToHide = {hint};
 
     GameObject& caption = root.AddChild("Caption");

@@ -23,7 +23,9 @@ namespace challenge_board {
 constexpr float kSheetWidth = 1120;
 constexpr float kSheetHeight = 580;
 constexpr float kPortraitPitch = 96;
-constexpr float kBarHeight = 150;
+constexpr float kBarHeight = 126;
+// Above the bars, the chart's heading; below them, the portraits.
+constexpr float kChartHeight = 250;
 constexpr float kPixelsPerUnit = 48;
 
 Text& Left(Text& text) {
@@ -41,7 +43,7 @@ Text& Captioned(GameObject& parent, const std::string& name, const std::string& 
 
 /// Five portraits, each over a bar that grows with the share of the run that the player ran.
 void AddRunners(ChallengeScoreboard& board, GameObject& result) {
-    GameObject& chart = kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kBarHeight + 100})).SceneObject();
+    GameObject& chart = kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kChartHeight})).SceneObject();
     board.Bottom = UiRect::Of(AddRect(chart, "Bottom", Placement::Corner(align::kBottomLeft, {0, 80}, {0, 0})));
     board.Top = UiRect::Of(AddRect(chart, "Top", Placement::Corner(align::kBottomLeft, {0, 80 + kBarHeight}, {0, 0})));
     for (int i = 0; i < ChallengeScoreboard::kPlayers; ++i) {

@@ -35,6 +35,11 @@ void BuildModsDisplay(GameObject& root) {
     // keys; a tall list still fits on the screen.
     const Placement leftEdge{align::kBottomLeft, align::kTopLeft, align::kLeft, {112, -120}, {kModsDisplayWidth, -320}};
     GameObject& room = AddRect(root, "Room", leftEdge);
+    // On a narrow screen the level's start fills the left of the view: there the card hangs at the right, clear of
+    // the pause and play buttons at that edge.
+    display.widePlacement = leftEdge;
+    display.narrowPlacement = {align::kBottomRight, align::kTopRight, align::kRight, {-112, -120},
+                               {kModsDisplayWidth, -320}};
     GameObject& card = kit::Card(room, "Lists", Placement::Sized(kModsDisplayWidth, 0)).SceneObject();
     AddColumn(card, 2, align::kTop, {20, 12, 20, 20}).stretch = true;
     AddSizeToFit(card, false, true);

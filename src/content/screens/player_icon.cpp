@@ -7,17 +7,18 @@
 namespace tarnwick {
 
 void AddPlayerIconPanel(GameObject& canvas, MainMenuControl& menu) {
-    GameObject& root = AddRect(canvas, "Player", Placement::Corner(align::kTopLeft, {18, -16}, {250, 72}));
+    GameObject& root = AddRect(canvas, "Player", Placement::Corner(align::kTopLeft, {18, -16}, {270, 72}));
     auto& panel = root.AddComponent<PlayerIconPanel>();
     panel.mainMenuControl = menu;
 
     GameObject& card = kit::Card(root, "Card", Placement::Fill()).SceneObject();
     kit::PopsIn(card);
     kit::Icon(card, "person", Placement::At(align::kLeft, {38, 3}, {40, 40}), kit::kTeal);
-    panel.nameText = kit::Value(card, "Name", kit::kBodyText, Placement::At(align::kLeft, {150, 13}, {164, 30}));
-    panel.idText = kit::Value(card, "Id", 15, Placement::At(align::kLeft, {150, -12}, {164, 20}));
-    panel.nameText->alignment = panel.idText->alignment = align::kLeft;
-    panel.idText->color = kit::kMuted;
+    // The account's id means nothing to a player: the name that the others see does. The tablet's statistics
+    // change it.
+    panel.nameText = kit::Value(card, "Name", kit::kBodyText, Placement::At(align::kLeft, {160, 3}, {184, 34}));
+    panel.nameText->alignment = align::kLeft;
+    panel.nameText->bestFit = true;
     panel.card = card;
     card.SetActive(false);
 }

@@ -40,8 +40,8 @@ void BuildList(GameObject& pages, Overlay& overlay) {
     GameObject& rows = AddRect(page, "Rows", Placement::Fill({40, 0, 40, 84}));
     AddColumn(rows, 8, align::kTop);
     for (int index = 0; index < kRowsPerPage; ++index) {
-        GameObject& row =
-            AddImage(rows, "Row" + std::to_string(index), "ui/tablet#line", Placement::Sized(700, 56)).SceneObject();
+        // No face of its own: the name's key is the row, and a saved preset's delete key stands in the gap after it.
+        GameObject& row = AddRect(rows, "Row" + std::to_string(index), Placement::Sized(700, 56));
         auto& entry = row.AddComponent<TabletPresetEntry>();
         entry.overlay = overlay;
         TabletButton& pick = Key(row, "Pick", "", Placement::Fill({0, 0, 64, 0}), ButtonType::Transparent);

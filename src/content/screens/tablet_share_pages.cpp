@@ -57,15 +57,17 @@ GameObject& Line(GameObject& parent, std::string name, const char* term, float h
 
 /// The row of modes in which the host plays the level again.
 TabletPlayButtonController& PlayButtons(GameObject& parent, std::function<void()> reload) {
-    GameObject& row = AddRect(parent, "PlayButtons", Placement::Sized(kLineWidth, 104));
+    // Wider than the lines above, so that each mode's name fits on one line beside its icon in either language.
+    constexpr float kRowWidth = 784;
+    GameObject& row = AddRect(parent, "PlayButtons", Placement::Sized(kRowWidth, 104));
     AddColumn(row, 4, align::kTop);
     Label(row, "Caption", "Snapshot/PlayItAgain", tablet_kit::kSmallTextSize, Placement::Sized(kLineWidth, 30),
           TabletTextLabel::LabelType::Subtitle);
-    GameObject& keys = AddRect(row, "Keys", Placement::Sized(kLineWidth, 60));
+    GameObject& keys = AddRect(row, "Keys", Placement::Sized(kRowWidth, 60));
     AddRow(keys, 8);
     auto& buttons = row.AddComponent<TabletPlayButtonController>();
     const auto mode = [&](const char* name, const char* term, const char* icon, auto press) -> Ref<TabletButton> {
-        TabletButton& key = Key(keys, name, term, Placement::Sized(kLineWidth / 4 - 6, 58), ButtonType::Simple, icon);
+        TabletButton& key = Key(keys, name, term, Placement::Sized(kRowWidth / 4 - 6, 58), ButtonType::Simple, icon);
         key.OnClick.Connect(buttons, [&buttons, press](Ref<PickCursor> cursor) { (buttons.*press)(cursor); });
         return key;
     };
@@ -211,7 +213,7 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
     screen.authorLine = author;
 
     // What sharing shows: nothing, the spinner, the share key, or the code with its copy key.
-    GameObject& window = AddRect(body, "Publish", Placement::Sized(kLineWidth, 76));
+    GameObject& window = AddRect(body, "Publish", Placement::Sized(kLineWidth, 92));
     window.AddComponent<ClipMask>();
     GameObject& pages = AddRect(window, "Pages");
     auto& area = pages.AddComponent<TabletSubdialogController>();
@@ -241,10 +243,11 @@ void BuildLoadedLevelScreen(Tablet& tablet) {
           Placement::Corner(align::kLeft, {18, 0}, {150, 40}), TabletTextLabel::LabelType::Subtitle)
         .GetComponent<Text>()
         ->alignment = align::kLeft;
-    kit::Well(codeLine.SceneObject(), "Window", Placement::Corner(align::kLeft, {170, 0}, {220, 50}));
-    screen.snapshotCodeText = Label(codeLine.SceneObject(), "CodeText", "", tablet_kit::kTitleSize - 6,
-                                    Placement::Corner(align::kLeft, {174, 0}, {212, 46}));
-    Key(codeLine.SceneObject(), "Copy", "Snapshot/CopyCode", Placement::Corner(align::kRight, {-10, 0}, {190, 54}),
+    // The code is what a player reads out to friends: it stands large, in a window of its own.
+    kit::Well(codeLine.SceneObject(), "Window", Placement::Corner(align::kLeft, {150, 0}, {250, 70}));
+    screen.snapshotCodeText = Label(codeLine.SceneObject(), "CodeText", "", tablet_kit::kTitleSize + 10,
+                                    Placement::Corner(align::kLeft, {156, 0}, {238, 64}));
+    Key(codeLine.SceneObject(), "Copy", "Snapshot/CopyCode", Placement::Corner(align::kRight, {-10, 0}, {180, 58}),
         ButtonType::Simple)
         .OnClick.Connect(screen, [&screen](Ref<PickCursor> cursor) { screen.OnClickCopyToClipboard(cursor); });
     area.startingSubdialog = screen.publishAreaEmptyRect;

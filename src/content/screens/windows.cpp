@@ -9,7 +9,9 @@
 #include "game/startup/privacy_window.h"
 #include "game/startup/ui_common_confirm_window.h"
 #include "game/startup/ui_common_tip_window.h"
+#include "game/startup/display_name.h"
 #include "game/startup/ui_login_window.h"
+#include "game/startup/ui_name_window.h"
 #include "game/startup/ui_waiting_window.h"
 #include "sdk/outside_links.h"
 
@@ -135,13 +137,31 @@ void BuildLoginWindow(GameObject& root) {
     AddPrivacyWindow(root, agreeBox);
 }
 
+/// A field over the name's problem, if any, and Cancel and OK. The field is typed into as the window opens.
+void BuildNameWindow(GameObject& root) {
+    auto& window = kit::AddWindow<UINameWindow>(root);
+    const kit::DialogParts dialog = kit::Dialog(root, "Name/Title", 640);
+    kit::Paragraph(kit::Label(dialog.body, "Name/Question", 24, Placement::Sized(0, 64)));
+    window.field = kit::TextField(dialog.body, "NameField", "Name/Hint", Placement::Sized(0, 60),
+                                  static_cast<int>(DisplayName::kLongest));
+    window.problemText = kit::Paragraph(kit::Value(dialog.body, "Problem", kit::kSmallText, Placement::Sized(0, 32)));
+    window.problemText->color = kit::kOrange;
+    Button& cancel = kit::TextButton(dialog.buttons, "Cancel", "Windows/Cancel");
+    cancel.onClick.Connect(window, &UINameWindow::OnCancel);
+    window.cancelButton = cancel;
+    Button& ok = kit::TextButton(dialog.buttons, "OK", "Windows/OK", Tone::Teal);
+    ok.onClick.Connect(window, &UINameWindow::OnOk);
+    window.field->onSubmit.Connect(window, &UINameWindow::OnOk);
+    kit::KeyMenu(root, {{window.field.Get()}, {&cancel, &ok}}, ok, &cancel);
+}
+
 }  // namespace
 
 void RegisterWindows() {
     const std::pair<UIWindowId, void (*)(GameObject&)> builders[] = {
         {UIWindowId::UICommonConfirmWindow, BuildConfirmWindow}, {UIWindowId::UICommonTipWindow, BuildTipWindow},
         {UIWindowId::UIWaitingWindow, BuildWaitingWindow},       {UIWindowId::UICommonWindow, BuildAdviceWindow},
-        {UIWindowId::UILoginWindow, BuildLoginWindow},
+        {UIWindowId::UILoginWindow, BuildLoginWindow},         {UIWindowId::UINameWindow, BuildNameWindow},
     };
     for (const auto& [id, builder] : builders) Templates::Register(ResourcePath::GetUIPrefabPath(id), builder);
 }

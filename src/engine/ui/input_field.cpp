@@ -50,6 +50,11 @@ void InputField::Activate() {
     Input::BeginTextInput();
 }
 
+void InputField::SelectAll() {
+    MoveCaret(0, false);
+    MoveCaret(Count(characters), true);
+}
+
 void InputField::Deactivate() {
     if (!IsFocused()) return;
     focused = nullptr;
@@ -130,8 +135,7 @@ void InputField::ApplyKey(const TextEdit& edit) {
 
 void InputField::ApplyShortcut(const TextEdit& edit) {
     if (edit.key == KeyCode::A) {
-        MoveCaret(0, false);
-        MoveCaret(Count(characters), true);
+        SelectAll();
     } else if (edit.key == KeyCode::V) {
         ReplaceSelection(Desktop::ClipboardText());
     } else if (edit.key != KeyCode::C && edit.key != KeyCode::X) {

@@ -43,6 +43,8 @@ public:
     bool IsFocused() const { return Focused() == this; }
     /// Takes the keyboard, if the field is active and interactable.
     void Activate();
+    /// So that what is typed next replaces the whole text.
+    void SelectAll();
     void Deactivate();
 
     void OnPointerDown(const Pointer& pointer) override;

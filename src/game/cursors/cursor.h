@@ -135,6 +135,8 @@ public:
     virtual void OnAccept() {}
     virtual void OnStart() {}
     virtual void OnBack() {}
+    /// The back key, which some menus hear in the cursor's stead.
+    virtual void OnBackKey() { OnBack(); }
     virtual void OnInventory() {}
     // These two run inside a physics step, at most every third one.
     virtual void OnRotateLeft() {}

@@ -94,7 +94,7 @@ void Cursor::ActOnPresses() {
     if (accept.wentDown) waitingForFixedUpdate = true;
     if (escDown) OnStart();
     if (start.wentDown) OnStart();
-    if (back.wentDown) OnBack();
+    if (back.wentDown) OnBackKey();
     if (inventory.wentDown) OnInventory();
     if (rotateLeft.wentDown) RequestRotation(true);
     if (rotateRight.wentDown) RequestRotation(false);

@@ -11,6 +11,8 @@
 
 namespace tarnwick {
 
+class BookPauseMenu;
+
 class Animator;
 class Camera;
 class Controller;
@@ -38,6 +40,8 @@ public:
     Ref<InventoryPage> ScreenPage;
     Ref<InventoryPage> SecondScreenPage;
     Ref<InventoryPage> TabletPage;
+    /// A level's book: the pause of a match on this machine.
+    Ref<BookPauseMenu> pauseMenu;
     Template pickCursorPrefab;
     /// By local player number less 1.
     std::array<Vec3, kMaxCursors> cursorSpawnLocation{};

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"
+#include "game/cursors/book_pause_menu.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/enum_names.h"
 #include "game/frame/events/menu_events.h"
@@ -170,6 +171,10 @@ void InventoryBook::handleEvent(GameEvent& e) {
     } else if (const auto* pause = e.As<PauseEvent>()) {
         ShowingOnHost = true;
         pause->Paused ? OnPause(pause->PlayerNumber) : OnUnpause();
+        if (const auto cursor = pause->Paused && pauseMenu ? GetCursor(pause->PlayerNumber) : nullptr) {
+            pauseMenu->PauseFor(cursor);
+        }
+        if (pauseMenu && !pause->Paused && pauseMenu->Visible) pauseMenu->Hide();
     } else if (const auto* softPause = e.As<SoftPauseEvent>()) {
         softPause->SoftPaused ? OnPause(softPause->PlayerNumber) : OnUnpause();
         ShowingOnHost = softPause->HostPausing;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/smoke_pool.h"
+#include "game/cursors/book_pause_menu.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/events/menu_events.h"
@@ -196,17 +197,26 @@ void PickCursor::OnStart() {
 
 void PickCursor::OnBack() {
     ClearHoverPick();
-    if (!InventoryBookMenu) return;
+    if (!InventoryBookMenu || BackWithinBook()) return;
+    OnInventory();
+}
+
+void PickCursor::OnBackKey() {
+    const Ref<BookPauseMenu> pause = InventoryBookMenu ? InventoryBookMenu->pauseMenu : nullptr;
+    if (pause && pause->HearsBackOf(*this)) return;
+    OnBack();
+}
+
+bool PickCursor::BackWithinBook() {
+    if (!InventoryBookMenu) return false;
     // The tablet backs out of its own screens before the book turns away from it.
-    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return;
+    if (const Ref<Tablet> tablet = ShownTablet(); tablet && tablet->OnPressBack(this)) return true;
     // Back on the very page that Back leads to would go nowhere: it closes the book instead.
     InventoryBook& book = *InventoryBookMenu;
     if (book.backEnabled && !book.ScreenMode && book.currentPage == book.backPage) book.backEnabled = false;
-    if (InventoryBookMenu->backEnabled) {
-        InventoryBookMenu->GotoPage(InventoryBookMenu->backPage, false, false);
-    } else {
-        OnInventory();
-    }
+    if (!book.backEnabled) return false;
+    book.GotoPage(book.backPage, false, false);
+    return true;
 }
 
 void PickCursor::OnInventory() {

@@ -42,6 +42,10 @@ public:
     void OnAccept() override;
     void OnStart() override;
     void OnBack() override;
+    void OnBackKey() override;
+    /// What Back does before it leaves the book: the tablet's screens back out, or the book turns to the page that
+    /// Back leads to. False when there is nothing of that left to do.
+    bool BackWithinBook();
     /// Leaves the book.
     void OnInventory() override;
     void OnRotateLeft() override;

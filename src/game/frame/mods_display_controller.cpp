@@ -1,6 +1,7 @@
 #include "game/frame/mods_display_controller.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -71,18 +72,47 @@ void ModsDisplayController::Update() {
     if (!modCanvas->camera) modCanvas->camera = GetComponentInParent<Camera>();
     anim.Step();
 
+    // A tablet opened on another page while the card still stands, as the pause menu in a match's first seconds:
+    // the card goes at once, as it would lie over the tablet's keys.
+    if (modCanvas->IsEnabled() && TabletOpenElsewhere()) {
+        anim = {};
+        fadingStarted = false;
+        modCanvasGroup->alpha = 0;
+        modCanvas->SetEnabled(false);
+        return;
+    }
     if (fadingStarted || !TabletShown()) return;
     if (CurrentHub() ? Modifiers::GetInstance().IsNonDefault() : MatchIsUnusual())
         DoFadeInOut(kFadeTime, kShortStay, kFadeTime);
 }
 
-bool ModsDisplayController::TabletShown() {
+namespace {
+
+/// The tablet's screen that is open on the rule book, if any.
+Ref<TabletScreen> OpenTabletScreen(Ref<Tablet>& tablet) {
     const auto book = CurrentRuleBook();
-    if (!book || !book->Visible || !book->ScreenMode || book->CurrentScreenpage != book->TabletPage) return false;
+    if (!book || !book->Visible || !book->ScreenMode || book->CurrentScreenpage != book->TabletPage) return nullptr;
+    tablet = book->ShownTablet();
+    return tablet ? tablet->currentScreen : nullptr;
+}
+
+bool IsRulesScreen(const Tablet& tablet, const Ref<TabletScreen>& screen) {
+    return screen == tablet.rulesScreen || screen == tablet.inGameModsScreen;
+}
+
+}  // namespace
+
+bool ModsDisplayController::TabletShown() {
     // Only the rules and the modifiers: the card would lie over any other screen.
-    const auto tablet = book->ShownTablet();
-    const auto screen = tablet ? tablet->currentScreen : nullptr;
-    return screen && (screen == tablet->rulesScreen || screen == tablet->inGameModsScreen);
+    Ref<Tablet> tablet;
+    const auto screen = OpenTabletScreen(tablet);
+    return screen && IsRulesScreen(*tablet, screen);
+}
+
+bool ModsDisplayController::TabletOpenElsewhere() {
+    Ref<Tablet> tablet;
+    const auto screen = OpenTabletScreen(tablet);
+    return screen && !IsRulesScreen(*tablet, screen);
 }
 
 void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {
@@ -123,6 +153,8 @@ Routine ModsDisplayController::Fade(float from, float to, float seconds) {
 }
 
 void ModsDisplayController::UpdateContainerAnchors() {
+    constexpr float kNarrowestWide = 1.55f;
+    centeredContainer->SetPlacement(Screen::Aspect() < kNarrowestWide ? narrowPlacement : widePlacement);
     Ui::LayOut(centeredContainer->SceneObject());
     const Vec2 anchor = container->Height() > centeredContainer->Height() ? align::kCenter : align::kTop;
     container->SetAnchors(anchor, anchor);

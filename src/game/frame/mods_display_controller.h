@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/placement.h"
 #include "game/frame/game_event.h"
 
 namespace tarnwick {
@@ -23,11 +24,16 @@ public:
     /// The room that there is, and the lists within it.
     Ref<UiRect> centeredContainer;
     Ref<UiRect> container;
+    /// Where the room stands on screens of 16:10 and wider, and on narrower ones, where the level's start and its
+    /// first builders take the left part of the view.
+    Placement widePlacement, narrowPlacement;
 
     /// In unscaled seconds. The panel stays longer while the tablet is shown.
     void DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime);
     void OnStartPhaseEnded();
     static bool TabletShown();
+    /// The tablet is open on a page other than the rules and the modifiers.
+    static bool TabletOpenElsewhere();
     void UpdateContainerAnchors();
 
     void handleEvent(GameEvent& e) override;

@@ -20,6 +20,7 @@ enum class UIWindowId {
     UIJoinRoomWindow,
     UILobbyCodeWindow,
     UISettingPanelWindow,
+    UINameWindow,
 };
 
 constexpr auto EnumMembers(UIGroupId) {
@@ -46,6 +47,7 @@ constexpr auto EnumMembers(UIWindowId) {
         {UIJoinRoomWindow, "UIJoinRoomWindow"},
         {UILobbyCodeWindow, "UILobbyCodeWindow"},
         {UISettingPanelWindow, "UISettingPanelWindow"},
+        {UINameWindow, "UINameWindow"},
     });
 }
 

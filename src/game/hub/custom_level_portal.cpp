@@ -151,6 +151,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     if (levelName) levelName->text = snapshotName;
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
+    ShowFilled(true);
     snapshotXml = xml;
 
     if (OwnsTheSlots()) {
@@ -195,6 +196,15 @@ void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
     if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);
 }
 
+void CustomLevelPortal::ShowFilled(bool filled) {
+    if (plaque) plaque->SetEnabled(filled);
+    if (letterBadge) letterBadge->SetEnabled(filled);
+    // From the middle of the arch onto the knob's badge, at half its size.
+    if (!letterPlace) return;
+    letterPlace->SetLocalPosition(filled ? Vec2{0, 3.77f} : Vec2{0, 2.1f});
+    letterPlace->SetLocalScale(filled ? 0.55f : 1.0f);
+}
+
 void CustomLevelPortal::ClearContents() {
     snapshotXml.clear();
     ShowAuthor(std::nullopt);
@@ -202,6 +212,7 @@ void CustomLevelPortal::ClearContents() {
     if (levelName) levelName->text.clear();
     if (levelImage) levelImage->SetEnabled(false);
     if (SlotLetter) SlotLetter->color = slotLetterColorDisabled;
+    ShowFilled(false);
     if (HasAuthority()) populated = false;
     if (OwnsTheSlots()) {
         const int index = SlotIndex();
@@ -210,6 +221,7 @@ void CustomLevelPortal::ClearContents() {
         }
     }
     snapshotInfo.reset();
+    toldAppearance.reset();
     SoundFXHint.clear();
     LevelMusicString.clear();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
@@ -223,6 +235,8 @@ void CustomLevelPortal::CmdSetAppearance(LevelName targetLevel, const std::strin
                                          const std::string& authorDisplayName, SocialPlatform authorPlatform,
                                          const std::string& authorPlatformID) {
     populated = true;
+    toldAppearance = Appearance{targetLevel, snapshotName, code,
+                                AuthorInfo{authorAccountID, authorDisplayName, authorPlatformID, authorPlatform}};
     RpcSetAppearance(targetLevel, snapshotName, code, authorAccountID, authorDisplayName, authorPlatform,
                      authorPlatformID);
 }
@@ -247,28 +261,32 @@ void CustomLevelPortal::SetAppearanceForClient(LevelName targetLevel, const std:
     });
 }
 
+CustomLevelPortal::Appearance CustomLevelPortal::AppearanceToTell() const {
+    if (toldAppearance) return *toldAppearance;
+    const AuthorInfo author = snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
+    return {TargetLevel, ShownName(), ShownCode(), author};
+}
+
 void CustomLevelPortal::UpdateAppearanceForClient(LobbyPlayer& lobbyPlayer) {
     if (!populated) return;
+    const Appearance shown = AppearanceToTell();
     MsgSetCustomPortalInfo message;
     message.PortalID = portalID;
-    message.targetLevel = TargetLevel;
-    message.snapshotName = ShownName();
-    message.code = ShownCode();
-    if (snapshotInfo && snapshotInfo->authorInfo) {
-        message.authorAccountID = snapshotInfo->authorInfo->AccountID;
-        message.authorDisplayName = snapshotInfo->authorInfo->displayName;
-        message.authorPlatform = snapshotInfo->authorInfo->platform;
-        message.authorPlatformID = snapshotInfo->authorInfo->platformID;
-    }
+    message.targetLevel = shown.targetLevel;
+    message.snapshotName = shown.snapshotName;
+    message.code = shown.code;
+    message.authorAccountID = shown.author.AccountID;
+    message.authorDisplayName = shown.author.displayName;
+    message.authorPlatform = shown.author.platform;
+    message.authorPlatformID = shown.author.platformID;
     SendToClient(lobbyPlayer.OwnerConnection(), message);
 }
 
 void CustomLevelPortal::UpdateAppearanceForClients() {
     if (!HasAuthority() || !populated) return;
-    const AuthorInfo author =
-        snapshotInfo && snapshotInfo->authorInfo ? *snapshotInfo->authorInfo : AuthorInfo{};
-    RpcSetAppearance(TargetLevel, ShownName(), ShownCode(), author.AccountID, author.displayName, author.platform,
-                     author.platformID);
+    const Appearance shown = AppearanceToTell();
+    RpcSetAppearance(shown.targetLevel, shown.snapshotName, shown.code, shown.author.AccountID,
+                     shown.author.displayName, shown.author.platform, shown.author.platformID);
 }
 
 void CustomLevelPortal::CastVoteOf(Character& character) {

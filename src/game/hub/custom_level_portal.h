@@ -24,6 +24,11 @@ public:
     /// Who made a shared level, in place of its code; it holds the name beside a word of the language.
     Ref<UGCNameTag> authorNameTag;
     Ref<SpriteRenderer> levelImage;
+    /// The plate below the door that the code or the maker stands on, and the knob's badge that a filled door's
+    /// letter moves onto.
+    Ref<SpriteRenderer> plaque, letterBadge;
+    /// What holds the letter, in the middle of the arch.
+    Ref<GameObject> letterPlace;
     /// The level's own picture: the one taken when it was saved, or the cover it was shared with.
     Ref<Image> thumbnailRawImage;
     Ref<GameObject> spinnyLoadingThing;
@@ -78,7 +83,17 @@ private:
     std::string ShownName() const;
     std::string ShownCode() const;
     void ShowAuthor(const std::optional<AuthorInfo>& author);
+    void ShowFilled(bool filled);
 
+    /// How the host last told every machine that this door looks. A machine that comes later is told the same, and
+    /// not what the host's own labels show: those lose the maker, and a host that draws nothing has none.
+    struct Appearance {
+        LevelName targetLevel{};
+        std::string snapshotName, code;
+        AuthorInfo author;
+    };
+    std::optional<Appearance> toldAppearance;
+    Appearance AppearanceToTell() const;
     float noLevelMessageTimer = 0;
     LevelThumbnailCache::Picture thumbnail;
     /// Only the picture asked for last is shown.

@@ -1,10 +1,13 @@
 #include "game/hub/pickable_customization_button.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/frame/events/network_events.h"
+#include "game/frame/enum_names.h"
 #include "game/frame/events/piece_events.h"
+#include "game/frame/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/messages.h"
 
@@ -67,9 +70,16 @@ void PickableCustomizationButton::handleEvent(GameEvent& e) {
     }
 }
 
+std::string PickableCustomizationButton::TuneTerm(LevelName level, CustomizationType kind) {
+    // A level of the game is named as its door names it; the tunes of the others are named after what they sound like.
+    if (Scenes::Exists(GameState::GetLevelSceneName(level))) return LevelSelectController::GetLocalizedLevelName(level);
+    const char* family = kind == CustomizationType::Ambience ? "BlankLevel/Sounds/" : "BlankLevel/Tune/";
+    return family + std::string(EnumName(level));
+}
+
 void PickableCustomizationButton::Update() {
     PickableButton::Update();
-    if (NamesALevel() && buttonText) buttonText->text = Translate(LevelSelectController::GetLocalizedLevelName(MusicFromLevel));
+    if (NamesALevel() && buttonText) buttonText->text = Translate(TuneTerm(MusicFromLevel, customizationType));
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/blocks/background_type.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/level_name.h"
@@ -19,6 +21,8 @@ public:
 
     /// The next level in number order, FARM after the last.
     static LevelName getNextLevel(LevelName level);
+    /// The term that names the tune or the sounds around of `level` on a Music or Ambience button.
+    static std::string TuneTerm(LevelName level, CustomizationType kind);
 
     void OnAccept(Ref<PickCursor> cursor) override;
     void handleEvent(GameEvent& e) override;

@@ -1,6 +1,9 @@
 #include "game/match/freeplay_full_message.h"
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
+#include "game/cursors/inventory_book.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/events/match_events.h"
@@ -15,7 +18,8 @@ namespace tarnwick {
 
 int FreeplayFullMessage::Percent(int fullness, int limit) {
     if (limit < 1) return 100;
-    return static_cast<int>(static_cast<long long>(fullness) * 100 / limit);
+    const auto percent = static_cast<int>(static_cast<long long>(fullness) * 100 / limit);
+    return fullness > 0 ? std::max(percent, 1) : percent;
 }
 
 void FreeplayFullMessage::Awake() {
@@ -35,12 +39,21 @@ void FreeplayFullMessage::OnDestroy() {
 void FreeplayFullMessage::handleEvent(GameEvent& e) {
     if (const auto* started = e.As<StartPhaseEvent>()) {
         const GameMode mode = GameSettings::GetInstance().gameMode;
-        const bool building = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE;
-        if (textHolder) textHolder->SetActive(building && started->Phase == GamePhase::PLACE);
+        building = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE;
+        building = building && started->Phase == GamePhase::PLACE;
+        if (textHolder) textHolder->SetActive(building);
         return;
     }
     Count(e);
     Show();
+}
+
+void FreeplayFullMessage::LateUpdate() {
+    if (!textHolder) return;
+    const Ref<GameControl> match = GameControl::Current();
+    const bool tabletUp = match && match->invBookInstance && match->invBookInstance->ShownTablet();
+    const bool shown = building && !tabletUp;
+    if (textHolder->ActiveSelf() != shown) textHolder->SetActive(shown);
 }
 
 int FreeplayFullMessage::CostOf(const Placeable& piece, bool withParts) {

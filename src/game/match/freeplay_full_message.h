@@ -22,7 +22,8 @@ public:
     Ref<Text> messageText;
     Ref<Text> percentText;
     Ref<Text> percentShadow;
-    /// Holds the texts; out only while the players build.
+    /// Holds the texts; out only while the players build, and not while the book shows its tablet, which says how
+    /// full the level is inside its own frame.
     Ref<GameObject> textHolder;
 
     int totalFullness = 0;
@@ -30,17 +31,20 @@ public:
     Color textColor = colors::kWhite;
 
     void handleEvent(GameEvent& e) override;
-    /// What the meter reads for a sum of costs.
+    /// What the meter reads for a sum of costs: whole percents with the remainder dropped, but a level with anything
+    /// in it reads at least 1%, as the tablet's count of it says it is not empty.
     static int Percent(int fullness, int limit);
 
 private:
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void Count(const GameEvent& e);
     static int CostOf(const Placeable& piece, bool withParts);
     void Show();
 
     int opsSinceLastCount = 0;
+    bool building = false;
 };
 
 }  // namespace tarnwick

@@ -4,16 +4,18 @@
 #include "engine/ui/text.h"
 #include "game/hub/main_menu_control.h"
 #include "game/startup/sdk_runtime_data.h"
+#include "sdk/quib_login.h"
 
 namespace tarnwick {
 
 void PlayerIconPanel::Awake() { Audio::StopAll(); }
 
 void PlayerIconPanel::Update() {
-    // The tablet's frame takes the corner while a player is in the menu's book.
-    card->SetActive(!SDKRuntimeData::UserID.empty() && !(mainMenuControl && mainMenuControl->Started));
+    // The tablet's frame takes the corner while a player is in the menu's book, and a newcomer is asked for a name
+    // before the card shows one.
+    card->SetActive(!SDKRuntimeData::UserID.empty() && QuibLogin::HasChosenNick() &&
+                    !(mainMenuControl && mainMenuControl->Started));
     nameText->text = SDKRuntimeData::UserNick;
-    idText->text = SDKRuntimeData::UserID;
 }
 
 }  // namespace tarnwick

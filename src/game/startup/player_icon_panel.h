@@ -7,14 +7,13 @@ namespace tarnwick {
 class MainMenuControl;
 class Text;
 
-/// The signed-in player's name and id on the main menu.
+/// The signed-in player's name on the main menu, with the key that changes it.
 class PlayerIconPanel : public Component {
 public:
     static inline Ref<PlayerIconPanel> Instance;
 
     Ref<MainMenuControl> mainMenuControl;
     Ref<Text> nameText;
-    Ref<Text> idText;
     /// Shown once somebody is signed in, while nobody is in the menu's book.
     Ref<GameObject> card;
 

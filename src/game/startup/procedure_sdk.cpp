@@ -16,6 +16,7 @@
 #include "game/startup/sdk_runtime_data.h"
 #include "game/startup/ui_common_tip_window.h"
 #include "game/startup/ui_login_window.h"
+#include "game/startup/ui_name_window.h"
 #include "sdk/launch.h"
 #include "sdk/ugc_sdk.h"
 
@@ -106,6 +107,7 @@ void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
         IsLogined = true;
         SignInToContentService();
         BackendInstance::SignInDevice();
+        if (!QuibLogin::HasChosenNick()) AskForName(true);
     } else {
         GFLog::Info("本地构建一个用户数据");
         SDKRuntimeData::UserID = Crypto::NewGuid();
@@ -124,6 +126,18 @@ void ProcedureSDK::OnLoginFail(int code, const std::string& message) {
     m_IsLogining = IsLogined = isAutoLogin = false;
     RefreshLoginWindow(false);
     ShowLoginFailure(code);
+}
+
+void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
+    const auto choose = [then](const std::string& name) {
+        QuibLogin::ChooseNick(name);
+        if (const auto& user = QuibLogin::GetUser()) SDKRuntimeData::UserNick = user->nick;
+        GFLog::Info("Display name chosen");
+        BackendInstance::SignInDevice();
+        if (then) then();
+    };
+    // A newcomer is offered the name that the account goes by until then: the system's user name, or "Player".
+    GameEntry::UI->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{SDKRuntimeData::UserNick, !newcomer, choose});
 }
 
 void ProcedureSDK::CheckForUpdate() {

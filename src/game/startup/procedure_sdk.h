@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     // What the platform reports, at times of its own choosing.
     static void OnLoginSuccess(const std::optional<QuibUser>& user);
     static void OnLoginFail(int code, const std::string& message);
+    /// Opens the name window over whatever is open; a newcomer has to answer it. The answer is kept on this device,
+    /// worn at once and told to the back end, which keeps the names that moderators read.
+    static void AskForName(bool newcomer, std::function<void()> then = {});
 
 private:
     static void StartPlatform();

@@ -6,10 +6,13 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
+#include "game/frame/scene_manager_wrapper.h"
 #include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
+#include "game/startup/procedure_sdk.h"
+#include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_simple_scroll.h"
 #include "game/tablet/tablet_stat_data.h"
 #include "game/tablet/tablet_subdialog_controller.h"
@@ -88,7 +91,15 @@ void TabletStatsScreen::OnTransitionInBegin() {
     const bool signedIn = ControllerMonitor::Instance().IsMainControllerSet();
     const auto& user = QuibLogin::GetUser();
     if (currentUsername) currentUsername->SetText(signedIn && user ? user->nick : "");
+    if (changeNameButton) changeNameButton->SceneObject().SetActive(user && SceneManagerWrapper::IsInMainMenu());
     if (signedIn) UpdateStats();
+}
+
+void TabletStatsScreen::OnClickChangeName() {
+    ProcedureSDK::AskForName(false, [self = Ref<TabletStatsScreen>(*this)] {
+        const auto& user = QuibLogin::GetUser();
+        if (self && self->currentUsername && user) self->currentUsername->SetText(user->nick);
+    });
 }
 
 void TabletStatsScreen::UpdateStats() {

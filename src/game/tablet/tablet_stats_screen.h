@@ -8,6 +8,7 @@ class StatsContentAuto;
 class TabletSimpleScroll;
 class TabletStatData;
 class TabletSubdialogController;
+class TabletButton;
 class TabletTextLabel;
 class UiRect;
 
@@ -40,6 +41,8 @@ public:
     Ref<UiRect> resetStatsDialog;
     Ref<TabletTextLabel> VersionNumber;
     Ref<TabletTextLabel> currentUsername;
+    /// Beside the name, in the main menu only: in a session the others have learnt the name already.
+    Ref<TabletButton> changeNameButton;
     /// On every page.
     std::vector<Figure> figures;
 
@@ -52,6 +55,7 @@ public:
     void OnClickStatsStats();
     void OnClickResetStats();
     void OnClickConfirmResetStats();
+    void OnClickChangeName();
 
     bool OnPressBack(Ref<PickCursor> cursor) override;
     bool OnRotateLeft(Ref<PickCursor> cursor) override { return Rotate(cursor, false); }

@@ -88,9 +88,11 @@ public:
     void Hide() override;
     void ReceiveEvent(InputEvent& e) override;
 
+protected:
+    void OnBack() override;
+
 private:
     void Update() override;
-    void OnBack() override;
 
     /// The press that opened it must not act on it.
     bool firstFrame = true;

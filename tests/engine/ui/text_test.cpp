@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/label_size_group.h"
 #include "engine/ui/localize.h"
 #include "ui_fixture.h"
 
@@ -92,6 +93,31 @@ TEST_F(UiText, ALocalizedTextFollowsTheLanguageAlsoWhenItWasHidden) {
     LocalizationManager::SetCurrentLanguage(LocalizationManager::kEnglish);
     Play();
     EXPECT_EQ(text.text, "Notice");
+}
+
+// A grid of plates whose best fit alone gives a long word a smaller size than its neighbours: the group draws every
+// label at the size of the one that needs the most room, grows again once that word goes, and follows a new text.
+TEST_F(UiText, ALabelGroupDrawsEveryLabelAtTheSizeThatTheLongestFits) {
+    auto& group = screen.AddChild("Group").AddComponent<LabelSizeGroup>();
+    group.fontSize = 30;
+    for (const char* word : {"Sky", "Pink", "Castle"}) {
+        group.labels.emplace_back(AddText(screen, word, word, 30, Placement::Sized(60, 40)));
+    }
+    Play();
+    const float shared = group.SharedSize();
+    EXPECT_LT(shared, 30) << "Castle needs a smaller size than 30 in 60 pixels";
+    for (const auto& label : group.labels) EXPECT_EQ(label->DrawnFontSize(), shared) << label->text;
+    EXPECT_LE(group.labels[2]->PreferredWidth() * shared / 30, 60 + 0.5f);
+
+    group.labels[2]->text = "Sun";
+    Play();
+    EXPECT_EQ(group.SharedSize(), 30);
+    EXPECT_EQ(group.labels[0]->DrawnFontSize(), 30);
+
+    group.labels[1]->text = "Windmills";
+    Play();
+    EXPECT_LT(group.SharedSize(), shared);
+    EXPECT_EQ(group.labels[0]->DrawnFontSize(), group.SharedSize());
 }
 
 }  // namespace

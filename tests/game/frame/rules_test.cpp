@@ -1,4 +1,7 @@
+#include "content/cameras/ui_camera.h"
 #include "content/screens/mods_display.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -10,6 +13,9 @@
 #include "game/frame/modifiers.h"
 #include "game/frame/mods_display_controller.h"
 #include "game/frame/tuning_reader.h"
+#include "game/cursors/inventory_book.h"
+#include "game/tablet/tablet.h"
+#include "game/tablet/tablet_rules_screen.h"
 #include "support/game_fixture.h"
 #include "support/idle_session.h"
 #include "support/sample_blocks.h"
@@ -255,6 +261,34 @@ TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
     GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::PointsToWin));
     RunSeconds(0.1);
     EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "the tree house with no tablet open";
+}
+
+TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToThePauseTabletButStandsBesideItsRules) {
+    GameControl& match = PretendMatch(GamePhase::START);
+    match.roundNumber = 1;
+    auto& panel = AddModsDisplay(GameObject::Create("Camera"));
+    auto& book = Instantiate<InventoryBook>(Templates::Get("InventoryBook"), AddUiCamera().SceneObject());
+    for (int player = 1; player <= 2; ++player) book.AddPlayer(player, player, nullptr, Animals::NONE);
+    match.invBookInstance = book;
+    settings.gameMode = GameMode::PARTY;
+    settings.SetMaxScore(settings.MaxScore() + 100);
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    RunSeconds(0.6);
+    ASSERT_TRUE(panel.modCanvas->IsEnabled());
+
+    GameEventManager::SendEvent(PauseEvent(true, 1));
+    RunSeconds(0.5);
+    ASSERT_EQ(book.CurrentScreenpage, book.TabletPage);
+    EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the pause tablet's keys";
+
+    const Ref<Tablet> tablet = book.ShownTablet();
+    ASSERT_TRUE(tablet && tablet->rulesScreen);
+    tablet->GotoScreen(*tablet->rulesScreen);
+    RunSeconds(0.6);
+    EXPECT_TRUE(panel.modCanvas->IsEnabled()) << "beside the rules";
+    GameEventManager::SendEvent(PauseEvent(false, 1));
+    RunSeconds(2);
+    EXPECT_FALSE(panel.modCanvas->IsEnabled());
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "game/frame/events/network_events.h"
+#include "game/frame/game_state.h"
+#include "game/hub/level_select_controller.h"
 #include "game/frame/events/piece_events.h"
 #include "game/hub/pickable_customization_button.h"
 #include "game/net/messages.h"
@@ -50,6 +56,34 @@ TEST_F(Customization, EachMachineShowsTheLevelThatThePeersChoseAndNoneThatDoesNo
     EXPECT_EQ(ambience.MusicFromLevel, LevelName::BLANKLEVEL);
     Receive(MsgSetCustomAmbience{static_cast<LevelName>(999)});
     EXPECT_EQ(ambience.MusicFromLevel, LevelName::BLANKLEVEL);
+}
+
+// A tune is named after a level of the game only where that level is in the game; the others are named after what
+// they sound like, never after a level that a player cannot find.
+TEST_F(Customization, MusicAndAmbienceAreNamedAfterOurLevelsOrAMoodInBothLanguages) {
+    using Kind = PickableCustomizationButton::CustomizationType;
+    std::set<std::string> levelNames;
+    for (int i = 0; i < LevelCount; ++i) {
+        for (const auto& language : {LocalizationManager::kEnglish, LocalizationManager::kSimplifiedChinese}) {
+            levelNames.insert(LocalizationManager::GetTranslationIn(
+                language, LevelSelectController::GetLocalizedLevelName(static_cast<LevelName>(i))));
+        }
+    }
+    int ours = 0;
+    for (int i = 0; i < LevelCount; ++i) {
+        const auto level = static_cast<LevelName>(i);
+        const bool built = Scenes::Exists(GameState::GetLevelSceneName(level));
+        ours += built;
+        for (const Kind kind : {Kind::Music, Kind::Ambience}) {
+            const std::string term = PickableCustomizationButton::TuneTerm(level, kind);
+            for (const auto& language : {LocalizationManager::kEnglish, LocalizationManager::kSimplifiedChinese}) {
+                const std::string name = LocalizationManager::GetTranslationIn(language, term);
+                EXPECT_FALSE(name.empty()) << term << " in " << language;
+                EXPECT_EQ(levelNames.contains(name), built) << name << " for " << EnumName(level);
+            }
+        }
+    }
+    EXPECT_EQ(ours, 9) << "the nine levels of the game";
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ TEST_F(FullnessMeterTest, ReadsTheShareOfTheLimitAndTurnsToTheAlertColourWhenFul
     EXPECT_FALSE(meter->textHolder->ActiveSelf());
 }
 
+TEST_F(FullnessMeterTest, AnythingInTheLevelReadsAsSomethingAndOnlyTheLimitAsFull) {
+    // One log of a limit of 500 is 0.2 %, which the tablet counts as 1/500: the meter must not say 0% beside it.
+    const struct {
+        int fullness, limit, percent;
+    } cases[] = {{0, 500, 0}, {1, 500, 1}, {4, 500, 1}, {5, 500, 1}, {10, 500, 2}, {499, 500, 99}, {500, 500, 100},
+                 {501, 500, 100}, {0, 0, 100}, {3, -1, 100}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FreeplayFullMessage::Percent(c.fullness, c.limit), c.percent) << c.fullness << "/" << c.limit;
+    }
+    GameSettings::GetInstance().LevelFullnessScoreLimit = 500;
+    Place(Piece(1));
+    EXPECT_EQ(meter->percentText->text, "1%");
+}
+
 TEST(FreeplayModeSwitch, AlonePlayersChooseChallengeOrFreePlayAndCompanyPartyOrCreative) {
     using enum GameMode;
     const struct {

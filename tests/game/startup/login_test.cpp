@@ -2,6 +2,8 @@
 #include "engine/storage/file.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_state.h"
 #include "game/frame/procedure_component.h"
@@ -16,6 +18,7 @@
 #include "game/startup/room_manager.h"
 #include "game/startup/sdk_runtime_data.h"
 #include "game/startup/ui_login_window.h"
+#include "game/startup/ui_name_window.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 #include "support/game_fixture.h"
@@ -31,6 +34,8 @@ int OpenSockets() {
 }
 
 struct LoginTest : GameTest {
+    ~LoginTest() override { LaunchOptions::Get().name.clear(); }
+
     template <class Procedure>
     static bool At() {
         return GameEntry::Procedure->CurrentStateIsTarget<Procedure>();
@@ -82,6 +87,34 @@ TEST_F(LoginTest, AReturningPlayerIsSignedInAsTheSameUser) {
     BootToMainMenu();
     ASSERT_TRUE(RunUntil(At<ProcedureClientPreReady>, 1));
     EXPECT_EQ(SDKRuntimeData::UserID, "abc123");
+}
+
+TEST_F(LoginTest, ANewcomerIsAskedForANameThatIsKeptWornAndNotAskedForAgain) {
+    SignIn();
+    ASSERT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    const auto window = GameEntry::UI->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
+    EXPECT_FALSE(window->cancelButton->SceneObject().ActiveSelf());
+
+    window->field->SetValue(" \t ");
+    window->OnOk();
+    EXPECT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_TRUE(window->problemText->SceneObject().ActiveSelf());
+    window->OnCancel();
+    EXPECT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow)) << "a newcomer may not put it off";
+
+    window->field->SetValue("  Ann   Lee ");
+    window->OnOk();
+    EXPECT_FALSE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_EQ(SDKRuntimeData::UserNick, "Ann Lee");
+    EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
+    EXPECT_TRUE(QuibLogin::HasChosenNick());
+
+    // As the next start finds it: the stored settings are read from the disk again.
+    StoredSettings::Unload();
+    QuibLogin::Logout();
+    PressLogin();
+    EXPECT_FALSE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
 }
 
 TEST_F(LoginTest, AFailedLoginSaysSoAndCanBeTriedAgain) {

@@ -1,0 +1,30 @@
+#include "game/cursors/book_pause_menu.h"
+
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/pick_cursor.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/game_event_manager.h"
+
+namespace tarnwick {
+
+void BookPauseMenu::PauseFor(Ref<PickCursor> cursor) {
+    pausingCursor = cursor;
+    AssociatedPlayer = cursor ? cursor->localNumber.Get() : 0;
+    Pause();
+}
+
+bool BookPauseMenu::HearsBackOf(const PickCursor& cursor) const { return Visible && pausingCursor == &cursor; }
+
+void BookPauseMenu::OnBack() {
+    const Ref<PickCursor> cursor = pausingCursor;
+    if (cursor && cursor->BackWithinBook()) return;
+    // The pause cannot be left while the book still opens for it.
+    if (book && book->FrozenWhileOpening) return;
+    UIPauseMenu::OnBack();
+    if (cursor) {
+        cursor->ClearHoverPick();
+        GameEventManager::SendEvent(PauseEvent(false, cursor->networkNumber));
+    }
+}
+
+}  // namespace tarnwick
