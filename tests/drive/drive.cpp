@@ -101,7 +101,8 @@ int Main(int argc, char** argv) {
 
     Application application;
     game = &application;
-    const Application::Setup setup{.offscreen = true, .clock = realTime ? nullptr : &manualClock, .signalsQuit = realTime};
+    const Application::Setup setup{
+        .offscreen = true, .clock = realTime ? nullptr : &manualClock, .signalsQuit = realTime};
     if (!application.Start(setup)) return EXIT_FAILURE;
     if (seed) Random::Seed(*seed);
     for (const auto& setup : Setups()) setup();

@@ -418,8 +418,8 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
     const auto applied = rule_messages::ApplyRuleset(message);
     if (!applied) return;
     const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
-    const GameRulePreset* shown = message.premadeIdx >= 0 ? GameSettings::GetInstance().GetCurrentRuleset().get()
-                                                         : applied->preset.get();
+    const GameRulePreset* shown =
+        message.premadeIdx >= 0 ? GameSettings::GetInstance().GetCurrentRuleset().get() : applied->preset.get();
     OnPresetLoaded(all ? shown : nullptr, !all);
     if (!message.temporary) {
         ShowPresetLoadMessage(*applied->preset, message.applyRules, message.applyPoints, message.applyBlocks,
