@@ -4,7 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/frame/game_entry.h"
 #include "game/frame/game_state.h"
+#include "game/frame/ui_component.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/character/character.h"
 #include "game/hub/party_mode_toggle.h"
@@ -15,6 +17,7 @@
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/challenge_time_cache.h"
+#include "game/startup/ui_name_window.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick::drive {
@@ -97,8 +100,8 @@ const Command challengeState("challenge", [](Arguments&, Json& answer) {
     }
 });
 
-// Makes or takes this device's account, as signing in on the title does, which the session commands skip. Answers
-// the user's `id`.
+// Makes or takes this device's account, as signing in on the title does, which the session commands skip, and takes
+// the name that a newcomer is offered. Answers the user's `id`.
 const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
     // Where the title asks for it, once the platform's services have started.
     for (int frame = 0; Scenes::ActiveName() != GameState::kMainMenuScene && frame < 1800; ++frame) RunFrames(1);
@@ -106,6 +109,9 @@ const Command signIn("challenge-sign-in", [](Arguments&, Json& answer) {
     QuibLogin::Login();
     for (int frame = 0; !QuibLogin::GetUser() && frame < 120; ++frame) RunFrames(1);
     if (!QuibLogin::GetUser()) throw std::runtime_error("no account");
+    if (GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow)) {
+        GameEntry::UI->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>()->OnOk();
+    }
     answer["id"] = QuibLogin::GetUser()->userId;
 });
 

@@ -29,15 +29,13 @@ def free_port():
 
 
 def isolated_environment(home):
-    """Keeps a program away from the user's own settings, data and language. `TARNWICK_LOCALE` gives the programs
-    another, for pictures of the scenarios' screens in it (tests/e2e/look.py)."""
-    locale = os.environ.get("TARNWICK_LOCALE", "C.UTF-8")
+    """Keeps a program away from the user's own settings, data and language."""
     return {
         **os.environ,
         "XDG_CONFIG_HOME": f"{home}/config",
         "XDG_DATA_HOME": f"{home}/share",
-        "LANG": locale,
-        "LC_ALL": locale,
+        "LANG": "C.UTF-8",
+        "LC_ALL": "C.UTF-8",
         "LANGUAGE": "",
     }
 

@@ -256,6 +256,11 @@ def hub(device, pictures):
     device.press("Tab")
     device.run(1.5)
     pictures.take(device, "hub-tablet")
+    device.click(at(device, f"{SIDEBAR}TreehouseHome/Keys/Mode/ModeKey"))  # the modes to choose from
+    device.run(1.2)
+    pictures.take(device, "hub-mode")
+    device.press("Backspace")
+    device.run(1.2)
     for key in ("Rules", "Stats", "Options", "Help"):
         tablet_page(device, pictures, "TreehouseHome", key, f"hub-{key.lower()}")
     rule_pages(device, pictures)
@@ -304,6 +309,8 @@ def walk(device, x):
 
 
 def match(pictures):
+    """A party on Farm to one point, through each of its screens: the board with a win past the goal and the bonuses
+    after it, the winner's banner, and the tree house that the players come back to."""
     with owned(pictures) as owner:
         game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
         device = game.device
@@ -324,30 +331,7 @@ def match(pictures):
         game.bots[0].run(FARM_ROUTE)
         game.bots[1].run(FARM_FALL)
         game.wait_until(lambda: game.state()["scoreboard"], "the scoreboard")
-        device.run(1)
-        pictures.take(device, "match-scoreboard")
-        game.wait_until(lambda: game.state()["banner"], "the banner", seconds=40)
-        device.run(1)
-        pictures.take(device, "match-winner")
-
-
-def one_point(pictures):
-    """A match to one point: the board with a win past the goal and the bonuses after it, the winner's banner, and the
-    tree house that the players come back to."""
-    with owned(pictures) as owner:
-        game = LocalMatch(owner, players=2, target=50, only="Log", double_box="Off")
-        device = game.device
-        game.wait_for_phase("PLACE", seconds=40)
-        for bot in game.bots:
-            bot.pick()
-        device.run(1.5)
-        for bot, spot in zip(game.bots, FARM_BRIDGE):
-            bot.place(spot)
-        game.wait_for_run()
-        game.bots[0].run(FARM_ROUTE)
-        game.bots[1].run(FARM_FALL)
-        game.wait_until(lambda: game.state()["scoreboard"], "the scoreboard")
-        device.run(3)
+        device.run(3)  # the bars have grown
         pictures.take(device, "one-point-scoreboard")
         game.wait_until(lambda: game.state()["banner"], "the banner", seconds=40)
         device.run(1)
@@ -552,13 +536,15 @@ def moderation(pictures):
 
 def scenarios(pictures):
     """The screens that scenarios already reach, against real services and dedicated hosts: the moderators' pages, the
-    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there. They take pictures at
-    16:9 and in English, which their checks read, into the same folder."""
+    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there, saving and sharing a
+    level on the tablet and the terminal, and its door in a room. They take pictures at 16:9 and in English, which
+    their checks read, into the same folder."""
     if pictures.language != "en":
         return
     here = Path(__file__).resolve().parent
     environment = {**os.environ, "TARNWICK_SHOTS": str(pictures.folder)}
-    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster"):
+    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster",
+                     "test_save_share", "test_terminal_sharing"):
         subprocess.run([sys.executable, str(here / f"{scenario}.py")], cwd=here, env=environment, check=False)
 
 
@@ -671,9 +657,8 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "match", "one_point", "pause", "creative", "challenge", "blank_page", "decorations", "levels",
-            "hot_seat", "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation",
-            "scenarios")
+SECTIONS = ("menu", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
+            "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 
 def main():
