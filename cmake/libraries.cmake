@@ -3,10 +3,10 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 
-pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 box2d libenet libcurl liblzma libcrypto)
-# The picture, font and sound libraries are opened when first wanted (engine/core/shared_library.h): only their
-# headers are built against.
-pkg_check_modules(MEDIA_LIBRARIES REQUIRED SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET box2d libenet libcurl liblzma libcrypto)
+# SDL and the picture, font and sound libraries are opened when first wanted (engine/core/shared_library.h,
+# engine/core/sdl_on_demand.cpp): only their headers are built against.
+pkg_check_modules(MEDIA_LIBRARIES REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)

@@ -48,7 +48,7 @@ bool Application::Start(const Setup& setup) {
             return false;
         }
     }
-    EventPump::Open(hasWindow);
+    EventPump::Open(hasWindow, setup.signalsQuit);
     Engine::Startup(setup.clock);
     Ui::SetWatched(hasWindow);
     started = true;

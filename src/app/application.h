@@ -14,6 +14,9 @@ public:
         bool offscreen = false;
         /// The system's, when null.
         const Clock* clock = nullptr;
+        /// Without a window, an interrupt or a termination signal ends the game as closing a window does; otherwise
+        /// the process. With one, SDL's hints decide.
+        bool signalsQuit = true;
     };
 
     Application() = default;

@@ -97,15 +97,16 @@ public:
         RequireLevel(mapId);
 
         Json answer{{"code", 0}, {"Suc", true}};
-        for (const auto& [board, list, own] : {std::tuple{Store::Board::Points, "LbPoint", "MyPoint"},
-                                               std::tuple{Store::Board::Time, "LbTime", "MyTime"}}) {
-            const Store::Standing standing = store.Read(board, mapId, userId, kLeaders);
+        const std::vector<Store::Standing> standings =
+            store.Read({Store::Board::Points, Store::Board::Time}, mapId, userId, kLeaders);
+        for (const auto& [standing, list, own] :
+             {std::tuple{&standings[0], "LbPoint", "MyPoint"}, std::tuple{&standings[1], "LbTime", "MyTime"}}) {
             Json entries = Json::object();
-            for (const Store::Entry& entry : standing.leaders) {
+            for (const Store::Entry& entry : standing->leaders) {
                 entries[entry.userId + "_" + entry.nickname] = std::to_string(entry.value);
             }
             answer[list] = std::move(entries);
-            answer[own] = fmt::format("{},{}", standing.rank, standing.value);
+            answer[own] = fmt::format("{},{}", standing->rank, standing->value);
         }
         answer["Msg"] = "";
         return answer;
@@ -139,9 +140,7 @@ private:
     bool IsPublished(const std::string& code) const {
         const bool typed = !code.empty() && code.size() <= 16 &&
                            std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-        if (!typed) return false;
-        const auto item = store.FindItem(code);
-        return item && item->version;
+        return typed && store.IsPublished(code);
     }
 
     std::string Member() const {

@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
+#include "server/fair_pool.h"
 #include "server/store.h"
 
 namespace tarnwick {
@@ -319,6 +320,11 @@ public:
         const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         database.reset(opened);
         if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
+        // A connection finds the log only when it first reads; until then a checkpoint on it takes the store for
+        // one without a log and copies nothing, and every copy fell to the writer, in the middle of a commit.
+        if (sqlite3_exec(opened, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error("cannot read the store " + file.string());
+        }
         // In place of the library's own checkpoints, which the same hook drives.
         sqlite3_wal_hook(writer, &Checkpointer::Committed, this);
         thread = std::thread([this] { Run(); });
@@ -445,6 +451,7 @@ public:
                 }
                 reader.database.Open(opened);
                 sqlite3_busy_timeout(opened, 5000);
+                idleReaders.Add(reader);
             }
             checkpointer.emplace(file, database.get());
         }
@@ -527,6 +534,7 @@ public:
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
                                 "value = max(value, excluded.value)";
+        if (ChangesNothing(board, mapId, entry)) return;
         Grouped([&](Connection& writer) {
             Statement(writer, sql)
                 .Bind(static_cast<std::int64_t>(board))
@@ -538,31 +546,23 @@ public:
         });
     }
 
-    Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) override {
+    std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
+                               int leaders) override {
         const Reading reading(*this);
-        // Ties go to whoever has been on the board longer.
-        const bool lowestFirst = board == Board::Time;
-        Standing standing;
-        Statement top(*reading.database, lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
-                                                    "WHERE board = ? AND map_id = ? ORDER BY value ASC, rowid LIMIT ?"
-                                                  : "SELECT user_id, nickname, value FROM board_entries "
-                                                    "WHERE board = ? AND map_id = ? ORDER BY value DESC, rowid LIMIT ?");
-        top.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(std::int64_t{leaders});
-        while (top.Step()) standing.leaders.push_back({top.Text(0), top.Text(1), top.Number(2)});
-
-        Statement own(*reading.database, "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
-        if (!own.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return standing;
-        standing.value = own.Number(0);
-        Statement ahead(*reading.database, lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
-                                                      "AND (value < ? OR (value = ? AND rowid < ?))"
-                                                    : "SELECT count(*) FROM board_entries WHERE board = ? AND map_id = ? "
-                                                      "AND (value > ? OR (value = ? AND rowid < ?))");
-        ahead.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(standing.value).Bind(standing.value).Bind(own.Number(1));
-        ahead.Step();
-        standing.rank = static_cast<int>(ahead.Number(0)) + 1;
-        return standing;
+        std::vector<Standing> standings;
+        for (const Board board : boards) {
+            standings.push_back(ReadStanding(*reading.database, board, mapId, userId, leaders));
+        }
+        return standings;
     }
+    using Store::Read;
 
+    bool IsPublished(const std::string& id) override {
+        const Reading reading(*this);
+        return Statement(*reading.database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL")
+            .Bind(id)
+            .Step();
+    }
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
         const std::lock_guard lock(mutex);
@@ -993,6 +993,50 @@ private:
         bool committed = false;
     };
 
+    static Standing ReadStanding(Connection& database, Board board, const std::string& mapId, const std::string& userId,
+                                 int leaders) {
+        // Ties go to whoever has been on the board longer.
+        const bool lowestFirst = board == Board::Time;
+        Standing standing;
+        Statement top(database, lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
+                                              "WHERE board = ? AND map_id = ? ORDER BY value ASC, rowid LIMIT ?"
+                                            : "SELECT user_id, nickname, value FROM board_entries "
+                                              "WHERE board = ? AND map_id = ? ORDER BY value DESC, rowid LIMIT ?");
+        top.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(std::int64_t{leaders});
+        while (top.Step()) standing.leaders.push_back({top.Text(0), top.Text(1), top.Number(2)});
+
+        Statement own(database,
+                      "SELECT value, rowid FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
+        if (!own.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return standing;
+        standing.value = own.Number(0);
+        // Two plain ranges of the board's order: one condition with an "or" in it is tested on every entry it
+        // walks, which cost twice the time.
+        Statement ahead(
+            database,
+            lowestFirst
+                ? "SELECT (SELECT count(*) FROM board_entries WHERE board = ?1 AND map_id = ?2 AND value < ?3) + "
+                  "(SELECT count(*) FROM board_entries WHERE board = ?1 AND map_id = ?2 AND value = ?3 AND rowid < ?4)"
+                : "SELECT (SELECT count(*) FROM board_entries WHERE board = ?1 AND map_id = ?2 AND value > ?3) + "
+                  "(SELECT count(*) FROM board_entries WHERE board = ?1 AND map_id = ?2 AND value = ?3 AND rowid < "
+                  "?4)");
+        ahead.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(standing.value).Bind(own.Number(1));
+        ahead.Step();
+        standing.rank = static_cast<int>(ahead.Number(0)) + 1;
+        return standing;
+    }
+
+    /// Whether the player's entry already holds this nickname and as good a value. Most runs are not a player's
+    /// best, and such a post needs no write: a value is only ever replaced by a better one, and what a reader sees
+    /// was on the disk before anybody could see it (the log is synced before its commit shows).
+    bool ChangesNothing(Board board, const std::string& mapId, const Entry& entry) {
+        const Reading reading(*this);
+        Statement kept(*reading.database,
+                       "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
+        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return false;
+        const std::int64_t value = kept.Number(1);
+        const bool asGood = board == Board::Time ? value <= entry.value : value >= entry.value;
+        return asGood && kept.Text(0) == entry.nickname;
+    }
 
     /// The salt and token digest kept for the player.
     std::optional<std::pair<std::string, std::string>> PlayerDigest(const std::string& userId) {
@@ -1181,9 +1225,8 @@ private:
         }
     }
 
-    /// A connection that only reads, and its turn.
+    /// A connection that only reads.
     struct Reader {
-        std::mutex mutex;
         Connection database;
     };
 
@@ -1197,30 +1240,24 @@ private:
                 database = &store.database;
                 return;
             }
-            for (Reader& reader : store.readers) {
-                lock = std::unique_lock(reader.mutex, std::try_to_lock);
-                if (lock) {
-                    database = &reader.database;
-                    break;
-                }
+            reader = &store.idleReaders.Take();
+            queue = &store.idleReaders;
+            database = &reader->database;
+            try {
+                Statement(*database, "BEGIN").Run();
+            } catch (...) {
+                queue->Give(*reader);
+                throw;
             }
-            if (!lock) {
-                // All are busy: queue behind one, chosen so that callers spread.
-                static std::atomic<std::size_t> next = 0;
-                Reader& reader = store.readers[next++ % store.readers.size()];
-                lock = std::unique_lock(reader.mutex);
-                database = &reader.database;
-            }
-            Statement(*database, "BEGIN").Run();
-            began = true;
         }
         ~Reading() {
-            if (!began) return;
+            if (!reader) return;
             try {
                 Statement(*database, "COMMIT").Run();
             } catch (const std::exception&) {
                 // A read has nothing to keep, and a destructor throws nothing.
             }
+            queue->Give(*reader);
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
@@ -1228,14 +1265,15 @@ private:
         Connection* database = nullptr;
 
     private:
-        std::unique_lock<std::mutex> lock;
+        Reader* reader = nullptr;
+        FairPool<Reader>* queue = nullptr;
         std::unique_lock<WriterMutex> writerLock;
-        bool began = false;
     };
 
     WriterMutex mutex;  // the writer's
     Connection database;
     std::array<Reader, 8> readers;
+    FairPool<Reader> idleReaders;
     // Gone before the writer closes, since the writer's hook names it.
     std::optional<Checkpointer> checkpointer;
 

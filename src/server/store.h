@@ -50,7 +50,12 @@ public:
         int rank = -1;               // the player's own, from 1; -1 without an entry
         std::int64_t value = 0;
     };
-    virtual Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) = 0;
+    /// The player's standing on each of the boards, all read in one state of the store.
+    virtual std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId,
+                                       const std::string& userId, int leaders) = 0;
+    Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) {
+        return Read(std::vector{board}, mapId, userId, leaders).front();
+    }
 
     // Shared levels. A level is an item: its owner's working metadata, the file and pictures uploaded for it, and
     // the versions submitted from them. Only an item with a version is published, and only a published one is
@@ -90,6 +95,8 @@ public:
     /// False when the id is taken.
     virtual bool CreateItem(const Item& item) = 0;
     virtual std::optional<Item> FindItem(const std::string& id) = 0;
+    /// Whether the item has a version: what FindItem would show, without reading the rest of it.
+    virtual bool IsPublished(const std::string& id) = 0;
     virtual void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) = 0;
     virtual void SetItemFile(const std::string& id, const std::string& file, std::int64_t now) = 0;
     /// Remembers that a picture was handed out for the item, so that its metadata may name it.

@@ -1,4 +1,6 @@
 #include "drive/drive.h"
+#include "engine/engine.h"
+#include "sdk/launch.h"
 #include "support/engine_sdl_events.h"
 
 namespace tarnwick::drive {
@@ -60,7 +62,12 @@ const Command pad("pad", [](Arguments& args, Json&) {
 const Command focus("focus", [](Arguments& args, Json&) { sdl_events::Focus(args.Word() == "on"); });
 
 const Command quit("quit", [](Arguments&, Json&) {
-    sdl_events::CloseWindow();
+    // A dedicated host has no window to close, and hears no SDL: it is asked as a termination signal asks it.
+    if (LaunchOptions::Get().host) {
+        Engine::RequestQuit();
+    } else {
+        sdl_events::CloseWindow();
+    }
     RunFrames(1);
 });
 

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
+#include "sdk/launch.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -90,14 +91,19 @@ int Main(int argc, char** argv) {
     });
     if (status) return *status;
 
-    // With no desktop the window never has the focus.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // A driver that waits for a command must still die of a signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, realTime ? "0" : "1");
+    // A dedicated host opens no SDL at all.
+    if (!LaunchOptions::Get().host) {
+        // With no desktop the window never has the focus.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // A driver that waits for a command must still die of a signal.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, realTime ? "0" : "1");
+    }
 
     Application application;
     game = &application;
-    if (!application.Start({.offscreen = true, .clock = realTime ? nullptr : &manualClock})) return EXIT_FAILURE;
+    const Application::Setup setup{
+        .offscreen = true, .clock = realTime ? nullptr : &manualClock, .signalsQuit = realTime};
+    if (!application.Start(setup)) return EXIT_FAILURE;
     if (seed) Random::Seed(*seed);
     for (const auto& setup : Setups()) setup();
     if (!scene.empty()) Scenes::Load(scene);

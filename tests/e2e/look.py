@@ -244,7 +244,7 @@ def hub(device, pictures):
     device.click(animal(device, "SHEEP"))
     device.run(2)
     pictures.take(device, "hub-animal")
-    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-14.3, "hub-wardrobe"), (-17.8, "hub-couch"),
+    for x, name in ((10.0, "hub-switch"), (21.0, "hub-doors"), (-19.0, "hub-wardrobe"), (-14.0, "hub-couch"),
                     (-21.5, "hub-lectern")):
         walk(device, x)
         pictures.take(device, name)
@@ -443,6 +443,28 @@ def free_play_levels(pictures):
             pictures.take(game.device, f"free-play-{level.lower()}")
 
 
+def decorations(pictures):
+    """The blank page's sheet of decorations in free play, with a tune and sounds around of our own chosen."""
+    with owned(pictures) as owner:
+        game = LocalMatch(owner, players=1, level="BlankLevel", mode="FREEPLAY")
+        device, bot = game.device, game.bots[0]
+        device.send("language", LANGUAGES[pictures.language])
+        game.wait_for_phase("PLACE", seconds=40)
+        bot.press_key("R")
+        game.step(40)
+        for turn in [1] * 14 + [-1]:  # the sheet before the last
+            device.send("wheel", turn)
+            game.step(20)
+        pictures.take(device, "decorations")
+        for word, presses in (("Music", 3), ("Ambience", 1)):
+            for _ in range(presses):
+                bot.point_at(device.point(word))
+                game.step(6)
+                bot.accept()
+                game.step(12)
+        pictures.take(device, "decorations-tunes")
+
+
 def hot_seat(pictures):
     """Two players taking turns on one keyboard on Farm: a turn's start, the building, and the run's start."""
     with owned(pictures) as owner:
@@ -514,13 +536,15 @@ def moderation(pictures):
 
 def scenarios(pictures):
     """The screens that scenarios already reach, against real services and dedicated hosts: the moderators' pages, the
-    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there. They take pictures at
-    16:9 and in English, which their checks read, into the same folder."""
+    wardrobe and the tree house in a room on a dedicated host, free play and the coaster there, saving and sharing a
+    level on the tablet and the terminal, and its door in a room. They take pictures at 16:9 and in English, which
+    their checks read, into the same folder."""
     if pictures.language != "en":
         return
     here = Path(__file__).resolve().parent
     environment = {**os.environ, "TARNWICK_SHOTS": str(pictures.folder)}
-    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster"):
+    for scenario in ("test_moderation", "test_wardrobe", "test_hub_session", "test_free_play", "test_roller_coaster",
+                     "test_save_share", "test_terminal_sharing"):
         subprocess.run([sys.executable, str(here / f"{scenario}.py")], cwd=here, env=environment, check=False)
 
 
@@ -633,7 +657,7 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "match", "pause", "creative", "challenge", "blank_page", "levels", "hot_seat",
+SECTIONS = ("menu", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
             "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 

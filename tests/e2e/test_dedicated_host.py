@@ -5,6 +5,7 @@ import json
 import subprocess
 import threading
 import time
+from pathlib import Path
 
 from harness import BIN, Scenario, free_port, isolated_environment, main
 from service import eventually
@@ -111,6 +112,11 @@ class DedicatedHost(Scenario):
         self.assertEqual(published()[-1][3]["customProperties"]["CurPlayerCount"], "1")
         self.assertNotIn("c" * 32, (folder / "log").read_text())
         self.assertIn(("POST", "/health"), [(call[1], call[2]) for call in agones.calls])
+        # It draws nothing and plays nothing, so neither SDL nor what SDL pulls in is ever in its memory; and a
+        # termination signal, which SDL would otherwise turn into a quit, ends it as closing a window would.
+        self.assertFalse("libSDL2" in Path(f"/proc/{host.pid}/maps").read_text(), "the host maps SDL")
+        host.terminate()
+        self.assertEqual(host.wait(timeout=20), 0, (folder / "log").read_text()[-2000:])
 
 
 if __name__ == "__main__":

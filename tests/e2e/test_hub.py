@@ -13,7 +13,7 @@ SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/"
 FARM_DOOR = 21.0
 # A folder for pictures of the scenarios to look at, when one is given.
 SHOTS = os.environ.get("TARNWICK_SHOTS")
-COUCH = -17.8
+COUCH = -14.0
 COUCH_STATUS = 4
 
 

@@ -78,6 +78,10 @@ class SaveShareScenario(Scenario):
             lambda: [each for each in self.notices() if words in each], f"the notice '{words}'", seconds=10
         )
 
+    def meter(self):
+        found = [each for each in self.device.shown("Text") if "Fullness Meter/Texts/" in each["path"]]
+        return [each["text"] for each in found if not each["path"].endswith("Shadow")]
+
     def name_the_level(self, name):
         self.click(SAVE + "Name/Field")
         self.device.type(name)
@@ -92,8 +96,15 @@ class SaveShareScenario(Scenario):
         match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
         match.step(10)
 
+        # The meter over the level reads what the tablet counts, and steps aside while the tablet says it itself.
+        self.assertEqual(self.meter(), ["Level filled", "1%"])
         self.open_screen("SaveShare")
         self.assertRegex(self.text(SAVE + "Fullness/Value"), r"^[1-9]\d*/500$")
+        self.assertEqual(self.meter(), [])
+        for _ in range(2):  # back to the tablet's home, and out of it
+            self.close_tablet()
+        self.assertEqual(self.meter(), ["Level filled", "1%"])
+        self.open_screen("SaveShare")
         self.shot("save_share")
         self.name_the_level("Windy Barn")
         self.click(SAVE + "LevelType/Keys/Challenge")
@@ -123,6 +134,10 @@ class SaveShareScenario(Scenario):
         code = code[0]["text"]
         self.assertRegex(code, r"^[0-9A-Z]{7}$")
         self.wait_for_notice("clipboard")
+        # Over the tablet the notice stands in front of its panel, clear of its frame.
+        notice = next(each for each in self.device.shown("Text") if "/RightCorner/" in each["path"])
+        x, y = notice["screen"]
+        self.assertTrue(320 < x < 960 and 380 < y < 520, f"the notice stands at {x}, {y}")
         self.assertEqual(self.device.send("desktop")["clipboard"], code)
         saved = self.device.send("share-save")
         self.assertEqual(saved["recent"][0], [code, "Windy Barn"])
@@ -157,6 +172,7 @@ class SaveShareScenario(Scenario):
         self.shot("save_share_zh")
         self.click(SAVE + "SaveRow/Save")
         self.wait_for_notice("Crowded")
+        self.shot("save_share_saved_zh")
         self.click(SAVE + "PlayButtons/Keys/Creative")
         match.wait_until(lambda: match.state()["phase"] != "PLACE", "the reload", seconds=20)
         match.wait_for_phase("PLACE", seconds=40)

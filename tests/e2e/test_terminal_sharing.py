@@ -47,6 +47,11 @@ class SharingScenario(Scenario):
         shot(ann, "uploading")
         code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
         self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
+        # Over the terminal its notices stand in front of the panel, below the tabs and clear of the frame.
+        notice = ann.wait_until(lambda: [each for each in ann.shown("Text", "Code copied to the clipboard")
+                                         if "/RightCorner/" in each["path"]], "the notice of the copied code")[0]
+        x, y = notice["screen"]
+        self.assertTrue(320 < x < 960 and 380 < y < 520, f"the notice stands at {x}, {y}")
         self.assertFalse(on_terminal(ann, "Text", "Get a code for friends"), "a shared level offers its code instead")
         shot(ann, "shared")
 
@@ -135,6 +140,8 @@ class SharingScenario(Scenario):
         dee.wait_until(lambda: door(dee.device, slot)["name"] == "Sky crates", "the door on the late guest's machine")
         self.assertEqual(door(dee.device, slot)["author"], "by Ann")
         dee.wait_until(lambda: door(dee.device, slot)["picture"], "the door's picture on the late guest's machine")
+        if SHOTS:
+            table.run(2)  # past the veil of the room's arrival
         shot(dee.device, "door-late")
         # Seated and idle, the guest would hold up the vote below.
         dee.device.quit()

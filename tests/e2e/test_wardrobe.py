@@ -10,7 +10,7 @@ from match import PLACEHOLDER
 from session import Session
 from treehouse import Treehouse, shot
 
-WARDROBE = -14.3
+WARDROBE = -19.0
 QUANDOR = 2  # the animal's number in a save
 TOP_HAT, BOWTIE = 1, 2  # its first two outfits' bits
 NONE = {"Accessory": "0/0", "Body": "0/0", "Head": "0/0", "Skin": "0/0"}  # the quandor's rows, owning nothing
@@ -109,7 +109,7 @@ class WardrobeScenario(Wardrobe, Scenario):
         self.assertEqual(worn(), [["TopHat", "Bowtie"]] * 3)
 
         # The animal walks on, and the one who owns nothing gets no panel.
-        floor.walk(dressed, "QUANDOR", WARDROBE + 3)
+        floor.walk(dressed, "QUANDOR", WARDROBE - 2.2)
         floor.walk(plain, "SHEEP", WARDROBE)
         plain.press("Space")
         session.run(0.5)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -283,8 +284,9 @@ TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause
     for (int player = 0; player < kPlayers; ++player) {
         players.emplace_back([this, player] {
             const std::string id = "p" + std::to_string(player);
+            // Each post beats the last on its level, so that each is written.
             for (int post = 0; post < kPosts; ++post) {
-                store->Post(Store::Board::Time, "map" + std::to_string(post % 50), {id, "P", 1000 + post});
+                store->Post(Store::Board::Time, "map" + std::to_string(post % 50), {id, "P", 100'000 - post});
             }
         });
     }
@@ -301,8 +303,116 @@ TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause
     for (int map = 0; map < 50; ++map) {
         const Store::Standing top = store->Read(Store::Board::Time, "map" + std::to_string(map), "p5", kPlayers + 1);
         EXPECT_EQ(top.leaders.size(), std::size_t{kPlayers});
-        EXPECT_EQ(top.value, 1000 + map);
+        EXPECT_EQ(top.value, 100'000 - (kPosts - 50 + map));
     }
+}
+
+TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
+    struct Case {
+        Store::Board board;
+        std::int64_t kept;
+        std::int64_t posted;
+        const char* nickname;
+        std::int64_t best;
+    };
+    const std::vector<Case> cases = {
+        {Store::Board::Time, 5000, 6000, "Ann", 5000},   {Store::Board::Time, 5000, 5000, "Annie", 5000},
+        {Store::Board::Time, 5000, 6000, "Annie", 5000}, {Store::Board::Time, 5000, 4000, "Ann", 4000},
+        {Store::Board::Points, 5, 3, "Ann", 5},          {Store::Board::Points, 5, 5, "Annie", 5},
+        {Store::Board::Points, 5, 3, "Annie", 5},        {Store::Board::Points, 5, 8, "Ann", 8},
+    };
+    const auto level = [](std::size_t index) { return "map" + std::to_string(index); };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        store->Post(cases[i].board, level(i), {"ann", "Ann", cases[i].kept});
+        store->Post(cases[i].board, level(i), {"ann", cases[i].nickname, cases[i].posted});
+    }
+    for (const bool reopened : {false, true}) {
+        if (reopened) {
+            store.reset();
+            store = OpenSqliteStore(file);
+        }
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "case " << i << (reopened ? ", reopened" : ""));
+            const Store::Standing standing = store->Read(cases[i].board, level(i), "ann", 10);
+            ASSERT_EQ(standing.leaders.size(), 1u);
+            EXPECT_EQ(standing.leaders[0].value, cases[i].best);
+            EXPECT_EQ(standing.leaders[0].nickname, cases[i].nickname);
+            EXPECT_EQ(standing.value, cases[i].best);
+        }
+    }
+}
+
+TEST_F(SqliteStoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
+    // The same values on both boards, read in one call: a time board puts the lowest first, a points board the
+    // highest.
+    const std::vector<std::int64_t> values = {300, 100, 300, 200, 100, 300};
+    for (std::size_t player = 0; player < values.size(); ++player) {
+        for (const Store::Board board : {Store::Board::Time, Store::Board::Points}) {
+            store->Post(board, "Farm", {"p" + std::to_string(player), "P", values[player]});
+        }
+    }
+    // A better time later ties with two that came before it, and takes its place after them.
+    store->Post(Store::Board::Time, "Farm", {"p5", "P", 100});
+
+    const std::vector<std::string> timeOrder = {"p1", "p4", "p5", "p3", "p0", "p2"};
+    const std::vector<std::string> pointsOrder = {"p0", "p2", "p5", "p3", "p1", "p4"};
+    for (std::size_t player = 0; player < values.size(); ++player) {
+        const std::string id = "p" + std::to_string(player);
+        SCOPED_TRACE(id);
+        const std::vector<Store::Standing> standings =
+            store->Read({Store::Board::Points, Store::Board::Time}, "Farm", id, 3);
+        ASSERT_EQ(standings.size(), 2u);
+        const auto rankIn = [&id](const std::vector<std::string>& order) {
+            return static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin()) + 1;
+        };
+        EXPECT_EQ(standings[0].rank, rankIn(pointsOrder));
+        EXPECT_EQ(standings[1].rank, rankIn(timeOrder));
+        const auto leaders = [](const Store::Standing& standing) {
+            std::vector<std::string> ids;
+            for (const Store::Entry& entry : standing.leaders) ids.push_back(entry.userId);
+            return ids;
+        };
+        EXPECT_EQ(leaders(standings[0]), std::vector<std::string>(pointsOrder.begin(), pointsOrder.begin() + 3));
+        EXPECT_EQ(leaders(standings[1]), std::vector<std::string>(timeOrder.begin(), timeOrder.begin() + 3));
+    }
+    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "nobody", 3).rank, -1);
+}
+
+/// The board entries that the store's own file holds, without its log: none while the file is still being written.
+std::int64_t EntriesInFileAlone(const fs::path& file) {
+    const fs::path copy = file.parent_path() / "alone.sqlite";
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + copy.string() + "?immutable=1";
+    std::int64_t entries = 0;
+    if (sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT count(*) FROM board_entries", -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            entries = sqlite3_column_int64(count, 0);
+        }
+        sqlite3_finalize(count);
+    }
+    sqlite3_close_v2(database);
+    return entries;
+}
+
+TEST_F(SqliteStoreTest, TheLogIsCopiedIntoTheStoresFileOnceItHasGrown) {
+    // The copies are the checkpoint thread's, so that no commit waits for one. The writer copies only once the log
+    // has grown to twice the size that starts the thread, which these posts stay under.
+    const fs::path log = fs::path(file.string() + "-wal");
+    constexpr std::uintmax_t kFrame = 4096 + 24;
+    int posts = 0;
+    while (!fs::exists(log) || fs::file_size(log) < 1100 * kFrame) {
+        ASSERT_LT(posts, 5000) << "the log never grew";
+        store->Post(Store::Board::Time, "map" + std::to_string(posts % 50), {"p" + std::to_string(posts), "P", 1000});
+        ++posts;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (EntriesInFileAlone(file) == 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_GT(EntriesInFileAlone(file), 0) << "after " << posts << " posts";
 }
 
 TEST_F(SqliteStoreTest, AnUnknownCounterChangesNothing) {

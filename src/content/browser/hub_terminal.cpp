@@ -209,12 +209,13 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
     button.highlightedGraphics.emplace_back(AddImage(card.SceneObject(), "Chosen", "ui/kit#frame", Placement::Fill({-4, -4, -4, -4}), kit::kTeal));
     button.PickColliders.emplace_back(AddBoxTrigger(object, size));
     GameObject& face = card.SceneObject();
-    const Placement picture = grid ? Box(10, 8, 212, 92) : Box(6, 4, 78, 44);
+    // In the grid the lines under the picture end 10 pixels above the card's foot, clear of its outline and corners.
+    const Placement picture = grid ? Box(10, 8, 212, 80) : Box(6, 4, 78, 44);
     Image& well = kit::Well(face, "Frame", picture);
     Image& thumb = AddImage(face, "Thumbnail", Sprite(), picture);
     thumb.preserveAspect = true;
     entry.thumbnailImage = thumb;
-    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 34, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
+    GameObject& spinner = AddImage(face, "Spinner", "ui/kit#spinner", grid ? Box(96, 28, 40, 40) : Box(30, 10, 30, 30), kit::kTeal).SceneObject();
     AddAnimator(spinner, Animator::Timing::Unscaled).Clip("Spin", 1).Loop().Rotation({{0, 0}, {1, -360}});
     entry.spinnyLoadingThing = spinner;
     (void)well;
@@ -222,11 +223,11 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
         return Left(kit::Value(face, textName, fontSize, where));
     };
     if (grid) {
-        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 102, 212, 26));
-        entry.codeText = text("Code", kit::kSmallText, Box(10, 128, 100, 18));
-        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 128, 110, 18));
-        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 146, 212, 18));
-        entry.nameTag1 = AddAuthor(face, Box(112, 128, 110, 18), kit::kSmallText);
+        entry.levelNameText = text("Name", kit::kBodyText, Box(10, 90, 212, 26));
+        entry.codeText = text("Code", kit::kSmallText, Box(10, 116, 100, 21));
+        entry.infoLine1 = text("Line 1", kit::kSmallText, Box(112, 116, 110, 21));
+        entry.infoLine2 = text("Line 2", kit::kSmallText, Box(10, 137, 212, 21));
+        entry.nameTag1 = AddAuthor(face, Box(112, 116, 110, 21), kit::kSmallText);
     } else {
         entry.levelNameText = text("Name", kit::kBodyText, Box(96, 4, 300, 44));
         entry.codeText = text("Code", kit::kSmallText, Box(404, 4, 110, 44));
@@ -266,7 +267,8 @@ UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid, 
 }
 
 void AddEntryTip(GameObject& layer, SnapshotEntry& entry, Vec2 corner, int number) {
-    GameObject& tip = AddRect(layer, fmt::format("Tip {}", number), Box(corner.x, corner.y, 290, 150));
+    // Its last line ends 12 pixels above the card's foot.
+    GameObject& tip = AddRect(layer, fmt::format("Tip {}", number), Box(corner.x, corner.y, 290, 158));
     kit::Card(tip, "Back", Placement::Fill());
     entry.tipLevelNameText = Left(kit::Value(tip, "Name", kit::kBodyText, Box(12, 8, 266, 30)));
     GameObject& author = AddRect(tip, "Author Line", Box(12, 38, 266, 22));

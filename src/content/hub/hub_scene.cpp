@@ -40,6 +40,7 @@
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/quicklevel.h"
+#include "game/hub/start_view_for_shape.h"
 #include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/zoom_camera.h"
@@ -535,7 +536,8 @@ void BuildHub() {
 
     // The tree stands behind the animals, and its trunk holds the decks.
     hub.TreehouseGrower = AddTree(states, {0, 0}, kTreeStages);
-    hub.levelUnlockCounter = AddLevelCounter(states, {-9.8f, 6.2f});
+    // Right of the newcomer's sign and under the blank page's deck.
+    hub.levelUnlockCounter = AddLevelCounter(states, {-9.4f, 5.8f});
 
     // The animals, in a row on the floor.
     const float first = -(static_cast<float>(kStartAnimals.size()) - 1) / 2 * kAnimalPitch;
@@ -543,21 +545,33 @@ void BuildHub() {
         hub.StartingPoints.push_back(
             AddStartPoint(ground, kStartAnimals[i], {first + kAnimalPitch * static_cast<float>(i), 0.44f}));
     }
-    // The first view holds the newcomer's sign, the animals, the lettered doors and the first level's door; with the
-    // camera's margins it is about 39 wide at 16:9, and its right edge falls in the gap after that door. The animals
-    // stay inside it, so that the frame stands still while they are chosen.
+    // The first view holds the couch and the newcomer's sign over it, the animals, the lettered doors and the
+    // switch; from 16:9 the handicaps and the first level's door as well, and at 21:9 everything from the lectern to
+    // the second level's door. Each edge falls in a gap between props. The animals stay inside every view, so that
+    // the frame stands still while they are chosen.
     GameObject& view = ground.AddChild("Start View", {3.6f, 2.5f});
     view.SetLayer(layers::kIntangible);
-    hub.StartViewBounds = AddBoxTrigger(view, {21.2f, 8});
+    BoxCollider& bounds = AddBoxTrigger(view, {21.2f, 8});
+    hub.StartViewBounds = bounds;
+    auto& shapes = view.AddComponent<StartViewForShape>();
+    shapes.box = bounds;
+    shapes.camera = zoom;
+    constexpr float kPastTheHatch = -22.38f, kPastTheWardrobe = -17.56f;
+    constexpr float kPastTheSwitch = 12.5f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
+    shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheSwitch},
+                    {16.0f / 9, kPastTheWardrobe, kPastTheFirstDoor},
+                    {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};
 
     // The dedicated host's own animal waits out of the way.
     hub.StartingPoints.push_back(AddStartPoint(ground, Animals::HOST_USE, {kRight - 0.9f, 0.44f}));
 
-    hub.HotSeatCouch = AddCouch(ground, {-17.8f, 0});
-    AddSign(ground, "InLobby/Sign/Newcomer", {-12.6f, 4.0f}, {5.6f, 3.0f}, "InLobby/Sign/NewcomerOnline");
+    // From the shaft: the lectern, the wardrobe and the couch, each clear of the next, and the newcomer's sign over
+    // the couch that it speaks of, under the blank page's deck. The wardrobe stands away from every door, whose vote
+    // a player dressing there would otherwise stand on.
     AddRuleLectern(ground, {-21.5f, 0});
-    // By the couch, under the sign: away from every door, whose vote a player at the wardrobe would stand on.
-    AddWardrobe(ground, {-14.3f, 0});
+    AddWardrobe(ground, {-19.0f, 0});
+    hub.HotSeatCouch = AddCouch(ground, {-14.0f, 0});
+    AddSign(ground, "InLobby/Sign/Newcomer", {-14.25f, 5.0f}, {6.3f, 2.6f}, "InLobby/Sign/NewcomerOnline");
 
     PartyModeToggle& toggle = AddModeSwitch(ground, {10, 0});
     hub.PartyModeButton = toggle.PartyButton;

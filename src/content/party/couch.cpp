@@ -45,9 +45,10 @@ HotSeat& AddCouch(GameObject& parent, Vec2 position) {
     AddWorldCanvas(sign, {300, 44}, 48, sorting::kDefault);
     kit::Outlined(kit::Label(sign, "InLobby/Couch/Sign", 32));
 
-    GameObject& guide = root.AddChild("Guide", {0, 3.7f});
+    // Over the backrest, pointing at the seat: between the couch's sign and the tree house's sign above it.
+    GameObject& guide = root.AddChild("Guide", {0, 1.35f});
     AddAnimator(AddSprite(guide, "party/couch#pointer", {}, sorting::kEffects).SceneObject())
-        .Clip("Bob", 0.8f).Loop().Y({{0, 0}, {0.4f, 0.35f}, {0.8f, 0}}, Ease::InOut);
+        .Clip("Bob", 0.8f).Loop().Y({{0, 0}, {0.4f, 0.25f}, {0.8f, 0}}, Ease::InOut);
     guide.SetActive(false);
     couch.GuideClickTag = guide;
     return couch;

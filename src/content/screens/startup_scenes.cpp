@@ -12,10 +12,12 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/ui/ui.h"
 #include "game/blocks/register_listeners.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
+#include "game/net/rules_without_tablet.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
 #include "game/frame/game_settings.h"
@@ -163,6 +165,8 @@ void AddRunLongObjects() {
     Instantiate(Templates::Get("UserMessageManager"));
     AddEntryObject();
     GameObject::Create("NetWorkListener").AddComponent<NetWorkListener>();
+    // Elsewhere the tablet keeps the room's rules; where nobody looks there is none.
+    if (!Ui::IsWatched()) GameObject::Create("Rules Without Tablet").AddComponent<RulesWithoutTablet>();
     GameObject::Create("BillboardManager").AddComponent<BillboardManager>();
     // Times kept from an earlier run go out as soon as the boards can be reached.
     GameObject::Create("Challenge Time Cache").AddComponent<ChallengeTimeCache>();

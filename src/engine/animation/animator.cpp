@@ -28,12 +28,21 @@ int Animator::ExecutionOrder() const { return 10 * kLate; }
 
 void Animator::Start() { Advance(0); }
 
+// An animator advances in one of the two hooks, by its timing, and steps off the other when that first calls it.
 void Animator::FixedUpdate() {
-    if (timing == Timing::PhysicsStep) Advance(Time::kStep);
+    if (timing != Timing::PhysicsStep) return Follow(timing);
+    Advance(Time::kStep);
 }
 
 void Animator::Update() {
-    if (timing != Timing::PhysicsStep) Advance(timing == Timing::Game ? Time::Delta() : Time::UnscaledDelta());
+    if (timing == Timing::PhysicsStep) return Follow(timing);
+    Advance(timing == Timing::Game ? Time::Delta() : Time::UnscaledDelta());
+}
+
+void Animator::Follow(Timing by) {
+    const bool byStep = by == Timing::PhysicsStep;
+    SetTicking(Tick::FixedUpdate, byStep);
+    SetTicking(Tick::Update, !byStep);
 }
 
 void Animator::Set(AnimatorId id, double value) {

@@ -65,6 +65,8 @@ private:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    /// Leaves the calls of the hook that the timing does not advance in.
+    void Follow(Timing by);
 
     void Set(AnimatorId id, double value);
     double Get(AnimatorId id, double unset = 0) const;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <deque>
 
 #include "engine/engine.h"
@@ -158,12 +159,31 @@ bool Dispatch(const SDL_Event& event) {
     return true;
 }
 
+/// Where SDL is not opened, the signals that it would turn into a quit are heard here.
+volatile std::sig_atomic_t signalled = 0;
+bool handlingSignals = false;
+
+void QuitOnSignals(bool on) {
+    if (on == handlingSignals) return;
+    handlingSignals = on;
+    signalled = 0;
+    const auto handler = on ? +[](int) { signalled = 1; } : SIG_DFL;
+    std::signal(SIGINT, handler);
+    std::signal(SIGTERM, handler);
+}
+
 /// A device's index is good only until the next plug is pulled, and a quit should not queue behind key presses.
 bool CannotWait(const SDL_Event& event) { return event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_QUIT; }
 
 }  // namespace
 
-void EventPump::Open(bool devices) {
+void EventPump::Open(bool devices, bool signalsQuit) {
+    // Where nothing points yet, as a window's mouse would first be taken to be.
+    State().pointer = Screen::Size() / 2.0f;
+    if (!devices) {
+        if (signalsQuit) QuitOnSignals(true);
+        return;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -177,11 +197,10 @@ void EventPump::Open(bool devices) {
         }
     };
     start(SDL_INIT_EVENTS, "input events");
-    if (devices) start(SDL_INIT_GAMECONTROLLER, "game pads");
+    start(SDL_INIT_GAMECONTROLLER, "game pads");
 
     // Text input starts switched on, and an input method would then swallow the keys of play.
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
-    State().pointer = Screen::Size() / 2.0f;
 }
 
 void EventPump::Close() {
@@ -192,10 +211,13 @@ void EventPump::Close() {
         if (subsystems & subsystem) SDL_QuitSubSystem(subsystem);
     }
     subsystems = 0;
+    QuitOnSignals(false);
 }
 
 void EventPump::Pump() {
     BeginFrame();
+    if (signalled) Engine::RequestQuit();
+    if (!(subsystems & SDL_INIT_EVENTS)) return;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (CannotWait(event)) {
             Dispatch(event);

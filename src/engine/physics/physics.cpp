@@ -34,6 +34,34 @@ void VisitCandidates(const b2AABB& area, const QueryFilter& filter, const auto& 
     });
 }
 
+// The tree's boxes are fattened, so much of what it offers lies clear of a cast. A look at the collider's kept box
+// spares the exact test; the margin is wider than the closeness at which Box2D reports a shape cast's hit.
+constexpr float kBoxMargin = 0.01f;
+
+bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x + kBoxMargin && b.lowerBound.x <= a.upperBound.x + kBoxMargin &&
+           a.lowerBound.y <= b.upperBound.y + kBoxMargin && b.lowerBound.y <= a.upperBound.y + kBoxMargin;
+}
+
+/// Whether the segment from `origin` over `travel` passes through the box, by its entry and exit along each axis.
+bool SegmentMeetsBox(Vec2 origin, Vec2 travel, const b2AABB& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = (axis ? box.lowerBound.y : box.lowerBound.x) - kBoxMargin;
+        const float high = (axis ? box.upperBound.y : box.upperBound.x) + kBoxMargin;
+        if (travel[axis] == 0) {
+            if (origin[axis] < low || origin[axis] > high) return false;
+            continue;
+        }
+        float near = (low - origin[axis]) / travel[axis], far = (high - origin[axis]) / travel[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 /// Nearest first, and among hits at one distance the oldest collider first. `visitCandidates(visit)` offers what
 /// the cast may meet.
 std::vector<CastHit> Cast(const Sweep& sweep, const QueryFilter& filter, const auto& visitCandidates, const auto& startsIn,
@@ -93,9 +121,14 @@ std::vector<CastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float leng
     const Sweep sweep(origin, direction, length);
     b2AABB area{ToBox2D(origin), ToBox2D(origin)};
     area.Combine(area, {ToBox2D(origin + sweep.Travel()), ToBox2D(origin + sweep.Travel())});
+    const auto visitOnTheWay = [&](const auto& visit) {
+        const auto onTheWay = [&](ColliderProxy& proxy) {
+            if (SegmentMeetsBox(origin, sweep.Travel(), proxy.bounds)) visit(proxy);
+        };
+        VisitCandidates(area, filter, onTheWay);
+    };
     return Cast(
-        sweep, filter, [&](const auto& visit) { VisitCandidates(area, filter, visit); },
-        [&](const Figure& target) { return target.Contains(origin); },
+        sweep, filter, visitOnTheWay, [&](const Figure& target) { return target.Contains(origin); },
         [&](const Figure& target) { return target.CastRay(origin, sweep.Travel()); });
 }
 
@@ -109,9 +142,13 @@ std::vector<CastHit> Physics::BoxCastAll(const OrientedBox& box, Vec2 direction,
     b2AABB area = figure.Bounds();
     const b2Vec2 travel = ToBox2D(sweep.Travel());
     area.Combine(area, {area.lowerBound + travel, area.upperBound + travel});
+    const auto visitOnTheWay = [&](const auto& visit) {
+        VisitCandidates(area, filter, [&](ColliderProxy& proxy) {
+            if (BoxesMeet(area, proxy.bounds)) visit(proxy);
+        });
+    };
     return Cast(
-        sweep, filter, [&](const auto& visit) { VisitCandidates(area, filter, visit); },
-        [&](const Figure& target) { return target.Overlaps(figure); },
+        sweep, filter, visitOnTheWay, [&](const Figure& target) { return target.Overlaps(figure); },
         [&](const Figure& target) { return target.CastFigure(figure, sweep.Travel()); });
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "engine/physics/physics_world.h"
@@ -9,22 +10,29 @@ namespace {
 
 ColliderProxy& ProxyOf(b2Fixture& fixture) { return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer); }
 
+/// Calls `tell` for each component of `object` that may hear a report of that kind and phase. A listener may add or
+/// take away components as it hears, so each is looked up by its place when its turn comes.
+void TellHearers(const GameObject& object, bool trigger, ContactPhase phase, const auto& tell) {
+    for (std::uint64_t hearers = object.ContactHearers(trigger, phase); hearers; hearers &= hearers - 1) {
+        const int at = std::countr_zero(hearers);
+        // The last bit stands for every component from there on.
+        const int end = at == 63 ? object.ComponentCount() : at + 1;
+        for (int i = at; i < end && i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
+    }
+}
+
 /// One party of a report, held by Refs, since any listener may destroy anything.
 struct Party {
     Collider& collider;
     Ref<Rigidbody> body;
 
-    /// Calls `tell` for the components of the collider's object, and then for those of its body's, passing over an
-    /// object where nothing hears reports of that kind.
+    /// Calls `tell` for the components of the collider's object, and then for those of its body's, passing over
+    /// those that hear nothing of reports of that kind.
     void TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
         const GameObject& object = collider.SceneObject();
-        if (object.MayHearContacts(trigger, phase)) {
-            for (int i = 0; i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
-        }
+        TellHearers(object, trigger, phase, tell);
         if (!body || &body->SceneObject() == &object) return;
-        const GameObject& bodyObject = body->SceneObject();
-        if (!bodyObject.MayHearContacts(trigger, phase)) return;
-        for (int i = 0; i < bodyObject.ComponentCount(); ++i) tell(bodyObject.ComponentAt(i));
+        TellHearers(body->SceneObject(), trigger, phase, tell);
     }
 };
 
@@ -129,14 +137,15 @@ void PhysicsWorld::FindTriggerOverlaps() {
         overlapping.clear();
         const bool isTrigger = collider->IsTrigger();
         const auto meetIfOverlapping = [&](ColliderProxy* other) {
-            // Box2D finds the overlaps of two solids.
             if (other->searchedInStep == step || !(isTrigger || other->collider.IsTrigger())) return true;
             if (boxesMeet(proxy.bounds, other->bounds) && Meet(proxy, *other) && proxy.figure.Overlaps(other->figure)) {
                 overlapping.push_back(other);
             }
             return true;
         };
-        VisitNear(proxy.bounds, {.layers = matrix[collider->SceneObject().Layer()]}, meetIfOverlapping);
+        // Box2D finds the overlaps of two solids, so a solid looks among the triggers alone.
+        VisitTrees(proxy.bounds, {.layers = matrix[collider->SceneObject().Layer()]}, isTrigger, true,
+                   meetIfOverlapping);
         // Touches are met oldest first, which is the order in which a collider that goes away reports its exits.
         std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
         for (ColliderProxy* other : overlapping) See(proxy, *other, true);

@@ -77,7 +77,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     const std::unique_ptr<ColliderProxy> proxy = std::move(collider.proxy);
     if (!proxy) return;
     DropFixtures(*proxy);
-    if (proxy->treeNode != b2_nullNode) tree.DestroyProxy(proxy->treeNode);
+    if (proxy->treeNode != b2_nullNode) trees[proxy->inTriggerTree].DestroyProxy(proxy->treeNode);
     while (!proxy->touches.empty()) Report(*proxy->touches.front(), ContactPhase::Exit);
 }
 
@@ -156,10 +156,16 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     proxy.figure.frame.Set(Limited(anchor.Position2D()), anchor.Rotation() * kDegToRad);
     proxy.bounds = proxy.figure.Bounds();
 
+    const bool trigger = proxy.collider.IsTrigger();
+    if (proxy.treeNode != b2_nullNode && proxy.inTriggerTree != trigger) {
+        trees[proxy.inTriggerTree].DestroyProxy(proxy.treeNode);
+        proxy.treeNode = b2_nullNode;
+    }
+    proxy.inTriggerTree = trigger;
     if (proxy.treeNode == b2_nullNode) {
-        proxy.treeNode = tree.CreateProxy(proxy.bounds, &proxy);
+        proxy.treeNode = trees[trigger].CreateProxy(proxy.bounds, &proxy);
     } else {
-        tree.MoveProxy(proxy.treeNode, proxy.bounds, {0, 0});
+        trees[trigger].MoveProxy(proxy.treeNode, proxy.bounds, {0, 0});
     }
     if (!proxy.needsSearch) collidersToSearch.emplace_back(proxy.collider);
     proxy.needsSearch = true;

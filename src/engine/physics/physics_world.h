@@ -40,6 +40,7 @@ struct ColliderProxy {
     Figure figure;
     b2AABB bounds{};  // the figure's, as it was last put in the tree
     int treeNode = b2_nullNode;
+    bool inTriggerTree = false;
 
     b2Body* holder = nullptr;  // the body's, or a static one of its own
     std::vector<b2Fixture*> fixtures;
@@ -52,8 +53,9 @@ struct ColliderProxy {
 /// The box around a body's fixtures, in its own space.
 b2AABB SolidExtent(b2Body& body);
 
-/// Box2D's world holds the bodies and their solid colliders. Every collider, trigger or not, is also in a tree of our
-/// own, which serves queries and finds trigger overlaps: Box2D would report none between bodies that are not dynamic.
+/// Box2D's world holds the bodies and their solid colliders. Every collider is also in one of two trees of our own,
+/// for solids and for triggers, which serve queries and find trigger overlaps: Box2D would report none between
+/// bodies that are not dynamic.
 /// Changes are only noted as they happen and carried out by Sync, so whatever stands still costs next to nothing.
 class PhysicsWorld : private b2ContactFilter, private b2ContactListener {
 public:
@@ -76,7 +78,9 @@ public:
     std::vector<ColliderProxy*> Near(const b2AABB& area, const QueryFilter& filter) const;
     /// The same, in no order and with nothing gathered: `visit(proxy)` answers whether to go on.
     template <class Visit>
-    void VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const;
+    void VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const {
+        VisitTrees(area, filter, true, filter.triggers, visit);
+    }
 
     bool LayersMeet(int first, int second) const { return (matrix.at(first) & MaskOf(second)) != 0; }
     void SetLayersMeet(int first, int second, bool meet);
@@ -106,9 +110,13 @@ private:
 
     template <class Visit>
     struct Visitor;
+    template <class Visit>
+    void VisitTrees(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
 
     b2World world;
-    b2DynamicTree tree;
+    // Solids and triggers apart: most searches want only one kind, and the large areas of triggers would crowd
+    // every search for solids.
+    std::array<b2DynamicTree, 2> trees;
     std::array<LayerMask, kLayerCount> matrix{};
     std::int64_t step = 0;
 
@@ -123,22 +131,29 @@ private:
 
 template <class Visit>
 struct PhysicsWorld::Visitor {
-    const b2DynamicTree& tree;
+    const b2DynamicTree* tree;
     const QueryFilter& filter;
     Visit& visit;
+    bool stopped = false;
 
     bool QueryCallback(int node) {
-        auto* proxy = static_cast<ColliderProxy*>(tree.GetUserData(node));
+        auto* proxy = static_cast<ColliderProxy*>(tree->GetUserData(node));
         const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
         if (!onLayer || !(filter.triggers || !proxy->collider.IsTrigger())) return true;
-        return visit(proxy);
+        stopped = !visit(proxy);
+        return !stopped;
     }
 };
 
 template <class Visit>
-void PhysicsWorld::VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const {
-    Visitor<Visit> visitor{tree, filter, visit};
-    tree.Query(&visitor, area);
+void PhysicsWorld::VisitTrees(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers,
+                              Visit& visit) const {
+    Visitor<Visit> visitor{nullptr, filter, visit};
+    for (const bool ofTriggers : {false, true}) {
+        if (visitor.stopped || !(ofTriggers ? triggers : solids)) continue;
+        visitor.tree = &trees[ofTriggers];
+        visitor.tree->Query(&visitor, area);
+    }
 }
 
 }  // namespace tarnwick

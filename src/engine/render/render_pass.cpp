@@ -7,6 +7,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_group.h"
+#include "engine/ui/ui.h"
 
 namespace tarnwick {
 namespace {
@@ -108,6 +109,7 @@ void Composite(Device& device, Sheet& picture, const Camera::Effects& effects) {
 }  // namespace
 
 void DrawPass(Device& device, const Camera* camera) {
+    Ui::LayOutIfDue();  // the interface is drawn where its layouts put it
     if (!camera || camera->effects == Camera::Effects{}) {
         DrawRenderers(device, camera);
     } else if (camera->effects.opacity > 0) {

@@ -70,6 +70,15 @@ void Component::WatchObject() {
     sceneObject->ResolvePose();
 }
 
+void Component::SetTicking(Tick tick, bool ticking) {
+    const unsigned bit = HookBit(static_cast<Hook>(tick));
+    if (!ticking) {
+        life.idleHooks |= bit;
+    } else if (std::exchange(life.idleHooks, life.idleHooks & ~bit) & bit) {
+        if (life.running && life.started) World::Enlist(*this);
+    }
+}
+
 void Component::CallHook(void (Component::*hook)(), const char* hookName) {
     try {
         (this->*hook)();

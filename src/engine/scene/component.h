@@ -90,6 +90,11 @@ protected:
 
     /// Asks for OnObjectChanged, which comes in the middle of the change: note it, and act later.
     void WatchObject();
+
+    enum class Tick { FixedUpdate, Update, LateUpdate };
+    /// Takes this component off the calls of an update hook that it overrides but has nothing to do in, or puts it
+    /// back on them from the next pass of that hook on.
+    void SetTicking(Tick tick, bool ticking);
     virtual void OnObjectChanged(ObjectChange /*change*/) {}
 
 private:
@@ -122,6 +127,7 @@ private:
     struct Life {
         std::uint64_t creationNumber = 0;
         unsigned unhandledHooks = 0;
+        unsigned idleHooks = 0;  // by SetTicking
         unsigned listedHooks = 0;
         bool awake = false;
         bool running = false;

@@ -151,6 +151,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> added) {
     Component& component = *components.emplace_back(std::move(added));
+    ForgetContactHearing();
     component.sceneObject = this;
     component.life.creationNumber = World::NextCreationNumber();
     World::Refresh(component);
@@ -171,15 +172,22 @@ void GameObject::TellParentChanged() {
 
 std::uint64_t GameObject::componentsWoken = 1;
 
-bool GameObject::MayHearContacts(bool triggers, ContactPhase phase) const {
+std::uint64_t GameObject::ContactHearers(bool triggers, ContactPhase phase) const {
+    constexpr int kFirstContactHook = static_cast<int>(Component::Hook::Trigger);
     if (contactHearingAsOf != componentsWoken) {
-        contactHearing = 0;
-        for (const auto& component : components) {
-            if (component->life.awake && !component->life.dying) contactHearing |= ~component->life.unhandledHooks;
+        contactHearers.fill(0);
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const Component::Life& life = components[i]->life;
+            if (!life.awake || life.dying) continue;
+            const std::uint64_t bit = std::uint64_t{1} << std::min<std::size_t>(i, 63);
+            for (int hook = 0; hook < kContactHooks; ++hook) {
+                if (!(life.unhandledHooks & (1u << (kFirstContactHook + hook)))) contactHearers[hook] |= bit;
+            }
         }
         contactHearingAsOf = componentsWoken;
     }
-    return (contactHearing & Component::HookBit(triggers ? Component::Hook::Trigger : Component::Hook::Collision, phase)) != 0;
+    const auto kind = triggers ? Component::Hook::Trigger : Component::Hook::Collision;
+    return contactHearers[static_cast<int>(kind) - kFirstContactHook + static_cast<int>(phase)];
 }
 
 void* GameObject::FindOwn(Caster cast) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -169,10 +170,12 @@ public:
     int ComponentCount() const { return static_cast<int>(components.size()); }
     Component& ComponentAt(int index) const { return *components.at(index); }
 
-    /// Whether any component here may hear contact reports of that kind and phase. It may say yes wrongly, never no:
-    /// a component's refusal is learnt from its first report, and the answer is worked out again after one is, or
-    /// once a component has woken anywhere.
-    bool MayHearContacts(bool triggers, ContactPhase phase) const;
+    /// Which components here may hear contact reports of that kind and phase: bit i stands for component i, and the
+    /// last bit for that one and all after it. It may say yes wrongly, never no: a component's refusal is learnt from
+    /// its first report, and the answer is worked out again after one is, once a component has woken anywhere, or
+    /// once one has left this object.
+    std::uint64_t ContactHearers(bool triggers, ContactPhase phase) const;
+    bool MayHearContacts(bool triggers, ContactPhase phase) const { return ContactHearers(triggers, phase) != 0; }
 
 private:
     friend class Component;
@@ -238,9 +241,11 @@ private:
     mutable float worldRotation = 0;
     mutable Vec3 worldScale{1, 1, 1};
 
-    // What MayHearContacts answers from, and the count of wakings it was worked out at (0: not yet).
+    // What ContactHearers answers from, one mask for each hook bit of a contact, and the count of wakings it was
+    // worked out at (0: not yet).
     static std::uint64_t componentsWoken;
-    mutable unsigned contactHearing = 0;
+    static constexpr int kContactHooks = 6;
+    mutable std::array<std::uint64_t, kContactHooks> contactHearers{};
     mutable std::uint64_t contactHearingAsOf = 0;
 
     std::int64_t movedInStep = kNever;

@@ -184,7 +184,7 @@ void World::Enlist(Component& component) {
     auto& life = component.life;
     for (const auto hook : {Component::Hook::FixedUpdate, Component::Hook::Update, Component::Hook::LateUpdate}) {
         const unsigned bit = Component::HookBit(hook);
-        if ((life.listedHooks | life.unhandledHooks) & bit) continue;
+        if ((life.listedHooks | life.unhandledHooks | life.idleHooks) & bit) continue;
         life.listedHooks |= bit;
         Get().hookLists[static_cast<int>(hook)].joining.emplace_back(component);
     }
@@ -218,7 +218,7 @@ void World::RunHook(Component::Hook hook, void (Component::*call)(), const char*
     for (const Listed& entry : members) {
         Component* component = entry.component.Get();
         if (!component) continue;
-        if (!component->life.running || (component->life.unhandledHooks & bit)) {
+        if (!component->life.running || ((component->life.unhandledHooks | component->life.idleHooks) & bit)) {
             component->life.listedHooks &= ~bit;
             continue;
         }
@@ -287,7 +287,9 @@ void World::DestroyNow(Component& component) {
     if (std::exchange(component.life.dying, true)) return;
     EndComponents({component});
     component.Expire();
-    Get().graveyard.push_back(TakeOut(component.SceneObject().components, component));
+    GameObject& object = component.SceneObject();
+    Get().graveyard.push_back(TakeOut(object.components, component));
+    object.ForgetContactHearing();  // the components after it have moved up
 }
 
 void World::FinishFrame() {

@@ -50,6 +50,7 @@ public:
     static void Clear();
 
 private:
+    friend class Component;
     struct Listed;
     struct HookList;
     struct State;

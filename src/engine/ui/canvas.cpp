@@ -4,6 +4,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_parts.h"
 
 namespace tarnwick {
@@ -109,6 +110,7 @@ Affine Canvas::LocalToPixels() const { return Affine::FromPose(WithZ(Screen::Siz
 
 // A screen canvas maps through its own pose and not through the camera, which may have moved since it was fitted.
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
+    Ui::LayOutIfDue();  // a screen canvas is fitted to the screen by the layout
     const Canvas& root = *RootOf(SceneObject());
     if (root.mode != Mode::World)
         return root.LocalToPixels().Point(root.SceneObject().InverseTransformPoint(XY(world)));
@@ -117,6 +119,7 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
+    Ui::LayOutIfDue();
     const Canvas& root = *RootOf(SceneObject());
     if (root.mode != Mode::World) {
         return root.SceneObject().TransformPoint(WithZ(root.LocalToPixels().Inverse().Point(screen)));

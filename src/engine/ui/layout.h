@@ -4,8 +4,8 @@
 
 namespace tarnwick {
 
-/// Sizes or places rectangles after every frame's LateUpdate: all widths first, then all heights. `Ui::LayOut` does it
-/// at once.
+/// Sizes or places rectangles after LateUpdate when a rectangle changed in that frame, and otherwise before anything
+/// looks (`Ui::LayOutIfDue`): all widths first, then all heights. `Ui::LayOut` does it at once.
 class Layout : public UiComponent {
 public:
     Role UiRole() const final { return Role::Layout; }

@@ -11,6 +11,11 @@ namespace {
 
 bool watched = true;
 std::uint64_t framesShown = 0;
+// Set by each frame that was watched, cleared by the layout that follows it.
+bool layoutDue = false;
+// Since that layout, a rectangle has changed.
+bool changed = false;
+bool layingOut = false;
 
 std::vector<Canvas*> CanvasesFromTheFront() {
     using Rank = std::tuple<float, SortingLayer, int, float, std::size_t>;
@@ -48,6 +53,7 @@ void CollectHits(GameObject& object, const UiParts& parts, Vec2 world, bool topO
 }
 
 void CollectCanvasHits(Vec2 screenPoint, bool topOnly, std::vector<Ref<GameObject>>& hits) {
+    Ui::LayOutIfDue();
     hits.clear();
     for (Canvas* canvas : CanvasesFromTheFront()) {
         GameObject& object = canvas->SceneObject();
@@ -82,6 +88,7 @@ Ref<GameObject> Ui::TopHit(Vec2 screenPoint) {
 }
 
 void Ui::LayOut(GameObject& object) {
+    LayOutIfDue();
     std::vector<Ref<Layout>> layouts;
     CollectLayouts(object, layouts);
     for (const int axis : {0, 1}) {
@@ -100,6 +107,22 @@ std::uint64_t Ui::FramesShown() { return framesShown; }
 
 void Ui::LayOutCanvases() {
     if (!watched) return;
+    layoutDue = true;
+    if (changed) LayOutIfDue();
+}
+
+void Ui::NoteChange() { changed = changed || !layingOut; }
+
+void Ui::ForgetDueLayout() { layoutDue = changed = false; }
+
+void Ui::LayOutIfDue() {
+    // The layouts read rectangles themselves, which would bring them back here.
+    if (!layoutDue || layingOut) return;
+    layoutDue = changed = false;
+    layingOut = true;
+    struct Done {
+        ~Done() { layingOut = false; }
+    } done;
     for (Canvas* canvas : Canvas::All()) {
         if (canvas->IsDestroyed() || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
         canvas->FitToScreen();

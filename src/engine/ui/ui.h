@@ -20,6 +20,13 @@ public:
 
     /// Runs the layouts on and below an object now, for code that needs the sizes before the frame ends.
     static void LayOut(GameObject& object);
+    /// A frame where no rectangle changed (NoteChange) only notes that a layout is due, for a camera may have moved
+    /// or a text changed; this does it, once, before anything looks: a draw, a hit test, or a read of a rectangle
+    /// (UiRect, a canvas's mapping to the screen). A pose read straight from an interface object may predate it.
+    static void LayOutIfDue();
+    /// A rectangle moved, came, went or changed parent: the end of this frame lays out at once, as a frame did
+    /// before anything looked, so that a pose read straight from an interface object is up to date.
+    static void NoteChange();
 
     /// Told by the display as it draws. What a still mouse hovers over is looked for again only after a frame that
     /// somebody saw, or when the mouse acts; a window draws every frame, so there that is every frame.
@@ -35,6 +42,7 @@ private:
     friend class Engine;
     static void DispatchInput();
     static void LayOutCanvases();
+    static void ForgetDueLayout();
     static void Reset();
 };
 

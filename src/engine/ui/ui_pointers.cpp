@@ -187,6 +187,7 @@ void Ui::Reset() {
     presses.clear();
     underMouse.clear();
     lastHoverProbe = {};
+    ForgetDueLayout();
     SetWatched(true);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 
 namespace tarnwick {
 
@@ -16,17 +17,33 @@ UiRect& UiRect::Of(GameObject& object) {
     return rect;
 }
 
+void UiRect::Awake() { WatchObject(); }
+
+void UiRect::OnEnable() { Ui::NoteChange(); }
+
+void UiRect::OnDisable() { Ui::NoteChange(); }
+
+void UiRect::OnObjectChanged(ObjectChange change) {
+    if (change == ObjectChange::Parent) Ui::NoteChange();
+}
+
 const Placement& UiRect::GetPlacement() const {
+    Ui::LayOutIfDue();
+    return Settled();
+}
+
+const Placement& UiRect::Settled() const {
     Settle();
     return placement;
 }
 
 void UiRect::SetPlacement(const Placement& value) {
     const Placement wanted = value;  // `value` may be our own, which settling changes
-    const Placement before = GetPlacement();
+    const Placement before = Settled();
     if (wanted == before || !IsFinite(wanted.position) || !IsFinite(wanted.size)) return;
     placement = wanted;
     Settle();
+    Ui::NoteChange();
 
     Placement onlyMoved = before;
     onlyMoved.position = wanted.position;
@@ -34,25 +51,30 @@ void UiRect::SetPlacement(const Placement& value) {
 }
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
-    Placement changed = GetPlacement();
+    Placement changed = Settled();
     changed.position = position;
     SetPlacement(changed);
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
-    Placement changed = GetPlacement();
+    Placement changed = Settled();
     changed.anchorMin = min;
     changed.anchorMax = max;
     SetPlacement(changed);
 }
 
 void UiRect::SetPivot(Vec2 pivot) {
-    Placement changed = GetPlacement();
+    Placement changed = Settled();
     changed.pivot = pivot;
     SetPlacement(changed);
 }
 
 Vec2 UiRect::Size() const {
+    Ui::LayOutIfDue();
+    return SizeNow();
+}
+
+Vec2 UiRect::SizeNow() const {
     if (placement.anchorMin == placement.anchorMax) return placement.size;
     return placement.size + ParentRect().Size() * (placement.anchorMax - placement.anchorMin);
 }
@@ -63,19 +85,25 @@ void UiRect::SetSize(Vec2 size) {
 }
 
 void UiRect::SetSizeAlong(int axis, float length) {
-    Placement changed = GetPlacement();
+    Placement changed = Settled();
     changed.size[axis] = length - ParentRect().Size()[axis] * (changed.anchorMax - changed.anchorMin)[axis];
     SetPlacement(changed);
 }
 
 Rect UiRect::LocalRect() const {
-    const Vec2 size = Size();
+    Ui::LayOutIfDue();
+    return LocalRectNow();
+}
+
+Rect UiRect::LocalRectNow() const {
+    const Vec2 size = SizeNow();
     return Rect::FromCorner(-size * placement.pivot, size);
 }
 
 Rect UiRect::WorldRect() const {
+    Ui::LayOutIfDue();
     Settle();
-    return SceneObject().WorldMatrix().Bounds(LocalRect());
+    return SceneObject().WorldMatrix().Bounds(LocalRectNow());
 }
 
 Rect UiRect::ScreenRect() const {
@@ -89,6 +117,7 @@ Rect UiRect::ScreenRect() const {
 }
 
 Vec2 UiRect::ScreenToLocal(Vec2 screenPoint) const {
+    Ui::LayOutIfDue();
     Settle();
     const Canvas* canvas = Canvas::RootOf(SceneObject());
     return SceneObject().InverseTransformPoint(canvas ? XY(canvas->ScreenToWorld(screenPoint)) : screenPoint);
@@ -98,7 +127,7 @@ Rect UiRect::ParentRect() const {
     const Ref<GameObject> parent = SceneObject().Parent();
     if (!parent) return {};
     if (!parentRect || parent != &parentRect->SceneObject()) parentRect = parent->GetComponent<UiRect>();
-    return parentRect ? parentRect->LocalRect() : Rect{};
+    return parentRect ? parentRect->LocalRectNow() : Rect{};
 }
 
 void UiRect::Settle() const {

@@ -65,6 +65,16 @@ public:
     void Settle() const;
 
 private:
+    // A rectangle that comes, goes or changes parent has the frame lay out at once (Ui::NoteChange).
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnObjectChanged(ObjectChange change) override;
+
+    // What the reads above answer from, without waiting for a due layout: for writes, and for the layouts.
+    const Placement& Settled() const;
+    Vec2 SizeNow() const;
+    Rect LocalRectNow() const;
     Rect ParentRect() const;
     void SettleBelow() const;
 

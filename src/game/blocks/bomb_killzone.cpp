@@ -11,17 +11,33 @@
 namespace tarnwick {
 
 void BombKillzone::Awake() {
+    WatchObject();
     killzoneCollider = GetComponent<BoxCollider>();
     if (!UseCustomTint) TintColor = GameSettings::GetInstance().negativeColor;
 }
 
+void BombKillzone::OnObjectChanged(ObjectChange change) {
+    if (change == ObjectChange::Parent) ownPieceKnown = false;
+}
+
+Ref<Placeable> BombKillzone::OwnPiece() const {
+    if (!ownPieceKnown || (hadOwnPiece && !ownPiece)) {
+        ownPiece = GetComponentInParent<Placeable>();
+        ownPieceKnown = true;
+        hadOwnPiece = static_cast<bool>(ownPiece);
+    }
+    return ownPiece;
+}
+
 Ref<Placeable> BombKillzone::PieceOf(Collider& other) const {
+    // The cheap refusals first: most of what the area covers is no piece, or its own.
+    const Ref<Placeable> piece = other.GetComponentInParent<Placeable>();
+    if (!piece || piece == OwnPiece()) return nullptr;
     if (other.GetComponent<BombKillzone>()) return nullptr;  // another bomb's area is no part of its bomb
     if (!DetectAttachments && HasAny(CollisionTag::Of(other.SceneObject()), Tag::Attachment | Tag::StartProtection)) {
         return nullptr;
     }
-    const Ref<Placeable> piece = other.GetComponentInParent<Placeable>();
-    return piece == GetComponentInParent<Placeable>() ? nullptr : piece;
+    return piece;
 }
 
 void BombKillzone::Add(Collider& other) {

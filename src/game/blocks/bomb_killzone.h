@@ -37,9 +37,17 @@ private:
     void OnTriggerEnter(Collider& other) override { Add(other); }
     void OnTriggerStay(Collider& other) override { Add(other); }
     void OnTriggerExit(Collider& other) override;
+    void OnObjectChanged(ObjectChange change) override;
 
     void Add(Collider& other);
     Ref<Placeable> PieceOf(Collider& other) const;
+    /// The piece that the area belongs to. Every step asks it of every piece in the area, so it is kept until the
+    /// area changes parent or that piece goes.
+    Ref<Placeable> OwnPiece() const;
+
+    mutable Ref<Placeable> ownPiece;
+    mutable bool ownPieceKnown = false;
+    mutable bool hadOwnPiece = false;
 };
 
 }  // namespace tarnwick

@@ -129,11 +129,15 @@ void Cursor::Enable() {
     DropWaitingAccept();
     waitForEnableToBeDone = true;
 
+    ShowArt();
+    JumpToTouchPoint();
+    if (IsOwner()) CmdEnable();
+}
+
+void Cursor::ShowArt() {
     cursorSpriteRenderer->sprite = ok;
     cursorSpriteRenderer->SetEnabled(true);
     if (cursorArtMatcher) cursorArtMatcher->Enable(true);
-    JumpToTouchPoint();
-    if (IsOwner()) CmdEnable();
 }
 
 void Cursor::Disable(bool sound, bool showNotebookSprite) {

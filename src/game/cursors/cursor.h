@@ -178,6 +178,7 @@ protected:
     void DropWaitingAccept();
     void SetPaused(bool value);
     void HideArt();
+    void ShowArt();
     /// Mirrors the cursor with the camera, so that it still reads the right way round.
     void FollowCameraFlip();
 

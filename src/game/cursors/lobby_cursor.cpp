@@ -29,6 +29,8 @@ Ref<LevelSelectController> RunningHub() {
     return LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
 }
 
+bool InALevel() { return LobbyManager::instance && LobbyManager::instance->CurrentGameController; }
+
 }  // namespace
 
 void LobbyCursor::Start() {
@@ -96,6 +98,15 @@ void LobbyCursor::FixedUpdate() {
 
 void LobbyCursor::Update() {
     Cursor::Update();
+    // A player still choosing when a room's vote is forced comes into the level with this cursor, which points at
+    // nothing there; it is not drawn, but holding Back still takes that player out. Back in the tree house it shows
+    // again, where it still chooses.
+    if (InALevel() && !disabled) {
+        HideArt();
+        hiddenInLevel = true;
+    } else if (std::exchange(hiddenInLevel, false) && !disabled) {
+        ShowArt();
+    }
     FollowCameraFlip();
     TrackHoldToLeave();
 }

@@ -65,6 +65,7 @@ private:
 
     float leaveTimer = 0;
     bool backJustPressed = false;
+    bool hiddenInLevel = false;
 
 public:
     ClientCall<&LobbyCursor::DoDisappearEffect> RpcDoDisappearEffect{*this, "RpcDoDisappearEffect", Receivers::Others};

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
+#include "engine/ui/ui.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
@@ -273,7 +274,16 @@ Routine LevelSelectController::WaitForStableFramerate() {
 
 void LevelSelectController::SpawnRuleBook() {
     PickableRuleButton::levelSelectController = this;
+    // The book, its terminal and the modifiers' display are interface alone, a third of a host's heap: a machine that
+    // nobody looks at (the dedicated host) builds none of them, and its hub goes on as soon as its state is set up.
+    if (!Ui::IsWatched()) return FinishSettingUp();
     StartRoutine(SetUpRuleBook());
+}
+
+void LevelSelectController::FinishSettingUp() {
+    GameRuleBookInitialized = true;
+    for (std::size_t i = 0; i < onRuleBookInitialized.size(); ++i) onRuleBookInitialized[i]();
+    onRuleBookInitialized.clear();
 }
 
 Routine LevelSelectController::SetUpRuleBook() {
@@ -298,8 +308,7 @@ Routine LevelSelectController::SetUpRuleBook() {
     if (undergroundComputer) undergroundComputer->OnSelectLevelCodesTab();
     co_await NextFrame();
     if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
-    GameRuleBookInitialized = true;
-    for (std::size_t i = 0; i < onRuleBookInitialized.size(); ++i) onRuleBookInitialized[i]();
+    FinishSettingUp();
 }
 
 void LevelSelectController::setupLobby() {

@@ -231,6 +231,8 @@ private:
     Routine WaitForInitialization();
     void SpawnRuleBook();
     Routine SetUpRuleBook();
+    /// Runs what waited for the hub's set-up, the book's included where there is one.
+    void FinishSettingUp();
     void setupLobby();
     void SetupLobbyAfterWait();
     void RegisterListeners(bool adding);

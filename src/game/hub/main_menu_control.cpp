@@ -93,11 +93,12 @@ void MainMenuControl::Update() {
     // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
     if (GameSettings::GetInstance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
     LobbyManagerManager::OnMainMenuUpdate();
-    tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
+    if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
 }
 
 bool MainMenuControl::IsBookInView() const {
+    if (!inventoryBook) return false;
     return inventoryBook->Visible && (!inventoryBook->ScreenMode || inventoryBook->TabletPage->canvasGroup->alpha > 0);
 }
 
@@ -124,7 +125,7 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     JoinControllerToMainMenu(e.Sender, true);
     if (!automatic) ShowTablet(true);
     // Back from the title, where nothing lies behind, offers the way out of the game.
-    if (const auto tablet = back ? inventoryBook->ShownTablet() : nullptr) tablet->OpenQuitMenu();
+    if (const auto tablet = back && inventoryBook ? inventoryBook->ShownTablet() : nullptr) tablet->OpenQuitMenu();
 }
 
 void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool popupMainMenuBook) {
@@ -132,7 +133,9 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
     timeSinceLastDisabled = 0;
     ControllerMonitor::Instance().SetMainMenuController(controller);
     PlayerManager::GetInstance().SetFirstLogin();
-    if (popupMainMenuBook) menuCursor = inventoryBook->AddMainMenuPlayer(1, 1, controller, Animals::NONE);
+    if (popupMainMenuBook && inventoryBook) {
+        menuCursor = inventoryBook->AddMainMenuPlayer(1, 1, controller, Animals::NONE);
+    }
     GameState::SendStartAnalytics();
     if (menuCursor && popupMainMenuBook) {
         inventoryBook->Show(false);
@@ -180,6 +183,7 @@ void MainMenuControl::handleEvent(GameEvent& e) {
 }
 
 void MainMenuControl::ShowTablet(bool show) {
+    if (!inventoryBook) return;
     inventoryBook->TabletPage->SetCanvasShow(show);
     if (TouchPannel::instance) TouchPannel::instance->ClickToBackImageShow(show);
 }
@@ -207,7 +211,7 @@ void MainMenuControl::OnClickSwitch() {
 }
 
 void MainMenuControl::CloseNetworkComputerScreen() {
-    if (inventoryBook->ScreenMode && inventoryBook->CurrentScreenpage == inventoryBook->ScreenPage) {
+    if (inventoryBook && inventoryBook->ScreenMode && inventoryBook->CurrentScreenpage == inventoryBook->ScreenPage) {
         inventoryBook->GotoPage(PageTypes::TabletInterface);
     }
 }

@@ -19,6 +19,7 @@
 #include "game/frame/events/menu_events.h"
 #include "game/input/input_event.h"
 #include "engine/core/random.h"
+#include "engine/ui/ui.h"
 #include "game/frame/events/network_events.h"
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_state.h"
@@ -84,9 +85,12 @@ void ChallengeControl::SetupStart(GameMode mode) {
 }
 
 void ChallengeControl::CreateHud() {
-    invBookInstance = AddToHud(InventoryBookPrefab, {}).GetComponent<InventoryBook>();
-    invBookInstance->UiCamera = UICamera;
-    invBookInstance->Hide();
+    // The book is interface alone: a machine that nobody looks at (the dedicated host) holds none.
+    if (Ui::IsWatched()) {
+        invBookInstance = AddToHud(InventoryBookPrefab, {}).GetComponent<InventoryBook>();
+        invBookInstance->UiCamera = UICamera;
+        invBookInstance->Hide();
+    }
 
     countDownStartInstance = AddToHud(CountDownStartPrefab, {}).GetComponent<countDownStart>();
     countDownStartInstance->Hide(true);
@@ -150,7 +154,7 @@ void ChallengeControl::SeatPlayers() {
         }
         player.TurnOrder = turn;
         player.lives = 0;
-        if (!player.IsLocalPlayer()) continue;
+        if (!player.IsLocalPlayer() || !invBookInstance) continue;
         const Ref<Controller> controller = player.LocalPlayer ? player.LocalPlayer->controller : nullptr;
         invBookInstance->AddPlayer(player.localNumber, player.networkNumber, controller, animal);
     }

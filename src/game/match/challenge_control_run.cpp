@@ -140,7 +140,8 @@ Routine ChallengeControl::waitForCharacters() {
 
 void ChallengeControl::DoPlayMode() {
     if (PostSetupStart() && !runStarted) {
-        if (acceptDown && !paused && !invBookInstance->Visible && !waitingForCharacters && !countingDown) {
+        if (acceptDown && !paused && !(invBookInstance && invBookInstance->Visible) && !waitingForCharacters &&
+            !countingDown) {
             if (Count(Players()) == 1) {
                 TriggerSinglePlayerStart();
             } else {

@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
@@ -118,6 +119,8 @@ void VersusControl::SetupStart(GameMode mode) {
 }
 
 void VersusControl::CreateBook() {
+    // The book is interface alone: a machine that nobody looks at (the dedicated host) holds none.
+    if (!Ui::IsWatched()) return;
     invBookInstance = AddToHud(InventoryBookPrefab, {}).GetComponent<InventoryBook>();
     invBookInstance->UiCamera = UICamera;
     invBookInstance->Hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/placement.h"
 
 namespace tarnwick {
 
@@ -11,6 +12,12 @@ class MessagingSystem : public Component {
 public:
     Ref<MessageComponent> RightCorner;
     Ref<MessageComponent> Center;
+    /// Where the corner's notices stand: in the screen's corner, or, while a book shows one of its screens (a tablet,
+    /// the terminal) whose frame and tabs fill that corner, in front of the screen's panel below the middle's place.
+    Placement cornerPlace, cornerPlaceOverScreens;
+
+    /// Puts the corner's place where a notice shown now stands clear of whatever covers the view.
+    void PlaceCorner();
 };
 
 }  // namespace tarnwick

@@ -30,6 +30,7 @@ void UserMessageManager::UserMessage(std::string_view text, float duration, User
     if (!HasStarted()) CreateOverlay();
     if (!UIMsg || (priority != UserMsgPriority::lo && priority != UserMsgPriority::hi)) return;
 
+    if (priority == UserMsgPriority::lo) UIMsg->PlaceCorner();
     const auto place = priority == UserMsgPriority::hi ? UIMsg->Center : UIMsg->RightCorner;
     place->DisplayMessage(TranslateIfTerm(text), duration, tieToCurrentScene);
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/character/character.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/frame/game_entry.h"
@@ -42,6 +43,9 @@ void GraphScoreBoard::Start() {
     BaseScoreboard::Start();
     SetupGridLines();
     ExtendScoreboard(false);
+    // The pool spares a drawing machine the building of pieces while the board moves. Where nobody looks (the
+    // dedicated host) it fills only as the board asks for pieces, which is a megabyte less at the match's start.
+    if (!Ui::IsWatched()) return;
     for (const auto& entry : scorePieceTemplates) PreinstantiateScorePiece(entry.first, maxCachedScorePieces);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "game/character/character.h"
+#include "game/cursors/inventory_book.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
@@ -77,6 +78,8 @@ void ProcedureHostPreReady::LeaveMainMenu() {
         menu->JoinControllerToMainMenu(*controller, true);
         home->OnClickPlayOnline();
         GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
+        // The book has played its part, and nobody looks at it here: it goes before the hub is built beside it.
+        if (menu->inventoryBook) Destroy(menu->inventoryBook->SceneObject());
     } else {
         GFLog::Error("主菜单不完整，直接进入大厅");
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;

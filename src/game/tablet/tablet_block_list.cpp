@@ -10,6 +10,7 @@
 #include "game/frame/game_settings.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/net/rule_messages.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_text_label.h"
@@ -17,15 +18,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kTopStep = 9;
-
-int ClampStep(int step) { return Clamp(step, 0, kTopStep); }
-
-/// How many block numbers the default rules list.
-int BlockCount() {
-    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
-    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
-}
+constexpr int kTopStep = rule_messages::kTopBlockStep;
+using rule_messages::BlockCount;
+int ClampStep(int step) { return rule_messages::ClampBlockStep(step); }
 
 }  // namespace
 
@@ -113,35 +108,20 @@ void TabletBlockList::OnItemFilterRefreshed() {
 }
 
 void TabletBlockList::PassRuleEvent(const NetworkMessageReceivedEvent& e) {
-    GameSettings& settings = GameSettings::GetInstance();
-    // Steps come from peers: each is brought into 0 to 9 on arrival.
+    if (!rule_messages::ApplyBlockFrequencies(e)) return;
+    // The entries show the steps as they came, which the settings have kept brought into range.
     if (const auto* one = e.Read<MsgSetBlockFrequency>()) {
-        if (one->blockIndex < 0 || one->blockIndex >= BlockCount()) {
-            Log::Error("Received SetBlockFrequency for non-existent block index");
-            return;
-        }
         if (const auto entry = EntryOfNumber(one->blockIndex)) entry->SetProbability(one->frequency, false);
-        settings.SetBlockFrequency(one->blockIndex, ClampStep(one->frequency));
     } else if (const auto* all = e.Read<MsgSetAllBlockFrequencies>()) {
-        const bool usual = all->frequency == -1;
         for (const auto& entry : tabletBlocks) {
-            entry->SetProbability(usual ? entry->initialStepValue : all->frequency, false);
-        }
-        const auto& blocks = settings.DefaultRuleset->Blocks;
-        for (int index = 0; index < BlockCount(); ++index) {
-            const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
-            const int step = usual && block ? GetStepValueFromRarity(block->BaseRarity) : ClampStep(all->frequency);
-            settings.SetBlockFrequency(index, step);
+            entry->SetProbability(all->frequency == -1 ? entry->initialStepValue : all->frequency, false);
         }
     } else if (const auto* table = e.Read<MsgSendAllBlockFrequencies>()) {
         const int count = std::min(static_cast<int>(table->frequencies.size()), BlockCount());
         for (int index = 0; index < count; ++index) {
             const int step = ClampStep(table->frequencies[static_cast<std::size_t>(index)]);
             if (const auto entry = EntryOfNumber(index)) entry->SetProbability(step, false);
-            settings.SetBlockFrequency(index, step);
         }
-    } else {
-        return;
     }
     RefreshAdvancedProbabilities();
     RefreshHiddenBlocks();

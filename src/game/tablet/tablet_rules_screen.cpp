@@ -21,6 +21,7 @@
 #include "game/net/chat_message_details.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/net/rule_messages.h"
 #include "game/net/user_message_manager.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
@@ -84,12 +85,6 @@ std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
 constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,  TabletRule::LengthLimit,    TabletRule::PlacementTimer,
                                       TabletRule::RunTimeLimit, TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
                                       TabletRule::RespawnMode,  TabletRule::PartyBoxMode};
-
-bool IsModifierChange(TabletRule rule) {
-    const int value = static_cast<int>(rule);
-    return (value >= 1 && value <= 6) || rule == TabletRule::RespawnMode || rule == TabletRule::PartyBoxMode ||
-           (value >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
-}
 
 }  // namespace
 
@@ -420,47 +415,17 @@ void TabletRulesScreen::ShowPresetLoadMessage(const GameRulePreset& preset, bool
 }
 
 void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) {
-    GameSettings& settings = GameSettings::GetInstance();
+    const auto applied = rule_messages::ApplyRuleset(message);
+    if (!applied) return;
     const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
-    if (message.premadeIdx >= 0) {
-        if (message.premadeIdx >= std::ssize(settings.rulePresetList)) return;
-        const GameRulePreset& preset = *settings.rulePresetList[static_cast<std::size_t>(message.premadeIdx)];
-        const bool modsChange = message.applyMods && !preset.mods.IsCurrentlyApplied();
-        if (all) {
-            settings.ToPreset(message.premadeIdx);
-            OnPresetLoaded(settings.GetCurrentRuleset().get(), false);
-        } else {
-            settings.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints, message.applyBlocks,
-                                       message.applyMods);
-            OnPresetLoaded(nullptr, true);
-        }
-        if (!message.temporary) {
-            ShowPresetLoadMessage(preset, message.applyRules, message.applyPoints, message.applyBlocks,
-                                  message.applyMods);
-        }
-        if (modsChange) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
-        return;
-    }
-    pugi::xml_document document;
-    if (const auto parsed = document.load_string(message.rulesetXML.c_str()); !parsed) {
-        Log::Error("Error reading XML string: {}", parsed.description());
-        return;
-    }
-    auto preset = std::make_shared<GameRulePreset>();
-    try {
-        preset->LoadRulesetFromXML(document);
-    } catch (const std::exception& error) {
-        Log::Error("Error reading XML string: {}", error.what());
-        return;
-    }
-    const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
-    settings.ApplyTemporaryRuleset(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
-                                   message.applyMods);
-    OnPresetLoaded(all ? preset.get() : nullptr, !all);
+    const GameRulePreset* shown =
+        message.premadeIdx >= 0 ? GameSettings::GetInstance().GetCurrentRuleset().get() : applied->preset.get();
+    OnPresetLoaded(all ? shown : nullptr, !all);
     if (!message.temporary) {
-        ShowPresetLoadMessage(*preset, message.applyRules, message.applyPoints, message.applyBlocks, message.applyMods);
+        ShowPresetLoadMessage(*applied->preset, message.applyRules, message.applyPoints, message.applyBlocks,
+                              message.applyMods);
     }
-    if (modsChange) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+    if (applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
 }
 
 Ref<TabletPresetSelectOverlay> TabletRulesScreen::PresetOverlay() const {
@@ -746,84 +711,7 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
 }
 
 void TabletRulesScreen::ReceiveRule(const MsgGameRuleSet& message) {
-    using enum TabletRule;
-    const TabletRule rule = message.NewRule;
-    // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
-    if (rule == OnlineSettingsAFKKickTime) GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = message.Value;
-    if (rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority()) {
-        ApplyRuleChange(message);
-        UpdateButtonValue(rule, message.Value);
-    }
-    if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
-    if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
-        GameSettings& settings = GameSettings::GetInstance();
-        settings.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
-        Log::Info("测试Tag改变:{0}", EnumName(settings.lobbyTag));
-    }
-}
-
-void TabletRulesScreen::ApplyRuleChange(const MsgGameRuleSet& message) {
-    using enum TabletRule;
-    GameSettings& settings = GameSettings::GetInstance();
-    Modifiers& mods = Modifiers::GetInstance();
-    const TabletRule rule = message.NewRule;
-    switch (rule) {
-        case PointsToWin: settings.SetMaxScore(message.Value); break;
-        case LengthLimit:
-            settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
-            if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
-            if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
-            break;
-        case PlacementTimer:
-            settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
-            settings.UsePlaceTimer = message.Value > 0;
-            break;
-        case RunTimeLimit:
-            settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
-            break;
-        case DoublePartyBox:
-            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
-            break;
-        case PiecesPerRound:
-            settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
-            break;
-        case PointValue:
-        case PointEnabled: {
-            if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
-            const auto type = static_cast<pointBlockType>(message.Value);
-            if (rule == PointValue) {
-                settings.SetPointTypeValue(type, message.Value2);
-            } else {
-                settings.SetPointTypeEnabled(type, message.Value2 != 0);
-                settings.SetAlwaysAwardPointType(type, message.Value2 == 2);
-            }
-            break;
-        }
-        case RespawnMode:
-            settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
-            if (message.Value >= 1 && message.Value <= 3) {
-                settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
-            }
-            break;
-        case PartyBoxMode:
-            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
-            break;
-        case ModifierPreviewModsInTreehouse:
-            mods.modsPreview = message.Valueb;
-            if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
-                mods.modsApplied = mods.modsPreview;
-            }
-            mods.OnModifiersDynamicChange();
-            break;
-        case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
-        default:
-            if (const ModifierRow* row = ModifierRow::Find(rule)) {
-                row->Set(mods,
-                         row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted) : message.Value);
-                if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
-                if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
-            }
-    }
+    if (rule_messages::HearRule(message)) UpdateButtonValue(message.NewRule, message.Value);
 }
 
 }  // namespace tarnwick

@@ -88,10 +88,8 @@ public:
     void OnPresetLoaded(const GameRulePreset* preset, bool partial);
     void NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers);
     void ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks, bool modifiers);
-    /// Takes the rules that a peer sent.
+    /// Takes the rules that a peer sent, and shows them.
     void ApplyRulesetFromMessage(const MsgApplyRuleset& message);
-    /// Puts one rule that a peer sent into force, clamped to what this machine can show and play.
-    static void ApplyRuleChange(const MsgGameRuleSet& message);
 
     // These open the preset dialog.
     /// After asking, puts every rule back as the default preset has it.

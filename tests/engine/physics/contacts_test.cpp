@@ -79,6 +79,26 @@ TEST_F(Contacts, AListenerAddedWhereNothingHeardATouchHearsItsNextStep) {
     EXPECT_THAT(atCrate.Take(), ElementsAre("rest floor"));
 }
 
+TEST_F(Contacts, ReachAListenerThatMovedUpOrSitsBehindManyOtherComponents) {
+    struct Quiet : Component {};
+    auto& zone = Trigger("zone", {0, 0});
+    auto& crowded = Trigger("crowded", {5, 0});
+    Solid("rock", {0, 0});
+    Solid("stone", {5, 0});
+    auto& gone = zone.SceneObject().AddComponent<Quiet>();
+    auto& atZone = Listen(zone);
+    for (int i = 0; i < 70; ++i) crowded.SceneObject().AddComponent<Quiet>();
+    auto& atCrowded = Listen(crowded);
+    RunSteps();
+    EXPECT_THAT(atZone.Take(), ElementsAre("enter rock"));
+    EXPECT_THAT(atCrowded.Take(), ElementsAre("enter stone"));
+
+    DestroyImmediate(&gone);  // the listener takes its place among the zone's components
+    RunSteps();
+    EXPECT_THAT(atZone.Take(), ElementsAre("stay rock"));
+    EXPECT_THAT(atCrowded.Take(), ElementsAre("stay stone"));
+}
+
 TEST_F(Contacts, ComeAfterFixedUpdateAndBeforeWaitingRoutines) {
     struct Ordered : Listener {
         void FixedUpdate() override { heard.emplace_back("fixed"); }

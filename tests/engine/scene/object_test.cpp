@@ -113,6 +113,29 @@ TEST_F(ObjectTest, OrderWithinAHookSurvivesDisabling) {
     EXPECT_THAT(calls, ElementsAre("first.Update", "second.Update", "late.Update"));
 }
 
+TEST_F(ObjectTest, AComponentOffAnUpdateHookIsPassedOverUntilItAsksBackAndKeepsItsPlace) {
+    struct Idler : Probe {
+        using Component::SetTicking;
+        using Component::Tick;
+    };
+    auto& first = Spawn<Idler>("first");
+    Spawn<Probe>("second");
+    RunFrames();
+    first.SetTicking(Idler::Tick::Update, false);
+    TakeCalls();
+    RunFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("second.Update", "second.Update"));
+
+    first.SetEnabled(false);
+    first.SetEnabled(true);  // that does not bring it back
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first.OnDisable", "first.OnEnable", "second.Update"));
+
+    first.SetTicking(Idler::Tick::Update, true);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first.Update", "second.Update"));
+}
+
 TEST_F(ObjectTest, TheWorldMayChangeWhileAHookIsWalked) {
     auto &actor = Spawn<Probe>("actor"), &victim = Spawn<Probe>("victim");
     Spawn<Probe>("last");

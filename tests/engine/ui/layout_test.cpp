@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace tarnwick {
@@ -78,6 +79,34 @@ TEST_F(UiLayout, AColumnGrowsAroundWrappedTextWithinOneFrame) {
     const float top = 720 - 10 - text.PreferredHeight() - 5;
     EXPECT_THAT(OnScreen(below), Spans(10, top - 30, 110, top));
     EXPECT_THAT(OnScreen(column), Spans(0, top - 40, 120, 720));
+}
+
+TEST_F(UiLayout, AFrameWhereNoRectangleChangedLaysOutOnlyWhenSomethingLooks) {
+    struct Counting : Layout {
+        int passes = 0;
+        void Arrange(int axis) override { passes += axis == 0; }
+    };
+    auto& row = AddRect(screen, "Row", Box(0, 0, 500, 100));
+    auto& stack = AddRow(row, 10, align::kBottomLeft);
+    auto& counting = row.AddComponent<Counting>();
+    auto& first = AddRect(row, "First", Placement::Sized(100, 30));
+    auto& second = AddTarget(row, "Second", Placement::Sized(100, 30));
+    Play();  // rectangles came, so the frame laid them out, and their poses say so
+    EXPECT_EQ(counting.passes, 1);
+    EXPECT_FLOAT_EQ(second.Position2D().x, 160);
+
+    stack.spacing = 50;  // a change that no rectangle notes
+    Play(3);
+    EXPECT_EQ(counting.passes, 1);
+    EXPECT_EQ(Ui::TopHit({230, 15}).Get(), &second);  // the hit test lays out first, once
+    EXPECT_EQ(counting.passes, 2);
+    EXPECT_THAT(OnScreen(second), Spans(150, 0, 250, 30));
+    EXPECT_EQ(counting.passes, 2);
+
+    UiRect::Of(first).SetWidth(150);
+    Play();
+    EXPECT_EQ(counting.passes, 3);
+    EXPECT_FLOAT_EQ(second.Position2D().x, 250);
 }
 
 TEST_F(UiLayout, AGridTakesAsManyColumnsAsFit) {

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
 #include "game/frame/events/menu_events.h"
+#include "game/match/game_control.h"
 
 namespace tarnwick {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(HubCursor, OnlyAFreshAndLongEnoughBackLeaves) {
     EXPECT_FALSE(cursor);
     EXPECT_FALSE(lobby->GetLobbyPlayer(2));
     EXPECT_TRUE(lobby->GetLobbyPlayer(1));
+}
+
+// In a level (a player who had not chosen when a room's vote was forced brings it along) the cursor points at
+// nothing and is not drawn, holding Back still takes its player out, and it shows again once the level is gone.
+TEST_F(HubCursor, InALevelItIsNotDrawnAndHoldingBackStillLeaves) {
+    Begin(GameMode::PARTY, 2);
+    const Ref<LobbyCursor> cursor = AddChooser(2);
+    // A level's match, which is all the cursor asks about; its own start-up is not wanted here.
+    GameObject& level = GameObject::Create("Match");
+    level.AddComponent<GameControl>();
+    level.SetActive(false);
+    Play(3);
+    ASSERT_TRUE(cursor->Enabled());
+    EXPECT_FALSE(cursor->cursorSpriteRenderer->IsEnabled());
+    Destroy(level);
+    Play(2);
+    EXPECT_TRUE(cursor->cursorSpriteRenderer->IsEnabled()) << "back where it chooses";
+    GameObject& next = GameObject::Create("Match");
+    next.AddComponent<GameControl>();
+    next.SetActive(false);
+    Play(2);
+    Send(*cursor, InputKey::Back, true);
+    Play(20);
+    EXPECT_FALSE(cursor);
+    EXPECT_FALSE(lobby->GetLobbyPlayer(2));
 }
 
 TEST_F(HubCursor, OnlineOnlyTheRoomsOwnerMayEndTheMatch) {

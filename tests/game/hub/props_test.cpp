@@ -1,8 +1,12 @@
 #include "hub_fixture.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/shape_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/browser/underground_trigger.h"
 #include "game/frame/enum_names.h"
@@ -54,6 +58,47 @@ TEST_F(Props, TheHouseOpensOnItsStartViewAndHoldsItWhileTheAnimalsArePicked) {
     RunFrames(60);
     EXPECT_LT(Distance(onScreen(Animals::SHEEP), sheep), 1.0f) << "another's pick moves the view";
 }
+
+// The first view's edges at the three shapes of screen that the game is made for: a prop there is either whole on
+// the screen or not on it at all, never cut in two (a seat of the couch, half a door, the end of a sign).
+class FirstView : public HubTest, public testing::WithParamInterface<Int2> {
+public:
+    ~FirstView() override { Screen::SetResolution(1280, 720, false); }
+};
+
+TEST_P(FirstView, CutsNoPropAtEitherEdge) {
+    Screen::SetResolution(GetParam().x, GetParam().y, false);
+    EnterHub(1);
+    RunFrames(2);
+    const Rect view = hub->MainCamera->GetCameraView();
+    constexpr std::array kProps{"Rule Book/", "Wardrobe/", "Couch/",   "Sign/",       "Level Counter/", "hatch",
+                                "Mode Switch/", "Handicap/", "Portal", "Flash Arrow", "Farm/",          "Rooftops/",
+                                "CrumblingBridge/", "BlankLevel/", "deck"};
+    int seen = 0;
+    for (const auto& sprite : GameObject::FindAllOfType<SpriteRenderer>()) {
+        const std::string path = sprite->SceneObject().Path();
+        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; })) continue;
+        // Soft light has no edge of its own, and the cellar's floor runs on under the house's.
+        if (path.find("glow") != std::string::npos || path.find("Cellar/deck") != std::string::npos) continue;
+        const Rect art = sprite->WorldBounds();
+        if (art.max.y < view.min.y || art.min.y > view.max.y) continue;
+        seen += art.min.x > view.min.x && art.max.x < view.max.x;
+        for (const float edge : {view.min.x, view.max.x}) {
+            EXPECT_FALSE(art.min.x < edge - 0.01f && art.max.x > edge + 0.01f)
+                << path << " from " << art.min.x << " to " << art.max.x << " is cut at " << edge;
+        }
+    }
+    EXPECT_GT(seen, 20) << "the props in view";
+    for (const Animals animal : {Animals::RACCOON, Animals::QUANDOR, Animals::SHEEP, Animals::BRIMBLE}) {
+        EXPECT_TRUE(view.Contains(hub->GetCharacterFromAnimal(animal)->SceneObject().Position2D())) << EnumName(animal);
+    }
+    if (Screen::Aspect() > 1.5f) {
+        EXPECT_TRUE(view.Contains(Vec2(21, 1))) << "the first level's door from 16:9 on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstView, testing::Values(Int2{960, 720}, Int2{1280, 720}, Int2{1680, 720}),
+                         [](const auto& shape) { return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y); });
 
 TEST_F(Props, HandicapPadsStepByTenWithinTenAndAHundredAndOnlyForALanding) {
     EnterHub(1);

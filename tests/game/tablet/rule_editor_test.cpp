@@ -12,6 +12,7 @@
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
+#include "game/net/rule_messages.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_pair_matrix.h"
@@ -221,7 +222,7 @@ TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
          [&] { return settings.partyBoxMode == PartyBoxMode::AutoRandom; }},
     };
     for (const ArrivalCase& arrival : cases) {
-        TabletRulesScreen::ApplyRuleChange(arrival.message);
+        rule_messages::ApplyRule(arrival.message);
         EXPECT_TRUE(arrival.holds()) << arrival.what;
     }
 }
@@ -285,6 +286,28 @@ TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
     arrive(MsgSetAllBlockFrequencies{-1});
     EXPECT_EQ(first.currentProbStep, first.initialStepValue);
     EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+}
+
+// The dedicated host has no tablet, and keeps the room's rules by hearing the same messages.
+TEST_F(RuleEditor, WithoutATabletStepsAreKeptClampedAndTheOwnersOwnRulesAreNotAppliedTwice) {
+    GameSettings& settings = GameSettings::GetInstance();
+    const int block = rules->tabletBlockList->tabletBlocks.front()->blockIndex;
+    const int count = static_cast<int>(settings.DefaultRuleset->Blocks.size());
+    const auto hear = [](auto message) {
+        rule_messages::Hear(NetworkMessageReceivedEvent(NetMessage{decltype(message)::kId}, message));
+    };
+    hear(MsgSetBlockFrequency{block, 99});
+    EXPECT_EQ(settings.GetBlockFrequency(block), 9);
+    hear(MsgSetBlockFrequency{count + 5, 3});
+    hear(MsgSetAllBlockFrequencies{-7});
+    EXPECT_EQ(settings.AvailableBlocks(), 0);
+
+    // With no room, this machine is the one whose rules they are.
+    const int score = settings.MaxScore();
+    hear(MsgGameRuleSet{TabletRule::PointsToWin, score + 10});
+    EXPECT_EQ(settings.MaxScore(), score);
+    hear(MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime, 42});
+    EXPECT_EQ(settings.CurrentLobbyAFKAutoKickTime, 42);
 }
 
 TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {

@@ -1,0 +1,25 @@
+#include "game/net/messaging_system.h"
+
+#include <algorithm>
+
+#include "engine/ui/ui_rect.h"
+#include "game/cursors/inventory_book.h"
+#include "game/net/message_component.h"
+
+namespace tarnwick {
+namespace {
+
+/// Looked up only as a notice comes, which is seldom: no book keeps a count of its screens.
+bool ABookShowsAScreen() {
+    const auto books = GameObject::FindAllOfType<InventoryBook>();
+    return std::any_of(books.begin(), books.end(), [](const Ref<InventoryBook>& book) { return book && book->ScreenMode; });
+}
+
+}  // namespace
+
+void MessagingSystem::PlaceCorner() {
+    if (!RightCorner) return;
+    UiRect::Of(RightCorner->SceneObject()).SetPlacement(ABookShowsAScreen() ? cornerPlaceOverScreens : cornerPlace);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,203 @@
+#include "game/net/rule_messages.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/enum_names.h"
+#include "game/frame/events/menu_events.h"
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/frame/game_rule_preset.h"
+#include "game/frame/game_settings.h"
+#include "game/frame/modifiers.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/messages.h"
+#include "game/tablet/modifier_rows.h"
+#include "game/tablet/tablet_block_list.h"
+
+namespace tarnwick::rule_messages {
+namespace {
+
+/// The room's owner sets the rules, and has put them into force before sending them.
+bool IsRulesAuthority() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+
+}  // namespace
+
+int ClampBlockStep(int step) { return Clamp(step, 0, kTopBlockStep); }
+
+int BlockCount() {
+    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
+    return preset ? static_cast<int>(preset->Blocks.size()) : 0;
+}
+
+bool IsModifierChange(TabletRule rule) {
+    const int value = static_cast<int>(rule);
+    return (value >= 1 && value <= 6) || rule == TabletRule::RespawnMode || rule == TabletRule::PartyBoxMode ||
+           (value >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
+}
+
+void ApplyRule(const MsgGameRuleSet& message) {
+    using enum TabletRule;
+    GameSettings& settings = GameSettings::GetInstance();
+    Modifiers& mods = Modifiers::GetInstance();
+    const TabletRule rule = message.NewRule;
+    switch (rule) {
+        case PointsToWin: settings.SetMaxScore(message.Value); break;
+        case LengthLimit:
+            settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
+            if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
+            if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
+            break;
+        case PlacementTimer:
+            settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
+            settings.UsePlaceTimer = message.Value > 0;
+            break;
+        case RunTimeLimit:
+            settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
+            break;
+        case DoublePartyBox:
+            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
+            break;
+        case PiecesPerRound:
+            settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
+            break;
+        case PointValue:
+        case PointEnabled: {
+            if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
+            const auto type = static_cast<pointBlockType>(message.Value);
+            if (rule == PointValue) {
+                settings.SetPointTypeValue(type, message.Value2);
+            } else {
+                settings.SetPointTypeEnabled(type, message.Value2 != 0);
+                settings.SetAlwaysAwardPointType(type, message.Value2 == 2);
+            }
+            break;
+        }
+        case RespawnMode:
+            settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
+            if (message.Value >= 1 && message.Value <= 3) {
+                settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
+            }
+            break;
+        case PartyBoxMode:
+            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
+            break;
+        case ModifierPreviewModsInTreehouse:
+            mods.modsPreview = message.Valueb;
+            if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
+                mods.modsApplied = mods.modsPreview;
+            }
+            mods.OnModifiersDynamicChange();
+            break;
+        case ModifierForceLobbyModifiers: mods.forceLobbyModifiers = message.Valueb; break;
+        default:
+            if (const ModifierRow* row = ModifierRow::Find(rule)) {
+                row->Set(mods,
+                         row->kind == ModifierRow::Kind::Flag ? (message.Valueb != row->inverted) : message.Value);
+                if (rule == ModifierGameSpeed) Time::SetScale(mods.GameSpeed());
+                if (rule == ModifierRateOfFire || rule == ModifierCharacterSize) mods.OnModifiersDynamicChange();
+            }
+    }
+}
+
+std::optional<AppliedRuleset> ApplyRuleset(const MsgApplyRuleset& message) {
+    GameSettings& settings = GameSettings::GetInstance();
+    const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
+    if (message.premadeIdx >= 0) {
+        if (message.premadeIdx >= std::ssize(settings.rulePresetList)) return std::nullopt;
+        const auto preset = settings.rulePresetList[static_cast<std::size_t>(message.premadeIdx)];
+        const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
+        if (all) {
+            settings.ToPreset(message.premadeIdx);
+        } else {
+            settings.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints, message.applyBlocks,
+                                       message.applyMods);
+        }
+        return AppliedRuleset{preset, modsChange};
+    }
+    pugi::xml_document document;
+    if (const auto parsed = document.load_string(message.rulesetXML.c_str()); !parsed) {
+        Log::Error("Error reading XML string: {}", parsed.description());
+        return std::nullopt;
+    }
+    auto preset = std::make_shared<GameRulePreset>();
+    try {
+        preset->LoadRulesetFromXML(document);
+    } catch (const std::exception& error) {
+        Log::Error("Error reading XML string: {}", error.what());
+        return std::nullopt;
+    }
+    const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
+    settings.ApplyTemporaryRuleset(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
+                                   message.applyMods);
+    return AppliedRuleset{preset, modsChange};
+}
+
+bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
+    GameSettings& settings = GameSettings::GetInstance();
+    // Steps come from peers: each is brought into 0 to 9 on arrival.
+    if (const auto* one = received.Read<MsgSetBlockFrequency>()) {
+        if (one->blockIndex < 0 || one->blockIndex >= BlockCount()) {
+            Log::Error("Received SetBlockFrequency for non-existent block index");
+            return false;
+        }
+        settings.SetBlockFrequency(one->blockIndex, ClampBlockStep(one->frequency));
+    } else if (const auto* all = received.Read<MsgSetAllBlockFrequencies>()) {
+        const bool usual = all->frequency == -1;
+        const auto& blocks = settings.DefaultRuleset->Blocks;
+        for (int index = 0; index < BlockCount(); ++index) {
+            const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
+            const int step = usual && block ? TabletBlockList::GetStepValueFromRarity(block->BaseRarity)
+                                            : ClampBlockStep(all->frequency);
+            settings.SetBlockFrequency(index, step);
+        }
+    } else if (const auto* table = received.Read<MsgSendAllBlockFrequencies>()) {
+        const int count = std::min(static_cast<int>(table->frequencies.size()), BlockCount());
+        for (int index = 0; index < count; ++index) {
+            settings.SetBlockFrequency(index, ClampBlockStep(table->frequencies[static_cast<std::size_t>(index)]));
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool HearRule(const MsgGameRuleSet& message) {
+    using enum TabletRule;
+    const TabletRule rule = message.NewRule;
+    // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
+    if (rule == OnlineSettingsAFKKickTime) GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = message.Value;
+    const bool applies = rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority();
+    if (applies) ApplyRule(message);
+    if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
+    if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
+        GameSettings& settings = GameSettings::GetInstance();
+        settings.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
+        Log::Info("测试Tag改变:{0}", EnumName(settings.lobbyTag));
+    }
+    return applies;
+}
+
+void Hear(const NetworkMessageReceivedEvent& received) {
+    if (ApplyBlockFrequencies(received)) return;
+    if (const auto* ruleset = received.Read<MsgApplyRuleset>()) {
+        // What the host sends a machine that has just arrived holds for the room's owner too.
+        const bool whole = ruleset->applyRules && ruleset->applyPoints && ruleset->applyBlocks && ruleset->applyMods;
+        if (IsRulesAuthority() && !(ruleset->temporary && whole)) return;
+        const auto applied = ApplyRuleset(*ruleset);
+        if (!applied) return;
+        // As the tablet would take them: parts of a preset are rules of the owner's own, and the modifiers act now.
+        if (!whole) GameSettings::GetInstance().OnRulesDirty();
+        Modifiers::GetInstance().OnModifiersDynamicChange();
+        if (applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
+    } else if (const auto* dirty = received.Read<MsgRulesetDirty>()) {
+        // The owner has changed a rule by hand: the rules are no longer a preset's.
+        if (dirty->dirty && !IsRulesAuthority()) GameSettings::GetInstance().OnRulesDirty();
+    } else if (const auto* rule = received.Read<MsgGameRuleSet>()) {
+        HearRule(*rule);
+    }
+}
+
+}  // namespace tarnwick::rule_messages

@@ -1,0 +1,25 @@
+#include "game/net/rules_without_tablet.h"
+
+#include "game/frame/events/network_events.h"
+#include "game/frame/game_event_manager.h"
+#include "game/net/rule_messages.h"
+
+namespace tarnwick {
+
+void RulesWithoutTablet::Start() {
+    if (instance) return Destroy(SceneObject());
+    instance = this;
+    SceneObject().MakePersistent();
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
+}
+
+void RulesWithoutTablet::OnDestroy() {
+    if (instance != this) return;
+    GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false);
+}
+
+void RulesWithoutTablet::handleEvent(GameEvent& e) {
+    if (const auto* received = e.As<NetworkMessageReceivedEvent>()) rule_messages::Hear(*received);
+}
+
+}  // namespace tarnwick
