@@ -26,7 +26,7 @@ std::string Nickname() {
     // The administrator's account is nobody's name.
     const passwd* account = name.empty() && getuid() != 0 ? getpwuid(getuid()) : nullptr;
     if (account) name = account->pw_name;
-    return name.empty() ? "Player" : Utf8::Truncate(Utf8::Repair(name), kLongestNickname);
+    return name.empty() ? QuibLogin::kUnnamed : Utf8::Truncate(Utf8::Repair(name), kLongestNickname);
 }
 
 /// The file holds the user id and the token, a line each.

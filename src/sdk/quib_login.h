@@ -48,6 +48,8 @@ public:
     /// Whether the player has a name of their own: one given on the command line, or one kept on this device. Without
     /// one the account goes by the system's user name until the player chooses.
     static bool HasChosenNick();
+    /// What the account goes by with neither a chosen name nor a system user name to borrow.
+    static constexpr const char* kUnnamed = "Player";
     /// Kept on this device for every later start, and worn by the signed-in account at once.
     static void ChooseNick(const std::string& nick);
 

@@ -18,6 +18,7 @@
 #include "game/startup/ui_login_window.h"
 #include "game/startup/ui_name_window.h"
 #include "sdk/launch.h"
+#include "sdk/quib_login.h"
 #include "sdk/ugc_sdk.h"
 
 namespace tarnwick {
@@ -136,8 +137,12 @@ void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
         BackendInstance::SignInDevice();
         if (then) then();
     };
-    // A newcomer is offered the name that the account goes by until then: the system's user name, or "Player".
-    GameEntry::UI->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{SDKRuntimeData::UserNick, !newcomer, choose});
+    // A newcomer is offered the name that the account goes by until then: the system's user name, or, with none, the
+    // word for a player in the game's own language.
+    const std::string& nick = SDKRuntimeData::UserNick;
+    const bool unnamed = !QuibLogin::HasChosenNick() && nick == QuibLogin::kUnnamed;
+    const std::string offered = unnamed ? Translate("Name/Unnamed") : nick;
+    GameEntry::UI->OpenWindow(UIWindowId::UINameWindow, UINameWindowData{offered, !newcomer, choose});
 }
 
 void ProcedureSDK::CheckForUpdate() {

@@ -1,6 +1,7 @@
 #include "engine/net/net_host.h"
 #include "engine/storage/file.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -115,6 +116,19 @@ TEST_F(LoginTest, ANewcomerIsAskedForANameThatIsKeptWornAndNotAskedForAgain) {
     PressLogin();
     EXPECT_FALSE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
     EXPECT_EQ(QuibLogin::GetUser()->nick, "Ann Lee");
+}
+
+TEST_F(LoginTest, ANewcomerWithNoNameToBorrowIsOfferedOneInTheGamesLanguage) {
+    LocalizationManager::SetCurrentLanguage(std::string(LocalizationManager::kSimplifiedChinese));
+    SignIn();
+    // Run as the administrator, whose user name the account never borrows; any other user's name is offered as it is.
+    if (QuibLogin::GetUser()->nick != QuibLogin::kUnnamed) GTEST_SKIP() << "the system's user name is offered";
+    ASSERT_TRUE(GameEntry::UI->GetWindowVisible(UIWindowId::UINameWindow));
+    const auto window = GameEntry::UI->GetWindow(UIWindowId::UINameWindow).As<UINameWindow>();
+    EXPECT_EQ(window->field->Value(), "玩家");
+    window->OnOk();
+    EXPECT_EQ(QuibLogin::GetUser()->nick, "玩家") << "what is offered is taken at one press";
+    LocalizationManager::SetCurrentLanguage(std::string(LocalizationManager::kEnglish));
 }
 
 TEST_F(LoginTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
