@@ -9,17 +9,18 @@ namespace tarnwick {
 namespace {
 
 constexpr int kModsDisplayOrder = 60;
-constexpr float kModsDisplayWidth = 330;
+// Narrow enough to stand beside the party box's inside at 4:3, where the box's left door ends about 190 pixels in.
+constexpr float kModsDisplayWidth = 250;
 
 Text& AddModsHeading(GameObject& card, const std::string& term) {
-    Text& heading = kit::Label(card, term, 23, Placement::Sized(0, 30));
+    Text& heading = kit::Label(card, term, 21, Placement::Sized(0, 28));
     heading.alignment = align::kLeft;
     heading.color = Color::Hex(0x1f8a7c);
     return heading;
 }
 
 Text& AddModsList(GameObject& card, std::string name) {
-    Text& list = kit::Paragraph(kit::Value(card, std::move(name), 18));
+    Text& list = kit::Paragraph(kit::Value(card, std::move(name), 17));
     list.alignment = align::kTopLeft;
     return list;
 }
@@ -31,15 +32,11 @@ void BuildModsDisplay(GameObject& root) {
     display.modCanvasGroup->alpha = 0;
     display.modCanvasGroup->takesPointer = false;
 
-    // Below the chat's first lines, which run down from the top left corner, and right of the camera's zoom and its
-    // keys; a tall list still fits on the screen.
-    const Placement leftEdge{align::kBottomLeft, align::kTopLeft, align::kLeft, {112, -120}, {kModsDisplayWidth, -320}};
-    GameObject& room = AddRect(root, "Room", leftEdge);
-    // On a narrow screen the level's start fills the left of the view: there the card hangs at the right, clear of
-    // the pause and play buttons at that edge.
-    display.widePlacement = leftEdge;
-    display.narrowPlacement = {align::kBottomRight, align::kTopRight, align::kRight, {-112, -120},
-                               {kModsDisplayWidth, -320}};
+    // In the top left corner, from 84 pixels down to 16 above the foot: below the turn's name and the chat's first
+    // lines, and over the camera's zoom keys only when the list is long. While the party box is open that is over its
+    // left door and the level beside it, where nobody picks or builds.
+    const Placement corner{align::kBottomLeft, align::kTopLeft, align::kLeft, {16, -34}, {kModsDisplayWidth, -100}};
+    GameObject& room = AddRect(root, "Room", corner);
     GameObject& card = kit::Card(room, "Lists", Placement::Sized(kModsDisplayWidth, 0)).SceneObject();
     AddColumn(card, 2, align::kTop, {20, 12, 20, 20}).stretch = true;
     AddSizeToFit(card, false, true);

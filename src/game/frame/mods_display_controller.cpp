@@ -1,7 +1,6 @@
 #include "game/frame/mods_display_controller.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -9,14 +8,13 @@
 #include "game/cursors/inventory_book.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/events/piece_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/tablet/tablet.h"
-#include "game/tablet/tablet_in_game_mods_screen.h"
-#include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/value_tweeners.h"
 
 namespace tarnwick {
@@ -25,7 +23,6 @@ namespace {
 
 constexpr float kFadeTime = 0.5f;
 constexpr float kLongStay = 5;
-constexpr float kShortStay = 1;
 
 Ref<LevelSelectController> CurrentHub() {
     return LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
@@ -44,7 +41,7 @@ bool MatchIsUnusual() {
 }  // namespace
 
 void ModsDisplayController::Awake() {
-    GameEventManager::ChangeListener<ModifiersChangedEvent, StartPhaseEvent>(*this, true);
+    GameEventManager::ChangeListener<ModifiersChangedEvent, StartPhaseEvent, PartyBoxEvent>(*this, true);
     modCanvas->SetEnabled(false);
     modListText->text.clear();
     rulesListText->text.clear();
@@ -53,66 +50,41 @@ void ModsDisplayController::Awake() {
 
 void ModsDisplayController::handleEvent(GameEvent& e) {
     if (auto* start = e.As<StartPhaseEvent>(); start && start->Phase == GamePhase::START) OnStartPhaseEnded();
-    // In the tree house the card stands beside the rules that change it; elsewhere it would cover whatever is open.
-    if (e.Is<ModifiersChangedEvent>() && (!CurrentHub() || TabletShown())) DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
+    // Once the box closes the builders need the whole level.
+    if (auto* box = e.As<PartyBoxEvent>(); box && !box->Opened) cutShort = true;
+    // In the tree house the rules pages list what a change did; in a match the card tells of a vote's change.
+    if (e.Is<ModifiersChangedEvent>() && !CurrentHub() && !TabletOpen()) DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
 }
 
 void ModsDisplayController::OnStartPhaseEnded() {
-    // Once a match, as it begins: later rounds have seen it, and their start area and cursors lie where it stands.
+    // Once a match, as it begins: later rounds have seen it.
     const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
     const bool firstRound = !match || match->roundNumber <= 1;
     if (MatchIsUnusual() && firstRound) {
         DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
     } else {
-        modCanvas->SetEnabled(false);
+        Hide();
     }
 }
 
 void ModsDisplayController::Update() {
     if (!modCanvas->camera) modCanvas->camera = GetComponentInParent<Camera>();
     anim.Step();
-
-    // A tablet opened on another page while the card still stands, as the pause menu in a match's first seconds:
-    // the card goes at once, as it would lie over the tablet's keys.
-    if (modCanvas->IsEnabled() && TabletOpenElsewhere()) {
-        anim = {};
-        fadingStarted = false;
-        modCanvasGroup->alpha = 0;
-        modCanvas->SetEnabled(false);
-        return;
-    }
-    if (fadingStarted || !TabletShown()) return;
-    if (CurrentHub() ? Modifiers::GetInstance().IsNonDefault() : MatchIsUnusual())
-        DoFadeInOut(kFadeTime, kShortStay, kFadeTime);
+    // A tablet opened while the card stands, as the pause menu in a match's first seconds: the card goes at once, as
+    // it would lie over the tablet's keys.
+    if (modCanvas->IsEnabled() && TabletOpen()) Hide();
 }
 
-namespace {
+void ModsDisplayController::Hide() {
+    anim = {};
+    modCanvasGroup->alpha = 0;
+    modCanvas->SetEnabled(false);
+}
 
-/// The tablet's screen that is open on the rule book, if any.
-Ref<TabletScreen> OpenTabletScreen(Ref<Tablet>& tablet) {
+bool ModsDisplayController::TabletOpen() {
     const auto book = CurrentRuleBook();
-    if (!book || !book->Visible || !book->ScreenMode || book->CurrentScreenpage != book->TabletPage) return nullptr;
-    tablet = book->ShownTablet();
-    return tablet ? tablet->currentScreen : nullptr;
-}
-
-bool IsRulesScreen(const Tablet& tablet, const Ref<TabletScreen>& screen) {
-    return screen == tablet.rulesScreen || screen == tablet.inGameModsScreen;
-}
-
-}  // namespace
-
-bool ModsDisplayController::TabletShown() {
-    // Only the rules and the modifiers: the card would lie over any other screen.
-    Ref<Tablet> tablet;
-    const auto screen = OpenTabletScreen(tablet);
-    return screen && IsRulesScreen(*tablet, screen);
-}
-
-bool ModsDisplayController::TabletOpenElsewhere() {
-    Ref<Tablet> tablet;
-    const auto screen = OpenTabletScreen(tablet);
-    return screen && !IsRulesScreen(*tablet, screen);
+    return book && book->Visible && book->ScreenMode && book->CurrentScreenpage == book->TabletPage &&
+           book->ShownTablet();
 }
 
 void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {
@@ -126,7 +98,7 @@ void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float 
     modListText->SceneObject().SetActive(!noModifiers);
     rulesListText->SceneObject().SetActive(!rulesListText->text.empty());
 
-    fadingStarted = true;
+    cutShort = false;
     anim = FadeInOut(fadeInTime, stayTime, fadeOutTime);
     anim.Step();
 }
@@ -137,10 +109,7 @@ Routine ModsDisplayController::FadeInOut(float fadeInTime, float stayTime, float
     if (modCanvasGroup->alpha < 1) co_await Fade(0, 1, (1 - modCanvasGroup->alpha) * fadeInTime);
 
     const float until = Time::Unscaled() + stayTime;
-    while (Time::Unscaled() < until || TabletShown()) co_await NextFrame();
-
-    fadingStarted = false;
-    co_await NextFrame();
+    while (Time::Unscaled() < until && !cutShort) co_await NextFrame();
     co_await Fade(1, 0, fadeOutTime);
     modCanvas->SetEnabled(false);
 }
@@ -153,8 +122,6 @@ Routine ModsDisplayController::Fade(float from, float to, float seconds) {
 }
 
 void ModsDisplayController::UpdateContainerAnchors() {
-    constexpr float kNarrowestWide = 1.55f;
-    centeredContainer->SetPlacement(Screen::Aspect() < kNarrowestWide ? narrowPlacement : widePlacement);
     Ui::LayOut(centeredContainer->SceneObject());
     const Vec2 anchor = container->Height() > centeredContainer->Height() ? align::kCenter : align::kTop;
     container->SetAnchors(anchor, anchor);

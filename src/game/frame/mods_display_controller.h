@@ -11,8 +11,9 @@ class CanvasGroup;
 class Text;
 class UiRect;
 
-/// The panel that lists the active modifiers and the unusual rules. It fades in when a match starts, when a modifier
-/// changes, and while the rule tablet is open.
+/// The card that lists the active modifiers and the unusual rules, at a match's first round while the party box is
+/// open, and when a modifier changes during a match. It never stands over a tablet, whose rules pages list the same
+/// values, nor over a level being built: the box's closing takes it away.
 class ModsDisplayController : public Component, public IGameEventListener {
 public:
     Ref<Canvas> modCanvas;
@@ -24,16 +25,12 @@ public:
     /// The room that there is, and the lists within it.
     Ref<UiRect> centeredContainer;
     Ref<UiRect> container;
-    /// Where the room stands on screens of 16:10 and wider, and on narrower ones, where the level's start and its
-    /// first builders take the left part of the view.
-    Placement widePlacement, narrowPlacement;
 
-    /// In unscaled seconds. The panel stays longer while the tablet is shown.
+    /// In unscaled seconds.
     void DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime);
     void OnStartPhaseEnded();
-    static bool TabletShown();
-    /// The tablet is open on a page other than the rules and the modifiers.
-    static bool TabletOpenElsewhere();
+    /// A tablet is open on the rule book: the pause menu, or the tree house's rules.
+    static bool TabletOpen();
     void UpdateContainerAnchors();
 
     void handleEvent(GameEvent& e) override;
@@ -44,9 +41,11 @@ private:
     Routine FadeInOut(float fadeInTime, float stayTime, float fadeOutTime);
     Routine Fade(float from, float to, float seconds);
 
+    void Hide();
+
     Routine anim;
-    /// From DoFadeInOut until the panel begins to fade out.
-    bool fadingStarted = false;
+    /// The party box has closed: the card fades out now, whatever is left of its stay.
+    bool cutShort = false;
 };
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"
+#include "game/frame/events/piece_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
@@ -252,7 +253,7 @@ TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
     EXPECT_FALSE(panel.modsHeaderText->ActiveSelf());
     RunSeconds(6);
 
-    // Later rounds begin without it, and in the tree house a change shows it only beside the rules that made it.
+    // Later rounds begin without it, and in the tree house the rules pages tell of a change themselves.
     match.roundNumber = 2;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
     RunSeconds(0.1);
@@ -263,7 +264,7 @@ TEST_F(RulesTest, ThePanelShowsUnusualMatchesForSixSecondsOfRealTime) {
     EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "the tree house with no tablet open";
 }
 
-TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToThePauseTabletButStandsBesideItsRules) {
+TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToTheClosingBoxAndToEveryTablet) {
     GameControl& match = PretendMatch(GamePhase::START);
     match.roundNumber = 1;
     auto& panel = AddModsDisplay(GameObject::Create("Camera"));
@@ -272,20 +273,34 @@ TEST_F(RulesTest, ThePanelOfAMatchsStartGivesWayToThePauseTabletButStandsBesideI
     match.invBookInstance = book;
     settings.gameMode = GameMode::PARTY;
     settings.SetMaxScore(settings.MaxScore() + 100);
+    Time::SetScale(0);
+
+    // The builders need the whole level once the box has closed, however long the card had still to stand.
+    GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
+    RunSeconds(1);
+    ASSERT_TRUE(panel.modCanvas->IsEnabled());
+    GameEventManager::SendEvent(PartyBoxEvent(true));
+    RunSeconds(0.1);
+    EXPECT_TRUE(panel.modCanvas->IsEnabled()) << "while the box is open";
+    GameEventManager::SendEvent(PartyBoxEvent(false));
+    RunSeconds(0.6);
+    EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the level being built";
+
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
     RunSeconds(0.6);
     ASSERT_TRUE(panel.modCanvas->IsEnabled());
-
     GameEventManager::SendEvent(PauseEvent(true, 1));
     RunSeconds(0.5);
     ASSERT_EQ(book.CurrentScreenpage, book.TabletPage);
     EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the pause tablet's keys";
 
+    // The rules page lists every value in its own left column, where the card would stand.
     const Ref<Tablet> tablet = book.ShownTablet();
     ASSERT_TRUE(tablet && tablet->rulesScreen);
     tablet->GotoScreen(*tablet->rulesScreen);
+    GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::PointsToWin));
     RunSeconds(0.6);
-    EXPECT_TRUE(panel.modCanvas->IsEnabled()) << "beside the rules";
+    EXPECT_FALSE(panel.modCanvas->IsEnabled()) << "over the rules";
     GameEventManager::SendEvent(PauseEvent(false, 1));
     RunSeconds(2);
     EXPECT_FALSE(panel.modCanvas->IsEnabled());
