@@ -202,6 +202,8 @@ void BuildGraphScoreBoard(GameObject& root) {
     board.showAudioEvent = "UI_InGame_ResultSheet_Open";
     board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
     board.TargetGoalDistanc = kGoalDistance;
+    // Half the goal line's 20 and its rim of 2, and a gap of 8 that the label's outline does not fill.
+    board.GoalPoleClearance = 20;
     board.ExtendPaperDistance = kGoalDistance + 30;
     board.LongestLine = kBoardSheetWidth + kSheetExtension - kLineStart - kLongestLabel;
     board.scoreLinePrefab = Template("ScoreLine", BuildScoreLine);

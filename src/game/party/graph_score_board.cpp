@@ -74,7 +74,8 @@ void GraphScoreBoard::SetupGridLines() {
         }
     }
     // The goal stands a little early, so that a winning line is seen to cross it.
-    place(GoalLinePrefab, goal - std::min(kGoalPullBack, goal / 2));
+    GoalLineAt = goal - std::min(kGoalPullBack, goal / 2);
+    place(GoalLinePrefab, GoalLineAt);
 }
 
 float GraphScoreBoard::DrawnLength(float from, float length) const {

@@ -40,6 +40,10 @@ public:
     Ref<GameObject> GridHolder;
     // Lengths from the start of a line.
     float TargetGoalDistanc = 0;
+    /// Where the goal's line stands once the grid is drawn, and how far either side of it a label keeps off, for the
+    /// finish pole and a gap beside it.
+    float GoalLineAt = 0;
+    float GoalPoleClearance = 0;
     float ExtendPaperDistance = 0;
     /// Where a line must end to keep its last label on the sheet once it is drawn out.
     float LongestLine = 0;

@@ -30,6 +30,7 @@ void ScoreLine::AddScorePointBlock(const PointBlock& pb, bool isWin) {
     const float length = std::abs(piece->width) * sizeFactor;
     const float drawn = board.DrawnLength(NextAttachPosition.x, length);
     piece->setImageWidth(length > 0 ? sizeFactor * drawn / length : sizeFactor);
+    KeepLabelOffThePole(*piece, NextAttachPosition.x, drawn);
     NextAttachPosition.x += std::copysign(drawn, piece->width);
     piece->animate();
     SetWinFailText(isWin);
@@ -39,6 +40,17 @@ void ScoreLine::AddScorePointBlock(const PointBlock& pb, bool isWin) {
     if (board.Skip) piece->text->SetEnabled(false);
     lastNewScorepiece = piece;
     scorePieces.push_back(piece);
+}
+
+void ScoreLine::KeepLabelOffThePole(ScorePiece& piece, float start, float drawn) const {
+    if (piece.width <= 0) return;
+    const GraphScoreBoard& board = *scoreBoardParent;
+    // A label that would run into the finish pole starts past it: with a low target the goal's bar ends at the pole.
+    const float labelStart = start + drawn + piece.textPadding;
+    const float labelEnd = labelStart + piece.text->PreferredWidth();
+    const float poleLeft = board.GoalLineAt - board.GoalPoleClearance;
+    const float poleRight = board.GoalLineAt + board.GoalPoleClearance;
+    if (labelEnd > poleLeft && labelStart < poleRight) piece.MoveLabelTo(poleRight - start);
 }
 
 void ScoreLine::SetWinFailText(bool isWin) {

@@ -45,6 +45,7 @@ public:
     void AddScorePointBlock(const PointBlock& pb, bool isWin);
     void clearLastNewScorePiece() { lastNewScorepiece = nullptr; }
     void SetWinFailText(bool isWin);
+    void KeepLabelOffThePole(ScorePiece& piece, float start, float drawn) const;
     void ActivateComeback();
     void DeActivateComeback();
     void SetDisconnected(bool disconnect);

@@ -19,6 +19,8 @@ void ScorePiece::setImageWidth(float sizeFactor) {
     text->Area().SetAnchoredPosition({length + textPadding, text->Area().AnchoredPosition().y});
 }
 
+void ScorePiece::MoveLabelTo(float x) { text->Area().SetAnchoredPosition({x, text->Area().AnchoredPosition().y}); }
+
 void ScorePiece::animate() {
     animator->SetTrigger("TurnOn");
     Audio::PostEvent(SFXEventName, SceneObject());

@@ -24,6 +24,8 @@ public:
     float width = 0;
 
     void setImageWidth(float sizeFactor);
+    /// The label starts `x` from the piece's own start instead of just past its end.
+    void MoveLabelTo(float x);
     void animate();
 
 private:

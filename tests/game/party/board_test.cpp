@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/party/score_piece.h"
 #include "game/frame/game_settings.h"
@@ -84,6 +85,10 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     const ScoreLine& line = *drawn.playerScoreLines[0];
     EXPECT_GT(UiRect::Of(line.scorePieces[0]->SceneObject()).AnchoredPosition().x + line.scorePieces[0]->pieceImage->Area().Width(),
               lines[1]) << "the winning bar crosses the goal";
+    // Its label keeps a gap from the finish pole, 20 wide with its rim of 2, that its outline does not fill.
+    const ScorePiece& goal = *line.scorePieces[0];
+    const float label = UiRect::Of(goal.SceneObject()).AnchoredPosition().x + goal.text->Area().AnchoredPosition().x;
+    EXPECT_GE(label, lines[1] + 12 + 8) << "the goal's label touches the finish pole";
     EXPECT_LE(line.NextAttachPosition.x, drawn.LongestLine);
     EXPECT_GT(lines[1], start + drawn.TargetGoalDistanc - 10) << "the goal is where a win ends";
 }
