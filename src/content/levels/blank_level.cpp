@@ -96,7 +96,7 @@ void BuildGoalBlock(GameObject& root) {
     goal.SpectatorPositions = flag.FindChild("Spectators")->Children();
 }
 
-/// Over the middle of the page: what a builder can do here, in free play; what the page is, in any other mode.
+/// What a builder can do here, over the middle of the page in free play; what the page is, below it, in any other mode.
 void BuildPageNote(GameObject& root) {
     GameObject& hint = root.AddChild("Hint");
     // Its words are about as large on the screen as the building's own hints at the page's first zoom, where a unit
@@ -106,9 +106,11 @@ void BuildPageNote(GameObject& root) {
     kit::Label(hint, "BlankLevel/Hint", 26, Placement::Fill({18, 10, 18, 10}));
     root.AddComponent<HideOutsideFreeplay>().objectsToHide = {hint};
 
-    GameObject& caption = root.AddChild("Caption");
-    AddWorldCanvas(caption, {560, 60}, 48, sorting::kBackground1);
-    Text& words = kit::Outlined(kit::Label(caption, "BlankLevel/Caption", kit::kBodyText, Placement::Fill()));
+    // Below the start's and the flag's planks, clear of the run's banners and prompts over the page's upper half,
+    // and large enough to read at a party's zoom, where a unit is about 32 pixels.
+    GameObject& caption = root.AddChild("Caption", {0, -7});
+    AddWorldCanvas(caption, {1000, 100}, 48, sorting::kBackground1);
+    Text& words = kit::Outlined(kit::Label(caption, "BlankLevel/Caption", 48, Placement::Fill()));
     root.AddComponent<BlankLevelTextHider>().textElement = words;
 }
 
