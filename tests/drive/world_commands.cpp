@@ -118,6 +118,15 @@ const Command resize("resize", [](Arguments& args, Json&) {
     Screen::SetResolution(size.x, size.y, false);
 });
 
+// Where the main camera stands and how wide it sees, to tell when it has caught up after a change of the screen.
+const Command view("view", [](Arguments&, Json& answer) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 position = camera->SceneObject().Position();
+    answer["position"] = {position.x, position.y, position.z};
+    answer["height"] = camera->orthographic ? 2 * camera->orthographicSize : camera->fieldOfView;
+});
+
 const Command language("language", [](Arguments& args, Json& answer) {
     if (!args.Empty()) {
         const std::string before = LocalizationManager::CurrentLanguage();

@@ -51,6 +51,23 @@ WORD = re.compile(r"[A-Za-z]{2,}")
 CODE = re.compile(r"\b[A-Z0-9]{5,}\b|\b(?=[A-Z]*[0-9])[A-Z0-9]{4}\b|\b[0-9a-f]{8,}\b")  # a share or room code, an id
 
 
+def settle(device, most=240):
+    """Steps until the main camera has caught up with a change of the screen's shape: a camera that eases towards its
+    new framing takes many frames, a still one two. A view that never rests (it follows something that moves) is taken
+    after `most` frames."""
+    def reading():
+        view = device.send("view")
+        return view.get("position", []) + [view.get("height", 0)]
+    device.step(2)
+    before = reading()
+    for _ in range(0, most, 4):
+        device.step(4)
+        now = reading()
+        if all(abs(a - b) < 0.002 for a, b in zip(before, now)):
+            return
+        before = now
+
+
 class Pictures:
     """Takes the pictures, and notes beside them what a look at them could miss: a shown text in English while the
     game speaks Chinese, a term with no text at all, and a sound event with no recipe."""
@@ -66,10 +83,10 @@ class Pictures:
         picture = f"{self.language}-{self.count:02}-{name}"
         for shape, (width, height) in SHAPES.items():
             device.send("resize", width, height)
-            device.step(2)
+            settle(device)
             device.shot(self.folder / f"{picture}-{shape}.png")
         device.send("resize", *SHAPES["16x9"])
-        device.step(2)
+        settle(device)
         if self.language != "en":
             for found in device.shown("Text"):
                 text = found.get("text") or ""
