@@ -46,7 +46,7 @@ private:
     std::string unknown;  // fields of other numbers (or of another wire type), as they came
 };
 
-/// Each field of a message as a member, with the accessors of the generated code that the game grew up with.
+/// Each field of a message as a member, read by its lower-case name and written by set_ and that name.
 #define TARNWICK_RELAY_TEXT(member, accessor)                               \
 public:                                                                     \
     const std::string& accessor() const { return member; }                  \
