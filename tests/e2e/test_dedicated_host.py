@@ -114,7 +114,10 @@ class DedicatedHost(Scenario):
         self.assertIn(("POST", "/health"), [(call[1], call[2]) for call in agones.calls])
         # It draws nothing and plays nothing, so neither SDL nor what SDL pulls in is ever in its memory; and a
         # termination signal, which SDL would otherwise turn into a quit, ends it as closing a window would.
-        self.assertFalse("libSDL2" in Path(f"/proc/{host.pid}/maps").read_text(), "the host maps SDL")
+        maps = Path(f"/proc/{host.pid}/maps").read_text()
+        self.assertFalse("libSDL2" in maps, "the host maps SDL")
+        # Its scheduler and its room service are on this machine, which it speaks to without the transfer library.
+        self.assertFalse("libcurl" in maps, "the host maps the transfer library")
         host.terminate()
         self.assertEqual(host.wait(timeout=20), 0, (folder / "log").read_text()[-2000:])
 

@@ -1,7 +1,6 @@
 // Reads whatever arrives as what the relay servers answer: the first byte picks the reader, the rest is its input.
-// The records of an exchange are JSON; the service's answers are protobuf messages, as JSON or on the wire. A reader
+// The records of an exchange are JSON; the service's answers are relay messages, as JSON or on the wire. A reader
 // may refuse only by throwing; what it read must be written again.
-#include <google/protobuf/message.h>
 
 #include "engine/net/http.h"
 #include "fuzz/fuzz_boot.h"
@@ -11,7 +10,7 @@
 namespace tarnwick {
 namespace {
 
-void ReadAnswer(const std::string& type, const std::string& body, google::protobuf::Message& into) {
+void ReadAnswer(const std::string& type, const std::string& body, Relay::Message& into) {
     HttpResponse response{.status = 200, .body = body, .contentType = type};
     if (!TWKServices::GenerateResponse(response, into)) return;
     // Both forms of what was read are read again.

@@ -5,6 +5,7 @@
 #include "content/animals/animal_rig.h"
 #include "game/character/animal_figure.h"
 #include "game/character/art_matcher.h"
+#include "engine/ui/ui.h"
 #include "game/character/character_sprite_manager.h"
 
 namespace tarnwick {
@@ -90,8 +91,10 @@ constexpr OutfitDesign kZombieLook{Animals::NONE, "Zombie", "zombie", OutfitType
 
 std::string DrawerName(const AnimalDesign& animal) { return "ArtMatcher " + EnumName(animal.animal); }
 
+std::string OutfitArt(const OutfitDesign& design) { return std::string("outfits/") + design.art; }
+
 void AddOutfit(ArtMatcher& drawer, const AnimalDesign& animal, const OutfitDesign& design) {
-    const std::string art = std::string("outfits/") + design.art;
+    const std::string art = OutfitArt(design);
     auto& outfit = drawer.SceneObject().AddChild(design.name).AddComponent<Outfit>();
     outfit.outfitString = design.name;
     outfit.outfitType = design.type;
@@ -103,8 +106,11 @@ void AddOutfit(ArtMatcher& drawer, const AnimalDesign& animal, const OutfitDesig
     outfit.hidesAnimalBody = design.type == OutfitType::Skin;
     // On its hoverboard the snake hums and whirs instead of slithering.
     outfit.specialCharacterSoundFx = animal.animal == Animals::SNAKE && design.bit == Bit(Outfit::Snake::Hoverboard);
-    outfit.outputSprites = outfit.hidesAnimalBody ? AnimalSkinFrames(animal.art, art, mirrors)
-                                                  : AnimalOverlayFrames(animal.art, art, mirrors);
+    // A machine that nobody watches never draws a piece, and a drawer's frames are most of what it weighs.
+    if (Ui::IsWatched()) {
+        outfit.outputSprites = outfit.hidesAnimalBody ? AnimalSkinFrames(animal.art, art, mirrors)
+                                                      : AnimalOverlayFrames(animal.art, art, mirrors);
+    }
     if (outfit.IsSelectable()) {
         outfit.UISprite = "animals/" + art;
         outfit.UISpriteOffset = -outfit.UISprite.LocalRect().Center();
@@ -131,10 +137,17 @@ void RegisterAnimals() {
     }
 }
 
-std::vector<Template> OutfitDrawers() {
-    std::vector<Template> drawers;
-    for (const AnimalDesign& animal : kAnimalDesigns) drawers.push_back(Templates::Get(DrawerName(animal)));
+std::map<Animals, Template> OutfitDrawers() {
+    std::map<Animals, Template> drawers;
+    for (const AnimalDesign& animal : kAnimalDesigns) drawers[animal.animal] = Templates::Get(DrawerName(animal));
     return drawers;
+}
+
+Sprite OutfitPicture(Animals animal, int outfitBit) {
+    for (const OutfitDesign& design : kOutfitDesigns) {
+        if (design.animal == animal && design.bit == outfitBit) return Sprite("animals/" + OutfitArt(design));
+    }
+    return {};
 }
 
 }  // namespace tarnwick

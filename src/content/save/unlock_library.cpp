@@ -4,7 +4,6 @@
 #include "content/animals/animal_figures.h"
 #include "content/animals/wardrobe.h"
 #include "game/hub/level_picture.h"
-#include "game/character/art_matcher.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/save/unlock_info_library.h"
 
@@ -22,19 +21,10 @@ UnLockInfo& AddRecord(GameObject& root, std::string name, UnlockType type, Sprit
     return record;
 }
 
-/// The piece of the animal's wardrobe that owns that bit, if the animal has one.
-const Outfit* DrawnOutfit(Animals animal, int outfitBit) {
-    const Template drawer = OutfitDrawers().at(static_cast<std::size_t>(animal) - 1);
-    for (const auto& outfit : drawer.Prototype().GetComponent<ArtMatcher>()->outfits) {
-        if (outfit->IsSelectable() && outfit->OutfitMaskNumber == outfitBit) return outfit.Get();
-    }
-    return nullptr;
-}
-
 /// The wardrobe's picture of that outfit, or else the animal's portrait.
 Sprite PictureOf(Animals animal, int outfitBit) {
-    const Outfit* outfit = outfitBit == 0 ? nullptr : DrawnOutfit(animal, outfitBit);
-    return outfit && outfit->UISprite ? outfit->UISprite : AnimalSprites()->GetCharaterPortrait(animal);
+    const Sprite outfit = outfitBit == 0 ? Sprite() : OutfitPicture(animal, outfitBit);
+    return outfit ? outfit : AnimalSprites()->GetCharaterPortrait(animal);
 }
 
 UnLockInfo& AddAnimalRecord(GameObject& root, Animals animal, int outfit) {
@@ -52,7 +42,7 @@ void BuildUnlockLibrary(GameObject& root) {
     for (const AnimalDesign& design : kAnimalDesigns) {
         // A box never offers an outfit that the animal cannot wear.
         for (const int outfit : {1, 2, 4, 8}) {
-            if (DrawnOutfit(design.animal, outfit))
+            if (OutfitPicture(design.animal, outfit))
                 library.AllOutfitUnlocks.push_back(AddAnimalRecord(root, design.animal, outfit));
         }
     }

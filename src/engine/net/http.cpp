@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/net/loopback_exchange.h"
 
 namespace tarnwick::Http {
 namespace {
@@ -100,29 +101,42 @@ private:
 
 Owned<CURLM, curl_multi_cleanup> multi;
 
+/// A request under way: to a server on this machine over a socket of its own, to any other through the library.
 struct Pending {
-    Pending(const HttpRequest& request, Callback callback) : transfer(request), onDone(std::move(callback)) {
+    Pending(const HttpRequest& request, Callback callback) : onDone(std::move(callback)) {
+        if (LoopbackExchange::Serves(request.url)) {
+            loopback = std::make_unique<LoopbackExchange>(request);
+            return;
+        }
+        transfer = std::make_unique<Transfer>(request);
         if (!multi) multi.reset(curl_multi_init());
-        curl_multi_add_handle(multi.get(), transfer.Handle());
+        curl_multi_add_handle(multi.get(), transfer->Handle());
     }
-    ~Pending() { curl_multi_remove_handle(multi.get(), transfer.Handle()); }
+    ~Pending() {
+        if (transfer) curl_multi_remove_handle(multi.get(), transfer->Handle());
+    }
 
-    Transfer transfer;
+    std::unique_ptr<LoopbackExchange> loopback;
+    std::unique_ptr<Transfer> transfer;
     Callback onDone;
     std::shared_ptr<HttpCall> call = std::make_shared<HttpCall>();
 };
 
 std::list<Pending> pending;
 
-void Complete(CURL* handle, CURLcode result) {
-    const auto entry =
-        std::find_if(pending.begin(), pending.end(), [&](const Pending& p) { return p.transfer.Handle() == handle; });
+void Complete(std::list<Pending>::iterator entry, HttpResponse response) {
     const auto call = entry->call;
     const Callback onDone = std::move(entry->onDone);
-    call->response = entry->transfer.Finish(result);
+    call->response = std::move(response);
     call->done = true;
     pending.erase(entry);
     if (onDone && !call->cancelled) Guarded("the callback of a web request", [&] { onDone(call->response); });
+}
+
+void Complete(CURL* handle, CURLcode result) {
+    const auto entry = std::find_if(pending.begin(), pending.end(),
+                                    [&](const Pending& p) { return p.transfer && p.transfer->Handle() == handle; });
+    Complete(entry, entry->transfer->Finish(result));
 }
 
 }  // namespace
@@ -132,13 +146,24 @@ std::shared_ptr<HttpCall> Send(HttpRequest request, Callback onDone) {
 }
 
 HttpResponse SendAndWait(const HttpRequest& request) {
+    if (LoopbackExchange::Serves(request.url)) {
+        LoopbackExchange exchange(request);
+        while (!exchange.Advance(exchange.RemainingMs())) {
+        }
+        return exchange.Finish();
+    }
     Transfer transfer(request);
     return transfer.Finish(curl_easy_perform(transfer.Handle()));
 }
 
 void Poll() {
     pending.remove_if([](const Pending& entry) { return entry.call->cancelled; });
-    if (pending.empty()) return;
+    for (auto entry = pending.begin(); entry != pending.end();) {
+        const auto current = entry++;
+        if (current->loopback && current->loopback->Advance(0)) Complete(current, current->loopback->Finish());
+    }
+    // The library is asked only once something has gone through it.
+    if (!multi) return;
     int count = 0;
     curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
@@ -154,9 +179,18 @@ void Shutdown() {
 }
 
 std::string Escape(std::string_view text) {
-    const std::string terminated(text);
-    const Owned<char, curl_free> escaped(curl_easy_escape(nullptr, terminated.c_str(), static_cast<int>(text.size())));
-    return escaped ? escaped.get() : "";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= '0' && byte <= '9') || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            escaped += c;
+        } else {
+            escaped += {'%', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return escaped;
 }
 
 std::string EncodeFields(const HttpFields& fields) {

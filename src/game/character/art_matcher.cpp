@@ -58,7 +58,8 @@ void ArtMatcher::LateUpdate() {
 
     for (const Ref<Outfit>& outfit : outfits) {
         WearIfForced(*outfit);
-        const bool shown = IsShown(*outfit);
+        // Where nobody watches, the pieces have no frames, and what is worn is all that counts.
+        const bool shown = IsShown(*outfit) && !outfit->outputSprites.empty();
         if (shown) Draw(*outfit, *frame);
         if (outfit->outputSpriteRenderer) outfit->outputSpriteRenderer->SetEnabled(shown);
     }

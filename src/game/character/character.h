@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +118,7 @@ public:
     Ref<SpriteRenderer> sprite;
     Ref<Animator> animator;
     Ref<CharacterOpacityController> opacityController;
-    std::vector<Template> AllArtmatchers;
+    std::map<Animals, Template> AllArtmatchers;  // the outfit drawer of each animal
     Ref<Spectator> SpectatorImage;
     Ref<NameTag> nameTag;
     Ref<ParticleSystem> footIceParticleSystem, leftIceParticleSystem, rightIceParticleSystem, JetpackParticles;

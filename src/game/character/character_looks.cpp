@@ -79,12 +79,10 @@ void FitOutfitDrawer(Character& character, Animals animal) {
         }
         DestroyImmediate(character.OutfitArt->SceneObject());
     }
-    for (const Template& drawer : character.AllArtmatchers) {
-        if (drawer.Prototype().GetComponent<ArtMatcher>()->CharacterSprite != animal) continue;
-        character.OutfitArt = Instantiate<ArtMatcher>(drawer, character.SceneObject());
-        character.OutfitArt->AttachArtMatcher(character);
-        return;
-    }
+    const auto drawer = character.AllArtmatchers.find(animal);
+    if (drawer == character.AllArtmatchers.end()) return;
+    character.OutfitArt = Instantiate<ArtMatcher>(drawer->second, character.SceneObject());
+    character.OutfitArt->AttachArtMatcher(character);
 }
 
 void NameAnimalInHub(const Character& character, bool wearsSkin) {

@@ -1,7 +1,5 @@
 #include "sdk/relay/relay_service.h"
 
-#include <google/protobuf/util/json_util.h>
-
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -103,15 +101,9 @@ Task<Relay::PingResponse> Service::SendPing(std::string host) {
 
 namespace Detail {
 
-std::string ToJson(const google::protobuf::Message& message) {
-    std::string json;
-    if (!google::protobuf::util::MessageToJsonString(message, &json).ok()) {
-        throw std::runtime_error("The message has no JSON form");
-    }
-    return json;
-}
+std::string ToJson(const Relay::Message& message) { return message.ToJson(); }
 
-std::string ToWire(const google::protobuf::Message& message) { return message.SerializeAsString(); }
+std::string ToWire(const Relay::Message& message) { return message.SerializeAsString(); }
 
 std::string SelectedRegionHost(const Service& service) {
     std::optional<std::string> host = service.selectedRegionHost ? service.selectedRegionHost() : std::nullopt;
@@ -121,11 +113,10 @@ std::string SelectedRegionHost(const Service& service) {
 
 }  // namespace Detail
 
-bool GenerateResponse(const HttpResponse& response, google::protobuf::Message& into) {
+bool GenerateResponse(const HttpResponse& response, Relay::Message& into) {
     const std::string& type = response.contentType;
     if (type.find("application/json") != std::string::npos) {
-        const auto status = google::protobuf::util::JsonStringToMessage(response.body, &into);
-        if (!status.ok()) throw std::runtime_error("The answer is not a " + into.GetTypeName() + " in JSON");
+        if (!into.ParseFromJson(response.body)) throw std::runtime_error("The answer is not a " + into.GetTypeName() + " in JSON");
         return true;
     }
     if (type.find("application/x-protobuf") != std::string::npos) {
@@ -149,7 +140,7 @@ ErrorMessageException ClientError() {
 }
 
 Outcome ReadAttempt(const Service& service, const std::string& url, const HttpResponse& response,
-                    google::protobuf::Message& into) {
+                    Relay::Message& into) {
     const int code = response.status;
     if (code >= 200 && code <= 299) {
         Log::Info("Http request to {}, responsed with http code {}", url, code);

@@ -9,9 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/net/http.h"
 #include "engine/scene/component.h"
-#include "sdk/relay/health.pb.h"
-#include "sdk/relay/relay.pb.h"
-#include "sdk/relay/service-error.pb.h"
+#include "sdk/relay/relay_messages.h"
 #include "sdk/relay/task.h"
 
 namespace tarnwick {
@@ -145,8 +143,8 @@ protected:
 };
 
 namespace Detail {
-std::string ToJson(const google::protobuf::Message& message);
-std::string ToWire(const google::protobuf::Message& message);
+std::string ToJson(const Relay::Message& message);
+std::string ToWire(const Relay::Message& message);
 /// The host of the chosen region; throws without one.
 std::string SelectedRegionHost(const Service& service);
 }  // namespace Detail
@@ -209,7 +207,7 @@ private:
 
 /// Reads an answer by its content type: the JSON mapping or wire encoding. Nothing, with an error line, for any other
 /// type; a body that does not parse throws.
-bool GenerateResponse(const HttpResponse& response, google::protobuf::Message& into);
+bool GenerateResponse(const HttpResponse& response, Relay::Message& into);
 
 /// Sends a call with up to three attempts. An answer from 400 to 500 ends it at once with the service's error; any
 /// other failure, no answer included, waits its entry of the table and tries again.
@@ -222,7 +220,7 @@ inline constexpr int TIME_BETWEEN_REQUESTS[HTTP_NUMBER_ATTEMPTS] = {1000, 5000, 
 enum class Outcome { Answered, ServiceError, Retry };
 /// Reads one attempt's answer into `into`; throws ErrorMessageException for an answer from 400 to 500.
 Outcome ReadAttempt(const Service& service, const std::string& url, const HttpResponse& response,
-                    google::protobuf::Message& into);
+                    Relay::Message& into);
 void DebugLogCallFailed(const std::string& url, const HttpResponse& response);
 /// The error of a call whose every attempt failed.
 ErrorMessageException ClientError();

@@ -107,7 +107,7 @@ int CountChanged(const Bitmap& before, const Bitmap& after, Int2 corner, int sid
 TEST_F(ContactSheetTest, EveryAnimalHasAPieceForEachOfItsFourBitsAndWearsItInEveryMove) {
     RegisterAnimals();
     std::vector<Ref<Outfit>> pieces;
-    for (const Template& drawer : OutfitDrawers()) {
+    for (const auto& [animal, drawer] : OutfitDrawers()) {
         const ArtMatcher& matcher = *drawer.Prototype().GetComponent<ArtMatcher>();
         int bits = 0;
         for (const Ref<Outfit>& outfit : matcher.outfits) {

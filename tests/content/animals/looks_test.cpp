@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/net/net_identity.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui.h"
 #include "game/character/animal_figure.h"
 #include "game/character/art_matcher.h"
 #include "game/character/character_audio_trigger.h"
@@ -65,6 +66,25 @@ TEST_F(LooksTest, AWornPieceGoesWithTheBodysFrameTintAndOrder) {
     RunFrames();
     EXPECT_FALSE(IsDrawn(crown));
     EXPECT_FALSE(figure.scarf->sprite);
+}
+
+// A host draws nobody, so its drawers carry no frames; what each animal wears still counts and still travels.
+TEST_F(LooksTest, WhereNobodyWatchesAPieceIsWornAndReportedButNeverDrawn) {
+    Ui::SetWatched(false);
+    struct Watched {
+        ~Watched() { Ui::SetWatched(true); }
+    } restore;
+    Character& unseen = AddPlayer({5, 0});
+    Outfit& crown = HatOf(unseen);
+    EXPECT_THAT(crown.outputSprites, IsEmpty());
+
+    unseen.SetOutfitsFromArray(kWearingHat);
+    Press(unseen, InputKey::Right);
+    for (int i = 0; i < 20; ++i) RunFrames();
+    EXPECT_TRUE(crown.on);
+    EXPECT_FALSE(crown.outputSpriteRenderer);
+    EXPECT_THAT(unseen.GetOutfitsAsArray(), ElementsAre(-1, -1, 1, -1, -1, -1));
+    EXPECT_EQ(unseen.GetOutfits(), static_cast<int>(Outfit::Raccoon::Crown));
 }
 
 TEST_F(LooksTest, APeersShortOrWildArrayWearsNothing) {

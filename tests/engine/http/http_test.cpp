@@ -24,7 +24,9 @@ public:
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
         url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
     }
-    ~HttpClient() override { close(listener); }
+    ~HttpClient() override {
+        if (listener >= 0) close(listener);
+    }
 
     void RunUntilReally(const std::function<bool()>& done) {
         for (int round = 0; round < 10000 && !done(); ++round) {
@@ -83,6 +85,55 @@ TEST_F(HttpClient, ErrorStatusesAndBrokenAnswersAreFailures) {
     EXPECT_EQ(Exchange({.url = url}, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut").status, 0);
     EXPECT_EQ(Exchange({.url = url, .maxAnswerBytes = 3}, "HTTP/1.1 200 OK\r\n\r\ntoo long").status, 0);
     EXPECT_THAT(Http::SendAndWait({.url = "file://" + dataFolder.string()}).error, HasSubstr("Unsupported protocol"));
+}
+
+// A server on this machine is spoken to over a socket of the client's own, which reads what the library would.
+TEST_F(HttpClient, ReadsEveryShapeOfAnswerFromAServerOnThisMachine) {
+    const struct {
+        std::string answer;
+        int status;
+        std::string body;
+        std::string type;
+    } answers[] = {
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nhi", 200,
+         "hi", "text/plain"},
+        {"HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\n\r\n2\r\nhe\r\n3;x=1\r\nllo\r\n0\r\n\r\n", 200, "hello", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokAND MORE", 200, "ok", ""},
+        {"HTTP/1.0 204 No Content\r\n\r\n", 204, "", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhe", 0, "", ""},  // closed within a chunk
+        {"HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\n", 0, "", ""},
+        {"SSH-2.0-x\r\n\r\n", 0, "", ""},
+        {"", 0, "", ""},
+    };
+    for (const auto& [answer, status, body, type] : answers) {
+        const HttpResponse response = Exchange({.url = url + "?q"}, answer);
+        EXPECT_EQ(response.status, status) << answer;
+        EXPECT_EQ(response.body, body) << answer;
+        EXPECT_EQ(response.contentType, type) << answer;
+        EXPECT_EQ(response.error.empty(), status != 0) << answer;
+    }
+    EXPECT_THAT(received, testing::StartsWith("GET /?q HTTP/1.1\r\nHost: 127.0.0.1:"));
+
+    // Waiting, on another thread, as a server does.
+    std::thread peer([this] {
+        int connection = -1;
+        while (connection < 0) connection = accept4(listener, nullptr, nullptr, 0);
+        std::array<char, 4096> buffer;
+        (void)read(connection, buffer.data(), buffer.size());
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nsync";
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(connection);
+    });
+    const HttpResponse waited = Http::SendAndWait({.url = url});
+    peer.join();
+    EXPECT_EQ(waited.body, "sync");
+
+    close(listener);
+    listener = -1;
+    const HttpResponse refused = Http::SendAndWait({.url = url, .timeout = 5});
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.timedOut);
+    EXPECT_THAT(refused.error, HasSubstr("connect"));
 }
 
 TEST_F(HttpClient, ASilentPeerTimesOutWhileFramesGoOn) {

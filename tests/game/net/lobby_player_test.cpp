@@ -5,13 +5,13 @@
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
 #include "engine/storage/lzma.h"
-#include "game/browser/underground_computer.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_state.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_select_controller.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player_manager.h"
@@ -68,11 +68,14 @@ public:
         return *NetObjects::Find<LobbyPlayer>(7);
     }
 
-    static CustomLevelPortal& AddComputerWithOnePortal() {
-        GameObject& object = GameObject::Create("Computer");
+    /// A hub with one slot's door and no terminal, as a dedicated host has it.
+    static CustomLevelPortal& AddHubWithOnePortal() {
+        GameObject& object = GameObject::Create("Hub");
         object.SetActive(false);
         auto& portal = object.AddChild("Portal").AddComponent<CustomLevelPortal>();
-        object.AddComponent<UndergroundComputer>().slotPortals = {portal};
+        auto& hub = object.AddComponent<LevelSelectController>();
+        hub.snapshotPortals = {portal};
+        LevelSelectController::lastInstance = hub;
         return portal;
     }
 };
@@ -241,7 +244,7 @@ TEST_F(LobbyPlayerTest, OnlyTheOwnerChangesTheRoomAndOnlyTheHostChoosesTheOwner)
     HostOnline();
     const auto owner = JoinDevice();
     const auto guest = JoinDevice();
-    CustomLevelPortal& portal = AddComputerWithOnePortal();
+    CustomLevelPortal& portal = AddHubWithOnePortal();
     const auto& saved = StatTracker::Instance().GetSaveFileDataForMainUser().portalSnapshotEntries;
     const auto askForAll = [&](ScriptedPeer& device, int number, int index) {
         Ask(device, number, "CmdPortal", index, LevelName::FARM, "code", "Mine", "<level/>", LevelTypes::Any);
@@ -292,7 +295,7 @@ TEST_F(LobbyPlayerTest, ALongLevelLeavesAClientCompressedAndInChunks) {
 TEST_F(LobbyPlayerTest, TheHostTakesALevelThatWentAheadOnlyWhenItIsWholeAndOfAFairSize) {
     HostOnline();
     const auto owner = JoinDevice();
-    CustomLevelPortal& portal = AddComputerWithOnePortal();
+    CustomLevelPortal& portal = AddHubWithOnePortal();
     const auto send = [&](const Bytes& packed, int claimedLength) {
         Ask(*owner, 2, "CmdSetUpPortalTransfer", claimedLength);
         Ask(*owner, 2, "CmdSendPortalChunk", Bytes(packed.begin(), packed.begin() + 10));

@@ -194,7 +194,7 @@ TEST_F(Unlocks, EveryOutfitThatAnAnimalWearsHasItsRecordWithItsPictureAndNoOther
     EnterScene("Empty");
     const auto library = UnlockInfoLibrary::Instance();
     EXPECT_EQ(library->AllOutfitUnlocks.size(), 48u);
-    for (const Template& drawer : OutfitDrawers()) {
+    for (const auto& [animal, drawer] : OutfitDrawers()) {
         const ArtMatcher& matcher = *drawer.Prototype().GetComponent<ArtMatcher>();
         int pieces = 0;
         for (const Ref<Outfit>& outfit : matcher.outfits) {
