@@ -21,8 +21,11 @@ void BuildReadyMessage(GameObject& root) {
     hud::RibbonText(ribbon, "InGameText/Get Ready");
     hud::PopsWith(ribbon.SceneObject(), message, "UI_Banner_Show");
 
-    GameObject& prompts = AddRect(screen, "Prompts", BelowTop(272, {900, 66}));
-    AddRow(prompts, 16);
+    message.belowRibbon = BelowTop(272, {900, 66});
+    // The turn's name stands 22 to 70 below the top, 28 from the left.
+    message.belowTurn = Placement::Corner(align::kTopLeft, {28, -76}, {900, 66});
+    GameObject& prompts = AddRect(screen, "Prompts", message.belowRibbon);
+    message.prompts = AddRow(prompts, 16);
     message.PressAObject = hud::Prompt(prompts, InputKey::Accept, "InGameText/Press To Start", {});
     message.HoldBGiveUpObject = hud::Prompt(prompts, InputKey::Suicide, "InGameText/Hold To Give Up", {});
     Text& warning = kit::Outlined(kit::Label(screen, "InGameText/Time Is Not Ranked", 26, BelowTop(336, {900, 40})));
