@@ -106,9 +106,10 @@ void BuildPageNote(GameObject& root) {
     kit::Label(hint, "BlankLevel/Hint", 26, Placement::Fill({18, 10, 18, 10}));
     root.AddComponent<HideOutsideFreeplay>().objectsToHide = {hint};
 
-    // Below the start's and the flag's planks, clear of the run's banners and prompts over the page's upper half,
-    // and large enough to read at a party's zoom, where a unit is about 32 pixels.
-    GameObject& caption = root.AddChild("Caption", {0, -7});
+    // Below the planks, clear of the run's banners and prompts over the page's upper half, and large enough to read
+    // at a party's zoom, where a unit is about 32 pixels. It leans towards the start, which a 4:3 screen keeps in view
+    // while it cuts the page's right side.
+    GameObject& caption = root.AddChild("Caption", {-5, -7});
     AddWorldCanvas(caption, {1000, 100}, 48, sorting::kBackground1);
     Text& words = kit::Outlined(kit::Label(caption, "BlankLevel/Caption", 48, Placement::Fill()));
     root.AddComponent<BlankLevelTextHider>().textElement = words;
