@@ -1,6 +1,7 @@
 """Friends meet in rooms of the real service, on hosts that it starts, each on a device of their own."""
 
 import json
+import os
 import time
 from pathlib import Path
 
@@ -115,7 +116,8 @@ class OnlineRooms(Scenario):
         # The room's host is a dedicated one, which learns a newcomer's name from the room's list.
         for player, newcomers in ((ann, ["Bob", "Cat"]), (bob, ["Cat"]), (cat, [])):
             player.wait_until(lambda: join_notices(player.device) == newcomers, f"{player.name}'s notices of newcomers")
-        ann.device.shot(f"{self.folder()}/joined.png")
+        if os.environ.get("TARNWICK_SHOTS"):
+            ann.device.shot(f"{os.environ['TARNWICK_SHOTS']}/room-joined.png")
 
 
 if __name__ == "__main__":
