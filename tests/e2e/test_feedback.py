@@ -287,9 +287,9 @@ class Feedback(Scenario):
         self.report(bob, "It cannot be finished")
         bob.wait_until(lambda: notice(bob, "Report submitted"), "the report's confirmation")
         shot(bob, "report-submitted")
-        # The confirmation leaves the dialog's close button in sight.
-        [close] = [each for each in on_terminal(bob, "Text", "x") if "/Report Dialog/" in each["path"]]
-        self.assertGreater(close["screen"][1] - notice(bob, "Report submitted")[0]["screen"][1], 50)
+        # The confirmation stands below the dialog, on the terminal's frame, and covers none of its words or keys.
+        dialog = [each["screen"][1] for each in on_terminal(bob, "Text") if "/Report Dialog/" in each["path"]]
+        self.assertGreater(notice(bob, "Report submitted")[0]["screen"][1] - max(dialog), 30)
         self.assertEqual(self.reports(), [(sky, "有故障的关卡")])
         self.assertTrue(text_of(bob, "Report Dialog/Name") == "Sky crates", "the dialog stays open on its level")
 

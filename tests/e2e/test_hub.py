@@ -147,7 +147,7 @@ class HubScenario(Scenario):
                 device.step(frames)
                 device.send("pad", pad, "leftx", 0)
             device.step(2)
-        device.fail(f"{name} never reached {x}")
+        device.fail(f"{name} never reached {x}, and is at {animal(device, name)['world']}")
 
     def point_pad_cursor_at(self, device, target):
         goal = animal(device, target)["world"]

@@ -134,10 +134,10 @@ class SaveShareScenario(Scenario):
         code = code[0]["text"]
         self.assertRegex(code, r"^[0-9A-Z]{7}$")
         self.wait_for_notice("clipboard")
-        # Over the tablet the notice stands in front of its panel, clear of its frame.
+        # Over the tablet the notice stands on its frame's foot, clear of the panel's words and keys.
         notice = next(each for each in self.device.shown("Text") if "/RightCorner/" in each["path"])
         x, y = notice["screen"]
-        self.assertTrue(320 < x < 960 and 380 < y < 520, f"the notice stands at {x}, {y}")
+        self.assertTrue(320 < x < 960 and 630 < y < 690, f"the notice stands at {x}, {y}")
         self.assertEqual(self.device.send("desktop")["clipboard"], code)
         saved = self.device.send("share-save")
         self.assertEqual(saved["recent"][0], [code, "Windy Barn"])

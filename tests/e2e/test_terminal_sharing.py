@@ -47,11 +47,11 @@ class SharingScenario(Scenario):
         shot(ann, "uploading")
         code = ann.wait_until(lambda: CODE.match(pane_code(ann)) and pane_code(ann), "the level's code", seconds=30)
         self.assertEqual(ann.send("desktop")["clipboard"], code, "the code is on the clipboard")
-        # Over the terminal its notices stand in front of the panel, below the tabs and clear of the frame.
+        # Over the terminal its notices stand on the frame's foot, clear of the tabs and the panel's words and keys.
         notice = ann.wait_until(lambda: [each for each in ann.shown("Text", "Code copied to the clipboard")
                                          if "/RightCorner/" in each["path"]], "the notice of the copied code")[0]
         x, y = notice["screen"]
-        self.assertTrue(320 < x < 960 and 380 < y < 520, f"the notice stands at {x}, {y}")
+        self.assertTrue(320 < x < 960 and 630 < y < 690, f"the notice stands at {x}, {y}")
         self.assertFalse(on_terminal(ann, "Text", "Get a code for friends"), "a shared level offers its code instead")
         shot(ann, "shared")
 

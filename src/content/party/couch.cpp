@@ -36,7 +36,9 @@ HotSeat& AddCouch(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Couch", position);
     auto& couch = root.AddComponent<HotSeat>();
     AddSprite(root, "party/couch#couch", {}, sorting::kDefault, -1);
-    AddBoxTrigger(root, {5.6f, 2}, {0, 1});
+    // Narrower than the couch, so that a player by either arm (at the step up to the tree house's deck) is not at it,
+    // and a jump there does not sit them down.
+    AddBoxTrigger(root, {5.0f, 2}, {0, 1});
     for (int i = 0; i < kSeats; ++i) {
         couch.SeatPositions.emplace_back(root.AddChild("Seat", {(static_cast<float>(i) - 1.5f) * kSeatPitch, kSeatHeight}));
     }

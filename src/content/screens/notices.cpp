@@ -38,8 +38,9 @@ void BuildNoticeOverlay(GameObject& root) {
     // The corner itself belongs to the touch buttons.
     overlay.RightCorner = AddNoticePlace(kit::Banner(root, "RightCorner", align::kTopRight, {-124, -116}, 22, 380));
     overlay.cornerPlace = UiRect::Of(overlay.RightCorner->SceneObject()).GetPlacement();
-    // Over a book's screen, whose frame and tabs fill the corner: below the middle's place, in front of the panel.
-    overlay.cornerPlaceOverScreens = Placement::Corner(align::kCenter, {0, -76}, overlay.cornerPlace.size);
+    // Over a book's screen, whose frame and tabs fill the corner: on the frame's foot, below the panel, where it
+    // covers none of the screen's own words or keys.
+    overlay.cornerPlaceOverScreens = Placement::Corner(align::kCenter, {0, -297}, overlay.cornerPlace.size);
     overlay.Center = AddNoticePlace(kit::Banner(root, "Center", align::kCenter, {0, 0}, 30, 760));
     AddConnectionWarning(root);
 }

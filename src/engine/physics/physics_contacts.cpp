@@ -13,12 +13,15 @@ ColliderProxy& ProxyOf(b2Fixture& fixture) { return *reinterpret_cast<ColliderPr
 /// Calls `tell` for each component of `object` that may hear a report of that kind and phase. A listener may add or
 /// take away components as it hears, so each is looked up by its place when its turn comes.
 void TellHearers(const GameObject& object, bool trigger, ContactPhase phase, const auto& tell) {
+    const int before = object.ComponentCount();
     for (std::uint64_t hearers = object.ContactHearers(trigger, phase); hearers; hearers &= hearers - 1) {
         const int at = std::countr_zero(hearers);
         // The last bit stands for every component from there on.
         const int end = at == 63 ? object.ComponentCount() : at + 1;
         for (int i = at; i < end && i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
     }
+    // One that a listener added hears the rest of the report, as in a walk over all of them.
+    for (int i = before; i < object.ComponentCount(); ++i) tell(object.ComponentAt(i));
 }
 
 /// One party of a report, held by Refs, since any listener may destroy anything.

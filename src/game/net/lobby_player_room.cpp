@@ -4,9 +4,9 @@
 #include "engine/storage/lzma.h"
 #include "engine/text/strings.h"
 #include "game/blocks/active_block.h"
-#include "game/browser/underground_computer.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/hub/custom_level_portal.h"
+#include "game/hub/level_select_controller.h"
 #include "game/hub/snapshot_info.h"
 #include "game/net/all_placement_info.h"
 #include "game/net/lobby_manager.h"
@@ -28,9 +28,11 @@ constexpr int kMaxHandicap = 100;
 constexpr std::size_t kPortalChunkBytes = 31743;
 constexpr std::size_t kMaxPortalLevelBytes = std::size_t{20} << 20;  // packed or not
 
+/// The door of a slot is the hub's, not its terminal's: a dedicated host builds no terminal, and still passes on what
+/// the owner puts on each door.
 Ref<CustomLevelPortal> PortalInSlot(int index) {
-    const auto computer = GameObject::FindFirstOfType<UndergroundComputer>(Search::IncludeInactive);
-    return computer && index >= 0 && index < Count(computer->slotPortals) ? computer->slotPortals[index] : nullptr;
+    const auto hub = LevelSelectController::lastInstance;
+    return hub && index >= 0 && index < Count(hub->snapshotPortals) ? hub->snapshotPortals[index] : nullptr;
 }
 
 bool DropFromRoomList(RoomData& room, int networkNumber) {

@@ -99,6 +99,19 @@ TEST_F(Contacts, ReachAListenerThatMovedUpOrSitsBehindManyOtherComponents) {
     EXPECT_THAT(atCrowded.Take(), ElementsAre("stay stone"));
 }
 
+TEST_F(Contacts, ReachAListenerThatAnotherAddedWhileHearingThem) {
+    auto& zone = Trigger("zone", {0, 0});
+    auto& first = Listen(zone);
+    Listener* added = nullptr;
+    first.onEnter = [&](Collider&) {
+        if (!added) added = &Listen(zone);
+    };
+    Solid("rock", {0, 0});
+    RunSteps();
+    ASSERT_NE(added, nullptr);
+    EXPECT_THAT(added->Take(), ElementsAre("enter rock"));
+}
+
 TEST_F(Contacts, ComeAfterFixedUpdateAndBeforeWaitingRoutines) {
     struct Ordered : Listener {
         void FixedUpdate() override { heard.emplace_back("fixed"); }
