@@ -193,7 +193,11 @@ void LobbyPlayer::HostSetPlatformUniqueID(const std::string& id) {
 
 // Notices
 
-void LobbyPlayer::HostSendJoinMessage(int /*number*/) { StartRoutine(AnnounceJoinOnceNamed()); }
+void LobbyPlayer::HostSendJoinMessage(int /*number*/) {
+    // The host's own seat (on a dedicated host the invisible one) was there before anybody it could tell.
+    if (IsOwnPlayer()) return;
+    StartRoutine(AnnounceJoinOnceNamed());
+}
 
 Routine LobbyPlayer::AnnounceJoinOnceNamed() {
     // In a room the host learns a newcomer's name from the room's list, which may come after this message (and a
