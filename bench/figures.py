@@ -21,12 +21,12 @@ from match import LocalMatch, OnlineMatch  # noqa: E402
 from service import Service  # noqa: E402
 
 BUDGETS = {
-    "sim_ms_500": (1.0, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
+    "sim_ms_500": (0.5, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
     "sim_growth": (4.4, "that, over the same with 125 pieces"),
     "draw_calls_500": (60, "draw calls for one frame of that level"),
     "level_load_ms": (150, "building and starting the slowest level with its pictures"),
     "client_rss_mb": (200, "the game in a match at 1280 x 720"),
-    "host_rss_mb": (40, "a dedicated host in a match of four"),
+    "host_rss_mb": (29, "a dedicated host in a match of four"),
     "host_cpu_percent": (2, "the same, of one core"),
     "host_ready_ms": (500, "from a create request to its answer, the host's start included"),
 }

@@ -65,18 +65,19 @@ const Command lobbyOpen("lobby-open", [](Arguments&, Json&) {
     tablet.GotoScreen(*tablet.modalOverlay->lobbyOptionsScreen);
 });
 
-/// The room's screen: the tag as this machine has it and shows it, and the code and password as shown.
+/// The room's rules as this machine keeps them (the tag and the tree house's two boxes), and, where it has a tablet,
+/// its room screen as shown: the tag, the code and the password. A dedicated host keeps the rules without a tablet.
 const Command lobby("lobby", [](Arguments&, Json& answer) {
-    Tablet& tablet = SceneTablet();
-    const auto screen = tablet.modalOverlay->lobbyOptionsScreen;
     answer["tag"] = EnumName(GameSettings::GetInstance().lobbyTag);
+    const Modifiers& mods = Modifiers::GetInstance();
+    answer["preview"] = mods.modsPreview;
+    answer["keep"] = mods.forceLobbyModifiers;
+    if (GameObject::FindAllOfType<Tablet>(Search::IncludeInactive).empty()) return;
+    const auto screen = SceneTablet().modalOverlay->lobbyOptionsScreen;
     answer["shown"] = screen->lobbyTagValueText->GetText();
     answer["locked"] = screen->lobbyOptionsGroup->disabled;
     answer["code"] = screen->lobbyCodeText->GetText();
     answer["password"] = screen->passwordText->GetText();
-    const Modifiers& mods = Modifiers::GetInstance();
-    answer["preview"] = mods.modsPreview;
-    answer["keep"] = mods.forceLobbyModifiers;
 });
 
 }  // namespace

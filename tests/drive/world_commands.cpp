@@ -79,6 +79,8 @@ void Collect(const GameObject& object, const std::string& word, Json& found) {
                          {"world", ToJson(object.Position2D())},
                          {"screen", ScreenPoint(object)},
                          {"text", label ? label->text : ""}});
+        // What a reader sees of it: the size it is drawn at, and the characters left where it is cut.
+        if (label) found.back().update({{"font", label->DrawnFontSize()}, {"drawn_text", label->DrawnText()}});
     }
     for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), word, found);
 }

@@ -22,6 +22,17 @@ def state(device):
     return device.send("session")
 
 
+def join_notices(device):
+    """The names that the chat's "has joined" lines give, oldest first; "" for a line that names nobody. The chat fades
+    out after a while: a line is read by what is active in it, not by what is still shown."""
+    in_chat = lambda word, tail: [each for each in device.find(word)
+                                  if "ChatUnit" in each["path"] and each["path"].endswith(tail)]
+    # Every line has one of each, in the same order; the lines' paths are all alike.
+    lines = zip(in_chat("Name", "/NameTag/Name"), in_chat("Message", "/Message"))
+    return [name["text"] if name["active"] else "" for name, message in lines
+            if message["active"] and message["text"] == "has joined"]
+
+
 def seated(device):
     return [player["number"] for player in state(device)["players"]]
 

@@ -1,13 +1,14 @@
 """Friends meet in rooms of the real service, on hosts that it starts, each on a device of their own."""
 
 import json
+import os
 import time
 from pathlib import Path
 
 from harness import Scenario, main
 from online import Table, play_farm
 from service import Service, eventually, request
-from session import state
+from session import join_notices, state
 
 
 def host_credential(pid):
@@ -99,6 +100,24 @@ class OnlineRooms(Scenario):
         logs = [service.log(), *(log() for log in logs)]
         for secret in secrets:
             self.assertFalse([log for log in logs if secret in log], secret)
+
+    def test_everybody_already_in_a_room_reads_who_has_joined(self):
+        table = Table(self, self.start_service())
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_in_hub()
+        cat = table.player("Cat")
+        cat.open_rooms()
+        cat.join_from_list("Ann")
+        cat.wait_in_hub()
+        # The room's host is a dedicated one, which learns a newcomer's name from the room's list.
+        for player, newcomers in ((ann, ["Bob", "Cat"]), (bob, ["Cat"]), (cat, [])):
+            player.wait_until(lambda: join_notices(player.device) == newcomers, f"{player.name}'s notices of newcomers")
+        if os.environ.get("TARNWICK_SHOTS"):
+            ann.device.shot(f"{os.environ['TARNWICK_SHOTS']}/room-joined.png")
 
 
 if __name__ == "__main__":

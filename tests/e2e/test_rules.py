@@ -43,7 +43,8 @@ class RulesScenario(Scenario):
         self.assertEqual(wanted["points"][FOURTH - 1], [10, True, False], "stepping up from nothing awards it")
         for device in others:
             self.assertEqual(rules(device)["rules"], wanted)
-            self.assertTrue(rules(device)["dirty"], "the others see that the preset's rules were changed")
+            if device is not session.host:  # which builds no tablet to show it on
+                self.assertTrue(rules(device)["dirty"], "the others see that the preset's rules were changed")
 
         # The rest of the main page, the point page's bars and boxes, the tree house's boxes and the room's tag.
         before = rules(owner)["rules"]

@@ -142,6 +142,68 @@ class TerminalScenario(Scenario):
         crates = lambda: [each for each in device.send("pieces")["pieces"] if each["name"] == "Crate"]
         device.wait_until(lambda: len(crates()) == 6, "the party's level with its six crates", seconds=30)
 
+    def test_a_long_name_on_a_door_stays_readable_and_an_empty_doors_notice_stands_clear_of_it(self):
+        english, chinese = "The longest bridge over the misty falls, built twice", "雾中瀑布上最长的那座桥，搭了两次还是塌了的那一座"
+        data = local_levels(self.folder() / "data", {f"{english}.v": 2, f"{chinese}.v": 2})
+        device = self.device(data_dir=data)
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "This device")
+        device.wait_until(lambda: len(entries(device)) == 2, "this device's levels")
+        for slot, name in enumerate((english, chinese)):
+            self.select(device, name)
+            press(device, "Empty")  # the first empty door
+            device.wait_until(lambda: door(device, slot)["name"] == name, f"the level on door {'AB'[slot]}")
+            self.back_to_list(device)
+        device.press("Escape")
+        device.run(1.5)
+
+        def label(slot):
+            return next(each for each in device.find("Text") if each["path"].endswith(f"Custom Portal {slot}/Name/Text"))
+
+        # Two lines at a size still read from afar, cut with a mark rather than run on into the next door.
+        for slot, name in enumerate((english, chinese)):
+            shown = label(slot)
+            self.assertGreaterEqual(shown["font"], 19, name)
+            self.assertTrue(shown["drawn_text"].endswith("…") and name.startswith(shown["drawn_text"][:-1]),
+                            shown["drawn_text"])
+        for size in ((960, 720), (1680, 720), (1280, 720)):
+            device.send("resize", *size)
+            device.run(0.3)
+            shot(device, f"long-door-names-{size[0]}")
+
+        # The empty door C beside them says that it holds nothing, whole, in a box of its own.
+        climb_out(device, "RACCOON")
+        climb_to_deck(device, "RACCOON")
+        for language, notice in (("English", "No level here yet"), ("Chinese (Simplified)", None)):
+            device.send("language", language)
+            test_hub.HubScenario.walk(self, device, "RACCOON", DOORS[3])
+            test_hub.HubScenario.walk(self, device, "RACCOON", DOORS[2])
+            device.wait_until(lambda: door(device, 2)["name"] not in ("", None), "the empty door's notice")
+            shown = label(2)
+            shot(device, f"empty-door-notice-{language.split()[0].lower()}")
+            if notice:
+                self.assertEqual(shown["text"], notice)
+            self.assertEqual(shown["drawn_text"], shown["text"])
+            self.assertGreaterEqual(shown["font"], 19)
+        device.send("language", "English")
+
+    def test_without_a_service_getting_a_code_says_at_once_that_sharing_needs_one(self):
+        data = local_levels(self.folder() / "data", {"Sky crates.v": 6})
+        device = self.device(data_dir=data)
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "This device")
+        device.wait_until(lambda: entries(device) == ["Sky crates"], "the level on this device")
+        self.select(device, "Sky crates")
+        device.click(on_terminal(device, "Text", "Get a code for friends")[0])
+        said = []
+        for _ in range(40):
+            device.step(3)
+            said += [each["text"] for each in device.shown("Text") if "upload" in each["text"] or "service" in each["text"]]
+        self.assertIn("Sharing levels needs a content service, and none is set up on this device.", said)
+        self.assertFalse([text for text in said if "upload" in text], "nothing pretends to upload")
+        shot(device, "get-code-without-service")
 
 if __name__ == "__main__":
     main()

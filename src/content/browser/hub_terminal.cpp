@@ -366,9 +366,11 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     const auto right = [&details](const char* name, float y) {
         return &Left(kit::Value(details, name, kit::kSmallText, Box(184, y, 160, 24)));
     };
-    pane.authorNameTag = AddAuthor(details, Box(14, 0, 330, 24), kit::kSmallText);
-    pane.levelCodeText = PaneLine(details, "Code", 24);
-    pane.levelTypeText = PaneLine(details, "Type", 48);
+    pane.authorNameTag = AddAuthor(details, Box(14, 0, 166, 24), kit::kSmallText);
+    pane.levelTypeText = right("Type", 0);
+    // The code is what a player reads out to friends: it stands large, as it does for a level of this device.
+    pane.levelCodeText = Left(kit::Value(details, "Code", kit::kTitleText + 4, Box(14, 24, 180, 44)));
+    pane.levelCodeText->color = kit::kTeal;
     pane.levelModsText = PaneLine(details, "Modifiers", 72, 160);
     pane.publishedText = PaneLine(details, "Published", 96, 160);
     pane.difficultyText = PaneLine(details, "Difficulty", 120, 160);
@@ -379,7 +381,6 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     pane.likesText = right("Likes", 120);
     pane.favouritesText = right("Favourites", 144);
     pane.completedText = right("Completed", 168);
-    pane.levelCodeText->color = kit::kTeal;
     // Over the picture's top corners: passing the level on, and taking down one of the player's own.
     AddButton(online, "Share", Job::FeaturedShareButton, Screen::FeaturedLevelTab, Box(20, 20, 120, 40), "UndergroundComputer/Share");
     AddButton(online, "Delete Shared", Job::DeleteLevelButton, Screen::FeaturedLevelTab, Box(218, 20, 120, 40),
@@ -443,7 +444,7 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
     AddButton(actions, "Share", Job::Share, Screen::FeaturedLevelTab, Box(0, 152, 360, 52), "UndergroundComputer/MoreWaysToShare");
     AddFeedbackButton(local, "Favourite", Job::ToggleFavorite, {292, 154}, "fave");
     // Beside the code, wherever the layout shows it.
-    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 264}, {&local, 314}}) {
+    for (const auto& [column, y] : {std::pair<GameObject*, float>{&online, 274}, {&local, 314}}) {
         AddButton(*column, "Copy Code", Job::CopyCodeToClipboard, Screen::FeaturedLevelTab, Box(196, y - 4, 148, 40),
                   "UndergroundComputer/CopyCode");
     }

@@ -43,10 +43,13 @@ namespace {
 
 constexpr int kArrowsPerPortal = 5;
 constexpr float kArrowPitch = 0.62f;
+constexpr float kWorldLabelPixels = 48;  // a unit of the world
+/// A custom door's name: two lines, 0.4 units short of the doors' spacing of 3.6.
+constexpr Vec2 kNameBox{152, 52};
 
 Text& WorldLabel(GameObject& parent, const char* name, Vec2 position, Vec2 pixels, float fontSize) {
     GameObject& holder = parent.AddChild(name, position);
-    AddWorldCanvas(holder, pixels, 48, sorting::kDefault, 20);
+    AddWorldCanvas(holder, pixels, kWorldLabelPixels, sorting::kDefault, 20);
     return kit::Outlined(kit::Value(holder, "Text", fontSize));
 }
 
@@ -207,8 +210,15 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     auto& portal = BuildPortal<CustomLevelPortal>(parent, fmt::format("Custom Portal {}", slot), position,
                                                   "hub/treehouse#custom_slot");
     portal.portalID = static_cast<PortalID>(static_cast<int>(PortalID::CUSTOMA) + slot);
-    // Above the knob on the arch's top, which would part the words.
-    portal.levelName = WorldLabel(portal.SceneObject(), "Name", {0, 4.15f}, {170, 30}, 22);
+    // Above the knob on the arch's top, which would part the words. A long name takes a second line upwards, then
+    // shrinks only to a size still read from the couch, and past that is cut: narrower than the doors' spacing, it
+    // stands clear of a neighbour's name or notice.
+    Text& name = WorldLabel(portal.SceneObject(), "Name", {0, 3.95f + kNameBox.y / 2 / kWorldLabelPixels},
+                            kNameBox, 22);
+    name.alignment = align::kBottom;
+    name.minFontSize = 19;
+    name.ellipsis = true;
+    portal.levelName = name;
     // The code, or the maker of a shared level, stands on a plate on the deck's face below the door: inside the arch
     // it would lie over the level's picture and the animal at the door.
     constexpr Vec2 kPlaque{0, -0.44f};

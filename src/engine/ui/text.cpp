@@ -3,6 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/render/font.h"
 #include "engine/render/painter.h"
+#include "engine/text/utf8.h"
 
 namespace tarnwick {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kBaseline = (Font::lineHeight + Font::capHeight) / 2;
 
 const TextLayout& Text::Layout() const {
     const Shape shape{Area().Size(), std::max(fontSize, 0.01f), bestFit ? minFontSize : fontSize, lineSpacing, wrap,
-                      markup};
+                      markup, ellipsis};
     if (shape == laidShape && text == laidText) return layout;
     laidShape = shape;
     laidText = text;
@@ -31,7 +32,26 @@ const TextLayout& Text::Layout() const {
         drawnSize = std::max(smallest, drawnSize * kShrinkStep);
         fits = WrapAt(drawnSize);
     }
+    if (!fits && ellipsis) Cut();
     return layout;
+}
+
+void Text::Cut() const {
+    const std::u32string characters = Utf8::Decode(text);
+    const auto shortened = [&](std::size_t kept) {
+        std::u32string cut = characters.substr(0, kept);
+        while (!cut.empty() && cut.back() <= U' ') cut.pop_back();
+        return Utf8::Encode(cut + U"…");
+    };
+    // Fewer characters never need more room, so the most that fit are found by halving.
+    std::size_t fitting = 0, failing = characters.size();
+    while (failing - fitting > 1) {
+        const std::size_t middle = (fitting + failing) / 2;
+        layout = TextLayout::Of(shortened(middle), markup);
+        (WrapAt(drawnSize) ? fitting : failing) = middle;
+    }
+    layout = TextLayout::Of(shortened(fitting), markup);
+    WrapAt(drawnSize);
 }
 
 /// True when the text then fits its box with every word whole.
@@ -51,6 +71,12 @@ float Text::DrawnFontSize() const {
 }
 
 int Text::LineCount() const { return Count(Layout().lines); }
+
+std::string Text::DrawnText() const {
+    std::string drawn;
+    for (const TextLayout::Glyph& glyph : Layout().glyphs) Utf8::Append(drawn, glyph.character);
+    return drawn;
+}
 
 float Text::PreferredWidth() const {
     Layout();

@@ -7,7 +7,7 @@
 
 namespace tarnwick {
 
-/// UTF-8 text in its object's rectangle. What does not fit runs over the edges; nothing is cut off.
+/// UTF-8 text in its object's rectangle. What does not fit runs over the edges; nothing is cut off unless `ellipsis`.
 class Text final : public Graphic {
 public:
     std::string text;
@@ -17,6 +17,9 @@ public:
     /// Shrinks from `fontSize` until the text fits, but not below `minFontSize`.
     bool bestFit = false;
     float minFontSize = 10;
+    /// What still does not fit at the smallest size is cut at the last character that leaves room for a "…". For
+    /// labels that show a name; the caret of a cut text is of no use.
+    bool ellipsis = false;
     float lineSpacing = 1;
     /// Honours <color=#RRGGBB[AA]> tags. Never for anything that a player wrote.
     bool markup = false;
@@ -24,6 +27,8 @@ public:
     /// The font size after best fit.
     float DrawnFontSize() const;
     int LineCount() const;
+    /// The characters drawn: the text without its markup, and cut where `ellipsis` cut it.
+    std::string DrawnText() const;
     /// Of the longest line when nothing wraps.
     float PreferredWidth() const;
     float PreferredHeight() const;
@@ -45,12 +50,15 @@ private:
         float lineSpacing = 0;
         bool wrap = false;
         bool markup = false;
+        bool ellipsis = false;
 
         bool operator==(const Shape&) const = default;
     };
 
     const TextLayout& Layout() const;
     bool WrapAt(float size) const;
+    /// Lays out the longest beginning of the text that fits with a "…" after it.
+    void Cut() const;
     float HeightOf(int lineCount, float size) const;
     /// The left end of a line's top edge.
     Vec2 LineOrigin(int line) const;

@@ -21,10 +21,12 @@ namespace {
 /// A level's text runs to megabytes; the log keeps its beginning.
 constexpr std::size_t kLoggedLevelText = 400;
 constexpr float kUploadNoticeSeconds = 2;
+/// A sentence to read, not a word to glance at.
+constexpr float kNoServiceNoticeSeconds = 4;
 
-void UploadNotice(const char* term, bool error) {
+void UploadNotice(const char* term, bool error, float seconds = kUploadNoticeSeconds) {
     if (const auto notices = UserMessageManager::Instance()) {
-        notices->UserMessage(term, kUploadNoticeSeconds,
+        notices->UserMessage(term, seconds,
                              error ? UserMessageManager::UserMsgPriority::hi : UserMessageManager::UserMsgPriority::lo,
                              true);
     }
@@ -61,6 +63,12 @@ void LevelUpload::ShowUploadError(UploadError error) {
 }
 
 bool LevelUpload::CheckCanUpload() {
+    // Without a content service there is nowhere to upload to: saying so at once beats an upload that must fail.
+    if (!UgcSdk::IsSet()) {
+        Log::Warning("Could not get code for local save: No content service is set up");
+        UploadNotice("Snapshot/ErrorNoService", true, kNoServiceNoticeSeconds);
+        return false;
+    }
     if (!NetworkConnectivityStatus::Connected()) {
         Log::Error("Could not get code for local save: No network connection");
         ShowUploadError(UploadError::NoConnection);

@@ -148,7 +148,10 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     }
     ShowAuthor(authorInfo);
     if (levelImage) levelImage->sprite = LevelPicture(targetLevel);
-    if (levelName) levelName->text = snapshotName;
+    if (levelName) {
+        levelName->text = snapshotName;
+        levelName->wrap = true;
+    }
     if (levelImage) levelImage->SetEnabled(true);
     if (SlotLetter) SlotLetter->color = slotLetterColorEnabled;
     ShowFilled(true);
@@ -293,6 +296,8 @@ void CustomLevelPortal::CastVoteOf(Character& character) {
     if (populated) return LevelPortal::CastVoteOf(character);
     if (!character.picked || noLevelMessageTimer > 0 || !levelName) return;
     levelName->text = Translate("UndergroundComputer/NoLevelLoaded");
+    // A short notice reads better on one line, a little smaller, than with its last word alone on a second.
+    levelName->wrap = false;
     noLevelMessageTimer = kNoLevelMessageSeconds;
 }
 
@@ -303,7 +308,10 @@ void CustomLevelPortal::Update() {
     if (!populated && !empty && !awaitingPopulated) ClearContents();
     if (noLevelMessageTimer > 0) {
         noLevelMessageTimer -= Time::Delta();
-        if (noLevelMessageTimer <= 0 && empty && levelName) levelName->text.clear();
+        if (noLevelMessageTimer <= 0 && levelName) {
+            levelName->wrap = true;
+            if (empty) levelName->text.clear();
+        }
     }
     if (empty && levelName && noLevelMessageTimer <= 0) {
         const std::string notice = serviceUnreachable ? Translate("Snapshot/DoorServiceUnreachable") : std::string();

@@ -31,6 +31,9 @@ namespace tarnwick {
 namespace {
 
 constexpr float kQualityReportSeconds = 1;
+/// How long the host waits for a newcomer's name before it announces the newcomer without one: 5 s.
+constexpr float kNameWaitSeconds = 0.1f;
+constexpr int kNameWaits = 50;
 
 /// Empty outside a room.
 std::string RoomNickname(int networkNumber) {
@@ -190,8 +193,21 @@ void LobbyPlayer::HostSetPlatformUniqueID(const std::string& id) {
 
 // Notices
 
-void LobbyPlayer::HostSendJoinMessage(int number) {
-    const std::string name = RoomNickname(number);
+void LobbyPlayer::HostSendJoinMessage(int /*number*/) {
+    // The host's own seat (on a dedicated host the invisible one) was there before anybody it could tell.
+    if (IsOwnPlayer()) return;
+    StartRoutine(AnnounceJoinOnceNamed());
+}
+
+Routine LobbyPlayer::AnnounceJoinOnceNamed() {
+    // In a room the host learns a newcomer's name from the room's list, which may come after this message (and a
+    // dedicated host learns it from the newcomer alone); the notice waits for it rather than name nobody.
+    const auto known = [this] {
+        const std::string listed = RoomNickname(networkNumber);
+        return listed.empty() ? playerName.Get() : listed;
+    };
+    for (int waits = 0; known().empty() && waits < kNameWaits; ++waits) co_await Seconds(kNameWaitSeconds);
+    const std::string name = known();
     Log::Info("CmdSendJoinMessage:{}", name);
     RpcShowJoinMessage(name);
 }

@@ -133,7 +133,10 @@ private:
     void HostSetAccountID(const std::string& id);
     void HostSetPlatformUniqueID(const std::string& id);
     void HostSetInitialized() { InitializedByLocalPlayer = true; }
+    /// The number that the newcomer sends is not needed: the sender is the newcomer.
     void HostSendJoinMessage(int number);
+    /// Tells everybody once the newcomer has a name, or after a while without one.
+    Routine AnnounceJoinOnceNamed();
     void OnShowJoinMessage(const std::string& name);
 
     // lobby_player_picking.cpp

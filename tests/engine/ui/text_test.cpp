@@ -71,6 +71,36 @@ TEST_F(UiText, BestFitShrinksOnlyAsFarAsItMustAndMay) {
     EXPECT_EQ(text.DrawnFontSize(), text.minFontSize);
 }
 
+TEST_F(UiText, AnEllipsisCutsOnlyWhatDoesNotFitAtTheSmallestSize) {
+    // Two lines of 20 at most, and no smaller than 16.
+    auto& text = AddText(screen, "Text", "Short", 20, Placement::Sized(120, 50));
+    text.bestFit = true;
+    text.minFontSize = 16;
+    text.ellipsis = true;
+    EXPECT_EQ(text.DrawnText(), "Short");
+
+    text.text = "The longest bridge over the misty falls, built twice";
+    const std::string drawn = text.DrawnText();
+    EXPECT_EQ(text.DrawnFontSize(), 16);
+    EXPECT_LE(text.LineCount(), 2);
+    ASSERT_TRUE(drawn.ends_with("…")) << drawn;
+    const std::string kept = drawn.substr(0, drawn.size() - std::string("…").size());
+    EXPECT_TRUE(text.text.starts_with(kept)) << drawn;
+    // No blank before the mark, and most of the two lines is kept.
+    EXPECT_NE(kept.back(), ' ');
+    EXPECT_GT(Utf8::Length(kept), 20u);
+
+    text.text = std::string(60, 'w');
+    EXPECT_TRUE(text.DrawnText().ends_with("…"));
+    EXPECT_FALSE(text.DrawnText().starts_with("…"));
+    text.text = "一二三四五六七八九十一二三四五六七八九十";
+    EXPECT_TRUE(text.DrawnText().ends_with("…"));
+    EXPECT_EQ(text.LineCount(), 2);
+
+    text.ellipsis = false;
+    EXPECT_EQ(text.DrawnText(), text.text);
+}
+
 TEST_F(UiText, AlignmentPlacesEachLineAndCaretsMapBothWays) {
     auto& text = AddText(screen, "Text", "一二三\n四", 20, Box(0, 0, 200, 100));
     text.alignment = align::kBottomRight;
