@@ -8,8 +8,6 @@
 
 #include <SDL.h>
 
-#include <type_traits>
-
 #include "engine/core/shared_library.h"
 
 namespace tarnwick {
@@ -23,12 +21,9 @@ const SharedLibrary& Sdl() {
     return library;
 }
 
-/// Calls SDL's own `function`, which is looked up once. The function itself only names the lookup, so that two
-/// functions of the same type keep two addresses.
 template <auto& function, typename... Arguments>
 auto Forward(const char* name, Arguments... arguments) {
-    static auto* const real = Sdl().Find<std::remove_reference_t<decltype(function)>>(name);
-    return real(arguments...);
+    return CallOnDemand<Sdl, function>(name, arguments...);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 namespace tarnwick {
 
@@ -25,5 +26,14 @@ private:
     std::string soname;
     void* handle;
 };
+
+/// Calls `function` of the library that `library()` maps, under its declaration in the library's header. The
+/// function is looked up by `name` on its first call; `function` itself only names the lookup, so that two functions
+/// of the same type keep two addresses.
+template <const SharedLibrary& (*library)(), auto& function, typename... Arguments>
+auto CallOnDemand(const char* name, Arguments... arguments) {
+    static auto* const real = library().Find<std::remove_reference_t<decltype(function)>>(name);
+    return real(arguments...);
+}
 
 }  // namespace tarnwick

@@ -10,7 +10,6 @@
 #include <curl/curl.h>
 
 #include <cstdarg>
-#include <type_traits>
 
 #include "engine/core/shared_library.h"
 
@@ -22,11 +21,9 @@ const SharedLibrary& Curl() {
     return library;
 }
 
-/// Calls the library's own `function`, which is looked up once.
 template <auto& function, typename... Arguments>
 auto Forward(const char* name, Arguments... arguments) {
-    static auto* const real = Curl().Find<std::remove_reference_t<decltype(function)>>(name);
-    return real(arguments...);
+    return CallOnDemand<Curl, function>(name, arguments...);
 }
 
 }  // namespace
