@@ -20,6 +20,8 @@ void CollapsingBlock::OnCollisionStay(const Collision& collision) {
 }
 
 void CollapsingBlock::OnTriggerEnter(Collider& other) {
+    // Every step tells it of everything on it: only a ready block looks for whose it is.
+    if (!isActive || collided) return;
     if (const auto character = other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }
 
