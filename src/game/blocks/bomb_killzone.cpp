@@ -41,14 +41,15 @@ Ref<Placeable> BombKillzone::PieceOf(Collider& other) {
         known = covered.insert_or_assign(other, Covered{nearest, static_cast<bool>(other.GetComponent<BombKillzone>())})
                     .first;
     }
-    const auto& [piece, isArea] = known->second;
+    Covered& seen = known->second;
     // The cheap refusals first: most of what the area covers is its own piece, or another bomb's area, which is no
     // part of its bomb.
-    if (piece == OwnPiece() || isArea) return nullptr;
-    if (!DetectAttachments && HasAny(CollisionTag::Of(other.SceneObject()), Tag::Attachment | Tag::StartProtection)) {
-        return nullptr;
+    if (seen.nearest == OwnPiece() || seen.isArea) return nullptr;
+    if (!DetectAttachments) {
+        if (!seen.tag) seen.tag = other.GetComponent<CollisionTag>();
+        if (seen.tag && HasAny(seen.tag->bitMask, Tag::Attachment | Tag::StartProtection)) return nullptr;
     }
-    return piece;
+    return seen.nearest;
 }
 
 void BombKillzone::Add(Collider& other) {

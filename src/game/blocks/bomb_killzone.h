@@ -10,6 +10,7 @@ namespace tarnwick {
 
 class BoxCollider;
 class Collider;
+class CollisionTag;
 class Placeable;
 
 /// The blast area of a bomb. It lists and tints the pieces that it covers, so that players see what will go.
@@ -52,6 +53,8 @@ private:
     struct Covered {
         Ref<Placeable> nearest;
         bool isArea = false;
+        /// Its object's tags, found once there are some; they are read afresh each step.
+        Ref<CollisionTag> tag;
     };
     std::unordered_map<Ref<Collider>, Covered> covered;
 

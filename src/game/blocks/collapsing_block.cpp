@@ -16,6 +16,7 @@ constexpr float kRestHeight = 0.44f;
 }  // namespace
 
 void CollapsingBlock::OnCollisionStay(const Collision& collision) {
+    if (!isActive || collided) return;
     if (const auto character = collision.other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }
 
