@@ -13,8 +13,10 @@ ColliderProxy& ProxyOf(b2Fixture& fixture) { return *reinterpret_cast<ColliderPr
 /// Calls `tell` for each component of `object` that may hear a report of that kind and phase. A listener may add or
 /// take away components as it hears, so each is looked up by its place when its turn comes.
 void TellHearers(const GameObject& object, bool trigger, ContactPhase phase, const auto& tell) {
+    std::uint64_t hearers = object.ContactHearers(trigger, phase);
+    if (!hearers) return;
     const int before = object.ComponentCount();
-    for (std::uint64_t hearers = object.ContactHearers(trigger, phase); hearers; hearers &= hearers - 1) {
+    for (; hearers; hearers &= hearers - 1) {
         const int at = std::countr_zero(hearers);
         // The last bit stands for every component from there on.
         const int end = at == 63 ? object.ComponentCount() : at + 1;
@@ -28,6 +30,11 @@ void TellHearers(const GameObject& object, bool trigger, ContactPhase phase, con
 struct Party {
     Collider& collider;
     Ref<Rigidbody> body;
+
+    bool MayHear(bool trigger, ContactPhase phase) const {
+        return collider.SceneObject().MayHearContacts(trigger, phase) ||
+               (body && body->SceneObject().MayHearContacts(trigger, phase));
+    }
 
     /// Calls `tell` for the components of the collider's object, and then for those of its body's, passing over
     /// those that hear nothing of reports of that kind.
@@ -209,14 +216,24 @@ void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
         if (!touch.entered) return;
     }
     touch.entered = true;
+    // Where no component of either party hears this phase, the parties are not walked at all.
+    if (!first.MayHear(touch.trigger, phase) && !second.MayHear(touch.trigger, phase)) return;
 
+    if (touch.trigger) {
+        for (const auto& parties : {std::pair(&first, &second), std::pair(&second, &first)}) {
+            Collider& other = parties.second->collider;
+            parties.first->TellListeners(true, phase, [&](Component& listener) {
+                // Once an earlier listener ended it, all have heard of that.
+                if (!touch.ended || exit) listener.ReportTrigger(phase, other);
+            });
+        }
+        return;
+    }
     const auto tell = [&](const Party& own, const Party& other) {
         std::optional<Collision> collision;  // made for the first listener that hears it
-        own.TellListeners(touch.trigger, phase, [&](Component& listener) {
+        own.TellListeners(false, phase, [&](Component& listener) {
             if (touch.ended && !exit) return;  // an earlier listener ended it, and all have heard of that
-            if (touch.trigger) {
-                if (listener.HearsTriggers(phase)) listener.ReportTrigger(phase, other.collider);
-            } else if (listener.HearsCollisions(phase)) {
+            if (listener.HearsCollisions(phase)) {
                 if (!collision) {
                     collision.emplace(Collision{own.collider, other.collider, touch.points});
                     if (&own == &first) {
