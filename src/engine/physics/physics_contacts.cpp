@@ -13,10 +13,8 @@ ColliderProxy& ProxyOf(b2Fixture& fixture) { return *reinterpret_cast<ColliderPr
 /// Calls `tell` for each component of `object` that may hear a report of that kind and phase. A listener may add or
 /// take away components as it hears, so each is looked up by its place when its turn comes.
 void TellHearers(const GameObject& object, bool trigger, ContactPhase phase, const auto& tell) {
-    std::uint64_t hearers = object.ContactHearers(trigger, phase);
-    if (!hearers) return;
     const int before = object.ComponentCount();
-    for (; hearers; hearers &= hearers - 1) {
+    for (std::uint64_t hearers = object.ContactHearers(trigger, phase); hearers; hearers &= hearers - 1) {
         const int at = std::countr_zero(hearers);
         // The last bit stands for every component from there on.
         const int end = at == 63 ? object.ComponentCount() : at + 1;
@@ -40,8 +38,8 @@ struct Party {
     /// those that hear nothing of reports of that kind.
     void TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
         const GameObject& object = collider.SceneObject();
-        TellHearers(object, trigger, phase, tell);
-        if (!body || &body->SceneObject() == &object) return;
+        if (object.MayHearContacts(trigger, phase)) TellHearers(object, trigger, phase, tell);
+        if (!body || &body->SceneObject() == &object || !body->SceneObject().MayHearContacts(trigger, phase)) return;
         TellHearers(body->SceneObject(), trigger, phase, tell);
     }
 };
