@@ -135,7 +135,28 @@ bool Figure::Contains(Vec2 point) const {
     return false;
 }
 
+namespace {
+
+/// Whether the middle of where the two shapes' boxes cross lies within both, a sure sign that they overlap.
+bool MeetAtTheMiddleOfTheirBoxes(const b2Shape& one, const b2Transform& oneFrame, const b2Shape& other,
+                                 const b2Transform& otherFrame) {
+    b2AABB a, b;
+    one.ComputeAABB(&a, oneFrame, 0);
+    other.ComputeAABB(&b, otherFrame, 0);
+    const b2Vec2 middle = 0.5f * (b2Max(a.lowerBound, b.lowerBound) + b2Min(a.upperBound, b.upperBound));
+    return one.TestPoint(oneFrame, middle) && other.TestPoint(otherFrame, middle);
+}
+
+}  // namespace
+
 bool Figure::Overlaps(const Figure& other) const {
+    // Nearly every overlap asked about is a deep one that held a step before as well. A point inside both settles
+    // it for a fraction of the exact test, and with its answer.
+    for (int i = 0; i < ShapeCount(); ++i) {
+        for (int j = 0; j < other.ShapeCount(); ++j) {
+            if (MeetAtTheMiddleOfTheirBoxes(Shape(i), frame, other.Shape(j), other.frame)) return true;
+        }
+    }
     for (int i = 0; i < ShapeCount(); ++i) {
         for (int j = 0; j < other.ShapeCount(); ++j) {
             if (b2TestOverlap(&Shape(i), 0, &other.Shape(j), 0, frame, other.frame)) return true;
