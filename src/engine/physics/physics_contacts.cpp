@@ -29,11 +29,6 @@ struct Party {
     Collider& collider;
     Ref<Rigidbody> body;
 
-    bool MayHear(bool trigger, ContactPhase phase) const {
-        return collider.SceneObject().MayHearContacts(trigger, phase) ||
-               (body && body->SceneObject().MayHearContacts(trigger, phase));
-    }
-
     /// Calls `tell` for the components of the collider's object, and then for those of its body's, passing over
     /// those that hear nothing of reports of that kind.
     void TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
@@ -214,9 +209,6 @@ void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
         if (!touch.entered) return;
     }
     touch.entered = true;
-    // Where no component of either party hears this phase, the parties are not walked at all.
-    if (!first.MayHear(touch.trigger, phase) && !second.MayHear(touch.trigger, phase)) return;
-
     if (touch.trigger) {
         for (const auto& parties : {std::pair(&first, &second), std::pair(&second, &first)}) {
             Collider& other = parties.second->collider;
