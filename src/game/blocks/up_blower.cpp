@@ -45,7 +45,10 @@ void BlowerPusher::OnTriggerExit(Collider& other) {
 }
 
 void BlowerPusher::FixedUpdate() {
-    if (pauseAttraction || !BlowerDirectionTarget || !BlowerBase || !BlowerPerpendicular) return;
+    // Most steps the column holds nobody, and nobody has just left it to hear so.
+    const bool nobody = projectilePusher ? affectedProjectiles.empty()
+                                         : affectedCharacters.empty() && affectedCharactersLastFrame.empty();
+    if (nobody || pauseAttraction || !BlowerDirectionTarget || !BlowerBase || !BlowerPerpendicular) return;
     const Vec2 base = BlowerBase->Position2D();
     const Vec2 along = BlowerDirectionTarget->Position2D() - base;
     const Vec2 across = BlowerPerpendicular->Position2D() - base;
