@@ -459,9 +459,7 @@ public:
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
         // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
-        if (const auto known = PlayerDigest(userId)) {
-            return Crypto::SecretsEqual(known->second, Crypto::Sha256Hex(known->first + token));
-        }
+        if (const auto known = PlayerDigest(userId)) return TokenMatches(*known, token);
         const std::string salt = Crypto::RandomToken();
         const std::string digest = Crypto::Sha256Hex(salt + token);
         bool admitted = false;
@@ -469,7 +467,7 @@ public:
             // Another call may have kept this id's first token since the reader looked.
             Statement known(writer, "SELECT salt, token_digest FROM players WHERE user_id = ?");
             if (known.Bind(userId).Step()) {
-                admitted = Crypto::SecretsEqual(known.Text(1), Crypto::Sha256Hex(known.Text(0) + token));
+                admitted = TokenMatches({known.Text(0), known.Text(1)}, token);
                 return;
             }
             Statement(writer, "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
@@ -483,6 +481,23 @@ public:
     }
 
     bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
+
+    PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
+                        bool sharedLevel, std::int64_t now) override {
+        PostCheck check;
+        std::optional<Digest> digest;
+        {
+            const Reading reading(*this);
+            Connection& database = *reading.database;
+            digest = ReadPlayerDigest(database, entry.userId);
+            check.ban = ReadBan(database, entry.userId, now);
+            check.published = sharedLevel && ReadPublished(database, mapId);
+            check.changes = Changes(database, board, mapId, entry);
+        }
+        // The digest is worked out once the reader is back for others.
+        if (digest) check.admitted = TokenMatches(*digest, token);
+        return check;
+    }
 
     void NamePlayer(const std::string& userId, const std::string& name) override {
         if (PlayerName(userId) == name) return;
@@ -534,7 +549,6 @@ public:
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
                                 "value = max(value, excluded.value)";
-        if (ChangesNothing(board, mapId, entry)) return;
         Grouped([&](Connection& writer) {
             Statement(writer, sql)
                 .Bind(static_cast<std::int64_t>(board))
@@ -559,9 +573,7 @@ public:
 
     bool IsPublished(const std::string& id) override {
         const Reading reading(*this);
-        return Statement(*reading.database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL")
-            .Bind(id)
-            .Step();
+        return ReadPublished(*reading.database, id);
     }
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
@@ -910,10 +922,7 @@ public:
 
     std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
         const Reading reading(*this);
-        Statement found(*reading.database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
-                                        "(seconds = 0 OR created + seconds > ?)");
-        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
-        return Ban{found.Number(0), found.Number(1), found.Text(2)};
+        return ReadBan(*reading.database, userId, now);
     }
 
     std::int64_t SaveBatch(const Batch& batch) override {
@@ -1025,25 +1034,45 @@ private:
         return standing;
     }
 
-    /// Whether the player's entry already holds this nickname and as good a value. Most runs are not a player's
-    /// best, and such a post needs no write: a value is only ever replaced by a better one, and what a reader sees
-    /// was on the disk before anybody could see it (the log is synced before its commit shows).
-    bool ChangesNothing(Board board, const std::string& mapId, const Entry& entry) {
-        const Reading reading(*this);
-        Statement kept(*reading.database,
+    /// Whether the entry is not already the player's, with as good a value and the same nickname. Most runs are
+    /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and what
+    /// a reader sees was on the disk before anybody could see it (the log is synced before its commit shows).
+    static bool Changes(Connection& database, Board board, const std::string& mapId, const Entry& entry) {
+        Statement kept(database,
                        "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
-        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return false;
+        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return true;
         const std::int64_t value = kept.Number(1);
         const bool asGood = board == Board::Time ? value <= entry.value : value >= entry.value;
-        return asGood && kept.Text(0) == entry.nickname;
+        return !asGood || kept.Text(0) != entry.nickname;
     }
 
-    /// The salt and token digest kept for the player.
-    std::optional<std::pair<std::string, std::string>> PlayerDigest(const std::string& userId) {
-        const Reading reading(*this);
-        Statement known(*reading.database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+    static std::optional<Ban> ReadBan(Connection& database, const std::string& userId, std::int64_t now) {
+        Statement found(database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
+                                  "(seconds = 0 OR created + seconds > ?)");
+        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
+        return Ban{found.Number(0), found.Number(1), found.Text(2)};
+    }
+
+    static bool ReadPublished(Connection& database, const std::string& id) {
+        return Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
+    }
+
+    /// The salt and the digest of the token, as a player's first sign-in kept them.
+    struct Digest {
+        std::string salt;
+        std::string digest;
+    };
+    static std::optional<Digest> ReadPlayerDigest(Connection& database, const std::string& userId) {
+        Statement known(database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
         if (!known.Bind(userId).Step()) return std::nullopt;
-        return std::pair{known.Text(0), known.Text(1)};
+        return Digest{known.Text(0), known.Text(1)};
+    }
+    std::optional<Digest> PlayerDigest(const std::string& userId) {
+        const Reading reading(*this);
+        return ReadPlayerDigest(*reading.database, userId);
+    }
+    static bool TokenMatches(const Digest& kept, const std::string& token) {
+        return Crypto::SecretsEqual(kept.digest, Crypto::Sha256Hex(kept.salt + token));
     }
 
     /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
