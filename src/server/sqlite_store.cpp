@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
 #include "server/fair_pool.h"
+#include "server/group_writer.h"
 #include "server/store.h"
 
 namespace tarnwick {
@@ -455,6 +456,7 @@ public:
             }
             checkpointer.emplace(file, database.get());
         }
+        groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); });
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
@@ -1077,32 +1079,15 @@ private:
 
     /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
     /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
-    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole. The
-    /// first waiting caller writes the whole group; the others sleep until it has committed.
+    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole.
     void Grouped(const std::function<void(Connection&)>& write) {
         GroupedWrite mine{write};
-        std::unique_lock queueLock(groupMutex);
-        waiting.push_back(&mine);
-        while (!mine.done) {
-            if (flushing) {
-                flushed.wait(queueLock);
-                continue;
-            }
-            flushing = true;
-            std::vector<GroupedWrite*> group = std::exchange(waiting, {});
-            queueLock.unlock();
-            WriteGroup(group);
-            queueLock.lock();
-            for (GroupedWrite* each : group) each->done = true;
-            flushing = false;
-            flushed.notify_all();
-        }
+        groups->Write(mine);
         if (mine.failure) std::rethrow_exception(mine.failure);
     }
 
     struct GroupedWrite {
         const std::function<void(Connection&)>& write;
-        bool done = false;
         std::exception_ptr failure;
     };
 
@@ -1305,11 +1290,8 @@ private:
     FairPool<Reader> idleReaders;
     // Gone before the writer closes, since the writer's hook names it.
     std::optional<Checkpointer> checkpointer;
-
-    std::mutex groupMutex;  // guards the two below
-    std::vector<GroupedWrite*> waiting;
-    bool flushing = false;
-    std::condition_variable flushed;
+    // Gone before all of the above, which its thread uses.
+    std::optional<GroupWriter<GroupedWrite>> groups;
 
     SearchAnswers searches;
 };
