@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -43,7 +44,9 @@ struct SqliteStoreTest : testing::Test {
 
     void Publish(const std::string& name, std::int64_t updated) {
         const std::string id = "L" + std::to_string(levels.size());
-        ASSERT_TRUE(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1}));
+        ASSERT_EQ(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1},
+                                    std::numeric_limits<std::int64_t>::max()),
+                  Store::Creation::Made);
         store->AddVersion(id, {.id = "1.0.0", .file = "f", .created = updated});
         levels.push_back({id, name, updated});
     }
@@ -124,6 +127,22 @@ TEST_F(SqliteStoreTest, SearchesFollowRenamesAndDeletions) {
     store->DeleteItem("L0");
     EXPECT_EQ(Found("frozen", 10), std::vector<std::string>{"L1"});
     EXPECT_EQ(Found("tower", 10), std::vector<std::string>{});
+}
+
+TEST_F(SqliteStoreTest, AnOwnerMakesNoMoreUnpublishedItemsThanTheCap) {
+    using enum Store::Creation;
+    const auto create = [this](const std::string& id, const std::string& owner) {
+        return store->CreateItem({.id = id, .owner = owner, .created = 1, .updated = 1}, 2);
+    };
+    EXPECT_EQ(create("A1", "ann"), Made);
+    EXPECT_EQ(create("A1", "bob"), IdTaken);
+    EXPECT_EQ(create("A2", "ann"), Made);
+    EXPECT_EQ(create("A3", "ann"), TooManyUnpublished);
+    EXPECT_FALSE(store->FindItem("A3"));
+    EXPECT_EQ(create("B1", "bob"), Made);
+    // A published item no longer counts.
+    store->AddVersion("A1", {.id = "1.0.0", .file = "f", .created = 2});
+    EXPECT_EQ(create("A3", "ann"), Made);
 }
 
 TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
@@ -345,7 +364,7 @@ TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
 
 TEST_F(SqliteStoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
     Publish("Lava Tower", 10);  // L0
-    ASSERT_TRUE(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}));
+    ASSERT_EQ(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}, 10), Store::Creation::Made);
     ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
     ASSERT_TRUE(store->AdmitPlayer("bob", "bob-token"));
     store->SetBan("bob", {.created = 1000, .seconds = 0, .reason = "cheating"});
