@@ -425,6 +425,37 @@ private:
     std::unordered_map<std::string, Kept> answers;
 };
 
+/// The salt and the digest of a player's token, as the player's first sign-in kept them.
+struct Digest {
+    std::string salt;
+    std::string digest;
+};
+
+/// The digests of players' tokens that the store has read or written. A digest never changes once kept, and nearly
+/// every call comes from a player who called a moment before, whose digest a reader would otherwise read again from
+/// the disk's pages (a reader reads its pages afresh after every write).
+class KnownDigests {
+public:
+    std::optional<Digest> Find(const std::string& userId) const {
+        const std::lock_guard lock(mutex);
+        const auto found = digests.find(userId);
+        if (found == digests.end()) return std::nullopt;
+        return found->second;
+    }
+
+    void Keep(const std::string& userId, const Digest& digest) {
+        const std::lock_guard lock(mutex);
+        // Some three megabytes at most; a full table starts over.
+        if (digests.size() >= kKept) digests.clear();
+        digests.emplace(userId, digest);
+    }
+
+private:
+    static constexpr std::size_t kKept = 16384;
+    mutable std::mutex mutex;  // guards the one below
+    std::unordered_map<std::string, Digest> digests;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file) {
@@ -463,23 +494,22 @@ public:
         // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
         if (const auto known = PlayerDigest(userId)) return TokenMatches(*known, token);
         const std::string salt = Crypto::RandomToken();
-        const std::string digest = Crypto::Sha256Hex(salt + token);
-        bool admitted = false;
+        Digest kept{salt, Crypto::Sha256Hex(salt + token)};
         Grouped([&](Connection& writer) {
             // Another call may have kept this id's first token since the reader looked.
-            Statement known(writer, "SELECT salt, token_digest FROM players WHERE user_id = ?");
-            if (known.Bind(userId).Step()) {
-                admitted = TokenMatches({known.Text(0), known.Text(1)}, token);
+            if (auto first = ReadPlayerDigest(writer, userId)) {
+                kept = std::move(*first);
                 return;
             }
             Statement(writer, "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
                 .Bind(userId)
-                .Bind(salt)
-                .Bind(digest)
+                .Bind(kept.salt)
+                .Bind(kept.digest)
                 .Run();
-            admitted = true;
         });
-        return admitted;
+        // Kept in memory only once it is on the disk.
+        knownDigests.Keep(userId, kept);
+        return TokenMatches(kept, token);
     }
 
     bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
@@ -487,11 +517,11 @@ public:
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override {
         PostCheck check;
-        std::optional<Digest> digest;
+        std::optional<Digest> digest = knownDigests.Find(entry.userId);
         {
             const Reading reading(*this);
             Connection& database = *reading.database;
-            digest = ReadPlayerDigest(database, entry.userId);
+            if (!digest && (digest = ReadPlayerDigest(database, entry.userId))) knownDigests.Keep(entry.userId, *digest);
             check.ban = ReadBan(database, entry.userId, now);
             check.published = sharedLevel && ReadPublished(database, mapId);
             check.changes = Changes(database, board, mapId, entry);
@@ -1055,19 +1085,17 @@ private:
         return Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
     }
 
-    /// The salt and the digest of the token, as a player's first sign-in kept them.
-    struct Digest {
-        std::string salt;
-        std::string digest;
-    };
     static std::optional<Digest> ReadPlayerDigest(Connection& database, const std::string& userId) {
         Statement known(database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
         if (!known.Bind(userId).Step()) return std::nullopt;
         return Digest{known.Text(0), known.Text(1)};
     }
     std::optional<Digest> PlayerDigest(const std::string& userId) {
+        if (auto known = knownDigests.Find(userId)) return known;
         const Reading reading(*this);
-        return ReadPlayerDigest(*reading.database, userId);
+        auto read = ReadPlayerDigest(*reading.database, userId);
+        if (read) knownDigests.Keep(userId, *read);
+        return read;
     }
     static bool TokenMatches(const Digest& kept, const std::string& token) {
         return Crypto::SecretsEqual(kept.digest, Crypto::Sha256Hex(kept.salt + token));
@@ -1290,6 +1318,7 @@ private:
     std::optional<GroupWriter<GroupedWrite>> groups;
 
     SearchAnswers searches;
+    KnownDigests knownDigests;
 };
 
 }  // namespace
