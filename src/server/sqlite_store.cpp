@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -456,6 +457,41 @@ private:
     std::unordered_map<std::string, Digest> digests;
 };
 
+/// The share codes that the store has found published. A level stays published from its first version until it is
+/// deleted, and its boards are read and posted on far more often than that, so a board call need not read it again.
+class PublishedCodes {
+public:
+    /// How many items have been deleted so far: read before a reader looks at a code, for Keep.
+    std::uint64_t Deletions() const { return deletions.load(); }
+
+    bool Knows(const std::string& code) const {
+        const std::lock_guard lock(mutex);
+        return codes.contains(code);
+    }
+
+    /// Keeps a code found published, unless an item was deleted since `deletionsBefore` was read: it may have been
+    /// this one, after the reader looked.
+    void Keep(const std::string& code, std::uint64_t deletionsBefore) {
+        const std::lock_guard lock(mutex);
+        if (deletions.load() != deletionsBefore) return;
+        if (codes.size() >= kKept) codes.clear();
+        codes.insert(code);
+    }
+
+    /// Once the item is deleted.
+    void Forget(const std::string& code) {
+        const std::lock_guard lock(mutex);
+        ++deletions;
+        codes.erase(code);
+    }
+
+private:
+    static constexpr std::size_t kKept = 16384;
+    mutable std::mutex mutex;  // guards the one below, and every change of the count
+    std::unordered_set<std::string> codes;
+    std::atomic<std::uint64_t> deletions = 0;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file) {
@@ -518,12 +554,13 @@ public:
                         bool sharedLevel, std::int64_t now) override {
         PostCheck check;
         std::optional<Digest> digest = knownDigests.Find(entry.userId);
+        const std::uint64_t deletions = publishedCodes.Deletions();
         {
             const Reading reading(*this);
             Connection& database = *reading.database;
             if (!digest && (digest = ReadPlayerDigest(database, entry.userId))) knownDigests.Keep(entry.userId, *digest);
             check.ban = ReadBan(database, entry.userId, now);
-            check.published = sharedLevel && ReadPublished(database, mapId);
+            check.published = sharedLevel && (publishedCodes.Knows(mapId) || ReadPublished(database, mapId, deletions));
             check.changes = Changes(database, board, mapId, entry);
         }
         // The digest is worked out once the reader is back for others.
@@ -604,8 +641,10 @@ public:
     using Store::Read;
 
     bool IsPublished(const std::string& id) override {
+        if (publishedCodes.Knows(id)) return true;
+        const std::uint64_t deletions = publishedCodes.Deletions();
         const Reading reading(*this);
-        return ReadPublished(*reading.database, id);
+        return ReadPublished(*reading.database, id, deletions);
     }
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
@@ -725,6 +764,7 @@ public:
     void DeleteItem(const std::string& id) override {
         const std::lock_guard lock(mutex);
         Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
+        publishedCodes.Forget(id);
     }
 
     std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
@@ -1081,8 +1121,12 @@ private:
         return Ban{found.Number(0), found.Number(1), found.Text(2)};
     }
 
-    static bool ReadPublished(Connection& database, const std::string& id) {
-        return Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
+    /// Keeps what it found, with the count of deletions read before the reading began.
+    bool ReadPublished(Connection& database, const std::string& id, std::uint64_t deletions) {
+        const bool published =
+            Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
+        if (published) publishedCodes.Keep(id, deletions);
+        return published;
     }
 
     static std::optional<Digest> ReadPlayerDigest(Connection& database, const std::string& userId) {
@@ -1319,6 +1363,7 @@ private:
 
     SearchAnswers searches;
     KnownDigests knownDigests;
+    PublishedCodes publishedCodes;
 };
 
 }  // namespace

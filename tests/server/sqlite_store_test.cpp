@@ -412,6 +412,10 @@ TEST_F(SqliteStoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
     }
     // Checking writes nothing: the player never seen is still unknown.
     EXPECT_FALSE(store->KnowsPlayer("dan"));
+    // A level found published stays known as such only until it is deleted.
+    store->DeleteItem("L0");
+    EXPECT_FALSE(store->IsPublished("L0"));
+    EXPECT_FALSE(store->CheckPost(time, "L0", {"ann", "Ann", 1}, "ann-token", true, 2000).published);
 }
 
 TEST_F(SqliteStoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
