@@ -292,8 +292,9 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     board.ChallengeModeColor = Color::Hex(0xc6e4ff);
     board.FreeplayModeColor = Color::Hex(0xe2f6d8);
     board.changeSpeedMultiplier = 1.5f;
-    // Two lines over the board, large enough to read from where the hub's camera stands.
-    constexpr Vec2 kHintPlace{0.1f, 1.3f}, kHintPixels{250, 84};
+    // Two lines over the board, large enough to read from where the hub's camera stands, and short of the handicaps'
+    // board beside, so that a view can end between the two.
+    constexpr Vec2 kHintPlace{0, 1.3f}, kHintPixels{240, 84};
     constexpr float kHintSize = 34;
     Text& hint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", kHintPlace, kHintPixels, kHintSize);
     hint.bestFit = true;

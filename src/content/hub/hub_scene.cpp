@@ -557,7 +557,7 @@ void BuildHub() {
     shapes.box = bounds;
     shapes.camera = zoom;
     constexpr float kPastTheHatch = -22.38f, kPastTheWardrobe = -17.56f;
-    constexpr float kPastTheSwitch = 12.5f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
+    constexpr float kPastTheSwitch = 12.6f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
     shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheSwitch},
                     {16.0f / 9, kPastTheWardrobe, kPastTheFirstDoor},
                     {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};

@@ -7,7 +7,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/browser/underground_trigger.h"
 #include "game/frame/enum_names.h"
 #include "game/hub/button_slide.h"
@@ -89,6 +91,19 @@ TEST_P(FirstView, CutsNoPropAtEitherEdge) {
         }
     }
     EXPECT_GT(seen, 20) << "the props in view";
+    // The words on the props too: a sign's line cut at the edge reads as another sentence.
+    for (const auto& text : GameObject::FindAllOfType<Text>()) {
+        const Ref<Canvas> canvas = text->GetComponentInParent<Canvas>();
+        if (!canvas || canvas->mode != Canvas::Mode::World || text->text.empty()) continue;
+        const std::string path = text->SceneObject().Path();
+        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; })) continue;
+        const Rect words = UiRect::Of(text->SceneObject()).WorldRect();
+        if (words.max.y < view.min.y || words.min.y > view.max.y) continue;
+        for (const float edge : {view.min.x, view.max.x}) {
+            EXPECT_FALSE(words.min.x < edge - 0.01f && words.max.x > edge + 0.01f)
+                << path << " from " << words.min.x << " to " << words.max.x << " is cut at " << edge;
+        }
+    }
     for (const Animals animal : {Animals::RACCOON, Animals::QUANDOR, Animals::SHEEP, Animals::BRIMBLE}) {
         EXPECT_TRUE(view.Contains(hub->GetCharacterFromAnimal(animal)->SceneObject().Position2D())) << EnumName(animal);
     }
