@@ -506,6 +506,9 @@ void BuildHub() {
 
     const Rect camera{{kLeft, kBottom}, {kRight, 16}};
     ZoomCamera& zoom = AddGameCamera(camera);
+    // The view that follows an animal rests on the foot of its bounds; still, it reaches high enough that the names
+    // over the lettered doors stand below the corner keys (the tablet's), which would cover one at the view's edge.
+    zoom.MinFrameHeightStill = 17;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.MainCamera = zoom;

@@ -61,6 +61,27 @@ TEST_F(Props, TheHouseOpensOnItsStartViewAndHoldsItWhileTheAnimalsArePicked) {
     EXPECT_LT(Distance(onScreen(Animals::SHEEP), sheep), 1.0f) << "another's pick moves the view";
 }
 
+// The tablet's key stands in the screen's top right corner, down to 16 % of its height: a lettered door that the view
+// following an animal leaves at that edge must keep its name below it, for as long as the animal stands still.
+TEST_F(Props, TheNamesOverTheLetteredDoorsStandBelowTheCornerKeysWhileAnAnimalStandsStill) {
+    EnterHub(1);
+    const Ref<Character> sheep = Pick(1, Animals::SHEEP);
+    StandAt(*sheep, -19);
+    RunFrames(900);
+    const Rect view = hub->MainCamera->GetCameraView();
+    int named = 0;
+    for (const auto& text : GameObject::FindAllOfType<Text>(Search::IncludeInactive)) {
+        const Ref<GameObject> holder = text->SceneObject().Parent();
+        const Ref<GameObject> door = holder ? holder->Parent() : nullptr;
+        if (!door || holder->Name() != "Name" || !door->Name().starts_with("Custom Portal")) continue;
+        const Rect name = UiRect::Of(text->SceneObject()).WorldRect();
+        ++named;
+        EXPECT_LT(name.max.y, view.max.y - 0.16f * view.Height())
+            << door->Name() << "'s name reaches " << name.max.y << " in a view up to " << view.max.y;
+    }
+    EXPECT_EQ(named, 4);
+}
+
 // The first view's edges at the three shapes of screen that the game is made for: a prop there is either whole on
 // the screen or not on it at all, never cut in two (a seat of the couch, half a door, the end of a sign).
 class FirstView : public HubTest, public testing::WithParamInterface<Int2> {
