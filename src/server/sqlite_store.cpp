@@ -343,8 +343,11 @@ public:
     Checkpointer& operator=(const Checkpointer&) = delete;
 
 private:
-    // The library's own threshold.
-    static constexpr int kPages = 1000;
+    // Four times the library's own threshold. The boards' pages are written again and again, and a copy writes each
+    // page once however often the log holds it, so copying a longer log writes far less: under steady posts a post
+    // came to some 12 KB written to the disk in all, against 23 at the library's threshold. The log, 16 MB when the
+    // thread begins, comes to some 33 MB at most.
+    static constexpr int kPages = 4000;
 
     static int Committed(void* self, sqlite3* writer, const char*, int pages) {
         if (pages >= kPages) {

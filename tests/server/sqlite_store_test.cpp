@@ -314,10 +314,11 @@ TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause
     posting = false;
     readers.clear();
 
-    // Each commit writes dozens of pages, so without starting over the log would come to some thirty megabytes.
+    // Each commit writes dozens of pages, so without starting over the log would come to some hundred megabytes;
+    // starting over, it stays near twice the size at which the checkpoint thread begins (some 33 MB).
     const fs::path log = fs::path(file.string() + "-wal");
     ASSERT_TRUE(fs::exists(log));
-    EXPECT_LT(fs::file_size(log), std::uintmax_t{12} << 20);
+    EXPECT_LT(fs::file_size(log), std::uintmax_t{48} << 20);
     store.reset();
     store = OpenSqliteStore(file);
     for (int map = 0; map < 50; ++map) {
@@ -479,7 +480,7 @@ TEST_F(SqliteStoreTest, TheLogIsCopiedIntoTheStoresFileOnceItHasGrown) {
     const fs::path log = fs::path(file.string() + "-wal");
     constexpr std::uintmax_t kFrame = 4096 + 24;
     int posts = 0;
-    while (!fs::exists(log) || fs::file_size(log) < 1100 * kFrame) {
+    while (!fs::exists(log) || fs::file_size(log) < 4100 * kFrame) {
         ASSERT_LT(posts, 5000) << "the log never grew";
         store->Post(Store::Board::Time, "map" + std::to_string(posts % 50), {"p" + std::to_string(posts), "P", 1000});
         ++posts;
