@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +44,9 @@ struct SqliteStoreTest : testing::Test {
 
     void Publish(const std::string& name, std::int64_t updated) {
         const std::string id = "L" + std::to_string(levels.size());
-        ASSERT_TRUE(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1}));
+        ASSERT_EQ(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1},
+                                    std::numeric_limits<std::int64_t>::max()),
+                  Store::Creation::Made);
         store->AddVersion(id, {.id = "1.0.0", .file = "f", .created = updated});
         levels.push_back({id, name, updated});
     }
@@ -123,6 +127,22 @@ TEST_F(SqliteStoreTest, SearchesFollowRenamesAndDeletions) {
     store->DeleteItem("L0");
     EXPECT_EQ(Found("frozen", 10), std::vector<std::string>{"L1"});
     EXPECT_EQ(Found("tower", 10), std::vector<std::string>{});
+}
+
+TEST_F(SqliteStoreTest, AnOwnerMakesNoMoreUnpublishedItemsThanTheCap) {
+    using enum Store::Creation;
+    const auto create = [this](const std::string& id, const std::string& owner) {
+        return store->CreateItem({.id = id, .owner = owner, .created = 1, .updated = 1}, 2);
+    };
+    EXPECT_EQ(create("A1", "ann"), Made);
+    EXPECT_EQ(create("A1", "bob"), IdTaken);
+    EXPECT_EQ(create("A2", "ann"), Made);
+    EXPECT_EQ(create("A3", "ann"), TooManyUnpublished);
+    EXPECT_FALSE(store->FindItem("A3"));
+    EXPECT_EQ(create("B1", "bob"), Made);
+    // A published item no longer counts.
+    store->AddVersion("A1", {.id = "1.0.0", .file = "f", .created = 2});
+    EXPECT_EQ(create("A3", "ann"), Made);
 }
 
 TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
@@ -340,6 +360,62 @@ TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
             EXPECT_EQ(standing.value, cases[i].best);
         }
     }
+}
+
+TEST_F(SqliteStoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
+    Publish("Lava Tower", 10);  // L0
+    ASSERT_EQ(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}, 10), Store::Creation::Made);
+    ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
+    ASSERT_TRUE(store->AdmitPlayer("bob", "bob-token"));
+    store->SetBan("bob", {.created = 1000, .seconds = 0, .reason = "cheating"});
+    ASSERT_TRUE(store->AdmitPlayer("cid", "cid-token"));
+    store->SetBan("cid", {.created = 1000, .seconds = 60, .reason = "over"});
+    store->Post(Store::Board::Time, "L0", {"ann", "Ann", 5000});
+    store->Post(Store::Board::Points, "L0", {"ann", "Ann", 5});
+
+    struct Case {
+        const char* what;
+        Store::Board board;
+        std::string mapId;
+        Store::Entry entry;
+        std::string token;
+        bool shared;
+        std::optional<bool> admitted;
+        bool banned;
+        bool published;
+        bool changes;
+    };
+    const Store::Board time = Store::Board::Time;
+    const std::vector<Case> cases = {
+        {"a slower time", time, "L0", {"ann", "Ann", 6000}, "ann-token", true, true, false, true, false},
+        {"the same time", time, "L0", {"ann", "Ann", 5000}, "ann-token", true, true, false, true, false},
+        {"a faster time", time, "L0", {"ann", "Ann", 4000}, "ann-token", true, true, false, true, true},
+        {"a slower time, renamed", time, "L0", {"ann", "Annie", 6000}, "ann-token", true, true, false, true, true},
+        {"fewer coins", Store::Board::Points, "L0", {"ann", "Ann", 4}, "ann-token", true, true, false, true, false},
+        {"more coins", Store::Board::Points, "L0", {"ann", "Ann", 6}, "ann-token", true, true, false, true, true},
+        {"a wrong token", time, "L0", {"ann", "Ann", 6000}, "bob-token", true, false, false, true, false},
+        {"a first time on the board", time, "L0", {"bob", "Bob", 9000}, "bob-token", true, true, true, true, true},
+        {"a ban that has ended", time, "L0", {"cid", "Cid", 9000}, "cid-token", true, true, false, true, true},
+        {"a player never seen", time, "L0", {"dan", "Dan", 9000}, "dan-token", true, std::nullopt, false, true, true},
+        {"a level not published", time, "draft", {"ann", "Ann", 6000}, "ann-token", true, true, false, false, true},
+        {"a level nobody made", time, "nothing", {"ann", "Ann", 6000}, "ann-token", true, true, false, false, true},
+        {"a level not asked about", time, "L0", {"ann", "Ann", 6000}, "ann-token", false, true, false, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Store::PostCheck check = store->CheckPost(each.board, each.mapId, each.entry, each.token, each.shared, 2000);
+        EXPECT_EQ(check.admitted, each.admitted);
+        EXPECT_EQ(check.ban.has_value(), each.banned);
+        if (check.ban) EXPECT_EQ(check.ban->reason, "cheating");
+        EXPECT_EQ(check.published, each.published);
+        EXPECT_EQ(check.changes, each.changes);
+    }
+    // Checking writes nothing: the player never seen is still unknown.
+    EXPECT_FALSE(store->KnowsPlayer("dan"));
+    // A level found published stays known as such only until it is deleted.
+    store->DeleteItem("L0");
+    EXPECT_FALSE(store->IsPublished("L0"));
+    EXPECT_FALSE(store->CheckPost(time, "L0", {"ann", "Ann", 1}, "ann-token", true, 2000).published);
 }
 
 TEST_F(SqliteStoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
