@@ -51,7 +51,9 @@ void PickableBlock::Start() {
 }
 
 void PickableBlock::MoveIntoPartyBox() {
-    const auto box = GameObject::FindFirstOfType<PartyBox>(Search::IncludeInactive);
+    // The host made it inside its box already; a client, which was sent no parent, looks through the whole scene.
+    Ref<PartyBox> box = GetComponentInParent<PartyBox>(Search::IncludeInactive);
+    if (!box) box = GameObject::FindFirstOfType<PartyBox>(Search::IncludeInactive);
     if (!box) return;
     SceneObject().SetParent(box->carton);
     setInitialScale(GameSettings::GetInstance().partyBoxItemScale * PartyBoxScale);

@@ -45,7 +45,10 @@ void BlowerPusher::OnTriggerExit(Collider& other) {
 }
 
 void BlowerPusher::FixedUpdate() {
-    if (pauseAttraction || !BlowerDirectionTarget || !BlowerBase || !BlowerPerpendicular) return;
+    // Most steps the column holds nobody, and nobody has just left it to hear so.
+    const bool nobody = projectilePusher ? affectedProjectiles.empty()
+                                         : affectedCharacters.empty() && affectedCharactersLastFrame.empty();
+    if (nobody || pauseAttraction || !BlowerDirectionTarget || !BlowerBase || !BlowerPerpendicular) return;
     const Vec2 base = BlowerBase->Position2D();
     const Vec2 along = BlowerDirectionTarget->Position2D() - base;
     const Vec2 across = BlowerPerpendicular->Position2D() - base;
@@ -158,6 +161,9 @@ void UpblowerParticleControl::Update() {
         particles->startLifetime = 0;
         return;
     }
+    // A gust reads its lifetime and turn only as it leaves the fan, 18 times a second against 60 frames, so the look
+    // along the stream waits for a frame that lets one go.
+    if (particles->DueWithin(Time::Delta()) == 0) return;
     const Ref<GameObject> parent = SceneObject().Parent();
     const float angle = parent ? parent->Rotation() : 0;
     const Vec2 from = start->Position2D();
