@@ -128,6 +128,8 @@ class OnlineIndicator(Scenario):
         resumed = True
         self.player_id(game)
         game.wait_for("CreateRoom")
+        # The rooms open in the frame of the answer, and the key is set again in the frame after it.
+        game.step()
         self.assertFalse(self.on_screen(game, KEY + "/Spinner"))
         game.click(game.wait_for("RoomsBack"))
         game.run(1)
