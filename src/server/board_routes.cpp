@@ -82,10 +82,20 @@ public:
 
         // Anybody who has the settings file can sign; only the player's own credential names the player.
         const auto [userId, nickname] = SplitMember(member);
-        if (SignedInPlayer() != userId) throw Refusal(403, "a player may post only for themselves");
-        JsonBody::RefuseIfBanned(store, userId);
-        RequireLevel(mapId);
-        store.Post(board, mapId, {userId, nickname, *value});
+        const auto [loginId, token] = JsonBody::BasicLogin(request.get_header_value("Authorization"));
+        if (loginId != userId) {
+            SignedInPlayer();  // a wrong credential is told as such
+            throw Refusal(403, "a player may post only for themselves");
+        }
+        // What the checks need comes in one read, and what they find is refused in the order they are told.
+        const Store::Entry entry{userId, nickname, *value};
+        const bool shared = IsSharedCode(mapId);
+        const Store::PostCheck check = store.CheckPost(board, mapId, entry, token, shared, JsonBody::NowInSeconds());
+        const bool admitted = check.admitted ? *check.admitted : store.AdmitPlayer(userId, token);
+        if (!admitted) throw Refusal(401, "wrong credential");
+        JsonBody::RefuseBan(check.ban);
+        if (!IsBuiltInLevel(mapId) && !(shared && check.published)) throw NoLevel(mapId);
+        if (check.changes) store.Post(board, mapId, entry);
         return {{"code", 0}, {"Suc", true}, {"Msg", ""}};
     }
 
@@ -131,17 +141,22 @@ private:
     /// A board is kept only for a level that exists: a built-in one, by "level:" and its scene's name, or a shared
     /// level that is published.
     void RequireLevel(const std::string& mapId) const {
-        constexpr std::string_view kBuiltIn = "level:";
-        const bool exists = mapId.starts_with(kBuiltIn) ? IsLevelScene(std::string_view(mapId).substr(kBuiltIn.size()))
-                                                        : IsPublished(mapId);
-        if (!exists) throw Refusal(404, "no level is known as " + mapId);
+        if (!IsBuiltInLevel(mapId) && !(IsSharedCode(mapId) && store.IsPublished(mapId))) throw NoLevel(mapId);
     }
 
-    bool IsPublished(const std::string& code) const {
-        const bool typed = !code.empty() && code.size() <= 16 &&
-                           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-        return typed && store.IsPublished(code);
+    static constexpr std::string_view kBuiltIn = "level:";
+
+    static bool IsBuiltInLevel(const std::string& mapId) {
+        return mapId.starts_with(kBuiltIn) && IsLevelScene(std::string_view(mapId).substr(kBuiltIn.size()));
     }
+
+    /// Whether the name could be a share code, which only the store can tell is published.
+    static bool IsSharedCode(const std::string& mapId) {
+        return !mapId.empty() && mapId.size() <= 16 &&
+               std::all_of(mapId.begin(), mapId.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    }
+
+    static Refusal NoLevel(const std::string& mapId) { return Refusal(404, "no level is known as " + mapId); }
 
     std::string Member() const {
         std::string member = Value("Member");

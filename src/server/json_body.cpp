@@ -61,7 +61,7 @@ std::string SessionPlayer(Store& store, const std::string& authorization) {
     return *player;
 }
 
-std::string BasicPlayer(Store& store, const std::string& authorization) {
+std::pair<std::string, std::string> BasicLogin(const std::string& authorization) {
     constexpr std::string_view kScheme = "Basic ";
     const std::string login = authorization.starts_with(kScheme)
                                   ? std::string(AsText(FromBase64(authorization.substr(kScheme.size())).value_or(Bytes())))
@@ -70,14 +70,18 @@ std::string BasicPlayer(Store& store, const std::string& authorization) {
     if (colon == 0 || colon == std::string::npos || colon + 1 == login.size()) {
         throw Refusal(401, "a player's credential is needed");
     }
-    std::string userId = login.substr(0, colon);
-    if (!store.AdmitPlayer(userId, login.substr(colon + 1))) throw Refusal(401, "wrong credential");
+    return {login.substr(0, colon), login.substr(colon + 1)};
+}
+
+std::string BasicPlayer(Store& store, const std::string& authorization) {
+    auto [userId, token] = BasicLogin(authorization);
+    if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong credential");
     return userId;
 }
 
-void RefuseIfBanned(Store& store, const std::string& userId) {
-    const std::int64_t now = NowInSeconds();
-    const auto ban = store.ActiveBan(userId, now);
+void RefuseIfBanned(Store& store, const std::string& userId) { RefuseBan(store.ActiveBan(userId, NowInSeconds())); }
+
+void RefuseBan(const std::optional<Store::Ban>& ban) {
     if (!ban) return;
     const std::int64_t ends = ban->seconds == 0 ? 0 : ban->created + ban->seconds;
     const std::string until = ends == 0 ? "for good" : "until " + IsoTime(ends);

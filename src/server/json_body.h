@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include "server/store.h"
 
 namespace tarnwick {
 
-class Store;
 struct Refusal;
 
 /// What the JSON routes of the shared levels and the back end read from a request.
@@ -31,11 +34,15 @@ std::string Text(const Json& body, const std::string& name, std::size_t longest 
 /// The player whose session an "Authorization: Bearer SESSION" header carries, or a 401.
 std::string SessionPlayer(Store& store, const std::string& authorization);
 
+/// The user id and token that an "Authorization: Basic" header carries, not yet checked, or a 401 without them.
+std::pair<std::string, std::string> BasicLogin(const std::string& authorization);
 /// The player whose own credential an "Authorization: Basic" header (user id and token) carries, or a 401.
 std::string BasicPlayer(Store& store, const std::string& authorization);
 
 /// A 403 for a player whose ban lasts, saying until when and why. Every write of every service asks this.
 void RefuseIfBanned(Store& store, const std::string& userId);
+/// The same for a ban already read, as it lasts at this time.
+void RefuseBan(const std::optional<Store::Ban>& ban);
 /// Adds "banned", "banEnds" (a time, or null for a ban without end) and "banReason" to the answer of a refusal for
 /// a ban; other refusals leave it as it is.
 void DescribeBan(Json& answer, const Refusal& refusal);

@@ -9,12 +9,14 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
 #include "server/fair_pool.h"
+#include "server/group_writer.h"
 #include "server/store.h"
 
 namespace tarnwick {
@@ -424,6 +426,72 @@ private:
     std::unordered_map<std::string, Kept> answers;
 };
 
+/// The salt and the digest of a player's token, as the player's first sign-in kept them.
+struct Digest {
+    std::string salt;
+    std::string digest;
+};
+
+/// The digests of players' tokens that the store has read or written. A digest never changes once kept, and nearly
+/// every call comes from a player who called a moment before, whose digest a reader would otherwise read again from
+/// the disk's pages (a reader reads its pages afresh after every write).
+class KnownDigests {
+public:
+    std::optional<Digest> Find(const std::string& userId) const {
+        const std::lock_guard lock(mutex);
+        const auto found = digests.find(userId);
+        if (found == digests.end()) return std::nullopt;
+        return found->second;
+    }
+
+    void Keep(const std::string& userId, const Digest& digest) {
+        const std::lock_guard lock(mutex);
+        // Some three megabytes at most; a full table starts over.
+        if (digests.size() >= kKept) digests.clear();
+        digests.emplace(userId, digest);
+    }
+
+private:
+    static constexpr std::size_t kKept = 16384;
+    mutable std::mutex mutex;  // guards the one below
+    std::unordered_map<std::string, Digest> digests;
+};
+
+/// The share codes that the store has found published. A level stays published from its first version until it is
+/// deleted, and its boards are read and posted on far more often than that, so a board call need not read it again.
+class PublishedCodes {
+public:
+    /// How many items have been deleted so far: read before a reader looks at a code, for Keep.
+    std::uint64_t Deletions() const { return deletions.load(); }
+
+    bool Knows(const std::string& code) const {
+        const std::lock_guard lock(mutex);
+        return codes.contains(code);
+    }
+
+    /// Keeps a code found published, unless an item was deleted since `deletionsBefore` was read: it may have been
+    /// this one, after the reader looked.
+    void Keep(const std::string& code, std::uint64_t deletionsBefore) {
+        const std::lock_guard lock(mutex);
+        if (deletions.load() != deletionsBefore) return;
+        if (codes.size() >= kKept) codes.clear();
+        codes.insert(code);
+    }
+
+    /// Once the item is deleted.
+    void Forget(const std::string& code) {
+        const std::lock_guard lock(mutex);
+        ++deletions;
+        codes.erase(code);
+    }
+
+private:
+    static constexpr std::size_t kKept = 16384;
+    mutable std::mutex mutex;  // guards the one below, and every change of the count
+    std::unordered_set<std::string> codes;
+    std::atomic<std::uint64_t> deletions = 0;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file) {
@@ -455,34 +523,50 @@ public:
             }
             checkpointer.emplace(file, database.get());
         }
+        groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); });
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
         // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
-        if (const auto known = PlayerDigest(userId)) {
-            return Crypto::SecretsEqual(known->second, Crypto::Sha256Hex(known->first + token));
-        }
+        if (const auto known = PlayerDigest(userId)) return TokenMatches(*known, token);
         const std::string salt = Crypto::RandomToken();
-        const std::string digest = Crypto::Sha256Hex(salt + token);
-        bool admitted = false;
+        Digest kept{salt, Crypto::Sha256Hex(salt + token)};
         Grouped([&](Connection& writer) {
             // Another call may have kept this id's first token since the reader looked.
-            Statement known(writer, "SELECT salt, token_digest FROM players WHERE user_id = ?");
-            if (known.Bind(userId).Step()) {
-                admitted = Crypto::SecretsEqual(known.Text(1), Crypto::Sha256Hex(known.Text(0) + token));
+            if (auto first = ReadPlayerDigest(writer, userId)) {
+                kept = std::move(*first);
                 return;
             }
             Statement(writer, "INSERT INTO players (user_id, salt, token_digest) VALUES (?, ?, ?)")
                 .Bind(userId)
-                .Bind(salt)
-                .Bind(digest)
+                .Bind(kept.salt)
+                .Bind(kept.digest)
                 .Run();
-            admitted = true;
         });
-        return admitted;
+        // Kept in memory only once it is on the disk.
+        knownDigests.Keep(userId, kept);
+        return TokenMatches(kept, token);
     }
 
     bool KnowsPlayer(const std::string& userId) override { return PlayerDigest(userId).has_value(); }
+
+    PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
+                        bool sharedLevel, std::int64_t now) override {
+        PostCheck check;
+        std::optional<Digest> digest = knownDigests.Find(entry.userId);
+        const std::uint64_t deletions = publishedCodes.Deletions();
+        {
+            const Reading reading(*this);
+            Connection& database = *reading.database;
+            if (!digest && (digest = ReadPlayerDigest(database, entry.userId))) knownDigests.Keep(entry.userId, *digest);
+            check.ban = ReadBan(database, entry.userId, now);
+            check.published = sharedLevel && (publishedCodes.Knows(mapId) || ReadPublished(database, mapId, deletions));
+            check.changes = Changes(database, board, mapId, entry);
+        }
+        // The digest is worked out once the reader is back for others.
+        if (digest) check.admitted = TokenMatches(*digest, token);
+        return check;
+    }
 
     void NamePlayer(const std::string& userId, const std::string& name) override {
         if (PlayerName(userId) == name) return;
@@ -534,7 +618,6 @@ public:
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
                                 "value = max(value, excluded.value)";
-        if (ChangesNothing(board, mapId, entry)) return;
         Grouped([&](Connection& writer) {
             Statement(writer, sql)
                 .Bind(static_cast<std::int64_t>(board))
@@ -558,10 +641,10 @@ public:
     using Store::Read;
 
     bool IsPublished(const std::string& id) override {
+        if (publishedCodes.Knows(id)) return true;
+        const std::uint64_t deletions = publishedCodes.Deletions();
         const Reading reading(*this);
-        return Statement(*reading.database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL")
-            .Bind(id)
-            .Step();
+        return ReadPublished(*reading.database, id, deletions);
     }
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
@@ -681,6 +764,7 @@ public:
     void DeleteItem(const std::string& id) override {
         const std::lock_guard lock(mutex);
         Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
+        publishedCodes.Forget(id);
     }
 
     std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
@@ -906,10 +990,7 @@ public:
 
     std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
         const Reading reading(*this);
-        Statement found(*reading.database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
-                                        "(seconds = 0 OR created + seconds > ?)");
-        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
-        return Ban{found.Number(0), found.Number(1), found.Text(2)};
+        return ReadBan(*reading.database, userId, now);
     }
 
     std::int64_t SaveBatch(const Batch& batch) override {
@@ -1021,55 +1102,60 @@ private:
         return standing;
     }
 
-    /// Whether the player's entry already holds this nickname and as good a value. Most runs are not a player's
-    /// best, and such a post needs no write: a value is only ever replaced by a better one, and what a reader sees
-    /// was on the disk before anybody could see it (the log is synced before its commit shows).
-    bool ChangesNothing(Board board, const std::string& mapId, const Entry& entry) {
-        const Reading reading(*this);
-        Statement kept(*reading.database,
+    /// Whether the entry is not already the player's, with as good a value and the same nickname. Most runs are
+    /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and what
+    /// a reader sees was on the disk before anybody could see it (the log is synced before its commit shows).
+    static bool Changes(Connection& database, Board board, const std::string& mapId, const Entry& entry) {
+        Statement kept(database,
                        "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
-        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return false;
+        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return true;
         const std::int64_t value = kept.Number(1);
         const bool asGood = board == Board::Time ? value <= entry.value : value >= entry.value;
-        return asGood && kept.Text(0) == entry.nickname;
+        return !asGood || kept.Text(0) != entry.nickname;
     }
 
-    /// The salt and token digest kept for the player.
-    std::optional<std::pair<std::string, std::string>> PlayerDigest(const std::string& userId) {
-        const Reading reading(*this);
-        Statement known(*reading.database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
+    static std::optional<Ban> ReadBan(Connection& database, const std::string& userId, std::int64_t now) {
+        Statement found(database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
+                                  "(seconds = 0 OR created + seconds > ?)");
+        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
+        return Ban{found.Number(0), found.Number(1), found.Text(2)};
+    }
+
+    /// Keeps what it found, with the count of deletions read before the reading began.
+    bool ReadPublished(Connection& database, const std::string& id, std::uint64_t deletions) {
+        const bool published =
+            Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
+        if (published) publishedCodes.Keep(id, deletions);
+        return published;
+    }
+
+    static std::optional<Digest> ReadPlayerDigest(Connection& database, const std::string& userId) {
+        Statement known(database, "SELECT salt, token_digest FROM players WHERE user_id = ?");
         if (!known.Bind(userId).Step()) return std::nullopt;
-        return std::pair{known.Text(0), known.Text(1)};
+        return Digest{known.Text(0), known.Text(1)};
+    }
+    std::optional<Digest> PlayerDigest(const std::string& userId) {
+        if (auto known = knownDigests.Find(userId)) return known;
+        const Reading reading(*this);
+        auto read = ReadPlayerDigest(*reading.database, userId);
+        if (read) knownDigests.Keep(userId, *read);
+        return read;
+    }
+    static bool TokenMatches(const Digest& kept, const std::string& token) {
+        return Crypto::SecretsEqual(kept.digest, Crypto::Sha256Hex(kept.salt + token));
     }
 
     /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
     /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
-    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole. The
-    /// first waiting caller writes the whole group; the others sleep until it has committed.
+    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole.
     void Grouped(const std::function<void(Connection&)>& write) {
         GroupedWrite mine{write};
-        std::unique_lock queueLock(groupMutex);
-        waiting.push_back(&mine);
-        while (!mine.done) {
-            if (flushing) {
-                flushed.wait(queueLock);
-                continue;
-            }
-            flushing = true;
-            std::vector<GroupedWrite*> group = std::exchange(waiting, {});
-            queueLock.unlock();
-            WriteGroup(group);
-            queueLock.lock();
-            for (GroupedWrite* each : group) each->done = true;
-            flushing = false;
-            flushed.notify_all();
-        }
+        groups->Write(mine);
         if (mine.failure) std::rethrow_exception(mine.failure);
     }
 
     struct GroupedWrite {
         const std::function<void(Connection&)>& write;
-        bool done = false;
         std::exception_ptr failure;
     };
 
@@ -1272,13 +1358,12 @@ private:
     FairPool<Reader> idleReaders;
     // Gone before the writer closes, since the writer's hook names it.
     std::optional<Checkpointer> checkpointer;
-
-    std::mutex groupMutex;  // guards the two below
-    std::vector<GroupedWrite*> waiting;
-    bool flushing = false;
-    std::condition_variable flushed;
+    // Gone before all of the above, which its thread uses.
+    std::optional<GroupWriter<GroupedWrite>> groups;
 
     SearchAnswers searches;
+    KnownDigests knownDigests;
+    PublishedCodes publishedCodes;
 };
 
 }  // namespace

@@ -42,8 +42,28 @@ public:
         std::string nickname;
         std::int64_t value = 0;
     };
-    /// Keeps the value if it is the player's best on that board, and the nickname in any case.
+    /// Keeps the value if it is the player's best on that board, and the nickname in any case. It writes whatever
+    /// the entry holds: CheckPost says first whether there is anything to write.
     virtual void Post(Board board, const std::string& mapId, const Entry& entry) = 0;
+
+    struct Ban {
+        std::int64_t created = 0;
+        std::int64_t seconds = 0;  // 0: for good
+        std::string reason;
+    };
+    /// Everything that a post hangs on, read in one state of the store, so that a post waits for a reader once.
+    struct PostCheck {
+        /// Whether the token is the player's; nothing for an id that has never signed in (AdmitPlayer keeps it).
+        std::optional<bool> admitted;
+        std::optional<Ban> ban;  // while it lasts at `now`
+        /// Whether `mapId` is the code of a published level; asked only when `sharedLevel`, and false otherwise.
+        bool published = false;
+        /// Whether the entry would change the board: the player has none there yet, or it holds a better value or
+        /// another nickname. Values only ever get better, so a post that changed nothing here changes nothing later.
+        bool changes = true;
+    };
+    virtual PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
+                                bool sharedLevel, std::int64_t now) = 0;
 
     struct Standing {
         std::vector<Entry> leaders;  // best first
@@ -193,11 +213,6 @@ public:
     };
     virtual RankingPage RankPlayers(Ranking ranking, bool hideAcknowledged, int page, int perPage) = 0;
 
-    struct Ban {
-        std::int64_t created = 0;
-        std::int64_t seconds = 0;  // 0: for good
-        std::string reason;
-    };
     virtual void SetBan(const std::string& userId, const Ban& ban) = 0;
     virtual void LiftBan(const std::string& userId) = 0;
     /// The player's ban while it lasts at `now`.

@@ -140,6 +140,14 @@ class LocalMatchScenario(Scenario):
             # The label names the runner in the very frame in which the turn passes.
             self.assertEqual(match.state()["turn"], f"{names[runner.number]}'s turn to run")
             runners.append(runner.number)
+            if len(runners) == 1:
+                # Waiting to start, the runner sees where the run goes: the flag comes into the view, clear of the
+                # column of keys along its right edge.
+                def flag_in_view():
+                    flag = next(each for each in match.device.send("find", "Goal")["objects"] if each["path"] == "Goal")
+                    x, y = flag["screen"]
+                    return 60 < x < 1280 - 200 and 60 < y < 720 - 60
+                match.wait_until(flag_in_view, "the flag in the waiting runner's view", seconds=6)
             runner.press("jump")  # the one whose turn it is starts the run
             runner.run(route)
         self.assertEqual(sorted(runners), [1, 2])

@@ -5,6 +5,7 @@ by a moderator through the real service's scripts."""
 import os
 import re
 import signal
+import time
 
 from harness import Scenario, main
 from service import Service
@@ -115,6 +116,14 @@ class OnlineIndicator(Scenario):
         self.assertEqual(self.tip(game), {"Waiting": "Asking after your account…"})
         game.shot(str(self.data / "waiting.png"))
 
+        # The service stays silent past the sign-in's own limit of real time, as it may on a loaded machine: the game
+        # asks again while the player waits, and the second asking is answered.
+        end = time.monotonic() + 60
+        while "Auth Response Failed" not in game.log():
+            self.assertLess(time.monotonic(), end, "the sign-in never gave up")
+            game.step()
+            time.sleep(0.1)
+        self.assertTrue(self.on_screen(game, KEY + "/Spinner"))
         os.kill(self.service.process.pid, signal.SIGCONT)
         resumed = True
         self.player_id(game)

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -359,6 +360,62 @@ TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
             EXPECT_EQ(standing.value, cases[i].best);
         }
     }
+}
+
+TEST_F(SqliteStoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
+    Publish("Lava Tower", 10);  // L0
+    ASSERT_EQ(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}, 10), Store::Creation::Made);
+    ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
+    ASSERT_TRUE(store->AdmitPlayer("bob", "bob-token"));
+    store->SetBan("bob", {.created = 1000, .seconds = 0, .reason = "cheating"});
+    ASSERT_TRUE(store->AdmitPlayer("cid", "cid-token"));
+    store->SetBan("cid", {.created = 1000, .seconds = 60, .reason = "over"});
+    store->Post(Store::Board::Time, "L0", {"ann", "Ann", 5000});
+    store->Post(Store::Board::Points, "L0", {"ann", "Ann", 5});
+
+    struct Case {
+        const char* what;
+        Store::Board board;
+        std::string mapId;
+        Store::Entry entry;
+        std::string token;
+        bool shared;
+        std::optional<bool> admitted;
+        bool banned;
+        bool published;
+        bool changes;
+    };
+    const Store::Board time = Store::Board::Time;
+    const std::vector<Case> cases = {
+        {"a slower time", time, "L0", {"ann", "Ann", 6000}, "ann-token", true, true, false, true, false},
+        {"the same time", time, "L0", {"ann", "Ann", 5000}, "ann-token", true, true, false, true, false},
+        {"a faster time", time, "L0", {"ann", "Ann", 4000}, "ann-token", true, true, false, true, true},
+        {"a slower time, renamed", time, "L0", {"ann", "Annie", 6000}, "ann-token", true, true, false, true, true},
+        {"fewer coins", Store::Board::Points, "L0", {"ann", "Ann", 4}, "ann-token", true, true, false, true, false},
+        {"more coins", Store::Board::Points, "L0", {"ann", "Ann", 6}, "ann-token", true, true, false, true, true},
+        {"a wrong token", time, "L0", {"ann", "Ann", 6000}, "bob-token", true, false, false, true, false},
+        {"a first time on the board", time, "L0", {"bob", "Bob", 9000}, "bob-token", true, true, true, true, true},
+        {"a ban that has ended", time, "L0", {"cid", "Cid", 9000}, "cid-token", true, true, false, true, true},
+        {"a player never seen", time, "L0", {"dan", "Dan", 9000}, "dan-token", true, std::nullopt, false, true, true},
+        {"a level not published", time, "draft", {"ann", "Ann", 6000}, "ann-token", true, true, false, false, true},
+        {"a level nobody made", time, "nothing", {"ann", "Ann", 6000}, "ann-token", true, true, false, false, true},
+        {"a level not asked about", time, "L0", {"ann", "Ann", 6000}, "ann-token", false, true, false, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Store::PostCheck check = store->CheckPost(each.board, each.mapId, each.entry, each.token, each.shared, 2000);
+        EXPECT_EQ(check.admitted, each.admitted);
+        EXPECT_EQ(check.ban.has_value(), each.banned);
+        if (check.ban) EXPECT_EQ(check.ban->reason, "cheating");
+        EXPECT_EQ(check.published, each.published);
+        EXPECT_EQ(check.changes, each.changes);
+    }
+    // Checking writes nothing: the player never seen is still unknown.
+    EXPECT_FALSE(store->KnowsPlayer("dan"));
+    // A level found published stays known as such only until it is deleted.
+    store->DeleteItem("L0");
+    EXPECT_FALSE(store->IsPublished("L0"));
+    EXPECT_FALSE(store->CheckPost(time, "L0", {"ann", "Ann", 1}, "ann-token", true, 2000).published);
 }
 
 TEST_F(SqliteStoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {

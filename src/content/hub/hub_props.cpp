@@ -292,8 +292,9 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     board.ChallengeModeColor = Color::Hex(0xc6e4ff);
     board.FreeplayModeColor = Color::Hex(0xe2f6d8);
     board.changeSpeedMultiplier = 1.5f;
-    // Two lines over the board, large enough to read from where the hub's camera stands.
-    constexpr Vec2 kHintPlace{0.1f, 1.3f}, kHintPixels{250, 84};
+    // Two lines over the board, large enough to read from where the hub's camera stands, and short of the handicaps'
+    // board beside, so that a view can end between the two.
+    constexpr Vec2 kHintPlace{0, 1.3f}, kHintPixels{240, 84};
     constexpr float kHintSize = 34;
     Text& hint = WorldTerm(sign, "InLobby/Mode/HowToSwitch", kHintPlace, kHintPixels, kHintSize);
     hint.bestFit = true;
@@ -439,7 +440,7 @@ void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, con
     board.size = size;
     GameObject& words = root.AddChild("Words");
     // Clear of the board's rim on every side: the Chinese font's lines stand taller than the Latin one's.
-    AddWorldCanvas(words, (size - Vec2{0.5f, 0.7f}) * 48.0f, 48, sorting::kBackground1, 20);
+    AddWorldCanvas(words, (size - Vec2{0.5f, 0.55f}) * 48.0f, 48, sorting::kBackground1, 20);
     Text& text = kit::Label(words, term, 30);
     text.alignment = align::kCenter;
     // Translations run longer or shorter: the board stays as it is, and the text fits it.

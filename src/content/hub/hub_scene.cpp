@@ -506,6 +506,9 @@ void BuildHub() {
 
     const Rect camera{{kLeft, kBottom}, {kRight, 16}};
     ZoomCamera& zoom = AddGameCamera(camera);
+    // The view that follows an animal rests on the foot of its bounds; still, it reaches high enough that the names
+    // over the lettered doors stand below the corner keys (the tablet's), which would cover one at the view's edge.
+    zoom.MinFrameHeightStill = 17;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.MainCamera = zoom;
@@ -557,7 +560,7 @@ void BuildHub() {
     shapes.box = bounds;
     shapes.camera = zoom;
     constexpr float kPastTheHatch = -22.38f, kPastTheWardrobe = -17.56f;
-    constexpr float kPastTheSwitch = 12.5f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
+    constexpr float kPastTheSwitch = 12.6f, kPastTheFirstDoor = 23.6f, kPastTheSecondDoor = 28.9f;
     shapes.views = {{4.0f / 3, kPastTheWardrobe, kPastTheSwitch},
                     {16.0f / 9, kPastTheWardrobe, kPastTheFirstDoor},
                     {21.0f / 9, kPastTheHatch, kPastTheSecondDoor}};

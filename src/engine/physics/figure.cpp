@@ -120,12 +120,20 @@ const b2Shape& Figure::Shape(int index) const {
 
 b2AABB Figure::Bounds() const {
     b2AABB bounds{frame.p, frame.p};
-    for (int i = 0; i < ShapeCount(); ++i) {
-        b2AABB box;
-        Shape(i).ComputeAABB(&box, frame, 0);
-        bounds.Combine(i == 0 ? box : bounds, box);
-    }
+    for (int i = 0; i < ShapeCount(); ++i) bounds.Combine(i == 0 ? ShapeBounds(i) : bounds, ShapeBounds(i));
     return bounds;
+}
+
+const b2AABB& Figure::ShapeBounds(int index) const {
+    const auto same = [](const b2Transform& a, const b2Transform& b) {
+        return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+    };
+    if (!same(frame, boundsFrame) || shapeBounds.size() != shapes.size()) {
+        shapeBounds.resize(shapes.size());
+        for (int i = 0; i < ShapeCount(); ++i) Shape(i).ComputeAABB(&shapeBounds[i], frame, 0);
+        boundsFrame = frame;
+    }
+    return shapeBounds.at(index);
 }
 
 bool Figure::Contains(Vec2 point) const {
@@ -135,7 +143,28 @@ bool Figure::Contains(Vec2 point) const {
     return false;
 }
 
+namespace {
+
+/// Whether the middle of where the two shapes' boxes cross lies within both, a sure sign that they overlap.
+bool MeetAtTheMiddleOfTheirBoxes(const b2Shape& one, const b2Transform& oneFrame, const b2AABB& a,
+                                 const b2Shape& other, const b2Transform& otherFrame, const b2AABB& b) {
+    const b2Vec2 middle = 0.5f * (b2Max(a.lowerBound, b.lowerBound) + b2Min(a.upperBound, b.upperBound));
+    return one.TestPoint(oneFrame, middle) && other.TestPoint(otherFrame, middle);
+}
+
+}  // namespace
+
 bool Figure::Overlaps(const Figure& other) const {
+    // Nearly every overlap asked about is a deep one that held a step before as well. A point inside both settles
+    // it for a fraction of the exact test, and with its answer.
+    for (int i = 0; i < ShapeCount(); ++i) {
+        for (int j = 0; j < other.ShapeCount(); ++j) {
+            if (MeetAtTheMiddleOfTheirBoxes(Shape(i), frame, ShapeBounds(i), other.Shape(j), other.frame,
+                                            other.ShapeBounds(j))) {
+                return true;
+            }
+        }
+    }
     for (int i = 0; i < ShapeCount(); ++i) {
         for (int j = 0; j < other.ShapeCount(); ++j) {
             if (b2TestOverlap(&Shape(i), 0, &other.Shape(j), 0, frame, other.frame)) return true;

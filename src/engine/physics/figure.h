@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     int ShapeCount() const { return static_cast<int>(shapes.size()); }
     const b2Shape& Shape(int index) const;
     b2AABB Bounds() const;
+    /// The box around one shape where the frame puts it.
+    const b2AABB& ShapeBounds(int index) const;
 
     bool Contains(Vec2 point) const;
     bool Overlaps(const Figure& other) const;
@@ -54,6 +57,9 @@ private:
     void Add(const ConvexShape& shape);
 
     std::vector<std::variant<b2CircleShape, b2EdgeShape, b2PolygonShape>> shapes;
+    // The shapes' boxes, for the frame they were worked out at: a still figure is asked about again and again.
+    mutable std::vector<b2AABB> shapeBounds;
+    mutable b2Transform boundsFrame{{NAN, NAN}, b2Rot(0)};
 };
 
 }  // namespace tarnwick

@@ -33,8 +33,8 @@ struct Party {
     /// those that hear nothing of reports of that kind.
     void TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
         const GameObject& object = collider.SceneObject();
-        TellHearers(object, trigger, phase, tell);
-        if (!body || &body->SceneObject() == &object) return;
+        if (object.MayHearContacts(trigger, phase)) TellHearers(object, trigger, phase, tell);
+        if (!body || &body->SceneObject() == &object || !body->SceneObject().MayHearContacts(trigger, phase)) return;
         TellHearers(body->SceneObject(), trigger, phase, tell);
     }
 };
@@ -209,14 +209,21 @@ void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
         if (!touch.entered) return;
     }
     touch.entered = true;
-
+    if (touch.trigger) {
+        for (const auto& parties : {std::pair(&first, &second), std::pair(&second, &first)}) {
+            Collider& other = parties.second->collider;
+            parties.first->TellListeners(true, phase, [&](Component& listener) {
+                // Once an earlier listener ended it, all have heard of that.
+                if (!touch.ended || exit) listener.ReportTrigger(phase, other);
+            });
+        }
+        return;
+    }
     const auto tell = [&](const Party& own, const Party& other) {
         std::optional<Collision> collision;  // made for the first listener that hears it
-        own.TellListeners(touch.trigger, phase, [&](Component& listener) {
+        own.TellListeners(false, phase, [&](Component& listener) {
             if (touch.ended && !exit) return;  // an earlier listener ended it, and all have heard of that
-            if (touch.trigger) {
-                if (listener.HearsTriggers(phase)) listener.ReportTrigger(phase, other.collider);
-            } else if (listener.HearsCollisions(phase)) {
+            if (listener.HearsCollisions(phase)) {
                 if (!collision) {
                     collision.emplace(Collision{own.collider, other.collider, touch.points});
                     if (&own == &first) {

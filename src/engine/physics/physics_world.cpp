@@ -77,7 +77,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     const std::unique_ptr<ColliderProxy> proxy = std::move(collider.proxy);
     if (!proxy) return;
     DropFixtures(*proxy);
-    if (proxy->treeNode != b2_nullNode) trees[proxy->inTriggerTree].DestroyProxy(proxy->treeNode);
+    Unplace(*proxy);
     while (!proxy->touches.empty()) Report(*proxy->touches.front(), ContactPhase::Exit);
 }
 
@@ -154,22 +154,39 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
         MoveTo(*proxy.holder, object);
     }
     proxy.figure.frame.Set(Limited(anchor.Position2D()), anchor.Rotation() * kDegToRad);
+    const b2AABB before = proxy.bounds;
     proxy.bounds = proxy.figure.Bounds();
 
-    const bool trigger = proxy.collider.IsTrigger();
-    if (proxy.treeNode != b2_nullNode && proxy.inTriggerTree != trigger) {
-        trees[proxy.inTriggerTree].DestroyProxy(proxy.treeNode);
-        proxy.treeNode = b2_nullNode;
-    }
-    proxy.inTriggerTree = trigger;
-    if (proxy.treeNode == b2_nullNode) {
-        proxy.treeNode = trees[trigger].CreateProxy(proxy.bounds, &proxy);
-    } else {
-        trees[trigger].MoveProxy(proxy.treeNode, proxy.bounds, {0, 0});
-    }
+    Place(proxy, proxy.bounds.GetCenter() - before.GetCenter());
     if (!proxy.needsSearch) collidersToSearch.emplace_back(proxy.collider);
     proxy.needsSearch = true;
     proxy.stale = Stale::No;
+}
+
+void PhysicsWorld::Place(ColliderProxy& proxy, b2Vec2 moved) {
+    // Wider than any piece, and far narrower than a level.
+    constexpr float kVastArea = 100;  // square units
+    const bool trigger = proxy.collider.IsTrigger();
+    const b2Vec2 size = proxy.bounds.upperBound - proxy.bounds.lowerBound;
+    const bool vast = trigger && size.x * size.y > kVastArea;
+    if (proxy.vast != vast || (proxy.treeNode != b2_nullNode && proxy.inTriggerTree != trigger)) Unplace(proxy);
+    if (vast) {
+        if (!std::exchange(proxy.vast, true)) vastTriggers.push_back(&proxy);
+    } else if (proxy.treeNode == b2_nullNode) {
+        proxy.inTriggerTree = trigger;
+        proxy.treeNode = trees[trigger].CreateProxy(proxy.bounds, &proxy);
+    } else {
+        // The tree stretches the box along a step's move, so that a collider on its way is put back less often;
+        // a jump would only leave a long box behind.
+        constexpr float kLongestStride = 0.5f;
+        trees[trigger].MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
+    }
+}
+
+void PhysicsWorld::Unplace(ColliderProxy& proxy) {
+    if (std::exchange(proxy.vast, false)) std::erase(vastTriggers, &proxy);
+    if (proxy.treeNode != b2_nullNode) trees[proxy.inTriggerTree].DestroyProxy(proxy.treeNode);
+    proxy.treeNode = b2_nullNode;
 }
 
 void PhysicsWorld::BuildFixtures(ColliderProxy& proxy) {

@@ -41,6 +41,7 @@ struct ColliderProxy {
     b2AABB bounds{};  // the figure's, as it was last put in the tree
     int treeNode = b2_nullNode;
     bool inTriggerTree = false;
+    bool vast = false;  // kept among the vast triggers instead
 
     b2Body* holder = nullptr;  // the body's, or a static one of its own
     std::vector<b2Fixture*> fixtures;
@@ -55,7 +56,8 @@ b2AABB SolidExtent(b2Body& body);
 
 /// Box2D's world holds the bodies and their solid colliders. Every collider is also in one of two trees of our own,
 /// for solids and for triggers, which serve queries and find trigger overlaps: Box2D would report none between
-/// bodies that are not dynamic.
+/// bodies that are not dynamic. Triggers that span much of a level (the camera's bounds, a pit) are kept in a short
+/// list beside the trees: in a tree they would swell every node above them, and each search would wade through those.
 /// Changes are only noted as they happen and carried out by Sync, so whatever stands still costs next to nothing.
 class PhysicsWorld : private b2ContactFilter, private b2ContactListener {
 public:
@@ -89,6 +91,9 @@ public:
 
 private:
     void InvalidateCollidersBelow(const GameObject& object);
+    /// Into a tree, or among the vast triggers. `moved`: how far its box went since it was last placed.
+    void Place(ColliderProxy& proxy, b2Vec2 moved = {0, 0});
+    void Unplace(ColliderProxy& proxy);
     void Refresh(ColliderProxy& proxy);
     void BuildFixtures(ColliderProxy& proxy);
     void DropFixtures(ColliderProxy& proxy);
@@ -117,6 +122,7 @@ private:
     // Solids and triggers apart: most searches want only one kind, and the large areas of triggers would crowd
     // every search for solids.
     std::array<b2DynamicTree, 2> trees;
+    std::vector<ColliderProxy*> vastTriggers;
     std::array<LayerMask, kLayerCount> matrix{};
     std::int64_t step = 0;
 
@@ -136,8 +142,8 @@ struct PhysicsWorld::Visitor {
     Visit& visit;
     bool stopped = false;
 
-    bool QueryCallback(int node) {
-        auto* proxy = static_cast<ColliderProxy*>(tree->GetUserData(node));
+    bool QueryCallback(int node) { return Offer(static_cast<ColliderProxy*>(tree->GetUserData(node))); }
+    bool Offer(ColliderProxy* proxy) {
         const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
         if (!onLayer || !(filter.triggers || !proxy->collider.IsTrigger())) return true;
         stopped = !visit(proxy);
@@ -153,6 +159,13 @@ void PhysicsWorld::VisitTrees(const b2AABB& area, const QueryFilter& filter, boo
         if (visitor.stopped || !(ofTriggers ? triggers : solids)) continue;
         visitor.tree = &trees[ofTriggers];
         visitor.tree->Query(&visitor, area);
+    }
+    if (!triggers) return;
+    // Padded as the trees pad their boxes, so that both offer the same.
+    const b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
+    const b2AABB padded{area.lowerBound - pad, area.upperBound + pad};
+    for (std::size_t i = 0; i < vastTriggers.size() && !visitor.stopped; ++i) {
+        if (b2TestOverlap(padded, vastTriggers[i]->bounds)) visitor.stopped = !visitor.Offer(vastTriggers[i]);
     }
 }
 

@@ -58,8 +58,23 @@ Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
         Flush();
         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(), size.x * 4);
     });
+    FinishAnEmptyFrame();
     Unpremultiply(picture);
     return picture;
+}
+
+// A software rasteriser keeps the work it sorted into tiles for a frame until it starts on another: 8 to 11 MB for a
+// level's screen. A picture can be the last frame for a long while (a level's picture; a client whose window nobody
+// shows draws nothing else), and what it left grew with every match as more of the art was already in the atlas. A
+// frame of one cleared pixel, read back so that it has finished, lets that work go.
+void Device::FinishAnEmptyFrame() {
+    if (!spareTarget) spareTarget = std::make_unique<Sheet>(*renderer, Int2{1, 1}, Sheet::Use::Target);
+    if (!spareTarget->Get()) return;
+    DrawInto(*spareTarget, [&] {
+        Clear(colors::kClear);
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    });
 }
 
 Sheet& Device::Scratch() {

@@ -54,9 +54,11 @@ public:
 
 private:
     void Flush();
+    void FinishAnEmptyFrame();
 
     std::unique_ptr<Sheet> scratch;
     std::unique_ptr<Sheet> captureTarget;  // kept for the next Capture
+    std::unique_ptr<Sheet> spareTarget;    // of one pixel
     std::unique_ptr<Sheet> multiply, brighten;
     Int2 targetSize;
     Sheet* batchSheet = nullptr;

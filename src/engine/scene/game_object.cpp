@@ -170,26 +170,21 @@ void GameObject::TellParentChanged() {
     for (const auto& child : children) child->TellParentChanged();
 }
 
-std::uint64_t GameObject::componentsWoken = 1;
-
-std::uint64_t GameObject::ContactHearers(bool triggers, ContactPhase phase) const {
+void GameObject::LearnContactHearers() const {
     constexpr int kFirstContactHook = static_cast<int>(Component::Hook::Trigger);
-    if (contactHearingAsOf != componentsWoken) {
-        contactHearers.fill(0);
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            const Component::Life& life = components[i]->life;
-            if (!life.awake || life.dying) continue;
-            const std::uint64_t bit = std::uint64_t{1} << std::min<std::size_t>(i, 63);
-            for (int hook = 0; hook < kContactHooks; ++hook) {
-                if (!((life.unhandledHooks | life.deafHooks) & (1u << (kFirstContactHook + hook)))) {
-                    contactHearers[hook] |= bit;
-                }
+    static_assert(static_cast<int>(Component::Hook::Collision) == kFirstContactHook + 3);
+    contactHearers.fill(0);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const Component::Life& life = components[i]->life;
+        if (!life.awake || life.dying) continue;
+        const std::uint64_t bit = std::uint64_t{1} << std::min<std::size_t>(i, 63);
+        for (int hook = 0; hook < kContactHooks; ++hook) {
+            if (!((life.unhandledHooks | life.deafHooks) & (1u << (kFirstContactHook + hook)))) {
+                contactHearers[hook] |= bit;
             }
         }
-        contactHearingAsOf = componentsWoken;
     }
-    const auto kind = triggers ? Component::Hook::Trigger : Component::Hook::Collision;
-    return contactHearers[static_cast<int>(kind) - kFirstContactHook + static_cast<int>(phase)];
+    contactHearersKnown = true;
 }
 
 void* GameObject::FindOwn(Caster cast) const {

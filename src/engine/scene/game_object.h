@@ -172,9 +172,12 @@ public:
 
     /// Which components here may hear contact reports of that kind and phase: bit i stands for component i, and the
     /// last bit for that one and all after it. It may say yes wrongly, never no: a component's refusal is learnt from
-    /// its first report, and the answer is worked out again after one is, once a component has woken anywhere, or
-    /// once one has left this object.
-    std::uint64_t ContactHearers(bool triggers, ContactPhase phase) const;
+    /// its first report, and the answer is worked out again after one is, or once a component here has come, woken
+    /// or left.
+    std::uint64_t ContactHearers(bool triggers, ContactPhase phase) const {
+        if (!contactHearersKnown) LearnContactHearers();
+        return contactHearers[(triggers ? 0 : 3) + static_cast<int>(phase)];
+    }
     bool MayHearContacts(bool triggers, ContactPhase phase) const { return ContactHearers(triggers, phase) != 0; }
 
 private:
@@ -195,7 +198,8 @@ private:
         for (std::size_t i = 0; i < found.size(); ++i) typed[i] = static_cast<T*>(found[i]);
         return typed;
     }
-    void ForgetContactHearing() const { contactHearingAsOf = 0; }
+    void ForgetContactHearing() const { contactHearersKnown = false; }
+    void LearnContactHearers() const;
     void* FindOwn(Caster cast) const;
     void* FindBelow(Caster cast, Search search) const;
     void* FindAbove(Caster cast, Search search) const;
@@ -241,12 +245,11 @@ private:
     mutable float worldRotation = 0;
     mutable Vec3 worldScale{1, 1, 1};
 
-    // What ContactHearers answers from, one mask for each hook bit of a contact, and the count of wakings it was
-    // worked out at (0: not yet).
-    static std::uint64_t componentsWoken;
+    // What ContactHearers answers from, one mask for each hook bit of a contact: those of triggers, then those of
+    // collisions, each in the order of ContactPhase.
     static constexpr int kContactHooks = 6;
     mutable std::array<std::uint64_t, kContactHooks> contactHearers{};
-    mutable std::uint64_t contactHearingAsOf = 0;
+    mutable bool contactHearersKnown = false;
 
     std::int64_t movedInStep = kNever;
     std::int64_t turnedInStep = kNever;

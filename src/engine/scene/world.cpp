@@ -160,7 +160,7 @@ void World::Refresh(Component& component) {
     const auto live = [&] { return object.activeInHierarchy && !object.dormant && !object.dying && !life.dying; };
 
     if (live() && !std::exchange(life.awake, true)) {
-        ++GameObject::componentsWoken;  // it may hear contacts that nothing on its object heard before
+        object.ForgetContactHearing();  // it may hear contacts that nothing on its object heard before
         component.CallHook(&Component::Awake, "Awake");
     }
 

@@ -33,7 +33,10 @@ void MainMenuOnlineIndicator::OnDestroy() { BackendInstance::Instance().PlayerCh
 Routine MainMenuOnlineIndicator::ShowWhenKnown() {
     SetPlayOnlineButtonState(true, false);
     const float until = Time::Real() + TabletMainMenuOnlineIndicator::kBackendWaitLimit;
-    while (TabletMainMenuOnlineIndicator::WaitingForBackend() && Time::Real() < until) co_await RealSeconds(0.1f);
+    while (TabletMainMenuOnlineIndicator::WaitingForBackend() && Time::Real() < until) {
+        BackendInstance::SignInAgainIfUnanswered();
+        co_await RealSeconds(0.1f);
+    }
     ShowPlayer(BackendInstance::Instance().Player());
 }
 

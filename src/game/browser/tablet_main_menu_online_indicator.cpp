@@ -58,7 +58,12 @@ Routine TabletMainMenuOnlineIndicator::WaitForBackend(OnResponse onResponse, Aft
     Log::Info("Waiting for backend");
     PickableButton::ResetMasks();
     const float until = Time::Real() + kBackendWaitLimit;
-    while (WaitingForBackend() && Time::Real() < until) co_await RealSeconds(0.1f);
+    while (WaitingForBackend() && Time::Real() < until) {
+        // The spinner's words say that the account is being asked after, so a sign-in that came to nothing is tried
+        // again while the player waits.
+        BackendInstance::SignInAgainIfUnanswered();
+        co_await RealSeconds(0.1f);
+    }
     const bool mayPlay = !Banned();
     Log::Info("Done waiting for backend: {}", mayPlay ? "True" : "False");
     if (after) after(mayPlay);

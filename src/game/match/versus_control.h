@@ -184,6 +184,9 @@ private:
     void DoPlayMode() override;
     void LineUpAtStart();
     void PrepareTurn(GamePlayer& runner);
+    /// While a turn's runner waits to start, the view holds the flags as well as the runner: it shows where the run
+    /// goes, with the flags inside the frame's margins, clear of the keys along the screen's edges.
+    void FrameFlags(bool shown);
     void ArrangeSpectator(const GamePlayer& player, bool isRunner) const;
     const std::vector<Ref<GameObject>>& VictorySpotsOf(const Character& character) const;
     void WaitForCharactersToClear();

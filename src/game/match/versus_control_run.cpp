@@ -93,6 +93,21 @@ void VersusControl::PrepareTurn(GamePlayer& runner) {
     character.PositionCharacter(LevelLayout->GetSpawnPosition(0), false);
     for (const auto& player : Players()) ArrangeSpectator(*player, player == &runner);
     MainCamera->AddTarget(character);
+    FrameFlags(true);
+}
+
+void VersusControl::FrameFlags(bool shown) {
+    const auto frame = [this, shown](GameObject& flag) {
+        if (shown) {
+            MainCamera->AddTarget(flag);
+        } else {
+            MainCamera->RemoveTarget(flag);
+        }
+    };
+    if (LevelLayout->Goal) frame(*LevelLayout->Goal);
+    for (const auto& block : LevelLayout->goalBlocks) {
+        if (block) frame(block->SceneObject());
+    }
 }
 
 void VersusControl::ArrangeSpectator(const GamePlayer& player, bool isRunner) const {
@@ -178,6 +193,7 @@ void VersusControl::StartRun() {
     readyMessageInstance->Hide(false);
     if (IsHotSeat()) {
         if (const auto runner = HeadOfQueue()) runner->CharacterInstance->Waiting = false;
+        FrameFlags(false);
         suicideNoteInstance->Unpause();
         suicideNoteInstance->Reset();
         GameEventManager::SendEvent(LevelResetEvent());

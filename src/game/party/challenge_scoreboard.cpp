@@ -262,7 +262,8 @@ float ChallengeScoreboard::TallySpeed(float roundTime) const {
 float ChallengeScoreboard::BarShare(const ChallengePlayer& player, float roundTime) {
     // A run of no length counts as wholly run.
     const float lasted = roundTime > 0 ? std::clamp(player.EndTime / roundTime, 0.0f, 1.0f) : 1.0f;
-    return player.Alive ? lasted : std::min({lasted, player.Reach, kFallTop});
+    // Even a fall that got nowhere keeps a stub of its muted bar to stand on.
+    return player.Alive ? lasted : std::max(std::min({lasted, player.Reach, kFallTop}), kFallStub);
 }
 
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {

@@ -169,7 +169,7 @@ public:
     /// and below the top, so that it never reads as a finish, even where the faller's end was the run's end (alone,
     /// or last of a group in which nobody finished).
     static float BarShare(const ChallengePlayer& player, float roundTime);
-    static constexpr float kFallTop = 0.85f;
+    static constexpr float kFallTop = 0.85f, kFallStub = 0.05f;
 
     // ---- challenge_leaderboard.cpp ----
     /// Posts the local player's finished run, then fetches the level's board.

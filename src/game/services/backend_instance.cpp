@@ -70,6 +70,15 @@ void BackendInstance::SignInDevice() {
     Instance().signInWhenReady = true;
 }
 
+void BackendInstance::SignInAgainIfUnanswered() {
+    constexpr float kSecondsBetweenTries = 1;
+    BackendInstance& backend = Instance();
+    if (!backend.player.userId.empty() || backend.signInWhenReady || backend.signingIn) return;
+    if (Time::Real() < backend.nextSignInAgain) return;
+    backend.nextSignInAgain = Time::Real() + kSecondsBetweenTries;
+    SignInDevice();
+}
+
 void BackendInstance::Start() {
     Log::Info("Backend: Setting Up Backend...");
     working = true;
@@ -87,8 +96,11 @@ void BackendInstance::Update() {
     if (backendClient && backendClient->Initialised() && !Available()) SetAvailability(true);
     if (signInWhenReady && Available()) {
         signInWhenReady = false;
+        signingIn = true;
         DeviceAuthenticationRequest({}, [self = Ref<BackendInstance>(*this)](const AuthenticationResponse& answer) {
-            if (self) self->Heard(BackendPlayer::FromAnswer(answer.response));
+            if (!self) return;
+            self->signingIn = false;
+            self->Heard(BackendPlayer::FromAnswer(answer.response));
         });
     }
 }
@@ -154,6 +166,7 @@ void BackendInstance::DeviceAuthenticationRequest(BackendRequestData scriptData,
                 self->DeviceAuthenticationRequest(scriptData, onAuth);
                 return;
             }
+            self->signingIn = false;
             AuthenticationFailed(status, code, error);
         });
 }
@@ -216,7 +229,10 @@ void BackendInstance::AuthenticationSuccess(const std::string& reply, const OnAu
             .SetEventAttribute("countryCode", country.value_or(""))
             .SetEventAttribute("newPlayer", *newPlayer);
         event.SetScriptData(authScriptData);
-        if (!backendController) return;
+        if (!backendController) {
+            signingIn = false;
+            return;
+        }
         backendController->SendRequestToQueue<LogEventResponse>(
             std::move(event), [self = Ref<BackendInstance>(*this), onAuth](const LogEventResponse& done) {
                 Log::Info("Post_Auth: ResponseJSON: {}", LoggedJson(done.response));
@@ -228,6 +244,7 @@ void BackendInstance::AuthenticationSuccess(const std::string& reply, const OnAu
                 if (onAuth) onAuth(authenticated);
             });
     } catch (const std::exception& error) {
+        signingIn = false;
         Log::Warning("BackendInstance: the sign-in's answer cannot be used: {}", error.what());
     }
 }

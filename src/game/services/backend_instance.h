@@ -38,6 +38,10 @@ public:
     /// Signs this device in as soon as the back end is ready, when the settings name a back end and somebody is
     /// signed in locally. Start-up calls it once the local sign-in ends; a later call signs in again.
     static void SignInDevice();
+    /// For whoever waits on the back end's word: signs in again when no player is known and no sign-in is under way,
+    /// as after one that the service did not answer in time. At most once a second, so that a service that refuses
+    /// at once is not pressed.
+    static void SignInAgainIfUnanswered();
 
     Ref<BackendSdk> backendClient;
     Ref<BackendController> backendController;
@@ -113,6 +117,9 @@ private:
     bool working = false;
     bool ready = false;
     bool signInWhenReady = false;
+    /// From the device sign-in's start to its answer or its failure.
+    bool signingIn = false;
+    float nextSignInAgain = 0;  // real seconds
     BackendPlayer player;
     int requestTimeout = 0;
     int retryMax = 0;

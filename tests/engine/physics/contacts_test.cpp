@@ -251,5 +251,40 @@ TEST_F(Contacts, ARestingOverlapEndsAndReturnsWithTheIgnoredPair) {
     EXPECT_THAT(listener.heard, ElementsAre("enter rock", "exit rock", "enter rock"));
 }
 
+// Triggers that span much of a level are kept apart from the rest, which must not show.
+TEST_F(Contacts, ATriggerThatGrowsVastAndShrinksAgainKeepsItsTouchesAndIsStillFound) {
+    auto& zone = Trigger("zone", {0, 0});
+    auto& listener = Listen(zone);
+    Solid("rock", {0, 0});
+    Trigger("mark", {3, 0});
+    auto& walker = Solid("walker", {40, 0});
+    GiveBody(walker, BodyType::Kinematic);
+    RunSteps();
+    EXPECT_THAT(listener.Take(), ElementsAre("enter rock"));
+
+    zone.SetSize({60, 60});
+    RunSteps();
+    EXPECT_THAT(listener.Take(), ElementsAre("stay rock", "enter mark"));
+    EXPECT_EQ(Physics::OverlapPoint({25, 25}, {.triggers = true}).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapPoint({25, 25}, {.layers = MaskOf(3), .triggers = true}).empty());
+    EXPECT_TRUE(Physics::Raycast({-40, 20}, {1, 0}, 100, {.triggers = true}));
+
+    walker.SceneObject().SetPosition(Vec2(29, 0));  // a mover finds it
+    RunSteps();
+    EXPECT_THAT(listener.Take(), ElementsAre("stay rock", "stay mark", "enter walker"));
+
+    zone.SetSize({2, 2});
+    RunSteps();
+    EXPECT_THAT(listener.Take(), ElementsAre("exit mark", "exit walker", "stay rock"));
+    EXPECT_TRUE(Physics::OverlapPoint({25, 25}, {.triggers = true}).empty());
+
+    zone.SetSize({80, 80});
+    RunSteps();
+    zone.SetEnabled(false);
+    EXPECT_THAT(listener.Take(), ElementsAre("stay rock", "enter mark", "enter walker", "exit rock", "exit mark",
+                                             "exit walker"));
+    EXPECT_TRUE(Physics::OverlapPoint({25, 25}, {.triggers = true}).empty());
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/physics/figure.h"
 #include "physics_fixture.h"
 
 namespace tarnwick {
@@ -97,6 +100,42 @@ TEST_F(Queries, BoxesOverlapWithinTheirSkinsAndAColliderCanAskWhileOff) {
     EXPECT_THAT(Physics::OverlapCollider(probe), ElementsAre(&close));
     probe.SetEnabled(false);
     EXPECT_THAT(Physics::OverlapCollider(probe), ElementsAre(&close));
+}
+
+// Overlaps may settle an easy case early, but must always give the exact test's answer.
+TEST_F(Queries, AFigureOverlapsAnotherExactlyWhereTheirShapesDo) {
+    const std::vector<ConvexShape> outlines[] = {
+        {{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}},
+        {{{{-2, -0.1f}, {2, -0.1f}, {2, 0.1f}, {-2, 0.1f}}}},
+        {{{{0, 0}}, 0.4f}},
+        {{{{-1, 0}, {1, 0.3f}}}},
+        {{{{0, 0}, {1, 0}, {1, 0.3f}, {0, 0.3f}}}, {{{0, 0.3f}, {0.3f, 0.3f}, {0.3f, 1}, {0, 1}}}},
+        {{{{0, -0.6f}, {0.6f, 0.6f}, {-0.6f, 0.6f}}}},
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> offset(-2, 2), turn(0, 2 * b2_pi);
+    int overlapping = 0, cases = 0;
+    for (const auto& oneOutline : outlines) {
+        for (const auto& otherOutline : outlines) {
+            Figure one(oneOutline), other(otherOutline);
+            for (int i = 0; i < 300; ++i, ++cases) {
+                one.frame.Set({offset(random) / 4, 0}, i % 3 ? 0 : turn(random));
+                // A third lie exactly side by side, where only the skins meet.
+                other.frame.Set(i % 3 == 1 ? b2Vec2(1 + 2 * kSkin, 0) : b2Vec2(offset(random), offset(random)),
+                                i % 3 ? 0 : turn(random));
+                bool exact = false;
+                for (int a = 0; a < one.ShapeCount(); ++a) {
+                    for (int b = 0; b < other.ShapeCount(); ++b) {
+                        exact = exact || b2TestOverlap(&one.Shape(a), 0, &other.Shape(b), 0, one.frame, other.frame);
+                    }
+                }
+                overlapping += exact;
+                ASSERT_EQ(one.Overlaps(other), exact) << cases;
+            }
+        }
+    }
+    EXPECT_GT(overlapping, cases / 5);
+    EXPECT_LT(overlapping, cases * 4 / 5);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "drawing_fixture.h"
 #include "engine/render/device.h"
 #include "engine/render/font.h"
@@ -254,6 +256,30 @@ TEST_F(DrawingTest, EveryPictureStartsClearWhateverWasTakenBefore) {
     const Bitmap screen = Display::Screenshot();
     ASSERT_EQ(std::pair(screen.Width(), screen.Height()), std::pair(200, 100));
     EXPECT_THAT(screen.Pixel(60, 90), LooksLike(kBlack));
+}
+
+// A software rasteriser holds a frame's sorted work until its next frame, and a picture may be the last frame for long.
+TEST_F(DrawingTest, APictureLeavesNoWorkOfItsFrameHeld) {
+    Device& device = *Device::Current();
+    const Int2 size{400, 300};
+    const auto crowded = [&] {
+        const int first = device.Begin(device.PlainSheet());
+        for (int corner = 0; corner < 3; ++corner) {
+            device.AddVertex(Vec2(size) * Vec2(corner == 1, corner == 2) * 2.0f, Device::kPlainUv, kRed * 0.5f);
+        }
+        for (int layer = 0; layer < 1500; ++layer) device.AddTriangle(first, first + 1, first + 2);
+    };
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    device.Capture(size, crowded);  // its target and the driver's ways of reading back are kept
+    device.Capture(size, [] {});
+
+    const double before = inUse();
+    const Bitmap picture = device.Capture(size, crowded);
+    EXPECT_THAT(picture.Pixel(200, 150), LooksLike(kRed));
+    EXPECT_LT(inUse() - before - static_cast<double>(picture.Bytes().size()), 512 * 1024);
 }
 
 TEST_F(DrawingTest, ArtSurvivesTheAtlasFillingUpAndStartingAfresh) {

@@ -7,7 +7,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/browser/underground_trigger.h"
 #include "game/frame/enum_names.h"
 #include "game/hub/button_slide.h"
@@ -59,6 +61,27 @@ TEST_F(Props, TheHouseOpensOnItsStartViewAndHoldsItWhileTheAnimalsArePicked) {
     EXPECT_LT(Distance(onScreen(Animals::SHEEP), sheep), 1.0f) << "another's pick moves the view";
 }
 
+// The tablet's key stands in the screen's top right corner, down to 16 % of its height: a lettered door that the view
+// following an animal leaves at that edge must keep its name below it, for as long as the animal stands still.
+TEST_F(Props, TheNamesOverTheLetteredDoorsStandBelowTheCornerKeysWhileAnAnimalStandsStill) {
+    EnterHub(1);
+    const Ref<Character> sheep = Pick(1, Animals::SHEEP);
+    StandAt(*sheep, -19);
+    RunFrames(900);
+    const Rect view = hub->MainCamera->GetCameraView();
+    int named = 0;
+    for (const auto& text : GameObject::FindAllOfType<Text>(Search::IncludeInactive)) {
+        const Ref<GameObject> holder = text->SceneObject().Parent();
+        const Ref<GameObject> door = holder ? holder->Parent() : nullptr;
+        if (!door || holder->Name() != "Name" || !door->Name().starts_with("Custom Portal")) continue;
+        const Rect name = UiRect::Of(text->SceneObject()).WorldRect();
+        ++named;
+        EXPECT_LT(name.max.y, view.max.y - 0.16f * view.Height())
+            << door->Name() << "'s name reaches " << name.max.y << " in a view up to " << view.max.y;
+    }
+    EXPECT_EQ(named, 4);
+}
+
 // The first view's edges at the three shapes of screen that the game is made for: a prop there is either whole on
 // the screen or not on it at all, never cut in two (a seat of the couch, half a door, the end of a sign).
 class FirstView : public HubTest, public testing::WithParamInterface<Int2> {
@@ -89,6 +112,19 @@ TEST_P(FirstView, CutsNoPropAtEitherEdge) {
         }
     }
     EXPECT_GT(seen, 20) << "the props in view";
+    // The words on the props too: a sign's line cut at the edge reads as another sentence.
+    for (const auto& text : GameObject::FindAllOfType<Text>()) {
+        const Ref<Canvas> canvas = text->GetComponentInParent<Canvas>();
+        if (!canvas || canvas->mode != Canvas::Mode::World || text->text.empty()) continue;
+        const std::string path = text->SceneObject().Path();
+        if (std::ranges::none_of(kProps, [&](const char* prop) { return path.find(prop) != std::string::npos; })) continue;
+        const Rect words = UiRect::Of(text->SceneObject()).WorldRect();
+        if (words.max.y < view.min.y || words.min.y > view.max.y) continue;
+        for (const float edge : {view.min.x, view.max.x}) {
+            EXPECT_FALSE(words.min.x < edge - 0.01f && words.max.x > edge + 0.01f)
+                << path << " from " << words.min.x << " to " << words.max.x << " is cut at " << edge;
+        }
+    }
     for (const Animals animal : {Animals::RACCOON, Animals::QUANDOR, Animals::SHEEP, Animals::BRIMBLE}) {
         EXPECT_TRUE(view.Contains(hub->GetCharacterFromAnimal(animal)->SceneObject().Position2D())) << EnumName(animal);
     }

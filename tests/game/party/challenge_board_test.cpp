@@ -59,6 +59,7 @@ TEST_F(ChallengeBoardTest, AFallsBarStandsWhereTheFallWasAndNeverReadsAsAFinish)
         {{.Alive = false, .EndTime = 14}, 14, ChallengeScoreboard::kFallTop, "with no way known it stops below the top"},
         {{.Alive = false, .EndTime = 5, .Reach = 0.7f}, 20, 0.25f, "beside a longer run it is the share it lasted"},
         {{.Alive = false, .EndTime = 19.9f, .Reach = 0.99f}, 20, ChallengeScoreboard::kFallTop, "at the flag's foot"},
+        {{.Alive = false, .EndTime = 3, .Reach = 0}, 3, ChallengeScoreboard::kFallStub, "off the back of the start"},
         {{.Alive = true, .EndTime = 0}, 0, 1, "a run of no length is wholly run"},
     };
     for (const auto& [runner, run, bar, why] : cases) {
