@@ -43,17 +43,17 @@ void CheckColliding::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
     if (newPhase == currentPhase && !forceUpdate) return;
     switch (newPhase) {
         case ColliderModeEnum::PlacementPhase:
-            On = PlacementPhase;
+            SetOn(PlacementPhase);
             if (FlippingPlacementLayer) SceneObject().SetLayer(layers::kPlacement);
             break;
         case ColliderModeEnum::PlacedPhase:
-            On = false;
+            SetOn(false);
             if (FlippingPlacementLayer) SceneObject().SetLayer(layers::kPlaced);
             break;
-        case ColliderModeEnum::RunPhase: On = dontTurnOffOnPlay; break;
+        case ColliderModeEnum::RunPhase: SetOn(dontTurnOffOnPlay); break;
         case ColliderModeEnum::NoColliders:
             Disable();
-            On = false;
+            SetOn(false);
             break;
     }
     ColliderModeControl::SwitchToMode(newPhase, forceUpdate);
@@ -82,11 +82,17 @@ void CheckColliding::handleEvent(GameEvent& e) {
     const bool turnOff = start ? start->Phase == GamePhase::PLACE : e.Is<TurnOffCheckColliders>();
     // A piece in somebody's hand has yet to be judged, whatever the others have just placed.
     const bool held = attachedTo && attachedTo->pickedUp;
-    if (turnOff && !dontTurnOffOnPlay && !held) On = false;
+    if (turnOff && !dontTurnOffOnPlay && !held) SetOn(false);
+}
+
+void CheckColliding::SetOn(bool value) {
+    on = value;
+    SetHearing(ContactPhase::Enter, on);
+    SetHearing(ContactPhase::Stay, on);
 }
 
 void CheckColliding::FixedUpdate() {
-    if (!On) return;
+    if (!on) return;
     ForgetContacts();
     CollidingLastFrame = std::exchange(Colliding, false);
     InBounds = !CheckBounds;
@@ -95,7 +101,7 @@ void CheckColliding::FixedUpdate() {
 void CheckColliding::OnCollisionStay(const Collision& collision) { Touch(collision.other); }
 
 void CheckColliding::Touch(Collider& other) {
-    if (!On) return;
+    if (!on) return;
     if (CheckBounds == &other) InBounds = true;
 
     GameObject& object = other.SceneObject();

@@ -35,8 +35,6 @@ public:
     /// Called when a character joins CollidingCharacters.
     std::function<void()> onCollidingCharactersUpdated;
 
-    /// It records.
-    bool On = true;
     /// Its colliders are on.
     bool Enabled = false;
     Ref<Placeable> attachedTo;
@@ -83,6 +81,8 @@ private:
     void OnTriggerStay(Collider& other) override { Touch(other); }
     void OnCollisionStay(const Collision& collision) override;
 
+    /// Off, it hears no contacts at all: a placed piece's footprint overlaps its neighbours' every step of a run.
+    void SetOn(bool value);
     void Touch(Collider& other);
     bool IsOwn(const GameObject& object) const;
     bool TagsCount(GameObject& object) const;
@@ -90,6 +90,8 @@ private:
     void NoteCharacter();
     void ForgetContacts();
 
+    /// It records.
+    bool on = true;
     TagComparer tagComparer;
     bool FlippingPlacementLayer = false;
 };

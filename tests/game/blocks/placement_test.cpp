@@ -73,6 +73,20 @@ TEST_F(PlacementTest, APieceInAnotherHandIsNoObstacleAndStaysUnderJudgement) {
     EXPECT_FALSE(held.CanPlace());
 }
 
+TEST_F(PlacementTest, APieceLiftedAfterARunJudgesItsPlaceFromItsFirstStepInHand) {
+    // Placed, a footprint hears nothing of its neighbours; in hand again it must hear them at once.
+    Put("Crate", {3, 3});
+    Placeable& lifted = Put("Crate", {5, 5});
+    StartPhase(GamePhase::PLAY);
+    RunSteps(10);
+    StartPhase(GamePhase::PLACE);
+    Lift(lifted);
+    MoveTo(lifted, {3, 3});
+    EXPECT_FALSE(lifted.CanPlace());
+    MoveTo(lifted, {8, 8});
+    EXPECT_TRUE(lifted.CanPlace());
+}
+
 TEST_F(PlacementTest, AnAttachmentMayBeOverlappedButHidesNothingElse) {
     Put("Crate", {4, 5});
     SetCollisionTag(Put("Crate", {5, 5}).SceneObject(), Tag::Attachment);
