@@ -112,17 +112,19 @@ public:
     Json Create(const Request& request) const {
         const std::string owner = Writer(request);
         const Json body = JsonBody::Parse(request.body);
-        if (store.UnpublishedItems(owner) >= kMostUnpublishedItems) {
-            throw Refusal(429, fmt::format("a player may have at most {} levels that are not yet published",
-                                           kMostUnpublishedItems));
-        }
         // A new item has no picture that its cover could name.
         Store::Item item{.owner = owner, .metadata = Metadata(body, {}), .created = NowInSeconds()};
         item.metadata.cover.clear();
         item.updated = item.created;
+        Store::Creation made;
         do {
             item.id = NewCode();
-        } while (!store.CreateItem(item));
+            made = store.CreateItem(item, kMostUnpublishedItems);
+        } while (made == Store::Creation::IdTaken);
+        if (made == Store::Creation::TooManyUnpublished) {
+            throw Refusal(429, fmt::format("a player may have at most {} levels that are not yet published",
+                                           kMostUnpublishedItems));
+        }
         Log::Info("Player {} created the shared level {}", owner, item.id);
         return Describe(*store.FindItem(item.id));
     }

@@ -582,11 +582,14 @@ public:
         return found.Text(0);
     }
 
-    bool CreateItem(const Item& item) override {
+    Creation CreateItem(const Item& item, std::int64_t mostUnpublished) override {
         const std::lock_guard lock(mutex);
         Transaction transaction(*this);
+        Statement unpublished(database, "SELECT count(*) FROM items WHERE owner = ? AND version_id IS NULL");
+        unpublished.Bind(item.owner).Step();
+        if (unpublished.Number(0) >= mostUnpublished) return Creation::TooManyUnpublished;
         Statement taken(database, "SELECT 1 FROM items WHERE id = ?");
-        if (taken.Bind(item.id).Step()) return false;
+        if (taken.Bind(item.id).Step()) return Creation::IdTaken;
         Statement(database, "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             .Bind(item.id)
@@ -600,7 +603,7 @@ public:
             .Run();
         WriteProperties(item.id, item.metadata.properties);
         transaction.Commit();
-        return true;
+        return Creation::Made;
     }
 
     std::optional<Item> FindItem(const std::string& id) override {
@@ -678,13 +681,6 @@ public:
     void DeleteItem(const std::string& id) override {
         const std::lock_guard lock(mutex);
         Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
-    }
-
-    std::int64_t UnpublishedItems(const std::string& owner) override {
-        const std::lock_guard lock(mutex);
-        Statement count(database, "SELECT count(*) FROM items WHERE owner = ? AND version_id IS NULL");
-        count.Bind(owner).Step();
-        return count.Number(0);
     }
 
     std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {

@@ -92,8 +92,10 @@ public:
         std::int64_t subscriptions = 0;
     };
 
-    /// False when the id is taken.
-    virtual bool CreateItem(const Item& item) = 0;
+    enum class Creation { Made, IdTaken, TooManyUnpublished };
+    /// Makes the item unless its id is taken or its owner already has `mostUnpublished` items without a version. The
+    /// count and the insert are one step, so that creates sent at once cannot pass the cap together.
+    virtual Creation CreateItem(const Item& item, std::int64_t mostUnpublished) = 0;
     virtual std::optional<Item> FindItem(const std::string& id) = 0;
     /// Whether the item has a version: what FindItem would show, without reading the rest of it.
     virtual bool IsPublished(const std::string& id) = 0;
@@ -106,8 +108,6 @@ public:
     virtual void AddVersion(const std::string& itemId, const Version& version) = 0;
     virtual std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) = 0;
     virtual void DeleteItem(const std::string& id) = 0;
-    /// How many items of the owner have no version yet.
-    virtual std::int64_t UnpublishedItems(const std::string& owner) = 0;
     /// Removes the items made before `createdBefore` that still have no version, and answers how many they were.
     virtual std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) = 0;
 

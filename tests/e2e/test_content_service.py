@@ -1,10 +1,12 @@
 """Shared levels over HTTP: sign-in, the steps of an upload, search, and what survives a restart or a kill."""
 
+import concurrent.futures
 import http.client
 import json
 import socket
 import sqlite3
 import struct
+import threading
 import time
 import urllib.parse
 import urllib.request
@@ -339,6 +341,25 @@ class ContentService(Scenario):
         self.assertEqual(self.bob.call("GET", f"/items/{published}")[0], 200)
         self.assertEqual([self.ann.call("POST", "/items", {"name": f"Again {n}"})[0] for n in range(6)],
                          [200] * 5 + [429])
+
+    def test_creates_sent_at_once_keep_to_the_cap(self):
+        # Each create waits at the gate until all are ready, so that they reach the service together.
+        count = 60
+        gate = threading.Barrier(count)
+
+        def create(n):
+            gate.wait()
+            return self.ann.call("POST", "/items", {"name": f"Rush {n}"})
+
+        with concurrent.futures.ThreadPoolExecutor(count) as pool:
+            answers = list(pool.map(create, range(count)))
+        kept = [item["id"] for status, item in answers if status == 200]
+        refused = [answer for answer in answers if answer[0] != 200]
+        self.assertEqual(len(kept), 20)
+        cap = "a player may have at most 20 levels that are not yet published"
+        self.assertEqual(refused, [(429, {"error": cap})] * 40)
+        mine = self.ann.call("GET", "/items/mine", query={"perPage": 50})[1]
+        self.assertEqual(sorted(item["id"] for item in mine["items"]), sorted(kept))
 
     def test_a_search_among_thousands_of_levels_is_quick(self):
         # The store is filled directly, as many players' uploads would have filled it.

@@ -30,7 +30,7 @@ Service::Service() : folder(Paths::Data() / "service") {
     store->AddSession(Crypto::Sha256Hex(std::string(kSession)), player, JsonBody::NowInSeconds() + 365 * 86400);
     Store::Item item{.id = std::string(kItem), .owner = player, .metadata = {.name = "Fuzzed"}};
     item.created = item.updated = JsonBody::NowInSeconds();
-    store->CreateItem(item);
+    store->CreateItem(item, 1);
 
     port = server.Bind("127.0.0.1", 0);
     server.set_read_timeout(1, 0);

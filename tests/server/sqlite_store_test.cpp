@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,9 @@ struct SqliteStoreTest : testing::Test {
 
     void Publish(const std::string& name, std::int64_t updated) {
         const std::string id = "L" + std::to_string(levels.size());
-        ASSERT_TRUE(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1}));
+        ASSERT_EQ(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1},
+                                    std::numeric_limits<std::int64_t>::max()),
+                  Store::Creation::Made);
         store->AddVersion(id, {.id = "1.0.0", .file = "f", .created = updated});
         levels.push_back({id, name, updated});
     }
@@ -123,6 +126,22 @@ TEST_F(SqliteStoreTest, SearchesFollowRenamesAndDeletions) {
     store->DeleteItem("L0");
     EXPECT_EQ(Found("frozen", 10), std::vector<std::string>{"L1"});
     EXPECT_EQ(Found("tower", 10), std::vector<std::string>{});
+}
+
+TEST_F(SqliteStoreTest, AnOwnerMakesNoMoreUnpublishedItemsThanTheCap) {
+    using enum Store::Creation;
+    const auto create = [this](const std::string& id, const std::string& owner) {
+        return store->CreateItem({.id = id, .owner = owner, .created = 1, .updated = 1}, 2);
+    };
+    EXPECT_EQ(create("A1", "ann"), Made);
+    EXPECT_EQ(create("A1", "bob"), IdTaken);
+    EXPECT_EQ(create("A2", "ann"), Made);
+    EXPECT_EQ(create("A3", "ann"), TooManyUnpublished);
+    EXPECT_FALSE(store->FindItem("A3"));
+    EXPECT_EQ(create("B1", "bob"), Made);
+    // A published item no longer counts.
+    store->AddVersion("A1", {.id = "1.0.0", .file = "f", .created = 2});
+    EXPECT_EQ(create("A3", "ann"), Made);
 }
 
 TEST_F(SqliteStoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {

@@ -438,7 +438,8 @@ void AddSign(GameObject& parent, const char* term, Vec2 position, Vec2 size, con
     board.drawMode = SpriteRenderer::DrawMode::Sliced;
     board.size = size;
     GameObject& words = root.AddChild("Words");
-    AddWorldCanvas(words, (size - Vec2{0.5f, 0.35f}) * 48.0f, 48, sorting::kBackground1, 20);
+    // Clear of the board's rim on every side: the Chinese font's lines stand taller than the Latin one's.
+    AddWorldCanvas(words, (size - Vec2{0.5f, 0.7f}) * 48.0f, 48, sorting::kBackground1, 20);
     Text& text = kit::Label(words, term, 30);
     text.alignment = align::kCenter;
     // Translations run longer or shorter: the board stays as it is, and the text fits it.

@@ -51,6 +51,11 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
     return particle;
 }
 
+int ParticleSystem::DueWithin(float seconds) const {
+    if (!emitting || !emissionEnabled) return 0;
+    return FloorToInt(owed + std::max(emissionRate, 0.0f) * seconds);
+}
+
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }

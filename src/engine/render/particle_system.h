@@ -56,6 +56,9 @@ public:
     void Clear() { particles.clear(); }
     void Emit(int count);
 
+    /// How many particles the emission of the next `seconds` brings, as LateUpdate counts them, before the cap of
+    /// maxParticles: what sets a particle's start values need only run in a frame where this is more than 0.
+    int DueWithin(float seconds) const;
     bool IsEmitting() const { return emitting; }
     bool IsPlaying() const { return emitting || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }

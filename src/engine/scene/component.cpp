@@ -79,6 +79,12 @@ void Component::SetTicking(Tick tick, bool ticking) {
     }
 }
 
+void Component::SetHearing(ContactPhase phase, bool hearing) {
+    const unsigned bits = HookBit(Hook::Trigger, phase) | HookBit(Hook::Collision, phase);
+    const unsigned deaf = hearing ? life.deafHooks & ~bits : life.deafHooks | bits;
+    if (std::exchange(life.deafHooks, deaf) != deaf) sceneObject->ForgetContactHearing();
+}
+
 void Component::CallHook(void (Component::*hook)(), const char* hookName) {
     try {
         (this->*hook)();

@@ -95,6 +95,10 @@ protected:
     /// Takes this component off the calls of an update hook that it overrides but has nothing to do in, or puts it
     /// back on them from the next pass of that hook on.
     void SetTicking(Tick tick, bool ticking);
+    /// Takes this component off the reports of one phase of contacts, trigger and collision alike, while it has
+    /// nothing to do with them, or puts it back on them from the next report on. What happened while it was off, it
+    /// learns from the phases it still hears.
+    void SetHearing(ContactPhase phase, bool hearing);
     virtual void OnObjectChanged(ObjectChange /*change*/) {}
 
 private:
@@ -119,7 +123,9 @@ private:
     static constexpr unsigned HookBit(Hook hook, ContactPhase phase = ContactPhase::Enter) {
         return 1u << (static_cast<int>(hook) + static_cast<int>(phase));
     }
-    bool Hears(unsigned hookBit) const { return life.awake && !life.dying && !(life.unhandledHooks & hookBit); }
+    bool Hears(unsigned hookBit) const {
+        return life.awake && !life.dying && !((life.unhandledHooks | life.deafHooks) & hookBit);
+    }
     void TurnDownContacts(unsigned hookBit);
     void ReportHookFailure(const char* hookName, const std::exception& error) const;
     void CallHook(void (Component::*hook)(), const char* hookName);
@@ -128,6 +134,7 @@ private:
         std::uint64_t creationNumber = 0;
         unsigned unhandledHooks = 0;
         unsigned idleHooks = 0;  // by SetTicking
+        unsigned deafHooks = 0;  // by SetHearing
         unsigned listedHooks = 0;
         bool awake = false;
         bool running = false;

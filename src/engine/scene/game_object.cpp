@@ -179,7 +179,9 @@ void GameObject::LearnContactHearers() const {
         if (!life.awake || life.dying) continue;
         const std::uint64_t bit = std::uint64_t{1} << std::min<std::size_t>(i, 63);
         for (int hook = 0; hook < kContactHooks; ++hook) {
-            if (!(life.unhandledHooks & (1u << (kFirstContactHook + hook)))) contactHearers[hook] |= bit;
+            if (!((life.unhandledHooks | life.deafHooks) & (1u << (kFirstContactHook + hook)))) {
+                contactHearers[hook] |= bit;
+            }
         }
     }
     contactHearersKnown = true;

@@ -17,7 +17,9 @@ void BombKillzone::Awake() {
 }
 
 void BombKillzone::OnObjectChanged(ObjectChange change) {
-    if (change == ObjectChange::Parent) ownPieceKnown = false;
+    if (change != ObjectChange::Parent) return;
+    ownPieceKnown = false;
+    covered.clear();
 }
 
 Ref<Placeable> BombKillzone::OwnPiece() const {
@@ -29,15 +31,25 @@ Ref<Placeable> BombKillzone::OwnPiece() const {
     return ownPiece;
 }
 
-Ref<Placeable> BombKillzone::PieceOf(Collider& other) const {
-    // The cheap refusals first: most of what the area covers is no piece, or its own.
-    const Ref<Placeable> piece = other.GetComponentInParent<Placeable>();
-    if (!piece || piece == OwnPiece()) return nullptr;
-    if (other.GetComponent<BombKillzone>()) return nullptr;  // another bomb's area is no part of its bomb
-    if (!DetectAttachments && HasAny(CollisionTag::Of(other.SceneObject()), Tag::Attachment | Tag::StartProtection)) {
-        return nullptr;
+Ref<Placeable> BombKillzone::PieceOf(Collider& other) {
+    auto known = covered.find(Ref<Collider>(other));
+    if (known == covered.end() || !known->second.nearest ||
+        !other.SceneObject().IsAtOrBelow(known->second.nearest->SceneObject())) {
+        const Ref<Placeable> nearest = other.GetComponentInParent<Placeable>();
+        // What belongs to no piece is asked again, in case it comes to ride on one.
+        if (!nearest) return nullptr;
+        known = covered.insert_or_assign(other, Covered{nearest, static_cast<bool>(other.GetComponent<BombKillzone>())})
+                    .first;
     }
-    return piece;
+    Covered& seen = known->second;
+    // The cheap refusals first: most of what the area covers is its own piece, or another bomb's area, which is no
+    // part of its bomb.
+    if (seen.nearest == OwnPiece() || seen.isArea) return nullptr;
+    if (!DetectAttachments) {
+        if (!seen.tag) seen.tag = other.GetComponent<CollisionTag>();
+        if (seen.tag && HasAny(seen.tag->bitMask, Tag::Attachment | Tag::StartProtection)) return nullptr;
+    }
+    return seen.nearest;
 }
 
 void BombKillzone::Add(Collider& other) {
@@ -46,6 +58,7 @@ void BombKillzone::Add(Collider& other) {
 
 void BombKillzone::OnTriggerExit(Collider& other) {
     if (const auto piece = PieceOf(other)) removeBlock(*piece);
+    covered.erase(Ref<Collider>(other));
 }
 
 void BombKillzone::addBlock(Placeable& piece) {
@@ -67,6 +80,7 @@ void BombKillzone::removeBlock(Placeable& piece) {
 }
 
 void BombKillzone::Reset() {
+    covered.clear();
     for (const auto& object : std::exchange(InBlastZone, {})) {
         if (!object) continue;
         if (const auto piece = object->GetComponent<Placeable>()) {

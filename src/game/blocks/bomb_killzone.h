@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -8,6 +9,8 @@
 namespace tarnwick {
 
 class BoxCollider;
+class Collider;
+class CollisionTag;
 class Placeable;
 
 /// The blast area of a bomb. It lists and tints the pieces that it covers, so that players see what will go.
@@ -40,10 +43,20 @@ private:
     void OnObjectChanged(ObjectChange change) override;
 
     void Add(Collider& other);
-    Ref<Placeable> PieceOf(Collider& other) const;
+    Ref<Placeable> PieceOf(Collider& other);
     /// The piece that the area belongs to. Every step asks it of every piece in the area, so it is kept until the
     /// area changes parent or that piece goes.
     Ref<Placeable> OwnPiece() const;
+
+    /// What PieceOf found of a collider in the area, kept while it stays: every step asks again of each. A collider
+    /// keeps the piece nearest above it for as long as that piece is above it, since pieces move and attach whole.
+    struct Covered {
+        Ref<Placeable> nearest;
+        bool isArea = false;
+        /// Its object's tags, found once there are some; they are read afresh each step.
+        Ref<CollisionTag> tag;
+    };
+    std::unordered_map<Ref<Collider>, Covered> covered;
 
     mutable Ref<Placeable> ownPiece;
     mutable bool ownPieceKnown = false;

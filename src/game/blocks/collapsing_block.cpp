@@ -16,10 +16,13 @@ constexpr float kRestHeight = 0.44f;
 }  // namespace
 
 void CollapsingBlock::OnCollisionStay(const Collision& collision) {
+    if (!isActive || collided) return;
     if (const auto character = collision.other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }
 
 void CollapsingBlock::OnTriggerEnter(Collider& other) {
+    // Every step tells it of everything on it: only a ready block looks for whose it is.
+    if (!isActive || collided) return;
     if (const auto character = other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }
 

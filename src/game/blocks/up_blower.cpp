@@ -158,6 +158,9 @@ void UpblowerParticleControl::Update() {
         particles->startLifetime = 0;
         return;
     }
+    // A gust reads its lifetime and turn only as it leaves the fan, 18 times a second against 60 frames, so the look
+    // along the stream waits for a frame that lets one go.
+    if (particles->DueWithin(Time::Delta()) == 0) return;
     const Ref<GameObject> parent = SceneObject().Parent();
     const float angle = parent ? parent->Rotation() : 0;
     const Vec2 from = start->Position2D();

@@ -70,6 +70,9 @@ public:
 
     /// The one-way delay to the host in seconds: half the measured round trip, 0 on the host or while unknown.
     static float OneWayDelay();
+    /// How far along the way from `start` to `goal` the point `at` lies, 0 to 1: its place along the line between them,
+    /// so that a drop into a pit keeps the way that was run.
+    static float WayShare(Vec2 start, Vec2 goal, Vec2 at);
 
 private:
     // challenge_control.cpp: set-up, events and leaving
@@ -107,6 +110,8 @@ private:
     void TrackRun();
     void CountDeath(GamePlayer& player, Character& character, int& die);
     void RecordEnd(GamePlayer& player, Character& character, bool alive);
+    /// The way to the nearest flag that a character has run; 1 where the level has no start or flag.
+    float ReachOf(const Character& character) const;
     void TurnClockToFail();
     void StopFollowing(Character& character);
     void EndRun(int win, int die);

@@ -366,7 +366,30 @@ void ChallengeControl::RecordEnd(GamePlayer& player, Character& character, bool 
     scoreboardInstance->SetPlayerEndTime(number, runTime);
     scoreboardInstance->SetPlayerAlive(number, alive);
     if (alive) scoreboardInstance->SetPlayerCoins(number, character.CoinsCollected);
+    if (!alive) scoreboardInstance->SetPlayerReach(number, ReachOf(character));
     (alive ? playerEndTimes : playerDieTimes).emplace(number, runTime);
+}
+
+float ChallengeControl::WayShare(Vec2 start, Vec2 goal, Vec2 at) {
+    const Vec2 way = goal - start;
+    const float length = Dot(way, way);
+    if (!(length > 0)) return 1;
+    return std::clamp(Dot(at - start, way) / length, 0.0f, 1.0f);
+}
+
+float ChallengeControl::ReachOf(const Character& character) const {
+    if (!LevelLayout || !LevelLayout->StartPoint) return 1;
+    const Vec2 start = LevelLayout->StartPoint->Position2D();
+    const Vec2 at = character.SceneObject().Position2D();
+    std::optional<float> best;
+    const auto consider = [&](const GameObject& goal) {
+        best = std::max(best.value_or(0.0f), WayShare(start, goal.Position2D(), at));
+    };
+    if (LevelLayout->Goal) consider(*LevelLayout->Goal);
+    for (const auto& block : LevelLayout->goalBlocks) {
+        if (block) consider(block->SceneObject());
+    }
+    return best.value_or(1.0f);
 }
 
 void ChallengeControl::TurnClockToFail() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/cursors/inventory_book.h"
 #include "game/net/message_component.h"
@@ -19,7 +20,14 @@ bool ABookShowsAScreen() {
 
 void MessagingSystem::PlaceCorner() {
     if (!RightCorner) return;
-    UiRect::Of(RightCorner->SceneObject()).SetPlacement(ABookShowsAScreen() ? cornerPlaceOverScreens : cornerPlace);
+    overScreens = ABookShowsAScreen();
+    UiRect::Of(RightCorner->SceneObject()).SetPlacement(overScreens ? cornerPlaceOverScreens : cornerPlace);
+}
+
+void MessagingSystem::LateUpdate() {
+    // Only while a notice is seen: the books are looked for then alone.
+    if (!RightCorner || !RightCorner->canvasGroup || RightCorner->canvasGroup->alpha <= 0) return;
+    if (ABookShowsAScreen() != overScreens) PlaceCorner();
 }
 
 }  // namespace tarnwick

@@ -18,6 +18,13 @@ public:
 
     /// Puts the corner's place where a notice shown now stands clear of whatever covers the view.
     void PlaceCorner();
+
+private:
+    /// A screen that rises or goes while a corner notice shows takes the notice along at once, rather than leaving it
+    /// under the frame or out in the level until it fades.
+    void LateUpdate() override;
+
+    bool overScreens = false;
 };
 
 }  // namespace tarnwick

@@ -97,6 +97,10 @@ void ChallengeScoreboard::SetPlayerAlive(int playerNum, bool alive) {
     if (ChallengePlayer* player = Player(playerNum)) player->Alive = alive;
 }
 
+void ChallengeScoreboard::SetPlayerReach(int playerNum, float reach) {
+    if (ChallengePlayer* player = Player(playerNum)) player->Reach = std::clamp(reach, 0.0f, 1.0f);
+}
+
 void ChallengeScoreboard::SetPlayerCoins(int playerNum, int coins) {
     if (ChallengePlayer* player = Player(playerNum)) player->Coins = std::max(coins, 0);
 }
@@ -239,6 +243,7 @@ void ChallengeScoreboard::ResetRound() {
         player.Alive = true;
         player.Coins = 0;
         player.EndTime = 0;
+        player.Reach = 1;
     }
     TotalRoundTime = 0;
     if (ResultClock) ResultClock->text = kZeroTime;
@@ -252,6 +257,12 @@ float ChallengeScoreboard::TallySpeed(float roundTime) const {
     if (wholeRun < MinTimerTime) return roundTime / MinTimerTime;
     if (wholeRun > MaxTimerTime) return roundTime / MaxTimerTime;
     return TimerSpeedMultiplier;
+}
+
+float ChallengeScoreboard::BarShare(const ChallengePlayer& player, float roundTime) {
+    // A run of no length counts as wholly run.
+    const float lasted = roundTime > 0 ? std::clamp(player.EndTime / roundTime, 0.0f, 1.0f) : 1.0f;
+    return player.Alive ? lasted : std::min({lasted, player.Reach, kFallTop});
 }
 
 void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
@@ -418,7 +429,7 @@ void ChallengeScoreboard::RevealPlayers(float shownTime, int numberOfPlayers, in
         Switch(bar, true);
         if (bar) {
             bar->color = player.Alive ? RunnerBarColors[i] : FallenBarColor;
-            StartRoutine(FillBar(bar, share(player.EndTime, TotalRoundTime)));
+            StartRoutine(FillBar(bar, BarShare(player, TotalRoundTime)));
         }
         if (player.Alive) coinsToAdd += player.Coins;
     }

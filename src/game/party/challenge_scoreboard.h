@@ -49,6 +49,9 @@ public:
         int Coins = 0;
         /// Seconds into the run at which the player finished or died; 0 while running.
         float EndTime = 0;
+        /// How far along the way from the start to the flag one who fell got, 0 to 1; unknown (1) where the level
+        /// has no start or flag.
+        float Reach = 1;
         bool Showing = false;
         Sprite LiveSprite, DeadSprite;
         std::string AccountID;
@@ -140,6 +143,7 @@ public:
     void SetPlayerAccountID(int playerNum, const std::string& AccountID);
     void SetPlayerEndTime(int playerNum, float time);
     void SetPlayerAlive(int playerNum, bool alive);
+    void SetPlayerReach(int playerNum, float reach);
     void SetPlayerCoins(int playerNum, int coins);
     void SetPlayerDisconnected(int playerNum, bool disconnected);
     ChallengePlayer GetPlayer(int number) const { return players.at(number - 1); }
@@ -161,6 +165,11 @@ public:
     float AverageRoundTime() const { return averageRoundTime; }
     /// How fast the result clock counts a run of that length: the whole run takes between the two bounds.
     float TallySpeed(float roundTime) const;
+    /// How high a runner's bar stands, 0 to 1: the share of the run that they lasted. A fall stops at the way it got
+    /// and below the top, so that it never reads as a finish, even where the faller's end was the run's end (alone,
+    /// or last of a group in which nobody finished).
+    static float BarShare(const ChallengePlayer& player, float roundTime);
+    static constexpr float kFallTop = 0.85f;
 
     // ---- challenge_leaderboard.cpp ----
     /// Posts the local player's finished run, then fetches the level's board.

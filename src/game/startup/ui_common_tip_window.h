@@ -31,6 +31,9 @@ public:
     UIGroupId GroupId() const override { return UIGroupId::Tips; }
     UIWindowId WindowId() const override { return UIWindowId::UICommonTipWindow; }
     void OnOpen(const std::any& data) override;
+    /// How opaque a tip shown for `tipTime` seconds is `timer` seconds after it opened.
+    static float Opacity(float timer, float tipTime);
+    static constexpr float kFadeSeconds = 0.6f;
 
 private:
     Routine Fade(float tipTime, bool gradually);

@@ -118,11 +118,17 @@ TEST_F(Windows, APadAnswersAQuestionThatAsksAgainAndBackAnswersNo) {
     EXPECT_FALSE(ui.GetWindowVisible(UICommonConfirmWindow));
 }
 
-TEST_F(Windows, ATipFadesAndANewOneStartsAfresh) {
+TEST_F(Windows, ATipStandsWholeThenFadesAndANewOneStartsAfresh) {
     ui.OpenWindow(UICommonTipWindow, UICommonTipWindowData{.Text = "Short", .tipTime = 2});
     EXPECT_EQ(TextAt("Tip").color, colors::kWhite);
     Play(60);
-    EXPECT_NEAR(AlphaOf("UICommonTipWindow"), 0.5, 0.02);
+    EXPECT_EQ(AlphaOf("UICommonTipWindow"), 1) << "half way, nothing of the level shows through the tip";
+    Play(42);
+    EXPECT_NEAR(AlphaOf("UICommonTipWindow"), 0.5, 0.04) << "it fades over its last stretch";
+    // A tip too short for the whole fade stands for half its time.
+    EXPECT_FLOAT_EQ(UICommonTipWindow::Opacity(0.25f, 0.5f), 1);
+    EXPECT_FLOAT_EQ(UICommonTipWindow::Opacity(0.375f, 0.5f), 0.5f);
+    EXPECT_EQ(UICommonTipWindow::Opacity(0.5f, 0.5f), 0);
 
     ui.OpenWindow(UICommonTipWindow, UICommonTipWindowData{.isImageOnly = true, .tipTime = 2});
     Play(115);

@@ -79,6 +79,33 @@ TEST_F(Contacts, AListenerAddedWhereNothingHeardATouchHearsItsNextStep) {
     EXPECT_THAT(atCrate.Take(), ElementsAre("rest floor"));
 }
 
+TEST_F(Contacts, AListenerOffStaysStillHearsEntersAndExitsAndHearsStaysAgainOnceBackOn) {
+    struct Picky : Listener {
+        void Hear(bool stays) { SetHearing(ContactPhase::Stay, stays); }
+    };
+    auto& zone = Trigger("zone", {0, 1});
+    auto& rock = GiveBody(Solid("rock", {0, 0.6f}));
+    Solid("floor", {0, -0.5f}, {10, 1});
+    auto& atZone = zone.SceneObject().AddComponent<Picky>();
+    auto& atRock = rock.SceneObject().AddComponent<Picky>();
+    atZone.Hear(false);
+    atRock.Hear(false);
+    RunSteps(20);
+    EXPECT_THAT(atZone.Take(), ElementsAre("enter rock"));
+    EXPECT_THAT(atRock.Take(), ElementsAre("enter zone", "hit floor"));
+
+    atZone.Hear(true);
+    atRock.Hear(true);
+    RunSteps();
+    EXPECT_THAT(atZone.Take(), ElementsAre("stay rock"));
+    EXPECT_THAT(atRock.Take(), testing::UnorderedElementsAre("stay zone", "rest floor"));
+
+    atZone.Hear(false);
+    rock.SceneObject().SetPosition(Vec2(5, 0.6f));
+    RunSteps();
+    EXPECT_THAT(atZone.Take(), ElementsAre("exit rock"));
+}
+
 TEST_F(Contacts, ReachAListenerThatMovedUpOrSitsBehindManyOtherComponents) {
     struct Quiet : Component {};
     auto& zone = Trigger("zone", {0, 0});

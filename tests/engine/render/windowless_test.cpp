@@ -101,5 +101,32 @@ TEST_F(WindowlessTest, ParticlesFollowTheirRateAndOutliveTheEmission) {
     EXPECT_FALSE(dust.IsEmitting());
 }
 
+TEST_F(WindowlessTest, WhatIsDueIsWhatTheNextFrameEmits) {
+    struct Case {
+        float rate;
+        double frame;
+    };
+    for (const auto [rate, frame] : {Case{18, 1.0 / 60}, Case{20, 1.0 / 60}, Case{7.5f, 0.02}, Case{150, 1.0 / 60}}) {
+        auto& gusts = Spawn<ParticleSystem>();
+        gusts.emissionRate = rate;
+        gusts.startLifetime = 100;
+        gusts.maxParticles = 1000;
+        int emitted = 0, framesWithNone = 0;
+        for (int i = 0; i < 120; ++i) {
+            const int due = gusts.DueWithin(static_cast<float>(frame));
+            const int before = gusts.ParticleCount();
+            RunFrames(1, frame);
+            EXPECT_EQ(gusts.ParticleCount() - before, due) << rate << " a second, frame " << i;
+            emitted += due;
+            framesWithNone += due == 0;
+        }
+        EXPECT_NEAR(emitted, rate * 120 * frame, 1) << rate;
+        if (rate < 60) EXPECT_GT(framesWithNone, 0) << rate;
+        gusts.Stop();
+        EXPECT_EQ(gusts.DueWithin(1), 0) << "nothing is due once it has stopped";
+        DestroyImmediate(gusts.SceneObject());
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -45,23 +45,32 @@ TEST_F(Blowers, APaperPlaneCrashesInTheAirButNotBehindACrate) {
     EXPECT_FALSE(crashedBehindTheCrate);
 }
 
-TEST_F(Blowers, ASolidPieceInTheStreamCutsItShort) {
+TEST_F(Blowers, ASolidPieceInTheStreamCutsItsGustsShort) {
     PutItem<UpBlower>("UpBlower", {0.5f, 0.5f});
     PutItem<UpBlower>("UpBlower", {10.5f, 0.5f});
-    PutItem("Crate", {10, 4});
+    Placeable& crate = PutItem("Crate", {10, 4});
     Run();
-    RunFrames(2, 0.02);
-    const auto streams = GameObject::FindAllOfType<UpblowerParticleControl>();
+    std::vector<Ref<UpblowerParticleControl>> streams = GameObject::FindAllOfType<UpblowerParticleControl>();
     ASSERT_EQ(streams.size(), 2u);
-    for (const auto& stream : streams) {
-        const float lifetime = stream->particles->startLifetime.max;
-        if (stream->SceneObject().Position2D().x < 5) {
-            EXPECT_FLOAT_EQ(lifetime, stream->ReduceLengthMod);
-        } else {
-            EXPECT_GT(lifetime, 0.2f);
-            EXPECT_LT(lifetime, 0.5f) << "about as far as the crate";
-        }
-    }
+    std::ranges::sort(streams, {}, [](const auto& stream) { return stream->SceneObject().Position2D().x; });
+    ParticleSystem& open = *streams[0]->particles;
+    ParticleSystem& blocked = *streams[1]->particles;
+    // Each gust takes its lifetime as it leaves the fan, so what shows is how many are in the air at once.
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(open.startLifetime.max, streams[0]->ReduceLengthMod);
+    EXPECT_GT(blocked.startLifetime.max, 0.2f);
+    EXPECT_LT(blocked.startLifetime.max, 0.5f) << "about as far as the crate";
+    EXPECT_NEAR(open.ParticleCount(), 18, 2);
+    EXPECT_LT(blocked.ParticleCount(), 10);
+
+    // The crate moves over to the other fan, and within a third of a second (six gusts) the streams change places.
+    crate.SceneObject().SetPosition({0, 4, 0});
+    RunSeconds(0.34);
+    EXPECT_LT(open.startLifetime.max, 0.5f);
+    EXPECT_FLOAT_EQ(blocked.startLifetime.max, streams[1]->ReduceLengthMod);
+    RunSeconds(2);
+    EXPECT_LT(open.ParticleCount(), 10);
+    EXPECT_NEAR(blocked.ParticleCount(), 18, 2);
 }
 
 }  // namespace

@@ -86,6 +86,22 @@ TEST_F(Bombs, AnAttachmentAloneCountsOnlyWhereTheAreaAsksForIt) {
     EXPECT_EQ(area.InBlastZone.size(), 1u);
 }
 
+TEST_F(Bombs, APartThatChangesPieceInTheAreaBringsItsNewPiece) {
+    // The area knows each collider's piece from the step it came in; an arrow that sticks in a crate, or a coin that
+    // a piece carries, moves to another piece while it stays.
+    Placeable& inside = Put("Crate", {12, 5});
+    Placeable& outside = Put("Crate", {20, 5});
+    Placeable& bomb = Hold("SmallBomb", {12, 5});
+    const auto& listed = bomb.GetComponentInChildren<BombKillzone>()->InBlastZone;
+    RunSteps(2);
+    ASSERT_EQ(listed, std::vector{Ref<GameObject>(inside.SceneObject())});
+    for (const auto& collider : inside.GetComponentsInChildren<Collider>()) {
+        collider->SceneObject().SetParent(outside.SceneObject());
+    }
+    RunSteps(2);
+    EXPECT_EQ(std::ranges::count(listed, Ref<GameObject>(outside.SceneObject())), 1);
+}
+
 TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
     Placeable& crate = Put("Crate", {5, 5});
     Placeable& sturdy = Put("ShortPlank", {5.5f, 6});

@@ -12,6 +12,10 @@
 #include "support/engine_sdl_events.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/events/menu_events.h"
+#include "game/net/message_component.h"
+#include "game/net/messaging_system.h"
+#include "game/net/user_message_manager.h"
+#include "engine/ui/ui_rect.h"
 
 namespace tarnwick {
 namespace {
@@ -210,6 +214,28 @@ TEST_F(Books, APauseRaisesTheTabletAndTheEndOfItReturnsToTheItems) {
     EXPECT_FALSE(book.ScreenMode);
     EXPECT_TRUE(book.Visible);
     EXPECT_EQ(book.currentPage, 1);
+}
+
+TEST_F(Books, ACornerNoticeGoesWithTheScreenThatRisesOrFallsWhileItShows) {
+    InventoryBook& book = Open("InventoryBook");
+    Instantiate(Templates::Get("UserMessageManager"));
+    Play(2);
+    book.Hide();
+    Enter(1);
+    UserMessageManager::Instance()->UserMessage("Saved", 6, UserMessageManager::UserMsgPriority::lo, false);
+    Play(2);
+    const auto overlays = GameObject::FindAllOfType<MessagingSystem>();
+    ASSERT_EQ(overlays.size(), 1u);
+    const MessagingSystem& overlay = *overlays[0];
+    const auto standsAt = [&] { return UiRect::Of(overlay.RightCorner->SceneObject()).AnchoredPosition(); };
+    EXPECT_EQ(standsAt(), overlay.cornerPlace.position);
+
+    GameEventManager::SendEvent(PauseEvent(true, 2));
+    Play(2);
+    EXPECT_EQ(standsAt(), overlay.cornerPlaceOverScreens.position) << "the tablet's frame fills the corner";
+    GameEventManager::SendEvent(PauseEvent(false, 2));
+    Play(2);
+    EXPECT_EQ(standsAt(), overlay.cornerPlace.position) << "back in the corner as the tablet goes";
 }
 
 TEST_F(Books, OnAnyShapeOfScreenTheBookKeepsLeftItsScreensTheMiddleAndItsCursorsTheirRoom) {

@@ -5,9 +5,11 @@
 #include "engine/input/desktop.h"
 #include "engine/net/http.h"
 #include "engine/storage/file.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/hub/played_snapshot_info.h"
+#include "game/match/challenge_control.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/party/favourite_button.h"
@@ -42,6 +44,50 @@ TEST_F(ChallengeBoardTest, TheResultClockCountsAWholeRunInOneToFiveSeconds) {
     board.SetPlayerDisconnected(1, true);
     board.ShowNewResult(12, 9);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "one who left during the run is no part of the average";
+}
+
+TEST_F(ChallengeBoardTest, AFallsBarStandsWhereTheFallWasAndNeverReadsAsAFinish) {
+    using Runner = ChallengeScoreboard::ChallengePlayer;
+    const struct {
+        Runner runner;
+        float run, bar;
+        const char* why;
+    } cases[] = {
+        {{.Alive = true, .EndTime = 10}, 20, 0.5f, "a finisher's bar is the share of the run"},
+        {{.Alive = true, .EndTime = 20}, 20, 1, "the last finisher's bar is full"},
+        {{.Alive = false, .EndTime = 14, .Reach = 0.4f}, 14, 0.4f, "alone, the fall ended the run: its way counts"},
+        {{.Alive = false, .EndTime = 14}, 14, ChallengeScoreboard::kFallTop, "with no way known it stops below the top"},
+        {{.Alive = false, .EndTime = 5, .Reach = 0.7f}, 20, 0.25f, "beside a longer run it is the share it lasted"},
+        {{.Alive = false, .EndTime = 19.9f, .Reach = 0.99f}, 20, ChallengeScoreboard::kFallTop, "at the flag's foot"},
+        {{.Alive = true, .EndTime = 0}, 0, 1, "a run of no length is wholly run"},
+    };
+    for (const auto& [runner, run, bar, why] : cases) {
+        EXPECT_FLOAT_EQ(ChallengeScoreboard::BarShare(runner, run), bar) << why;
+    }
+
+    // The way is measured along the line from the start to the flag: a drop into a pit keeps what was run.
+    const Vec2 start{0, 0}, flag{40, 4};
+    EXPECT_FLOAT_EQ(ChallengeControl::WayShare(start, flag, {20, 2}), 0.5f);
+    EXPECT_NEAR(ChallengeControl::WayShare(start, flag, {20, -30}), 0.5f, 0.08f);
+    EXPECT_EQ(ChallengeControl::WayShare(start, flag, {-6, 0}), 0) << "behind the start";
+    EXPECT_EQ(ChallengeControl::WayShare(start, flag, {55, 4}), 1) << "past the flag";
+    EXPECT_EQ(ChallengeControl::WayShare(start, start, {3, 0}), 1) << "no way to measure";
+
+    // On the board itself, a lone runner who fell gets the fall's bar and not a full one.
+    BootToEmptyScene();
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    board.SetPlayerCharacter(1, Animals::SHEEP);
+    board.SetPlayerEndTime(1, 14);
+    board.SetPlayerAlive(1, false);
+    board.SetPlayerReach(1, 0.4f);
+    board.ShowNewResult(14, 14);
+    board.Show(true);
+    for (int frame = 0; frame < 900 && (board.DrawingScore || board.CharacterSpritesBG[0]->fillAmount < 0.4f); ++frame) {
+        RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(board.CharacterSpritesBG[0]->fillAmount, 0.4f);
+    EXPECT_EQ(board.CharacterSpritesBG[0]->color, board.FallenBarColor);
 }
 
 TEST_F(ChallengeBoardTest, ASharedLevelsCodeStandsBesideTheClockForAnyoneToCopy) {
