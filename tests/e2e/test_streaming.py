@@ -1,7 +1,6 @@
 """A stream's viewers vote items into the party box, through a real chat server on loopback."""
 
 import os
-import tempfile
 from pathlib import Path
 
 from chat import ChatServer, Viewer
@@ -10,7 +9,13 @@ from match import FARM_BRIDGE, LocalMatch
 from test_tablet import SIDEBAR, at, open_tablet, present, reach_the_menu
 
 CHANNEL = "mystream"
-SHOTS = Path(os.environ.get("TARNWICK_SHOTS", tempfile.gettempdir()))
+SHOTS = os.environ.get("TARNWICK_SHOTS")
+
+
+def picture(device, name):
+    """Kept only where pictures are asked for."""
+    if SHOTS:
+        device.shot(Path(SHOTS) / name)
 
 
 def streaming_page(device):
@@ -99,7 +104,7 @@ class StreamingScenario(Scenario):
         bob.say(CHANNEL, "saw")  # a viewer moves the vote
         match.wait_until(lambda: votes_shown(device) == {"saw": 2}, "the vote moved to the saw", seconds=10)
         self.assertTrue(any("saw" in (each["text"] or "").lower() for each in device.shown("Lines")), "the chat shows")
-        device.shot(SHOTS / "votes.png")
+        picture(device, "votes.png")
 
         # At the next placement the winner comes in the box with its badge, and the votes are spent.
         match.wait_until(lambda: match.state()["round"] == 2 and match.state()["phase"] == "PLACE", "round 2",
@@ -107,7 +112,7 @@ class StreamingScenario(Scenario):
         match.wait_until(lambda: any(item["voted"] for item in match.state()["items"]), "a voted item in the box")
         voted = [item for item in match.state()["items"] if item["voted"]]
         self.assertEqual({item["name"] for item in voted}, {"SpinningSaw"})
-        device.shot(SHOTS / "box.png")
+        picture(device, "box.png")
         match.wait_until(lambda: votes_shown(device) == {}, "the votes cleared", seconds=10)
 
         # Placing it throws the voters' names out of it.
@@ -119,7 +124,7 @@ class StreamingScenario(Scenario):
         picker.place(FARM_BRIDGE[0])
         match.wait_until(lambda: {"ann", "bob"} <= {each["text"] for each in device.shown("Name") if "Fireworks" in each["path"]},
                          "the voters' names in the air", seconds=10)
-        device.shot(SHOTS / "names.png")
+        picture(device, "names.png")
 
         # Voting off hides the list, and the chat sees the game leave.
         device.press("Escape")
