@@ -476,11 +476,13 @@ std::int64_t EntriesInFileAlone(const fs::path& file) {
 
 TEST_F(SqliteStoreTest, TheLogIsCopiedIntoTheStoresFileOnceItHasGrown) {
     // The copies are the checkpoint thread's, so that no commit waits for one. The writer copies only once the log
-    // has grown to twice the size that starts the thread, which these posts stay under.
+    // has grown to twice the size that starts the thread, which these posts stay under. The posts stop once the log
+    // holds the 4,000 pages that start the thread: a thread that copies all of them at once starts the log over, so
+    // the file may never grow much past that.
     const fs::path log = fs::path(file.string() + "-wal");
     constexpr std::uintmax_t kFrame = 4096 + 24;
     int posts = 0;
-    while (!fs::exists(log) || fs::file_size(log) < 4100 * kFrame) {
+    while (!fs::exists(log) || fs::file_size(log) < 4000 * kFrame) {
         ASSERT_LT(posts, 5000) << "the log never grew";
         store->Post(Store::Board::Time, "map" + std::to_string(posts % 50), {"p" + std::to_string(posts), "P", 1000});
         ++posts;
