@@ -473,6 +473,7 @@ void LevelSelectController::OnDestroy() {
     if (GameState::wasDestroyed) return;
     Controller::RemoveGlobalReceiver(this);
     GameState& state = GameState::GetInstance();
+    if (!unlockLevelChosen) state.nextUnlocks.Clear();
     if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);

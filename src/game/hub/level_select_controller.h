@@ -104,6 +104,9 @@ public:
     std::vector<Ref<LevelPortal>> portals;
     std::vector<Ref<UnLockInfo>> CharacterUnlocks, LevelUnlocks, OutfitUnlocks;
     LevelName UnlockInLevel = LevelName::RANDOM;
+    /// The room chose the level whose door shows this machine's unlock. A hub left any other way (for a level
+    /// nobody chose, or for the main menu) takes its unlocks with it: they wait only behind their own door.
+    bool unlockLevelChosen = false;
 
     bool levelChosen = false;
     bool readyStarted = false;

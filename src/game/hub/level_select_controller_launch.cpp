@@ -142,7 +142,8 @@ void LevelSelectController::OnSetGameMode(GameMode mode) {
 void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
     GameState& state = GameState::GetInstance();
     // An unlock waits only in the level whose portal showed it.
-    if (UnlockInLevel != info.nextLevel) state.nextUnlocks.Clear();
+    unlockLevelChosen = UnlockInLevel == info.nextLevel;
+    if (!unlockLevelChosen) state.nextUnlocks.Clear();
     state.SelectedLevel = info.nextLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(info);
     if (const auto splash = Splash()) {

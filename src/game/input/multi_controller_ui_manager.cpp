@@ -92,6 +92,11 @@ bool AnyCandidate(GlyphFamily family, const std::function<bool(const Controller&
                                [&](const Ref<Controller>& controller) { return test(*controller, family); });
 }
 
+// Without it, a prompt in the tree house shows whichever family the cycle reached in the last match.
+const bool restartsTheCycle = Resets::Add(Resets::Scene, [] {
+    if (const auto manager = MultiControllerUIManager::IfPresent()) manager->RestartCycle();
+});
+
 }  // namespace
 
 Ref<MultiControllerUIManager> MultiControllerUIManager::Instance() {
@@ -115,6 +120,11 @@ void MultiControllerUIManager::Update() {
         currentControllerTypeJoinIndicator = GetNextControllerType(currentControllerTypeJoinIndicator, true);
     }
     switchTimer += Time::UnscaledDelta();
+}
+
+void MultiControllerUIManager::RestartCycle() {
+    switchTimer = 0;
+    currentControllerTypeRegular = currentControllerTypeJoinIndicator = KeyboardAndMouse;
 }
 
 GlyphFamily MultiControllerUIManager::GetControllerType(const Controller& controller) {

@@ -53,6 +53,9 @@ public:
 
     static bool ButtonNeedsUpdate(const MultiControllerButton& button, ControllerType type);
     void UpdateButton(MultiControllerButton& button) const;
+    /// Every scene's prompts start the cycle from its beginning, as the first scene's did: the manager outlives the
+    /// scene, its place in the cycle must not.
+    void RestartCycle();
 
 private:
     void Awake() override;

@@ -110,6 +110,27 @@ TEST_F(Unlocks, TheSnakeIsEarnedOnTheBridgeWhoseDoorStandsFromTheFirstDayWithout
     EXPECT_EQ(Logged("CHAMELEON ready to unlock"), 0);
 }
 
+/// The level the room chose as it left the hub (RANDOM: a scene change that chose none), and how many unlocks go along.
+class LeavingTheHub : public Unlocks, public testing::WithParamInterface<std::pair<LevelName, std::size_t>> {};
+
+TEST_P(LeavingTheHub, AnUnlockGoesIntoTheLevelOnlyWhenTheRoomChoseTheDoorThatShowedIt) {
+    const auto [chosen, waiting] = GetParam();
+    Count("GamesSinceLastCharacterLevelUnlocked", 3);
+    ASSERT_TRUE(Check()) << "the snake waits behind the bridge's door";
+    if (chosen != LevelName::RANDOM) {
+        hub->RpcSetNextLevel(PlayedSnapshotInfo{.nextLevel = chosen});
+        ASSERT_TRUE(RunUntil([level = chosen] { return GameState::GetInstance().SelectedLevel == level; }));
+    }
+    EnterScene("Empty");
+    EXPECT_FALSE(hub);
+    EXPECT_EQ(GameState::GetInstance().nextUnlocks.size(), waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, LeavingTheHub,
+                         testing::Values(std::pair{LevelName::CRUMBLINGBRIDGE, std::size_t{1}},
+                                         std::pair{LevelName::FARM, std::size_t{0}},
+                                         std::pair{LevelName::RANDOM, std::size_t{0}}));
+
 TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOfferedWhenAllAreOwned) {
     Count("GamesPlayed", 3);
     GameState::GetInstance().guaranteedUnlocks[player] = true;

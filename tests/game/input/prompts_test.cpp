@@ -1,4 +1,5 @@
 #include "content/input/input_content.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/frame/events/match_events.h"
@@ -130,6 +131,23 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     Tap(kOpenSky);
     EXPECT_TRUE(button.buttonImage->IsEnabled());
     EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置")) << "a finger: the panel's own reset button";
+}
+
+TEST_F(TouchTest, EveryScenesJoinPromptsStartTheCycleAsTheFirstScenesDid) {
+    using enum GlyphFamily;
+    // The touch controller is taken, so a join prompt offers the pads in turn, a second each.
+    touch.AddPlayer(1);
+    const Ref<MultiControllerUIManager> manager = MultiControllerUIManager::Instance();
+    const auto after = [&](double seconds) {
+        RunSeconds(seconds);
+        EXPECT_TRUE(manager) << "the manager outlives the scene";
+        return manager ? manager->currentControllerTypeJoinIndicator : KeyboardAndMouse;
+    };
+    EXPECT_EQ(after(1.75), Xbox);
+    EXPECT_EQ(after(1), DualShock4);
+    Scenes::Register("Next", [] {});
+    EnterScene("Next");
+    EXPECT_EQ(after(1.75), Xbox) << "the last scene's place in the cycle is forgotten";
 }
 
 TEST_F(ControllerTest, AConsolesOwnPadSendsNothingHereAndAResetForgetsItsPlayers) {
