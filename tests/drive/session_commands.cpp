@@ -10,6 +10,7 @@
 #include "game/frame/game_state.h"
 #include "game/frame/procedure_component.h"
 #include "game/frame/ui_component.h"
+#include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/game_player.h"
@@ -149,9 +150,15 @@ const Command animal("session-animal", [](Arguments& args, Json&) {
 // On a client, once the host has given the animals: its own players' cursors go, as a pick there would put them away.
 const Command picked("session-picked", [](Arguments&, Json&) { PutAwayPickersCursors(); });
 
-// On the host.
-const Command scene("session-scene",
-                    [](Arguments& args, Json&) { LobbyManager::instance->ServerChangeScene(args.Word()); });
+// On the host. The scene stands for the room's choice: an unlock shown on that level's door goes into it, as it
+// would after a vote.
+const Command scene("session-scene", [](Arguments& args, Json&) {
+    const std::string level = args.Word();
+    if (const Ref<LevelSelectController> hub = LevelSelectController::lastInstance) {
+        hub->unlockLevelChosen = hub->UnlockInLevel == LevelSelectController::GetLevelNameEnumFromSceneName(level);
+    }
+    LobbyManager::instance->ServerChangeScene(level);
+});
 
 const Command status("session-status", [](Arguments& args, Json&) {
     LobbyManagerManager::GetLocalPlayer()->SetPlayerStatus(static_cast<LobbyPlayer::Status>(args.Int()));
