@@ -131,27 +131,58 @@ void PhysicsWorld::FindTriggerOverlaps() {
         return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
                a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
     };
-    for (const auto& collider : std::exchange(collidersToSearch, {})) {
-        if (!collider || !collider->proxy || !collider->proxy->needsSearch) continue;
-        ColliderProxy& proxy = *collider->proxy;
-        proxy.needsSearch = false;
-        proxy.searchedInStep = step;
+    const auto searching = [](const Ref<Collider>& collider) {
+        return collider && collider->proxy && collider->proxy->needsSearch;
+    };
+    const std::vector<Ref<Collider>> toSearch = std::exchange(collidersToSearch, {});
+    for (std::size_t start = 0; start < toSearch.size();) {
+        if (!searching(toSearch[start])) {
+            ++start;
+            continue;
+        }
+        // The colliders of one body moved together and lie close: one walk of the trees around them all serves
+        // each of them. Two colliders of one body never meet, so none of them misses another of the group.
+        searchGroup.clear();
+        ColliderProxy& leader = *toSearch[start]->proxy;
+        std::size_t end = start;
+        while (end < toSearch.size() && searching(toSearch[end]) &&
+               (end == start || (leader.body && toSearch[end]->proxy->body == leader.body))) {
+            searchGroup.push_back(toSearch[end++]->proxy.get());
+        }
+        start = end;
+
+        b2AABB area = leader.bounds;
+        LayerMask layers = 0;
+        bool anyTrigger = false;
+        for (ColliderProxy* proxy : searchGroup) {
+            proxy->needsSearch = false;
+            proxy->searchedInStep = step;
+            area.Combine(proxy->bounds);
+            layers |= matrix[proxy->collider.SceneObject().Layer()];
+            anyTrigger = anyTrigger || proxy->collider.IsTrigger();
+        }
 
         overlapping.clear();
-        const bool isTrigger = collider->IsTrigger();
         const auto meetIfOverlapping = [&](ColliderProxy* other) {
-            if (other->searchedInStep == step || !(isTrigger || other->collider.IsTrigger())) return true;
-            if (boxesMeet(proxy.bounds, other->bounds) && Meet(proxy, *other) && proxy.figure.Overlaps(other->figure)) {
-                overlapping.push_back(other);
+            if (other->searchedInStep == step) return true;
+            const bool otherIsTrigger = other->collider.IsTrigger();
+            for (std::size_t i = 0; i < searchGroup.size(); ++i) {
+                ColliderProxy& proxy = *searchGroup[i];
+                if (!(otherIsTrigger || proxy.collider.IsTrigger())) continue;
+                if (boxesMeet(proxy.bounds, other->bounds) && Meet(proxy, *other) &&
+                    proxy.figure.Overlaps(other->figure)) {
+                    overlapping.push_back({i, other});
+                }
             }
             return true;
         };
-        // Box2D finds the overlaps of two solids, so a solid looks among the triggers alone.
-        VisitTrees(proxy.bounds, {.layers = matrix[collider->SceneObject().Layer()]}, isTrigger, true,
-                   meetIfOverlapping);
+        // Box2D finds the overlaps of two solids, so solids look among the triggers alone.
+        VisitTrees(area, {.layers = layers}, anyTrigger, true, meetIfOverlapping);
         // Touches are met oldest first, which is the order in which a collider that goes away reports its exits.
-        std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
-        for (ColliderProxy* other : overlapping) See(proxy, *other, true);
+        std::sort(overlapping.begin(), overlapping.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second->serial < b.second->serial;
+        });
+        for (const auto& [i, other] : overlapping) See(*searchGroup[i], *other, true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/figure.h"
@@ -132,7 +133,10 @@ private:
     std::vector<Ref<Collider>> collidersToSearch;
     std::vector<std::unique_ptr<Touch>> touches;  // in the order of reporting
     bool touchesAdded = false;
-    std::vector<ColliderProxy*> overlapping;  // FindTriggerOverlaps' own, kept for its room
+    // FindTriggerOverlaps' own, kept for their room: the colliders of one search, and what each of them (by its
+    // place among them) overlaps.
+    std::vector<ColliderProxy*> searchGroup;
+    std::vector<std::pair<std::size_t, ColliderProxy*>> overlapping;
 };
 
 template <class Visit>

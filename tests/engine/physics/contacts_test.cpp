@@ -62,6 +62,36 @@ TEST_F(Contacts, ReachTheBodysObjectButNeverLinkOneBodysOwnColliders) {
     EXPECT_THAT(atRoot.heard, ElementsAre("enter ceiling"));
 }
 
+// A moving body's colliders look around together; each must still be told only of what it reaches itself.
+TEST_F(Contacts, EachColliderOfAMovingBodyIsToldOnlyOfWhatItReaches) {
+    auto& hull = Solid("hull", {0, 0});
+    GiveBody(hull, BodyType::Kinematic);
+    GameObject& ship = hull.SceneObject();
+    auto& sensor = AddBoxTrigger(ship.AddChild("sensor", {0, 3}), {1, 1});
+    auto& keel = ship.AddChild("keel", {0, -3}).AddComponent<BoxCollider>(Vec2{1, 1});
+    auto& atShip = Listen(hull);
+    auto& atSensor = Listen(sensor);
+    auto& atKeel = Listen(keel);
+    Trigger("mist", {5, 0});  // only the hull reaches it
+    Solid("post", {5, 3});    // only the sensor
+    Solid("reef", {5, -3});   // only the keel, and two solids make no trigger touch
+    Trigger("buoy", {5, -3});
+    RunSteps();
+    EXPECT_THAT(atShip.Take(), ElementsAre());
+
+    ship.SetPosition({5, 0});
+    RunSteps();
+    EXPECT_THAT(atSensor.Take(), ElementsAre("enter post"));
+    EXPECT_THAT(atKeel.Take(), ElementsAre("enter buoy"));
+    EXPECT_THAT(atShip.Take(), ElementsAre("enter mist", "enter post", "enter buoy"));
+
+    ship.SetPosition({5, 3});  // the hull onto the post, the keel into the mist, the sensor into the open
+    RunSteps();
+    EXPECT_THAT(atSensor.Take(), ElementsAre("exit post"));
+    EXPECT_THAT(atKeel.Take(), ElementsAre("exit buoy", "enter mist"));
+    EXPECT_THAT(atShip.Take(), ElementsAre("exit mist", "exit post", "exit buoy", "enter mist"));
+}
+
 TEST_F(Contacts, AListenerAddedWhereNothingHeardATouchHearsItsNextStep) {
     auto& zone = Trigger("zone", {-20, 0});
     Solid("rock", {-20, 0});
