@@ -86,6 +86,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     b2BodyDef definition;
     definition.type = b2_kinematicBody;
     body.simulated = world.CreateBody(&definition);
+    body.settled = false;
     bodies.push_back(&body);
     Invalidate(body);
     InvalidateCollidersBelow(body.SceneObject());
@@ -222,7 +223,10 @@ void PhysicsWorld::DropFixtures(ColliderProxy& proxy) {
 void PhysicsWorld::Step() {
     ++step;
     Sync();
-    for (Rigidbody* body : bodies) PrepareForStep(*body);
+    bodiesInMotion.clear();
+    for (Rigidbody* body : bodies) {
+        if (PrepareForStep(*body)) bodiesInMotion.push_back(body);
+    }
     world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
     FindCollisions();
     ApplyMotion();
@@ -231,9 +235,14 @@ void PhysicsWorld::Step() {
     ReportTouches();
 }
 
-void PhysicsWorld::PrepareForStep(Rigidbody& body) {
+// Most pieces stand still on kinematic bodies: one that rests, and that Box2D already holds at rest, is left alone
+// here and in ApplyMotion. Game code may write any setting at any moment, so the test is made afresh every step.
+bool PhysicsWorld::PrepareForStep(Rigidbody& body) {
     b2Body& simulated = *body.simulated;
     const bool dynamic = body.type == BodyType::Dynamic && !body.lockPosition;
+    const bool resting = !dynamic && body.velocity == Vec2(0) && body.angularVelocity == 0 && !body.targetPosition &&
+                         !body.targetRotation;
+    if (resting && body.settled) return false;
     simulated.SetType(dynamic ? b2_dynamicBody : b2_kinematicBody);
     if (dynamic) {
         simulated.SetSleepingAllowed(false);
@@ -259,6 +268,8 @@ void PhysicsWorld::PrepareForStep(Rigidbody& body) {
     if (body.targetRotation) spin = DeltaAngle(body.SceneObject().Rotation(), *body.targetRotation) / Time::kStep;
     simulated.SetLinearVelocity(Limited(velocity));
     simulated.SetAngularVelocity(Limited(spin * kDegToRad));
+    body.settled = !dynamic && simulated.GetLinearVelocity() == b2Vec2(0, 0) && simulated.GetAngularVelocity() == 0;
+    return true;
 }
 
 void PhysicsWorld::ApplyMotion() {
@@ -270,7 +281,7 @@ void PhysicsWorld::ApplyMotion() {
     };
     std::vector<Move> moves;
 
-    for (Rigidbody* body : bodies) {
+    for (Rigidbody* body : bodiesInMotion) {
         const b2Body& simulated = *body->simulated;
         GameObject& object = body->SceneObject();
         const auto targetPosition = std::exchange(body->targetPosition, std::nullopt);

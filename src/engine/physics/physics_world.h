@@ -99,7 +99,8 @@ private:
     void BuildFixtures(ColliderProxy& proxy);
     void DropFixtures(ColliderProxy& proxy);
 
-    static void PrepareForStep(Rigidbody& body);
+    /// Whether the body may move in this step.
+    static bool PrepareForStep(Rigidbody& body);
     void ApplyMotion();
 
     bool Meet(const ColliderProxy& first, const ColliderProxy& second) const;
@@ -128,6 +129,7 @@ private:
     std::int64_t step = 0;
 
     std::vector<Rigidbody*> bodies;
+    std::vector<Rigidbody*> bodiesInMotion;  // of this step, in the order of `bodies`
     std::vector<Ref<Rigidbody>> staleBodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> collidersToSearch;
