@@ -140,8 +140,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
             ++start;
             continue;
         }
-        // The colliders of one body moved together and lie close: one walk of the trees around them all serves
-        // each of them. Two colliders of one body never meet, so none of them misses another of the group.
+        // The colliders of one body moved together and lie close: one search around them all
+        // serves each of them. Two colliders of one body never meet, so none of them misses another of the group.
         searchGroup.clear();
         ColliderProxy& leader = *toSearch[start]->proxy;
         std::size_t end = start;

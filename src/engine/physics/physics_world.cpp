@@ -169,25 +169,29 @@ void PhysicsWorld::Place(ColliderProxy& proxy, b2Vec2 moved) {
     constexpr float kVastArea = 100;  // square units
     const bool trigger = proxy.collider.IsTrigger();
     const b2Vec2 size = proxy.bounds.upperBound - proxy.bounds.lowerBound;
-    const bool vast = trigger && size.x * size.y > kVastArea;
-    if (proxy.vast != vast || (proxy.treeNode != b2_nullNode && proxy.inTriggerTree != trigger)) Unplace(proxy);
+    const bool vast = trigger && (size.x * size.y > kVastArea || !TriggerGrid::Fits(proxy.bounds));
+    if (proxy.vast != vast || (trigger ? proxy.treeNode != b2_nullNode : proxy.gridCells.has_value())) Unplace(proxy);
     if (vast) {
         if (!std::exchange(proxy.vast, true)) vastTriggers.push_back(&proxy);
+    } else if (trigger) {
+        proxy.gridCells = proxy.gridCells ? triggers.Move(proxy, *proxy.gridCells, proxy.bounds)
+                                          : triggers.Insert(proxy, proxy.bounds);
     } else if (proxy.treeNode == b2_nullNode) {
-        proxy.inTriggerTree = trigger;
-        proxy.treeNode = trees[trigger].CreateProxy(proxy.bounds, &proxy);
+        proxy.treeNode = solids.CreateProxy(proxy.bounds, &proxy);
     } else {
         // The tree stretches the box along a step's move, so that a collider on its way is put back less often;
         // a jump would only leave a long box behind.
         constexpr float kLongestStride = 0.5f;
-        trees[trigger].MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
+        solids.MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
     }
 }
 
 void PhysicsWorld::Unplace(ColliderProxy& proxy) {
     if (std::exchange(proxy.vast, false)) std::erase(vastTriggers, &proxy);
-    if (proxy.treeNode != b2_nullNode) trees[proxy.inTriggerTree].DestroyProxy(proxy.treeNode);
+    if (proxy.treeNode != b2_nullNode) solids.DestroyProxy(proxy.treeNode);
     proxy.treeNode = b2_nullNode;
+    if (proxy.gridCells) triggers.Remove(proxy, *proxy.gridCells);
+    proxy.gridCells.reset();
 }
 
 void PhysicsWorld::BuildFixtures(ColliderProxy& proxy) {
