@@ -229,7 +229,9 @@ void PhysicsWorld::Step() {
     Sync();
     bodiesInMotion.clear();
     for (Rigidbody* body : bodies) {
-        if (PrepareForStep(*body)) bodiesInMotion.push_back(body);
+        if (body->settled && IsAtRest(*body)) continue;
+        PrepareForStep(*body);
+        bodiesInMotion.push_back(body);
     }
     world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
     FindCollisions();
@@ -239,14 +241,9 @@ void PhysicsWorld::Step() {
     ReportTouches();
 }
 
-// Most pieces stand still on kinematic bodies: one that rests, and that Box2D already holds at rest, is left alone
-// here and in ApplyMotion. Game code may write any setting at any moment, so the test is made afresh every step.
-bool PhysicsWorld::PrepareForStep(Rigidbody& body) {
+void PhysicsWorld::PrepareForStep(Rigidbody& body) {
     b2Body& simulated = *body.simulated;
     const bool dynamic = body.type == BodyType::Dynamic && !body.lockPosition;
-    const bool resting = !dynamic && body.velocity == Vec2(0) && body.angularVelocity == 0 && !body.targetPosition &&
-                         !body.targetRotation;
-    if (resting && body.settled) return false;
     simulated.SetType(dynamic ? b2_dynamicBody : b2_kinematicBody);
     if (dynamic) {
         simulated.SetSleepingAllowed(false);
@@ -273,7 +270,6 @@ bool PhysicsWorld::PrepareForStep(Rigidbody& body) {
     simulated.SetLinearVelocity(Limited(velocity));
     simulated.SetAngularVelocity(Limited(spin * kDegToRad));
     body.settled = !dynamic && simulated.GetLinearVelocity() == b2Vec2(0, 0) && simulated.GetAngularVelocity() == 0;
-    return true;
 }
 
 void PhysicsWorld::ApplyMotion() {

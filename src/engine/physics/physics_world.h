@@ -11,6 +11,7 @@
 
 #include "engine/physics/figure.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_grid.h"
 
 namespace tarnwick {
@@ -101,8 +102,14 @@ private:
     void BuildFixtures(ColliderProxy& proxy);
     void DropFixtures(ColliderProxy& proxy);
 
-    /// Whether the body may move in this step.
-    static bool PrepareForStep(Rigidbody& body);
+    // Most pieces stand still on kinematic bodies: one that is at rest, and that Box2D already holds at rest
+    // (`settled`), is passed over here and in ApplyMotion. Game code may write any setting at any moment, so the
+    // test is made afresh every step.
+    static bool IsAtRest(const Rigidbody& body) {
+        return (body.type != BodyType::Dynamic || body.lockPosition) && body.velocity == Vec2(0) &&
+               body.angularVelocity == 0 && !body.targetPosition && !body.targetRotation;
+    }
+    static void PrepareForStep(Rigidbody& body);
     void ApplyMotion();
 
     bool Meet(const ColliderProxy& first, const ColliderProxy& second) const;
