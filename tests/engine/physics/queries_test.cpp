@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "engine/physics/figure.h"
@@ -136,6 +137,32 @@ TEST_F(Queries, AFigureOverlapsAnotherExactlyWhereTheirShapesDo) {
     }
     EXPECT_GT(overlapping, cases / 5);
     EXPECT_LT(overlapping, cases * 4 / 5);
+
+    // Where two shapes part, found by halving on the exact test, and a few floats either side of it: boxes side by
+    // side and corner to corner, discs beside boxes and discs.
+    const auto exactly = [](const Figure& one, const Figure& other) {
+        return b2TestOverlap(&one.Shape(0), 0, &other.Shape(0), 0, one.frame, other.frame);
+    };
+    for (const auto* oneOutline : {&outlines[0], &outlines[2]}) {
+        for (const auto* otherOutline : {&outlines[0], &outlines[1], &outlines[2]}) {
+            for (const b2Vec2 way : {b2Vec2(1, 0), b2Vec2(0, -1), b2Vec2(0.6f, 0.8f), b2Vec2(-0.8f, 0.6f)}) {
+                Figure one(*oneOutline), other(*otherOutline);
+                one.frame.Set({0.25f, -0.5f}, 0);
+                float near = 0, far = 5;
+                for (int i = 0; i < 60; ++i) {
+                    const float middle = (near + far) / 2;
+                    other.frame.Set(one.frame.p + middle * way, 0);
+                    (exactly(one, other) ? near : far) = middle;
+                }
+                float distance = near;
+                for (int i = 0; i < 40; ++i) distance = std::nextafter(distance, 0.0f);
+                for (int i = 0; i < 80; ++i, distance = std::nextafter(distance, far)) {
+                    other.frame.Set(one.frame.p + distance * way, 0);
+                    ASSERT_EQ(one.Overlaps(other), exactly(one, other)) << distance;
+                }
+            }
+        }
+    }
 }
 
 // Triggers are kept in cells; wherever they lie and go, however long or far, a query and a step find just what they
