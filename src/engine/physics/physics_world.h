@@ -85,7 +85,7 @@ public:
     /// The same, in no order and with nothing gathered: `visit(proxy)` answers whether to go on.
     template <class Visit>
     void VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const {
-        VisitTrees(area, filter, true, filter.triggers, visit);
+        VisitAround(area, filter, true, filter.triggers, visit);
     }
 
     bool LayersMeet(int first, int second) const { return (matrix.at(first) & MaskOf(second)) != 0; }
@@ -127,7 +127,7 @@ private:
     template <class Visit>
     struct Visitor;
     template <class Visit>
-    void VisitTrees(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
+    void VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
 
     b2World world;
     // Solids and triggers apart: most searches want only one kind, and the large areas of triggers would crowd
@@ -168,7 +168,7 @@ struct PhysicsWorld::Visitor {
 };
 
 template <class Visit>
-void PhysicsWorld::VisitTrees(const b2AABB& area, const QueryFilter& filter, bool ofSolids, bool ofTriggers,
+void PhysicsWorld::VisitAround(const b2AABB& area, const QueryFilter& filter, bool ofSolids, bool ofTriggers,
                               Visit& visit) const {
     Visitor<Visit> visitor{solids, filter, visit};
     if (ofSolids) solids.Query(&visitor, area);
