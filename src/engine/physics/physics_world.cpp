@@ -263,6 +263,13 @@ void PhysicsWorld::PrepareForStep(Rigidbody& body) {
     }
     if (body.lockRotation) body.angularVelocity = 0;
 
+    // A kinematic body without solid colliders (a mover of triggers) meets nothing in Box2D, and ApplyMotion moves
+    // it by itself: Box2D holds it at rest and asleep, rather than solve an island of its own for it every step.
+    if (!dynamic && !simulated.GetFixtureList()) {
+        if (simulated.IsAwake()) simulated.SetAwake(false);
+        body.settled = true;
+        return;
+    }
     Vec2 velocity = body.velocity;
     if (body.targetPosition) velocity = (*body.targetPosition - body.SceneObject().Position2D()) / Time::kStep;
     float spin = body.angularVelocity;

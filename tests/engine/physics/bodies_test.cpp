@@ -109,6 +109,27 @@ TEST_F(Bodies, ABodyAtRestForAWhileMovesByAnyChangeAndStopsAgain) {
     }
 }
 
+// Box2D holds a body of triggers alone at rest and asleep, since it meets nothing there.
+TEST_F(Bodies, AMoverOfTriggersAloneGoesAsToldAndPushesOnceItTurnsSolid) {
+    auto& mover = GiveBody(Trigger("mover", {0, 0}), BodyType::Kinematic);
+    GameObject& object = mover.SceneObject();
+    auto& crate = GiveBody(Solid("crate", {3, 0}));
+    crate.gravityScale = 0;
+    mover.SetVelocity({5, 0});
+    RunSteps(10);
+    EXPECT_NEAR(object.Position().x, 1, 1e-4f);
+    mover.MovePosition({1.5f, 0});
+    RunSteps();
+    EXPECT_EQ(object.Position2D(), Vec2(1.5f, 0));
+
+    object.GetComponent<BoxCollider>()->SetTrigger(false);
+    RunSteps(20);
+    EXPECT_NEAR(object.Position().x, 3.5f, 1e-4f);
+    // Pushed by the mover's own speed, not merely put out of its way.
+    EXPECT_GT(crate.Velocity().x, 4);
+    EXPECT_GT(crate.SceneObject().Position().x, 4.4f);
+}
+
 TEST_F(Bodies, CollidersChangeBodyWithTheirParentAndOutliveTheirBody) {
     auto& floor = Solid("floor", {0, -0.5f});
     auto& lift = ObjectAt("lift", {7, 7}).AddComponent<Rigidbody>(BodyType::Kinematic);
