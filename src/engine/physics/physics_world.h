@@ -111,6 +111,7 @@ private:
     }
     static void PrepareForStep(Rigidbody& body);
     void ApplyMotion();
+    void PutInOrder();
 
     bool Meet(const ColliderProxy& first, const ColliderProxy& second) const;
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
@@ -140,6 +141,16 @@ private:
 
     std::vector<Rigidbody*> bodies;
     std::vector<Rigidbody*> bodiesInMotion;  // of this step, in the order of `bodies`
+    /// ApplyMotion's own, kept for its room: where an object goes, in the order that `order` gives.
+    struct Move {
+        GameObject* object;
+        std::optional<Vec2> position;
+        std::optional<float> rotation;
+        int order;
+    };
+    std::vector<Move> moves;
+    std::vector<Move> ordered;
+    std::vector<std::size_t> places;
     std::vector<Ref<Rigidbody>> staleBodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> collidersToSearch;
