@@ -155,42 +155,33 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
         MoveTo(*proxy.holder, object);
     }
     proxy.figure.frame.Set(Limited(anchor.Position2D()), anchor.Rotation() * kDegToRad);
-    const b2AABB before = proxy.bounds;
     proxy.bounds = proxy.figure.Bounds();
-
-    Place(proxy, proxy.bounds.GetCenter() - before.GetCenter());
+    Place(proxy);
     if (!proxy.needsSearch) collidersToSearch.emplace_back(proxy.collider);
     proxy.needsSearch = true;
     proxy.stale = Stale::No;
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy, b2Vec2 moved) {
+void PhysicsWorld::Place(ColliderProxy& proxy) {
     // Wider than any piece, and far narrower than a level.
     constexpr float kVastArea = 100;  // square units
     const bool trigger = proxy.collider.IsTrigger();
     const b2Vec2 size = proxy.bounds.upperBound - proxy.bounds.lowerBound;
-    const bool vast = trigger && (size.x * size.y > kVastArea || !TriggerGrid::Fits(proxy.bounds));
-    if (proxy.vast != vast || (trigger ? proxy.treeNode != b2_nullNode : proxy.gridCells.has_value())) Unplace(proxy);
-    if (vast) {
-        if (!std::exchange(proxy.vast, true)) vastTriggers.push_back(&proxy);
-    } else if (trigger) {
-        proxy.gridCells = proxy.gridCells ? triggers.Move(proxy, *proxy.gridCells, proxy.bounds)
-                                          : triggers.Insert(proxy, proxy.bounds);
-    } else if (proxy.treeNode == b2_nullNode) {
-        proxy.treeNode = solids.CreateProxy(proxy.bounds, &proxy);
+    const bool isVast = size.x * size.y > kVastArea || !ColliderGrid::Fits(proxy.bounds);
+    if (proxy.vast != isVast || proxy.inTriggerGrid != trigger) Unplace(proxy);
+    proxy.inTriggerGrid = trigger;
+    if (isVast) {
+        if (!std::exchange(proxy.vast, true)) vast[trigger].push_back(&proxy);
     } else {
-        // The tree stretches the box along a step's move, so that a collider on its way is put back less often;
-        // a jump would only leave a long box behind.
-        constexpr float kLongestStride = 0.5f;
-        solids.MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
+        ColliderGrid& grid = grids[trigger];
+        proxy.gridCells = proxy.gridCells ? grid.Move(proxy, *proxy.gridCells, proxy.bounds)
+                                          : grid.Insert(proxy, proxy.bounds);
     }
 }
 
 void PhysicsWorld::Unplace(ColliderProxy& proxy) {
-    if (std::exchange(proxy.vast, false)) std::erase(vastTriggers, &proxy);
-    if (proxy.treeNode != b2_nullNode) solids.DestroyProxy(proxy.treeNode);
-    proxy.treeNode = b2_nullNode;
-    if (proxy.gridCells) triggers.Remove(proxy, *proxy.gridCells);
+    if (std::exchange(proxy.vast, false)) std::erase(vast[proxy.inTriggerGrid], &proxy);
+    if (proxy.gridCells) grids[proxy.inTriggerGrid].Remove(proxy, *proxy.gridCells);
     proxy.gridCells.reset();
 }
 
