@@ -27,6 +27,18 @@ ColliderGrid::Span ColliderGrid::Insert(ColliderProxy& proxy, const b2AABB& box)
 ColliderGrid::Span ColliderGrid::Move(ColliderProxy& proxy, const Span& from, const b2AABB& box) {
     // A collider on its way mostly stays in its cells, and otherwise crosses into a row or column of new ones.
     const Span span = SpanOf(box);
+    if (span == from) {
+        for (std::int32_t x = span.x0; x <= span.x1; ++x) {
+            for (std::int32_t y = span.y0; y <= span.y1; ++y) {
+                for (Entry& entry : cells.find(Key(x, y))->second) {
+                    if (entry.proxy != &proxy) continue;
+                    entry.box = box;
+                    break;
+                }
+            }
+        }
+        return span;
+    }
     const auto within = [](const Span& span, std::int32_t x, std::int32_t y) {
         return x >= span.x0 && x <= span.x1 && y >= span.y0 && y <= span.y1;
     };
