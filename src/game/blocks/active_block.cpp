@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 void ActiveBlock::OnEnable() {
+    Placeable::OnEnable();
     if (ActUpdateMode != ActMode::NEVER) actLoop = StartRoutine(ActLoop());
 }
 
