@@ -31,7 +31,7 @@ Ref<Placeable> BombKillzone::OwnPiece() const {
     return ownPiece;
 }
 
-Ref<Placeable> BombKillzone::PieceOf(Collider& other) {
+Ref<Placeable> BombKillzone::PieceOf(Collider& other, Covered** seen) {
     auto known = covered.find(Ref<Collider>(other));
     if (known == covered.end() || !known->second.nearest ||
         !other.SceneObject().IsAtOrBelow(known->second.nearest->SceneObject())) {
@@ -41,19 +41,23 @@ Ref<Placeable> BombKillzone::PieceOf(Collider& other) {
         known = covered.insert_or_assign(other, Covered{nearest, static_cast<bool>(other.GetComponent<BombKillzone>())})
                     .first;
     }
-    Covered& seen = known->second;
+    Covered& kept = known->second;
     // The cheap refusals first: most of what the area covers is its own piece, or another bomb's area, which is no
     // part of its bomb.
-    if (seen.nearest == OwnPiece() || seen.isArea) return nullptr;
+    if (kept.nearest == OwnPiece() || kept.isArea) return nullptr;
     if (!DetectAttachments) {
-        if (!seen.tag) seen.tag = other.GetComponent<CollisionTag>();
-        if (seen.tag && HasAny(seen.tag->bitMask, Tag::Attachment | Tag::StartProtection)) return nullptr;
+        if (!kept.tag) kept.tag = other.GetComponent<CollisionTag>();
+        if (kept.tag && HasAny(kept.tag->bitMask, Tag::Attachment | Tag::StartProtection)) return nullptr;
     }
-    return seen.nearest;
+    if (seen) *seen = &kept;
+    return kept.nearest;
 }
 
 void BombKillzone::Add(Collider& other) {
-    if (const auto piece = PieceOf(other)) addBlock(*piece);
+    Covered* seen = nullptr;
+    const auto piece = PieceOf(other, &seen);
+    if (!piece || seen->listedIn == listVersion) return;
+    if (List(*piece)) seen->listedIn = listVersion;
 }
 
 void BombKillzone::OnTriggerExit(Collider& other) {
@@ -61,26 +65,32 @@ void BombKillzone::OnTriggerExit(Collider& other) {
     covered.erase(Ref<Collider>(other));
 }
 
-void BombKillzone::addBlock(Placeable& piece) {
+void BombKillzone::addBlock(Placeable& piece) { List(piece); }
+
+bool BombKillzone::List(Placeable& piece) {
     if (piece.pickedUp || (piece.inDestructible && !Paints) || piece.Protected || !piece.InteractableInCurrentMode())
-        return;
+        return false;
     const Ref<GameObject> object = piece.SceneObject();
-    if (std::ranges::find(InBlastZone, object) != InBlastZone.end()) return;
+    if (std::ranges::find(InBlastZone, object) != InBlastZone.end()) return true;
     InBlastZone.push_back(object);
+    ++listVersion;
     if (!UseCustomTint || piece.canSetCustomColor) piece.AddBombTint(TintColor);
     piece.Tint();
+    return true;
 }
 
 void BombKillzone::removeBlock(Placeable& piece) {
     const auto listed = std::ranges::find(InBlastZone, Ref<GameObject>(piece.SceneObject()));
     if (listed == InBlastZone.end()) return;
     InBlastZone.erase(listed);
+    ++listVersion;
     piece.RemoveBombTint();
     piece.Tint();
 }
 
 void BombKillzone::Reset() {
     covered.clear();
+    ++listVersion;
     for (const auto& object : std::exchange(InBlastZone, {})) {
         if (!object) continue;
         if (const auto piece = object->GetComponent<Placeable>()) {

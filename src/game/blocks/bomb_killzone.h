@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -37,13 +38,18 @@ protected:
     void OnDestroy() override { Reset(); }
 
 private:
+    struct Covered;
+
     void OnTriggerEnter(Collider& other) override { Add(other); }
     void OnTriggerStay(Collider& other) override { Add(other); }
     void OnTriggerExit(Collider& other) override;
     void OnObjectChanged(ObjectChange change) override;
 
     void Add(Collider& other);
-    Ref<Placeable> PieceOf(Collider& other);
+    /// Also gives what is kept of the collider, when it has a piece.
+    Ref<Placeable> PieceOf(Collider& other, Covered** seen = nullptr);
+    /// Whether the piece is on the list now, having been put there or found there.
+    bool List(Placeable& piece);
     /// The piece that the area belongs to. Every step asks it of every piece in the area, so it is kept until the
     /// area changes parent or that piece goes.
     Ref<Placeable> OwnPiece() const;
@@ -55,7 +61,13 @@ private:
         bool isArea = false;
         /// Its object's tags, found once there are some; they are read afresh each step.
         Ref<CollisionTag> tag;
+        /// The list's version in which its piece was last seen on the list. Only a change of the list takes a piece
+        /// off it, so until then every step of this collider would only find it there again.
+        std::uint64_t listedIn = kNotListed;
     };
+    static constexpr std::uint64_t kNotListed = ~std::uint64_t{0};
+    /// Counts the changes of InBlastZone.
+    std::uint64_t listVersion = 0;
     std::unordered_map<Ref<Collider>, Covered> covered;
 
     mutable Ref<Placeable> ownPiece;
