@@ -1,5 +1,7 @@
 #include "game/blocks/collapsing_block.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -15,13 +17,43 @@ constexpr float kRestHeight = 0.44f;
 
 }  // namespace
 
+void CollapsingBlock::Awake() {
+    ActiveBlock::Awake();
+    SetHearing(ContactPhase::Stay, false);
+}
+
+void CollapsingBlock::Meet(Collider& other) {
+    if (!other.GetComponentInParent<Character>()) return;
+    characterTouches.emplace_back(other);
+    if (characterTouches.size() == 1) SetHearing(ContactPhase::Stay, true);
+}
+
+void CollapsingBlock::Part(Collider& other) {
+    const auto touch = std::ranges::find(characterTouches, Ref<Collider>(other));
+    if (touch == characterTouches.end()) return;
+    characterTouches.erase(touch);
+    if (characterTouches.empty()) SetHearing(ContactPhase::Stay, false);
+}
+
+void CollapsingBlock::OnCollisionEnter(const Collision& collision) {
+    Meet(collision.other);
+    OnCollisionStay(collision);
+}
+
+void CollapsingBlock::OnCollisionExit(const Collision& collision) { Part(collision.other); }
+
 void CollapsingBlock::OnCollisionStay(const Collision& collision) {
     if (!isActive || collided) return;
     if (const auto character = collision.other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }
 
 void CollapsingBlock::OnTriggerEnter(Collider& other) {
-    // Every step tells it of everything on it: only a ready block looks for whose it is.
+    Meet(other);
+    OnTriggerStay(other);
+}
+
+void CollapsingBlock::OnTriggerStay(Collider& other) {
+    // Only a ready block looks for whose it is.
     if (!isActive || collided) return;
     if (const auto character = other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }

@@ -27,16 +27,25 @@ public:
     void Unpause() override;
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
-    void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
+    void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
     /// Also for one who already stood there when the run began.
-    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override { Part(other); }
 
 private:
     void SteppedOnBy(Character& character);
+    /// Only a character opens it, and every collider of the piece hears of its neighbours on every step: it hears of
+    /// what stays only while something of a character touches it.
+    void Meet(Collider& other);
+    void Part(Collider& other);
 
+    /// The colliders of characters that touch it, once for each touch.
+    std::vector<Ref<Collider>> characterTouches;
     bool collided = false;
     float collideTime = 0;
     bool real = true;
