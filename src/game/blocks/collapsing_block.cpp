@@ -1,7 +1,5 @@
 #include "game/blocks/collapsing_block.h"
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -23,16 +21,11 @@ void CollapsingBlock::Awake() {
 }
 
 void CollapsingBlock::Meet(Collider& other) {
-    if (!other.GetComponentInParent<Character>()) return;
-    characterTouches.emplace_back(other);
-    if (characterTouches.size() == 1) SetHearing(ContactPhase::Stay, true);
+    if (other.GetComponentInParent<Character>() && characters.Arrive(other)) SetHearing(ContactPhase::Stay, true);
 }
 
 void CollapsingBlock::Part(Collider& other) {
-    const auto touch = std::ranges::find(characterTouches, Ref<Collider>(other));
-    if (touch == characterTouches.end()) return;
-    characterTouches.erase(touch);
-    if (characterTouches.empty()) SetHearing(ContactPhase::Stay, false);
+    if (characters.Leave(other)) SetHearing(ContactPhase::Stay, false);
 }
 
 void CollapsingBlock::OnCollisionEnter(const Collision& collision) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/blocks/active_block.h"
+#include "game/blocks/visitors.h"
 
 namespace tarnwick {
 
@@ -39,13 +40,11 @@ protected:
 
 private:
     void SteppedOnBy(Character& character);
-    /// Only a character opens it, and every collider of the piece hears of its neighbours on every step: it hears of
-    /// what stays only while something of a character touches it.
     void Meet(Collider& other);
     void Part(Collider& other);
 
-    /// The colliders of characters that touch it, once for each touch.
-    std::vector<Ref<Collider>> characterTouches;
+    /// Only a character opens it.
+    Visitors characters;
     bool collided = false;
     float collideTime = 0;
     bool real = true;
