@@ -8,6 +8,7 @@
 #include "game/blocks/area_audio_switch.h"
 #include "game/blocks/cloud_scroller.h"
 #include "game/blocks/graphpaper.h"
+#include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/grass_animator.h"
 #include "game/blocks/reverb_audio_trigger.h"
 #include "game/frame/events/match_events.h"
@@ -97,6 +98,26 @@ TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
     RunSteps(5);
     EXPECT_FALSE(sound.AudioUnderground());
     EXPECT_EQ(Audio::TimesPosted("AMB_Outside"), 2);
+}
+
+TEST_F(SetPieces, ABarnsFrontFadesWhileAnyoneIsInside) {
+    AddFloor();
+    GameObject& barn = GameObject::Create("Barn");
+    barn.SetPosition(Vec2(10, 1));
+    AddBoxTrigger(barn, {4, 2});
+    auto& inside = barn.AddComponent<InsideBarnTrigger>();
+    inside.barnfront = barn.AddChild("Front").AddComponent<SpriteRenderer>();
+    inside.fadeSpeed = 5;
+    Character& c = AddPlayer({0, 0});
+    RunSteps(5);
+    EXPECT_EQ(inside.barnfront->color.a, 1);
+
+    c.PositionCharacter({10, 0, 0}, false);
+    RunSteps(20);
+    EXPECT_EQ(inside.barnfront->color.a, 0);
+    c.PositionCharacter({20, 0, 0}, false);
+    RunSteps(20);
+    EXPECT_EQ(inside.barnfront->color.a, 1);
 }
 
 TEST_F(SetPieces, TheFinishTapeBreaksOnceForGood) {
