@@ -79,12 +79,17 @@ TEST_F(SetPieces, ARefusedRequestDoesNotUseUpAOneTimeSound) {
     EXPECT_EQ(Audio::TimesPosted("UI_Click"), 1);
 }
 
-TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
-    AddFloor();
-    GameObject& area = GameObject::Create("Area");
+/// A trigger on the floor from x = 8 to 12, which a character put at x = 10 stands in.
+GameObject& AreaOnTheFloor(const char* name) {
+    GameObject& area = GameObject::Create(name);
     area.SetPosition(Vec2(10, 1));
     AddBoxTrigger(area, {4, 2});
-    auto& sound = area.AddComponent<AreaAudioSwitch>();
+    return area;
+}
+
+TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
+    AddFloor();
+    auto& sound = AreaOnTheFloor("Area").AddComponent<AreaAudioSwitch>();
     sound.intialAudioEvent = "AMB_Outside";
     sound.areaAudioEvent = "AMB_Inside";
     Character& c = AddPlayer({0, 0});
@@ -102,9 +107,7 @@ TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
 
 TEST_F(SetPieces, ABarnsFrontFadesWhileAnyoneIsInside) {
     AddFloor();
-    GameObject& barn = GameObject::Create("Barn");
-    barn.SetPosition(Vec2(10, 1));
-    AddBoxTrigger(barn, {4, 2});
+    GameObject& barn = AreaOnTheFloor("Barn");
     auto& inside = barn.AddComponent<InsideBarnTrigger>();
     inside.barnfront = barn.AddChild("Front").AddComponent<SpriteRenderer>();
     inside.fadeSpeed = 5;
