@@ -1,7 +1,12 @@
 #pragma once
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -49,7 +54,7 @@ public:
         std::atomic<std::uint32_t>& done = written[group % 2];
         for (std::uint32_t seen = done.load(std::memory_order_acquire); static_cast<std::int32_t>(seen - group) < 0;
              seen = done.load(std::memory_order_acquire)) {
-            done.wait(seen, std::memory_order_acquire);
+            Sleep(done, seen);
         }
     }
 
@@ -66,9 +71,20 @@ private:
             // The groups of one parity are never waited for at once: the next of this one is gathered only once
             // the group in between has been taken, so only this group's callers wake.
             written[number % 2].store(number, std::memory_order_release);
-            written[number % 2].notify_all();
+            WakeAll(written[number % 2]);
             lock.lock();
         }
+    }
+
+    // A caller sleeps at once while its group is written: a group takes a sync, far longer than any spin. The
+    // standard library's wait spins first and gives its core away a few times over, which under a crowd of posts
+    // came to some ten thousand needless trips into the scheduler a second. Linux's own wait on the number does not.
+    static void Sleep(std::atomic<std::uint32_t>& number, std::uint32_t seen) {
+        static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
+        syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&number), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+    }
+    static void WakeAll(std::atomic<std::uint32_t>& number) {
+        syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&number), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
     }
 
     WriteGroup writeGroup;

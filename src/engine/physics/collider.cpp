@@ -42,7 +42,8 @@ Rect Collider::Bounds() const {
 bool Collider::ContainsPoint(Vec2 world) const { return Figure(Outline(SceneObject().WorldMatrix())).Contains(world); }
 
 bool Collider::IsTouching(const Collider& other) const {
-    return proxy && other.proxy && proxy->FindTouch(*other.proxy, trigger || other.trigger);
+    // Every touch of a collider names it, so asking about itself would find any.
+    return &other != this && proxy && other.proxy && proxy->FindTouch(*other.proxy, trigger || other.trigger);
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }

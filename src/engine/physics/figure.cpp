@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarnwick {
 namespace {
@@ -104,14 +105,40 @@ void Figure::Add(const ConvexShape& shape) {
         b2CircleShape circle;
         circle.m_p = ToBox2D(points[0]);
         circle.m_radius = shape.radius;
-        if (shape.radius > 0) shapes.emplace_back(circle);
+        if (shape.radius <= 0) return;
+        shapes.emplace_back(circle);
+        cores.push_back(Core{false, {circle.m_p, circle.m_p}, circle.m_radius});
     } else if (points.size() == 2) {
         b2EdgeShape edge;
         edge.SetTwoSided(ToBox2D(points[0]), ToBox2D(points[1]));
-        if (Distance(points[0], points[1]) > b2_linearSlop) shapes.emplace_back(edge);
+        if (Distance(points[0], points[1]) <= b2_linearSlop) return;
+        shapes.emplace_back(edge);
+        cores.emplace_back();
     } else if (const auto polygon = MakePolygon(points)) {
         shapes.emplace_back(*polygon);
+        const auto& corners = polygon->m_vertices;
+        bool square = polygon->m_count == 4;
+        b2AABB area{corners[0], corners[0]};
+        for (int i = 0; i < polygon->m_count && square; ++i) {
+            const b2Vec2 next = corners[(i + 1) % polygon->m_count];
+            square = corners[i].x == next.x || corners[i].y == next.y;
+            area.lowerBound = b2Min(area.lowerBound, corners[i]);
+            area.upperBound = b2Max(area.upperBound, corners[i]);
+        }
+        cores.push_back(square ? std::optional(Core{true, area, polygon->m_radius}) : std::nullopt);
     }
+}
+
+std::optional<b2AABB> Figure::PlacedCore(int index) const {
+    const std::optional<Core>& core = cores[index];
+    if (!core) return std::nullopt;
+    if (!core->box) {
+        const b2Vec2 center = b2Mul(frame, core->area.lowerBound);
+        return b2AABB{center, center};
+    }
+    // Turned a little or a quarter, a box no longer lies exactly along the axes.
+    if (frame.q.s != 0 || frame.q.c != 1) return std::nullopt;
+    return b2AABB{core->area.lowerBound + frame.p, core->area.upperBound + frame.p};
 }
 
 const b2Shape& Figure::Shape(int index) const {
@@ -155,19 +182,41 @@ bool MeetAtTheMiddleOfTheirBoxes(const b2Shape& one, const b2Transform& oneFrame
 }  // namespace
 
 bool Figure::Overlaps(const Figure& other) const {
-    // Nearly every overlap asked about is a deep one that held a step before as well. A point inside both settles
-    // it for a fraction of the exact test, and with its answer.
+    // Most triggers are boxes that stand square, or discs. Two such shapes are settled by the gap between their
+    // cores, as the exact test settles it: apart by no more than their two skins and a hair.
+    bool settled = true;
+    for (int i = 0; i < ShapeCount(); ++i) {
+        const std::optional<b2AABB> a = PlacedCore(i);
+        for (int j = 0; j < other.ShapeCount(); ++j) {
+            const std::optional<b2AABB> b = a ? other.PlacedCore(j) : std::nullopt;
+            if (!b) {
+                settled = false;
+                continue;
+            }
+            const float dx = std::max({a->lowerBound.x - b->upperBound.x, b->lowerBound.x - a->upperBound.x, 0.0f});
+            const float dy = std::max({a->lowerBound.y - b->upperBound.y, b->lowerBound.y - a->upperBound.y, 0.0f});
+            if (dx == 0 && dy == 0) return true;
+            const float gap = std::sqrt(dx * dx + dy * dy);
+            const float skins = cores[i]->radius + other.cores[j]->radius;
+            if (!(gap > skins && gap > b2_epsilon) || gap - skins < 10 * b2_epsilon) return true;
+        }
+    }
+    if (settled) return false;
+
+    // The rest: nearly every overlap asked about is a deep one that held a step before as well. A point inside both
+    // settles it for a fraction of the exact test, and with its answer.
+    const auto unsettled = [&](int i, int j) { return !PlacedCore(i) || !other.PlacedCore(j); };
     for (int i = 0; i < ShapeCount(); ++i) {
         for (int j = 0; j < other.ShapeCount(); ++j) {
-            if (MeetAtTheMiddleOfTheirBoxes(Shape(i), frame, ShapeBounds(i), other.Shape(j), other.frame,
-                                            other.ShapeBounds(j))) {
+            if (unsettled(i, j) && MeetAtTheMiddleOfTheirBoxes(Shape(i), frame, ShapeBounds(i), other.Shape(j),
+                                                               other.frame, other.ShapeBounds(j))) {
                 return true;
             }
         }
     }
     for (int i = 0; i < ShapeCount(); ++i) {
         for (int j = 0; j < other.ShapeCount(); ++j) {
-            if (b2TestOverlap(&Shape(i), 0, &other.Shape(j), 0, frame, other.frame)) return true;
+            if (unsettled(i, j) && b2TestOverlap(&Shape(i), 0, &other.Shape(j), 0, frame, other.frame)) return true;
         }
     }
     return false;

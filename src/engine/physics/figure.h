@@ -54,9 +54,20 @@ public:
     std::optional<Hit> CastFigure(const Figure& moving, Vec2 travel) const;
 
 private:
+    /// A disc, or a box whose sides run along the axes of the figure's space: the core that its skin or radius
+    /// pads, and how far it pads. Other shapes have none.
+    struct Core {
+        bool box = false;
+        b2AABB area{};
+        float radius = 0;
+    };
+
     void Add(const ConvexShape& shape);
+    /// Where the core of a shape lies in the world, if it has one that stands square there.
+    std::optional<b2AABB> PlacedCore(int index) const;
 
     std::vector<std::variant<b2CircleShape, b2EdgeShape, b2PolygonShape>> shapes;
+    std::vector<std::optional<Core>> cores;  // one for each shape
     // The shapes' boxes, for the frame they were worked out at: a still figure is asked about again and again.
     mutable std::vector<b2AABB> shapeBounds;
     mutable b2Transform boundsFrame{{NAN, NAN}, b2Rot(0)};

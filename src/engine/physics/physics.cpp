@@ -34,8 +34,9 @@ void VisitCandidates(const b2AABB& area, const QueryFilter& filter, const auto& 
     });
 }
 
-// The tree's boxes are fattened, so much of what it offers lies clear of a cast. A look at the collider's kept box
-// spares the exact test; the margin is wider than the closeness at which Box2D reports a shape cast's hit.
+// Searches pad their boxes (the tree fattens its own, and the rest are met as if fattened too), so much of what
+// they offer lies clear of a cast. A look at the collider's kept box spares the exact test; the margin is wider than
+// the closeness at which Box2D reports a shape cast's hit.
 constexpr float kBoxMargin = 0.01f;
 
 bool BoxesMeet(const b2AABB& a, const b2AABB& b) {

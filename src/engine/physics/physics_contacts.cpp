@@ -124,7 +124,7 @@ void PhysicsWorld::FindCollisions() {
 
 // Only colliders that changed look around. An overlap of two that did not change simply lasts.
 void PhysicsWorld::FindTriggerOverlaps() {
-    // The tree's boxes are fattened, so most of what it offers lies clear of the collider: a look at the two
+    // Searches pad their boxes, so most of what they offer lies clear of the collider: a look at the two
     // figures' own boxes, with a margin for the closeness that counts as touching, spares the exact test.
     constexpr float kMargin = 1e-3f;
     const auto boxesMeet = [](const b2AABB& a, const b2AABB& b) {
@@ -140,8 +140,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
             ++start;
             continue;
         }
-        // The colliders of one body moved together and lie close: one walk of the trees around them all serves
-        // each of them. Two colliders of one body never meet, so none of them misses another of the group.
+        // The colliders of one body moved together and lie close: one search around them all
+        // serves each of them. Two colliders of one body never meet, so none of them misses another of the group.
         searchGroup.clear();
         ColliderProxy& leader = *toSearch[start]->proxy;
         std::size_t end = start;
@@ -177,7 +177,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
             return true;
         };
         // Box2D finds the overlaps of two solids, so solids look among the triggers alone.
-        VisitTrees(area, {.layers = layers}, anyTrigger, true, meetIfOverlapping);
+        VisitAround(area, {.layers = layers}, anyTrigger, true, meetIfOverlapping);
         // Touches are met oldest first, which is the order in which a collider that goes away reports its exits.
         std::sort(overlapping.begin(), overlapping.end(), [](const auto& a, const auto& b) {
             return a.first != b.first ? a.first < b.first : a.second->serial < b.second->serial;

@@ -86,6 +86,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     b2BodyDef definition;
     definition.type = b2_kinematicBody;
     body.simulated = world.CreateBody(&definition);
+    body.settled = false;
     bodies.push_back(&body);
     Invalidate(body);
     InvalidateCollidersBelow(body.SceneObject());
@@ -168,25 +169,29 @@ void PhysicsWorld::Place(ColliderProxy& proxy, b2Vec2 moved) {
     constexpr float kVastArea = 100;  // square units
     const bool trigger = proxy.collider.IsTrigger();
     const b2Vec2 size = proxy.bounds.upperBound - proxy.bounds.lowerBound;
-    const bool vast = trigger && size.x * size.y > kVastArea;
-    if (proxy.vast != vast || (proxy.treeNode != b2_nullNode && proxy.inTriggerTree != trigger)) Unplace(proxy);
+    const bool vast = trigger && (size.x * size.y > kVastArea || !TriggerGrid::Fits(proxy.bounds));
+    if (proxy.vast != vast || (trigger ? proxy.treeNode != b2_nullNode : proxy.gridCells.has_value())) Unplace(proxy);
     if (vast) {
         if (!std::exchange(proxy.vast, true)) vastTriggers.push_back(&proxy);
+    } else if (trigger) {
+        proxy.gridCells = proxy.gridCells ? triggers.Move(proxy, *proxy.gridCells, proxy.bounds)
+                                          : triggers.Insert(proxy, proxy.bounds);
     } else if (proxy.treeNode == b2_nullNode) {
-        proxy.inTriggerTree = trigger;
-        proxy.treeNode = trees[trigger].CreateProxy(proxy.bounds, &proxy);
+        proxy.treeNode = solids.CreateProxy(proxy.bounds, &proxy);
     } else {
         // The tree stretches the box along a step's move, so that a collider on its way is put back less often;
         // a jump would only leave a long box behind.
         constexpr float kLongestStride = 0.5f;
-        trees[trigger].MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
+        solids.MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
     }
 }
 
 void PhysicsWorld::Unplace(ColliderProxy& proxy) {
     if (std::exchange(proxy.vast, false)) std::erase(vastTriggers, &proxy);
-    if (proxy.treeNode != b2_nullNode) trees[proxy.inTriggerTree].DestroyProxy(proxy.treeNode);
+    if (proxy.treeNode != b2_nullNode) solids.DestroyProxy(proxy.treeNode);
     proxy.treeNode = b2_nullNode;
+    if (proxy.gridCells) triggers.Remove(proxy, *proxy.gridCells);
+    proxy.gridCells.reset();
 }
 
 void PhysicsWorld::BuildFixtures(ColliderProxy& proxy) {
@@ -222,7 +227,12 @@ void PhysicsWorld::DropFixtures(ColliderProxy& proxy) {
 void PhysicsWorld::Step() {
     ++step;
     Sync();
-    for (Rigidbody* body : bodies) PrepareForStep(*body);
+    bodiesInMotion.clear();
+    for (Rigidbody* body : bodies) {
+        if (body->settled && IsAtRest(*body)) continue;
+        PrepareForStep(*body);
+        bodiesInMotion.push_back(body);
+    }
     world.Step(Time::kStep, kVelocityIterations, kPositionIterations);
     FindCollisions();
     ApplyMotion();
@@ -253,12 +263,20 @@ void PhysicsWorld::PrepareForStep(Rigidbody& body) {
     }
     if (body.lockRotation) body.angularVelocity = 0;
 
+    // A kinematic body without solid colliders (a mover of triggers) meets nothing in Box2D, and ApplyMotion moves
+    // it by itself: Box2D holds it at rest and asleep, rather than solve an island of its own for it every step.
+    if (!dynamic && !simulated.GetFixtureList()) {
+        if (simulated.IsAwake()) simulated.SetAwake(false);
+        body.settled = true;
+        return;
+    }
     Vec2 velocity = body.velocity;
     if (body.targetPosition) velocity = (*body.targetPosition - body.SceneObject().Position2D()) / Time::kStep;
     float spin = body.angularVelocity;
     if (body.targetRotation) spin = DeltaAngle(body.SceneObject().Rotation(), *body.targetRotation) / Time::kStep;
     simulated.SetLinearVelocity(Limited(velocity));
     simulated.SetAngularVelocity(Limited(spin * kDegToRad));
+    body.settled = !dynamic && simulated.GetLinearVelocity() == b2Vec2(0, 0) && simulated.GetAngularVelocity() == 0;
 }
 
 void PhysicsWorld::ApplyMotion() {
@@ -270,7 +288,7 @@ void PhysicsWorld::ApplyMotion() {
     };
     std::vector<Move> moves;
 
-    for (Rigidbody* body : bodies) {
+    for (Rigidbody* body : bodiesInMotion) {
         const b2Body& simulated = *body->simulated;
         GameObject& object = body->SceneObject();
         const auto targetPosition = std::exchange(body->targetPosition, std::nullopt);

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/figure.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_grid.h"
 
 namespace tarnwick {
 
@@ -39,9 +42,9 @@ struct ColliderProxy {
     /// From the object's space to that of the figure, which is the body's, or without one the object's unscaled.
     Affine toFigure;
     Figure figure;
-    b2AABB bounds{};  // the figure's, as it was last put in the tree
-    int treeNode = b2_nullNode;
-    bool inTriggerTree = false;
+    b2AABB bounds{};  // the figure's, as it was last placed
+    int treeNode = b2_nullNode;                    // a solid's
+    std::optional<TriggerGrid::Span> gridCells;  // a trigger's
     bool vast = false;  // kept among the vast triggers instead
 
     b2Body* holder = nullptr;  // the body's, or a static one of its own
@@ -55,10 +58,10 @@ struct ColliderProxy {
 /// The box around a body's fixtures, in its own space.
 b2AABB SolidExtent(b2Body& body);
 
-/// Box2D's world holds the bodies and their solid colliders. Every collider is also in one of two trees of our own,
-/// for solids and for triggers, which serve queries and find trigger overlaps: Box2D would report none between
+/// Box2D's world holds the bodies and their solid colliders. Every collider is also in a structure of our own, solids
+/// in a tree and triggers in a grid, which serve queries and find trigger overlaps: Box2D would report none between
 /// bodies that are not dynamic. Triggers that span much of a level (the camera's bounds, a pit) are kept in a short
-/// list beside the trees: in a tree they would swell every node above them, and each search would wade through those.
+/// list beside them: in the tree they would swell every node above them, and in the grid fill a great many cells.
 /// Changes are only noted as they happen and carried out by Sync, so whatever stands still costs next to nothing.
 class PhysicsWorld : private b2ContactFilter, private b2ContactListener {
 public:
@@ -82,7 +85,7 @@ public:
     /// The same, in no order and with nothing gathered: `visit(proxy)` answers whether to go on.
     template <class Visit>
     void VisitNear(const b2AABB& area, const QueryFilter& filter, Visit&& visit) const {
-        VisitTrees(area, filter, true, filter.triggers, visit);
+        VisitAround(area, filter, true, filter.triggers, visit);
     }
 
     bool LayersMeet(int first, int second) const { return (matrix.at(first) & MaskOf(second)) != 0; }
@@ -92,13 +95,20 @@ public:
 
 private:
     void InvalidateCollidersBelow(const GameObject& object);
-    /// Into a tree, or among the vast triggers. `moved`: how far its box went since it was last placed.
+    /// Into the tree or the grid, or among the vast triggers. `moved`: how far its box went since it was last placed.
     void Place(ColliderProxy& proxy, b2Vec2 moved = {0, 0});
     void Unplace(ColliderProxy& proxy);
     void Refresh(ColliderProxy& proxy);
     void BuildFixtures(ColliderProxy& proxy);
     void DropFixtures(ColliderProxy& proxy);
 
+    // Most pieces stand still on kinematic bodies: one that is at rest, and that Box2D already holds at rest
+    // (`settled`), is passed over here and in ApplyMotion. Game code may write any setting at any moment, so the
+    // test is made afresh every step.
+    static bool IsAtRest(const Rigidbody& body) {
+        return (body.type != BodyType::Dynamic || body.lockPosition) && body.velocity == Vec2(0) &&
+               body.angularVelocity == 0 && !body.targetPosition && !body.targetRotation;
+    }
     static void PrepareForStep(Rigidbody& body);
     void ApplyMotion();
 
@@ -117,17 +127,19 @@ private:
     template <class Visit>
     struct Visitor;
     template <class Visit>
-    void VisitTrees(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
+    void VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
 
     b2World world;
     // Solids and triggers apart: most searches want only one kind, and the large areas of triggers would crowd
     // every search for solids.
-    std::array<b2DynamicTree, 2> trees;
+    b2DynamicTree solids;
+    TriggerGrid triggers;
     std::vector<ColliderProxy*> vastTriggers;
     std::array<LayerMask, kLayerCount> matrix{};
     std::int64_t step = 0;
 
     std::vector<Rigidbody*> bodies;
+    std::vector<Rigidbody*> bodiesInMotion;  // of this step, in the order of `bodies`
     std::vector<Ref<Rigidbody>> staleBodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> collidersToSearch;
@@ -141,12 +153,12 @@ private:
 
 template <class Visit>
 struct PhysicsWorld::Visitor {
-    const b2DynamicTree* tree;
+    const b2DynamicTree& tree;
     const QueryFilter& filter;
     Visit& visit;
     bool stopped = false;
 
-    bool QueryCallback(int node) { return Offer(static_cast<ColliderProxy*>(tree->GetUserData(node))); }
+    bool QueryCallback(int node) { return Offer(static_cast<ColliderProxy*>(tree.GetUserData(node))); }
     bool Offer(ColliderProxy* proxy) {
         const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
         if (!onLayer || !(filter.triggers || !proxy->collider.IsTrigger())) return true;
@@ -156,18 +168,15 @@ struct PhysicsWorld::Visitor {
 };
 
 template <class Visit>
-void PhysicsWorld::VisitTrees(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers,
+void PhysicsWorld::VisitAround(const b2AABB& area, const QueryFilter& filter, bool ofSolids, bool ofTriggers,
                               Visit& visit) const {
-    Visitor<Visit> visitor{nullptr, filter, visit};
-    for (const bool ofTriggers : {false, true}) {
-        if (visitor.stopped || !(ofTriggers ? triggers : solids)) continue;
-        visitor.tree = &trees[ofTriggers];
-        visitor.tree->Query(&visitor, area);
-    }
-    if (!triggers) return;
-    // Padded as the trees pad their boxes, so that both offer the same.
+    Visitor<Visit> visitor{solids, filter, visit};
+    if (ofSolids) solids.Query(&visitor, area);
+    if (!ofTriggers || visitor.stopped) return;
+    // Padded as the tree pads its boxes, so that all offer the same.
     const b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
     const b2AABB padded{area.lowerBound - pad, area.upperBound + pad};
+    if (!triggers.Visit(padded, [&](ColliderProxy* proxy) { return visitor.Offer(proxy); })) return;
     for (std::size_t i = 0; i < vastTriggers.size() && !visitor.stopped; ++i) {
         if (b2TestOverlap(padded, vastTriggers[i]->bounds)) visitor.stopped = !visitor.Offer(vastTriggers[i]);
     }

@@ -67,6 +67,8 @@ private:
 
     b2Body* simulated = nullptr;  // the world's, while enabled
     bool poseStale = false;
+    /// Box2D holds it as a kinematic body at rest, so a step that leaves it at rest has nothing to tell it.
+    bool settled = false;
 };
 
 }  // namespace tarnwick

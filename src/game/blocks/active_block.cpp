@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 void ActiveBlock::OnEnable() {
+    Placeable::OnEnable();
     if (ActUpdateMode != ActMode::NEVER) actLoop = StartRoutine(ActLoop());
 }
 
@@ -13,7 +14,11 @@ Routine ActiveBlock::ActLoop() {
     const bool fixed = ActUpdateMode == ActMode::FIXED;
     const Wait next = fixed ? NextStep() : NextFrame();
     while (!markedForDestruction) {
-        if (isActive && !Paused()) Act(fixed ? Time::kStep : Time::Delta());
+        if (isActive && !Paused()) {
+            Act(fixed ? Time::kStep : Time::Delta());
+            // Only the default says so, and a piece keeps its class.
+            if (actsNothing) co_return;
+        }
         co_await next;
     }
 }

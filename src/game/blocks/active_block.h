@@ -18,7 +18,9 @@ public:
     void SetActive(bool active);
     bool Paused() const { return paused || scoreboard; }
 
-    virtual void Act(float /*deltaTime*/) {}
+    /// What it does in each frame or step of a run. A piece whose class has nothing to do here acts no more once this
+    /// is first called.
+    virtual void Act(float /*deltaTime*/) { actsNothing = true; }
     virtual void Activate() {}
     virtual void Reset() {}
     virtual void Pause() {}
@@ -46,6 +48,7 @@ private:
     void ResetForPhase();
 
     RoutineHandle actLoop;
+    bool actsNothing = false;
 };
 
 }  // namespace tarnwick

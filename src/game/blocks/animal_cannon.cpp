@@ -24,6 +24,7 @@ constexpr LayerMask kSolidGround = MaskOf(layers::kDefault, layers::kFixed, laye
 void AnimalCannon::Awake() {
     ActiveBlock::Awake();
     AddUnique(AllAnimalCannon, this);
+    SetHearing(ContactPhase::Stay, false);
 }
 
 void AnimalCannon::OnDestroy() {
@@ -62,10 +63,21 @@ void AnimalCannon::Place(int playerNumber, bool sendEvent, bool force) {
     if (LaunchTarget) facingDirection = LaunchTarget->Position2D().x - SceneObject().Position2D().x > 0 ? 1 : -1;
 }
 
-void AnimalCannon::OnTriggerStay(Collider& other) {
-    if (!isActive) return;
+bool AnimalCannon::IsBody(const Collider& other) {
     const Tag tags = CollisionTag::Of(other.SceneObject());
-    if (!HasAny(tags, Tag::Player) || !HasAny(tags, Tag::Body)) return;
+    return HasAny(tags, Tag::Player) && HasAny(tags, Tag::Body);
+}
+
+void AnimalCannon::OnTriggerEnter(Collider& other) {
+    if (IsBody(other) && ++bodiesTouching == 1) SetHearing(ContactPhase::Stay, true);
+}
+
+void AnimalCannon::OnTriggerExit(Collider& other) {
+    if (IsBody(other) && bodiesTouching > 0 && --bodiesTouching == 0) SetHearing(ContactPhase::Stay, false);
+}
+
+void AnimalCannon::OnTriggerStay(Collider& other) {
+    if (!isActive || !IsBody(other)) return;
     Ref<Character> character;
     if (const Ref<GameObject> parent = other.SceneObject().Parent()) {
         character = parent->GetComponent<Character>();

@@ -67,9 +67,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
 private:
+    /// Only a character's body is loaded, and every collider of the piece hears its neighbours on every step: it
+    /// hears of what stays only while a body touches it.
+    static bool IsBody(const Collider& other);
     void Load(Character& character);
     void ProcessChrsInCannon();
     void BoostProjectiles();
@@ -77,6 +82,7 @@ private:
     Color ColourOf(const Character& character) const;
 
     std::map<Ref<Character>, ChrCannonInfo> chrsInCannonData;
+    int bodiesTouching = 0;
     int netSurrogateLaunchInt = 0;
     std::set<Ref<Projectile>> trackedProjectiles;
     std::map<Ref<GameObject>, float> coolDowns;

@@ -19,7 +19,7 @@ void BombKillzone::Awake() {
 void BombKillzone::OnObjectChanged(ObjectChange change) {
     if (change != ObjectChange::Parent) return;
     ownPieceKnown = false;
-    covered.clear();
+    for (Covered& seen : inside) seen.Forget();
 }
 
 Ref<Placeable> BombKillzone::OwnPiece() const {
@@ -31,56 +31,95 @@ Ref<Placeable> BombKillzone::OwnPiece() const {
     return ownPiece;
 }
 
-Ref<Placeable> BombKillzone::PieceOf(Collider& other) {
-    auto known = covered.find(Ref<Collider>(other));
-    if (known == covered.end() || !known->second.nearest ||
-        !other.SceneObject().IsAtOrBelow(known->second.nearest->SceneObject())) {
-        const Ref<Placeable> nearest = other.GetComponentInParent<Placeable>();
-        // What belongs to no piece is asked again, in case it comes to ride on one.
-        if (!nearest) return nullptr;
-        known = covered.insert_or_assign(other, Covered{nearest, static_cast<bool>(other.GetComponent<BombKillzone>())})
-                    .first;
-    }
-    Covered& seen = known->second;
-    // The cheap refusals first: most of what the area covers is its own piece, or another bomb's area, which is no
-    // part of its bomb.
-    if (seen.nearest == OwnPiece() || seen.isArea) return nullptr;
-    if (!DetectAttachments) {
-        if (!seen.tag) seen.tag = other.GetComponent<CollisionTag>();
-        if (seen.tag && HasAny(seen.tag->bitMask, Tag::Attachment | Tag::StartProtection)) return nullptr;
-    }
-    return seen.nearest;
+std::vector<BombKillzone::Covered>::iterator BombKillzone::Find(Collider& collider) {
+    return std::ranges::find(inside, Ref<Collider>(collider), &Covered::collider);
 }
 
-void BombKillzone::Add(Collider& other) {
-    if (const auto piece = PieceOf(other)) addBlock(*piece);
+bool BombKillzone::Knows(Covered& seen) {
+    if (seen.nearest && seen.collider->SceneObject().IsAtOrBelow(seen.nearest->SceneObject())) return true;
+    // What belongs to no piece is asked again, in case it comes to ride on one.
+    seen.Forget();
+    seen.nearest = seen.collider->GetComponentInParent<Placeable>();
+    if (!seen.nearest) return false;
+    seen.isArea = static_cast<bool>(seen.collider->GetComponent<BombKillzone>());
+    return true;
+}
+
+bool BombKillzone::Counts(Covered& seen) {
+    // The cheap refusals first: most of what the area covers is its own piece, or another bomb's area, which is no
+    // part of its bomb.
+    if (seen.nearest == OwnPiece() || seen.isArea) return false;
+    if (DetectAttachments) return true;
+    if (!seen.tag) seen.tag = seen.collider->GetComponent<CollisionTag>();
+    return !seen.tag || !HasAny(seen.tag->bitMask, Tag::Attachment | Tag::StartProtection);
+}
+
+Ref<Placeable> BombKillzone::PieceOf(Covered& seen) { return Knows(seen) && Counts(seen) ? seen.nearest : nullptr; }
+
+void BombKillzone::OnTriggerEnter(Collider& other) {
+    auto known = Find(other);
+    if (known == inside.end()) known = inside.insert(inside.end(), Covered{other});
+    ++known->touches;
+    if (!lookingAgain.IsRunning()) lookingAgain = StartRoutine(LookAgainAfterEachStep());
+    Add(*known);
+}
+
+Routine BombKillzone::LookAgainAfterEachStep() {
+    while (!inside.empty()) {
+        co_await NextStep();
+        for (Covered& seen : inside) {
+            if (seen.collider) Add(seen);
+        }
+    }
+}
+
+void BombKillzone::Add(Covered& seen) {
+    // A piece found on the list stays there, whatever else becomes of it, until the list changes.
+    if (!Knows(seen) || seen.listedIn == listVersion || !Counts(seen)) return;
+    if (List(*seen.nearest)) seen.listedIn = listVersion;
 }
 
 void BombKillzone::OnTriggerExit(Collider& other) {
-    if (const auto piece = PieceOf(other)) removeBlock(*piece);
-    covered.erase(Ref<Collider>(other));
+    const auto known = Find(other);
+    if (known == inside.end()) {
+        Covered passing{other};
+        if (const auto piece = PieceOf(passing)) removeBlock(*piece);
+        return;
+    }
+    if (const auto piece = PieceOf(*known)) removeBlock(*piece);
+    if (--known->touches == 0) {
+        inside.erase(known);
+    } else {
+        known->Forget();
+    }
 }
 
-void BombKillzone::addBlock(Placeable& piece) {
+void BombKillzone::addBlock(Placeable& piece) { List(piece); }
+
+bool BombKillzone::List(Placeable& piece) {
     if (piece.pickedUp || (piece.inDestructible && !Paints) || piece.Protected || !piece.InteractableInCurrentMode())
-        return;
+        return false;
     const Ref<GameObject> object = piece.SceneObject();
-    if (std::ranges::find(InBlastZone, object) != InBlastZone.end()) return;
+    if (std::ranges::find(InBlastZone, object) != InBlastZone.end()) return true;
     InBlastZone.push_back(object);
+    ++listVersion;
     if (!UseCustomTint || piece.canSetCustomColor) piece.AddBombTint(TintColor);
     piece.Tint();
+    return true;
 }
 
 void BombKillzone::removeBlock(Placeable& piece) {
     const auto listed = std::ranges::find(InBlastZone, Ref<GameObject>(piece.SceneObject()));
     if (listed == InBlastZone.end()) return;
     InBlastZone.erase(listed);
+    ++listVersion;
     piece.RemoveBombTint();
     piece.Tint();
 }
 
 void BombKillzone::Reset() {
-    covered.clear();
+    for (Covered& seen : inside) seen.Forget();
+    ++listVersion;
     for (const auto& object : std::exchange(InBlastZone, {})) {
         if (!object) continue;
         if (const auto piece = object->GetComponent<Placeable>()) {
@@ -94,7 +133,9 @@ void BombKillzone::RecalculateBlocks() {
     Reset();
     const Vec2 middle = SceneObject().Position2D() + killzoneCollider->Offset();
     for (const auto& hit : Physics::OverlapBox({middle, killzoneCollider->Size()}, {.triggers = true})) {
-        if (const auto piece = PieceOf(*hit)) addBlock(*piece);
+        const auto known = Find(*hit);
+        Covered passing{hit};
+        if (const auto piece = PieceOf(known != inside.end() ? *known : passing)) addBlock(*piece);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/blocks/collision_piece.h"
+#include "game/blocks/owning_piece.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
@@ -11,14 +12,6 @@
 #include "game/frame/layers.h"
 
 namespace tarnwick {
-namespace {
-
-Ref<Placeable> PieceOf(const GameObject& object) {
-    const auto piece = object.GetComponentInChildren<Placeable>();
-    return piece ? piece : object.GetComponentInParent<Placeable>();
-}
-
-}  // namespace
 
 void CheckColliding::Awake() {
     ColliderModeControl::Awake();
@@ -107,7 +100,7 @@ void CheckColliding::Touch(Collider& other) {
     GameObject& object = other.SceneObject();
     if (IsOwn(object) || !TagsCount(object)) return;
     if (IgnoreCollisionPieces && object.GetComponent<CollisionPiece>()) return;
-    const Ref<Placeable> piece = PieceOf(object);
+    const Ref<Placeable> piece = OwningPiece::Of(object);
     if (piece && !PieceCounts(*piece)) return;
 
     GameObject& touched = piece ? piece->SceneObject() : object;
@@ -156,7 +149,7 @@ void CheckColliding::NoteCharacter() {
 
 bool CheckColliding::CheckCollidingObject(GameObject& object) const {
     if (!TagsCount(object)) return false;
-    const Ref<Placeable> piece = PieceOf(object);
+    const Ref<Placeable> piece = OwningPiece::Of(object);
     return !(piece && piece->pickedUp && ignorePickedUp);
 }
 

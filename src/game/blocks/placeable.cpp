@@ -3,6 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/check_colliding.h"
+#include "game/blocks/owning_piece.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_settings.h"
@@ -49,6 +50,15 @@ void Placeable::Awake() {
         for (const auto& sprite : ArtSprites) initialColors.push_back(sprite->color);
     }
     ChangeListener(true);
+    // Sensors keep which objects hold no piece; a piece that wakes, is enabled or moves may now lie below one.
+    WatchObject();
+    OwningPiece::PiecesMoved();
+}
+
+void Placeable::OnEnable() { OwningPiece::PiecesMoved(); }
+
+void Placeable::OnObjectChanged(ObjectChange change) {
+    if (change == ObjectChange::Parent) OwningPiece::PiecesMoved();
 }
 
 void Placeable::OnDestroy() {

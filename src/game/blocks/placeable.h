@@ -277,8 +277,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    void OnObjectChanged(ObjectChange change) override;
     virtual void ChangeListener(bool adding);
 
     static bool MovesRiders(const PhysicsModifier& modifier);

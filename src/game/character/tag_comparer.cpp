@@ -1,6 +1,7 @@
 #include "game/character/tag_comparer.h"
 
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/collections.h"
@@ -55,6 +56,18 @@ TagComparer::Table& KnownTags() {
     return table;
 }
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Each name's bits, once asked for: sensors turn the tag name of what they touch into bits on every contact, and the
+// members of a known name never change.
+std::unordered_map<std::string, Tag, NameHash, std::equal_to<>>& KnownMasks() {
+    static std::unordered_map<std::string, Tag, NameHash, std::equal_to<>> masks;
+    return masks;
+}
+
 }  // namespace
 
 bool TagComparer::DoTagMatch(const TagComparer& a, Tag other, bool& tagMatch) {
@@ -84,8 +97,11 @@ bool TagComparer::ShouldIgnoreCollision(const TagComparer& a, std::string_view o
 }
 
 Tag TagComparer::GetMaskFromTagString(std::string_view name) {
+    if (const auto known = KnownMasks().find(name); known != KnownMasks().end()) return known->second;
     const std::set<Tag>* members = GetSplitTag(name);
-    return members ? UnionOf(*members) : Tag::None;
+    const Tag tags = members ? UnionOf(*members) : Tag::None;
+    KnownMasks().emplace(name, tags);
+    return tags;
 }
 
 Tag TagComparer::GetMaskFromTagList(std::string_view names) {

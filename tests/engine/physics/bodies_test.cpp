@@ -1,3 +1,6 @@
+#include <functional>
+#include <string_view>
+
 #include "physics_fixture.h"
 
 namespace tarnwick {
@@ -67,6 +70,64 @@ TEST_F(Bodies, KinematicMovesArriveExactlyPushAndCarryChildBodies) {
     mover.MoveRotation(90);
     RunSteps();
     EXPECT_THAT(Physics::OverlapPoint({-3, 0}), testing::ElementsAre(&riderCollider));
+}
+
+// A step passes over a kinematic body that rests, so each way of setting one going has to be seen there.
+TEST_F(Bodies, ABodyAtRestForAWhileMovesByAnyChangeAndStopsAgain) {
+    const std::vector<std::pair<const char*, std::function<void(Rigidbody&)>>> cases = {
+        {"velocity", [](Rigidbody& body) { body.SetVelocity({1, 0}); }},
+        {"spin", [](Rigidbody& body) { body.SetAngularVelocity(90); }},
+        {"move", [](Rigidbody& body) { body.MovePosition({0.25f, 0}); }},
+        {"turn", [](Rigidbody& body) { body.MoveRotation(45); }},
+        {"dynamic", [](Rigidbody& body) { body.type = BodyType::Dynamic; }},
+        {"released", [](Rigidbody& body) { body.lockPosition = false; }},
+    };
+    for (const auto& [name, setGoing] : cases) {
+        auto& body = GiveBody(Solid(name, {0, 0}), BodyType::Kinematic);
+        if (std::string_view(name) == "released") {
+            body.type = BodyType::Dynamic;
+            body.lockPosition = true;
+        }
+        RunSteps(40);
+        ASSERT_EQ(body.SceneObject().Position2D(), Vec2(0, 0)) << name;
+
+        setGoing(body);
+        RunSteps(5);
+        GameObject& object = body.SceneObject();
+        EXPECT_TRUE(object.Position2D() != Vec2(0, 0) || object.Rotation() != 0) << name;
+
+        body.type = BodyType::Kinematic;
+        body.SetVelocity({0, 0});
+        body.SetAngularVelocity(0);
+        RunSteps();
+        const Vec2 stopped = object.Position2D();
+        const float turned = object.Rotation();
+        RunSteps(5);
+        EXPECT_EQ(object.Position2D(), stopped) << name;
+        EXPECT_EQ(object.Rotation(), turned) << name;
+        DestroyImmediate(object);
+    }
+}
+
+// Box2D holds a body of triggers alone at rest and asleep, since it meets nothing there.
+TEST_F(Bodies, AMoverOfTriggersAloneGoesAsToldAndPushesOnceItTurnsSolid) {
+    auto& mover = GiveBody(Trigger("mover", {0, 0}), BodyType::Kinematic);
+    GameObject& object = mover.SceneObject();
+    auto& crate = GiveBody(Solid("crate", {3, 0}));
+    crate.gravityScale = 0;
+    mover.SetVelocity({5, 0});
+    RunSteps(10);
+    EXPECT_NEAR(object.Position().x, 1, 1e-4f);
+    mover.MovePosition({1.5f, 0});
+    RunSteps();
+    EXPECT_EQ(object.Position2D(), Vec2(1.5f, 0));
+
+    object.GetComponent<BoxCollider>()->SetTrigger(false);
+    RunSteps(20);
+    EXPECT_NEAR(object.Position().x, 3.5f, 1e-4f);
+    // Pushed by the mover's own speed, not merely put out of its way.
+    EXPECT_GT(crate.Velocity().x, 4);
+    EXPECT_GT(crate.SceneObject().Position().x, 4.4f);
 }
 
 TEST_F(Bodies, CollidersChangeBodyWithTheirParentAndOutliveTheirBody) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "engine/physics/figure.h"
@@ -136,6 +137,95 @@ TEST_F(Queries, AFigureOverlapsAnotherExactlyWhereTheirShapesDo) {
     }
     EXPECT_GT(overlapping, cases / 5);
     EXPECT_LT(overlapping, cases * 4 / 5);
+
+    // Where two shapes part, found by halving on the exact test, and a few floats either side of it: boxes side by
+    // side and corner to corner, discs beside boxes and discs.
+    const auto exactly = [](const Figure& one, const Figure& other) {
+        return b2TestOverlap(&one.Shape(0), 0, &other.Shape(0), 0, one.frame, other.frame);
+    };
+    for (const auto* oneOutline : {&outlines[0], &outlines[2]}) {
+        for (const auto* otherOutline : {&outlines[0], &outlines[1], &outlines[2]}) {
+            for (const b2Vec2 way : {b2Vec2(1, 0), b2Vec2(0, -1), b2Vec2(0.6f, 0.8f), b2Vec2(-0.8f, 0.6f)}) {
+                Figure one(*oneOutline), other(*otherOutline);
+                one.frame.Set({0.25f, -0.5f}, 0);
+                float near = 0, far = 5;
+                for (int i = 0; i < 60; ++i) {
+                    const float middle = (near + far) / 2;
+                    other.frame.Set(one.frame.p + middle * way, 0);
+                    (exactly(one, other) ? near : far) = middle;
+                }
+                float distance = near;
+                for (int i = 0; i < 40; ++i) distance = std::nextafter(distance, 0.0f);
+                for (int i = 0; i < 80; ++i, distance = std::nextafter(distance, far)) {
+                    other.frame.Set(one.frame.p + distance * way, 0);
+                    ASSERT_EQ(one.Overlaps(other), exactly(one, other)) << distance;
+                }
+            }
+        }
+    }
+}
+
+// Triggers are kept in cells; wherever they lie and go, however long or far, a query and a step find just what they
+// reach. Edges fall on quarters and the searches' edges and rays between them, so each pair is clearly apart or across.
+TEST_F(Queries, TriggersAreFoundWhereverTheyLieAndGo) {
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    const auto somewhere = [&] { return Vec2(pick(200), pick(200)) * 0.5f - 50.0f; };
+    // Up to those that span many cells, or too many to be kept in cells at all.
+    const Vec2 sizes[] = {{0.5f, 0.5f}, {1.5f, 2.5f}, {4.5f, 0.5f}, {9.5f, 9.5f}, {0.5f, 150.5f}};
+    std::vector<BoxCollider*> triggers;
+    for (int i = 0; i < 60; ++i) triggers.push_back(&Trigger("t" + std::to_string(i), somewhere(), sizes[pick(5)]));
+    const auto rectOf = [](const BoxCollider& trigger) {
+        return Rect::FromCenter(trigger.SceneObject().Position2D(), trigger.Size());
+    };
+    const auto reaching = [&](const auto& reaches) {
+        std::vector<Ref<Collider>> found;
+        for (BoxCollider* trigger : triggers) {
+            if (trigger->IsEnabled() && reaches(rectOf(*trigger))) found.emplace_back(trigger);
+        }
+        return found;
+    };
+
+    for (int round = 0; round < 30; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            BoxCollider& trigger = *triggers[pick(60)];
+            GameObject& object = trigger.SceneObject();
+            switch (pick(5)) {
+                case 0: object.SetPosition(object.Position2D() + Vec2(pick(5) - 2, pick(5) - 2) * 0.5f); break;
+                case 1: object.SetPosition(somewhere()); break;
+                case 2: object.SetPosition(somewhere() + Vec2(1e5f, -1e5f)); break;
+                case 3: trigger.SetSize(sizes[pick(5)]); break;
+                default: trigger.SetEnabled(!trigger.IsEnabled());
+            }
+        }
+        for (int i = 0; i < 5; ++i) {
+            const Rect area = Rect::FromCenter(somewhere() + 0.125f, Vec2(pick(20), pick(20)) * 0.5f);
+            EXPECT_EQ(Physics::OverlapBox({area.Center(), area.Size()}),
+                      reaching([&](const Rect& rect) { return rect.Overlaps(area); }))
+                << "round " << round;
+        }
+        const float height = somewhere().y + 0.125f;
+        std::vector<Ref<Collider>> crossed;
+        for (const CastHit& hit : Physics::RaycastAll({-5000, height}, {1, 0}, 10000)) crossed.push_back(hit.collider);
+        std::sort(crossed.begin(), crossed.end(), [](const auto& a, const auto& b) {
+            return a->SceneObject().Name().size() != b->SceneObject().Name().size()
+                       ? a->SceneObject().Name().size() < b->SceneObject().Name().size()
+                       : a->SceneObject().Name() < b->SceneObject().Name();
+        });
+        EXPECT_EQ(crossed, reaching([&](const Rect& rect) {
+            return rect.min.y < height && height < rect.max.y && rect.max.x > -5000 && rect.min.x < 5000;
+        })) << "round " << round;
+
+        RunSteps();
+        for (BoxCollider* one : triggers) {
+            for (BoxCollider* other : triggers) {
+                const bool overlap = one != other && one->IsEnabled() && other->IsEnabled() &&
+                                     rectOf(*one).Overlaps(rectOf(*other));
+                ASSERT_EQ(one->IsTouching(*other), overlap) << one->SceneObject().Name() << " and "
+                                                            << other->SceneObject().Name() << ", round " << round;
+            }
+        }
+    }
 }
 
 }  // namespace

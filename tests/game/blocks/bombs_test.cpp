@@ -102,6 +102,45 @@ TEST_F(Bombs, APartThatChangesPieceInTheAreaBringsItsNewPiece) {
     EXPECT_EQ(std::ranges::count(listed, Ref<GameObject>(outside.SceneObject())), 1);
 }
 
+TEST_F(Bombs, APieceTakenOffTheListWhileItStaysInTheAreaIsListedAgainAtItsNextStep) {
+    // One part of a piece that leaves the area takes the piece off the list, though its other parts stay.
+    Placeable& crate = Put("Crate", {12, 5});
+    Placeable& bomb = Hold("SmallBomb", {12, 5});
+    BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
+    const std::vector listed{Ref<GameObject>(crate.SceneObject())};
+    RunSteps(2);
+    ASSERT_EQ(area.InBlastZone, listed);
+    area.removeBlock(crate);
+    EXPECT_NE(crate.ArtSprites[0]->color, GameSettings::GetInstance().negativeColor);
+    RunSteps(1);
+    EXPECT_EQ(area.InBlastZone, listed);
+    EXPECT_EQ(crate.ArtSprites[0]->color, GameSettings::GetInstance().negativeColor);
+}
+
+TEST_F(Bombs, WhatStaysInTheAreaIsLookedAtAgainAfterEveryStepAndWhatLeftItIsNot) {
+    Placeable& crate = Put("Crate", {12, 5});
+    crate.Protected = true;
+    Placeable& bomb = Hold("SmallBomb", {12, 5});
+    BombKillzone& area = *bomb.GetComponentInChildren<BombKillzone>();
+    const std::vector listed{Ref<GameObject>(crate.SceneObject())};
+    RunSteps(2);
+    EXPECT_TRUE(area.InBlastZone.empty());
+    crate.Protected = false;
+    RunSteps(1);
+    EXPECT_EQ(area.InBlastZone, listed) << "no longer protected";
+    area.Reset();
+    RunSteps(1);
+    EXPECT_EQ(area.InBlastZone, listed) << "listed anew";
+
+    MoveTo(bomb, {20, 5});
+    EXPECT_TRUE(area.InBlastZone.empty());
+    area.Reset();
+    RunSteps(2);
+    EXPECT_TRUE(area.InBlastZone.empty()) << "it left";
+    MoveTo(bomb, {12, 5});
+    EXPECT_EQ(area.InBlastZone, listed);
+}
+
 TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
     Placeable& crate = Put("Crate", {5, 5});
     Placeable& sturdy = Put("ShortPlank", {5.5f, 6});
