@@ -75,7 +75,7 @@ EventTable EventTable::Load(const std::filesystem::path& folder) {
 }
 
 void EventTable::Add(std::string_view text, const std::string& fileStem) {
-    fitsByName.clear();  // new rules may fit names met before
+    fitsByName.clear();  // new rules and sounds change what fits a name met before
     for (const SoundLine& line : SoundLine::Parse(text, fileStem + ".sounds")) {
         try {
             AddLine(line, fileStem);
@@ -155,7 +155,14 @@ const std::vector<EventTable::Fit>& EventTable::FitsOf(const std::string& name) 
     std::vector<std::string> captures;
     for (std::size_t index = 0; index < rules.size(); ++index) {
         captures.clear();
-        if (Matches(rules[index].pattern, name, captures)) fits.push_back({index, captures});
+        const Rule& rule = rules[index];
+        if (!Matches(rule.pattern, name, captures)) continue;
+        fits.push_back({index, captures});
+        // A rule without a condition or a fill-in, whose sounds exist, always wins: nothing after it is ever asked.
+        const auto settled = [&](const SoundAction& action) {
+            return !ContainsText(action.sound, "{") && !LacksSound(action);
+        };
+        if (rule.group.empty() && std::all_of(rule.actions.begin(), rule.actions.end(), settled)) break;
     }
     return fitsByName.emplace(name, std::move(fits)).first->second;
 }

@@ -125,6 +125,10 @@ TEST(EventTable, ANameMetBeforeStillHearsNewRulesAndTheSwitchesOfTheMoment) {
     weather = "snow";
     EXPECT_EQ(sound("X_1"), "a");
     EXPECT_EQ(sound(" X_2 "), "a");
+    table.Add("on Y play c\non Y* play a", "three");
+    EXPECT_EQ(sound("Y"), "a");
+    table.Add("sound c", "four");
+    EXPECT_EQ(sound("Y"), "c");
 }
 
 TEST(EventTable, TheShippedTableHasNoMistakes) {
