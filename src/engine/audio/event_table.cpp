@@ -15,6 +15,8 @@ namespace {
 using Kind = SoundAction::Kind;
 
 constexpr std::size_t kLongestEventName = 128;
+// Event names come from content, a few hundred at most; past this many the remembered fits start again.
+constexpr std::size_t kNamesRemembered = 4096;
 
 struct Verb {
     std::string_view word;
@@ -73,6 +75,7 @@ EventTable EventTable::Load(const std::filesystem::path& folder) {
 }
 
 void EventTable::Add(std::string_view text, const std::string& fileStem) {
+    fitsByName.clear();  // new rules and sounds change what fits a name met before
     for (const SoundLine& line : SoundLine::Parse(text, fileStem + ".sounds")) {
         try {
             AddLine(line, fileStem);
@@ -145,17 +148,33 @@ bool EventTable::Matches(std::string_view pattern, std::string_view name, std::v
     return false;
 }
 
+const std::vector<EventTable::Fit>& EventTable::FitsOf(const std::string& name) const {
+    if (const auto known = fitsByName.find(name); known != fitsByName.end()) return known->second;
+    if (fitsByName.size() >= kNamesRemembered) fitsByName.clear();
+    std::vector<Fit> fits;
+    std::vector<std::string> captures;
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        captures.clear();
+        const Rule& rule = rules[index];
+        if (!Matches(rule.pattern, name, captures)) continue;
+        fits.push_back({index, captures});
+        // A rule without a condition or a fill-in, whose sounds exist, always wins: nothing after it is ever asked.
+        const auto settled = [&](const SoundAction& action) {
+            return !ContainsText(action.sound, "{") && !LacksSound(action);
+        };
+        if (rule.group.empty() && std::all_of(rule.actions.begin(), rule.actions.end(), settled)) break;
+    }
+    return fitsByName.emplace(name, std::move(fits)).first->second;
+}
+
 std::optional<std::vector<SoundAction>> EventTable::Resolve(std::string_view event,
                                                             const GroupValue& groupValue) const {
     if (event.size() > kLongestEventName) return std::nullopt;
-    const std::string name = Trim(event);
-    std::vector<std::string> captures;
-    for (const Rule& rule : rules) {
-        captures.clear();
-        if (!Matches(rule.pattern, name, captures)) continue;
+    for (const Fit& fit : FitsOf(Trim(event))) {
+        const Rule& rule = rules[fit.rule];
         if (!rule.group.empty() && groupValue(rule.group) != rule.value) continue;
         std::vector<SoundAction> actions = rule.actions;
-        for (SoundAction& action : actions) action.sound = FillIn(action.sound, captures, groupValue);
+        for (SoundAction& action : actions) action.sound = FillIn(action.sound, fit.captures, groupValue);
         if (std::none_of(actions.begin(), actions.end(), [&](auto& a) { return LacksSound(a); })) return actions;
     }
     return std::nullopt;

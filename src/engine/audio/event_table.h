@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarnwick {
@@ -66,7 +67,21 @@ private:
     void AddRule(const SoundLine& line);
     bool LacksSound(const SoundAction& action) const;
 
+    /// A rule whose pattern fits a name, with what its stars matched.
+    struct Fit {
+        std::size_t rule;
+        std::vector<std::string> captures;
+    };
+    const std::vector<Fit>& FitsOf(const std::string& name) const;
+
     std::vector<Rule> rules;  // most specific first
+    // Which patterns fit a name depends on the name alone, and matching every pattern costs thousands of instructions
+    // a post, so it is done once a name. Conditions and fill-ins still read the switches at each post.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, std::vector<Fit>, NameHash, std::equal_to<>> fitsByName;
     std::map<std::string, std::filesystem::path> files;
     std::vector<std::string> problems;
 };

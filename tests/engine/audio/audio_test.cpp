@@ -107,6 +107,30 @@ TEST(EventTable, ReportsEveryMistakeWithItsLine) {
                                               HasSubstr("hum"), HasSubstr("no sound called b")));
 }
 
+TEST(EventTable, ANameMetBeforeStillHearsNewRulesAndTheSwitchesOfTheMoment) {
+    EventTable table;
+    std::string weather = "sun";
+    const auto sound = [&](std::string_view event) {
+        const auto actions = table.Resolve(event, [&](std::string_view) { return weather; });
+        return actions ? actions->front().sound : std::string("none");
+    };
+    table.Add("sound a\nsound rain_b\nsound sun_b\non X_* play a\non X_* when Weather=rain play rain_b", "one");
+    EXPECT_EQ(sound("X_1"), "a");
+    weather = "rain";
+    EXPECT_EQ(sound("X_1"), "rain_b");
+    table.Add("on X_1 play {Weather}_b", "two");
+    EXPECT_EQ(sound("X_1"), "rain_b");
+    weather = "sun";
+    EXPECT_EQ(sound("X_1"), "sun_b");
+    weather = "snow";
+    EXPECT_EQ(sound("X_1"), "a");
+    EXPECT_EQ(sound(" X_2 "), "a");
+    table.Add("on Y play c\non Y* play a", "three");
+    EXPECT_EQ(sound("Y"), "a");
+    table.Add("sound c", "four");
+    EXPECT_EQ(sound("Y"), "c");
+}
+
 TEST(EventTable, TheShippedTableHasNoMistakes) {
     EXPECT_THAT(EventTable::Load(Paths::Assets() / "sounds").Problems(), IsEmpty());
 }
