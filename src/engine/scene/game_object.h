@@ -179,6 +179,9 @@ public:
         return contactHearers[(triggers ? 0 : 3) + static_cast<int>(phase)];
     }
     bool MayHearContacts(bool triggers, ContactPhase phase) const { return ContactHearers(triggers, phase) != 0; }
+    /// Grows whenever what any object's components may hear of contacts changes. While it stands, an object that
+    /// heard nothing of a kind of contact still hears nothing of it.
+    static std::uint64_t ContactHearingChanges() { return contactHearingChanges; }
 
 private:
     friend class Component;
@@ -198,7 +201,10 @@ private:
         for (std::size_t i = 0; i < found.size(); ++i) typed[i] = static_cast<T*>(found[i]);
         return typed;
     }
-    void ForgetContactHearing() const { contactHearersKnown = false; }
+    void ForgetContactHearing() const {
+        contactHearersKnown = false;
+        ++contactHearingChanges;
+    }
     void LearnContactHearers() const;
     void* FindOwn(Caster cast) const;
     void* FindBelow(Caster cast, Search search) const;
@@ -250,6 +256,7 @@ private:
     static constexpr int kContactHooks = 6;
     mutable std::array<std::uint64_t, kContactHooks> contactHearers{};
     mutable bool contactHearersKnown = false;
+    static inline std::uint64_t contactHearingChanges = 1;  // never 0, which a touch takes for "not known quiet"
 
     std::int64_t movedInStep = kNever;
     std::int64_t turnedInStep = kNever;
