@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -179,8 +180,8 @@ public:
         return contactHearers[(triggers ? 0 : 3) + static_cast<int>(phase)];
     }
     bool MayHearContacts(bool triggers, ContactPhase phase) const { return ContactHearers(triggers, phase) != 0; }
-    /// Grows whenever what any object's components may hear of contacts changes. While it stands, an object that
-    /// heard nothing of a kind of contact still hears nothing of it.
+    /// Grows whenever what may be heard of contacts changes on an object that was asked since its last change. While
+    /// it stands, an object that was found to hear nothing of a kind of contact still hears nothing of it.
     static std::uint64_t ContactHearingChanges() { return contactHearingChanges; }
 
 private:
@@ -202,8 +203,9 @@ private:
         return typed;
     }
     void ForgetContactHearing() const {
-        contactHearersKnown = false;
-        ++contactHearingChanges;
+        // Only an answer once given can have been relied on: an object not asked since it last changed, as a new
+        // one, is nobody's reason to pass over a touch.
+        if (std::exchange(contactHearersKnown, false)) ++contactHearingChanges;
     }
     void LearnContactHearers() const;
     void* FindOwn(Caster cast) const;
