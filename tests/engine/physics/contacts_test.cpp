@@ -29,6 +29,11 @@ struct Listener : Component {
 
 Listener& Listen(Component& where) { return where.SceneObject().AddComponent<Listener>(); }
 
+// One that may turn down hearing stays.
+struct Picky : Listener {
+    void Hear(bool stays) { SetHearing(ContactPhase::Stay, stays); }
+};
+
 using Contacts = PhysicsTest;
 
 TEST_F(Contacts, TriggersReportWithoutAnyDynamicBodyInTheOrderOfMaking) {
@@ -110,9 +115,6 @@ TEST_F(Contacts, AListenerAddedWhereNothingHeardATouchHearsItsNextStep) {
 }
 
 TEST_F(Contacts, AListenerOffStaysStillHearsEntersAndExitsAndHearsStaysAgainOnceBackOn) {
-    struct Picky : Listener {
-        void Hear(bool stays) { SetHearing(ContactPhase::Stay, stays); }
-    };
     auto& zone = Trigger("zone", {0, 1});
     auto& rock = GiveBody(Solid("rock", {0, 0.6f}));
     Solid("floor", {0, -0.5f}, {10, 1});
@@ -139,9 +141,6 @@ TEST_F(Contacts, AListenerOffStaysStillHearsEntersAndExitsAndHearsStaysAgainOnce
 // A touch that stays where nobody hears it is not asked again until something may hear: each way of coming to hear,
 // on either side or on the body's object above a collider, must still be told at the next step.
 TEST_F(Contacts, AStayNobodyHeardReachesWhoeverComesToHearIt) {
-    struct Picky : Listener {
-        void Hear(bool stays) { SetHearing(ContactPhase::Stay, stays); }
-    };
     GameObject& cart = ObjectAt("cart", {0, 0});
     cart.AddComponent<Rigidbody>(BodyType::Kinematic);
     auto& bin = cart.AddChild("bin").AddComponent<BoxCollider>(Vec2{1, 1});
