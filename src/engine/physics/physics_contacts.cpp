@@ -30,12 +30,16 @@ struct Party {
     Ref<Rigidbody> body;
 
     /// Calls `tell` for the components of the collider's object, and then for those of its body's, passing over
-    /// those that hear nothing of reports of that kind.
-    void TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
+    /// those that hear nothing of reports of that kind. Says whether any of them may have heard.
+    bool TellListeners(bool trigger, ContactPhase phase, const auto& tell) const {
         const GameObject& object = collider.SceneObject();
-        if (object.MayHearContacts(trigger, phase)) TellHearers(object, trigger, phase, tell);
-        if (!body || &body->SceneObject() == &object || !body->SceneObject().MayHearContacts(trigger, phase)) return;
+        const bool objectHears = object.MayHearContacts(trigger, phase);
+        if (objectHears) TellHearers(object, trigger, phase, tell);
+        if (!body || &body->SceneObject() == &object || !body->SceneObject().MayHearContacts(trigger, phase)) {
+            return objectHears;
+        }
         TellHearers(body->SceneObject(), trigger, phase, tell);
+        return true;
     }
 };
 
@@ -223,12 +227,19 @@ void PhysicsWorld::ReportTouches() {
     for (const auto& touch : touches) {
         if (!touch->ended && !Lasts(*touch)) Report(*touch, ContactPhase::Exit);
     }
+    // Most touches that stay have nobody on either side to hear it: until something anywhere may hear anew, such a
+    // touch is not asked again.
     for (const auto& touch : touches) {
-        if (!touch->ended) Report(*touch, touch->entered ? ContactPhase::Stay : ContactPhase::Enter);
+        if (touch->ended) continue;
+        if (!touch->entered) {
+            Report(*touch, ContactPhase::Enter);
+        } else if (const std::uint64_t changes = GameObject::ContactHearingChanges(); touch->quietAt != changes) {
+            touch->quietAt = Report(*touch, ContactPhase::Stay) ? 0 : changes;
+        }
     }
 }
 
-void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
+bool PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
     const Party first{touch.first->collider, touch.first->body};
     const Party second{touch.second->collider, touch.second->body};
     const bool exit = phase == ContactPhase::Exit;
@@ -237,22 +248,23 @@ void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
         std::erase(touch.second->touches, &touch);
         touch.ended = true;
         touch.points.clear();
-        if (!touch.entered) return;
+        if (!touch.entered) return false;
     }
     touch.entered = true;
     if (touch.trigger) {
+        bool heard = false;
         for (const auto& parties : {std::pair(&first, &second), std::pair(&second, &first)}) {
             Collider& other = parties.second->collider;
-            parties.first->TellListeners(true, phase, [&](Component& listener) {
+            heard |= parties.first->TellListeners(true, phase, [&](Component& listener) {
                 // Once an earlier listener ended it, all have heard of that.
                 if (!touch.ended || exit) listener.ReportTrigger(phase, other);
             });
         }
-        return;
+        return heard;
     }
     const auto tell = [&](const Party& own, const Party& other) {
         std::optional<Collision> collision;  // made for the first listener that hears it
-        own.TellListeners(false, phase, [&](Component& listener) {
+        return own.TellListeners(false, phase, [&](Component& listener) {
             if (touch.ended && !exit) return;  // an earlier listener ended it, and all have heard of that
             if (listener.HearsCollisions(phase)) {
                 if (!collision) {
@@ -265,8 +277,8 @@ void PhysicsWorld::Report(Touch& touch, ContactPhase phase) {
             }
         });
     };
-    tell(first, second);
-    tell(second, first);
+    const bool firstHeard = tell(first, second);
+    return tell(second, first) || firstHeard;
 }
 
 }  // namespace tarnwick

@@ -139,8 +139,13 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     const GameObject& object = proxy.collider.SceneObject();
     if (proxy.stale == Stale::All) {
         DropFixtures(proxy);
+        const Ref<Rigidbody> bodyBefore = proxy.body;
         proxy.body = proxy.collider.AttachedBody();
         if (proxy.body && !proxy.body->simulated) proxy.body = nullptr;
+        // Another body's object is another party that may hear what the collider's touches stay.
+        if (!(proxy.body == bodyBefore)) {
+            for (Touch* touch : proxy.touches) touch->quietAt = 0;
+        }
     }
 
     const GameObject& anchor = proxy.body ? proxy.body->SceneObject() : object;

@@ -24,6 +24,9 @@ struct Touch {
     std::int64_t lastSeen = 0;  // a step number
     bool entered = false;
     bool ended = false;                // the two pointers are void from then on
+    // The count of hearing changes at which neither side had anyone to hear that it stays, or 0: while the count
+    // stands, its stay needs no report.
+    std::uint64_t quietAt = 0;
     std::vector<ContactPoint> points;  // as the second sees them
 };
 
@@ -123,7 +126,8 @@ private:
     Touch& See(ColliderProxy& one, ColliderProxy& other, bool trigger);
     bool Lasts(const Touch& touch) const;
     void ReportTouches();
-    static void Report(Touch& touch, ContactPhase phase);
+    /// Says whether anything on either side may have heard it.
+    static bool Report(Touch& touch, ContactPhase phase);
 
     template <class Visit>
     void VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -227,6 +228,9 @@ public:
         return contactHearers[(triggers ? 0 : 3) + static_cast<int>(phase)];
     }
     bool MayHearContacts(bool triggers, ContactPhase phase) const { return ContactHearers(triggers, phase) != 0; }
+    /// Grows whenever what may be heard of contacts changes on an object that was asked since its last change. While
+    /// it stands, an object that was found to hear nothing of a kind of contact still hears nothing of it.
+    static std::uint64_t ContactHearingChanges() { return contactHearingChanges; }
 
 private:
     friend class Component;
@@ -246,7 +250,11 @@ private:
         for (std::size_t i = 0; i < found.size(); ++i) typed[i] = static_cast<T*>(found[i]);
         return typed;
     }
-    void ForgetContactHearing() const { contactHearersKnown = false; }
+    void ForgetContactHearing() const {
+        // Only an answer once given can have been relied on: an object not asked since it last changed, as a new
+        // one, is nobody's reason to pass over a touch.
+        if (std::exchange(contactHearersKnown, false)) ++contactHearingChanges;
+    }
     void LearnContactHearers() const;
     void* FindOwn(Caster cast) const;
     void* FindBelow(Caster cast, Search search) const;
@@ -302,6 +310,7 @@ private:
     static constexpr int kContactHooks = 6;
     mutable std::array<std::uint64_t, kContactHooks> contactHearers{};
     mutable bool contactHearersKnown = false;
+    static inline std::uint64_t contactHearingChanges = 1;  // never 0, which a touch takes for "not known quiet"
 
     std::int64_t movedInStep = kNever;
     std::int64_t turnedInStep = kNever;

@@ -29,6 +29,11 @@ struct Listener : Component {
 
 Listener& Listen(Component& where) { return where.SceneObject().AddComponent<Listener>(); }
 
+// One that may turn down hearing stays.
+struct Picky : Listener {
+    void Hear(bool stays) { SetHearing(ContactPhase::Stay, stays); }
+};
+
 using Contacts = PhysicsTest;
 
 TEST_F(Contacts, TriggersReportWithoutAnyDynamicBodyInTheOrderOfMaking) {
@@ -110,9 +115,6 @@ TEST_F(Contacts, AListenerAddedWhereNothingHeardATouchHearsItsNextStep) {
 }
 
 TEST_F(Contacts, AListenerOffStaysStillHearsEntersAndExitsAndHearsStaysAgainOnceBackOn) {
-    struct Picky : Listener {
-        void Hear(bool stays) { SetHearing(ContactPhase::Stay, stays); }
-    };
     auto& zone = Trigger("zone", {0, 1});
     auto& rock = GiveBody(Solid("rock", {0, 0.6f}));
     Solid("floor", {0, -0.5f}, {10, 1});
@@ -134,6 +136,53 @@ TEST_F(Contacts, AListenerOffStaysStillHearsEntersAndExitsAndHearsStaysAgainOnce
     rock.SceneObject().SetPosition(Vec2(5, 0.6f));
     RunSteps();
     EXPECT_THAT(atZone.Take(), ElementsAre("exit rock"));
+}
+
+// A touch that stays where nobody hears it is not asked again until something may hear: each way of coming to hear,
+// on either side or on the body's object above a collider, must still be told at the next step.
+TEST_F(Contacts, AStayNobodyHeardReachesWhoeverComesToHearIt) {
+    GameObject& cart = ObjectAt("cart", {0, 0});
+    cart.AddComponent<Rigidbody>(BodyType::Kinematic);
+    auto& bin = cart.AddChild("bin").AddComponent<BoxCollider>(Vec2{1, 1});
+    auto& atBin = bin.SceneObject().AddComponent<Picky>();
+    atBin.Hear(false);
+    auto& zone = Trigger("zone", {0, 0});
+    GameObject& wagon = ObjectAt("wagon", {20, 0});
+    wagon.AddComponent<Rigidbody>(BodyType::Kinematic);
+    auto& atWagon = wagon.AddComponent<Listener>();
+    GameObject& pallet = ObjectAt("pallet", {40, 0.6f});
+    pallet.AddComponent<Rigidbody>();
+    pallet.AddChild("crate").AddComponent<BoxCollider>(Vec2{1, 1});
+    auto& floor = Solid("floor", {40, -0.5f}, {10, 1});
+    RunSteps(100);  // the crate settles, and every stay has gone unheard for many steps
+    EXPECT_THAT(atBin.Take(), ElementsAre("enter zone"));
+
+    const auto quietAgain = [&] { RunSteps(3); };
+    const auto hearOnce = [&](GameObject& where) {
+        auto& listener = where.AddComponent<Listener>();
+        RunSteps();
+        const auto heard = listener.Take();
+        DestroyImmediate(&listener);
+        quietAgain();
+        return heard;
+    };
+    EXPECT_THAT(hearOnce(zone.SceneObject()), ElementsAre("stay bin"));
+    EXPECT_THAT(hearOnce(cart), ElementsAre("stay zone"));
+    EXPECT_THAT(hearOnce(floor.SceneObject()), ElementsAre("rest crate"));
+    EXPECT_THAT(hearOnce(pallet), ElementsAre("rest floor"));
+
+    atBin.Hear(true);
+    RunSteps();
+    EXPECT_THAT(atBin.Take(), ElementsAre("stay zone"));
+    atBin.Hear(false);
+    quietAgain();
+    atBin.Take();
+
+    // Under another body the bin has another party, which heard all along.
+    bin.SceneObject().SetParent(&wagon);
+    RunSteps();
+    EXPECT_THAT(atWagon.Take(), ElementsAre("stay zone"));
+    EXPECT_THAT(atBin.Take(), ElementsAre());
 }
 
 TEST_F(Contacts, ReachAListenerThatMovedUpOrSitsBehindManyOtherComponents) {
