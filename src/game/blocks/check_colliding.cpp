@@ -1,6 +1,7 @@
 #include "game/blocks/check_colliding.h"
 
 #include "engine/core/collections.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/blocks/collision_piece.h"
@@ -79,13 +80,21 @@ void CheckColliding::handleEvent(GameEvent& e) {
 }
 
 void CheckColliding::SetOn(bool value) {
-    on = value;
+    const bool wasOn = std::exchange(on, value);
     SetHearing(ContactPhase::Enter, on);
     SetHearing(ContactPhase::Stay, on);
+    // Off, it has nothing to clear each step, and most placed pieces' sensors are off all through a run.
+    SetTicking(Tick::FixedUpdate, on);
+    // Back on within a step, it may have missed this step's pass of the hook, which joins it only from the next; the
+    // record that the pass would have cleared is cleared here, so that no contact from before it was off counts now.
+    if (on && !wasOn && Time::InStep()) StartRecord();
 }
 
-void CheckColliding::FixedUpdate() {
-    if (!on) return;
+void CheckColliding::FixedUpdate() { StartRecord(); }
+
+void CheckColliding::StartRecord() {
+    if (recordStep == Time::StepCount()) return;
+    recordStep = Time::StepCount();
     ForgetContacts();
     CollidingLastFrame = std::exchange(Colliding, false);
     InBounds = !CheckBounds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,11 @@ private:
     void OnTriggerStay(Collider& other) override { Touch(other); }
     void OnCollisionStay(const Collision& collision) override;
 
-    /// Off, it hears no contacts at all: a placed piece's footprint overlaps its neighbours' every step of a run.
+    /// Off, it hears no contacts at all and is not called each step: a placed piece's footprint overlaps its
+    /// neighbours' every step of a run.
     void SetOn(bool value);
+    /// Clears the record, once in each step.
+    void StartRecord();
     void Touch(Collider& other);
     bool IsOwn(const GameObject& object) const;
     bool TagsCount(GameObject& object) const;
@@ -92,6 +96,7 @@ private:
 
     /// It records.
     bool on = true;
+    std::int64_t recordStep = -1;
     TagComparer tagComparer;
     bool FlippingPlacementLayer = false;
 };

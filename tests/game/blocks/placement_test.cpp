@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/items/item_table.h"
 #include "content/items/piece_builder.h"
 #include "engine/audio/audio.h"
@@ -85,6 +87,43 @@ TEST_F(PlacementTest, APieceLiftedAfterARunJudgesItsPlaceFromItsFirstStepInHand)
     EXPECT_FALSE(lifted.CanPlace());
     MoveTo(lifted, {8, 8});
     EXPECT_TRUE(lifted.CanPlace());
+}
+
+/// Does something in the middle of the steps' pass of fixed updates, ahead of the sensors.
+class MidStep : public Component {
+public:
+    std::function<void()> action;
+
+private:
+    void FixedUpdate() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+TEST_F(PlacementTest, ASensorBackOnCountsOnlyWhatItTouchesFromThenOn) {
+    // Off, a sensor is not called at each step and keeps what it last touched; back on, between steps or within one,
+    // it must forget that at once and be called at every step again.
+    Put("Crate", {3, 3});
+    for (const bool withinStep : {false, true}) {
+        Placeable& piece = Hold("Crate", {3, 3});
+        ASSERT_FALSE(piece.CanPlace());
+        piece.EnablePlaced();
+        MoveTo(piece, {8, 8});
+        RunSteps(2);
+        if (withinStep) {
+            GameObject::Create("MidStep").AddComponent<MidStep>().action = [&] { Lift(piece); };
+        } else {
+            Lift(piece);
+        }
+        RunSteps(1);
+        EXPECT_TRUE(piece.CanPlace()) << withinStep;
+        MoveTo(piece, {3, 3});
+        EXPECT_FALSE(piece.CanPlace()) << withinStep;
+        MoveTo(piece, {8, 8});
+        EXPECT_TRUE(piece.CanPlace()) << withinStep;
+        piece.DestroySelf(true, false, false);
+        RunSteps(1);
+    }
 }
 
 TEST_F(PlacementTest, AnAttachmentMayBeOverlappedButHidesNothingElse) {
