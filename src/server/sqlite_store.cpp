@@ -433,6 +433,8 @@ private:
 struct Digest {
     std::string salt;
     std::string digest;
+    /// The group of writes after whose sync it is surely on the disk: a reader may have seen it before.
+    std::uint32_t settled = 0;
 };
 
 /// The digests of players' tokens that the store has read or written. A digest never changes once kept, and nearly
@@ -467,18 +469,21 @@ public:
     /// How many items have been deleted so far: read before a reader looks at a code, for Keep.
     std::uint64_t Deletions() const { return deletions.load(); }
 
-    bool Knows(const std::string& code) const {
+    /// For a code known published, the group of writes after whose sync that is surely on the disk.
+    std::optional<std::uint32_t> Settled(const std::string& code) const {
         const std::lock_guard lock(mutex);
-        return codes.contains(code);
+        const auto found = codes.find(code);
+        if (found == codes.end()) return std::nullopt;
+        return found->second;
     }
 
     /// Keeps a code found published, unless an item was deleted since `deletionsBefore` was read: it may have been
     /// this one, after the reader looked.
-    void Keep(const std::string& code, std::uint64_t deletionsBefore) {
+    void Keep(const std::string& code, std::uint64_t deletionsBefore, std::uint32_t settled) {
         const std::lock_guard lock(mutex);
         if (deletions.load() != deletionsBefore) return;
         if (codes.size() >= kKept) codes.clear();
-        codes.insert(code);
+        codes.emplace(code, settled);
     }
 
     /// Once the item is deleted.
@@ -491,7 +496,7 @@ public:
 private:
     static constexpr std::size_t kKept = 16384;
     mutable std::mutex mutex;  // guards the one below, and every change of the count
-    std::unordered_set<std::string> codes;
+    std::unordered_map<std::string, std::uint32_t> codes;
     std::atomic<std::uint64_t> deletions = 0;
 };
 
@@ -525,8 +530,23 @@ public:
                 idleReaders.Add(reader);
             }
             checkpointer.emplace(file, database.get());
+            // The log, through the same file layer as every other write of the store. It stays open while the
+            // writer is. Its first sync also syncs the folder that holds it, which only this thread may do.
+            sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+            if (!log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+                throw std::runtime_error("cannot sync the log of the store " + file.string());
+            }
         }
-        groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); });
+        if (!log) {
+            groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); });
+            return;
+        }
+        groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); },
+                       [this] { return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK; },
+                       [](const std::vector<GroupedWrite*>& lost) {
+                           const auto failure = std::make_exception_ptr(std::runtime_error("the store's log could not be synced"));
+                           for (GroupedWrite* each : lost) each->failure = failure;
+                       });
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
@@ -556,18 +576,36 @@ public:
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override {
         PostCheck check;
+        // What is known in memory settled no later than what the reading below sees.
         std::optional<Digest> digest = knownDigests.Find(entry.userId);
+        const bool digestKnown = digest.has_value();
         const std::uint64_t deletions = publishedCodes.Deletions();
+        bool publishedRead = false;
+        std::uint32_t seen = 0;
         {
-            const Reading reading(*this);
+            Reading reading(*this);
             Connection& database = *reading.database;
-            if (!digest && (digest = ReadPlayerDigest(database, entry.userId))) knownDigests.Keep(entry.userId, *digest);
+            if (!digest) digest = ReadPlayerDigest(database, entry.userId);
             check.ban = ReadBan(database, entry.userId, now);
-            check.published = sharedLevel && (publishedCodes.Knows(mapId) || ReadPublished(database, mapId, deletions));
+            if (sharedLevel && !publishedCodes.Settled(mapId)) {
+                publishedRead = ReadPublished(database, mapId);
+                check.published = publishedRead;
+            } else {
+                check.published = sharedLevel;
+            }
             check.changes = Changes(database, board, mapId, entry);
+            seen = reading.Unsettled();
         }
+        if (digest && !digestKnown) knownDigests.Keep(entry.userId, {digest->salt, digest->digest, seen});
+        if (publishedRead) publishedCodes.Keep(mapId, deletions, seen);
         // The digest is worked out once the reader is back for others.
         if (digest) check.admitted = TokenMatches(*digest, token);
+        // A post that goes on to write is answered after its write's sync, which holds everything its checks saw.
+        // Any other answer (nothing to write, or a refusal) rests on the reading alone, which may have seen a
+        // write not yet on the disk: say, the very best that this post does not beat.
+        const bool writes =
+            check.changes && check.admitted.value_or(true) && !check.ban && (!sharedLevel || check.published);
+        if (!writes) groups->AwaitDone(seen);
         return check;
     }
 
@@ -644,10 +682,21 @@ public:
     using Store::Read;
 
     bool IsPublished(const std::string& id) override {
-        if (publishedCodes.Knows(id)) return true;
+        if (const auto settled = publishedCodes.Settled(id)) {
+            groups->AwaitDone(*settled);
+            return true;
+        }
         const std::uint64_t deletions = publishedCodes.Deletions();
-        const Reading reading(*this);
-        return ReadPublished(*reading.database, id, deletions);
+        bool published = false;
+        std::uint32_t seen = 0;
+        {
+            Reading reading(*this);
+            published = ReadPublished(*reading.database, id);
+            seen = reading.Unsettled();
+        }
+        if (published) publishedCodes.Keep(id, deletions, seen);
+        groups->AwaitDone(seen);
+        return published;
     }
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
@@ -1124,12 +1173,8 @@ private:
         return Ban{found.Number(0), found.Number(1), found.Text(2)};
     }
 
-    /// Keeps what it found, with the count of deletions read before the reading began.
-    bool ReadPublished(Connection& database, const std::string& id, std::uint64_t deletions) {
-        const bool published =
-            Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
-        if (published) publishedCodes.Keep(id, deletions);
-        return published;
+    static bool ReadPublished(Connection& database, const std::string& id) {
+        return Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
     }
 
     static std::optional<Digest> ReadPlayerDigest(Connection& database, const std::string& userId) {
@@ -1138,10 +1183,19 @@ private:
         return Digest{known.Text(0), known.Text(1)};
     }
     std::optional<Digest> PlayerDigest(const std::string& userId) {
-        if (auto known = knownDigests.Find(userId)) return known;
-        const Reading reading(*this);
-        auto read = ReadPlayerDigest(*reading.database, userId);
-        if (read) knownDigests.Keep(userId, *read);
+        if (auto known = knownDigests.Find(userId)) {
+            groups->AwaitDone(known->settled);
+            return known;
+        }
+        std::optional<Digest> read;
+        std::uint32_t seen = 0;
+        {
+            Reading reading(*this);
+            read = ReadPlayerDigest(*reading.database, userId);
+            seen = reading.Unsettled();
+        }
+        if (read) knownDigests.Keep(userId, {read->salt, read->digest, seen});
+        groups->AwaitDone(seen);
         return read;
     }
     static bool TokenMatches(const Digest& kept, const std::string& token) {
@@ -1165,6 +1219,9 @@ private:
     void WriteGroup(const std::vector<GroupedWrite*>& group) {
         try {
             const std::lock_guard lock(mutex);
+            // A group's commit leaves the log unsynced, and the group writer's own threads sync it; every other
+            // write syncs within its commit, so that nobody can see it before it is on the disk.
+            const DeferredSync deferred(*this);
             Transaction transaction(*this);
             for (GroupedWrite* each : group) {
                 Statement(database, "SAVEPOINT grouped").Run();
@@ -1183,6 +1240,23 @@ private:
             for (GroupedWrite* each : group) each->failure = std::current_exception();
         }
     }
+
+    /// For as long as it lives, a commit of the writer leaves the log unsynced (but a checkpoint still syncs it
+    /// before it copies).
+    class DeferredSync {
+    public:
+        explicit DeferredSync(SqliteStore& store) : store(store) {
+            if (store.log) store.Execute("PRAGMA synchronous=NORMAL");
+        }
+        ~DeferredSync() {
+            if (store.log) sqlite3_exec(store.database.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        }
+        DeferredSync(const DeferredSync&) = delete;
+        DeferredSync& operator=(const DeferredSync&) = delete;
+
+    private:
+        SqliteStore& store;
+    };
 
     void SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
         const std::lock_guard lock(mutex);
@@ -1325,6 +1399,7 @@ private:
                 database = &store.database;
                 return;
             }
+            this->store = &store;
             reader = &store.idleReaders.Take();
             queue = &store.idleReaders;
             database = &reader->database;
@@ -1335,21 +1410,43 @@ private:
                 throw;
             }
         }
+        /// Waits until what the reading saw is on the disk, unless Unsettled was called.
         ~Reading() {
             if (!reader) return;
-            try {
-                Statement(*database, "COMMIT").Run();
-            } catch (const std::exception&) {
-                // A read has nothing to keep, and a destructor throws nothing.
-            }
+            const std::uint32_t seen = Seen();
             queue->Give(*reader);
+            if (settle) store->groups->AwaitDone(seen);
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
 
+        /// Ends the reading. Its caller answers nothing that rests on what it saw until `AwaitDone` of the answer.
+        std::uint32_t Unsettled() {
+            settle = false;
+            return Seen();
+        }
+
         Connection* database = nullptr;
 
     private:
+        // A group commits where readers can see it before its log is synced, so what a reading saw may be lost in
+        // a power cut until the groups that may have begun by its end are done.
+        std::uint32_t Seen() {
+            if (!reader) return 0;  // the writer, which sees only what is synced
+            if (!ended) {
+                ended = true;
+                try {
+                    Statement(*database, "COMMIT").Run();
+                } catch (const std::exception&) {
+                    // A read has nothing to keep, and a destructor throws nothing.
+                }
+            }
+            return store->groups->Begun();
+        }
+
+        SqliteStore* store = nullptr;
+        bool settle = true;
+        bool ended = false;
         Reader* reader = nullptr;
         FairPool<Reader>* queue = nullptr;
         std::unique_lock<WriterMutex> writerLock;
@@ -1361,6 +1458,7 @@ private:
     FairPool<Reader> idleReaders;
     // Gone before the writer closes, since the writer's hook names it.
     std::optional<Checkpointer> checkpointer;
+    sqlite3_file* log = nullptr;  // the writer's log, in a store on a disk
     // Gone before all of the above, which its thread uses.
     std::optional<GroupWriter<GroupedWrite>> groups;
 
