@@ -3,13 +3,13 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -500,6 +500,92 @@ private:
     std::atomic<std::uint64_t> deletions = 0;
 };
 
+/// Every ban in force or not, as the store holds them: bans are few, and they change only through this store, so a
+/// board post needs no read to learn whether its player is banned.
+class KnownBans {
+public:
+    void Set(const std::string& userId, const Store::Ban& ban) {
+        const std::lock_guard lock(mutex);
+        bans[userId] = ban;
+    }
+    void Lift(const std::string& userId) {
+        const std::lock_guard lock(mutex);
+        bans.erase(userId);
+    }
+    /// The player's ban while it lasts at `now` (seconds).
+    std::optional<Store::Ban> Active(const std::string& userId, std::int64_t now) const {
+        const std::lock_guard lock(mutex);
+        const auto found = bans.find(userId);
+        if (found == bans.end()) return std::nullopt;
+        const Store::Ban& ban = found->second;
+        if (ban.seconds != 0 && ban.created + ban.seconds <= now) return std::nullopt;
+        return ban;
+    }
+
+private:
+    mutable std::mutex mutex;  // guards the one below
+    std::unordered_map<std::string, Store::Ban> bans;
+};
+
+/// The entries of the boards that the store has read or written, each as it stands in the store. Almost every post
+/// is by a player who is on that board already, and most are not the player's best, which this tells without a
+/// read. Only the writer sets an entry, once its group has committed and in the order the groups were written; a
+/// reader's find only fills a gap, so an entry read before a write can never take the written one's place.
+class KnownBests {
+public:
+    struct Best {
+        std::string nickname;
+        std::int64_t value = 0;
+        /// The group of writes after whose sync it is surely on the disk: an answer that rests on it waits for that.
+        std::uint32_t settled = 0;
+    };
+
+    static std::string Key(Store::Board board, const std::string& mapId, const std::string& userId) {
+        return std::to_string(static_cast<int>(board)) + ':' + std::to_string(mapId.size()) + ':' + mapId + userId;
+    }
+
+    std::optional<Best> Find(const std::string& key) const {
+        const std::lock_guard lock(mutex);
+        const auto found = bests.find(key);
+        if (found == bests.end()) return std::nullopt;
+        return found->second;
+    }
+
+    /// How many times the table has started over: read before a reader looks, for Fill.
+    std::uint64_t Clears() const {
+        const std::lock_guard lock(mutex);
+        return clears;
+    }
+
+    /// What a reader found, unless the entry is known already or the table started over since `clearsBefore`.
+    void Fill(const std::string& key, const Best& best, std::uint64_t clearsBefore) {
+        const std::lock_guard lock(mutex);
+        if (clears != clearsBefore) return;
+        MakeRoom();
+        bests.emplace(key, best);
+    }
+
+    /// What a write left on the disk. The writer's alone.
+    void Set(const std::string& key, const Best& best) {
+        const std::lock_guard lock(mutex);
+        MakeRoom();
+        bests.insert_or_assign(key, best);
+    }
+
+private:
+    // About 150 bytes each: some 20 MB at most. A full table starts over.
+    static constexpr std::size_t kKept = 131072;
+    void MakeRoom() {
+        if (bests.size() < kKept) return;
+        bests.clear();
+        ++clears;
+    }
+
+    mutable std::mutex mutex;  // guards the two below
+    std::unordered_map<std::string, Best> bests;
+    std::uint64_t clears = 0;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file) {
@@ -516,6 +602,9 @@ public:
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
         Execute(kSchema);
         Upgrade();
+        for (Statement all(database, "SELECT user_id, created, seconds, reason FROM bans"); all.Step();) {
+            knownBans.Set(all.Text(0), {all.Number(1), all.Number(2), all.Text(3)});
+        }
         // Readers of their own, so that searches and boards neither wait for one another nor for a write's flush
         // to the disk. A database in memory is one connection's alone.
         if (file != ":memory:") {
@@ -543,9 +632,12 @@ public:
         }
         groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); },
                        [this] { return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK; },
-                       [](const std::vector<GroupedWrite*>& lost) {
-                           const auto failure = std::make_exception_ptr(std::runtime_error("the store's log could not be synced"));
-                           for (GroupedWrite* each : lost) each->failure = failure;
+                       [](const std::vector<GroupedWrite*>&) {
+                           // Readers have seen these writes already and may have answered on them, and whatever
+                           // the store answered from now on would rest on a log that may not hold them. The store
+                           // stops, and starts again from what the disk holds.
+                           Log::Error("The store's log could not be synced; the store stops");
+                           std::abort();
                        });
     }
 
@@ -575,29 +667,44 @@ public:
 
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override {
+        // Most posts come from players known to the store, on boards they are on already: they need no read.
         PostCheck check;
-        // What is known in memory settled no later than what the reading below sees.
+        // Bans change only under the writer's lock and are synced within their commits: what is known is on the disk.
+        check.ban = knownBans.Active(entry.userId, now);
         std::optional<Digest> digest = knownDigests.Find(entry.userId);
-        const bool digestKnown = digest.has_value();
-        const std::uint64_t deletions = publishedCodes.Deletions();
-        bool publishedRead = false;
-        std::uint32_t seen = 0;
-        {
-            Reading reading(*this);
-            Connection& database = *reading.database;
-            if (!digest) digest = ReadPlayerDigest(database, entry.userId);
-            check.ban = ReadBan(database, entry.userId, now);
-            if (sharedLevel && !publishedCodes.Settled(mapId)) {
-                publishedRead = ReadPublished(database, mapId);
-                check.published = publishedRead;
-            } else {
-                check.published = sharedLevel;
+        const std::string key = KnownBests::Key(board, mapId, entry.userId);
+        std::optional<KnownBests::Best> best = knownBests.Find(key);
+        const std::optional<std::uint32_t> publishedSettled = sharedLevel ? publishedCodes.Settled(mapId) : std::nullopt;
+        check.published = publishedSettled.has_value();
+        const bool askPublished = sharedLevel && !check.published;
+        // The last group of writes that what the checks know may come from.
+        std::uint32_t settled = 0;
+        const auto from = [&settled](std::uint32_t group) {
+            if (static_cast<std::int32_t>(group - settled) > 0) settled = group;
+        };
+        if (digest) from(digest->settled);
+        if (best) from(best->settled);
+        if (publishedSettled) from(*publishedSettled);
+        if (!digest || !best || askPublished) {
+            const std::uint64_t deletions = publishedCodes.Deletions();
+            const std::uint64_t clears = knownBests.Clears();
+            bool digestRead = false;
+            bool bestRead = false;
+            std::uint32_t seen = 0;
+            {
+                Reading reading(*this);
+                Connection& database = *reading.database;
+                if (!digest) digestRead = (digest = ReadPlayerDigest(database, entry.userId)).has_value();
+                if (!best) bestRead = (best = ReadBest(database, board, mapId, entry.userId)).has_value();
+                if (askPublished) check.published = ReadPublished(database, mapId);
+                seen = reading.Unsettled();
             }
-            check.changes = Changes(database, board, mapId, entry);
-            seen = reading.Unsettled();
+            from(seen);
+            if (digestRead) knownDigests.Keep(entry.userId, {digest->salt, digest->digest, seen});
+            if (bestRead) knownBests.Fill(key, {best->nickname, best->value, seen}, clears);
+            if (askPublished && check.published) publishedCodes.Keep(mapId, deletions, seen);
         }
-        if (digest && !digestKnown) knownDigests.Keep(entry.userId, {digest->salt, digest->digest, seen});
-        if (publishedRead) publishedCodes.Keep(mapId, deletions, seen);
+        check.changes = !best || Changes(board, *best, entry);
         // The digest is worked out once the reader is back for others.
         if (digest) check.admitted = TokenMatches(*digest, token);
         // A post that goes on to write is answered after its write's sync, which holds everything its checks saw.
@@ -605,7 +712,7 @@ public:
         // write not yet on the disk: say, the very best that this post does not beat.
         const bool writes =
             check.changes && check.admitted.value_or(true) && !check.ban && (!sharedLevel || check.published);
-        if (!writes) groups->AwaitDone(seen);
+        if (!writes) groups->AwaitDone(settled);
         return check;
     }
 
@@ -655,19 +762,25 @@ public:
         const char* sql = board == Board::Time
                               ? "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
-                                "value = min(value, excluded.value)"
+                                "value = min(value, excluded.value) RETURNING nickname, value"
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
-                                "value = max(value, excluded.value)";
-        Grouped([&](Connection& writer) {
-            Statement(writer, sql)
-                .Bind(static_cast<std::int64_t>(board))
-                .Bind(mapId)
-                .Bind(entry.userId)
-                .Bind(entry.nickname)
-                .Bind(entry.value)
-                .Run();
-        });
+                                "value = max(value, excluded.value) RETURNING nickname, value";
+        KnownBests::Best kept;
+        Grouped(
+            [&](Connection& writer) {
+                Statement upsert(writer, sql);
+                upsert.Bind(static_cast<std::int64_t>(board))
+                    .Bind(mapId)
+                    .Bind(entry.userId)
+                    .Bind(entry.nickname)
+                    .Bind(entry.value);
+                if (!upsert.Step()) throw std::runtime_error("the store kept no entry");
+                // On the writer's thread, the group being written is the last begun.
+                kept = {upsert.Text(0), upsert.Number(1), groups->Begun()};
+                upsert.Run();
+            },
+            [&] { knownBests.Set(KnownBests::Key(board, mapId, entry.userId), kept); });
     }
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
@@ -1033,16 +1146,18 @@ public:
             .Bind(ban.seconds)
             .Bind(ban.reason)
             .Run();
+        // Once it is on the disk; the writer's lock keeps a lift and a ban of the same player in order.
+        knownBans.Set(userId, ban);
     }
 
     void LiftBan(const std::string& userId) override {
         const std::lock_guard lock(mutex);
         Statement(database, "DELETE FROM bans WHERE user_id = ?").Bind(userId).Run();
+        knownBans.Lift(userId);
     }
 
     std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
-        const Reading reading(*this);
-        return ReadBan(*reading.database, userId, now);
+        return knownBans.Active(userId, now);
     }
 
     std::int64_t SaveBatch(const Batch& batch) override {
@@ -1157,20 +1272,17 @@ private:
     /// Whether the entry is not already the player's, with as good a value and the same nickname. Most runs are
     /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and what
     /// a reader sees was on the disk before anybody could see it (the log is synced before its commit shows).
-    static bool Changes(Connection& database, Board board, const std::string& mapId, const Entry& entry) {
-        Statement kept(database,
-                       "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
-        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return true;
-        const std::int64_t value = kept.Number(1);
-        const bool asGood = board == Board::Time ? value <= entry.value : value >= entry.value;
-        return !asGood || kept.Text(0) != entry.nickname;
+    static bool Changes(Board board, const KnownBests::Best& kept, const Entry& entry) {
+        const bool asGood = board == Board::Time ? kept.value <= entry.value : kept.value >= entry.value;
+        return !asGood || kept.nickname != entry.nickname;
     }
 
-    static std::optional<Ban> ReadBan(Connection& database, const std::string& userId, std::int64_t now) {
-        Statement found(database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
-                                  "(seconds = 0 OR created + seconds > ?)");
-        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
-        return Ban{found.Number(0), found.Number(1), found.Text(2)};
+    static std::optional<KnownBests::Best> ReadBest(Connection& database, Board board, const std::string& mapId,
+                                                    const std::string& userId) {
+        Statement kept(database,
+                       "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
+        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return std::nullopt;
+        return KnownBests::Best{kept.Text(0), kept.Number(1)};
     }
 
     static bool ReadPublished(Connection& database, const std::string& id) {
@@ -1205,14 +1317,16 @@ private:
     /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
     /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
     /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole.
-    void Grouped(const std::function<void(Connection&)>& write) {
-        GroupedWrite mine{write};
+    /// `written`, when given, runs on the writer's thread once the group is on the disk, in the order of the writes.
+    void Grouped(const std::function<void(Connection&)>& write, const std::function<void()>& written = {}) {
+        GroupedWrite mine{write, written};
         groups->Write(mine);
         if (mine.failure) std::rethrow_exception(mine.failure);
     }
 
     struct GroupedWrite {
         const std::function<void(Connection&)>& write;
+        const std::function<void()>& written;
         std::exception_ptr failure;
     };
 
@@ -1235,6 +1349,9 @@ private:
                 }
             }
             transaction.Commit();
+            for (GroupedWrite* each : group) {
+                if (!each->failure && each->written) each->written();
+            }
         } catch (...) {
             // Nothing of the group is kept, so none of it may be acknowledged.
             for (GroupedWrite* each : group) each->failure = std::current_exception();
@@ -1456,6 +1573,8 @@ private:
     Connection database;
     std::array<Reader, 8> readers;
     FairPool<Reader> idleReaders;
+    KnownBans knownBans;
+    KnownBests knownBests;  // set on the group writer's thread
     // Gone before the writer closes, since the writer's hook names it.
     std::optional<Checkpointer> checkpointer;
     sqlite3_file* log = nullptr;  // the writer's log, in a store on a disk
