@@ -605,8 +605,8 @@ public:
         for (Statement all(database, "SELECT user_id, created, seconds, reason FROM bans"); all.Step();) {
             knownBans.Set(all.Text(0), {all.Number(1), all.Number(2), all.Text(3)});
         }
-        // Readers of their own, so that searches and boards neither wait for one another nor for a write's flush
-        // to the disk. A database in memory is one connection's alone.
+        // Readers of their own, so that searches and boards neither wait for one another nor for the writer's lock.
+        // A database in memory is one connection's alone.
         if (file != ":memory:") {
             for (Reader& reader : readers) {
                 sqlite3* opened = nullptr;
@@ -642,7 +642,7 @@ public:
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
-        // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
+        // A known player, the common case, is checked on a reader, so that checking waits for no write.
         if (const auto known = PlayerDigest(userId)) return TokenMatches(*known, token);
         const std::string salt = Crypto::RandomToken();
         Digest kept{salt, Crypto::Sha256Hex(salt + token)};
@@ -1270,8 +1270,8 @@ private:
     }
 
     /// Whether the entry is not already the player's, with as good a value and the same nickname. Most runs are
-    /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and what
-    /// a reader sees was on the disk before anybody could see it (the log is synced before its commit shows).
+    /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and the
+    /// post is answered once the value it lost to is on the disk.
     static bool Changes(Board board, const KnownBests::Best& kept, const Entry& entry) {
         const bool asGood = board == Board::Time ? kept.value <= entry.value : kept.value >= entry.value;
         return !asGood || kept.nickname != entry.nickname;
@@ -1315,9 +1315,10 @@ private:
     }
 
     /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
-    /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
-    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole.
-    /// `written`, when given, runs on the writer's thread once the group is on the disk, in the order of the writes.
+    /// other; but the writes that come while one group is being committed go together in the next, in one
+    /// transaction, each in a savepoint of its own so that one failing leaves the others whole, and one sync holds
+    /// them all. `written`, when given, runs on the writer's thread once the group has committed (before its sync),
+    /// in the order of the writes.
     void Grouped(const std::function<void(Connection&)>& write, const std::function<void()>& written = {}) {
         GroupedWrite mine{write, written};
         groups->Write(mine);
