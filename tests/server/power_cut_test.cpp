@@ -209,9 +209,9 @@ TEST(PowerCutTest, EveryPostAnsweredIsInWhatTheDiskHeldAtItsLastSync) {
     fs::remove_all(folder);
 }
 
-TEST(PowerCutTest, APostThatBeatsNothingIsAnsweredOnlyOnceTheBestItLostToIsOnTheDisk) {
-    // A reader may see a write before its sync, so a check that finds the board's best unbeaten may rest on a best
-    // that a power cut takes away; its answer must wait for that sync.
+TEST(PowerCutTest, AnAnswerThatShowsABestComesOnlyOnceTheBestIsOnTheDisk) {
+    // A reader may see a write before its sync, so a check that finds the board's best unbeaten, or a board read
+    // that shows it, may rest on a best that a power cut takes away; its answer must wait for that sync.
     const fs::path folder = fs::temp_directory_path() / ("tarnwick-power-cut-best-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -219,17 +219,21 @@ TEST(PowerCutTest, APostThatBeatsNothingIsAnsweredOnlyOnceTheBestItLostToIsOnThe
         SyncedDisk disk;
         std::unique_ptr<Store> store = OpenSqliteStore(folder / "store.sqlite");
         std::vector<std::string> lost;
-        for (int round = 0; round < 20; ++round) {
+        for (int round = 0; round < 40; ++round) {
             // Each best beats the last by two, so that only the newest best leaves a post one worse beating nothing.
             const std::int64_t best = 100'000 - 2 * round;
             std::jthread poster([&] { store->Post(Store::Board::Time, "map", {"p", "P", best}); });
-            const Store::Entry worse{"p", "P", best + 1};
-            while (store->CheckPost(Store::Board::Time, "map", worse, "token", false, 0).changes) {}
+            if (round % 2 == 0) {
+                const Store::Entry worse{"p", "P", best + 1};
+                while (store->CheckPost(Store::Board::Time, "map", worse, "token", false, 0).changes) {}
+            } else {
+                while (store->Read(Store::Board::Time, "map", "p", 1).value != best) {}
+            }
             const fs::path cut = folder / ("cut-" + std::to_string(round));
             disk.WriteTo(cut);
             if (const std::int64_t kept = TimeIn(cut, "map", "p"); kept != best) {
-                lost.push_back(std::to_string(best) + " beat " + std::to_string(best + 1) + ", " + std::to_string(kept) +
-                               " on the disk");
+                lost.push_back(std::string(round % 2 == 0 ? "a post checked against " : "a board showed ") +
+                               std::to_string(best) + ", " + std::to_string(kept) + " on the disk");
             }
             fs::remove_all(cut);
         }
