@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -160,6 +161,9 @@ private:
         float fade = 0;
         std::optional<float> exitTime;
         AnimationClip* target = nullptr;
+        // Whether the conditions hold, as of the animator's count of parameter changes: until one changes, it stands.
+        mutable std::uint64_t conditionsSeenAt = 0;
+        mutable bool conditionsHold = false;
     };
 
     template <class T, class Method, class... Args>

@@ -31,12 +31,12 @@ void Animator::Start() { Advance(0); }
 // An animator advances in one of the two hooks, by its timing, and steps off the other when that first calls it.
 void Animator::FixedUpdate() {
     if (timing != Timing::PhysicsStep) return Follow(timing);
-    Advance(Time::kStep);
+    if (!IsResting()) Advance(Time::kStep);
 }
 
 void Animator::Update() {
     if (timing == Timing::PhysicsStep) return Follow(timing);
-    Advance(timing == Timing::Game ? Time::Delta() : Time::UnscaledDelta());
+    if (!IsResting()) Advance(timing == Timing::Game ? Time::Delta() : Time::UnscaledDelta());
 }
 
 void Animator::Follow(Timing by) {
@@ -48,7 +48,10 @@ void Animator::Follow(Timing by) {
 void Animator::Set(AnimatorId id, double value) {
     auto found = std::find_if(parameters.begin(), parameters.end(), [id](const Parameter& p) { return p.id == id; });
     if (found == parameters.end()) found = parameters.insert(found, {id});
-    if (std::exchange(found->value, value) != value) resting = false;
+    if (std::exchange(found->value, value) != value) {
+        resting = false;
+        ++parameterChanges;
+    }
 }
 
 double Animator::Get(AnimatorId id, double unset) const {
@@ -100,11 +103,16 @@ bool Animator::IsDue(const Transition& transition) const {
     if (transition.exitTime && (current->loops ? time != *transition.exitTime : time < *transition.exitTime)) {
         return false;
     }
-    return std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [this](const AnimatorCondition& condition) { return Holds(condition); });
+    if (std::exchange(transition.conditionsSeenAt, parameterChanges) != parameterChanges) {
+        transition.conditionsHold = std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                                                [this](const AnimatorCondition& condition) { return Holds(condition); });
+    }
+    return transition.conditionsHold;
 }
 
 const Animator::Transition* Animator::DueTransition() const {
+    // Most clips that play on and on have no way out.
+    if (anyStateTransitions.empty() && current->transitions.empty()) return nullptr;
     for (const Transition& transition : anyStateTransitions) {
         if (!IsDue(transition)) continue;
         const auto& conditions = transition.conditions;

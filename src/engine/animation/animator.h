@@ -67,6 +67,8 @@ private:
     void Update() override;
     /// Leaves the calls of the hook that the timing does not advance in.
     void Follow(Timing by);
+    /// Whether advancing would change nothing: what Advance itself would find first.
+    bool IsResting() const { return resting && linked; }
 
     void Set(AnimatorId id, double value);
     double Get(AnimatorId id, double unset = 0) const;
@@ -89,6 +91,7 @@ private:
     std::vector<std::unique_ptr<AnimationClip>> clips;
     std::vector<Transition> anyStateTransitions;
     std::vector<Parameter> parameters;
+    std::uint64_t parameterChanges = 1;  // a transition that saw 0 has not been asked yet
     AnimatedChannels channels;
 
     AnimationClip* current = nullptr;

@@ -40,6 +40,7 @@ public:
 
     Figure() = default;
     explicit Figure(const std::vector<ConvexShape>& outline);
+    explicit Figure(const ConvexShape& shape) { Add(shape); }
 
     int ShapeCount() const { return static_cast<int>(shapes.size()); }
     const b2Shape& Shape(int index) const;

@@ -95,7 +95,7 @@ Figure FigureOf(const OrientedBox& box) {
     const Vec2 half{std::max(std::abs(box.size.x) / 2, kSkin / 2), std::max(std::abs(box.size.y) / 2, kSkin / 2)};
     ConvexShape shape{{-half, {half.x, -half.y}, half, {-half.x, half.y}}};
     for (Vec2& corner : shape.points) corner = box.center + Rotated(corner, box.angle);
-    return Figure({shape});
+    return Figure(shape);
 }
 
 /// Oldest first.
@@ -160,7 +160,7 @@ std::vector<Ref<Collider>> Physics::OverlapPoint(Vec2 point, QueryFilter filter)
 }
 
 std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, QueryFilter filter) {
-    return Overlapping(Figure({ConvexShape{{center}, radius}}), filter);
+    return Overlapping(Figure(ConvexShape{{center}, radius}), filter);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(const OrientedBox& box, QueryFilter filter) {

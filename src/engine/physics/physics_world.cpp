@@ -155,42 +155,33 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
         MoveTo(*proxy.holder, object);
     }
     proxy.figure.frame.Set(Limited(anchor.Position2D()), anchor.Rotation() * kDegToRad);
-    const b2AABB before = proxy.bounds;
     proxy.bounds = proxy.figure.Bounds();
-
-    Place(proxy, proxy.bounds.GetCenter() - before.GetCenter());
+    Place(proxy);
     if (!proxy.needsSearch) collidersToSearch.emplace_back(proxy.collider);
     proxy.needsSearch = true;
     proxy.stale = Stale::No;
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy, b2Vec2 moved) {
+void PhysicsWorld::Place(ColliderProxy& proxy) {
     // Wider than any piece, and far narrower than a level.
     constexpr float kVastArea = 100;  // square units
     const bool trigger = proxy.collider.IsTrigger();
     const b2Vec2 size = proxy.bounds.upperBound - proxy.bounds.lowerBound;
-    const bool vast = trigger && (size.x * size.y > kVastArea || !TriggerGrid::Fits(proxy.bounds));
-    if (proxy.vast != vast || (trigger ? proxy.treeNode != b2_nullNode : proxy.gridCells.has_value())) Unplace(proxy);
-    if (vast) {
-        if (!std::exchange(proxy.vast, true)) vastTriggers.push_back(&proxy);
-    } else if (trigger) {
-        proxy.gridCells = proxy.gridCells ? triggers.Move(proxy, *proxy.gridCells, proxy.bounds)
-                                          : triggers.Insert(proxy, proxy.bounds);
-    } else if (proxy.treeNode == b2_nullNode) {
-        proxy.treeNode = solids.CreateProxy(proxy.bounds, &proxy);
+    const bool isVast = size.x * size.y > kVastArea || !ColliderGrid::Fits(proxy.bounds);
+    if (proxy.vast != isVast || proxy.inTriggerGrid != trigger) Unplace(proxy);
+    proxy.inTriggerGrid = trigger;
+    if (isVast) {
+        if (!std::exchange(proxy.vast, true)) vast[trigger].push_back(&proxy);
     } else {
-        // The tree stretches the box along a step's move, so that a collider on its way is put back less often;
-        // a jump would only leave a long box behind.
-        constexpr float kLongestStride = 0.5f;
-        solids.MoveProxy(proxy.treeNode, proxy.bounds, moved.Length() < kLongestStride ? moved : b2Vec2(0, 0));
+        ColliderGrid& grid = grids[trigger];
+        proxy.gridCells = proxy.gridCells ? grid.Move(proxy, *proxy.gridCells, proxy.bounds)
+                                          : grid.Insert(proxy, proxy.bounds);
     }
 }
 
 void PhysicsWorld::Unplace(ColliderProxy& proxy) {
-    if (std::exchange(proxy.vast, false)) std::erase(vastTriggers, &proxy);
-    if (proxy.treeNode != b2_nullNode) solids.DestroyProxy(proxy.treeNode);
-    proxy.treeNode = b2_nullNode;
-    if (proxy.gridCells) triggers.Remove(proxy, *proxy.gridCells);
+    if (std::exchange(proxy.vast, false)) std::erase(vast[proxy.inTriggerGrid], &proxy);
+    if (proxy.gridCells) grids[proxy.inTriggerGrid].Remove(proxy, *proxy.gridCells);
     proxy.gridCells.reset();
 }
 
@@ -280,14 +271,7 @@ void PhysicsWorld::PrepareForStep(Rigidbody& body) {
 }
 
 void PhysicsWorld::ApplyMotion() {
-    struct Move {
-        GameObject* object;
-        Vec2 position;
-        float rotation;
-        int order;
-    };
-    std::vector<Move> moves;
-
+    moves.clear();
     for (Rigidbody* body : bodiesInMotion) {
         const b2Body& simulated = *body->simulated;
         GameObject& object = body->SceneObject();
@@ -304,18 +288,38 @@ void PhysicsWorld::ApplyMotion() {
             if (!turned && position == object.Position2D()) continue;
             const float rotation = turned ? simulated.GetAngle() * kRadToDeg : object.Rotation();
             moves.push_back({&object, position, rotation, 1 + Depth(object)});
-        } else if (targetPosition || targetRotation || body->velocity != Vec2(0) || body->angularVelocity != 0) {
-            moves.push_back({&object, targetPosition.value_or(object.Position2D() + body->velocity * Time::kStep),
-                             targetRotation.value_or(object.Rotation() + body->angularVelocity * Time::kStep),
-                             -Depth(object)});
+            continue;
         }
+        // Nothing that goes before a kinematic body moves its parents, so what it does not change stays as it is.
+        const bool goes = targetPosition || body->velocity != Vec2(0);
+        const bool turns = targetRotation || body->angularVelocity != 0;
+        if (!goes && !turns) continue;
+        Move move{&object, std::nullopt, std::nullopt, -Depth(object)};
+        if (goes) move.position = targetPosition.value_or(object.Position2D() + body->velocity * Time::kStep);
+        if (turns) move.rotation = targetRotation.value_or(object.Rotation() + body->angularVelocity * Time::kStep);
+        moves.push_back(move);
     }
 
-    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.order < b.order; });
+    PutInOrder();
     for (const Move& move : moves) {
-        if (move.position != move.object->Position2D()) move.object->SetPosition(move.position);
-        if (move.rotation != move.object->Rotation()) move.object->SetRotation(move.rotation);
+        if (move.position && *move.position != move.object->Position2D()) move.object->SetPosition(*move.position);
+        if (move.rotation && *move.rotation != move.object->Rotation()) move.object->SetRotation(*move.rotation);
     }
+}
+
+// A stable sort by order. Orders are depths, so few and small: each move goes straight to its place among them.
+void PhysicsWorld::PutInOrder() {
+    if (moves.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(
+        moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.order < b.order; });
+    const int low = lowest->order;
+    if (highest->order == low) return;
+    places.assign(static_cast<std::size_t>(highest->order - low) + 2, 0);
+    for (const Move& move : moves) ++places[move.order - low + 1];
+    for (std::size_t i = 1; i < places.size(); ++i) places[i] += places[i - 1];
+    ordered.resize(moves.size());
+    for (const Move& move : moves) ordered[places[move.order - low]++] = move;
+    std::swap(moves, ordered);
 }
 
 std::vector<ColliderProxy*> PhysicsWorld::Near(const b2AABB& area, const QueryFilter& filter) const {

@@ -12,7 +12,7 @@
 #include "engine/physics/figure.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/trigger_grid.h"
+#include "engine/physics/collider_grid.h"
 
 namespace tarnwick {
 
@@ -43,9 +43,9 @@ struct ColliderProxy {
     Affine toFigure;
     Figure figure;
     b2AABB bounds{};  // the figure's, as it was last placed
-    int treeNode = b2_nullNode;                    // a solid's
-    std::optional<TriggerGrid::Span> gridCells;  // a trigger's
-    bool vast = false;  // kept among the vast triggers instead
+    std::optional<ColliderGrid::Span> gridCells;
+    bool inTriggerGrid = false;
+    bool vast = false;  // kept among the vast ones instead
 
     b2Body* holder = nullptr;  // the body's, or a static one of its own
     std::vector<b2Fixture*> fixtures;
@@ -58,10 +58,10 @@ struct ColliderProxy {
 /// The box around a body's fixtures, in its own space.
 b2AABB SolidExtent(b2Body& body);
 
-/// Box2D's world holds the bodies and their solid colliders. Every collider is also in a structure of our own, solids
-/// in a tree and triggers in a grid, which serve queries and find trigger overlaps: Box2D would report none between
-/// bodies that are not dynamic. Triggers that span much of a level (the camera's bounds, a pit) are kept in a short
-/// list beside them: in the tree they would swell every node above them, and in the grid fill a great many cells.
+/// Box2D's world holds the bodies and their solid colliders. Every collider is also in a grid of our own, one for
+/// solids and one for triggers, which serve queries and find trigger overlaps: Box2D would report none between
+/// bodies that are not dynamic. Colliders that span much of a level (the ground, the camera's bounds, a pit) are kept
+/// in short lists beside them, where they would fill a great many cells.
 /// Changes are only noted as they happen and carried out by Sync, so whatever stands still costs next to nothing.
 class PhysicsWorld : private b2ContactFilter, private b2ContactListener {
 public:
@@ -95,8 +95,8 @@ public:
 
 private:
     void InvalidateCollidersBelow(const GameObject& object);
-    /// Into the tree or the grid, or among the vast triggers. `moved`: how far its box went since it was last placed.
-    void Place(ColliderProxy& proxy, b2Vec2 moved = {0, 0});
+    /// Into a grid, or among the vast ones.
+    void Place(ColliderProxy& proxy);
     void Unplace(ColliderProxy& proxy);
     void Refresh(ColliderProxy& proxy);
     void BuildFixtures(ColliderProxy& proxy);
@@ -111,6 +111,7 @@ private:
     }
     static void PrepareForStep(Rigidbody& body);
     void ApplyMotion();
+    void PutInOrder();
 
     bool Meet(const ColliderProxy& first, const ColliderProxy& second) const;
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
@@ -125,21 +126,27 @@ private:
     static void Report(Touch& touch, ContactPhase phase);
 
     template <class Visit>
-    struct Visitor;
-    template <class Visit>
     void VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers, Visit& visit) const;
 
     b2World world;
-    // Solids and triggers apart: most searches want only one kind, and the large areas of triggers would crowd
-    // every search for solids.
-    b2DynamicTree solids;
-    TriggerGrid triggers;
-    std::vector<ColliderProxy*> vastTriggers;
+    // Solids and triggers apart (by IsTrigger, as an index): most searches want only one kind.
+    std::array<ColliderGrid, 2> grids;
+    std::array<std::vector<ColliderProxy*>, 2> vast;
     std::array<LayerMask, kLayerCount> matrix{};
     std::int64_t step = 0;
 
     std::vector<Rigidbody*> bodies;
     std::vector<Rigidbody*> bodiesInMotion;  // of this step, in the order of `bodies`
+    /// ApplyMotion's own, kept for its room: where an object goes, in the order that `order` gives.
+    struct Move {
+        GameObject* object;
+        std::optional<Vec2> position;
+        std::optional<float> rotation;
+        int order;
+    };
+    std::vector<Move> moves;
+    std::vector<Move> ordered;
+    std::vector<std::size_t> places;
     std::vector<Ref<Rigidbody>> staleBodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> collidersToSearch;
@@ -152,33 +159,21 @@ private:
 };
 
 template <class Visit>
-struct PhysicsWorld::Visitor {
-    const b2DynamicTree& tree;
-    const QueryFilter& filter;
-    Visit& visit;
-    bool stopped = false;
-
-    bool QueryCallback(int node) { return Offer(static_cast<ColliderProxy*>(tree.GetUserData(node))); }
-    bool Offer(ColliderProxy* proxy) {
+void PhysicsWorld::VisitAround(const b2AABB& area, const QueryFilter& filter, bool solids, bool triggers,
+                               Visit& visit) const {
+    const auto offer = [&](ColliderProxy* proxy) {
         const bool onLayer = (filter.layers & MaskOf(proxy->collider.SceneObject().Layer())) != 0;
-        if (!onLayer || !(filter.triggers || !proxy->collider.IsTrigger())) return true;
-        stopped = !visit(proxy);
-        return !stopped;
-    }
-};
-
-template <class Visit>
-void PhysicsWorld::VisitAround(const b2AABB& area, const QueryFilter& filter, bool ofSolids, bool ofTriggers,
-                              Visit& visit) const {
-    Visitor<Visit> visitor{solids, filter, visit};
-    if (ofSolids) solids.Query(&visitor, area);
-    if (!ofTriggers || visitor.stopped) return;
-    // Padded as the tree pads its boxes, so that all offer the same.
+        return !onLayer || !(filter.triggers || !proxy->collider.IsTrigger()) || visit(proxy);
+    };
+    // Boxes are met with the margin that Box2D keeps around those in its own tree.
     const b2Vec2 pad(b2_aabbExtension, b2_aabbExtension);
     const b2AABB padded{area.lowerBound - pad, area.upperBound + pad};
-    if (!triggers.Visit(padded, [&](ColliderProxy* proxy) { return visitor.Offer(proxy); })) return;
-    for (std::size_t i = 0; i < vastTriggers.size() && !visitor.stopped; ++i) {
-        if (b2TestOverlap(padded, vastTriggers[i]->bounds)) visitor.stopped = !visitor.Offer(vastTriggers[i]);
+    for (const bool ofTriggers : {false, true}) {
+        if (!(ofTriggers ? triggers : solids)) continue;
+        if (!grids[ofTriggers].Visit(padded, offer)) return;
+        for (ColliderProxy* proxy : vast[ofTriggers]) {
+            if (b2TestOverlap(padded, proxy->bounds) && !offer(proxy)) return;
+        }
     }
 }
 

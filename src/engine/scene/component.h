@@ -144,8 +144,12 @@ private:
         std::vector<RoutineHandle> routines;
     };
 
+    template <class>
+    friend struct ComponentCasts;
+
     GameObject* sceneObject = nullptr;
     bool enabledFlag = true;
+    std::uint32_t classNumber = 0;  // given at its first search
     Life life;
 };
 

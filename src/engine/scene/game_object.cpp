@@ -1,5 +1,8 @@
 #include "engine/scene/game_object.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/world.h"
 
 namespace tarnwick {
@@ -147,6 +150,11 @@ void GameObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+}
+
+std::uint32_t ClassNumber(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::uint32_t> numbers;
+    return numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size() + 1)).first->second;
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> added) {

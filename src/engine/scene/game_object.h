@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,6 +30,44 @@ enum class ObjectChange {
     /// The object, or one above it, has another parent.
     Parent,
     Layer,
+};
+
+/// From 1 up, the same for every component of one class.
+std::uint32_t ClassNumber(const std::type_info& type);
+
+/// Where a dynamic_cast of a component to T lands, for each class of component met so far. Searches cast every
+/// component that they pass, every frame, and the cast compares class names up the whole hierarchy; a class's answer
+/// never changes, so it is looked up by the number that the class was given when first met. Main thread only, as
+/// components are.
+template <class T>
+struct ComponentCasts {
+    template <class C>
+    static void* Of(C& component) {
+        const std::uint32_t number = component.classNumber;
+        if (number < landings.size()) {
+            const std::int32_t landing = landings[number];
+            if (landing != kUnknown) return landing == kMissed ? nullptr : reinterpret_cast<char*>(&component) + landing;
+        }
+        return Learn(component);
+    }
+
+private:
+    static constexpr std::int32_t kUnknown = INT32_MAX;
+    static constexpr std::int32_t kMissed = INT32_MIN;
+
+    template <class C>
+    [[gnu::noinline]] static void* Learn(C& component) {
+        if (!component.classNumber) component.classNumber = ClassNumber(typeid(component));
+        T* const landed = dynamic_cast<T*>(&component);
+        if (landings.size() <= component.classNumber) landings.resize(component.classNumber + 1, kUnknown);
+        landings[component.classNumber] =
+            landed ? static_cast<std::int32_t>(reinterpret_cast<char*>(landed) - reinterpret_cast<char*>(&component))
+                   : kMissed;
+        return landed;
+    }
+
+    // The offset of T from the component, or one of the two marks, by class number. Number 0 is never given.
+    static inline std::vector<std::int32_t> landings;
 };
 
 /// A node of the scene: a pose, ordered children, and the components that give it behaviour. Its parent or its scene
@@ -104,16 +143,25 @@ public:
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position);
     void Translate(Vec2 worldOffset) { SetPosition(Position2D() + worldOffset); }
-    float Rotation() const;
+    float Rotation() const {
+        ResolvePose();
+        return worldRotation;
+    }
     void SetRotation(float degrees);
     void Rotate(float degrees) { SetLocalRotation(localRotation + degrees); }
     /// The product of the scales from the root down; with Rotation() it is exact unless a parent stretches unevenly.
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const {
+        ResolvePose();
+        return worldScale;
+    }
     /// The axes turned by Rotation(), whatever the scale.
     Vec2 Right() const { return Direction(Rotation()); }
     Vec2 Up() const { return Direction(Rotation() + 90); }
 
-    const Affine& WorldMatrix() const;
+    const Affine& WorldMatrix() const {
+        ResolvePose();
+        return worldMatrix;
+    }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Point(local); }
     Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Point(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Point(world); }
@@ -190,7 +238,7 @@ private:
 
     template <class T>
     static void* Cast(Component& component) {
-        return MemoCast<T>(component);
+        return ComponentCasts<T>::Of(component);
     }
     template <class T>
     static std::vector<Ref<T>> Typed(const std::vector<void*>& found) {
@@ -213,7 +261,11 @@ private:
     void TellParentChanged();
     bool AcceptsPose(bool finite) const;
     void InvalidatePose();
-    void ResolvePose() const;
+    // Poses are read far more often than they change: the check is inlined into every read.
+    void ResolvePose() const {
+        if (poseStale) WorkOutPose();
+    }
+    void WorkOutPose() const;
     void SetWorldPose(Vec3 position, float degrees, Vec3 scale);
     bool IsInterpolating() const;
 

@@ -60,23 +60,8 @@ void GameObject::SetPosition(Vec2 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-float GameObject::Rotation() const {
-    ResolvePose();
-    return worldRotation;
-}
-
 void GameObject::SetRotation(float degrees) {
     SetLocalRotation(parent ? (degrees - parent->Rotation()) * Handedness(parent->WorldScale()) : degrees);
-}
-
-Vec3 GameObject::WorldScale() const {
-    ResolvePose();
-    return worldScale;
-}
-
-const Affine& GameObject::WorldMatrix() const {
-    ResolvePose();
-    return worldMatrix;
 }
 
 void GameObject::SetWorldPose(Vec3 position, float degrees, Vec3 scale) {
@@ -96,8 +81,7 @@ void GameObject::InvalidatePose() {
     TellWatchers(ObjectChange::Pose);
 }
 
-void GameObject::ResolvePose() const {
-    if (!poseStale) return;
+void GameObject::WorkOutPose() const {
     worldMatrix = Affine::FromPose(localPosition, localRotation, XY(localScale));
     worldRotation = localRotation;
     worldScale = localScale;

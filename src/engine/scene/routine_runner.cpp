@@ -49,14 +49,21 @@ bool IsDueAfterUpdate(const RunningRoutine& running) {
     }
 }
 
-/// Routines that start during the pass have just run, and sit it out.
-void ResumeThose(bool (*isDue)(const RunningRoutine&)) {
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+/// Routines that start during the pass have just run, and sit it out. Each of the three passes of a frame walks every
+/// routine, so the test of each is inlined, and the list is closed up only where one has ended.
+template <class IsDue>
+void ResumeThose(IsDue isDue) {
+    const std::size_t count = routines.size();
+    bool anyEnded = false;
+    for (std::size_t i = 0; i < count; ++i) {
         RunningRoutine& running = *routines[i];
         if (!running.owner) running.End();
         if (!running.ended && isDue(running)) running.Resume();
+        anyEnded |= running.ended;
     }
-    std::erase_if(routines, [](const auto& running) { return running->ended; });
+    if (anyEnded || routines.size() != count) {
+        std::erase_if(routines, [](const auto& running) { return running->ended; });
+    }
 }
 
 }  // namespace
@@ -85,7 +92,9 @@ void RoutineRunner::ResumeAfterStep() {
     ResumeThose([](const RunningRoutine& running) { return running.wait.kind == Wait::Kind::Step; });
 }
 
-void RoutineRunner::ResumeAfterUpdate() { ResumeThose(IsDueAfterUpdate); }
+void RoutineRunner::ResumeAfterUpdate() {
+    ResumeThose([](const RunningRoutine& running) { return IsDueAfterUpdate(running); });
+}
 
 void RoutineRunner::ResumeAtEndOfFrame() {
     ResumeThose([](const RunningRoutine& running) { return running.wait.kind == Wait::Kind::EndOfFrame; });

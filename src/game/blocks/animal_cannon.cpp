@@ -69,11 +69,11 @@ bool AnimalCannon::IsBody(const Collider& other) {
 }
 
 void AnimalCannon::OnTriggerEnter(Collider& other) {
-    if (IsBody(other) && ++bodiesTouching == 1) SetHearing(ContactPhase::Stay, true);
+    if (IsBody(other) && bodies.Arrive(other)) SetHearing(ContactPhase::Stay, true);
 }
 
 void AnimalCannon::OnTriggerExit(Collider& other) {
-    if (IsBody(other) && bodiesTouching > 0 && --bodiesTouching == 0) SetHearing(ContactPhase::Stay, false);
+    if (bodies.Leave(other)) SetHearing(ContactPhase::Stay, false);
 }
 
 void AnimalCannon::OnTriggerStay(Collider& other) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/color.h"
 #include "game/blocks/active_block.h"
+#include "game/blocks/visitors.h"
 
 namespace tarnwick {
 
@@ -72,8 +73,6 @@ protected:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    /// Only a character's body is loaded, and every collider of the piece hears its neighbours on every step: it
-    /// hears of what stays only while a body touches it.
     static bool IsBody(const Collider& other);
     void Load(Character& character);
     void ProcessChrsInCannon();
@@ -82,7 +81,8 @@ private:
     Color ColourOf(const Character& character) const;
 
     std::map<Ref<Character>, ChrCannonInfo> chrsInCannonData;
-    int bodiesTouching = 0;
+    /// Only a character's body is loaded.
+    Visitors bodies;
     int netSurrogateLaunchInt = 0;
     std::set<Ref<Projectile>> trackedProjectiles;
     std::map<Ref<GameObject>, float> coolDowns;

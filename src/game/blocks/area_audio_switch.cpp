@@ -13,8 +13,16 @@ void AreaAudioSwitch::SetAudioUnderground(bool inside) {
     Audio::PostEvent(inside ? areaAudioEvent : intialAudioEvent, SceneObject());
 }
 
+void AreaAudioSwitch::OnTriggerEnter(Collider& other) {
+    if (HasAny(CollisionTag::Of(other), Tag::Player) && characters.Arrive(other)) SetHearing(ContactPhase::Stay, true);
+}
+
 void AreaAudioSwitch::OnTriggerStay(Collider& other) {
     if (HasAny(CollisionTag::Of(other), Tag::Player)) characterInside = true;
+}
+
+void AreaAudioSwitch::OnTriggerExit(Collider& other) {
+    if (characters.Leave(other)) SetHearing(ContactPhase::Stay, false);
 }
 
 }  // namespace tarnwick

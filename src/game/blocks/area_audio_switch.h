@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/blocks/visitors.h"
 
 namespace tarnwick {
 
@@ -18,9 +19,14 @@ public:
 private:
     void Start() override;
     void FixedUpdate() override { SetAudioUnderground(std::exchange(characterInside, false)); }
+    void Awake() override { SetHearing(ContactPhase::Stay, false); }
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     bool characterInside = false;
+    /// Only characters count, and the level's pieces overlap it all the while.
+    Visitors characters;
     bool audioInArea = false;
 };
 

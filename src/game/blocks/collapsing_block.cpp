@@ -15,13 +15,38 @@ constexpr float kRestHeight = 0.44f;
 
 }  // namespace
 
+void CollapsingBlock::Awake() {
+    ActiveBlock::Awake();
+    SetHearing(ContactPhase::Stay, false);
+}
+
+void CollapsingBlock::Meet(Collider& other) {
+    if (other.GetComponentInParent<Character>() && characters.Arrive(other)) SetHearing(ContactPhase::Stay, true);
+}
+
+void CollapsingBlock::Part(Collider& other) {
+    if (characters.Leave(other)) SetHearing(ContactPhase::Stay, false);
+}
+
+void CollapsingBlock::OnCollisionEnter(const Collision& collision) {
+    Meet(collision.other);
+    OnCollisionStay(collision);
+}
+
+void CollapsingBlock::OnCollisionExit(const Collision& collision) { Part(collision.other); }
+
 void CollapsingBlock::OnCollisionStay(const Collision& collision) {
     if (!isActive || collided) return;
     if (const auto character = collision.other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }
 
 void CollapsingBlock::OnTriggerEnter(Collider& other) {
-    // Every step tells it of everything on it: only a ready block looks for whose it is.
+    Meet(other);
+    OnTriggerStay(other);
+}
+
+void CollapsingBlock::OnTriggerStay(Collider& other) {
+    // Only a ready block looks for whose it is.
     if (!isActive || collided) return;
     if (const auto character = other.GetComponentInParent<Character>()) SteppedOnBy(*character);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/blocks/active_block.h"
+#include "game/blocks/visitors.h"
 
 namespace tarnwick {
 
@@ -27,16 +28,23 @@ public:
     void Unpause() override;
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
-    void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
+    void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
     /// Also for one who already stood there when the run began.
-    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override { Part(other); }
 
 private:
     void SteppedOnBy(Character& character);
+    void Meet(Collider& other);
+    void Part(Collider& other);
 
+    /// Only a character opens it.
+    Visitors characters;
     bool collided = false;
     float collideTime = 0;
     bool real = true;

@@ -18,8 +18,16 @@ void InsideBarnTrigger::FixedUpdate() {
     }
 }
 
+void InsideBarnTrigger::OnTriggerEnter(Collider& other) {
+    if (HasAny(CollisionTag::Of(other), Tag::Player) && characters.Arrive(other)) SetHearing(ContactPhase::Stay, true);
+}
+
 void InsideBarnTrigger::OnTriggerStay(Collider& other) {
     if (HasAny(CollisionTag::Of(other), Tag::Player)) characterInside = true;
+}
+
+void InsideBarnTrigger::OnTriggerExit(Collider& other) {
+    if (characters.Leave(other)) SetHearing(ContactPhase::Stay, false);
 }
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/blocks/visitors.h"
 
 namespace tarnwick {
 
@@ -20,9 +21,14 @@ public:
 
 private:
     void FixedUpdate() override;
+    void Awake() override { SetHearing(ContactPhase::Stay, false); }
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     bool characterInside = false;
+    /// Only characters count, and the level's pieces overlap it all the while.
+    Visitors characters;
 };
 
 }  // namespace tarnwick

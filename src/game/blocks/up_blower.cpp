@@ -30,6 +30,15 @@ void BlowerPusher::handleEvent(GameEvent& e) {
     if (const auto* pause = e.As<PauseEvent>()) pauseAttraction = pause->Paused;
 }
 
+void BlowerPusher::Awake() { SetHearing(ContactPhase::Stay, false); }
+
+void BlowerPusher::OnTriggerEnter(Collider& other) {
+    const bool pushable = projectilePusher ? static_cast<bool>(other.GetComponentInParent<Projectile>())
+                                           : static_cast<bool>(other.GetComponentInParent<Character>());
+    if (pushable && pushed.Arrive(other)) SetHearing(ContactPhase::Stay, true);
+    OnTriggerStay(other);
+}
+
 void BlowerPusher::OnTriggerStay(Collider& other) {
     if (projectilePusher) {
         if (const auto projectile = other.GetComponentInParent<Projectile>(); projectile && !projectile->collided)
@@ -40,6 +49,7 @@ void BlowerPusher::OnTriggerStay(Collider& other) {
 }
 
 void BlowerPusher::OnTriggerExit(Collider& other) {
+    if (pushed.Leave(other)) SetHearing(ContactPhase::Stay, false);
     if (!projectilePusher) return;
     if (const auto projectile = other.GetComponentInParent<Projectile>()) affectedProjectiles.erase(projectile);
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/gradient.h"
 #include "game/blocks/active_block.h"
+#include "game/blocks/visitors.h"
 
 namespace tarnwick {
 
@@ -40,7 +41,8 @@ private:
     void Start() override;
     void OnDestroy() override;
     void FixedUpdate() override;
-    void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
+    void Awake() override;
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -52,6 +54,8 @@ private:
     std::set<Ref<Projectile>> affectedProjectiles;
     std::set<Ref<Character>> affectedCharacters, affectedCharactersLastFrame;
     bool pauseAttraction = false;
+    /// Only characters, or only projectiles, are pushed.
+    Visitors pushed;
 };
 
 /// The stream that shows the column: cut short by solid pieces in the way, and coloured by the phase.

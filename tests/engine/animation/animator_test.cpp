@@ -70,6 +70,30 @@ TEST_F(AnimatorTest, SpritesAndStepsSwitchAtOnceEvenInAFade) {
     EXPECT_EQ(prop.sprite, art("shut"));
 }
 
+// What a track shows at a moment, worked out afresh from all its keys.
+float ValueAt(const AnimationClip::Keys& keys, Ease ease, float time) {
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](const auto& key) { return key.time > time; });
+    if (next == keys.begin()) return next->value;
+    const auto& last = *(next - 1);
+    if (next == keys.end()) return last.value;
+    const float share = (time - last.time) / (next->time - last.time);
+    return LerpUnclamped(last.value, next->value, Eased(next->ease.value_or(ease), share));
+}
+
+TEST_F(AnimatorTest, ALoopShowsAtEveryFrameWhatItsKeysGiveForThatMoment) {
+    // Sixteenths add up exactly, so the moment of every frame is known; some frames skip keys or a whole round.
+    const AnimationClip::Keys keys = {{0, 0}, {0.25f, 2, Ease::In}, {0.25f, 5}, {0.75f, 1, Ease::InOut}, {1.25f, 3}};
+    animator.Clip("Sway", 1.25f).Loop().X(keys, Ease::Out);
+    const double frames[] = {1.0 / 16, 1.0 / 16, 0.5, 7.0 / 8, 3.0 / 16, 1.25 + 1.0 / 16, 1.0 / 16};
+    double moment = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        const double length = frames[frame % std::size(frames)];
+        animator.Advance(static_cast<float>(length));
+        moment = std::fmod(moment + length, 1.25);
+        ASSERT_EQ(X(), ValueAt(keys, Ease::Out, static_cast<float>(moment))) << "frame " << frame;
+    }
+}
+
 TEST(EaseTest, EveryEaseButHoldRunsFromStartToEndWithoutAJump) {
     for (const Ease ease : {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::Back, Ease::Elastic, Ease::Bounce}) {
         for (int i = 0; i < 1000; ++i) {

@@ -165,37 +165,41 @@ TEST_F(Queries, AFigureOverlapsAnotherExactlyWhereTheirShapesDo) {
     }
 }
 
-// Triggers are kept in cells; wherever they lie and go, however long or far, a query and a step find just what they
+// Colliders are kept in cells; wherever they lie and go, however long or far, a query and a step find just what they
 // reach. Edges fall on quarters and the searches' edges and rays between them, so each pair is clearly apart or across.
-TEST_F(Queries, TriggersAreFoundWhereverTheyLieAndGo) {
+TEST_F(Queries, CollidersAreFoundWhereverTheyLieAndGo) {
     std::mt19937 random(7);
     const auto pick = [&](int count) { return static_cast<int>(random() % count); };
     const auto somewhere = [&] { return Vec2(pick(200), pick(200)) * 0.5f - 50.0f; };
     // Up to those that span many cells, or too many to be kept in cells at all.
     const Vec2 sizes[] = {{0.5f, 0.5f}, {1.5f, 2.5f}, {4.5f, 0.5f}, {9.5f, 9.5f}, {0.5f, 150.5f}};
-    std::vector<BoxCollider*> triggers;
-    for (int i = 0; i < 60; ++i) triggers.push_back(&Trigger("t" + std::to_string(i), somewhere(), sizes[pick(5)]));
-    const auto rectOf = [](const BoxCollider& trigger) {
-        return Rect::FromCenter(trigger.SceneObject().Position2D(), trigger.Size());
+    std::vector<BoxCollider*> colliders;
+    // Every third is a solid: solids meet triggers, and not one another without a body.
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        colliders.push_back(&(i % 3 ? Trigger : Solid)(name, somewhere(), sizes[pick(5)]));
+    }
+    const auto rectOf = [](const BoxCollider& collider) {
+        return Rect::FromCenter(collider.SceneObject().Position2D(), collider.Size());
     };
     const auto reaching = [&](const auto& reaches) {
         std::vector<Ref<Collider>> found;
-        for (BoxCollider* trigger : triggers) {
-            if (trigger->IsEnabled() && reaches(rectOf(*trigger))) found.emplace_back(trigger);
+        for (BoxCollider* collider : colliders) {
+            if (collider->IsEnabled() && reaches(rectOf(*collider))) found.emplace_back(collider);
         }
         return found;
     };
 
     for (int round = 0; round < 30; ++round) {
         for (int i = 0; i < 12; ++i) {
-            BoxCollider& trigger = *triggers[pick(60)];
-            GameObject& object = trigger.SceneObject();
+            BoxCollider& collider = *colliders[pick(60)];
+            GameObject& object = collider.SceneObject();
             switch (pick(5)) {
                 case 0: object.SetPosition(object.Position2D() + Vec2(pick(5) - 2, pick(5) - 2) * 0.5f); break;
                 case 1: object.SetPosition(somewhere()); break;
                 case 2: object.SetPosition(somewhere() + Vec2(1e5f, -1e5f)); break;
-                case 3: trigger.SetSize(sizes[pick(5)]); break;
-                default: trigger.SetEnabled(!trigger.IsEnabled());
+                case 3: collider.SetSize(sizes[pick(5)]); break;
+                default: collider.SetEnabled(!collider.IsEnabled());
             }
         }
         for (int i = 0; i < 5; ++i) {
@@ -217,10 +221,10 @@ TEST_F(Queries, TriggersAreFoundWhereverTheyLieAndGo) {
         })) << "round " << round;
 
         RunSteps();
-        for (BoxCollider* one : triggers) {
-            for (BoxCollider* other : triggers) {
+        for (BoxCollider* one : colliders) {
+            for (BoxCollider* other : colliders) {
                 const bool overlap = one != other && one->IsEnabled() && other->IsEnabled() &&
-                                     rectOf(*one).Overlaps(rectOf(*other));
+                                     (one->IsTrigger() || other->IsTrigger()) && rectOf(*one).Overlaps(rectOf(*other));
                 ASSERT_EQ(one->IsTouching(*other), overlap) << one->SceneObject().Name() << " and "
                                                             << other->SceneObject().Name() << ", round " << round;
             }

@@ -244,6 +244,38 @@ TEST_F(ObjectTest, SearchesFindInterfacesWhereverTheyLieInAClass) {
     }
 }
 
+// A search meets many classes: each is cast once, however many others come between its visits.
+struct Kinded {
+    virtual ~Kinded() = default;
+};
+struct KindedTagged : Kinded, Tagged {};
+struct PaddedKindedTagged : Padding, Kinded, Tagged {};
+template <int N>
+struct Kind : std::conditional_t<N % 3 == 0, Kinded, std::conditional_t<N % 3 == 1, KindedTagged, PaddedKindedTagged>> {};
+
+template <int... N>
+std::vector<std::unique_ptr<Kinded>> OneOfEachKind(std::integer_sequence<int, N...>) {
+    std::vector<std::unique_ptr<Kinded>> kinds;
+    (kinds.push_back(std::make_unique<Kind<N>>()), ...);
+    return kinds;
+}
+
+TEST(CastMemoTest, EachClassIsCastOnceAndLandsWhereTheCastDoes) {
+    const auto kinds = OneOfEachKind(std::make_integer_sequence<int, 240>());
+    CastMemo memo;
+    int casts = 0;
+    const auto cast = [&casts](Kinded& kind) -> void* {
+        ++casts;
+        return dynamic_cast<Tagged*>(&kind);
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const auto& kind : kinds) {
+            ASSERT_EQ(memo.Find(*kind, cast), static_cast<void*>(dynamic_cast<Tagged*>(kind.get())));
+        }
+    }
+    EXPECT_EQ(casts, 240);
+}
+
 TEST_F(ObjectTest, ReparentingKeepsTheWorldPoseAndRefusesACycle) {
     for (const Vec2 parentScale : {Vec2(1, 1), Vec2(-1, 1), Vec2(2, -2), Vec2(-1, -1)}) {
         GameObject &parent = GameObject::Create("parent"), &child = GameObject::Create("child");

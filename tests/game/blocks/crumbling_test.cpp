@@ -133,6 +133,18 @@ TEST_F(GivingWay, ATrapDoorOpensUnderAStandingRunnerAfterItsDelayNotWhenBumpedFr
     EXPECT_TRUE(HasSolid(door));
 }
 
+TEST_F(GivingWay, ATrapDoorOpensUnderARunnerWhoAlreadyStoodOnItWhenItWasSetGoing) {
+    AddFloor();
+    auto& door = PutItem<CollapsingBlock>("CollapsingBlock", {0, 4.5f});
+    StartRun();
+    AddPlayer({0, 5});
+    RunSteps(10);
+    EXPECT_FALSE(door.Collided());
+    Go();
+    RunSteps(2);
+    EXPECT_TRUE(door.Collided());
+}
+
 TEST_F(GivingWay, TheBooksButtonsOfferTheSlabCrackedAndShowItSo) {
     auto& picture = *Instantiate(Templates::Get("CrumblingBlock Pickable")).GetComponent<PickableBlock>();
     auto& setter = picture.ArtSprites.front()->SceneObject().AddComponent<CrumbleBlockDamageLevelSetter>();

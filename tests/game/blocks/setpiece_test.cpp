@@ -9,6 +9,7 @@
 #include "game/blocks/cloud_scroller.h"
 #include "game/blocks/graphpaper.h"
 #include "game/blocks/grass_animator.h"
+#include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/reverb_audio_trigger.h"
 #include "game/frame/events/match_events.h"
 #include "game/frame/game_event_manager.h"
@@ -78,12 +79,17 @@ TEST_F(SetPieces, ARefusedRequestDoesNotUseUpAOneTimeSound) {
     EXPECT_EQ(Audio::TimesPosted("UI_Click"), 1);
 }
 
-TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
-    AddFloor();
-    GameObject& area = GameObject::Create("Area");
+/// A trigger on the floor from x = 8 to 12, which a character put at x = 10 stands in.
+GameObject& AreaOnTheFloor(const char* name) {
+    GameObject& area = GameObject::Create(name);
     area.SetPosition(Vec2(10, 1));
     AddBoxTrigger(area, {4, 2});
-    auto& sound = area.AddComponent<AreaAudioSwitch>();
+    return area;
+}
+
+TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
+    AddFloor();
+    auto& sound = AreaOnTheFloor("Area").AddComponent<AreaAudioSwitch>();
     sound.intialAudioEvent = "AMB_Outside";
     sound.areaAudioEvent = "AMB_Inside";
     Character& c = AddPlayer({0, 0});
@@ -97,6 +103,24 @@ TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
     RunSteps(5);
     EXPECT_FALSE(sound.AudioUnderground());
     EXPECT_EQ(Audio::TimesPosted("AMB_Outside"), 2);
+}
+
+TEST_F(SetPieces, ABarnsFrontFadesWhileAnyoneIsInside) {
+    AddFloor();
+    GameObject& barn = AreaOnTheFloor("Barn");
+    auto& inside = barn.AddComponent<InsideBarnTrigger>();
+    inside.barnfront = barn.AddChild("Front").AddComponent<SpriteRenderer>();
+    inside.fadeSpeed = 5;
+    Character& c = AddPlayer({0, 0});
+    RunSteps(5);
+    EXPECT_EQ(inside.barnfront->color.a, 1);
+
+    c.PositionCharacter({10, 0, 0}, false);
+    RunSteps(20);
+    EXPECT_EQ(inside.barnfront->color.a, 0);
+    c.PositionCharacter({20, 0, 0}, false);
+    RunSteps(20);
+    EXPECT_EQ(inside.barnfront->color.a, 1);
 }
 
 TEST_F(SetPieces, TheFinishTapeBreaksOnceForGood) {

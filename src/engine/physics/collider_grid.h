@@ -13,14 +13,14 @@ namespace tarnwick {
 
 struct ColliderProxy;
 
-/// The triggers of a level, in square cells of a fixed size. Triggers lie thick and overlap one another (a piece
-/// carries several, each reaching past its neighbours), which makes a tree of boxes wade through many nodes for the
-/// few it finds; a look in the handful of cells around a small area finds them at once, and a move within its cells
-/// only rewrites a box. A box is kept once in every cell it reaches, and a search offers it only from the first of
-/// those cells that lies in the searched area, so it is offered once without marking anything.
-class TriggerGrid {
+/// Colliders, in square cells of a fixed size. Triggers lie thick and overlap one another (a piece carries several,
+/// each reaching past its neighbours), which makes a tree of boxes wade through many nodes for the few it finds; a
+/// look in the handful of cells around a small area finds them at once, and a move within its cells only rewrites a
+/// box. A box is kept once in every cell it reaches, and a search offers it only from the first of those cells that
+/// lies in the searched area, so it is offered once without marking anything.
+class ColliderGrid {
 public:
-    /// Wider than most triggers, so that each lies in a few cells and a search looks in a few. Units.
+    /// Wider than most colliders, so that each lies in a few cells and a search looks in a few. Units.
     static constexpr float kCellSize = 2;
     /// A box that would reach more cells than this is not taken.
     static constexpr int kMostCells = 64;
@@ -70,7 +70,7 @@ private:
 };
 
 template <class Visit>
-bool TriggerGrid::VisitCell(const Cell& cell, std::int32_t x, std::int32_t y, const Span& span, const b2AABB& area,
+bool ColliderGrid::VisitCell(const Cell& cell, std::int32_t x, std::int32_t y, const Span& span, const b2AABB& area,
                             Visit& visit) {
     for (std::size_t i = 0; i < cell.size(); ++i) {
         const Entry& entry = cell[i];
@@ -82,7 +82,7 @@ bool TriggerGrid::VisitCell(const Cell& cell, std::int32_t x, std::int32_t y, co
 }
 
 template <class Visit>
-bool TriggerGrid::Visit(const b2AABB& area, Visit&& visit) const {
+bool ColliderGrid::Visit(const b2AABB& area, Visit&& visit) const {
     const Span span = SpanOf(area);
     // A search wider than the grid itself (a long ray, the whole world) goes through the cells there are.
     if (span.Count() > static_cast<std::int64_t>(cells.size())) {

@@ -1,10 +1,10 @@
-#include "engine/physics/trigger_grid.h"
+#include "engine/physics/collider_grid.h"
 
 #include <cmath>
 
 namespace tarnwick {
 
-std::int32_t TriggerGrid::CellOf(float coordinate) {
+std::int32_t ColliderGrid::CellOf(float coordinate) {
     // Well beyond the world's limit, and still far inside what a cell number holds. A search of everywhere is
     // clamped to it too, and clamping keeps the order of coordinates, so it still meets every box.
     constexpr float kReach = 1e8f;
@@ -12,11 +12,11 @@ std::int32_t TriggerGrid::CellOf(float coordinate) {
     return static_cast<std::int32_t>(std::floor(std::clamp(coordinate, -kReach, kReach) / kCellSize));
 }
 
-TriggerGrid::Span TriggerGrid::SpanOf(const b2AABB& box) {
+ColliderGrid::Span ColliderGrid::SpanOf(const b2AABB& box) {
     return {CellOf(box.lowerBound.x), CellOf(box.lowerBound.y), CellOf(box.upperBound.x), CellOf(box.upperBound.y)};
 }
 
-TriggerGrid::Span TriggerGrid::Insert(ColliderProxy& proxy, const b2AABB& box) {
+ColliderGrid::Span ColliderGrid::Insert(ColliderProxy& proxy, const b2AABB& box) {
     const Span span = SpanOf(box);
     for (std::int32_t x = span.x0; x <= span.x1; ++x) {
         for (std::int32_t y = span.y0; y <= span.y1; ++y) Enter(x, y, {box, &proxy, span.x0, span.y0});
@@ -24,9 +24,21 @@ TriggerGrid::Span TriggerGrid::Insert(ColliderProxy& proxy, const b2AABB& box) {
     return span;
 }
 
-TriggerGrid::Span TriggerGrid::Move(ColliderProxy& proxy, const Span& from, const b2AABB& box) {
-    // A trigger on its way mostly stays in its cells, and otherwise crosses into a row or column of new ones.
+ColliderGrid::Span ColliderGrid::Move(ColliderProxy& proxy, const Span& from, const b2AABB& box) {
+    // A collider on its way mostly stays in its cells, and otherwise crosses into a row or column of new ones.
     const Span span = SpanOf(box);
+    if (span == from) {
+        for (std::int32_t x = span.x0; x <= span.x1; ++x) {
+            for (std::int32_t y = span.y0; y <= span.y1; ++y) {
+                for (Entry& entry : cells.find(Key(x, y))->second) {
+                    if (entry.proxy != &proxy) continue;
+                    entry.box = box;
+                    break;
+                }
+            }
+        }
+        return span;
+    }
     const auto within = [](const Span& span, std::int32_t x, std::int32_t y) {
         return x >= span.x0 && x <= span.x1 && y >= span.y0 && y <= span.y1;
     };
@@ -50,7 +62,7 @@ TriggerGrid::Span TriggerGrid::Move(ColliderProxy& proxy, const Span& from, cons
     return span;
 }
 
-void TriggerGrid::Remove(ColliderProxy& proxy, const Span& from) {
+void ColliderGrid::Remove(ColliderProxy& proxy, const Span& from) {
     for (std::int32_t x = from.x0; x <= from.x1; ++x) {
         for (std::int32_t y = from.y0; y <= from.y1; ++y) {
             Cell& cell = cells.find(Key(x, y))->second;
@@ -60,22 +72,22 @@ void TriggerGrid::Remove(ColliderProxy& proxy, const Span& from) {
     SweepIfEmptied();
 }
 
-void TriggerGrid::Enter(std::int32_t x, std::int32_t y, const Entry& entry) {
+void ColliderGrid::Enter(std::int32_t x, std::int32_t y, const Entry& entry) {
     const auto [cell, made] = cells.try_emplace(Key(x, y));
     if (!made && cell->second.empty()) --emptyCells;
     cell->second.push_back(entry);
 }
 
-void TriggerGrid::Leave(Cell& cell, Cell::iterator entry) {
+void ColliderGrid::Leave(Cell& cell, Cell::iterator entry) {
     // Order within a cell means nothing.
     *entry = cell.back();
     cell.pop_back();
     if (cell.empty()) ++emptyCells;
 }
 
-void TriggerGrid::SweepIfEmptied() {
-    // Emptied cells are kept for the next trigger that comes by, which spares making them again, but not so many
-    // that a trigger on a long fall leaves a trail of them.
+void ColliderGrid::SweepIfEmptied() {
+    // Emptied cells are kept for the next collider that comes by, which spares making them again, but not so many
+    // that one on a long fall leaves a trail of them.
     if (emptyCells <= 64 || emptyCells * 2 <= cells.size()) return;
     std::erase_if(cells, [](const auto& cell) { return cell.second.empty(); });
     emptyCells = 0;
