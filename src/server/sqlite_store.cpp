@@ -3,13 +3,13 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -433,6 +433,8 @@ private:
 struct Digest {
     std::string salt;
     std::string digest;
+    /// The group of writes after whose sync it is surely on the disk: a reader may have seen it before.
+    std::uint32_t settled = 0;
 };
 
 /// The digests of players' tokens that the store has read or written. A digest never changes once kept, and nearly
@@ -467,18 +469,21 @@ public:
     /// How many items have been deleted so far: read before a reader looks at a code, for Keep.
     std::uint64_t Deletions() const { return deletions.load(); }
 
-    bool Knows(const std::string& code) const {
+    /// For a code known published, the group of writes after whose sync that is surely on the disk.
+    std::optional<std::uint32_t> Settled(const std::string& code) const {
         const std::lock_guard lock(mutex);
-        return codes.contains(code);
+        const auto found = codes.find(code);
+        if (found == codes.end()) return std::nullopt;
+        return found->second;
     }
 
     /// Keeps a code found published, unless an item was deleted since `deletionsBefore` was read: it may have been
     /// this one, after the reader looked.
-    void Keep(const std::string& code, std::uint64_t deletionsBefore) {
+    void Keep(const std::string& code, std::uint64_t deletionsBefore, std::uint32_t settled) {
         const std::lock_guard lock(mutex);
         if (deletions.load() != deletionsBefore) return;
         if (codes.size() >= kKept) codes.clear();
-        codes.insert(code);
+        codes.emplace(code, settled);
     }
 
     /// Once the item is deleted.
@@ -491,8 +496,94 @@ public:
 private:
     static constexpr std::size_t kKept = 16384;
     mutable std::mutex mutex;  // guards the one below, and every change of the count
-    std::unordered_set<std::string> codes;
+    std::unordered_map<std::string, std::uint32_t> codes;
     std::atomic<std::uint64_t> deletions = 0;
+};
+
+/// Every ban in force or not, as the store holds them: bans are few, and they change only through this store, so a
+/// board post needs no read to learn whether its player is banned.
+class KnownBans {
+public:
+    void Set(const std::string& userId, const Store::Ban& ban) {
+        const std::lock_guard lock(mutex);
+        bans[userId] = ban;
+    }
+    void Lift(const std::string& userId) {
+        const std::lock_guard lock(mutex);
+        bans.erase(userId);
+    }
+    /// The player's ban while it lasts at `now` (seconds).
+    std::optional<Store::Ban> Active(const std::string& userId, std::int64_t now) const {
+        const std::lock_guard lock(mutex);
+        const auto found = bans.find(userId);
+        if (found == bans.end()) return std::nullopt;
+        const Store::Ban& ban = found->second;
+        if (ban.seconds != 0 && ban.created + ban.seconds <= now) return std::nullopt;
+        return ban;
+    }
+
+private:
+    mutable std::mutex mutex;  // guards the one below
+    std::unordered_map<std::string, Store::Ban> bans;
+};
+
+/// The entries of the boards that the store has read or written, each as it stands in the store. Almost every post
+/// is by a player who is on that board already, and most are not the player's best, which this tells without a
+/// read. Only the writer sets an entry, once its group has committed and in the order the groups were written; a
+/// reader's find only fills a gap, so an entry read before a write can never take the written one's place.
+class KnownBests {
+public:
+    struct Best {
+        std::string nickname;
+        std::int64_t value = 0;
+        /// The group of writes after whose sync it is surely on the disk: an answer that rests on it waits for that.
+        std::uint32_t settled = 0;
+    };
+
+    static std::string Key(Store::Board board, const std::string& mapId, const std::string& userId) {
+        return std::to_string(static_cast<int>(board)) + ':' + std::to_string(mapId.size()) + ':' + mapId + userId;
+    }
+
+    std::optional<Best> Find(const std::string& key) const {
+        const std::lock_guard lock(mutex);
+        const auto found = bests.find(key);
+        if (found == bests.end()) return std::nullopt;
+        return found->second;
+    }
+
+    /// How many times the table has started over: read before a reader looks, for Fill.
+    std::uint64_t Clears() const {
+        const std::lock_guard lock(mutex);
+        return clears;
+    }
+
+    /// What a reader found, unless the entry is known already or the table started over since `clearsBefore`.
+    void Fill(const std::string& key, const Best& best, std::uint64_t clearsBefore) {
+        const std::lock_guard lock(mutex);
+        if (clears != clearsBefore) return;
+        MakeRoom();
+        bests.emplace(key, best);
+    }
+
+    /// What a write left on the disk. The writer's alone.
+    void Set(const std::string& key, const Best& best) {
+        const std::lock_guard lock(mutex);
+        MakeRoom();
+        bests.insert_or_assign(key, best);
+    }
+
+private:
+    // About 150 bytes each: some 20 MB at most. A full table starts over.
+    static constexpr std::size_t kKept = 131072;
+    void MakeRoom() {
+        if (bests.size() < kKept) return;
+        bests.clear();
+        ++clears;
+    }
+
+    mutable std::mutex mutex;  // guards the two below
+    std::unordered_map<std::string, Best> bests;
+    std::uint64_t clears = 0;
 };
 
 class SqliteStore final : public Store {
@@ -511,8 +602,11 @@ public:
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
         Execute(kSchema);
         Upgrade();
-        // Readers of their own, so that searches and boards neither wait for one another nor for a write's flush
-        // to the disk. A database in memory is one connection's alone.
+        for (Statement all(database, "SELECT user_id, created, seconds, reason FROM bans"); all.Step();) {
+            knownBans.Set(all.Text(0), {all.Number(1), all.Number(2), all.Text(3)});
+        }
+        // Readers of their own, so that searches and boards neither wait for one another nor for the writer's lock.
+        // A database in memory is one connection's alone.
         if (file != ":memory:") {
             for (Reader& reader : readers) {
                 sqlite3* opened = nullptr;
@@ -525,12 +619,30 @@ public:
                 idleReaders.Add(reader);
             }
             checkpointer.emplace(file, database.get());
+            // The log, through the same file layer as every other write of the store. It stays open while the
+            // writer is. Its first sync also syncs the folder that holds it, which only this thread may do.
+            sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+            if (!log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+                throw std::runtime_error("cannot sync the log of the store " + file.string());
+            }
         }
-        groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); });
+        if (!log) {
+            groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); });
+            return;
+        }
+        groups.emplace([this](const std::vector<GroupedWrite*>& group) { WriteGroup(group); },
+                       [this] { return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK; },
+                       [](const std::vector<GroupedWrite*>&) {
+                           // Readers have seen these writes already and may have answered on them, and whatever
+                           // the store answered from now on would rest on a log that may not hold them. The store
+                           // stops, and starts again from what the disk holds.
+                           Log::Error("The store's log could not be synced; the store stops");
+                           std::abort();
+                       });
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
-        // A known player, the common case, is checked on a reader, so that checking waits for no write's flush.
+        // A known player, the common case, is checked on a reader, so that checking waits for no write.
         if (const auto known = PlayerDigest(userId)) return TokenMatches(*known, token);
         const std::string salt = Crypto::RandomToken();
         Digest kept{salt, Crypto::Sha256Hex(salt + token)};
@@ -555,19 +667,52 @@ public:
 
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
                         bool sharedLevel, std::int64_t now) override {
+        // Most posts come from players known to the store, on boards they are on already: they need no read.
         PostCheck check;
+        // Bans change only under the writer's lock and are synced within their commits: what is known is on the disk.
+        check.ban = knownBans.Active(entry.userId, now);
         std::optional<Digest> digest = knownDigests.Find(entry.userId);
-        const std::uint64_t deletions = publishedCodes.Deletions();
-        {
-            const Reading reading(*this);
-            Connection& database = *reading.database;
-            if (!digest && (digest = ReadPlayerDigest(database, entry.userId))) knownDigests.Keep(entry.userId, *digest);
-            check.ban = ReadBan(database, entry.userId, now);
-            check.published = sharedLevel && (publishedCodes.Knows(mapId) || ReadPublished(database, mapId, deletions));
-            check.changes = Changes(database, board, mapId, entry);
+        const std::string key = KnownBests::Key(board, mapId, entry.userId);
+        std::optional<KnownBests::Best> best = knownBests.Find(key);
+        const std::optional<std::uint32_t> publishedSettled = sharedLevel ? publishedCodes.Settled(mapId) : std::nullopt;
+        check.published = publishedSettled.has_value();
+        const bool askPublished = sharedLevel && !check.published;
+        // The last group of writes that what the checks know may come from.
+        std::uint32_t settled = 0;
+        const auto from = [&settled](std::uint32_t group) {
+            if (static_cast<std::int32_t>(group - settled) > 0) settled = group;
+        };
+        if (digest) from(digest->settled);
+        if (best) from(best->settled);
+        if (publishedSettled) from(*publishedSettled);
+        if (!digest || !best || askPublished) {
+            const std::uint64_t deletions = publishedCodes.Deletions();
+            const std::uint64_t clears = knownBests.Clears();
+            bool digestRead = false;
+            bool bestRead = false;
+            std::uint32_t seen = 0;
+            {
+                Reading reading(*this);
+                Connection& database = *reading.database;
+                if (!digest) digestRead = (digest = ReadPlayerDigest(database, entry.userId)).has_value();
+                if (!best) bestRead = (best = ReadBest(database, board, mapId, entry.userId)).has_value();
+                if (askPublished) check.published = ReadPublished(database, mapId);
+                seen = reading.Unsettled();
+            }
+            from(seen);
+            if (digestRead) knownDigests.Keep(entry.userId, {digest->salt, digest->digest, seen});
+            if (bestRead) knownBests.Fill(key, {best->nickname, best->value, seen}, clears);
+            if (askPublished && check.published) publishedCodes.Keep(mapId, deletions, seen);
         }
+        check.changes = !best || Changes(board, *best, entry);
         // The digest is worked out once the reader is back for others.
         if (digest) check.admitted = TokenMatches(*digest, token);
+        // A post that goes on to write is answered after its write's sync, which holds everything its checks saw.
+        // Any other answer (nothing to write, or a refusal) rests on the reading alone, which may have seen a
+        // write not yet on the disk: say, the very best that this post does not beat.
+        const bool writes =
+            check.changes && check.admitted.value_or(true) && !check.ban && (!sharedLevel || check.published);
+        if (!writes) groups->AwaitDone(settled);
         return check;
     }
 
@@ -617,19 +762,25 @@ public:
         const char* sql = board == Board::Time
                               ? "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
-                                "value = min(value, excluded.value)"
+                                "value = min(value, excluded.value) RETURNING nickname, value"
                               : "INSERT INTO board_entries (board, map_id, user_id, nickname, value) VALUES (?, ?, ?, ?, ?) "
                                 "ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
-                                "value = max(value, excluded.value)";
-        Grouped([&](Connection& writer) {
-            Statement(writer, sql)
-                .Bind(static_cast<std::int64_t>(board))
-                .Bind(mapId)
-                .Bind(entry.userId)
-                .Bind(entry.nickname)
-                .Bind(entry.value)
-                .Run();
-        });
+                                "value = max(value, excluded.value) RETURNING nickname, value";
+        KnownBests::Best kept;
+        Grouped(
+            [&](Connection& writer) {
+                Statement upsert(writer, sql);
+                upsert.Bind(static_cast<std::int64_t>(board))
+                    .Bind(mapId)
+                    .Bind(entry.userId)
+                    .Bind(entry.nickname)
+                    .Bind(entry.value);
+                if (!upsert.Step()) throw std::runtime_error("the store kept no entry");
+                // On the writer's thread, the group being written is the last begun.
+                kept = {upsert.Text(0), upsert.Number(1), groups->Begun()};
+                upsert.Run();
+            },
+            [&] { knownBests.Set(KnownBests::Key(board, mapId, entry.userId), kept); });
     }
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
@@ -644,10 +795,21 @@ public:
     using Store::Read;
 
     bool IsPublished(const std::string& id) override {
-        if (publishedCodes.Knows(id)) return true;
+        if (const auto settled = publishedCodes.Settled(id)) {
+            groups->AwaitDone(*settled);
+            return true;
+        }
         const std::uint64_t deletions = publishedCodes.Deletions();
-        const Reading reading(*this);
-        return ReadPublished(*reading.database, id, deletions);
+        bool published = false;
+        std::uint32_t seen = 0;
+        {
+            Reading reading(*this);
+            published = ReadPublished(*reading.database, id);
+            seen = reading.Unsettled();
+        }
+        if (published) publishedCodes.Keep(id, deletions, seen);
+        groups->AwaitDone(seen);
+        return published;
     }
 
     void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
@@ -984,16 +1146,18 @@ public:
             .Bind(ban.seconds)
             .Bind(ban.reason)
             .Run();
+        // Once it is on the disk; the writer's lock keeps a lift and a ban of the same player in order.
+        knownBans.Set(userId, ban);
     }
 
     void LiftBan(const std::string& userId) override {
         const std::lock_guard lock(mutex);
         Statement(database, "DELETE FROM bans WHERE user_id = ?").Bind(userId).Run();
+        knownBans.Lift(userId);
     }
 
     std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
-        const Reading reading(*this);
-        return ReadBan(*reading.database, userId, now);
+        return knownBans.Active(userId, now);
     }
 
     std::int64_t SaveBatch(const Batch& batch) override {
@@ -1106,30 +1270,23 @@ private:
     }
 
     /// Whether the entry is not already the player's, with as good a value and the same nickname. Most runs are
-    /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and what
-    /// a reader sees was on the disk before anybody could see it (the log is synced before its commit shows).
-    static bool Changes(Connection& database, Board board, const std::string& mapId, const Entry& entry) {
+    /// not a player's best, and such a post needs no write: a value is only ever replaced by a better one, and the
+    /// post is answered once the value it lost to is on the disk.
+    static bool Changes(Board board, const KnownBests::Best& kept, const Entry& entry) {
+        const bool asGood = board == Board::Time ? kept.value <= entry.value : kept.value >= entry.value;
+        return !asGood || kept.nickname != entry.nickname;
+    }
+
+    static std::optional<KnownBests::Best> ReadBest(Connection& database, Board board, const std::string& mapId,
+                                                    const std::string& userId) {
         Statement kept(database,
                        "SELECT nickname, value FROM board_entries WHERE board = ? AND map_id = ? AND user_id = ?");
-        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(entry.userId).Step()) return true;
-        const std::int64_t value = kept.Number(1);
-        const bool asGood = board == Board::Time ? value <= entry.value : value >= entry.value;
-        return !asGood || kept.Text(0) != entry.nickname;
+        if (!kept.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(userId).Step()) return std::nullopt;
+        return KnownBests::Best{kept.Text(0), kept.Number(1)};
     }
 
-    static std::optional<Ban> ReadBan(Connection& database, const std::string& userId, std::int64_t now) {
-        Statement found(database, "SELECT created, seconds, reason FROM bans WHERE user_id = ? AND "
-                                  "(seconds = 0 OR created + seconds > ?)");
-        if (!found.Bind(userId).Bind(now).Step()) return std::nullopt;
-        return Ban{found.Number(0), found.Number(1), found.Text(2)};
-    }
-
-    /// Keeps what it found, with the count of deletions read before the reading began.
-    bool ReadPublished(Connection& database, const std::string& id, std::uint64_t deletions) {
-        const bool published =
-            Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
-        if (published) publishedCodes.Keep(id, deletions);
-        return published;
+    static bool ReadPublished(Connection& database, const std::string& id) {
+        return Statement(database, "SELECT 1 FROM items WHERE id = ? AND version_id IS NOT NULL").Bind(id).Step();
     }
 
     static std::optional<Digest> ReadPlayerDigest(Connection& database, const std::string& userId) {
@@ -1138,10 +1295,19 @@ private:
         return Digest{known.Text(0), known.Text(1)};
     }
     std::optional<Digest> PlayerDigest(const std::string& userId) {
-        if (auto known = knownDigests.Find(userId)) return known;
-        const Reading reading(*this);
-        auto read = ReadPlayerDigest(*reading.database, userId);
-        if (read) knownDigests.Keep(userId, *read);
+        if (auto known = knownDigests.Find(userId)) {
+            groups->AwaitDone(known->settled);
+            return known;
+        }
+        std::optional<Digest> read;
+        std::uint32_t seen = 0;
+        {
+            Reading reading(*this);
+            read = ReadPlayerDigest(*reading.database, userId);
+            seen = reading.Unsettled();
+        }
+        if (read) knownDigests.Keep(userId, {read->salt, read->digest, seen});
+        groups->AwaitDone(seen);
         return read;
     }
     static bool TokenMatches(const Digest& kept, const std::string& token) {
@@ -1149,22 +1315,28 @@ private:
     }
 
     /// A small write that many callers make at once. Its caller waits until the write is on the disk, as for any
-    /// other; but the writes that come while one group is being flushed go to the disk together in the next, in one
-    /// transaction and one flush, each in a savepoint of its own so that one failing leaves the others whole.
-    void Grouped(const std::function<void(Connection&)>& write) {
-        GroupedWrite mine{write};
+    /// other; but the writes that come while one group is being committed go together in the next, in one
+    /// transaction, each in a savepoint of its own so that one failing leaves the others whole, and one sync holds
+    /// them all. `written`, when given, runs on the writer's thread once the group has committed (before its sync),
+    /// in the order of the writes.
+    void Grouped(const std::function<void(Connection&)>& write, const std::function<void()>& written = {}) {
+        GroupedWrite mine{write, written};
         groups->Write(mine);
         if (mine.failure) std::rethrow_exception(mine.failure);
     }
 
     struct GroupedWrite {
         const std::function<void(Connection&)>& write;
+        const std::function<void()>& written;
         std::exception_ptr failure;
     };
 
     void WriteGroup(const std::vector<GroupedWrite*>& group) {
         try {
             const std::lock_guard lock(mutex);
+            // A group's commit leaves the log unsynced, and the group writer's own threads sync it; every other
+            // write syncs within its commit, so that nobody can see it before it is on the disk.
+            const DeferredSync deferred(*this);
             Transaction transaction(*this);
             for (GroupedWrite* each : group) {
                 Statement(database, "SAVEPOINT grouped").Run();
@@ -1178,11 +1350,31 @@ private:
                 }
             }
             transaction.Commit();
+            for (GroupedWrite* each : group) {
+                if (!each->failure && each->written) each->written();
+            }
         } catch (...) {
             // Nothing of the group is kept, so none of it may be acknowledged.
             for (GroupedWrite* each : group) each->failure = std::current_exception();
         }
     }
+
+    /// For as long as it lives, a commit of the writer leaves the log unsynced (but a checkpoint still syncs it
+    /// before it copies).
+    class DeferredSync {
+    public:
+        explicit DeferredSync(SqliteStore& store) : store(store) {
+            if (store.log) store.Execute("PRAGMA synchronous=NORMAL");
+        }
+        ~DeferredSync() {
+            if (store.log) sqlite3_exec(store.database.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        }
+        DeferredSync(const DeferredSync&) = delete;
+        DeferredSync& operator=(const DeferredSync&) = delete;
+
+    private:
+        SqliteStore& store;
+    };
 
     void SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
         const std::lock_guard lock(mutex);
@@ -1325,6 +1517,7 @@ private:
                 database = &store.database;
                 return;
             }
+            this->store = &store;
             reader = &store.idleReaders.Take();
             queue = &store.idleReaders;
             database = &reader->database;
@@ -1335,21 +1528,43 @@ private:
                 throw;
             }
         }
+        /// Waits until what the reading saw is on the disk, unless Unsettled was called.
         ~Reading() {
             if (!reader) return;
-            try {
-                Statement(*database, "COMMIT").Run();
-            } catch (const std::exception&) {
-                // A read has nothing to keep, and a destructor throws nothing.
-            }
+            const std::uint32_t seen = Seen();
             queue->Give(*reader);
+            if (settle) store->groups->AwaitDone(seen);
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
 
+        /// Ends the reading. Its caller answers nothing that rests on what it saw until `AwaitDone` of the answer.
+        std::uint32_t Unsettled() {
+            settle = false;
+            return Seen();
+        }
+
         Connection* database = nullptr;
 
     private:
+        // A group commits where readers can see it before its log is synced, so what a reading saw may be lost in
+        // a power cut until the groups that may have begun by its end are done.
+        std::uint32_t Seen() {
+            if (!reader) return 0;  // the writer, which sees only what is synced
+            if (!ended) {
+                ended = true;
+                try {
+                    Statement(*database, "COMMIT").Run();
+                } catch (const std::exception&) {
+                    // A read has nothing to keep, and a destructor throws nothing.
+                }
+            }
+            return store->groups->Begun();
+        }
+
+        SqliteStore* store = nullptr;
+        bool settle = true;
+        bool ended = false;
         Reader* reader = nullptr;
         FairPool<Reader>* queue = nullptr;
         std::unique_lock<WriterMutex> writerLock;
@@ -1359,8 +1574,11 @@ private:
     Connection database;
     std::array<Reader, 8> readers;
     FairPool<Reader> idleReaders;
+    KnownBans knownBans;
+    KnownBests knownBests;  // set on the group writer's thread
     // Gone before the writer closes, since the writer's hook names it.
     std::optional<Checkpointer> checkpointer;
+    sqlite3_file* log = nullptr;  // the writer's log, in a store on a disk
     // Gone before all of the above, which its thread uses.
     std::optional<GroupWriter<GroupedWrite>> groups;
 

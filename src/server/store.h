@@ -51,7 +51,8 @@ public:
         std::int64_t seconds = 0;  // 0: for good
         std::string reason;
     };
-    /// Everything that a post hangs on, read in one state of the store, so that a post waits for a reader once.
+    /// Everything that a post hangs on. What the store does not know already is read in one state of the store, so
+    /// that a post waits for a reader once at most.
     struct PostCheck {
         /// Whether the token is the player's; nothing for an id that has never signed in (AdmitPlayer keeps it).
         std::optional<bool> admitted;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -42,8 +43,8 @@ public:
     void WriteTo(const fs::path& folder) {
         fs::create_directories(folder);
         const std::lock_guard lock(mutex);
-        for (const auto& [name, bytes] : synced) {
-            std::ofstream(folder / fs::path(name).filename(), std::ios::binary).write(bytes.data(), bytes.size());
+        for (const auto& [name, kept] : synced) {
+            std::ofstream(folder / fs::path(name).filename(), std::ios::binary).write(kept.bytes.data(), kept.bytes.size());
         }
     }
 
@@ -92,16 +93,20 @@ private:
 
     static int Sync(sqlite3_file* opened, int flags) {
         auto* file = reinterpret_cast<File*>(opened);
-        // A sync that takes a disk's time, so that an answer given before it ends would show.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const int result = file->real->pMethods->xSync(file->real, flags);
-        if (result != SQLITE_OK) return result;
+        // A sync holds what was written when it began, not what comes while it is under way; of two syncs under way
+        // at once, the one that began later holds more, whichever ends first.
+        const std::uint64_t begun = ++file->disk->syncsBegun;
         sqlite3_int64 size = 0;
         file->real->pMethods->xFileSize(file->real, &size);
         std::string bytes(static_cast<std::size_t>(size), '\0');
         if (size > 0) file->real->pMethods->xRead(file->real, bytes.data(), static_cast<int>(size), 0);
+        // A sync that takes a disk's time, so that an answer given before it ends would show.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int result = file->real->pMethods->xSync(file->real, flags);
+        if (result != SQLITE_OK) return result;
         const std::lock_guard lock(file->disk->mutex);
-        file->disk->synced[file->name] = std::move(bytes);
+        Synced& kept = file->disk->synced[file->name];
+        if (kept.begun < begun) kept = {begun, std::move(bytes)};
         return SQLITE_OK;
     }
 
@@ -135,8 +140,13 @@ private:
 
     sqlite3_vfs* real;
     sqlite3_vfs vfs;
+    struct Synced {
+        std::uint64_t begun = 0;  // the sync's place among all the syncs begun
+        std::string bytes;
+    };
+    std::atomic<std::uint64_t> syncsBegun = 0;
     std::mutex mutex;  // guards the one below
-    std::map<std::string, std::string> synced;
+    std::map<std::string, Synced> synced;
 };
 
 /// The player's time on the board in the store that the folder holds, or -1 without one.
@@ -196,6 +206,40 @@ TEST(PowerCutTest, EveryPostAnsweredIsInWhatTheDiskHeldAtItsLastSync) {
         EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first " << lost.front();
     }
     EXPECT_EQ(std::string(sqlite3_vfs_find(nullptr)->zName), "unix");
+    fs::remove_all(folder);
+}
+
+TEST(PowerCutTest, AnAnswerThatShowsABestComesOnlyOnceTheBestIsOnTheDisk) {
+    // A reader may see a write before its sync, so a check that finds the board's best unbeaten, or a board read
+    // that shows it, may rest on a best that a power cut takes away; its answer must wait for that sync.
+    const fs::path folder = fs::temp_directory_path() / ("tarnwick-power-cut-best-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        SyncedDisk disk;
+        std::unique_ptr<Store> store = OpenSqliteStore(folder / "store.sqlite");
+        std::vector<std::string> lost;
+        for (int round = 0; round < 40; ++round) {
+            // Each best beats the last by two, so that only the newest best leaves a post one worse beating nothing.
+            const std::int64_t best = 100'000 - 2 * round;
+            std::jthread poster([&] { store->Post(Store::Board::Time, "map", {"p", "P", best}); });
+            if (round % 2 == 0) {
+                const Store::Entry worse{"p", "P", best + 1};
+                while (store->CheckPost(Store::Board::Time, "map", worse, "token", false, 0).changes) {}
+            } else {
+                while (store->Read(Store::Board::Time, "map", "p", 1).value != best) {}
+            }
+            const fs::path cut = folder / ("cut-" + std::to_string(round));
+            disk.WriteTo(cut);
+            if (const std::int64_t kept = TimeIn(cut, "map", "p"); kept != best) {
+                lost.push_back(std::string(round % 2 == 0 ? "a post checked against " : "a board showed ") +
+                               std::to_string(best) + ", " + std::to_string(kept) + " on the disk");
+            }
+            fs::remove_all(cut);
+        }
+        store.reset();
+        EXPECT_TRUE(lost.empty()) << lost.size() << " answered on a best the disk lacked, the first " << lost.front();
+    }
     fs::remove_all(folder);
 }
 

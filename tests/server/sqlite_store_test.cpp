@@ -419,6 +419,71 @@ TEST_F(SqliteStoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
     EXPECT_FALSE(store->CheckPost(time, "L0", {"ann", "Ann", 1}, "ann-token", true, 2000).published);
 }
 
+TEST_F(SqliteStoreTest, APostsCheckFollowsEveryWriteAndBanAndHoldsAfterARestart) {
+    const Store::Board time = Store::Board::Time;
+    ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
+    const auto changes = [&](std::int64_t value, const std::string& nickname) {
+        return store->CheckPost(time, "level:Farm", {"ann", nickname, value}, "ann-token", false, 1030).changes;
+    };
+    const auto banned = [&](std::int64_t now) {
+        const Store::PostCheck check = store->CheckPost(time, "level:Farm", {"ann", "Ann", 1}, "ann-token", false, now);
+        EXPECT_EQ(check.ban.has_value(), store->ActiveBan("ann", now).has_value());
+        return check.ban.has_value();
+    };
+
+    // Each check follows the write before it, and a check that found the entry on the disk follows later writes.
+    EXPECT_TRUE(changes(5000, "Ann"));
+    store->Post(time, "level:Farm", {"ann", "Ann", 5000});
+    EXPECT_FALSE(changes(6000, "Ann"));
+    store->Post(time, "level:Farm", {"ann", "Annie", 4000});
+    EXPECT_FALSE(changes(4500, "Annie"));
+    EXPECT_TRUE(changes(4500, "Ann"));
+    store->Post(time, "level:Farm", {"ann", "Ann", 4500});  // renamed, the time kept
+    EXPECT_FALSE(changes(4000, "Ann"));
+    EXPECT_TRUE(changes(3999, "Ann"));
+
+    EXPECT_FALSE(banned(1030));
+    store->SetBan("ann", {.created = 1000, .seconds = 60, .reason = "spam"});
+    EXPECT_TRUE(banned(1030));
+    EXPECT_FALSE(banned(1060));
+    store->LiftBan("ann");
+    EXPECT_FALSE(banned(1030));
+    store->SetBan("ann", {.created = 1000, .seconds = 0, .reason = "cheating"});
+    EXPECT_TRUE(banned(1'000'000));
+
+    // What the store knew came from the disk, where a restart finds it again.
+    store.reset();
+    store = OpenSqliteStore(file);
+    EXPECT_TRUE(banned(1030));
+    EXPECT_FALSE(changes(4000, "Ann"));
+    EXPECT_TRUE(changes(4000, "Annie"));
+}
+
+TEST_F(SqliteStoreTest, AfterPostsAtOnceUnderNewNicknamesTheCheckAgreesWithTheDisk) {
+    // The same player posts from many threads at once, each time faster and under another nickname, so that the
+    // writes of one entry fall into different groups; what the check knows must end as the disk's last.
+    constexpr int kThreads = 8;
+    constexpr int kPosts = 25;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t value = 100'000 - post * kThreads - thread;
+                store->Post(Store::Board::Time, "level:Farm", {"ann", "N" + std::to_string(thread), value});
+            }
+        });
+    }
+    threads.clear();
+    const Store::Entry kept = store->Read(Store::Board::Time, "level:Farm", "ann", 1).leaders.at(0);
+    for (int thread = 0; thread < kThreads; ++thread) {
+        const std::string nickname = "N" + std::to_string(thread);
+        SCOPED_TRACE(nickname);
+        const Store::PostCheck check =
+            store->CheckPost(Store::Board::Time, "level:Farm", {"ann", nickname, kept.value}, "t", false, 0);
+        EXPECT_EQ(check.changes, nickname != kept.nickname);
+    }
+}
+
 TEST_F(SqliteStoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
     // The same values on both boards, read in one call: a time board puts the lowest first, a points board the
     // highest.
