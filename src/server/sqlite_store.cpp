@@ -313,8 +313,9 @@ private:
 };
 
 /// Copies the log of committed writes back into the database file on a thread of its own. SQLite would otherwise do
-/// it all within the commit that fills the log, and every write of that commit's group would wait for it; here the
-/// writer copies only what the thread has not yet, once the log has grown to twice that.
+/// it all within the commit that fills the log, and every write of that commit's group would wait for it. The log
+/// starts over only after a copy has reached its end, which under writes without a pause only the writer can make:
+/// it copies what the thread has not yet, once the log has grown to twice the length that starts the thread.
 class Checkpointer {
 public:
     Checkpointer(const std::filesystem::path& file, sqlite3* writer) {
@@ -343,23 +344,31 @@ public:
     Checkpointer& operator=(const Checkpointer&) = delete;
 
 private:
-    // Four times the library's own threshold. The boards' pages are written again and again, and a copy writes each
-    // page once however often the log holds it, so copying a longer log writes far less: under steady posts a post
-    // came to some 12 KB written to the disk in all, against 23 at the library's threshold. The log, 16 MB when the
-    // thread begins, comes to some 33 MB at most.
-    static constexpr int kPages = 4000;
+    // The boards' pages are written again and again, and a page is written back once however often the log holds it,
+    // so a longer log writes far less. The log, 64 MB when the thread begins, comes to some 130 MB at most; each time
+    // it starts over, posts wait for the writer's copy, and at 7,000 board writes a second that is about once a second.
+    static constexpr int kPages = 16000;
+    // On the way, the thread copies each time the log has grown by so much, so that little is left for the writer.
+    static constexpr int kStep = 1000;
+    // A copy that stops short of the log's end leaves the database file unsynced: the library syncs it only at the copy
+    // that reaches the end, the writer's, and that sync wrote back every page of the lap while every post waited (20
+    // to 30 ms under a crowd of posts). Over the last stretch the thread copies without pause and syncs the file
+    // itself, so that the writer's copy is left a few pages to write and sync.
+    static constexpr int kFinish = 2000;
 
     static int Committed(void* self, sqlite3* writer, const char*, int pages) {
-        if (pages >= kPages) {
-            auto& checkpointer = *static_cast<Checkpointer*>(self);
+        auto& checkpointer = *static_cast<Checkpointer*>(self);
+        if (pages < checkpointer.askedAt) checkpointer.askedAt = 0;  // the log has started over
+        const bool finishing = pages >= 2 * kPages - kFinish;
+        if (pages >= kPages && (finishing || pages - checkpointer.askedAt >= kStep)) {
+            checkpointer.askedAt = pages;
             {
                 const std::lock_guard lock(checkpointer.mutex);
                 checkpointer.due = true;
+                checkpointer.syncFile = finishing;
             }
             checkpointer.wake.notify_one();
         }
-        // Under writes without a pause, the thread's copies never catch up with the end of the log, and the log
-        // starts over only once one has. The writer copies the little that is left itself.
         if (pages >= 2 * kPages) sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
@@ -370,16 +379,30 @@ private:
             wake.wait(lock, [this] { return due || stopping; });
             if (stopping) return;
             due = false;
+            const bool sync = std::exchange(syncFile, false);
             lock.unlock();
             // Passive: it copies what no reader still needs and waits for nobody.
             sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (sync) WriteBack();
             lock.lock();
         }
     }
 
+    /// Syncs what the copies have put into the database file so far, through the library's own file layer. Nothing
+    /// rests on it: the copy that reaches the log's end syncs the file again before the log may start over.
+    void WriteBack() {
+        sqlite3_file* file = nullptr;
+        sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+        if (file && file->pMethods) file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    }
+
+    // The length of the log when the thread was last asked to copy. Set only in the hook, which runs in the
+    // writer's commits, one at a time.
+    int askedAt = 0;
     std::unique_ptr<sqlite3, CloseDatabase> database;
-    std::mutex mutex;  // guards the two below
+    std::mutex mutex;  // guards the three below
     bool due = false;
+    bool syncFile = false;
     bool stopping = false;
     std::condition_variable wake;
     std::thread thread;

@@ -292,7 +292,7 @@ TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause
     // Steady posts from many players and steady reads beside them: the log of writes must still be copied back and
     // begun again, rather than grow with every post, and nothing of it may be lost on the way.
     constexpr int kPlayers = 24;
-    constexpr int kPosts = 1500;
+    constexpr int kPosts = 4500;
     std::atomic<bool> posting = true;
     std::vector<std::jthread> readers;
     for (int reader = 0; reader < 4; ++reader) {
@@ -314,11 +314,12 @@ TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause
     posting = false;
     readers.clear();
 
-    // Each commit writes dozens of pages, so without starting over the log would come to some hundred megabytes;
-    // starting over, it stays near twice the size at which the checkpoint thread begins (some 33 MB).
+    // Each commit writes dozens of pages. Without the writer's own copy, which alone can start the log over under
+    // writes without a pause, it came to some 175 MB; starting over, it stays near twice the size at which the
+    // checkpoint thread begins (some 130 MB).
     const fs::path log = fs::path(file.string() + "-wal");
     ASSERT_TRUE(fs::exists(log));
-    EXPECT_LT(fs::file_size(log), std::uintmax_t{48} << 20);
+    EXPECT_LT(fs::file_size(log), std::uintmax_t{150} << 20);
     store.reset();
     store = OpenSqliteStore(file);
     for (int map = 0; map < 50; ++map) {
@@ -542,13 +543,13 @@ std::int64_t EntriesInFileAlone(const fs::path& file) {
 TEST_F(SqliteStoreTest, TheLogIsCopiedIntoTheStoresFileOnceItHasGrown) {
     // The copies are the checkpoint thread's, so that no commit waits for one. The writer copies only once the log
     // has grown to twice the size that starts the thread, which these posts stay under. The posts stop once the log
-    // holds the 4,000 pages that start the thread: a thread that copies all of them at once starts the log over, so
+    // holds the 16,000 pages that start the thread: a thread that copies all of them at once starts the log over, so
     // the file may never grow much past that.
     const fs::path log = fs::path(file.string() + "-wal");
     constexpr std::uintmax_t kFrame = 4096 + 24;
     int posts = 0;
-    while (!fs::exists(log) || fs::file_size(log) < 4000 * kFrame) {
-        ASSERT_LT(posts, 5000) << "the log never grew";
+    while (!fs::exists(log) || fs::file_size(log) < 16000 * kFrame) {
+        ASSERT_LT(posts, 20000) << "the log never grew";
         store->Post(Store::Board::Time, "map" + std::to_string(posts % 50), {"p" + std::to_string(posts), "P", 1000});
         ++posts;
     }
