@@ -346,13 +346,14 @@ public:
 private:
     // The boards' pages are written again and again, and a page is written back once however often the log holds it,
     // so a longer log writes far less. The log, 64 MB when the thread begins, comes to some 130 MB at most; each time
-    // it starts over, posts wait for the writer's copy, and at 7,000 board writes a second that is about once a second.
+    // it starts over, posts wait for the writer's copy, which at 7,000 board writes a second is every second and a
+    // half.
     static constexpr int kPages = 16000;
     // On the way, the thread copies each time the log has grown by so much, so that little is left for the writer.
     static constexpr int kStep = 1000;
     // A copy that stops short of the log's end leaves the database file unsynced: the library syncs it only at the copy
     // that reaches the end, the writer's, and that sync wrote back every page of the lap while every post waited (20
-    // to 30 ms under a crowd of posts). Over the last stretch the thread copies without pause and syncs the file
+    // to 35 ms under a crowd of posts). Over the last stretch the thread copies without pause and syncs the file
     // itself, so that the writer's copy is left a few pages to write and sync.
     static constexpr int kFinish = 2000;
 
