@@ -361,7 +361,7 @@ class ContentService(Scenario):
         mine = self.ann.call("GET", "/items/mine", query={"perPage": 50})[1]
         self.assertEqual(sorted(item["id"] for item in mine["items"]), sorted(kept))
 
-    def test_a_search_among_thousands_of_levels_is_quick(self):
+    def test_a_search_among_thousands_of_levels_finds_them(self):
         # The store is filled directly, as many players' uploads would have filled it.
         self.service.process.terminate()
         self.service.process.communicate()
@@ -378,21 +378,14 @@ class ContentService(Scenario):
         database.close()
         self.restart()
 
-        connection = http.client.HTTPConnection(urllib.parse.urlsplit(self.service.address).netloc)
-        slowest = 0
-        for query in ({"name": "roof", "GameMode": "0", "page": 40}, {"sort": "LIKE_COUNT"}, {"owner": "p5", "days": 30},
-                      {"name": "level 3999"}):
-            url = f"/content/items?{urllib.parse.urlencode(query)}"
-            started = time.perf_counter()
-            connection.request("GET", url)
-            answer = connection.getresponse()
-            answer.read()
-            slowest = max(slowest, time.perf_counter() - started)
-            self.assertEqual(answer.status, 200)
-            connection.close()
-        self.assertLess(slowest, 0.05, f"the slowest search took {slowest * 1000:.1f} ms")
-        status, page = self.ann.call("GET", "/items", query={"name": "roof", "GameMode": "0"})
-        self.assertEqual(page["total"], len([n for n in range(4000) if n % 3 == 0]))
+        # How quick such a search is belongs to the bench (search_p99_ms); here each one finds what it should.
+        roofs = len([n for n in range(4000) if n % 3 == 0])
+        for query, total in (({"name": "roof", "GameMode": "0", "page": 40}, roofs), ({"sort": "LIKE_COUNT"}, None),
+                             ({"owner": "p5", "days": 30}, len(range(5, 4000, 97))), ({"name": "level 3999"}, 1)):
+            status, page = self.ann.call("GET", "/items", query=query)
+            self.assertEqual(status, 200, query)
+            if total is not None:
+                self.assertEqual(page["total"], total, query)
 
 
 class ALevelOfNoSceneOfOurs(Scenario):
