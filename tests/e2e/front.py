@@ -113,12 +113,15 @@ class Stranger:
 class Attack:
     """Strangers on one thread: each dribbler sends a header line and each trickler a byte of its body every
     `pace` seconds, the idle say nothing, and the flooders send headers as fast as the front takes them. A flooder
-    that the front refuses connects again, `reflood` times at most. Bounded: it stops by itself after `seconds`."""
+    that the front closes connects again, `reflood` times at most; with `renew` every kind does, so that the counts
+    hold for as long as the attack lasts. Bounded: it stops by itself after `seconds`."""
 
-    def __init__(self, port, dribble=0, trickle=0, idle=0, flood=0, pace=2.0, seconds=120, reflood=0, host="127.0.0.1"):
+    def __init__(self, port, dribble=0, trickle=0, idle=0, flood=0, pace=2.0, seconds=120, reflood=0, renew=False,
+                 host="127.0.0.1"):
         self.port, self.pace, self.seconds, self.host = port, pace, seconds, host
-        self.reflood = reflood
+        self.reflood, self.renew = reflood, renew
         self.refloods = 0
+        self.renewed = 0
         self.selector = selectors.DefaultSelector()
         self.strangers = []
         self.ended = []  # strangers that the front has closed, with what it answered
@@ -158,10 +161,16 @@ class Attack:
         stranger.closed = True
         self.selector.unregister(stranger.socket)
         stranger.socket.close()
-        self.ended.append(stranger)
-        if stranger.kind == Stranger.FLOOD and self.refloods < self.reflood and not self.stopping.is_set():
+        if not self.renew:
+            self.ended.append(stranger)  # an endless attack would keep them all
+        if self.stopping.is_set():
+            return
+        if stranger.kind == Stranger.FLOOD and (self.renew or self.refloods < self.reflood):
             self.refloods += 1
             self._add(Stranger.FLOOD)
+        elif self.renew and stranger.kind != Stranger.FLOOD:
+            self.renewed += 1
+            self._add(stranger.kind)
 
     def _run(self):
         end = time.monotonic() + self.seconds
@@ -169,6 +178,8 @@ class Attack:
         while not self.stopping.is_set() and time.monotonic() < end:
             if all(each.closed for each in self.strangers):
                 break
+            if self.renew:
+                self.strangers = [each for each in self.strangers if not each.closed]
             now = time.monotonic()
             if now >= next_turn:
                 next_turn = now + self.pace
