@@ -15,7 +15,7 @@ from harness import Scenario, free_port, main
 from front import Attack, Front, Stranger
 from service import Service, eventually, request
 from test_board_service import Boards
-from test_tablet import reach_the_menu
+from online import Table
 
 
 def raw_exchange(port, data, source="127.0.0.1"):
@@ -139,19 +139,32 @@ class FrontDoor(Scenario):
             self.assertEqual(json.load(answer), {"status": "ok"})
 
         settings = json.loads(self.service.settings_file.read_text())
-        trusting_file = folder / "trusting.json"
-        trusting_file.write_text(json.dumps({**settings, "caFile": "ca.crt"}))  # beside the settings
-        doubting_file = folder / "doubting.json"
-        doubting_file.write_text(json.dumps(settings))
-        trusting = self.device("--settings", trusting_file, "--name", "Ann")
-        doubting = self.device("--settings", doubting_file, "--name", "Bob")
+        trusting = folder / "trusting.json"
+        trusting.write_text(json.dumps({**settings, "caFile": "ca.crt"}))  # beside the settings
+        doubting = folder / "doubting.json"
+        doubting.write_text(json.dumps(settings))
+        table = Table(self, self.service)
+        ann, cy = table.player("Ann", trusting), table.player("Cy", trusting)
+        bob = table.player("Bob", doubting)
+
+        # A room through the front: created once its host is up, listed, and joined.
+        ann.open_rooms()
+        ann.click("CreateRoom")
+        ann.wait_for("NextMode")
+        ann.answer("Password", "")
+        ann.wait_in_hub(real_time=True)
+        cy.open_rooms()
+        cy.join_from_list("Ann")
+        cy.wait_in_hub(real_time=True)
+        for player in (ann, cy):
+            player.wait_until(lambda: player.names() == ["Ann", "Cy"], "both in the room")
+
+        # Without the CA, every call fails: the room list says so, and the back end never signs the player in.
+        bob.open_rooms()
+        bob.wait_until(lambda: bob.device.shown("Content", "The room service cannot be reached."), "the notice")
         signed_in = re.compile(r"Backend: signed in as \w+")
-        for game in (trusting, doubting):
-            reach_the_menu(game)
-        trusting.wait_until(lambda: signed_in.search(trusting.log()), "the sign-in through TLS", beside=(doubting,))
-        # The doubting game tries again every second meanwhile; it keeps on failing.
-        doubting.run(5)
-        self.assertIsNone(signed_in.search(doubting.log()))
+        self.assertRegex(ann.device.log(), signed_in)
+        self.assertNotRegex(bob.device.log(), signed_in)
 
     def test_a_ca_file_that_is_not_there_is_refused_at_start(self):
         folder = self.folder()
