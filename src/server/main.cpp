@@ -145,6 +145,7 @@ void Serve(const ServiceOptions& options) {
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
     AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
+    AddHealthRoute(server, *store);
     server.Start();
 
     const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);

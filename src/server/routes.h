@@ -32,6 +32,9 @@ void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& ke
 /// the level can show its picture.
 void AddCoverRoute(httplib::Server& server, Store& store, const ContentFiles& files);
 
+/// GET /health, for the front's and a cluster's probes: 200 while the store answers, 503 otherwise. No credential.
+void AddHealthRoute(httplib::Server& server, Store& store);
+
 }  // namespace tarnwick
 
 namespace tarnwick {

@@ -37,11 +37,12 @@ def eventually(condition, seconds=20):
 
 
 class Service:
-    def __init__(self, *options, data_dir=None):
+    def __init__(self, *options, data_dir=None, listen="127.0.0.1:0"):
+        """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it."""
         self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
         self.data_dir = Path(data_dir or self.home / "data")
         self.options = options
-        self._start("127.0.0.1:0")
+        self._start(listen)
 
     def _start(self, listen):
         with open(self.home / "log", "ab") as log:
@@ -53,6 +54,7 @@ class Service:
                 text=True,
             )
         self.address = self.process.stdout.readline().split()[-1]
+        self.listening = self.address.split("//")[-1] if listen.endswith(":0") else listen
         self.settings_file = Path(self.process.stdout.readline().split()[-1])
         self.settings = json.loads(self.settings_file.read_text())
 
@@ -63,7 +65,7 @@ class Service:
 
     def start_again(self):
         """After `stop`: the same program on the same address and data folder, as an operator restarts it."""
-        self._start(self.address.split("//")[-1])
+        self._start(self.listening)
 
     def close(self):
         if self.process.returncode is None:
