@@ -54,6 +54,17 @@ std::string Text(const Json& body, const std::string& name, std::size_t longest 
     return Checked(*member, name, longest);
 }
 
+/// A password is shown to nobody, so it may hold what it likes, and a join that it fails is not answered as if the room
+/// were gone.
+std::string Password(const Json& body) {
+    const auto member = body.find("joinCode");
+    if (member == body.end() || member->is_null()) return {};
+    if (!member->is_string() || member->get_ref<const std::string&>().size() > kLongestText) {
+        throw Refusal(422, "joinCode must be a short text");
+    }
+    return *member;
+}
+
 std::string PlayerId(const Json& body) {
     std::string id = Text(body, "playerId");
     if (id.empty()) throw Refusal(422, "playerId is missing");
@@ -162,7 +173,7 @@ struct Call {
     Json Create() const {
         const Json body = ParseBody(request);
         std::string owner = UnbannedPlayer();
-        return RoomAnswer(rooms.Create(ReadRoomRequest(body, std::move(owner)), Text(body, "joinCode")));
+        return RoomAnswer(rooms.Create(ReadRoomRequest(body, std::move(owner)), Password(body)));
     }
 
     Json Read() const { return RoomAnswer(rooms.Read(uuid, caller)); }
@@ -170,7 +181,7 @@ struct Call {
     Json Join() const {
         const Json body = ParseBody(request);
         const std::string player = UnbannedPlayer();
-        return RoomAnswer(rooms.Join(uuid, player, Text(body, "joinCode")));
+        return RoomAnswer(rooms.Join(uuid, player, Password(body)));
     }
 
     Json Update() const {

@@ -18,7 +18,7 @@ constexpr std::size_t kCodeLength = 5;
 
 constexpr double kEntryLimit = 60;
 constexpr double kPasswordWindow = 60;
-// Each account that tried a room's password costs the room this much memory a minute at most.
+// Past so many accounts that tried a room's password wrongly, those whose tries are a minute old are forgotten.
 constexpr std::size_t kKeptPasswordTriers = 64;
 constexpr double kSilenceLimit = 4.5 * RoomAccess::kCheckInInterval.count();
 // Those who join but never arrive are not removed by the host, so the list needs a bound of its own.
@@ -175,7 +175,9 @@ void RoomService::CheckPassword(Room& room, const std::string& playerId, const s
     const double now = clock.Now();
     auto& triers = room.wrongPasswords;
     if (triers.size() > kKeptPasswordTriers) {
-        std::erase_if(triers, [&](const auto& tries) { return now - tries.second.back() >= kPasswordWindow; });
+        std::erase_if(triers, [&](const auto& tried) {
+            return tried.second.empty() || now - tried.second.back() >= kPasswordWindow;
+        });
     }
     auto& tries = triers[playerId];
     while (!tries.empty() && now - tries.front() >= kPasswordWindow) tries.pop_front();
@@ -183,7 +185,10 @@ void RoomService::CheckPassword(Room& room, const std::string& playerId, const s
         const int wait = std::max(1, static_cast<int>(std::ceil(tries.front() + kPasswordWindow - now)));
         throw Throttled(fmt::format("too many wrong passwords: try again in {} seconds", wait), wait);
     }
-    if (right) return;
+    if (right) {
+        if (tries.empty()) triers.erase(playerId);
+        return;
+    }
     tries.push_back(now);
     throw Refusal(403, "wrong password");
 }

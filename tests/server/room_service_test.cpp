@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <future>
 
 #include "sdk/game_server/room_access.h"
@@ -102,6 +103,13 @@ TEST_F(RoomServiceTest, WrongPasswordsAreLimitedPerAccountAndRoomButNeverForTheO
     EXPECT_EQ(join("mallory", "4711").first, 200);
     EXPECT_EQ(join("mallory", "0").first, 403);
     EXPECT_EQ(join("mallory", "1").first, 429);
+
+    // Among many who guess, the memory of the room forgets only those whose guesses are a minute old.
+    for (int guesser = 0; guesser < 100; ++guesser) join(fmt::format("guesser{}", guesser), guesser % 2 ? "4711" : "0");
+    EXPECT_EQ(join("mallory", "4711").first, 429);
+    clock.Advance(60);
+    EXPECT_EQ(join("guesser0", "1").first, 403);
+    EXPECT_EQ(join("mallory", "4711").first, 200);
 }
 
 TEST_F(RoomServiceTest, OnlyTheOwnerOrTheHostChangesARoom) {

@@ -97,8 +97,8 @@ bool SaysRoomsAreFull(const std::string& body) {
 }
 
 std::string CreateFailureText(int status, const std::string& body) {
-    if (status == 429) return Translate("你开的房间已经太多了，请先离开一个再创建。");
-    if (status == 503 && SaysRoomsAreFull(body)) return Translate("服务器的房间都已占满，请等有房间结束后再试。");
+    if (status == 429) return Translate("你开的房间太多了，请先离开一个再创建。");
+    if (status == 503 && SaysRoomsAreFull(body)) return Translate("房间都已占满，请等有房间结束后再试。");
     return Translate("创建房间失败！");
 }
 
