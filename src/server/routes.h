@@ -17,8 +17,9 @@ class Store;
 struct ServiceKeys;
 
 /// The REST interface under /service/rooms. Players and hosts both sign in with HTTP Basic: a player with the
-/// service's own credential, a host with its room's id and credential. Creating and joining a room also take the
-/// player's own account, user id and token, in "X-Player-Authorization: Basic ...", and refuse a banned one.
+/// service's own credential, a host with its room's id and credential. Creating, joining and changing a room also
+/// take the player's own account, user id and token, in "X-Player-Authorization: Basic ...", and refuse a banned one;
+/// that account, not any id in the body, is the room's owner or player.
 void AddRoomRoutes(httplib::Server& server, RoomService& rooms, Store& store, const ServiceKeys& keys);
 
 /// POST /words/match finds the words of `wordList` (one a line; the file may be missing) in a signed form.

@@ -15,14 +15,17 @@ from harness import BIN, isolated_environment
 _direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
-def request(method, url, body=None, headers=None):
-    """The status and the JSON of an answer. A body that is not bytes is sent as JSON."""
+def request(method, url, body=None, headers=None, answer_headers=None):
+    """The status and the JSON of an answer. A body that is not bytes is sent as JSON. The answer's headers go into
+    `answer_headers`, a dict, if one is given."""
     data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
     try:
         answer = _direct.open(urllib.request.Request(url, data, headers or {}, method=method), timeout=60)
     except urllib.error.HTTPError as error:
         answer = error
     with answer:
+        if answer_headers is not None:
+            answer_headers.update(answer.headers)
         return answer.status, json.loads(answer.read() or "null")
 
 
@@ -91,12 +94,12 @@ class Service:
 
     ROOM_PLAYER = ("room-player-01", "room-player-token")
 
-    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER):
+    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER, answer_headers=None):
         """A call below /service/rooms, by default as a player with an account of its own (user id and token)."""
         headers = {"Authorization": "Basic " + (auth or self.settings["rooms"]["auth"])}
         if player:
             headers["X-Player-Authorization"] = "Basic " + base64.b64encode(":".join(player).encode()).decode()
-        return request(method, f"{self.address}/service/rooms{path}", body, headers)
+        return request(method, f"{self.address}/service/rooms{path}", body, headers, answer_headers)
 
     def rooms(self, query=""):
         return self.call("GET", f"?status=SERVER_ALLOCATED&profileId={self.settings['rooms']['profileId']}{query}")[1]
