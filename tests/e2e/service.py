@@ -26,6 +26,15 @@ def request(method, url, body=None, headers=None):
         return answer.status, json.loads(answer.read() or "null")
 
 
+def name_account(service, user_id, token, name):
+    """Signs the account in at the back end as the game does at start-up, which gives the service its name."""
+    status, answer = request("POST", f"{service.settings['backend']['address']}/auth/device",
+                             {"deviceId": user_id, "token": token, "displayName": name},
+                             {"Authorization": "Basic " + service.settings["backend"]["auth"],
+                              "Content-Type": "application/json"})
+    assert status == 200, answer
+
+
 def eventually(condition, seconds=20):
     """Whether the condition comes to hold within so much real time."""
     end = time.monotonic() + seconds
