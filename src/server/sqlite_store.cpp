@@ -634,6 +634,10 @@ public:
         if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
         sqlite3_busy_timeout(database.get(), 5000);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        // The log and its index stay when the store closes, emptied, so that the next start takes no new space on
+        // the disk: on one that has filled up the store still opens and reads.
+        int persist = 1;
+        sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
         Execute(kSchema);
         Upgrade();
         for (Statement all(database, "SELECT user_id, created, seconds, reason FROM bans"); all.Step();) {
@@ -674,6 +678,14 @@ public:
                            std::abort();
                        });
     }
+
+    ~SqliteStore() override {
+        // The writer closes last and copies the log back; then the log is cut to nothing. Set only now, since
+        // while serving the log is meant to keep its length (see Checkpointer).
+        sqlite3_exec(database.get(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+    }
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
         // A known player, the common case, is checked on a reader, so that checking waits for no write.

@@ -61,7 +61,11 @@ class Service:
                 env=isolated_environment(self.home),
                 text=True,
             )
-        self.address = self.process.stdout.readline().split()[-1]
+        serving = self.process.stdout.readline().split()
+        if not serving:
+            self.process.wait()
+            raise AssertionError(f"the service did not start: {self.log()[-2000:]}")
+        self.address = serving[-1]
         self.settings_file = Path(self.process.stdout.readline().split()[-1])
         self.settings = json.loads(self.settings_file.read_text())
 
