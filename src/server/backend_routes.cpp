@@ -155,8 +155,8 @@ private:
                                    .comment = Text(scriptData, "comment", kLongestComment),
                                    .created = NowInSeconds()};
         if (report.reportedId.empty()) throw Refusal(422, "reportedID is needed");
-        // A guest beside the reporter shares the reporter's account, but is another player.
-        if (report.reportedId == player && report.reportedSeat == 1) throw Refusal(422, "a player cannot report themselves");
+        // The seat is the client's word, so a guest of one's own device cannot be told from oneself.
+        if (report.reportedId == player) throw Refusal(422, "a player cannot report their own account");
         const auto reportedName = store.PlayerName(report.reportedId);
         if (!reportedName) throw Refusal(404, "no player has the id " + report.reportedId);
         report.reportedName = *reportedName;

@@ -81,14 +81,15 @@ public:
         if (!sound) throw Refusal(400, "Score is out of range");
 
         // Anybody who has the settings file can sign; only the player's own credential names the player.
-        const auto [userId, nickname] = SplitMember(member);
+        // The nickname is the client's word: a board names its runners as their accounts signed in.
+        const std::string userId = SplitMember(member).first;
         const auto [loginId, token] = JsonBody::BasicLogin(request.get_header_value("Authorization"));
         if (loginId != userId) {
             SignedInPlayer();  // a wrong credential is told as such
             throw Refusal(403, "a player may post only for themselves");
         }
         // What the checks need comes in one read, and what they find is refused in the order they are told.
-        const Store::Entry entry{userId, nickname, *value};
+        const Store::Entry entry{userId, "", *value};
         const bool shared = IsSharedCode(mapId);
         const Store::PostCheck check = store.CheckPost(board, mapId, entry, token, shared, JsonBody::NowInSeconds());
         const bool admitted = check.admitted ? *check.admitted : store.AdmitPlayer(userId, token);

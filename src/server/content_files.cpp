@@ -30,8 +30,13 @@ bool ContentFiles::IsName(const std::string& name) {
 std::string ContentFiles::Keep(ByteView content) const {
     std::string name = Crypto::Sha256Hex(AsText(content));
     const auto path = folder / name;
+    const std::lock_guard lock(sweeping);
     // The name says what the file holds, so one that is there is already right.
-    if (!File::Exists(path)) File::Write(path, content);
+    if (!File::Exists(path)) {
+        File::Write(path, content);
+    } else {
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    }
     return name;
 }
 
@@ -40,11 +45,15 @@ std::optional<std::string> ContentFiles::Read(const std::string& name) const {
     return File::ReadText(folder / name);
 }
 
-void ContentFiles::Sweep(const std::vector<std::string>& kept) const {
+void ContentFiles::Sweep(const std::vector<std::string>& kept, std::chrono::seconds grace) const {
     const std::set<std::string> keep(kept.begin(), kept.end());
     std::size_t removed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (keep.contains(entry.path().filename().string())) continue;
+        const std::lock_guard lock(sweeping);
+        std::error_code gone;
+        const auto written = std::filesystem::last_write_time(entry.path(), gone);
+        if (gone || written > std::filesystem::file_time_type::clock::now() - grace) continue;
         std::filesystem::remove(entry.path());
         ++removed;
     }

@@ -91,8 +91,9 @@ private:
 
 class ContentService {
 public:
-    ContentService(Store& store, const ContentFiles& files, const ServiceKeys& keys, std::string address)
-        : store(store), files(files), keys(keys), address(std::move(address)) {}
+    ContentService(Store& store, const ContentFiles& files, const ServiceKeys& keys, std::string address,
+                   const ContentLimits& limits)
+        : store(store), files(files), keys(keys), address(std::move(address)), limits(limits) {}
 
     /// Trades the local account's user id and token for a session.
     Json SignIn(const Request& request) const {
@@ -144,6 +145,8 @@ public:
             }
         }
         store.UpdateItem(item.id, metadata, NowInSeconds());
+        // The pictures handed out before a cover was chosen are not shown anywhere.
+        if (body.contains("cover")) store.KeepOnlyPicture(item.id, metadata.cover);
         return Describe(*store.FindItem(item.id));
     }
 
@@ -173,7 +176,8 @@ public:
     Json UploadFile(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (const auto fault = LevelFileFault(AsBytes(request.body))) throw Refusal(422, *fault);
-        store.SetItemFile(item.id, files.Keep(AsBytes(request.body)), NowInSeconds());
+        const std::string name = files.Keep(AsBytes(request.body));
+        RefuseOverQuota(store.SetItemFile(item.id, name, BodyBytes(request), NowInSeconds(), Quota()));
         return {{"failed", Json::array()}};
     }
 
@@ -181,7 +185,7 @@ public:
         const Store::Item item = OwnItem(request);
         if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
         const std::string name = files.Keep(AsBytes(request.body));
-        store.AddItemPicture(item.id, name);
+        RefuseOverQuota(store.AddItemPicture(item.id, name, BodyBytes(request), Quota()));
         return {{"link", Link(name)}};
     }
 
@@ -195,7 +199,7 @@ public:
                                      .file = item.file,
                                      .created = NowInSeconds()};
         if (version.name.empty()) throw Refusal(422, "version is needed");
-        store.AddVersion(item.id, version);
+        store.AddVersion(item.id, version, limits.keptVersions);
         return Describe(*store.FindItem(item.id));
     }
 
@@ -273,6 +277,22 @@ private:
         std::string player = Player(request);
         JsonBody::RefuseIfBanned(store, player);
         return player;
+    }
+
+    Store::Quota Quota() const { return {.accountBytes = limits.accountBytes, .itemPictures = limits.itemPictures}; }
+
+    static std::int64_t BodyBytes(const Request& request) { return static_cast<std::int64_t>(request.body.size()); }
+
+    /// A refused file stays in the folder until the next sweep, which finds that nothing names it.
+    void RefuseOverQuota(Store::Upload upload) const {
+        if (upload == Store::Upload::TooManyPictures) {
+            throw Refusal(429, fmt::format("a level holds at most {} pictures until one is chosen as its cover",
+                                           limits.itemPictures));
+        }
+        if (upload == Store::Upload::OverAccountBytes) {
+            throw Refusal(413, fmt::format("a player's shared levels hold at most {} MiB: delete one to make room",
+                                           limits.accountBytes >> 20));
+        }
     }
 
     Json SetLike(const Request& request, bool liked) const {
@@ -390,13 +410,14 @@ private:
     const ContentFiles& files;
     const ServiceKeys& keys;
     std::string address;
+    ContentLimits limits;
 };
 
 }  // namespace
 
 void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
-                      const std::string& address) {
-    auto service = std::make_shared<ContentService>(store, files, keys, address);
+                      const std::string& address, const ContentLimits& limits) {
+    auto service = std::make_shared<ContentService>(store, files, keys, address, limits);
     const auto answer = [service](auto operation) {
         return [service, operation](const Request& request, Response& response) {
             try {

@@ -27,6 +27,7 @@ struct ServiceOptions {
     std::string publicAddress;
     std::filesystem::path dataFolder = Paths::Data() / "services";
     std::size_t maxRooms = 16;
+    ContentLimits content;
     std::filesystem::path hostProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
     ClusterOptions cluster;
 };
@@ -45,6 +46,10 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
     app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
+    app.add_option_function<std::int64_t>(
+           "--account-mib", [&options](std::int64_t mib) { options.content.accountBytes = mib << 20; },
+           "What one account's shared levels may hold on the disk, by default 64")
+        ->check(CLI::Range(1, 1 << 20));
 
     auto* allocator = app.add_option("--allocator", options.cluster.url, "Ask this cluster allocator for hosts");
     app.add_option("--allocator-namespace", options.cluster.nameSpace)->needs(allocator);
@@ -111,14 +116,28 @@ void HoldDataFolder(const std::filesystem::path& folder) {
 constexpr std::int64_t kUnfinishedItemSeconds = 24 * 60 * 60;
 constexpr std::chrono::minutes kItemSweepInterval{10};
 
-/// Items that were made and never given a version within a day. Their files stay until the next start, when no
-/// upload can be under way.
+/// Removes the files that no item names any longer. Before serving everything goes; while serving, only what has
+/// lain unnamed since the sweep before, which no upload under way can still be about to name.
+void SweepFiles(Store& store, const ContentFiles& files, std::chrono::seconds grace) {
+    try {
+        files.Sweep(store.KeptFiles(), grace);
+    } catch (const std::exception& failure) {
+        Log::Error("Shared-level files that nothing names were not removed: {}", failure.what());
+    }
+}
+
+/// Items that were made and never given a version within a day; their files go with the next sweep. A store that
+/// cannot write now (its disk full, say) keeps them for a later try rather than keep the service from serving.
 void RemoveUnfinishedItems(Store& store) {
     const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
-    if (const std::int64_t removed = store.RemoveUnpublishedItems(now - kUnfinishedItemSeconds); removed > 0) {
-        Log::Info("Removed {} shared levels that were never published", removed);
+    try {
+        if (const std::int64_t removed = store.RemoveUnpublishedItems(now - kUnfinishedItemSeconds); removed > 0) {
+            Log::Info("Removed {} shared levels that were never published", removed);
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("Unfinished shared levels were not removed: {}", failure.what());
     }
 }
 
@@ -129,7 +148,7 @@ void Serve(const ServiceOptions& options) {
     const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
     const ContentFiles contentFiles(options.dataFolder / "files");
     RemoveUnfinishedItems(*store);
-    contentFiles.Sweep(store->KeptFiles());
+    SweepFiles(*store, contentFiles, std::chrono::seconds{0});
     const SystemClock clock;
     std::optional<RoomService> rooms;
 
@@ -142,7 +161,7 @@ void Serve(const ServiceOptions& options) {
     AddRoomRoutes(server, *rooms, *store, keys);
     AddWordRoutes(server, options.dataFolder / "words.txt", keys);
     AddBoardRoutes(server, *store, keys);
-    AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
+    AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl, options.content);
     AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
     AddHealthRoute(server, *store);
@@ -159,11 +178,8 @@ void Serve(const ServiceOptions& options) {
         rooms->Sweep();
         if (std::chrono::steady_clock::now() < nextItemSweep) continue;
         nextItemSweep += kItemSweepInterval;
-        try {
-            RemoveUnfinishedItems(*store);
-        } catch (const std::exception& failure) {
-            Log::Error("Unfinished shared levels were not removed: {}", failure.what());
-        }
+        RemoveUnfinishedItems(*store);
+        SweepFiles(*store, contentFiles, kItemSweepInterval);
     }
     rooms->Close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -43,11 +44,20 @@ namespace tarnwick {
 inline constexpr std::size_t kLargestLevelFile = std::size_t{4} << 20;
 inline constexpr std::size_t kLargestPicture = std::size_t{2} << 20;
 
+/// What one account's shared levels may hold, so that no account fills the disk.
+struct ContentLimits {
+    std::int64_t accountBytes = std::int64_t{64} << 20;
+    /// Pictures uploaded for a level and not yet chosen as its cover; choosing one lets the others go.
+    std::int64_t itemPictures = 8;
+    /// The current version and the one before, so that a download begun before a new version still finds its file.
+    std::int64_t keptVersions = 2;
+};
+
 /// Shared levels under /content: a player trades the local account's user id and token for a session at
 /// /content/sessions (with the game's credential, HTTP Basic), then sends it as "Bearer SESSION". Guests read.
 /// `address` is where players reach the service; the links to files start with it.
 void AddContentRoutes(BackgroundServer& server, Store& store, const ContentFiles& files, const ServiceKeys& keys,
-                      const std::string& address);
+                      const std::string& address, const ContentLimits& limits);
 
 /// The back end under /backend: a device signs in at /backend/auth/device (the game's credential, HTTP Basic, and
 /// the local account's user id and token) and then runs scripts at /backend/scripts/NAME with "Bearer SESSION".

@@ -55,7 +55,9 @@ std::filesystem::path ServiceKeys::WriteClientSettings(const std::filesystem::pa
         {"content", {{"address", address + "/content"}, {"auth", PlayerCredential()}}},
         {"backend", {{"address", address + "/backend"}, {"auth", PlayerCredential()}}}};
     const auto file = folder / "client-settings.json";
-    File::Write(file, settings.dump(2) + "\n", File::Access::OwnerOnly);
+    const std::string content = settings.dump(2) + "\n";
+    // A start that changes nothing writes nothing, so that a service whose disk is full still starts.
+    if (!File::Exists(file) || File::ReadText(file) != content) File::Write(file, content, File::Access::OwnerOnly);
     return file;
 }
 

@@ -161,6 +161,13 @@ DELETE FROM player_reports WHERE id NOT IN
 CREATE UNIQUE INDEX player_reports_once ON player_reports (reporter_id, reported_id, reported_seat);
 CREATE INDEX items_unpublished ON items (created) WHERE version_id IS NULL;
 )",
+    // Each reference to a file knows its size, so that an account's share of the disk is counted where it is kept.
+    // Files kept before count as empty.
+    R"(
+ALTER TABLE items ADD COLUMN file_bytes INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE versions ADD COLUMN file_bytes INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE item_pictures ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+)",
 };
 
 /// The number of characters in UTF-8 text.
@@ -180,7 +187,10 @@ std::string LiteralPhrase(const std::string& text) {
 
 // The columns of an item as every item query reads them, from kItemSource; its properties come after.
 constexpr const char* kItemColumns =
-    "items.id, items.owner, items.name, items.author, items.description, items.cover, items.file, items.created, "
+    "items.id, items.owner, items.name, "
+    // The author is the name the owner's account signed in with, not what the owner wrote.
+    "coalesce((SELECT display_name FROM players WHERE players.user_id = items.owner), ''), "
+    "items.description, items.cover, items.file, items.created, "
     "items.updated, items.version_id, "
     "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
     "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
@@ -624,6 +634,10 @@ public:
         if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
         sqlite3_busy_timeout(database.get(), 5000);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        // The log and its index stay when the store closes, emptied, so that the next start takes no new space on
+        // the disk: on one that has filled up the store still opens and reads.
+        int persist = 1;
+        sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
         Execute(kSchema);
         Upgrade();
         for (Statement all(database, "SELECT user_id, created, seconds, reason FROM bans"); all.Step();) {
@@ -664,6 +678,14 @@ public:
                            std::abort();
                        });
     }
+
+    ~SqliteStore() override {
+        // The writer closes last and copies the log back; then the log is cut to nothing. Set only now, since
+        // while serving the log is meant to keep its length (see Checkpointer).
+        sqlite3_exec(database.get(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+    }
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
         // A known player, the common case, is checked on a reader, so that checking waits for no write.
@@ -904,17 +926,36 @@ public:
         transaction.Commit();
     }
 
-    void SetItemFile(const std::string& id, const std::string& file, std::int64_t now) override {
+    Upload SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes, std::int64_t now,
+                       const Quota& quota) override {
         const std::lock_guard lock(mutex);
-        Statement(database, "UPDATE items SET file = ?, updated = ? WHERE id = ?").Bind(file).Bind(now).Bind(id).Run();
+        Transaction transaction(*this);
+        Statement(database, "UPDATE items SET file = ?, file_bytes = ?, updated = ? WHERE id = ?")
+            .Bind(file)
+            .Bind(bytes)
+            .Bind(now)
+            .Bind(id)
+            .Run();
+        if (OwnerBytes(id) > quota.accountBytes) return Upload::OverAccountBytes;
+        transaction.Commit();
+        return Upload::Kept;
     }
 
-    void AddItemPicture(const std::string& id, const std::string& file) override {
+    Upload AddItemPicture(const std::string& id, const std::string& file, std::int64_t bytes,
+                          const Quota& quota) override {
         const std::lock_guard lock(mutex);
-        Statement(database, "INSERT OR IGNORE INTO item_pictures (item_id, file) VALUES (?, ?)")
+        Transaction transaction(*this);
+        Statement(database, "INSERT OR IGNORE INTO item_pictures (item_id, file, bytes) VALUES (?, ?, ?)")
             .Bind(id)
             .Bind(file)
+            .Bind(bytes)
             .Run();
+        Statement pictures(database, "SELECT count(*) FROM item_pictures WHERE item_id = ?");
+        pictures.Bind(id).Step();
+        if (pictures.Number(0) > quota.itemPictures) return Upload::TooManyPictures;
+        if (OwnerBytes(id) > quota.accountBytes) return Upload::OverAccountBytes;
+        transaction.Commit();
+        return Upload::Kept;
     }
 
     bool HasItemPicture(const std::string& id, const std::string& file) override {
@@ -925,11 +966,18 @@ public:
             .Step();
     }
 
-    void AddVersion(const std::string& itemId, const Version& version) override {
+    void KeepOnlyPicture(const std::string& id, const std::string& kept) override {
+        const std::lock_guard lock(mutex);
+        Statement(database, "DELETE FROM item_pictures WHERE item_id = ? AND file != ?").Bind(id).Bind(kept).Run();
+    }
+
+    void AddVersion(const std::string& itemId, const Version& version, std::int64_t keptVersions) override {
         const std::lock_guard lock(mutex);
         Transaction transaction(*this);
+        // The version holds the item's level file, whose size the item knows while the file is its own.
         Statement(database,
-                  "INSERT INTO versions (item_id, id, name, description, file, created) VALUES (?, ?, ?, ?, ?, ?)")
+                  "INSERT INTO versions (item_id, id, name, description, file, created, file_bytes) VALUES "
+                  "(?1, ?2, ?3, ?4, ?5, ?6, coalesce((SELECT file_bytes FROM items WHERE id = ?1 AND file = ?5), 0))")
             .Bind(itemId)
             .Bind(version.id)
             .Bind(version.name)
@@ -941,6 +989,12 @@ public:
             .Bind(version.id)
             .Bind(version.created)
             .Bind(itemId)
+            .Run();
+        Statement(database, "DELETE FROM versions WHERE item_id = ?1 AND rowid NOT IN "
+                                  "(SELECT rowid FROM versions WHERE item_id = ?1 ORDER BY created DESC, rowid DESC "
+                                  "LIMIT ?2)")
+            .Bind(itemId)
+            .Bind(keptVersions)
             .Run();
         transaction.Commit();
     }
@@ -1140,6 +1194,11 @@ public:
         const std::string who = byReporter ? "reporter_id" : "reported_id";
         const std::string name = byReporter ? "reporter_name" : "reported_name";
         const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
+        // One account counts once against another, from whichever seats of its device it reported: the seat is
+        // the client's word. Such a pair is acknowledged once all its reports are.
+        const std::string pairs = "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
+                                  "max(created) AS created FROM player_reports" + where +
+                                  " GROUP BY reporter_id, reported_id";
         const std::string having = ranking == Ranking::MostReportedWithNew ? " HAVING sum(acknowledged = 0) > 0" : "";
         // Ties go to the player with the newest report.
         const std::string order = ranking == Ranking::MostReportedWithNew
@@ -1147,7 +1206,7 @@ public:
                                       : " ORDER BY count(*) DESC, max(id) DESC";
         const std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who +
                                     " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
-                                    "max(created) FROM player_reports r" + where + " GROUP BY " + who + having;
+                                    "max(created) FROM (" + pairs + ") r GROUP BY " + who + having;
         RankingPage result;
         Statement count(database, ("SELECT count(*) FROM (" + grouped + ")").c_str());
         count.Step();
@@ -1244,6 +1303,19 @@ public:
     }
 
 private:
+    /// What the distinct files of the item's owner come to, over all the owner's items. The writer's alone.
+    std::int64_t OwnerBytes(const std::string& itemId) {
+        Statement total(database,
+                        "WITH owner AS (SELECT owner FROM items WHERE id = ?), "
+                        "mine AS (SELECT id FROM items WHERE owner = (SELECT owner FROM owner)) "
+                        "SELECT coalesce(sum(bytes), 0) FROM (SELECT file, max(bytes) AS bytes FROM ("
+                        "SELECT file, file_bytes AS bytes FROM items WHERE id IN mine AND file != '' "
+                        "UNION ALL SELECT file, file_bytes FROM versions WHERE item_id IN mine "
+                        "UNION ALL SELECT file, bytes FROM item_pictures WHERE item_id IN mine) GROUP BY file)");
+        total.Bind(itemId).Step();
+        return total.Number(0);
+    }
+
     /// Rolls back unless committed.
     class Transaction {
     public:
@@ -1266,10 +1338,13 @@ private:
         // Ties go to whoever has been on the board longer.
         const bool lowestFirst = board == Board::Time;
         Standing standing;
-        Statement top(database, lowestFirst ? "SELECT user_id, nickname, value FROM board_entries "
-                                              "WHERE board = ? AND map_id = ? ORDER BY value ASC, rowid LIMIT ?"
-                                            : "SELECT user_id, nickname, value FROM board_entries "
-                                              "WHERE board = ? AND map_id = ? ORDER BY value DESC, rowid LIMIT ?");
+        // A runner is named as their account signed in, whatever name came with the post.
+        Statement top(database, lowestFirst ? "SELECT b.user_id, coalesce(p.display_name, ''), b.value FROM board_entries b "
+                                              "LEFT JOIN players p ON p.user_id = b.user_id "
+                                              "WHERE b.board = ? AND b.map_id = ? ORDER BY b.value ASC, b.rowid LIMIT ?"
+                                            : "SELECT b.user_id, coalesce(p.display_name, ''), b.value FROM board_entries b "
+                                              "LEFT JOIN players p ON p.user_id = b.user_id "
+                                              "WHERE b.board = ? AND b.map_id = ? ORDER BY b.value DESC, b.rowid LIMIT ?");
         top.Bind(static_cast<std::int64_t>(board)).Bind(mapId).Bind(std::int64_t{leaders});
         while (top.Step()) standing.leaders.push_back({top.Text(0), top.Text(1), top.Number(2)});
 

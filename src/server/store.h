@@ -39,7 +39,7 @@ public:
     enum class Board { Time, Points };
     struct Entry {
         std::string userId;
-        std::string nickname;
+        std::string nickname;  // as read: the name the account signed in with
         std::int64_t value = 0;
     };
     /// Keeps the value if it is the player's best on that board, and the nickname in any case. It writes whatever
@@ -121,12 +121,26 @@ public:
     /// Whether the item has a version: what FindItem would show, without reading the rest of it.
     virtual bool IsPublished(const std::string& id) = 0;
     virtual void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) = 0;
-    virtual void SetItemFile(const std::string& id, const std::string& file, std::int64_t now) = 0;
-    /// Remembers that a picture was handed out for the item, so that its metadata may name it.
-    virtual void AddItemPicture(const std::string& id, const std::string& file) = 0;
+    /// What one account's levels may hold, so that no account fills the disk.
+    struct Quota {
+        std::int64_t accountBytes = 0;  // of the distinct files that its items, their versions and pictures name
+        std::int64_t itemPictures = 0;  // handed out and not yet superseded by a cover
+    };
+    enum class Upload { Kept, TooManyPictures, OverAccountBytes };
+    /// Makes the file of `bytes` the item's level file, unless its owner's files would then come to more than the
+    /// quota. The file it replaces is superseded unless a version holds it. The count and the write are one step,
+    /// so that uploads sent at once cannot pass the quota together.
+    virtual Upload SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes, std::int64_t now,
+                               const Quota& quota) = 0;
+    /// Remembers that a picture was handed out for the item, so that its metadata may name it; within the quota,
+    /// as SetItemFile.
+    virtual Upload AddItemPicture(const std::string& id, const std::string& file, std::int64_t bytes,
+                                  const Quota& quota) = 0;
     virtual bool HasItemPicture(const std::string& id, const std::string& file) = 0;
-    /// Makes the version the item's current one.
-    virtual void AddVersion(const std::string& itemId, const Version& version) = 0;
+    /// Forgets every picture of the item but `kept`: once a cover is chosen, the others are superseded.
+    virtual void KeepOnlyPicture(const std::string& id, const std::string& kept) = 0;
+    /// Makes the version the item's current one, and keeps no more than `keptVersions` of the newest.
+    virtual void AddVersion(const std::string& itemId, const Version& version, std::int64_t keptVersions) = 0;
     virtual std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) = 0;
     virtual void DeleteItem(const std::string& id) = 0;
     /// Removes the items made before `createdBefore` that still have no version, and answers how many they were.
@@ -204,8 +218,9 @@ public:
     struct RankedPlayer {
         std::string userId;
         std::string name;  // as the latest of its reports gave it
+        /// Accounts, not reports: a reporter counts once against a reported account, whatever seats it named.
         std::int64_t reports = 0;
-        std::int64_t acknowledged = 0;
+        std::int64_t acknowledged = 0;  // of those, the ones all of whose reports are acknowledged
         std::int64_t latest = 0;
     };
     struct RankingPage {

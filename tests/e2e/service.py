@@ -29,6 +29,15 @@ def request(method, url, body=None, headers=None, answer_headers=None):
         return answer.status, json.loads(answer.read() or "null")
 
 
+def name_account(service, user_id, token, name):
+    """Signs the account in at the back end as the game does at start-up, which gives the service its name."""
+    status, answer = request("POST", f"{service.settings['backend']['address']}/auth/device",
+                             {"deviceId": user_id, "token": token, "displayName": name},
+                             {"Authorization": "Basic " + service.settings["backend"]["auth"],
+                              "Content-Type": "application/json"})
+    assert status == 200, answer
+
+
 def eventually(condition, seconds=20):
     """Whether the condition comes to hold within so much real time."""
     end = time.monotonic() + seconds
@@ -56,7 +65,11 @@ class Service:
                 env=isolated_environment(self.home),
                 text=True,
             )
-        self.address = self.process.stdout.readline().split()[-1]
+        serving = self.process.stdout.readline().split()
+        if not serving:
+            self.process.wait()
+            raise AssertionError(f"the service did not start: {self.log()[-2000:]}")
+        self.address = serving[-1]
         self.listening = self.address.split("//")[-1] if listen.endswith(":0") else listen
         self.settings_file = Path(self.process.stdout.readline().split()[-1])
         self.settings = json.loads(self.settings_file.read_text())

@@ -70,6 +70,10 @@ class BackendService(Scenario):
                                              b"{\"a\":" * 20 + b"1" + b"}" * 20,
                                              {"Authorization": f"Bearer {self.ann.session}"}), 422),
             ("a report of oneself", self.ann.run("players/report", {"reportedID": "ann02", "reportReason": 1}), 422),
+            # The seat is the client's word: a guest of one's own device is one's own account.
+            ("a report of oneself from another seat", self.ann.run("players/report", {"reportedID": "ann02",
+                                                                                    "reportedSeat": 2,
+                                                                                    "reportReason": 1}), 422),
             ("a reason out of range", self.ann.run("players/report", {"reportedID": "bob03", "reportReason": 9}), 422),
             ("a seat beyond a device's", self.ann.run("players/report", {"reportedID": "bob03", "reportReason": 1,
                                                                          "reportedSeat": 5}), 422),
@@ -171,17 +175,32 @@ class BackendService(Scenario):
             forged = {"reportedID": "bob03", "reporterUsername": "Mod", "reportedUsername": "Somebody Else",
                       "reportReason": reason, "comment": f"time {reason}"}
             self.assertEqual(self.ann.run("players/report", forged)[0], 200)
-        # Guests of one device share its account: each seat is a player of its own.
-        for seat in (2, 3):
+        # Guests of one device share its account, and a report of each seat is kept with its seat for the
+        # moderators; but the seat is the client's word, so one account counts once against another in a ranking.
+        for seat in (2, 3, 4):
             self.assertEqual(self.ann.run("players/report", {"reportedID": "bob03", "reportedSeat": seat,
                                                              "reportReason": 1})[0], 200)
-        status, ranked = self.mod.run("moderation/reports/list", {"listingType": "mostReportedUsers"})
-        self.assertEqual([(r["playerID"], r["playerDisplayName"], r["totalReports"]) for r in ranked["records"]],
-                         [("bob03", "Bob", 3)])
+        self.assertEqual(self.mod.run("players/report", {"reportedID": "bob03", "reportedSeat": 2,
+                                                         "reportReason": 3})[0], 200)
+        for listing in ("mostReportedUsers", "mostReportedWithNew"):
+            with self.subTest(listing):
+                status, ranked = self.mod.run("moderation/reports/list", {"listingType": listing})
+                self.assertEqual([(r["playerID"], r["playerDisplayName"], r["totalReports"], r["totalAcknowledged"])
+                                  for r in ranked["records"]], [("bob03", "Bob", 2, 0)])
+        status, submitters = self.mod.run("moderation/reports/list", {"listingType": "biggestSubmitters"})
+        self.assertEqual(sorted((r["playerID"], r["totalReports"]) for r in submitters["records"]),
+                         [("ann02", 1), ("mod01", 1)])
         status, latest = self.mod.run("moderation/reports/list", {"listingType": "latestReports", "playerID": "bob03"})
         self.assertEqual(sorted((r["reportedSeat"], r["reporterUsername"], r["reportedUsername"], r["reportReason"])
                                 for r in latest["records"]),
-                         [(1, "Ann", "Bob", 4), (2, "Ann", "Bob", 1), (3, "Ann", "Bob", 1)])
+                         [(1, "Ann", "Bob", 4), (2, "Ann", "Bob", 1), (2, "Mod", "Bob", 3), (3, "Ann", "Bob", 1),
+                          (4, "Ann", "Bob", 1)])
+        # Ann's pair is acknowledged only once each of its seats is.
+        ann_reports = [r for r in latest["records"] if r["reporterID"] == "ann02"]
+        for number, report in enumerate(ann_reports, 1):
+            self.mod.run("moderation/reports/acknowledge", {"recordID": report["recordID"], "acknowledged": True})
+            ranked = self.mod.run("moderation/reports/list", {"listingType": "mostReportedUsers"})[1]["records"]
+            self.assertEqual(ranked[0]["totalAcknowledged"], 1 if number == len(ann_reports) else 0)
         first = next(r for r in latest["records"] if r["reportedSeat"] == 1)
         self.assertEqual(self.mod.run("moderation/reports/get", {"recordID": first["recordID"]})[1]["comment"], "time 4")
 

@@ -11,7 +11,7 @@ import urllib.parse
 from harness import BIN, Scenario, isolated_environment, main
 from challenge import Challenge, run_farm
 from match import FARM_BRIDGE, Bot, LocalMatch
-from service import Service, request
+from service import Service, name_account, request
 from test_free_play import FreePlayScenario
 from test_content_service import Player
 
@@ -23,13 +23,16 @@ def now_ms():
 
 
 class Boards:
-    """A client of the boards, as one player: it signs as the game does and can be told to sign wrongly."""
+    """A client of the boards, as one player: it signs as the game does and can be told to sign wrongly. With
+    `signed_in`, its account is first named `nickname` as the game's start-up names it."""
 
-    def __init__(self, service, user_id, token, nickname):
+    def __init__(self, service, user_id, token, nickname, signed_in=False):
         self.service = service
         self.user_id, self.token, self.nickname = user_id, token, nickname
         self.base = service.settings["boards"]["address"]
         self.sign = service.settings["boards"]["sign"]
+        if signed_in:
+            name_account(service, user_id, token, nickname)
 
     @property
     def member(self):
@@ -75,8 +78,8 @@ class BoardService(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(lambda: self.service.close())
-        self.ann = Boards(self.service, "a1b2c3", "ann-token", "Ann")
-        self.bob = Boards(self.service, "d4e5f6", "bob-token", "Bob_the_Builder")
+        self.ann = Boards(self.service, "a1b2c3", "ann-token", "Ann", signed_in=True)
+        self.bob = Boards(self.service, "d4e5f6", "bob-token", "Bob_the_Builder", signed_in=True)
 
     def test_times_and_coins_keep_each_players_best(self):
         farm = "level:Farm"
@@ -92,8 +95,8 @@ class BoardService(Scenario):
         self.assertEqual(list(answer["LbPoint"].items()), [("d4e5f6_Bob_the_Builder", "5"), ("a1b2c3_Ann", "3")])
         self.assertEqual(answer["MyPoint"], "2,3")
 
-        # A faster run takes the place, and the latest nickname stands.
-        self.bob.nickname = "Bobby"
+        # A faster run takes the place, and the name is the one the account last signed in with.
+        name_account(self.service, self.bob.user_id, self.bob.token, "Bobby")
         self.assertEqual(self.bob.post("Time", farm, 8000)[0], 200)
         answer = self.bob.boards(farm)[1]
         self.assertEqual(list(answer["LbTime"]), ["d4e5f6_Bobby", "a1b2c3_Ann"])
@@ -145,6 +148,20 @@ class BoardService(Scenario):
         self.assertEqual(impostor.post("Time", "level:Farm", 1)[0], 401)
         self.assertEqual(self.bob.post("Time", "level:Farm", 1, credential=False)[0], 401)
         self.assertEqual(self.ann.boards("level:Farm")[1]["MyTime"], "1,9000")
+
+    def test_a_post_under_another_players_nickname_shows_the_posters_own_name(self):
+        # Bob's own id and credential, and Ann's nickname: the board names Bob as his account signed in.
+        self.assertEqual(self.ann.post("Time", "level:Farm", 9000)[0], 200)
+        for kind, value in (("Time", 8000), ("Point", 4)):
+            status, answer = self.bob.post(kind, "level:Farm", value, member="d4e5f6_Ann")
+            self.assertEqual((status, answer["Suc"]), (200, True), answer)
+        answer = self.ann.boards("level:Farm")[1]
+        self.assertEqual(list(answer["LbTime"]), ["d4e5f6_Bob_the_Builder", "a1b2c3_Ann"])
+        self.assertEqual(list(answer["LbPoint"]), ["d4e5f6_Bob_the_Builder"])
+        # An account that never said its name is shown without one, not under what it posted.
+        nameless = Boards(self.service, "n0name", "n0-token", "Ann")
+        self.assertEqual(nameless.post("Time", "level:Farm", 7000)[0], 200)
+        self.assertEqual(list(self.ann.boards("level:Farm")[1]["LbTime"])[0], "n0name_")
 
     def test_bad_queries_get_a_clear_refusal(self):
         stale = now_ms() - 3600 * 1000

@@ -13,7 +13,7 @@ import urllib.request
 import zlib
 
 from harness import Scenario, main
-from service import Service, request
+from service import Service, name_account, request
 
 LEVEL = b'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><block sceneID="1" blockID="4"/></scene>'
 CODE_LETTERS = set("CDFHJKMNPRTWX3479")
@@ -29,11 +29,14 @@ def png(width=4, height=3):
 
 
 class Player:
-    """A client of the content routes, signed in as one local account."""
+    """A client of the content routes, signed in as one local account; with a `name`, the account is first named as
+    the game's start-up names it."""
 
-    def __init__(self, service, user_id, token):
+    def __init__(self, service, user_id, token, name=None):
         self.service, self.user_id, self.token = service, user_id, token
         self.session = None
+        if name is not None:
+            name_account(service, user_id, token, name)
         self.sign_in()
 
     @property
@@ -92,8 +95,8 @@ class ContentService(Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(lambda: self.service.close())
-        self.ann = Player(self.service, "ann01", "ann-token")
-        self.bob = Player(self.service, "bob02", "bob-token")
+        self.ann = Player(self.service, "ann01", "ann-token", name="Ann")
+        self.bob = Player(self.service, "bob02", "bob-token", name="Bob")
 
     def files(self):
         return sorted(p.name for p in (self.service.data_dir / "files").iterdir())
@@ -120,7 +123,8 @@ class ContentService(Scenario):
         # Another player types the code, in any case, and downloads what was uploaded.
         status, item = self.bob.call("GET", f"/items/{code.lower()}")
         self.assertEqual(status, 200, item)
-        self.assertEqual((item["id"], item["name"], item["author"], item["owner"]), (code, "Windy Barn", "Ann01", "ann01"))
+        # The author is the name that the owner's account signed in with, not the "Ann01" that the upload wrote.
+        self.assertEqual((item["id"], item["name"], item["author"], item["owner"]), (code, "Windy Barn", "Ann", "ann01"))
         self.assertEqual(item["properties"], {"GameMode": "1", "Modifier": "False", "isPublished": "false"})
         self.assertIn("T", item["updated"])
         self.assertEqual(fetch(item["cover"]), png())
@@ -130,6 +134,11 @@ class ContentService(Scenario):
         self.assertEqual(fetch(entries["entries"][0]["link"]), LEVEL)
         self.assertEqual(self.bob.call("GET", f"/items/{code}/counts"), (200, {"likes": 0, "subscriptions": 0}))
         self.assertEqual(self.bob.call("GET", f"/items/{code}/flags"), (200, {"liked": False, "subscribed": False}))
+
+        status, updated = self.ann.call("PATCH", f"/items/{code}", {"author": "Bob"})
+        self.assertEqual((status, updated["author"]), (200, "Ann"), updated)
+        name_account(self.service, "ann01", "ann-token", "Annabel")
+        self.assertEqual(self.bob.call("GET", f"/items/{code}")[1]["author"], "Annabel")
 
         # Search by part of the name as plain text, by owner and by level type; guests may read.
         other = self.bob.share("Barn% Dance", properties={"GameMode": "0", "Modifier": "True"})
@@ -369,8 +378,10 @@ class ContentService(Scenario):
         now = int(time.time())
         rows = [(f"L{n:06}", f"p{n % 97}", f"Level {n} of {'Farm' if n % 3 else 'Roof'}", "A", "", "", "f" * 64, now - n,
                  now - n, "v1") for n in range(4000)]
-        database.executemany("INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
-        database.executemany("INSERT INTO versions VALUES (?, 'v1', '1.0.0', '', ?, ?)",
+        database.executemany("INSERT INTO items (id, owner, name, author, description, cover, file, created, updated, "
+                             "version_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
+        database.executemany("INSERT INTO versions (item_id, id, name, description, file, created) "
+                             "VALUES (?, 'v1', '1.0.0', '', ?, ?)",
                              [(r[0], "f" * 64, r[7]) for r in rows])
         database.executemany("INSERT INTO item_properties VALUES (?, 'GameMode', ?)",
                              [(r[0], str(n % 3)) for n, r in enumerate(rows)])

@@ -36,7 +36,7 @@ Service::Service() : folder(Paths::Data() / "service") {
     server.set_read_timeout(1, 0);
     AddWordRoutes(server, folder / "words.txt", keys);
     AddBoardRoutes(server, *store, keys);
-    AddContentRoutes(server, *store, *files, keys, "http://127.0.0.1:" + std::to_string(port));
+    AddContentRoutes(server, *store, *files, keys, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
     AddBackendRoutes(server, *store, keys, folder / "moderators.txt");
     server.Start();
     while (!server.is_running()) usleep(1000);

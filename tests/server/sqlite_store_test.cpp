@@ -47,7 +47,7 @@ struct SqliteStoreTest : testing::Test {
         ASSERT_EQ(store->CreateItem({.id = id, .owner = "ann", .metadata = {.name = name}, .created = 1, .updated = 1},
                                     std::numeric_limits<std::int64_t>::max()),
                   Store::Creation::Made);
-        store->AddVersion(id, {.id = "1.0.0", .file = "f", .created = updated});
+        store->AddVersion(id, {.id = "1.0.0", .file = "f", .created = updated}, 2);
         levels.push_back({id, name, updated});
     }
 
@@ -141,7 +141,7 @@ TEST_F(SqliteStoreTest, AnOwnerMakesNoMoreUnpublishedItemsThanTheCap) {
     EXPECT_FALSE(store->FindItem("A3"));
     EXPECT_EQ(create("B1", "bob"), Made);
     // A published item no longer counts.
-    store->AddVersion("A1", {.id = "1.0.0", .file = "f", .created = 2});
+    store->AddVersion("A1", {.id = "1.0.0", .file = "f", .created = 2}, 2);
     EXPECT_EQ(create("A3", "ann"), Made);
 }
 
@@ -180,8 +180,25 @@ void Execute(const fs::path& file, const char* sql) {
     sqlite3_close(database);
 }
 
-/// As a store was before reports were one per pair and players had names.
+/// The first column of the first row that the query finds.
+std::string QueryText(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return text;
+}
+
+/// As a store was before reports were one per pair and players had names (and so before files had sizes).
 void MakeUnnamed(const fs::path& file) {
+    Execute(file,
+            "ALTER TABLE items DROP COLUMN file_bytes; ALTER TABLE versions DROP COLUMN file_bytes; "
+            "ALTER TABLE item_pictures DROP COLUMN bytes;");
     Execute(file,
             "DROP INDEX player_reports_once; DROP INDEX items_unpublished; ALTER TABLE players DROP COLUMN display_name; "
             "ALTER TABLE player_reports DROP COLUMN reported_seat; PRAGMA user_version = 1;");
@@ -329,7 +346,7 @@ TEST_F(SqliteStoreTest, TheLogOfWritesStartsOverUnderWritesAndReadsWithoutAPause
     }
 }
 
-TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
+TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheBoardNamesTheAccountAsItSignedIn) {
     struct Case {
         Store::Board board;
         std::int64_t kept;
@@ -344,12 +361,17 @@ TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
         {Store::Board::Points, 5, 3, "Annie", 5},        {Store::Board::Points, 5, 8, "Ann", 8},
     };
     const auto level = [](std::size_t index) { return "map" + std::to_string(index); };
+    ASSERT_TRUE(store->AdmitPlayer("ann", "t"));
+    store->NamePlayer("ann", "Ann Signed");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         store->Post(cases[i].board, level(i), {"ann", "Ann", cases[i].kept});
         store->Post(cases[i].board, level(i), {"ann", cases[i].nickname, cases[i].posted});
     }
     for (const bool reopened : {false, true}) {
+        // The name follows the account's latest sign-in, whatever the posts said.
+        const std::string name = reopened ? "Ann Again" : "Ann Signed";
         if (reopened) {
+            store->NamePlayer("ann", name);
             store.reset();
             store = OpenSqliteStore(file);
         }
@@ -358,7 +380,7 @@ TEST_F(SqliteStoreTest, APostKeepsThePlayersBestAndTheLatestNickname) {
             const Store::Standing standing = store->Read(cases[i].board, level(i), "ann", 10);
             ASSERT_EQ(standing.leaders.size(), 1u);
             EXPECT_EQ(standing.leaders[0].value, cases[i].best);
-            EXPECT_EQ(standing.leaders[0].nickname, cases[i].nickname);
+            EXPECT_EQ(standing.leaders[0].nickname, name);
             EXPECT_EQ(standing.value, cases[i].best);
         }
     }
@@ -476,12 +498,13 @@ TEST_F(SqliteStoreTest, AfterPostsAtOnceUnderNewNicknamesTheCheckAgreesWithTheDi
     }
     threads.clear();
     const Store::Entry kept = store->Read(Store::Board::Time, "level:Farm", "ann", 1).leaders.at(0);
+    const std::string keptNickname = QueryText(file, "SELECT nickname FROM board_entries WHERE user_id = 'ann'");
     for (int thread = 0; thread < kThreads; ++thread) {
         const std::string nickname = "N" + std::to_string(thread);
         SCOPED_TRACE(nickname);
         const Store::PostCheck check =
             store->CheckPost(Store::Board::Time, "level:Farm", {"ann", nickname, kept.value}, "t", false, 0);
-        EXPECT_EQ(check.changes, nickname != kept.nickname);
+        EXPECT_EQ(check.changes, nickname != keptNickname);
     }
 }
 

@@ -1,0 +1,173 @@
+"""What one account's shared levels may keep on the service's disk, and a start on a disk that has filled up."""
+
+import concurrent.futures
+import errno
+import hashlib
+import os
+import random
+import sqlite3
+import struct
+import subprocess
+import tempfile
+import zlib
+from pathlib import Path
+
+from harness import Scenario, main
+from service import Service, request
+from test_board_service import Boards
+from test_content_service import LEVEL, Player, png
+
+MIB = 1 << 20
+
+
+def noisy_png(seed, side=280):
+    """A whole picture of some 300 KB, which no compression makes smaller."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    noise = random.Random(seed)
+    rows = b"".join(b"\0" + noise.randbytes(side * 4) for _ in range(side))
+    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 0)) + chunk(b"IEND", b"")
+
+
+def level(number):
+    return LEVEL.replace(b'sceneID="1"', f'sceneID="{number}"'.encode())
+
+
+def digest(content):
+    return hashlib.sha256(content).hexdigest()
+
+
+class Quotas(Scenario):
+    def setUp(self):
+        self.service = Service("--account-mib", 1)
+        self.addCleanup(lambda: self.service.close())
+        self.ann = Player(self.service, "ann01", "ann-token", name="Ann")
+        self.bob = Player(self.service, "bob02", "bob-token", name="Bob")
+
+    def restart(self):
+        self.service.stop()
+        self.service.start_again()
+
+    def files(self):
+        return {path.name for path in (self.service.data_dir / "files").iterdir()}
+
+    def item(self, player, name="Quota"):
+        status, item = player.call("POST", "/items", {"name": name})
+        self.assertEqual(status, 200, item)
+        code = item["id"]
+        self.assertEqual(player.call("PUT", f"/items/{code}/file", level(1)), (200, {"failed": []}))
+        return code
+
+    def test_a_level_holds_few_pictures_until_one_is_its_cover_and_keeps_two_versions(self):
+        code = self.item(self.ann)
+        pictures = [png(width=n + 1) for n in range(10)]
+        links = []
+        for picture in pictures[:8]:
+            status, answer = self.ann.call("POST", f"/items/{code}/pictures", picture)
+            self.assertEqual(status, 200, answer)
+            links.append(answer["link"])
+        status, answer = self.ann.call("POST", f"/items/{code}/pictures", pictures[8])
+        self.assertEqual(status, 429, answer)
+        self.assertIn("at most 8 pictures", answer["error"])
+
+        # Choosing a cover lets the others go: they can no longer be named, and there is room again.
+        self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"cover": links[2]})[0], 200)
+        self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"cover": links[3]})[0], 422)
+        self.assertEqual(self.ann.call("POST", f"/items/{code}/pictures", pictures[9])[0], 200)
+
+        # Of three versions the newest two stay; the first one's file is no longer handed out.
+        versions = []
+        for number in (1, 2, 3):
+            if number > 1:
+                self.assertEqual(self.ann.call("PUT", f"/items/{code}/file", level(number))[0], 200)
+            status, item = self.ann.call("POST", f"/items/{code}/versions", {"version": f"1.0.{number}"})
+            self.assertEqual(status, 200, item)
+            versions.append(item["version"]["id"])
+        entries = [self.bob.call("GET", f"/items/{code}/versions/{version}/entries")[0] for version in versions]
+        self.assertEqual(entries, [404, 200, 200])
+
+        # What nothing names any longer is swept at the next start.
+        self.restart()
+        kept = {digest(level(2)), digest(level(3)), digest(pictures[2]), digest(pictures[9])}
+        self.assertEqual(self.files(), kept)
+        status, item = self.bob.call("GET", f"/items/{code}")
+        self.assertEqual((status, item["version"]["name"]), (200, "1.0.3"), item)
+
+    def test_an_account_s_levels_hold_so_many_bytes_even_when_uploads_come_at_once(self):
+        # Three pictures of some 300 KB fit in 1 MiB beside a level file, a fourth does not, however they arrive.
+        code = self.item(self.ann)
+        pictures = [noisy_png(seed) for seed in range(6)]
+        with concurrent.futures.ThreadPoolExecutor(len(pictures)) as pool:
+            answers = list(pool.map(lambda picture: self.ann.call("POST", f"/items/{code}/pictures", picture),
+                                    pictures))
+        self.assertEqual(sorted(status for status, _ in answers), [200] * 3 + [413] * 3, answers)
+        refusal = next(answer for status, answer in answers if status == 413)
+        self.assertIn("at most 1 MiB", refusal["error"])
+
+        # Another level of the same account counts too; another account does not.
+        other = self.item(self.ann, "Second")
+        self.assertEqual(self.ann.call("POST", f"/items/{other}/pictures", noisy_png(10))[0], 413)
+        self.assertEqual(self.ann.call("PUT", f"/items/{other}/file", level(2) + b" " * 400_000)[0], 413)
+        bobs = self.item(self.bob)
+        self.assertEqual(self.bob.call("POST", f"/items/{bobs}/pictures", noisy_png(11))[0], 200)
+
+        # Deleting a level makes room, and nothing refused is left on the disk after a restart.
+        self.assertEqual(self.ann.call("DELETE", f"/items/{code}")[0], 200)
+        self.assertEqual(self.ann.call("POST", f"/items/{other}/pictures", noisy_png(10))[0], 200)
+        self.restart()
+        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
+            named = {row[0] for row in store.execute(
+                "SELECT file FROM items WHERE file != '' UNION SELECT file FROM item_pictures")}
+        self.assertEqual(self.files(), named)
+        self.assertEqual(named, {digest(level(1)), digest(noisy_png(10)), digest(noisy_png(11))})
+
+
+class FullDisk(Scenario):
+    """The service's data folder on a small file system of its own, filled to the last byte."""
+
+    def setUp(self):
+        self.mount = Path(tempfile.mkdtemp(prefix="tarnwick-disk-"))
+        self.addCleanup(os.rmdir, self.mount)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", self.mount], capture_output=True,
+                                 text=True)
+        if mounted.returncode != 0:
+            self.skipTest(f"a small file system cannot be mounted here (it takes root): {mounted.stderr.strip()}")
+        self.addCleanup(subprocess.run, ["umount", self.mount], check=True)
+
+    def fill(self):
+        with open(self.mount / "filler", "wb", buffering=0) as filler:
+            for block in (1 << 16, 4096, 1):
+                try:
+                    while True:
+                        filler.write(b"\0" * block)
+                except OSError as error:
+                    self.assertEqual(error.errno, errno.ENOSPC)
+        self.assertEqual(os.statvfs(self.mount).f_bavail, 0)
+
+    def test_a_start_on_a_full_disk_writes_nothing_and_serves_what_the_store_holds(self):
+        service = Service(data_dir=self.mount / "data")
+        self.addCleanup(service.close)
+        ann = Player(service, "ann01", "ann-token", name="Ann")
+        code = ann.share("Kept")
+        boards = Boards(service, "ann01", "ann-token", "Ann")
+        self.assertEqual(boards.post("Time", code, 9000)[0], 200)
+        service.stop()
+        self.fill()
+        settings = service.settings_file.stat()
+
+        service.start_again()
+        # Reads need no room on the disk; a guest's needs no sign-in either.
+        self.assertEqual(request("GET", f"{service.settings['content']['address']}/items/{code}")[0], 200)
+        self.assertEqual(boards.boards(code)[1]["LbTime"], {"ann01_Ann": "9000"})
+        again = service.settings_file.stat()
+        self.assertEqual((again.st_ino, again.st_mtime_ns), (settings.st_ino, settings.st_mtime_ns))
+        # It stops as cleanly as it started, and starts once more.
+        service.stop()
+        self.assertEqual(service.process.returncode, 0, service.log())
+        service.start_again()
+        self.assertEqual(boards.boards(code)[1]["MyTime"], "1,9000")
+
+
+if __name__ == "__main__":
+    main()
