@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,7 +13,9 @@
 #include "engine/text/numbers.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
+#include "server/backup.h"
 #include "server/content_files.h"
+#include "server/operator_status.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
@@ -29,6 +32,9 @@ struct ServiceOptions {
     std::size_t maxRooms = 16;
     std::filesystem::path hostProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
     ClusterOptions cluster;
+    std::filesystem::path backupTo;
+    std::filesystem::path restoreFrom;
+    bool status = false;
 };
 
 void DeclareOptions(CLI::App& app, ServiceOptions& options) {
@@ -45,6 +51,15 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
     app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
+
+    auto* backup = app.add_option("--backup", options.backupTo,
+                                  "Copy the data folder into this new folder, whole while a service runs on it, and end");
+    auto* restore = app.add_option("--restore", options.restoreFrom,
+                                   "Make the data folder, which must be new, a copy of this backup, and end");
+    auto* status = app.add_flag("--status", options.status,
+                                "Show the rooms open on the service at --listen and the accounts in them, and end");
+    backup->excludes(restore)->excludes(status);
+    restore->excludes(status)->check(CLI::ExistingDirectory);
 
     auto* allocator = app.add_option("--allocator", options.cluster.url, "Ask this cluster allocator for hosts");
     app.add_option("--allocator-namespace", options.cluster.nameSpace)->needs(allocator);
@@ -124,6 +139,8 @@ void RemoveUnfinishedItems(Store& store) {
 
 void Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
+    Log::StampLines(true);
+    KeepToOwner(options.dataFolder);
     HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
     const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
@@ -145,6 +162,7 @@ void Serve(const ServiceOptions& options) {
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
     AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
+    AddOperatorRoutes(server, *rooms, *store, keys);
     server.Start();
 
     const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);
@@ -179,7 +197,20 @@ int main(int argc, char** argv) {
     tarnwick::DeclareOptions(app, options);
     try {
         app.parse(argc, argv);
-        tarnwick::Serve(options);
+        // What the service writes holds secrets, and so does every copy of it.
+        umask(S_IRWXG | S_IRWXO);
+        if (!options.backupTo.empty()) {
+            tarnwick::BackUp(options.dataFolder, options.backupTo);
+        } else if (!options.restoreFrom.empty()) {
+            tarnwick::KeepToOwner(options.dataFolder);
+            tarnwick::HoldDataFolder(options.dataFolder);
+            tarnwick::Restore(options.restoreFrom, options.dataFolder);
+        } else if (options.status) {
+            const std::string host = options.listenAddress == "0.0.0.0" ? "127.0.0.1" : options.listenAddress;
+            tarnwick::PrintStatus(tarnwick::ServiceKeys::Read(options.dataFolder), host, options.listenPort);
+        } else {
+            tarnwick::Serve(options);
+        }
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {

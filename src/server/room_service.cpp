@@ -69,6 +69,9 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
 
 Annotations RoomService::Reserve(RoomRequest request, const std::string& password) {
     const std::lock_guard lock(mutex);
+    if (!closed && rooms.size() >= options.maxRooms) {
+        Log::Warning("A room was refused: all {} rooms that --max-rooms allows are open", options.maxRooms);
+    }
     if (closed || rooms.size() >= options.maxRooms) throw Refusal(503, "no host is to be had");
 
     request.properties[kPlayerCount] = "0";
