@@ -13,6 +13,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
@@ -88,7 +89,7 @@ public:
             throw Refusal(403, "a player may post only for themselves");
         }
         // What the checks need comes in one read, and what they find is refused in the order they are told.
-        const Store::Entry entry{userId, nickname, *value};
+        const Store::Entry entry{userId, WordList::Mask(nickname), *value};
         const bool shared = IsSharedCode(mapId);
         const Store::PostCheck check = store.CheckPost(board, mapId, entry, token, shared, JsonBody::NowInSeconds());
         const bool admitted = check.admitted ? *check.admitted : store.AdmitPlayer(userId, token);

@@ -10,7 +10,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/storage/file.h"
 #include "engine/text/numbers.h"
+#include "engine/text/strings.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
 #include "server/backup.h"
@@ -20,9 +22,12 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
+
+constexpr char kAddressFile[] = "service.address";
 
 struct ServiceOptions {
     std::string listenAddress = "127.0.0.1";
@@ -57,7 +62,7 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
     auto* restore = app.add_option("--restore", options.restoreFrom,
                                    "Make the data folder, which must be new, a copy of this backup, and end");
     auto* status = app.add_flag("--status", options.status,
-                                "Show the rooms open on the service at --listen and the accounts in them, and end");
+                                "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
     backup->excludes(restore)->excludes(status);
     restore->excludes(status)->check(CLI::ExistingDirectory);
 
@@ -103,6 +108,11 @@ HostAllocator ChooseAllocator(const ServiceOptions& options, const Addresses& ad
                        .bindAddress = loopbackOnly ? bindAddress : ""});
 }
 
+/// The address on which programs of this machine reach the service.
+std::string LocalHost(const ServiceOptions& options) {
+    return options.listenAddress == "0.0.0.0" ? "127.0.0.1" : options.listenAddress;
+}
+
 /// Must come before the first thread, so that only the main one sees these signals.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -120,6 +130,18 @@ void HoldDataFolder(const std::filesystem::path& folder) {
     const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error("another service is using " + folder.string());
+    }
+}
+
+/// Where the operator's tools on this machine find the service, written only when it changed, so that a start on a
+/// full disk need not write. Not being able to write it costs only those tools their default.
+void RecordAddress(const std::filesystem::path& folder, const std::string& hostAndPort) {
+    const auto file = folder / kAddressFile;
+    try {
+        if (File::Exists(file) && Trim(File::ReadText(file, 256)) == hostAndPort) return;
+        File::Write(file, hostAndPort + "\n", File::Access::OwnerOnly);
+    } catch (const std::exception& failure) {
+        Log::Warning("The service's address was not written for --status: {}", failure.what());
     }
 }
 
@@ -153,11 +175,14 @@ void Serve(const ServiceOptions& options) {
     // Every room that is being created holds a thread until its host is up, and every time post one until its
     // group is on the disk: threads mostly wait, so there are many.
     BackgroundServer server(options.maxRooms + 64);
-    const Addresses addresses = WorkOutAddresses(options, server.Bind(options.listenAddress, options.listenPort));
+    const int port = server.Bind(options.listenAddress, options.listenPort);
+    const Addresses addresses = WorkOutAddresses(options, port);
+    RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
     AddRoomRoutes(server, *rooms, *store, keys);
-    AddWordRoutes(server, options.dataFolder / "words.txt", keys);
+    WordList::Load(options.dataFolder / "words.txt");
+    AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl);
     AddCoverRoute(server, *store, contentFiles);
@@ -206,8 +231,17 @@ int main(int argc, char** argv) {
             tarnwick::HoldDataFolder(options.dataFolder);
             tarnwick::Restore(options.restoreFrom, options.dataFolder);
         } else if (options.status) {
-            const std::string host = options.listenAddress == "0.0.0.0" ? "127.0.0.1" : options.listenAddress;
-            tarnwick::PrintStatus(tarnwick::ServiceKeys::Read(options.dataFolder), host, options.listenPort);
+            // Without --listen, wherever the service on that folder last said it listens.
+            std::string host = tarnwick::LocalHost(options);
+            int port = options.listenPort;
+            const auto recorded = options.dataFolder / tarnwick::kAddressFile;
+            if (app.count("--listen") == 0 && tarnwick::File::Exists(recorded)) {
+                const std::string address = tarnwick::Trim(tarnwick::File::ReadText(recorded, 256));
+                const auto colon = address.rfind(':');
+                host = address.substr(0, colon);
+                port = tarnwick::ParseInt(address.substr(colon + 1)).value_or(port);
+            }
+            tarnwick::PrintStatus(tarnwick::ServiceKeys::Read(options.dataFolder), host, port);
         } else {
             tarnwick::Serve(options);
         }

@@ -16,6 +16,7 @@ import test_room_service
 import test_service_kills
 from harness import BIN, Scenario, main
 from service import Service, eventually, request
+from test_backend_service import Device
 from test_board_service import Boards
 from test_content_service import Player
 
@@ -127,8 +128,8 @@ class OperatorTools(Scenario):
         service.call("PUT", f"/{code}", {"customProperties": {"CurPlayerCount": "2", "PlayersInfo": json.dumps(players)}},
                      host["auth"])
 
-        port = service.address.rsplit(":", 1)[1]
-        status, shown, error = services("--status", "--listen", f"127.0.0.1:{port}", "--data-dir", service.data_dir)
+        # It finds the service from its data folder, as a start with the folder's own options would.
+        status, shown, error = services("--status", "--data-dir", service.data_dir)
         self.assertEqual(status, 0, error)
         self.assertIn(f'Room {code} "Ann\'s room": 1 of 4 players', shown)
         self.assertRegex(shown, r'ann-account\s+""\s+"Annie" \(owner\)')
@@ -145,6 +146,49 @@ class OperatorTools(Scenario):
         self.assertEqual(request("GET", url, headers={"Authorization": "Bearer " + keys["operatorKey"]})[0], 200)
         self.assertNotIn(keys["operatorKey"], json.dumps(service.settings))
         self.assertNotEqual(services("--status", "--listen", "127.0.0.1:1", "--data-dir", service.data_dir)[0], 0)
+
+    def test_the_word_list_masks_every_name_and_text_that_players_write_for_others(self):
+        notes = self.folder()
+        program = notes / "host"
+        program.write_text(f'#!/bin/sh\nexec "{sys.executable}" -B "{Path(test_room_service.__file__).resolve()}" '
+                           f'"{notes}" "$@"\n')
+        program.chmod(0o700)
+        data = self.folder() / "data"
+        data.mkdir()
+        (data / "words.txt").write_text("darn\n坏蛋\n", encoding="utf-8")
+        service = Service("--host-program", program, data_dir=data)
+        self.addCleanup(service.close)
+
+        # The name that an account signs in with, as the operator and the moderators see it.
+        Device(service, "dee", "dee-token", "Darnell")
+        body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": "DARN 坏蛋 room", "maxPlayers": 5,
+                "playerId": "dee", "joinCode": "", "customProperties": {"RoomHander": "Darnell"}}
+        status, created = service.call("POST", "", body, player=("dee", "dee-token"))
+        self.assertEqual(status, 200, service.log())
+        code = created["roomInfo"]["roomUuid"]
+        host = json.loads((notes / code).read_text())
+        players = {"allPlayer": [{"netId": 1, "qUibUuid": "dee", "nickname": "darn_it"}]}
+        service.call("PUT", f"/{code}", {"customProperties": {"CurPlayerCount": "2", "PlayersInfo": json.dumps(players),
+                                                               "RoomHander": "Darnell"}}, host["auth"])
+
+        listed = service.rooms()["rooms"][0]
+        self.assertEqual(listed["name"], "●●●● ●● room")
+        self.assertEqual(listed["customProperties"]["RoomHander"], "●●●●ell")
+        self.assertEqual(json.loads(listed["customProperties"]["PlayersInfo"]),
+                         {"allPlayer": [{"netId": 1, "qUibUuid": "dee", "nickname": "●●●●_it"}]})
+        shown = services("--status", "--data-dir", data)[1]
+        self.assertIn('"●●●●ell"', shown)
+
+        # Boards and shared levels.
+        runner = Boards(service, "dee", "dee-token", "Darn")
+        self.assertEqual(runner.post("Time", "level:Farm", 12000)[0], 200)
+        self.assertIn("dee_●●●●", runner.boards("level:Farm")[1]["LbTime"])
+        maker = Player(service, "dee", "dee-token")
+        shared = maker.share("A darn bridge")
+        maker.call("PATCH", f"/items/{shared}", {"author": "Darnell", "description": "So darn hard"})
+        item = maker.call("GET", f"/items/{shared}", guest=True)[1]
+        self.assertEqual((item["name"], item["author"], item["description"]),
+                         ("A ●●●● bridge", "●●●●ell", "So ●●●● hard"))
 
     def test_log_lines_carry_a_time_and_a_level_and_a_full_service_says_why_it_refused(self):
         notes = self.folder()
