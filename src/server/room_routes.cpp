@@ -12,6 +12,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
@@ -115,6 +116,23 @@ Json PropertiesJson(const RoomProperties& properties) {
     return object;
 }
 
+/// The players' names that a host publishes, as every player's room list shows them: with the operator's words
+/// masked, inside the list of players too, whose shape stays the host's.
+Json ShownProperties(const RoomView& room) {
+    Json shown = PropertiesJson(room.properties);
+    if (shown.contains("RoomHander")) shown["RoomHander"] = WordList::Mask(shown["RoomHander"]);
+    if (!shown.contains("PlayersInfo")) return shown;
+    Json players = Json::parse(shown["PlayersInfo"].get<std::string>(), nullptr, false);
+    if (!players.is_object() || !players.contains("allPlayer") || !players["allPlayer"].is_array()) return shown;
+    for (Json& player : players["allPlayer"]) {
+        if (player.is_object() && player.contains("nickname") && player["nickname"].is_string()) {
+            player["nickname"] = WordList::Mask(player["nickname"]);
+        }
+    }
+    shown["PlayersInfo"] = players.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return shown;
+}
+
 Json RoomJson(const RoomView& room) {
     return {{"id", room.number},
             {"roomUuid", room.uuid},
@@ -122,12 +140,12 @@ Json RoomJson(const RoomView& room) {
             {"ownerId", room.ownerId},
             {"status", room.allocated ? "SERVER_ALLOCATED" : "CREATED"},
             {"nameSpace", room.nameSpace},
-            {"name", room.name},
+            {"name", WordList::Mask(room.name)},
             {"joinCode", room.hasPassword ? kPasswordMask : ""},
             {"visibility", room.visibility},
             {"maxPlayers", room.maxPlayers},
             {"roomTTLInMinutes", 0},
-            {"customProperties", PropertiesJson(room.properties)}};
+            {"customProperties", ShownProperties(room)}};
 }
 
 Json RoomAnswer(const RoomView& room) {

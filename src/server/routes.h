@@ -23,8 +23,8 @@ struct ServiceKeys;
 /// that account, not any id in the body, is the room's owner or player.
 void AddRoomRoutes(httplib::Server& server, RoomService& rooms, Store& store, const ServiceKeys& keys);
 
-/// POST /words/match finds the words of `wordList` (one a line; the file may be missing) in a signed form.
-void AddWordRoutes(httplib::Server& server, const std::filesystem::path& wordList, const ServiceKeys& keys);
+/// POST /words/match finds the words of the operator's list (WordList) in a signed form.
+void AddWordRoutes(httplib::Server& server, const ServiceKeys& keys);
 
 /// GET /boards/PruvStatisticsR, /boards/PruvLbR and /boards/PruvLbG: each level's counters and its time and coins
 /// boards, in signed queries. A post also needs the player's own credential, HTTP Basic with user id and token.
