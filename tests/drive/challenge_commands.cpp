@@ -58,6 +58,7 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"error", Shows(board.genericErrorText)},
             {"refused", Shows(board.refusedText) ? TextOf(board.refusedText) : ""},
             {"no_board", Shows(board.OfflineMessage)},
+            {"no_board_text", Shows(board.OfflineMessage) ? TextOf(board.OfflineMessage->GetComponent<Text>()) : ""},
             {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},
             {"lists", Shows(board.leaderboardContainer)},
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},

@@ -281,8 +281,8 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
         ShowLoadingIndicator(false);
         const auto& played = GameState::GetInstance().currentSnapshotInfo;
         if (OfflineMessage) {
-            Localize::Set(*OfflineMessage, played && played->changedBuiltIn ? "Challenge/Board/ChangedLevel"
-                                                                            : "Challenge/Board/NoBoard");
+            Localize::Set(*OfflineMessage, played && played->changed ? "Challenge/Board/ChangedLevel"
+                                                                     : "Challenge/Board/NoBoard");
         }
         SetActive(OfflineMessage, true);
     } else {
