@@ -482,6 +482,25 @@ def decorations(pictures):
         pictures.take(device, "decorations-tunes")
 
 
+def handicaps(pictures):
+    """The tree house's handicap board alone at the start, and with a friend on a pad beside a sheep at 90 %."""
+    with owned(pictures) as owner:
+        device = owner.device()
+        device.send("session-local")
+        device.run(3)
+        device.click(animal(device, "SHEEP"))
+        device.run(1.5)
+        walk(device, 13.8)  # on the minus pad, under the board
+        pictures.take(device, "hub-handicap-alone")
+        device.press("Space", frames=20)
+        device.run(1.5)
+        device.send("pad", 0, "attach")
+        device.step(5)
+        device.press_pad(0, "a")
+        device.run(3)  # the bar shrinks to its share
+        pictures.take(device, "hub-handicap-two")
+
+
 def hot_seat(pictures):
     """Two players taking turns on one keyboard on Farm: a turn's start, the building, and the run's start."""
     with owned(pictures) as owner:
@@ -674,7 +693,7 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
+SECTIONS = ("menu", "handicaps", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
             "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 
