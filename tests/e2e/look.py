@@ -16,7 +16,7 @@ import unittest
 from contextlib import contextmanager
 from pathlib import Path
 
-from challenge import LocalChallenge, fall
+from challenge import LocalChallenge, fall, run_farm
 from harness import Device, answer_the_name_question
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
 from online import TABLET_HOME, RoomMatch, Table
@@ -405,6 +405,17 @@ def challenge(pictures):
         game.wait_for_board(seconds=30)
         game.device.run(4)  # the runners' bars rise as the tally runs
         pictures.take(game.device, "challenge-board")
+    with owned(pictures) as owner:
+        game = LocalChallenge(owner, players=2)
+        one, two = game.bots
+        game.wait_for_ready(seconds=40)
+        two.press("jump")
+        game.wait_until(lambda: game.state()["running"], "the run", seconds=5)
+        run_farm(game, one)
+        fall(game, two)
+        game.wait_for_board(seconds=30)
+        game.device.run(5)
+        pictures.take(game.device, "challenge-board-group")
 
 
 def blank_page(pictures):
