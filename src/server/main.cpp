@@ -36,6 +36,8 @@ struct ServiceOptions {
     std::filesystem::path dataFolder = Paths::Data() / "services";
     std::size_t maxRooms = 16;
     ContentLimits content;
+    /// Empty for the file in the data folder.
+    std::string storeAddress;
     std::filesystem::path hostProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
     ClusterOptions cluster;
     std::filesystem::path backupTo;
@@ -56,6 +58,13 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
                    "This machine's name or address as players know it, or the URL of a reverse proxy on it");
     app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
+    app.add_option("--store", options.storeAddress,
+                   "A PostgreSQL database (postgresql://USER@HOST/NAME) in place of store.sqlite in the data folder; "
+                   "its password goes in the user's ~/.pgpass, not here")
+        ->check([](const std::string& address) -> std::string {
+            if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
+            return "must be a postgresql:// address";
+        });
     app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
     app.add_option_function<std::int64_t>(
            "--account-mib", [&options](std::int64_t mib) { options.content.accountBytes = mib << 20; },
@@ -184,7 +193,9 @@ void Serve(const ServiceOptions& options) {
     KeepToOwner(options.dataFolder);
     HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
-    const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
+    const std::unique_ptr<Store> store = options.storeAddress.empty()
+                                             ? OpenSqliteStore(options.dataFolder / "store.sqlite")
+                                             : OpenPostgresStore(options.storeAddress);
     const ContentFiles contentFiles(options.dataFolder / "files");
     RemoveUnfinishedItems(*store);
     SweepFiles(*store, contentFiles, std::chrono::seconds{0});

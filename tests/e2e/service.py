@@ -1,15 +1,19 @@
 """A running `tarnwick-services`, for scenarios."""
 
 import base64
+import contextlib
 import json
 import shutil
+import sqlite3
 import subprocess
 import tempfile
 import time
+import unittest
 import urllib.error
 import urllib.request
 from pathlib import Path
 
+import postgres
 from harness import BIN, isolated_environment
 
 _direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
@@ -48,12 +52,23 @@ def eventually(condition, seconds=20):
     return True
 
 
+# The database of each data folder, so that a service started again on a folder finds the store it left.
+_databases = {}
+
+# For scenarios that read or change the store's file themselves.
+sqlite_only = unittest.skipIf(postgres.ENGINE != "sqlite", "reads the store's file")
+
+
 class Service:
     def __init__(self, *options, data_dir=None, listen="127.0.0.1:0"):
         """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it."""
         self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
         self.data_dir = Path(data_dir or self.home / "data")
         self.options = options
+        if postgres.ENGINE == "postgresql":
+            if self.data_dir not in _databases:
+                _databases[self.data_dir] = postgres.shared().new_database()
+            self.options = ("--store", _databases[self.data_dir], *options)
         self._start(listen)
 
     def _start(self, listen):
@@ -73,6 +88,16 @@ class Service:
         self.listening = self.address.split("//")[-1] if listen.endswith(":0") else listen
         self.settings_file = Path(self.process.stdout.readline().split()[-1])
         self.settings = json.loads(self.settings_file.read_text())
+
+    def store_rows(self, sql):
+        """The rows that a query of the service's store answers, whichever engine keeps it."""
+        if self.data_dir not in _databases:
+            with contextlib.closing(sqlite3.connect(self.data_dir / "store.sqlite")) as database, database:
+                return database.execute(sql).fetchall()
+        database = _databases[self.data_dir].split("///")[1].split("?")[0]
+        lines = postgres.shared().psql(database, sql, separator="\x1f").stdout.splitlines()
+        return [tuple(int(value) if value.lstrip("-").isdigit() else value for value in line.split("\x1f"))
+                for line in lines]
 
     def stop(self):
         if self.process.returncode is None:
