@@ -82,6 +82,9 @@ void CopyDataFolder(const fs::path& from, const fs::path& to) {
         const std::unique_ptr<Store> store = OpenSqliteStore(storeCopy);
         kept = store->KeptFiles();
     }
+    // The store copied its log back as it closed; the empty log and index that it leaves for the sake of a full
+    // disk hold nothing a restore needs.
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(storeCopy.string() + suffix);
     fs::permissions(storeCopy, fs::perms::owner_read | fs::perms::owner_write);
     Sync(storeCopy);
 

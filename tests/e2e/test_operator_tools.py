@@ -182,7 +182,8 @@ class OperatorTools(Scenario):
         # Boards and shared levels.
         runner = Boards(service, "dee", "dee-token", "Darn")
         self.assertEqual(runner.post("Time", "level:Farm", 12000)[0], 200)
-        self.assertIn("dee_●●●●", runner.boards("level:Farm")[1]["LbTime"])
+        # The board names the runner as the account signed in, whatever the post called them.
+        self.assertIn("dee_●●●●ell", runner.boards("level:Farm")[1]["LbTime"])
         maker = Player(service, "dee", "dee-token")
         shared = maker.share("A darn bridge")
         maker.call("PATCH", f"/items/{shared}", {"author": "Darnell", "description": "So darn hard"})
@@ -215,7 +216,7 @@ class OperatorTools(Scenario):
         self.assertTrue(any(re.match(stamp + f"host {code}: Host starts$", line) for line in lines), lines)
         self.assertTrue(any(re.match(stamp.replace("(info|warning|error)", "warning") + f"host {code}: a host warning$",
                                      line) for line in lines), lines)
-        self.assertTrue(any(re.match(stamp.replace("(info|warning|error)", "warning") + ".*all 1 rooms", line)
+        self.assertTrue(any(re.match(stamp.replace("(info|warning|error)", "warning") + ".*[Aa]ll 1 rooms", line)
                             for line in lines), lines)
         self.assertFalse([line for line in lines if " error " in line], "nothing here went wrong")
 
