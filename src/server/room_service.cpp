@@ -1,7 +1,7 @@
 #include "server/room_service.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
@@ -86,8 +86,8 @@ Annotations RoomService::Reserve(RoomRequest request, const std::string& passwor
             Log::Warning("All {} rooms are in use: no more are made until one ends", options.maxRooms);
         }
         ++refusedWhileFull;
-        throw RoomsFull(503, fmt::format("all {} rooms of this service are in use: try again when one ends",
-                                         options.maxRooms));
+        throw RoomsFull(
+            503, fmt::format("all {} rooms of this service are in use: try again when one ends", options.maxRooms));
     }
 
     request.properties[kPlayerCount] = "0";

@@ -85,7 +85,8 @@ public:
     RoomView Join(const std::string& uuid, const std::string& playerId, const std::string& password);
     /// Only the room's host, or for a player only the room's owner (`playerId`), and the owner cannot change the
     /// properties that the host publishes.
-    RoomView Update(const std::string& uuid, RoomProperties properties, Caller caller, const std::string& playerId = {});
+    RoomView Update(const std::string& uuid, RoomProperties properties, Caller caller,
+                    const std::string& playerId = {});
     void RemovePlayer(const std::string& uuid, const std::string& playerId);
     void End(const std::string& uuid, std::string_view reason);
 

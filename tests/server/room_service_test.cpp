@@ -117,7 +117,8 @@ TEST_F(RoomServiceTest, OnlyTheOwnerOrTheHostChangesARoom) {
     for (const std::string& stranger : {"bob", ""}) {
         EXPECT_EQ(StatusOf([&] { service.Update(uuid, {{"GameMode", "3"}}, Caller::Player, stranger); }), 403);
     }
-    const RoomProperties owners = service.Update(uuid, {{"GameMode", "1"}, {"State", "2"}}, Caller::Player, "ann").properties;
+    const RoomProperties owners =
+        service.Update(uuid, {{"GameMode", "1"}, {"State", "2"}}, Caller::Player, "ann").properties;
     EXPECT_EQ(owners, (RoomProperties{{"GameMode", "1"}, {"State", "1"}, {"CurPlayerCount", "0"}}));
     EXPECT_EQ(service.Update(uuid, {{"State", "2"}}, Caller::Host).properties, (RoomProperties{{"State", "2"}}));
 }

@@ -69,7 +69,8 @@ WebRequestComponent::OnStatus Refused(std::string text, OnFail onFail) {
 }
 
 /// A refusal for a ban says so in words, whatever the call was.
-WebRequestComponent::OnRefusal UnlessBanned(OnFail onFail, std::function<std::string(int, const std::string&)> otherwise) {
+WebRequestComponent::OnRefusal UnlessBanned(OnFail onFail,
+                                            std::function<std::string(int, const std::string&)> otherwise) {
     return [=](int status, const std::string& body) {
         if (!onFail) return;
         const auto ban = ReadBanRefusal(body);
@@ -90,9 +91,8 @@ std::string JoinFailureText(int status) {
 /// Our service marks the refusal of a room when all of its rooms are taken; any other 503 is a host that did not
 /// come up, which a moment may mend.
 bool SaysRoomsAreFull(const std::string& body) {
-    const auto full = room_json::Read(body, [](const room_json::Json& answer) {
-        return room_json::Member(answer, "roomsFull") == true;
-    });
+    const auto full = room_json::Read(
+        body, [](const room_json::Json& answer) { return room_json::Member(answer, "roomsFull") == true; });
     return full.value_or(false);
 }
 
