@@ -15,7 +15,7 @@ import urllib.request
 
 from harness import Scenario, free_port, main
 from front import Attack, Front, Stranger
-from service import Service, eventually, request
+from service import Service, eventually, name_account, request
 from test_board_service import Boards
 from online import Table
 
@@ -54,6 +54,7 @@ class FrontDoor(Scenario):
     def test_an_honest_player_is_answered_while_strangers_hold_the_front(self):
         front = self.start()
         honest = Boards(self.service, "a1b2c3", "ann-token", "Ann")
+        name_account(self.service, "a1b2c3", "ann-token", "Ann")
         self.assertEqual(self.service.settings["boards"]["address"], f"{front.address}/boards/",
                          "players are sent to the front")
         self.assertEqual(honest.post("Time", "level:Farm", 12345)[0], 200)
