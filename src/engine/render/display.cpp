@@ -112,6 +112,10 @@ void Display::DrawFrame() {
     device->Present();
 }
 
+void Display::FinishDrawing() {
+    if (device) device->Finish();
+}
+
 Bitmap Display::Screenshot() {
     if (!device) return {};
     device->BeginFrame(settings.size);
