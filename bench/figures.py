@@ -232,19 +232,19 @@ def main():
     figures["host_cpu_percent"] = max(cpu for _, cpu in hosts.values())
     figures["host_ready_ms"] = host_ready()
 
-    print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
+    print(f"{'figure':<24} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
     for key, (budget, what) in BUDGETS.items():
         value = figures[key]
         mark = "" if value <= budget else "  over"
-        print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{mark}")
+        print(f"{key:<24} {value:>9.2f} {budget:>7}  {what}{mark}")
     for scene, (first, again) in levels.items():
-        print(f"{'  ' + scene:<18} {first:>9.2f} {BUDGETS['level_load_first_ms'][0]:>7}  level_load_first_ms of that level")
-        print(f"{'':<18} {again:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms, loaded again")
+        print(f"{'  ' + scene:<24} {first:>9.2f} {BUDGETS['level_load_first_ms'][0]:>7}  level_load_first_ms of that level")
+        print(f"{'':<24} {again:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms, loaded again")
     for place, (rss, ms, rate) in played.items():
-        print(f"{'  ' + place:<18} {rss:>9.2f} {BUDGETS['client_played_mb'][0]:>7}  client_played_mb up to the end of"
+        print(f"{'  ' + place:<24} {rss:>9.2f} {BUDGETS['client_played_mb'][0]:>7}  client_played_mb up to the end of"
               f" that stretch ({ms:.2f} ms of the main thread a frame, {rate:.0f} frames a second)")
     for scene, (rss, cpu) in hosts.items():
-        print(f"{'  ' + scene:<18} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level ({cpu:.2f} % of a core)")
+        print(f"{'  ' + scene:<24} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level ({cpu:.2f} % of a core)")
     budgets = {key: budget for key, (budget, _) in BUDGETS.items()}
     for scene, (first, again) in levels.items():
         figures[f"level_load_first_ms.{scene}"] = first
@@ -256,7 +256,9 @@ def main():
         figures[f"client_played_frame_ms.{place}"] = ms
         budgets[f"client_played_mb.{place}"] = budgets["client_played_mb"]
         budgets[f"client_played_frame_ms.{place}"] = budgets["client_played_frame_ms"]
-    figures.update({f"host_rss_mb.{scene}": rss for scene, (rss, _) in hosts.items()})
+    for scene, (rss, _) in hosts.items():
+        figures[f"host_rss_mb.{scene}"] = rss
+        budgets[f"host_rss_mb.{scene}"] = budgets["host_rss_mb"]
     written = {}
     for key, value in figures.items():
         written[key] = round(value, 3)

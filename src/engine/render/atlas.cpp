@@ -74,7 +74,10 @@ void Atlas::RepackIfGrown() {
         return;
     }
     std::erase_if(regions, [](const auto& entry) { return entry.second.sheet && entry.second.sheet->isAtlasPage; });
-    pages.clear();
+    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed.
+    const bool keepsFirst = pages.front().sheet->Size() == Int2(pageSide);
+    pages.erase(pages.begin() + (keepsFirst ? 1 : 0), pages.end());
+    if (keepsFirst) StartPage(pages.front());
     pagesAllowed = 1;
     repackedInFrame = frame;
 }
@@ -181,8 +184,13 @@ Atlas::Page& Atlas::AddPage(int shrink) {
     Page& page = pages.emplace_back();
     page.sheet = std::make_unique<Sheet>(renderer, Int2(pageSide / shrink), Sheet::Use::Pictures);
     page.sheet->isAtlasPage = true;
-    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.Reserve({4, 4}), false);
+    StartPage(page);
     return page;
+}
+
+void Atlas::StartPage(Page& page) {
+    page.shelves.clear();
+    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.Reserve({4, 4}), false);
 }
 
 std::optional<Int2> Atlas::Page::Reserve(Int2 size) {

@@ -66,6 +66,8 @@ private:
     AtlasRegion AddTrimmed(const Bitmap& picture);
     /// Of `pageSide` divided by `shrink`.
     Page& AddPage(int shrink);
+    /// Empty but for the white corner.
+    static void StartPage(Page& page);
     void DropIdleLooseSheets();
     void RepackIfGrown();
 
