@@ -143,7 +143,8 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     for (std::size_t index = 0;; ++index) {
         // A page after the first is smaller: it mostly catches what is left of an earlier scene until the next
         // repack, and costs a quarter as much while it lasts.
-        const bool fitsSmaller = std::max(size.x, size.y) + 2 <= pageSide / 2;
+        // It has to hold the picture with its rim below the white corner's shelf.
+        const bool fitsSmaller = std::max(size.x, size.y) + 2 + 8 <= pageSide / 2;
         Page& page = index < pages.size() ? pages[index] : AddPage(pages.empty() || !fitsSmaller ? 1 : 2);
         if (const std::optional<Int2> corner = page.Reserve(size + 2)) {
             page.sheet->Upload(picture, *corner + 1, true);
