@@ -238,13 +238,15 @@ def main():
         mark = "" if value <= budget else "  over"
         print(f"{key:<24} {value:>9.2f} {budget:>7}  {what}{mark}")
     for scene, (first, again) in levels.items():
-        print(f"{'  ' + scene:<24} {first:>9.2f} {BUDGETS['level_load_first_ms'][0]:>7}  level_load_first_ms of that level")
+        print(f"{'  ' + scene:<24} {first:>9.2f} {BUDGETS['level_load_first_ms'][0]:>7}  level_load_first_ms of"
+              " that level")
         print(f"{'':<24} {again:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms, loaded again")
     for place, (rss, ms, rate) in played.items():
         print(f"{'  ' + place:<24} {rss:>9.2f} {BUDGETS['client_played_mb'][0]:>7}  client_played_mb up to the end of"
               f" that stretch ({ms:.2f} ms of the main thread a frame, {rate:.0f} frames a second)")
     for scene, (rss, cpu) in hosts.items():
-        print(f"{'  ' + scene:<24} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level ({cpu:.2f} % of a core)")
+        print(f"{'  ' + scene:<24} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level"
+              f" ({cpu:.2f} % of a core)")
     budgets = {key: budget for key, (budget, _) in BUDGETS.items()}
     for scene, (first, again) in levels.items():
         figures[f"level_load_first_ms.{scene}"] = first
