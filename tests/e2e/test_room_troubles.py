@@ -29,15 +29,15 @@ class BadLine(Scenario):
             player.device.send("rooms-proxy", host_port, proxy.port)
             player.open_rooms()
             player.join_from_list("Ann")
-            player.wait_in_hub(real_time=True)
+            player.wait_in_hub()
         everybody_agrees = lambda: all(player.names() == ["Ann", "Bob", "Cat"] for player in table.players)
-        ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
+        ann.wait_until(everybody_agrees, "everybody to see everybody")
 
         ann.step_rule("PointsToWin", -4)
         ann.step_rule("PlacementTimer", -6)
         wanted = ann.device.send("rules")["rules"]
         for player in table.players:
-            player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the rules", real_time=True)
+            player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the rules")
         for player, animal in zip(table.players, ("RACCOON", "QUANDOR", "SHEEP")):
             player.choose(animal)
         play_farm(self, table, winner=1)
@@ -57,7 +57,7 @@ class LostServers(Scenario):
                 ann = Table(self, service).player("Ann")
                 ann.create_room()
                 kill(service)
-                self.assertEqual(ann.confirm("No", real_time=True), "The game lost its connection. Try again?")
+                self.assertEqual(ann.confirm("No"), "The game lost its connection. Try again?")
                 ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
                 
 
@@ -74,7 +74,9 @@ class LostServers(Scenario):
         os.kill(host, signal.SIGSTOP)
         self.addCleanup(os.kill, host, signal.SIGCONT)
         bob.click(row)
-        self.assertEqual(bob.confirm(seconds=40, real_time=True), "The room is full, or it is gone.")
+        # The connection's attempts and the loading screen give up alike, and either may be first.
+        gone = ("The room is full, or it is gone.", "This room cannot be joined: it is full, or it has closed.")
+        self.assertIn(bob.confirm(seconds=40), gone)
         bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
 
     def test_a_service_that_never_answers_is_given_up_on(self):
@@ -86,7 +88,7 @@ class LostServers(Scenario):
             settings.write_text(json.dumps({"rooms": {**rooms, "auth": "YTpi"}}))
             ann = Table(self, None).player("Ann", settings)
             ann.open_rooms()
-            self.assertTrue(ann.confirm(seconds=20, real_time=True))
+            self.assertTrue(ann.confirm(seconds=20))
             ann.click(ann.device.one("RoomsBack"))
             ann.wait_until(lambda: not ann.device.shown("CreateRoom"), "the room list to close")
 
@@ -97,11 +99,11 @@ class LostServers(Scenario):
         ann = Table(self, None).player("Ann", settings)
         ann.open_rooms()
         unreachable = "The room service cannot be reached."
-        self.assertEqual(ann.confirm(seconds=20, real_time=True), unreachable)
+        self.assertEqual(ann.confirm(seconds=20), unreachable)
         ann.wait_for("QuickJoin")
         ann.table.run(0.5)
         ann.click(ann.device.one("QuickJoin"))
-        self.assertEqual(ann.confirm(seconds=20, real_time=True), unreachable, "not that every room is full")
+        self.assertEqual(ann.confirm(seconds=20), unreachable, "not that every room is full")
 
 
 if __name__ == "__main__":
