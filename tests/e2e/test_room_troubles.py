@@ -1,6 +1,7 @@
 """Rooms on a bad line, and rooms whose servers are lost: the game goes on through the one, and says so and leads back
 to the main menu after the other."""
 
+import contextlib
 import json
 import os
 import signal
@@ -59,7 +60,34 @@ class LostServers(Scenario):
                 kill(service)
                 self.assertEqual(ann.confirm("No"), "The game lost its connection. Try again?")
                 ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
-                
+
+    def test_everybody_whose_host_dies_reads_that_the_connection_was_lost_and_may_try_again(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_in_hub()
+        os.kill(service.hosts()[0], signal.SIGKILL)
+
+        # The owner and the guest read the same, and either may try again.
+        lost = "The game lost its connection. Try again?"
+        windowed = lambda player, word: [each for each in player.device.shown(word)
+                                         if each["path"].startswith("GameEntry/UI/Windows/")]
+        said = lambda player: [each["text"] for each in windowed(player, "Content") if each["text"]]
+        for player in (ann, bob):
+            player.wait_until(lambda: said(player), "a message")
+            table.run(0.5)
+            self.assertEqual(said(player), [lost], player.name)
+            self.assertEqual([len(windowed(player, button)) for button in ("Yes", "No")], [1, 1], player.name)
+            if os.environ.get("TARNWICK_SHOTS"):
+                player.device.shot(f"{os.environ['TARNWICK_SHOTS']}/host-lost-{player.name}.png")
+        for player in (ann, bob):
+            self.assertEqual(player.confirm("No"), lost)
+            player.wait_until(lambda: player.device.scene == "MainMenu", "the main menu")
 
     def test_a_host_that_never_answers_turns_newcomers_back(self):
         service = Service()
@@ -72,8 +100,17 @@ class LostServers(Scenario):
         row = bob.wait_for("Rooms/Owner", "Ann")
         (host,) = service.hosts()
         os.kill(host, signal.SIGSTOP)
-        self.addCleanup(os.kill, host, signal.SIGCONT)
+
+        def resume():
+            with contextlib.suppress(ProcessLookupError):  # the service ends a room that nobody entered
+                os.kill(host, signal.SIGCONT)
+
+        self.addCleanup(resume)
         bob.click(row)
+        if os.environ.get("TARNWICK_SHOTS"):
+            bob.wait_until(lambda: [each for each in bob.device.shown("Content") if each["text"]], "the notice", 40)
+            table.run(1)  # while the loading screen fades
+            bob.device.shot(f"{os.environ['TARNWICK_SHOTS']}/host-never-answers.png")
         # The connection's attempts and the loading screen give up alike, and either may be first.
         gone = ("The room is full, or it is gone.", "This room cannot be joined: it is full, or it has closed.")
         self.assertIn(bob.confirm(seconds=40), gone)
