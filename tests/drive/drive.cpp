@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/net/protocol.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "sdk/launch.h"
@@ -83,13 +84,16 @@ void Serve() {
 
 int Main(int argc, char** argv) {
     std::optional<unsigned long> seed;
+    std::optional<unsigned long> version;
     std::string scene;
     const auto status = ReadCommandLine(argc, argv, {
         {"--seed", "Seeds the game's chance", &seed},
         {"--real-time", "Run by the system's clock, between commands too", &realTime},
         {"--scene", "Start in this scene instead of the first", &scene},
+        {"--wire-version", "Claims to be a build whose network protocol has this version", &version},
     });
     if (status) return *status;
+    if (version) protocol::ClaimVersion(static_cast<std::uint32_t>(*version));
 
     // A dedicated host opens no SDL at all.
     if (!LaunchOptions::Get().host) {

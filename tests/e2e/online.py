@@ -19,8 +19,9 @@ class Table:
         self.scenario, self.service, self.players = scenario, service, []
         self.pace = RealTime()
 
-    def player(self, name, settings=None):
-        player = OnlinePlayer(self, name, len(self.players) + 1, settings)
+    def player(self, name, settings=None, options=()):
+        """`options` go to the game."""
+        player = OnlinePlayer(self, name, len(self.players) + 1, settings, options)
         self.players.append(player)
         return player
 
@@ -40,10 +41,11 @@ class Table:
 
 
 class OnlinePlayer:
-    def __init__(self, table, name, seed, settings=None):
+    def __init__(self, table, name, seed, settings=None, options=()):
         self.table, self.name = table, name
         service = table.service
-        self.device = table.scenario.device("--settings", settings or service.settings_file, "--name", name, seed=seed)
+        self.device = table.scenario.device("--settings", settings or service.settings_file, "--name", name, *options,
+                                            seed=seed)
         self.wait_until(lambda: self.device.scene == "MainMenu", "the main menu", 60)
         # Windows spring open before they take a click.
         for button in ("Agree", "Login", "Start"):

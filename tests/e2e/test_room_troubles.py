@@ -1,5 +1,5 @@
-"""Rooms on a bad line, and rooms whose servers are lost: the game goes on through the one, and says so and leads back
-to the main menu after the other."""
+"""Rooms on a bad line, rooms whose servers are lost, and rooms of another build: the game goes on through the first,
+and says so and leads back to the main menu after the others."""
 
 import contextlib
 import json
@@ -141,6 +141,33 @@ class LostServers(Scenario):
         ann.table.run(0.5)
         ann.click(ann.device.one("QuickJoin"))
         self.assertEqual(ann.confirm(seconds=20), unreachable, "not that every room is full")
+
+
+
+class OtherBuild(Scenario):
+    def test_a_player_whose_game_speaks_another_wire_reads_that_the_room_runs_another_version(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob", options=("--wire-version", 12345))
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_until(lambda: bob.device.shown("Content", "This room runs another version of the game."), "the notice")
+        if os.environ.get("TARNWICK_SHOTS"):
+            table.run(1)  # while the loading screen fades
+            bob.device.shot(f"{os.environ['TARNWICK_SHOTS']}/other-version.png")
+        self.assertEqual(bob.confirm(), "This room runs another version of the game.")
+        bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
+        self.assertIn("runs version 00003039", service.log())
+        # The room goes on for those of its own build.
+        self.assertEqual(ann.names(), ["Ann"])
+        cat = table.player("Cat")
+        cat.open_rooms()
+        cat.join_from_list("Ann")
+        cat.wait_in_hub()
+        cat.wait_until(lambda: cat.names() == ["Ann", "Cat"], "the room's players")
 
 
 if __name__ == "__main__":

@@ -96,10 +96,11 @@ void LobbyManager::OnClientDisconnect() {
 
     const RoomManager& rooms = RoomManager::Instance();
     if (wasKicked) return Tell("你已被踢出房间", [] {});
-    if (rooms.IsJoining) {
+    const bool otherVersion = NetClient::RefusedFor() == Refusal::OtherVersion;
+    if (otherVersion || rooms.IsJoining) {
         // The hub was still loading behind its splash, which would hide the notice.
         if (const auto splash = LoadingInterstitialSplash::instance) splash->FadeOut();
-        return Tell("加入房间失败，房间已满或已销毁", LeaveSession);
+        return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁", LeaveSession);
     }
 
     isReconect = true;
