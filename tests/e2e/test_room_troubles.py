@@ -6,6 +6,7 @@ import json
 import os
 import signal
 import socket
+import threading
 
 from harness import Scenario, free_port, main
 from lossy_proxy import LossyProxy
@@ -115,6 +116,26 @@ class LostServers(Scenario):
         gone = ("The room is full, or it is gone.", "This room cannot be joined: it is full, or it has closed.")
         self.assertIn(bob.confirm(seconds=40), gone)
         bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
+
+    def test_a_guest_waits_out_a_host_that_is_slow_to_answer(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        row = bob.wait_for("Rooms/Owner", "Ann")
+        # The host stands still for less than the game's patience with a join, in real time, as on a busy machine.
+        (host,) = service.hosts()
+        os.kill(host, signal.SIGSTOP)
+        resume = threading.Timer(8, os.kill, (host, signal.SIGCONT))
+        resume.start()
+        self.addCleanup(resume.join)
+        bob.click(row)
+        bob.wait_in_hub()
+        for player in (ann, bob):
+            player.wait_until(lambda: player.names() == ["Ann", "Bob"], "everybody in the room")
 
     def test_a_service_that_never_answers_is_given_up_on(self):
         with socket.socket() as silent:
