@@ -8,6 +8,7 @@
 #include "game/frame/game_state.h"
 #include "game/frame/gf_log.h"
 #include "game/frame/script_localization.h"
+#include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
@@ -95,7 +96,12 @@ void LobbyManager::OnClientDisconnect() {
 
     const RoomManager& rooms = RoomManager::Instance();
     if (wasKicked) return Tell("你已被踢出房间", [] {});
-    if (rooms.IsJoining) return Tell("加入房间失败，房间已满或已销毁", LeaveSession);
+    const bool otherVersion = NetClient::RefusedFor() == Refusal::OtherVersion;
+    if (otherVersion || rooms.IsJoining) {
+        // The hub was still loading behind its splash, which would hide the notice.
+        if (const auto splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+        return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁", LeaveSession);
+    }
 
     isReconect = true;
     const auto rejoin = [lobby = instance, roomUuid = rooms.CurRoomData ? rooms.CurRoomData->RoomUuid : ""] {
