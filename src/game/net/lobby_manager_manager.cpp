@@ -63,7 +63,7 @@ void LobbyManagerManager::Update() {
     UpdateRoomOwnerIndex();
     WatchRoomOwner();
     for (const int number : std::exchange(removedNetworkNumbers, {})) {
-        Log::Warning("Sending LobbyPlayerRemovedEvent for player {}", number);
+        Log::Info("Sending LobbyPlayerRemovedEvent for player {}", number);
         GameEventManager::SendEvent(LobbyPlayerRemovedEvent(number));
     }
     if (abortGameRequested) AbortGame();
@@ -158,9 +158,9 @@ void LobbyManagerManager::RemoveMarkedPlayers() {
             Log::Warning("Marked LobbyPlayer Object was already destroyed!");
             continue;
         }
-        Log::Warning("Destroying LobbyPlayer Object");
+        Log::Info("Destroying LobbyPlayer Object");
         if (PlayerInSlot(player->Slot()) == player) {
-            Log::Warning("Removing lobby player from slots at index : {}", player->Slot());
+            Log::Info("Removing lobby player from slots at index : {}", player->Slot());
             LobbyManager::instance->EmptySlot(player->Slot());
         }
         Destroy(player->SceneObject());
