@@ -15,6 +15,7 @@ from pathlib import Path
 import test_room_service
 import test_service_kills
 from harness import BIN, Scenario, main
+from online import Table
 from service import Service, eventually, request
 from test_backend_service import Device
 from test_board_service import Boards
@@ -189,6 +190,21 @@ class OperatorTools(Scenario):
         item = maker.call("GET", f"/items/{shared}", guest=True)[1]
         self.assertEqual((item["name"], item["author"], item["description"]),
                          ("A ●●●● bridge", "●●●●ell", "So ●●●● hard"))
+
+    def test_a_player_named_with_a_listed_word_reads_masked_in_the_game_s_room_list(self):
+        data = self.folder() / "data"
+        data.mkdir()
+        (data / "words.txt").write_text("darn\n")
+        service = Service(data_dir=data)
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        table.player("Darnell").create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        owner = bob.wait_for("Rooms/Owner", "●●●●ell", seconds=40)
+        self.assertFalse(bob.device.shown("Rooms/Owner", "Darnell"))
+        bob.device.shot(str(self.folder() / "room-list.png"))
+        self.assertTrue(owner)
 
     def test_log_lines_carry_a_time_and_a_level_and_a_full_service_says_why_it_refused(self):
         notes = self.folder()
