@@ -1,5 +1,6 @@
-"""What an operator runs beside the service: a backup taken while players write, restored into a new folder; the
-view of who is online; the modes of the data folder; the log's own lines apart from its hosts'."""
+"""What an operator runs beside the service and relies on: a backup taken while players write, restored into a new
+folder; the view of who is online; the modes of the data folder; the word list over every name and text that players
+write for others; the log's own lines apart from its hosts'."""
 
 import copy
 import json
@@ -8,8 +9,6 @@ import random
 import re
 import subprocess
 import sys
-import threading
-import time
 from pathlib import Path
 
 import test_room_service
@@ -191,7 +190,7 @@ class OperatorTools(Scenario):
         self.assertEqual((item["name"], item["author"], item["description"]),
                          ("A ●●●● bridge", "●●●●ell", "So ●●●● hard"))
 
-    def test_a_player_named_with_a_listed_word_reads_masked_in_the_game_s_room_list(self):
+    def test_a_player_named_with_a_listed_word_reads_masked_in_the_room_list_and_in_the_room(self):
         data = self.folder() / "data"
         data.mkdir()
         (data / "words.txt").write_text("darn\n")
@@ -201,10 +200,15 @@ class OperatorTools(Scenario):
         table.player("Darnell").create_room()
         bob = table.player("Bob")
         bob.open_rooms()
-        owner = bob.wait_for("Rooms/Owner", "●●●●ell", seconds=40)
         self.assertFalse(bob.device.shown("Rooms/Owner", "Darnell"))
         bob.device.shot(str(self.folder() / "room-list.png"))
-        self.assertTrue(owner)
+        # In the room, on every name tag, too.
+        bob.join_from_list("●●●●ell")
+        bob.wait_in_hub()
+        table.run(2)
+        for player in table.players:
+            player.wait_until(lambda: player.names() == ["Bob", "●●●●ell"], "everybody's names")
+        bob.device.shot(str(self.folder() / "room.png"))
 
     def test_log_lines_carry_a_time_and_a_level_and_a_full_service_says_why_it_refused(self):
         notes = self.folder()
