@@ -119,7 +119,14 @@ void BackUp(const fs::path& dataFolder, const fs::path& target) {
     partial += ".partial";
     fs::remove_all(partial);
     MakeOwnFolder(partial);
-    const std::string copied = CopyDataFolder(dataFolder, partial);
+    std::string copied;
+    try {
+        copied = CopyDataFolder(dataFolder, partial);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(partial, ignored);
+        throw;
+    }
     fs::rename(partial, target);
     Sync(fs::absolute(target).parent_path());
     fmt::print("Backed up {} into {}: {}\n", dataFolder.string(), target.string(), copied);
@@ -137,7 +144,14 @@ void Restore(const fs::path& source, const fs::path& dataFolder) {
     const fs::path partial = dataFolder / "restore.partial";
     fs::remove_all(partial);
     MakeOwnFolder(partial);
-    const std::string copied = CopyDataFolder(source, partial);
+    std::string copied;
+    try {
+        copied = CopyDataFolder(source, partial);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(partial, ignored);
+        throw;
+    }
     fs::remove_all(dataFolder / kFiles);
     fs::rename(partial / kFiles, dataFolder / kFiles);
     for (const char* name : kBackedUpFiles) {

@@ -68,6 +68,9 @@ class OperatorTools(Scenario):
         self.assertEqual(sorted(file.name for file in backup.iterdir()),
                          ["files", "keys.json", "moderators.txt", "store.sqlite", "words.txt"])
         self.assertNotEqual(services("--data-dir", service.data_dir, "--backup", backup)[0], 0, "it wrote over one")
+        nowhere = self.folder() / "nowhere"
+        self.assertNotEqual(services("--data-dir", self.folder() / "no-data", "--backup", nowhere)[0], 0)
+        self.assertEqual(list(nowhere.parent.iterdir()), [], "a failed backup leaves nothing behind")
 
         restored = self.folder() / "restored"
         status, _, error = services("--data-dir", restored, "--restore", backup)
