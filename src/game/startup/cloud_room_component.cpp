@@ -45,6 +45,18 @@ UpdateRoomDataResponse ReadUpdateAnswer(const room_json::Json& answer) {
     return {room_json::TextOf(answer, "roomUUID"), room_json::PropertiesOf(answer)};
 }
 
+/// The operation's name in the log, which is never translated; `action` is also the start of the player's texts.
+std::string_view LogName(const std::string& action) {
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"查询房间", "Room read"},
+                                                                        {"创建房间", "Room created"},
+                                                                        {"加入房间", "Room joined"},
+                                                                        {"更新房间数据", "Room updated"}};
+    for (const auto& [name, logged] : kNames) {
+        if (name == action) return logged;
+    }
+    return action;
+}
+
 /// `action` is what the log lines and failure texts of one operation begin with.
 template <class Response>
 WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const room_json::Json&),
@@ -52,7 +64,7 @@ WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const 
     return [=](const std::string& body) {
         constexpr std::size_t kLongestQuote = 120;
         const std::string masked = WebRequestComponent::MaskSecrets(body);
-        if (!std::is_same_v<Response, QueryRoomListResponse>) GFLog::Debug("{} done: {}", action, masked);
+        if (!std::is_same_v<Response, QueryRoomListResponse>) GFLog::Debug("{}: {}", LogName(action), masked);
         if (const auto response = room_json::Read(body, read)) {
             if (onSuccess) onSuccess(*response);
         } else if (onFail) {
