@@ -372,7 +372,7 @@ void LevelSelectController::setupLobby() {
     GameSettings& settings = GameSettings::GetInstance();
     if (IsServer()) {
         SendToAll(MsgSwitchToMode{settings.gameMode});
-        GFLog::Error("模式{}", EnumName(settings.gameMode));
+        GFLog::Info("Mode {}", EnumName(settings.gameMode));
         if (PartyModeButton) settings.LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
             settings.ToPreset(lastLobbyRulesetIdx);

@@ -49,19 +49,19 @@ void FailRejoin(std::string text) {
         EndReconnect();
         LeaveSession();
     });
-    GFLog::Error("加入房间失败！");
+    GFLog::Error("Room not joined");
 }
 
 void FinishRejoin(const RoomData& room) {
-    GFLog::Info("加入房间成功！roomData:{}", room.RoomUuid);
+    GFLog::Info("Joined the room {}", room.RoomUuid);
     UIExtension::CloseWaiting(*GameEntry::UI);
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::lo, false);
     }
     EndReconnect();
-    GFLog::Info("断线重连流程:1");
+    GFLog::Info("Reconnecting: 1");
     if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        GFLog::Info("断线重连流程加载树屋(大厅)");
+        GFLog::Info("Reconnecting: loading the tree house (hub)");
         home->GoToLobbyScene();
     }
 }
