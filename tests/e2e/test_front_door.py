@@ -187,10 +187,10 @@ class FrontDoor(Scenario):
         ann.click("CreateRoom")
         ann.wait_for("NextMode")
         ann.answer("Password", "")
-        ann.wait_in_hub(real_time=True)
+        ann.wait_in_hub()
         cy.open_rooms()
         cy.join_from_list("Ann")
-        cy.wait_in_hub(real_time=True)
+        cy.wait_in_hub()
         for player in (ann, cy):
             player.wait_until(lambda: player.names() == ["Ann", "Cy"], "both in the room")
 
