@@ -294,6 +294,30 @@ class SharingScenario(Scenario):
         spinners = [each for each in device.find("Spinner") if "Custom Portal 0" in each["path"] and each["active"]]
         self.assertFalse(spinners, "the door has stopped loading")
 
+    def test_a_makers_name_as_long_as_a_nickname_may_be_reads_whole_on_the_door_and_the_terminal(self):
+        longest = "Maximilianwoodward22"  # the game's nicknames have at most 20 characters
+        self.assertEqual(len(longest), 20)
+        Player(self.service, "dee01", "dee-token").share("Long bridge", level=big_snapshot(2).encode(), author=longest)
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Long bridge"], "the shared level")
+        device.click(entry(device, "Long bridge"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        shot(device, "long-name-pane")
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot A/Card/Name")))
+        device.wait_until(lambda: door(device, 0)["author"] == "by " + longest, "the maker on the door", seconds=30)
+        names = [each for each in device.find("Text") if longest in each["text"] and each["shown"]]
+        self.assertTrue(names)
+        for each in names:
+            # Whole, and in letters that can be read at 1280 x 720.
+            self.assertEqual(each["drawn_text"], each["text"], each["path"])
+            self.assertFalse(each.get("runs_over"), each["path"])
+            self.assertGreaterEqual(each.get("screen_font", 99), 10, each["path"])
+        device.press("Escape")
+        device.run(1.5)
+        shot(device, "long-name-door")
+
     def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
         dee = Player(self.service, "dee01", "dee-token")
         code = dee.share("Twice bridge", level=big_snapshot(2).encode())
