@@ -318,6 +318,48 @@ class SharingScenario(Scenario):
         device.run(1.5)
         shot(device, "long-name-door")
 
+    def test_the_pane_shows_the_boards_counts_of_a_level_by_every_road_to_it(self):
+        """Another's level in the shared list, the same level reached by its code, and one's own under My levels."""
+        code = Player(self.service, "dee01", "dee-token").share("Counted bridge", level=big_snapshot(2).encode())
+        counter = Boards(self.service, "dee01", "dee-token", "Dee01")
+        for fields in (["success", "attempt"], ["attempt"], ["attempt"], ["share"]):
+            self.assertEqual(counter.count(code, fields)[0], 200)
+        counts = {"Tries: 3", "Finished by 34%", "Played 3 times", "Shares: 1"}
+
+        def pane_counts(device):
+            return counts & {each["text"] for each in on_terminal(device)}
+
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Counted bridge"], "the shared level")
+        device.click(entry(device, "Counted bridge"))
+        device.wait_until(lambda: pane_counts(device) == counts, "the counts of another's level")
+        shot(device, "counts-shared")
+        device.click(on_terminal(device, "Back To List")[0])
+        press(device, "Codes")
+        press(device, "Type a level's code")
+        device.type(code)
+        device.press("Return")
+        device.wait_until(lambda: entries(device) == ["Counted bridge"], "the level of the code", seconds=30)
+        device.click(entry(device, "Counted bridge"))
+        device.wait_until(lambda: pane_counts(device) == counts, "the counts of a level reached by its code")
+        device.quit()
+
+        data = self.folder() / "dee"
+        data.mkdir(parents=True, exist_ok=True)
+        (data / "account").write_text("dee01\ndee-token\n")
+        owner = self.device("--settings", self.service.settings_file, "--name", "Dee", data_dir=data)
+        reach_the_hub(owner)
+        open_terminal(owner)
+        owner.wait_until(lambda: entries(owner) == ["Counted bridge"], "the shared levels")
+        press(owner, "Newest")
+        press(owner, "My levels")
+        owner.wait_until(lambda: entries(owner) == ["Counted bridge"], "the player's own level")
+        owner.click(entry(owner, "Counted bridge"))
+        owner.wait_until(lambda: pane_counts(owner) == counts, "the counts of one's own level")
+        shot(owner, "counts-own")
+
     def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
         dee = Player(self.service, "dee01", "dee-token")
         code = dee.share("Twice bridge", level=big_snapshot(2).encode())
