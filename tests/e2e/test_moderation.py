@@ -232,6 +232,25 @@ class Moderation(Scenario):
             table.leave(player)
         return user, token, moderator
 
+    def test_one_account_reporting_a_device_s_guests_counts_once_and_the_rows_tell_the_seats_apart(self):
+        ann = BackendClient(self.service, "ann02", "ann-token", "Ann")
+        BackendClient(self.service, "bob03", "bob-token", "Bob")
+        for seat in (1, 2, 3):
+            status, answer = ann.run("players/report", {"reportedID": "bob03", "reportedSeat": seat, "reportReason": 1})
+            self.assertEqual(status, 200, answer)
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Player reports")
+        rows = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Reporter"),
+                                texts_in(mod, "All Reports/Rows Window/Rows", "Reported")))
+        mod.wait_until(lambda: rows() == [("Ann", "Bob (seat 3)"), ("Ann", "Bob (seat 2)"), ("Ann", "Bob")],
+                       "a row for each seat")
+        shot(mod, "reports-seats")
+        press(mod, "Most reported")
+        ranked = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Player"),
+                                  texts_in(mod, "All Reports/Rows Window/Rows", "Count")))
+        mod.wait_until(lambda: ranked() == [("Bob", "1")], "Bob counted once")
+        shot(mod, "most-reported-seats")
+
     def test_a_report_list_that_shrinks_below_the_open_page_shows_the_page_it_settles_on(self):
         BackendClient(self.service, "bob03", "bob-token")
         reporters = [BackendClient(self.service, f"fan{number:02}", f"fan{number:02}-token") for number in range(12)]

@@ -225,7 +225,7 @@ class SharingScenario(Scenario):
         self.assertGreater(y, 4.4, "up on the deck by the door")
 
     def test_a_level_that_cannot_be_fetched_leaves_its_slot_empty_and_nothing_loading(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee")
         dee.share("Lost bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
@@ -258,7 +258,8 @@ class SharingScenario(Scenario):
         self.assertTrue(on_terminal(device, "Text", "Play now"), "the book stays open on the level")
 
     def test_a_shared_level_on_a_door_comes_back_after_a_restart_and_waits_for_a_service_that_is_down(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        # The author is the name that the maker's account signed in with.
+        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
         dee.share("Kept bridge", level=big_snapshot(2).encode())
         data = self.folder() / "eve"
 
