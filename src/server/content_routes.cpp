@@ -176,17 +176,17 @@ public:
     Json UploadFile(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (const auto fault = LevelFileFault(AsBytes(request.body))) throw Refusal(422, *fault);
-        const std::string name = files.Keep(AsBytes(request.body));
-        RefuseOverQuota(store.SetItemFile(item.id, name, BodyBytes(request), NowInSeconds(), Quota()));
+        ContentFiles::Kept kept = files.Keep(AsBytes(request.body));
+        RefuseOverQuota(store.SetItemFile(item.id, kept.Name(), BodyBytes(request), NowInSeconds(), Quota()), kept);
         return {{"failed", Json::array()}};
     }
 
     Json UploadPicture(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
-        const std::string name = files.Keep(AsBytes(request.body));
-        RefuseOverQuota(store.AddItemPicture(item.id, name, BodyBytes(request), Quota()));
-        return {{"link", Link(name)}};
+        ContentFiles::Kept kept = files.Keep(AsBytes(request.body));
+        RefuseOverQuota(store.AddItemPicture(item.id, kept.Name(), BodyBytes(request), Quota()), kept);
+        return {{"link", Link(kept.Name())}};
     }
 
     Json SubmitVersion(const Request& request) const {
@@ -283,8 +283,9 @@ private:
 
     static std::int64_t BodyBytes(const Request& request) { return static_cast<std::int64_t>(request.body.size()); }
 
-    /// A refused file stays in the folder until the next sweep, which finds that nothing names it.
-    void RefuseOverQuota(Store::Upload upload) const {
+    void RefuseOverQuota(Store::Upload upload, ContentFiles::Kept& kept) const {
+        if (upload == Store::Upload::Kept) return kept.Taken();
+        kept.Refused();
         if (upload == Store::Upload::TooManyPictures) {
             throw Refusal(429, fmt::format("a level holds at most {} pictures until one is chosen as its cover",
                                            limits.itemPictures));

@@ -104,6 +104,9 @@ class Quotas(Scenario):
         self.assertEqual(sorted(status for status, _ in answers), [200] * 3 + [413] * 3, answers)
         refusal = next(answer for status, answer in answers if status == 413)
         self.assertIn("at most 1 MiB", refusal["error"])
+        # What was refused is not left on the disk.
+        taken = {digest(picture) for picture, (status, _) in zip(pictures, answers) if status == 200}
+        self.assertEqual(self.files(), {digest(level(1))} | taken)
 
         # Another level of the same account counts too; another account does not.
         other = self.item(self.ann, "Second")
