@@ -71,6 +71,17 @@ void ContentFiles::Release(const Kept& kept) const {
     std::filesystem::remove(folder / kept.name, ignored);
 }
 
+void ContentFiles::Forget(const std::vector<std::string>& superseded,
+                          const std::function<bool(const std::string&)>& named) const {
+    for (const std::string& name : superseded) {
+        if (!IsName(name)) continue;
+        const std::lock_guard lock(mutex);
+        if (held.contains(name) || named(name)) continue;
+        std::error_code ignored;
+        std::filesystem::remove(folder / name, ignored);
+    }
+}
+
 std::optional<std::string> ContentFiles::Read(const std::string& name) const {
     if (!IsName(name) || !File::Exists(folder / name)) return std::nullopt;
     return File::ReadText(folder / name);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     /// ago: what an interrupted write or a request that never reached the store left behind, and what the store no
     /// longer names. `kept` is read before the sweep, and the grace covers an upload that the store took after.
     void Sweep(const std::vector<std::string>& kept, std::chrono::seconds grace) const;
+
+    /// Removes those of `superseded` that no upload holds and that `named` says nothing refers to any longer. Asked
+    /// with each file's removal in one step, so that an upload of the same content keeps it or writes it anew.
+    void Forget(const std::vector<std::string>& superseded, const std::function<bool(const std::string&)>& named) const;
 
     static bool IsName(const std::string& name);
 

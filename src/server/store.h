@@ -250,6 +250,10 @@ public:
 
     /// Every file that an item, a version or a picture refers to.
     virtual std::vector<std::string> KeptFiles() = 0;
+    /// The files that the item, its versions and its pictures refer to.
+    virtual std::vector<std::string> ItemFiles(const std::string& id) = 0;
+    /// Whether any item, version or picture refers to the file.
+    virtual bool NamesFile(const std::string& file) = 0;
 };
 
 /// The store in one SQLite file of the data folder, written ahead and synced in full.
