@@ -161,8 +161,8 @@ DELETE FROM player_reports WHERE id NOT IN
 CREATE UNIQUE INDEX player_reports_once ON player_reports (reporter_id, reported_id, reported_seat);
 CREATE INDEX items_unpublished ON items (created) WHERE version_id IS NULL;
 )",
-    // Each reference to a file knows its size, so that an account's share of the disk is counted where it is kept.
-    // Files kept before count as empty.
+    // Each reference to a file knows its size, so that an account's share of the disk is counted where it is kept
+    // (files kept before count as empty), and a file that a level lets go is found to be named elsewhere or not.
     R"(
 ALTER TABLE items ADD COLUMN file_bytes INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE versions ADD COLUMN file_bytes INTEGER NOT NULL DEFAULT 0;
