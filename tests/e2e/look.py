@@ -515,7 +515,7 @@ def moderation(pictures):
     data = Path(tempfile.mkdtemp(prefix="tarnwick-look-"))
     try:
         (service.data_dir / "moderators.txt").write_text("mod01\n")
-        code = Player(service, "dee04", "dee-token").share("Barn", properties=PUBLISHED)
+        code = Player(service, "dee04", "dee-token", name="Dee").share("Barn", properties=PUBLISHED)
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:终点被墙围住了")):
             Player(service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
         (data / "account").write_text("mod01\nmod-token\n")

@@ -74,7 +74,7 @@ class Moderation(Scenario):
 
     def shared_and_reported(self):
         """A level of Dee's, shared, and reported by three players of whom one wrote a comment."""
-        dee = Player(self.service, "dee04", "dee-token")
+        dee = Player(self.service, "dee04", "dee-token", name="Dee")
         code = dee.share("Barn", properties=PUBLISHED)
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:the goal is walled in"), ("gus07", "垃圾信息")):
             status, answer = Player(self.service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})

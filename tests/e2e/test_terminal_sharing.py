@@ -163,7 +163,7 @@ class SharingScenario(Scenario):
 
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
         codes = [dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
                  for number in range(14)]
         # Two of them have best runs on their boards.
@@ -296,7 +296,7 @@ class SharingScenario(Scenario):
         self.assertFalse(spinners, "the door has stopped loading")
 
     def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
         code = dee.share("Twice bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
