@@ -9,7 +9,7 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET box2d libenet liblzm
 # are built against.
 pkg_check_modules(MEDIA_LIBRARIES REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl)
 pkg_check_modules(XML REQUIRED IMPORTED_TARGET pugixml)
-pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
+pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3 libpq)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 # A precompiled header serves only files that are compiled with the same flags, so all targets get the same

@@ -62,6 +62,8 @@ function(tarnwick_program name)
   math(EXPR count "${top} + 1")
   list(SUBLIST TARNWICK_LAYERS 0 ${count} layers)
   add_executable(${name} ${ARG_SOURCES})
+  # The log file's stack traces name the functions that the program exports.
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${name} PRIVATE ${layers})
   target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
 endfunction()

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/paths.h"
+#include "engine/net/http.h"
 #include "engine/text/localization.h"
 #include "sdk/launch.h"
 
@@ -18,11 +19,34 @@ int Refuse(std::string_view problem) {
     return kBadUsage;
 }
 
-std::optional<std::string> LoadSettings(const std::string& chosenFile) {
-    if (!chosenFile.empty()) return SettingsFile::Load(chosenFile);
-    const std::filesystem::path usualFile = Paths::Config() / "settings.json";
+/// A front with a certificate of its own authority names that authority's file in "caFile", which travels with the
+/// settings: a relative path is beside them. It covers the services' addresses only.
+std::optional<std::string> TrustServicesAuthority(const std::filesystem::path& settingsFile) {
+    std::filesystem::path caFile = SettingsFile::Text("caFile");
+    if (caFile.empty()) return std::nullopt;
+    if (caFile.is_relative()) caFile = settingsFile.parent_path() / caFile;
     std::error_code ignored;
-    return std::filesystem::exists(usualFile, ignored) ? SettingsFile::Load(usualFile) : std::nullopt;
+    if (!std::filesystem::is_regular_file(caFile, ignored)) {
+        return fmt::format("settings file {} names a CA file that is not there: {}", settingsFile.string(),
+                           caFile.string());
+    }
+    std::vector<std::string> addresses;
+    for (const std::string service : {"rooms", "words", "boards", "content", "backend"}) {
+        addresses.push_back(SettingsFile::Text(service + ".address"));
+    }
+    Http::TrustAuthority(caFile.string(), addresses);
+    return std::nullopt;
+}
+
+std::optional<std::string> LoadSettings(const std::string& chosenFile) {
+    std::filesystem::path file = chosenFile;
+    if (file.empty()) {
+        file = Paths::Config() / "settings.json";
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return std::nullopt;
+    }
+    if (auto problem = SettingsFile::Load(file)) return problem;
+    return TrustServicesAuthority(std::filesystem::absolute(file));
 }
 
 /// Without its assets the game could open no scene, and would show an empty window for ever.

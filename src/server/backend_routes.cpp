@@ -13,6 +13,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
@@ -410,7 +411,7 @@ Json SignInDevice(const Request& request, Store& store, const ServiceKeys& keys)
     const std::string displayName = Text(body, "displayName", kLongestDisplayName);
     if (!store.AdmitPlayer(userId, token)) throw Refusal(401, "wrong token");
     // What reports and boards say of the player is this name, not one that a later request makes up.
-    if (body.contains("displayName")) store.NamePlayer(userId, displayName);
+    if (body.contains("displayName")) store.NamePlayer(userId, WordList::Mask(displayName));
     const std::string session = Crypto::RandomToken(24);
     store.AddSession(Crypto::Sha256Hex(session), userId, NowInSeconds() + kSessionSeconds);
     std::string language = request.get_header_value("Accept-Language").substr(0, 2);

@@ -1,6 +1,9 @@
 #include "server/background_server.h"
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
+
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +17,30 @@ constexpr std::size_t kLargestBody = 8192;
 // at once: each then waits a whole second to try again.
 constexpr int kBacklog = 1024;
 
+/// An address as inet_ntop writes it, or nothing for any other text.
+std::optional<std::string> NormalAddress(const std::string& text) {
+    in6_addr address{};
+    char written[INET6_ADDRSTRLEN] = {};
+    for (const int family : {AF_INET, AF_INET6}) {
+        if (inet_pton(family, text.c_str(), &address) == 1 && inet_ntop(family, &address, written, sizeof written)) {
+            return written;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string ClientAddress(const httplib::Request& request) {
+    // Only the front's own address: other programs on this machine reach the service from the rest of 127.0.0.0/8.
+    if (request.remote_addr != "127.0.0.1" && request.remote_addr != "::1" &&
+        request.remote_addr != "::ffff:127.0.0.1") {
+        return request.remote_addr;
+    }
+    // A header that came twice is somebody's forgery beside the front's own.
+    if (request.get_header_value_count("X-Real-IP") != 1) return request.remote_addr;
+    return NormalAddress(request.get_header_value("X-Real-IP")).value_or(request.remote_addr);
+}
 
 BackgroundServer::BackgroundServer(std::size_t threads) {
     new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
@@ -35,6 +61,11 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
                              "application/json");
         return HandlerResponse::Handled;
     }));
+    // Somebody who tries credentials shows in the log with the address that the limits of the front count.
+    set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        if (response.status != 401) return;
+        Log::Warning("Refused a credential at {} from {}", request.path, ClientAddress(request));
+    });
     // The limit above holds only for a body that states its length and is not unpacked.
     // It runs before the body is read, so a body over its route's limit is never taken in.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {

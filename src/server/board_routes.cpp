@@ -13,6 +13,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {

@@ -18,6 +18,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
@@ -204,8 +205,8 @@ public:
         if (item.file.empty()) throw Refusal(409, "the item has no level file yet");
         const Json body = JsonBody::Parse(request.body);
         const Store::Version version{.id = Crypto::RandomToken(8),
-                                     .name = Text(body, "version"),
-                                     .description = Text(body, "description", kLongestDescription),
+                                     .name = WordList::Mask(Text(body, "version")),
+                                     .description = WordList::Mask(Text(body, "description", kLongestDescription)),
                                      .file = item.file,
                                      .created = NowInSeconds()};
         if (version.name.empty()) throw Refusal(422, "version is needed");
@@ -353,10 +354,13 @@ private:
 
     /// Members that the body leaves out keep their values.
     static Store::ItemMetadata Metadata(const Json& body, Store::ItemMetadata metadata) {
-        if (body.contains("name")) metadata.name = Text(body, "name");
+        // What other players read is kept with the operator's words masked.
+        if (body.contains("name")) metadata.name = WordList::Mask(Text(body, "name"));
         if (metadata.name.empty()) throw Refusal(422, "name is needed");
-        if (body.contains("author")) metadata.author = Text(body, "author");
-        if (body.contains("description")) metadata.description = Text(body, "description", kLongestDescription);
+        if (body.contains("author")) metadata.author = WordList::Mask(Text(body, "author"));
+        if (body.contains("description")) {
+            metadata.description = WordList::Mask(Text(body, "description", kLongestDescription));
+        }
         if (body.contains("cover")) metadata.cover = Text(body, "cover", 1024);
         if (body.contains("properties")) metadata.properties = Properties(body);
         return metadata;

@@ -8,6 +8,7 @@
 
 #include "engine/storage/crypto.h"
 #include "engine/storage/encoding.h"
+#include "engine/text/utf8.h"
 #include "server/refusal.h"
 #include "server/store.h"
 
@@ -27,8 +28,14 @@ std::string IsoTime(std::int64_t seconds) {
 }
 
 bool IsPrintable(const std::string& text) {
-    return std::none_of(text.begin(), text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    // Direction marks and overrides make a text in another player's list read as something else, or turn the rest
+    // of its line around.
+    const auto controls = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x061c || c == 0x200e || c == 0x200f ||
+               (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    };
+    const std::u32string characters = Utf8::Decode(text);
+    return Utf8::Encode(characters) == text && std::none_of(characters.begin(), characters.end(), controls);
 }
 
 Json Parse(const std::string& body, int depth) {

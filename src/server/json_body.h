@@ -23,6 +23,7 @@ inline constexpr std::size_t kLongestText = 256;
 std::int64_t NowInSeconds();
 /// "2026-12-29T03:10:09Z"
 std::string IsoTime(std::int64_t seconds);
+/// UTF-8 without control, line-separating or direction characters.
 bool IsPrintable(const std::string& text);
 
 /// The body as an object nested at most `depth` deep, or a 422.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/core/log.h"
 #include "sdk/game_server/room_access.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
@@ -26,6 +27,22 @@ bool IsFreeUdpPort(int port) {
     return free;
 }
 
+/// A host's lines go into the service's log marked with its room, at the level that the host gave them; the host's
+/// lesser chatter is not the operator's concern and stays at info.
+ChildProcess::LineHandler HostLines(const std::string& room) {
+    return [prefix = "host " + room + ": "](std::string_view line) {
+        Log::Level level = Log::Level::Info;
+        for (const auto& [mark, marked] : {std::pair{std::string_view("warning: "), Log::Level::Warning},
+                                           std::pair{std::string_view("error: "), Log::Level::Error}}) {
+            if (line.starts_with(mark)) {
+                level = marked;
+                line.remove_prefix(mark.size());
+            }
+        }
+        Log::Write(level, prefix + std::string(line));
+    };
+}
+
 /// Hands ports out in turn, since a host that is still starting has not bound its own yet.
 int NextHostPort() {
     constexpr int kCount = kLastHostPort - kFirstHostPort + 1;
@@ -47,7 +64,7 @@ public:
         if (!options.bindAddress.empty()) variables[RoomAccess::kBindVariable] = options.bindAddress;
         process.emplace(std::vector<std::string>{options.program, "--host", "--port", std::to_string(address.port),
                                                  "--data-dir", folder},
-                        variables);
+                        variables, HostLines(annotations.at(RoomAccess::kRoomAnnotation)));
     }
 
     ~LocalHost() override {

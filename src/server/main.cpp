@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,17 +10,24 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/storage/file.h"
 #include "engine/text/numbers.h"
+#include "engine/text/strings.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
+#include "server/backup.h"
 #include "server/content_files.h"
+#include "server/operator_status.h"
 #include "server/room_service.h"
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
+
+constexpr char kAddressFile[] = "service.address";
 
 struct ServiceOptions {
     std::string listenAddress = "127.0.0.1";
@@ -28,8 +36,13 @@ struct ServiceOptions {
     std::filesystem::path dataFolder = Paths::Data() / "services";
     std::size_t maxRooms = 16;
     ContentLimits content;
+    /// Empty for the file in the data folder.
+    std::string storeAddress;
     std::filesystem::path hostProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
     ClusterOptions cluster;
+    std::filesystem::path backupTo;
+    std::filesystem::path restoreFrom;
+    bool status = false;
 };
 
 void DeclareOptions(CLI::App& app, ServiceOptions& options) {
@@ -45,11 +58,27 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
                    "This machine's name or address as players know it, or the URL of a reverse proxy on it");
     app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
+    app.add_option("--store", options.storeAddress,
+                   "A PostgreSQL database (postgresql://USER@HOST/NAME) in place of store.sqlite in the data folder; "
+                   "its password goes in the user's ~/.pgpass, not here")
+        ->check([](const std::string& address) -> std::string {
+            if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
+            return "must be a postgresql:// address";
+        });
     app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
     app.add_option_function<std::int64_t>(
            "--account-mib", [&options](std::int64_t mib) { options.content.accountBytes = mib << 20; },
            "What one account's shared levels may hold on the disk, by default 64")
         ->check(CLI::Range(1, 1 << 20));
+
+    auto* backup = app.add_option("--backup", options.backupTo,
+                                  "Copy the data folder into this new folder, whole while a service runs on it, and end");
+    auto* restore = app.add_option("--restore", options.restoreFrom,
+                                   "Make the data folder, which must be new, a copy of this backup, and end");
+    auto* status = app.add_flag("--status", options.status,
+                                "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
+    backup->excludes(restore)->excludes(status);
+    restore->excludes(status)->check(CLI::ExistingDirectory);
 
     auto* allocator = app.add_option("--allocator", options.cluster.url, "Ask this cluster allocator for hosts");
     app.add_option("--allocator-namespace", options.cluster.nameSpace)->needs(allocator);
@@ -93,6 +122,11 @@ HostAllocator ChooseAllocator(const ServiceOptions& options, const Addresses& ad
                        .bindAddress = loopbackOnly ? bindAddress : ""});
 }
 
+/// The address on which programs of this machine reach the service.
+std::string LocalHost(const ServiceOptions& options) {
+    return options.listenAddress == "0.0.0.0" ? "127.0.0.1" : options.listenAddress;
+}
+
 /// Must come before the first thread, so that only the main one sees these signals.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -110,6 +144,18 @@ void HoldDataFolder(const std::filesystem::path& folder) {
     const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) {
         throw std::runtime_error("another service is using " + folder.string());
+    }
+}
+
+/// Where the operator's tools on this machine find the service, written only when it changed, so that a start on a
+/// full disk need not write. Not being able to write it costs only those tools their default.
+void RecordAddress(const std::filesystem::path& folder, const std::string& hostAndPort) {
+    const auto file = folder / kAddressFile;
+    try {
+        if (File::Exists(file) && Trim(File::ReadText(file, 256)) == hostAndPort) return;
+        File::Write(file, hostAndPort + "\n", File::Access::OwnerOnly);
+    } catch (const std::exception& failure) {
+        Log::Warning("The service's address was not written for --status: {}", failure.what());
     }
 }
 
@@ -143,9 +189,13 @@ void RemoveUnfinishedItems(Store& store) {
 
 void Serve(const ServiceOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
+    Log::StampLines(true);
+    KeepToOwner(options.dataFolder);
     HoldDataFolder(options.dataFolder);
     const ServiceKeys keys = ServiceKeys::LoadOrCreate(options.dataFolder);
-    const std::unique_ptr<Store> store = OpenSqliteStore(options.dataFolder / "store.sqlite");
+    const std::unique_ptr<Store> store = options.storeAddress.empty()
+                                             ? OpenSqliteStore(options.dataFolder / "store.sqlite")
+                                             : OpenPostgresStore(options.storeAddress);
     const ContentFiles contentFiles(options.dataFolder / "files");
     RemoveUnfinishedItems(*store);
     SweepFiles(*store, contentFiles, std::chrono::seconds{0});
@@ -155,15 +205,20 @@ void Serve(const ServiceOptions& options) {
     // Every room that is being created holds a thread until its host is up, and every time post one until its
     // group is on the disk: threads mostly wait, so there are many.
     BackgroundServer server(options.maxRooms + 64);
-    const Addresses addresses = WorkOutAddresses(options, server.Bind(options.listenAddress, options.listenPort));
+    const int port = server.Bind(options.listenAddress, options.listenPort);
+    const Addresses addresses = WorkOutAddresses(options, port);
+    RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
     AddRoomRoutes(server, *rooms, *store, keys);
-    AddWordRoutes(server, options.dataFolder / "words.txt", keys);
+    WordList::Load(options.dataFolder / "words.txt");
+    AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, contentFiles, keys, addresses.publicUrl, options.content);
     AddCoverRoute(server, *store, contentFiles);
     AddBackendRoutes(server, *store, keys, options.dataFolder / "moderators.txt");
+    AddHealthRoute(server, *store);
+    AddOperatorRoutes(server, *rooms, *store, keys);
     server.Start();
 
     const auto settings = keys.WriteClientSettings(options.dataFolder, addresses.publicUrl);
@@ -195,7 +250,29 @@ int main(int argc, char** argv) {
     tarnwick::DeclareOptions(app, options);
     try {
         app.parse(argc, argv);
-        tarnwick::Serve(options);
+        // What the service writes holds secrets, and so does every copy of it.
+        umask(S_IRWXG | S_IRWXO);
+        if (!options.backupTo.empty()) {
+            tarnwick::BackUp(options.dataFolder, options.backupTo);
+        } else if (!options.restoreFrom.empty()) {
+            tarnwick::KeepToOwner(options.dataFolder);
+            tarnwick::HoldDataFolder(options.dataFolder);
+            tarnwick::Restore(options.restoreFrom, options.dataFolder);
+        } else if (options.status) {
+            // Without --listen, wherever the service on that folder last said it listens.
+            std::string host = tarnwick::LocalHost(options);
+            int port = options.listenPort;
+            const auto recorded = options.dataFolder / tarnwick::kAddressFile;
+            if (app.count("--listen") == 0 && tarnwick::File::Exists(recorded)) {
+                const std::string address = tarnwick::Trim(tarnwick::File::ReadText(recorded, 256));
+                const auto colon = address.rfind(':');
+                host = address.substr(0, colon);
+                port = tarnwick::ParseInt(address.substr(colon + 1)).value_or(port);
+            }
+            tarnwick::PrintStatus(tarnwick::ServiceKeys::Read(options.dataFolder), host, port);
+        } else {
+            tarnwick::Serve(options);
+        }
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/word_list.h"
 
 namespace tarnwick {
 namespace {
@@ -21,6 +23,11 @@ using httplib::Request;
 constexpr char kPasswordMask[] = "******";
 constexpr char kPlayerHeader[] = "X-Player-Authorization";
 constexpr std::size_t kLongestText = 256;
+constexpr std::size_t kLongestName = 64;
+constexpr std::size_t kLongestKey = 32;
+// The player list, with five nicknames and ids, is the longest value that the game writes.
+constexpr std::size_t kLongestValue = 2048;
+constexpr std::size_t kMostProperties = 16;
 constexpr std::size_t kLargestPage = 100;
 
 Json ParseBody(const Request& request) {
@@ -31,12 +38,30 @@ Json ParseBody(const Request& request) {
     return body;
 }
 
+/// Every player's room list shows these texts, so they are held to what the other services take.
+const std::string& Checked(const std::string& text, const std::string& what, std::size_t longest) {
+    if (text.size() > longest) throw Refusal(400, fmt::format("{} is longer than {} bytes", what, longest));
+    if (!JsonBody::IsPrintable(text)) {
+        throw Refusal(400, what + " must be UTF-8 text without control or direction characters");
+    }
+    return text;
+}
+
 /// A missing or null member reads as empty.
-std::string Text(const Json& body, const std::string& name) {
+std::string Text(const Json& body, const std::string& name, std::size_t longest = kLongestText) {
     const auto member = body.find(name);
     if (member == body.end() || member->is_null()) return {};
+    if (!member->is_string()) throw Refusal(422, name + " must be a text");
+    return Checked(*member, name, longest);
+}
+
+/// A password is shown to nobody, so it may hold what it likes, and a join that it fails is not answered as if the room
+/// were gone.
+std::string Password(const Json& body) {
+    const auto member = body.find("joinCode");
+    if (member == body.end() || member->is_null()) return {};
     if (!member->is_string() || member->get_ref<const std::string&>().size() > kLongestText) {
-        throw Refusal(422, name + " must be a short text");
+        throw Refusal(422, "joinCode must be a short text");
     }
     return *member;
 }
@@ -50,15 +75,20 @@ std::string PlayerId(const Json& body) {
 RoomProperties Properties(const Json& body) {
     const auto member = body.find("customProperties");
     if (member == body.end() || !member->is_object()) throw Refusal(422, "customProperties is missing");
+    if (member->size() > kMostProperties) {
+        throw Refusal(400, fmt::format("a room has at most {} custom properties", kMostProperties));
+    }
     RoomProperties properties;
     for (const auto& [key, value] : member->items()) {
         if (!value.is_string()) throw Refusal(422, "every custom property must be a text");
-        properties[key] = value;
+        Checked(key, "a custom property's name", kLongestKey);
+        properties[key] = Checked(value, "custom property " + key, kLongestValue);
     }
     return properties;
 }
 
-RoomRequest ReadRoomRequest(const Json& body) {
+/// `owner` is the account that signed the request; the body's playerId, which the game sends, counts for nothing.
+RoomRequest ReadRoomRequest(const Json& body, std::string owner) {
     const auto maxPlayers = body.find("maxPlayers");
     if (maxPlayers == body.end() || !maxPlayers->is_number_unsigned() || *maxPlayers < 2 || *maxPlayers > 5) {
         throw Refusal(422, "maxPlayers must be from 2 to 5");
@@ -66,9 +96,9 @@ RoomRequest ReadRoomRequest(const Json& body) {
     return {.profileId = Text(body, "cloudProfileId"),
             .regionId = Text(body, "gameRegionId"),
             .nameSpace = Text(body, "nameSpace"),
-            .name = Text(body, "name"),
+            .name = Text(body, "name", kLongestName),
             .visibility = Text(body, "visibility"),
-            .ownerId = PlayerId(body),
+            .ownerId = std::move(owner),
             .maxPlayers = *maxPlayers,
             .properties = Properties(body)};
 }
@@ -86,6 +116,23 @@ Json PropertiesJson(const RoomProperties& properties) {
     return object;
 }
 
+/// The players' names that a host publishes, as every player's room list shows them: with the operator's words
+/// masked, inside the list of players too, whose shape stays the host's.
+Json ShownProperties(const RoomView& room) {
+    Json shown = PropertiesJson(room.properties);
+    if (shown.contains("RoomHander")) shown["RoomHander"] = WordList::Mask(shown["RoomHander"]);
+    if (!shown.contains("PlayersInfo")) return shown;
+    Json players = Json::parse(shown["PlayersInfo"].get<std::string>(), nullptr, false);
+    if (!players.is_object() || !players.contains("allPlayer") || !players["allPlayer"].is_array()) return shown;
+    for (Json& player : players["allPlayer"]) {
+        if (player.is_object() && player.contains("nickname") && player["nickname"].is_string()) {
+            player["nickname"] = WordList::Mask(player["nickname"]);
+        }
+    }
+    shown["PlayersInfo"] = players.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return shown;
+}
+
 Json RoomJson(const RoomView& room) {
     return {{"id", room.number},
             {"roomUuid", room.uuid},
@@ -93,12 +140,12 @@ Json RoomJson(const RoomView& room) {
             {"ownerId", room.ownerId},
             {"status", room.allocated ? "SERVER_ALLOCATED" : "CREATED"},
             {"nameSpace", room.nameSpace},
-            {"name", room.name},
+            {"name", WordList::Mask(room.name)},
             {"joinCode", room.hasPassword ? kPasswordMask : ""},
             {"visibility", room.visibility},
             {"maxPlayers", room.maxPlayers},
             {"roomTTLInMinutes", 0},
-            {"customProperties", PropertiesJson(room.properties)}};
+            {"customProperties", ShownProperties(room)}};
 }
 
 Json RoomAnswer(const RoomView& room) {
@@ -124,14 +171,17 @@ struct Call {
     std::string uuid;
     Caller caller;
 
-    /// The game's credential lets a program speak to the service; only a player's own one lets a player into a room,
-    /// and a ban keeps them out of every room.
-    void RequireUnbannedPlayer() const {
-        JsonBody::RefuseIfBanned(store, JsonBody::BasicPlayer(store, request.get_header_value(kPlayerHeader)));
+    /// The game's credential lets a program speak to the service; only a player's own one lets a player into a room
+    /// or changes it, and a ban keeps them out of every room. A room knows its players by this account alone.
+    std::string UnbannedPlayer() const {
+        std::string player = JsonBody::BasicPlayer(store, request.get_header_value(kPlayerHeader));
+        JsonBody::RefuseIfBanned(store, player);
+        return player;
     }
 
     Json List() const {
-        const auto page = rooms.List(request.get_param_value("profileId"), Number(request, "start", 0),
+        const std::string profileId = request.get_param_value("profileId");
+        const auto page = rooms.List(Checked(profileId, "profileId", kLongestText), Number(request, "start", 0),
                                      std::min(Number(request, "count", kLargestPage), kLargestPage));
         Json list = Json::array();
         for (const RoomView& room : page.rooms) list.push_back(RoomJson(room));
@@ -140,20 +190,21 @@ struct Call {
 
     Json Create() const {
         const Json body = ParseBody(request);
-        RequireUnbannedPlayer();
-        return RoomAnswer(rooms.Create(ReadRoomRequest(body), Text(body, "joinCode")));
+        std::string owner = UnbannedPlayer();
+        return RoomAnswer(rooms.Create(ReadRoomRequest(body, std::move(owner)), Password(body)));
     }
 
     Json Read() const { return RoomAnswer(rooms.Read(uuid, caller)); }
 
     Json Join() const {
         const Json body = ParseBody(request);
-        RequireUnbannedPlayer();
-        return RoomAnswer(rooms.Join(uuid, PlayerId(body), Text(body, "joinCode")));
+        const std::string player = UnbannedPlayer();
+        return RoomAnswer(rooms.Join(uuid, player, Password(body)));
     }
 
     Json Update() const {
-        const RoomView room = rooms.Update(uuid, Properties(ParseBody(request)), caller);
+        const std::string player = caller == Caller::Player ? UnbannedPlayer() : "";
+        const RoomView room = rooms.Update(uuid, Properties(ParseBody(request)), caller, player);
         return {{"roomUUID", room.uuid}, {"customProperties", PropertiesJson(room.properties)}};
     }
 
@@ -199,7 +250,11 @@ void AddRoomRoutes(httplib::Server& server, RoomService& rooms, Store& store, co
                 answer = (Call{rooms, store, request, uuid, Authenticate(request, uuid, rooms, keys)}.*operation)();
             } catch (const Refusal& refusal) {
                 response.status = refusal.status;
+                if (const auto* throttled = dynamic_cast<const Throttled*>(&refusal)) {
+                    response.set_header("Retry-After", std::to_string(throttled->retryAfter));
+                }
                 answer = {{"errCode", refusal.status}, {"errMsg", refusal.what()}};
+                if (dynamic_cast<const RoomsFull*>(&refusal)) answer["roomsFull"] = true;
                 JsonBody::DescribeBan(answer, refusal);
             } catch (const std::exception& failure) {
                 Log::Error("A room call failed: {}", failure.what());

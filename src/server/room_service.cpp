@@ -1,5 +1,8 @@
 #include "server/room_service.h"
 
+#include <fmt/format.h>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
 #include "engine/text/numbers.h"
@@ -14,6 +17,9 @@ constexpr std::string_view kCodeAlphabet = "CDFHJKMNPRTWX3479";
 constexpr std::size_t kCodeLength = 5;
 
 constexpr double kEntryLimit = 60;
+constexpr double kPasswordWindow = 60;
+// Past so many accounts that tried a room's password wrongly, those whose tries are a minute old are forgotten.
+constexpr std::size_t kKeptPasswordTriers = 64;
 constexpr double kSilenceLimit = 4.5 * RoomAccess::kCheckInInterval.count();
 // Those who join but never arrive are not removed by the host, so the list needs a bound of its own.
 constexpr std::size_t kMostListedPlayers = 32;
@@ -69,7 +75,20 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
 
 Annotations RoomService::Reserve(RoomRequest request, const std::string& password) {
     const std::lock_guard lock(mutex);
-    if (closed || rooms.size() >= options.maxRooms) throw Refusal(503, "no host is to be had");
+    if (closed) throw Refusal(503, "the service is stopping");
+    const auto held = std::ranges::count(rooms, request.ownerId, [](const Room& room) { return room.view.ownerId; });
+    if (std::cmp_greater_equal(held, options.maxRoomsPerAccount)) {
+        throw Refusal(429, fmt::format("one account may hold {} rooms at once: leave one before you make another",
+                                       options.maxRoomsPerAccount));
+    }
+    if (rooms.size() >= options.maxRooms) {
+        if (!std::exchange(full, true)) {
+            Log::Warning("All {} rooms are in use: no more are made until one ends", options.maxRooms);
+        }
+        ++refusedWhileFull;
+        throw RoomsFull(
+            503, fmt::format("all {} rooms of this service are in use: try again when one ends", options.maxRooms));
+    }
 
     request.properties[kPlayerCount] = "0";
     request.properties[kState] = "1";
@@ -119,7 +138,7 @@ RoomService::Page RoomService::List(const std::string& profileId, std::size_t st
     const std::lock_guard lock(mutex);
     Page page;
     for (const Room& room : rooms) {
-        if (!room.view.allocated || room.view.profileId != profileId) continue;
+        if (!room.view.allocated || (!profileId.empty() && room.view.profileId != profileId)) continue;
         if (page.totalCount++ >= start && page.rooms.size() < count) page.rooms.push_back(room.view);
     }
     return page;
@@ -138,19 +157,50 @@ RoomView RoomService::Join(const std::string& uuid, const std::string& playerId,
     const std::lock_guard lock(mutex);
     Room& room = Get(uuid);
     if (!room.view.allocated) throw Refusal(400, "no such room");
-    if (room.view.hasPassword && !Crypto::SecretsEqual(Digest(room.salt, password), room.passwordDigest)) {
-        throw Refusal(403, "wrong password");
-    }
+    CheckPassword(room, playerId, password);
     if (std::cmp_greater_equal(PublishedCount(room.view.properties), room.view.maxPlayers)) {
         throw Refusal(409, "the room is full");
     }
     return Admit(room, playerId);
 }
 
-RoomView RoomService::Update(const std::string& uuid, RoomProperties properties, Caller caller) {
+void RoomService::CheckPassword(Room& room, const std::string& playerId, const std::string& password) {
+    if (!room.view.hasPassword) return;
+    const bool right = Crypto::SecretsEqual(Digest(room.salt, password), room.passwordDigest);
+    if (playerId == room.view.ownerId) {
+        if (right) return;
+        throw Refusal(403, "wrong password");
+    }
+
+    const double now = clock.Now();
+    auto& triers = room.wrongPasswords;
+    if (triers.size() > kKeptPasswordTriers) {
+        std::erase_if(triers, [&](const auto& tried) {
+            return tried.second.empty() || now - tried.second.back() >= kPasswordWindow;
+        });
+    }
+    auto& tries = triers[playerId];
+    while (!tries.empty() && now - tries.front() >= kPasswordWindow) tries.pop_front();
+    if (tries.size() >= kWrongPasswordsAMinute) {
+        const int wait = std::max(1, static_cast<int>(std::ceil(tries.front() + kPasswordWindow - now)));
+        throw Throttled(fmt::format("too many wrong passwords: try again in {} seconds", wait), wait);
+    }
+    if (right) {
+        if (tries.empty()) triers.erase(playerId);
+        return;
+    }
+    tries.push_back(now);
+    throw Refusal(403, "wrong password");
+}
+
+RoomView RoomService::Update(const std::string& uuid, RoomProperties properties, Caller caller,
+                             const std::string& playerId) {
     const std::lock_guard lock(mutex);
     Room& room = Get(uuid);
     if (caller == Caller::Player) {
+        if (playerId.empty() || playerId != room.view.ownerId) {
+            throw Refusal(403, "only the room's owner or its host may change the room");
+        }
         for (const char* key : kHostProperties) {
             if (const std::string* published = room.view.properties.Find(key)) {
                 properties[key] = *published;
@@ -210,6 +260,10 @@ void RoomService::EndThose(const std::function<std::string_view(Room&)>& reason)
             Log::Info("Room {} ends: {}", room->view.uuid, why);
             ended.splice(ended.end(), rooms, room);
         }
+    }
+    if (full && rooms.size() < options.maxRooms) {
+        full = false;
+        Log::Info("Rooms are to be had again ({} refused while all were in use)", std::exchange(refusedWhileFull, 0));
     }
     roomsChanged.notify_all();
 }

@@ -2,7 +2,9 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -17,7 +19,18 @@ namespace tarnwick {
 
 using RoomProperties = OrderedMap<std::string, std::string>;
 
-/// What a room's creator asks for.
+/// A refusal that passes once so many seconds have gone by.
+struct Throttled : Refusal {
+    Throttled(const std::string& reason, int retryAfter) : Refusal(429, reason), retryAfter(retryAfter) {}
+    int retryAfter;
+};
+
+/// Every room that this service may hold is taken; the answer says so, so that the game tells the player.
+struct RoomsFull : Refusal {
+    using Refusal::Refusal;
+};
+
+/// What a room's creator asks for. `ownerId` is the account that signed the request.
 struct RoomRequest {
     std::string profileId;
     std::string regionId;
@@ -49,6 +62,8 @@ public:
         /// How a host reaches this service.
         std::string address;
         std::size_t maxRooms = 16;
+        /// A player who leaves a room and makes another at once still holds the first until its host ends.
+        std::size_t maxRoomsPerAccount = 3;
         std::chrono::milliseconds hostStartLimit{25'000};
     };
 
@@ -59,13 +74,19 @@ public:
 
     RoomService(Options options, HostAllocator allocate, const Clock& clock);
 
+    /// So many wrong passwords a minute for one account and room; the room's owner is never held back.
+    static constexpr int kWrongPasswordsAMinute = 5;
+
     /// Returns once the room's host has looked it up.
     RoomView Create(RoomRequest request, const std::string& password);
+    /// Of every profile when `profileId` is empty.
     Page List(const std::string& profileId, std::size_t start, std::size_t count);
     RoomView Read(const std::string& uuid, Caller caller);
     RoomView Join(const std::string& uuid, const std::string& playerId, const std::string& password);
-    /// A player cannot change the properties that the host publishes.
-    RoomView Update(const std::string& uuid, RoomProperties properties, Caller caller);
+    /// Only the room's host, or for a player only the room's owner (`playerId`), and the owner cannot change the
+    /// properties that the host publishes.
+    RoomView Update(const std::string& uuid, RoomProperties properties, Caller caller,
+                    const std::string& playerId = {});
     void RemovePlayer(const std::string& uuid, const std::string& playerId);
     void End(const std::string& uuid, std::string_view reason);
 
@@ -87,6 +108,8 @@ private:
         double createdAt = 0;
         double hostHeardAt = 0;
         bool entered = false;
+        /// By account: when its latest wrong passwords were tried.
+        std::map<std::string, std::deque<double>> wrongPasswords;
     };
     using Rooms = std::list<Room>;
 
@@ -95,6 +118,7 @@ private:
     Rooms::iterator Find(const std::string& uuid);
     Room& Get(const std::string& uuid);
     static RoomView Admit(Room& room, const std::string& playerId);
+    void CheckPassword(Room& room, const std::string& playerId, const std::string& password);
     std::string_view ReasonToEnd(Room& room) const;
     void EndThose(const std::function<std::string_view(Room&)>& reason);
 
@@ -107,6 +131,9 @@ private:
     Rooms rooms;
     std::uint32_t roomsMade = 0;
     bool closed = false;
+    /// Creates refused since every room was taken; the log says when that begins and ends.
+    std::size_t refusedWhileFull = 0;
+    bool full = false;
 };
 
 }  // namespace tarnwick

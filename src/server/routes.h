@@ -18,12 +18,13 @@ class Store;
 struct ServiceKeys;
 
 /// The REST interface under /service/rooms. Players and hosts both sign in with HTTP Basic: a player with the
-/// service's own credential, a host with its room's id and credential. Creating and joining a room also take the
-/// player's own account, user id and token, in "X-Player-Authorization: Basic ...", and refuse a banned one.
+/// service's own credential, a host with its room's id and credential. Creating, joining and changing a room also
+/// take the player's own account, user id and token, in "X-Player-Authorization: Basic ...", and refuse a banned one;
+/// that account, not any id in the body, is the room's owner or player.
 void AddRoomRoutes(httplib::Server& server, RoomService& rooms, Store& store, const ServiceKeys& keys);
 
-/// POST /words/match finds the words of `wordList` (one a line; the file may be missing) in a signed form.
-void AddWordRoutes(httplib::Server& server, const std::filesystem::path& wordList, const ServiceKeys& keys);
+/// POST /words/match finds the words of the operator's list (WordList) in a signed form.
+void AddWordRoutes(httplib::Server& server, const ServiceKeys& keys);
 
 /// GET /boards/PruvStatisticsR, /boards/PruvLbR and /boards/PruvLbG: each level's counters and its time and coins
 /// boards, in signed queries. A post also needs the player's own credential, HTTP Basic with user id and token.
@@ -32,6 +33,9 @@ void AddBoardRoutes(httplib::Server& server, Store& store, const ServiceKeys& ke
 /// GET /content/items/CODE/cover: the current cover of a published shared level, for anybody, so that a post about
 /// the level can show its picture.
 void AddCoverRoute(httplib::Server& server, Store& store, const ContentFiles& files);
+
+/// GET /health, for the front's and a cluster's probes: 200 while the store answers, 503 otherwise. No credential.
+void AddHealthRoute(httplib::Server& server, Store& store);
 
 }  // namespace tarnwick
 

@@ -15,7 +15,7 @@ constexpr std::size_t kBoardsSignLength = 13;
 }  // namespace
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId, wordsAppKey,
-                                                boardsSign)
+                                                boardsSign, operatorKey)
 
 ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
     const auto file = folder / "keys.json";
@@ -25,22 +25,29 @@ ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
                                .appId = Crypto::NewGuid(),
                                .appKey = Crypto::RandomToken(),
                                .wordsAppId = "10002",
-                               .wordsAppKey = Crypto::RandomToken()};
+                               .wordsAppKey = Crypto::RandomToken(),
+                               .boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength),
+                               .operatorKey = Crypto::RandomToken()};
         File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
     }
-    ServiceKeys keys;
+    ServiceKeys keys = Read(folder);
+    // Keys that came with a later version are added to an older installation's file.
+    const bool older = keys.boardsSign.empty() || keys.operatorKey.empty();
+    if (keys.boardsSign.empty()) keys.boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength);
+    if (keys.operatorKey.empty()) keys.operatorKey = Crypto::RandomToken();
+    if (older) File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
+    return keys;
+}
+
+ServiceKeys ServiceKeys::Read(const std::filesystem::path& folder) {
+    const auto file = folder / "keys.json";
+    if (!File::Exists(file)) throw std::runtime_error("there is no keys.json in " + folder.string());
     try {
-        keys = nlohmann::json::parse(File::ReadText(file)).get<ServiceKeys>();
+        return nlohmann::json::parse(File::ReadText(file)).get<ServiceKeys>();
     } catch (const nlohmann::json::exception&) {
         // The parser's own message would quote the file.
         throw std::runtime_error(file.string() + " is damaged");
     }
-    // Keys that came with a later version are added to an older installation's file.
-    if (keys.boardsSign.empty()) {
-        keys.boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength);
-        File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
-    }
-    return keys;
 }
 
 std::string ServiceKeys::PlayerCredential() const { return ToBase64(appId + ":" + appKey); }

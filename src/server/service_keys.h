@@ -15,9 +15,14 @@ struct ServiceKeys {
     std::string wordsAppKey;
     /// Ends every signed text of the board calls.
     std::string boardsSign;
+    /// Lets the operator's own tools ask the running service what only the operator may know. Never leaves the
+    /// data folder.
+    std::string operatorKey;
 
     /// Reads them from the folder, or makes them on the first start. A damaged file throws, and is left as it is.
     static ServiceKeys LoadOrCreate(const std::filesystem::path& folder);
+    /// Reads them from the folder, where a service made them; throws when there are none.
+    static ServiceKeys Read(const std::filesystem::path& folder);
 
     /// What follows "Basic " in a player's Authorization header.
     std::string PlayerCredential() const;

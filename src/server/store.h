@@ -258,5 +258,8 @@ public:
 
 /// The store in one SQLite file of the data folder, written ahead and synced in full.
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file);
+/// The store in a PostgreSQL database, at a connection address such as "postgresql://user@host/tarnwick", that
+/// several services may share.
+std::unique_ptr<Store> OpenPostgresStore(const std::string& address);
 
 }  // namespace tarnwick

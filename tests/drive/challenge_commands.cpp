@@ -58,13 +58,25 @@ Json DescribeBoard(const ChallengeScoreboard& board) {
             {"error", Shows(board.genericErrorText)},
             {"refused", Shows(board.refusedText) ? TextOf(board.refusedText) : ""},
             {"no_board", Shows(board.OfflineMessage)},
+            {"no_board_text", Shows(board.OfflineMessage) ? TextOf(board.OfflineMessage->GetComponent<Text>()) : ""},
             {"record", Shows(board.NewRecordText) ? TextOf(board.NewRecordText) : ""},
             {"lists", Shows(board.leaderboardContainer)},
             {"coins_list", Shows(board.fastestTimesAllCoinsContainer)},
             {"coin_counter", TextOf(board.CoinCounter)},
             {"times", DescribeRows(board.fastestTimeEntries)},
             {"coins", DescribeRows(board.fastestTimeAllCoinsEntries)},
-            {"average", Shows(board.AverageLine)},
+            {"average", Shows(board.AverageText)},
+            {"runner_times", [&] {
+                 Json times = Json::array();
+                 for (const auto& time : board.RunnerTimes) times.push_back(Shows(time) ? TextOf(time) : "");
+                 return times;
+             }()},
+            {"bar_fills", [&] {
+                 Json fills = Json::array();
+                 for (const auto& bar : board.CharacterSpritesBG) fills.push_back(Shows(bar) ? bar->fillAmount : 0.0f);
+                 return fills;
+             }()},
+            {"result_colour", board.ResultClock ? board.ResultClock->color.ToHex() : ""},
             {"bars", std::count_if(board.CharacterSpritesBG.begin(), board.CharacterSpritesBG.end(),
                                    [](const Ref<Image>& bar) { return Shows(bar); })},
             {"portraits", std::count_if(board.CharacterSprites.begin(), board.CharacterSprites.end(),

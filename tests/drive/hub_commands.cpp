@@ -51,12 +51,17 @@ Json Handicaps() {
     for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
         handicaps[std::to_string(player->networkNumber.Get())] = player->handicap.Get();
     }
-    // What the board shows, line by line.
+    // What the board shows, line by line: the percentages, and each line's name beside its percentage.
     Json board = Json::array();
+    Json lines = Json::array();
     for (const auto& line : GameObject::FindAllOfType<HandicapLine>()) {
-        if (line->currentlyShown && line->HandicapNumber) board.push_back(line->HandicapNumber->text);
+        if (!line->currentlyShown || !line->HandicapNumber) continue;
+        board.push_back(line->HandicapNumber->text);
+        lines.push_back({line->AnimalName ? line->AnimalName->text : "", line->HandicapNumber->text});
     }
-    return {{"players", handicaps}, {"board", board}};
+    const auto pads = GameObject::FindFirstOfType<handicap>();
+    const bool hint = pads && pads->padsHint && pads->padsHint->ActiveInHierarchy();
+    return {{"players", handicaps}, {"board", board}, {"lines", lines}, {"hint", hint}};
 }
 
 Json Unlocks(const LevelSelectController& hub) {

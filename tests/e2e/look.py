@@ -16,7 +16,7 @@ import unittest
 from contextlib import contextmanager
 from pathlib import Path
 
-from challenge import LocalChallenge, fall
+from challenge import LocalChallenge, fall, run_farm
 from harness import Device, answer_the_name_question
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
 from online import TABLET_HOME, RoomMatch, Table
@@ -405,6 +405,17 @@ def challenge(pictures):
         game.wait_for_board(seconds=30)
         game.device.run(4)  # the runners' bars rise as the tally runs
         pictures.take(game.device, "challenge-board")
+    with owned(pictures) as owner:
+        game = LocalChallenge(owner, players=2)
+        one, two = game.bots
+        game.wait_for_ready(seconds=40)
+        two.press("jump")
+        game.wait_until(lambda: game.state()["running"], "the run", seconds=5)
+        run_farm(game, one)
+        fall(game, two)
+        game.wait_for_board(seconds=30)
+        game.device.run(5)
+        pictures.take(game.device, "challenge-board-group")
 
 
 def blank_page(pictures):
@@ -480,6 +491,25 @@ def decorations(pictures):
                 bot.accept()
                 game.step(12)
         pictures.take(device, "decorations-tunes")
+
+
+def handicaps(pictures):
+    """The tree house's handicap board alone at the start, and with a friend on a pad beside a sheep at 90 %."""
+    with owned(pictures) as owner:
+        device = owner.device()
+        device.send("session-local")
+        device.run(3)
+        device.click(animal(device, "SHEEP"))
+        device.run(1.5)
+        walk(device, 13.8)  # on the minus pad, under the board
+        pictures.take(device, "hub-handicap-alone")
+        device.press("Space", frames=20)
+        device.run(1.5)
+        device.send("pad", 0, "attach")
+        device.step(5)
+        device.press_pad(0, "a")
+        device.run(3)  # the bar shrinks to its share
+        pictures.take(device, "hub-handicap-two")
 
 
 def hot_seat(pictures):
@@ -674,7 +704,7 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
+SECTIONS = ("menu", "handicaps", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
             "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 

@@ -1,28 +1,35 @@
 """A running `tarnwick-services`, for scenarios."""
 
 import base64
+import contextlib
 import json
 import shutil
+import sqlite3
 import subprocess
 import tempfile
 import time
+import unittest
 import urllib.error
 import urllib.request
 from pathlib import Path
 
+import postgres
 from harness import BIN, isolated_environment
 
 _direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
-def request(method, url, body=None, headers=None):
-    """The status and the JSON of an answer. A body that is not bytes is sent as JSON."""
+def request(method, url, body=None, headers=None, answer_headers=None):
+    """The status and the JSON of an answer. A body that is not bytes is sent as JSON. The answer's headers go into
+    `answer_headers`, a dict, if one is given."""
     data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
     try:
         answer = _direct.open(urllib.request.Request(url, data, headers or {}, method=method), timeout=60)
     except urllib.error.HTTPError as error:
         answer = error
     with answer:
+        if answer_headers is not None:
+            answer_headers.update(answer.headers)
         return answer.status, json.loads(answer.read() or "null")
 
 
@@ -45,12 +52,24 @@ def eventually(condition, seconds=20):
     return True
 
 
+# The database of each data folder, so that a service started again on a folder finds the store it left.
+_databases = {}
+
+# For scenarios that read or change the store's file themselves.
+sqlite_only = unittest.skipIf(postgres.ENGINE != "sqlite", "reads the store's file")
+
+
 class Service:
-    def __init__(self, *options, data_dir=None):
+    def __init__(self, *options, data_dir=None, listen="127.0.0.1:0"):
+        """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it."""
         self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
         self.data_dir = Path(data_dir or self.home / "data")
         self.options = options
-        self._start("127.0.0.1:0")
+        if postgres.ENGINE == "postgresql":
+            if self.data_dir not in _databases:
+                _databases[self.data_dir] = postgres.shared().new_database()
+            self.options = ("--store", _databases[self.data_dir], *options)
+        self._start(listen)
 
     def _start(self, listen):
         with open(self.home / "log", "ab") as log:
@@ -66,8 +85,19 @@ class Service:
             self.process.wait()
             raise AssertionError(f"the service did not start: {self.log()[-2000:]}")
         self.address = serving[-1]
+        self.listening = self.address.split("//")[-1] if listen.endswith(":0") else listen
         self.settings_file = Path(self.process.stdout.readline().split()[-1])
         self.settings = json.loads(self.settings_file.read_text())
+
+    def store_rows(self, sql):
+        """The rows that a query of the service's store answers, whichever engine keeps it."""
+        if self.data_dir not in _databases:
+            with contextlib.closing(sqlite3.connect(self.data_dir / "store.sqlite")) as database, database:
+                return database.execute(sql).fetchall()
+        database = _databases[self.data_dir].split("///")[1].split("?")[0]
+        lines = postgres.shared().psql(database, sql, separator="\x1f").stdout.splitlines()
+        return [tuple(int(value) if value.lstrip("-").isdigit() else value for value in line.split("\x1f"))
+                for line in lines]
 
     def stop(self):
         if self.process.returncode is None:
@@ -76,7 +106,7 @@ class Service:
 
     def start_again(self):
         """After `stop`: the same program on the same address and data folder, as an operator restarts it."""
-        self._start(self.address.split("//")[-1])
+        self._start(self.listening)
 
     def close(self):
         if self.process.returncode is None:
@@ -102,12 +132,12 @@ class Service:
 
     ROOM_PLAYER = ("room-player-01", "room-player-token")
 
-    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER):
+    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER, answer_headers=None):
         """A call below /service/rooms, by default as a player with an account of its own (user id and token)."""
         headers = {"Authorization": "Basic " + (auth or self.settings["rooms"]["auth"])}
         if player:
             headers["X-Player-Authorization"] = "Basic " + base64.b64encode(":".join(player).encode()).decode()
-        return request(method, f"{self.address}/service/rooms{path}", body, headers)
+        return request(method, f"{self.address}/service/rooms{path}", body, headers, answer_headers)
 
     def rooms(self, query=""):
         return self.call("GET", f"?status=SERVER_ALLOCATED&profileId={self.settings['rooms']['profileId']}{query}")[1]

@@ -3,7 +3,6 @@
 import base64
 import hashlib
 import json
-import sqlite3
 import subprocess
 import time
 import urllib.parse
@@ -136,8 +135,7 @@ class BoardService(Scenario):
                     self.assertFalse(answer["Suc"])
                     self.assertIn(map_id, answer["Msg"])
         self.service.stop()
-        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
-            kept = store.execute("SELECT map_id FROM level_counters UNION SELECT map_id FROM board_entries").fetchall()
+        kept = self.service.store_rows("SELECT map_id FROM level_counters UNION SELECT map_id FROM board_entries")
         self.assertEqual(kept, [])
 
     def test_nobody_posts_in_another_players_name(self):

@@ -126,6 +126,43 @@ class ChallengeScenario(Scenario):
         self.assertTrue(board["average"])
         self.assertEqual((board["portraits"], board["bars"]), (2, 2))
 
+    def test_in_a_group_where_one_falls_the_finisher_keeps_their_own_bar_time_and_best(self):
+        match = LocalChallenge(self, players=2)
+        one, two = match.bots
+
+        def attempt(dawdle):
+            match.wait_for_ready(seconds=40)
+            two.press("jump")
+            match.wait_until(lambda: match.state()["running"], "the run", seconds=5)
+            match.run(dawdle)
+            run_farm(match, one)
+            finish = match.state()["time"]
+            fall(match, two)
+            match.wait_for_board(seconds=15)
+            match.run(5)
+            return finish, match.board()
+
+        finish, board = attempt(dawdle=1)
+        shot(match.device, "challenge_group_fall")
+        self.assertAlmostEqual(seconds(board["result"]), finish, delta=0.02, msg="the finisher's time, not the fall's")
+        self.assertEqual(board["runner_times"][:2], [board["result"], ""])
+        self.assertEqual(board["result_colour"], "33263FFF", "a time to the flag is no failure")
+        fills = board["bar_fills"]
+        self.assertEqual(fills[0], 1, "the flag is the whole way")
+        self.assertLess(fills[1], 0.5, "the fall was near the start")
+        self.assertFalse(board["average"], "one at the flag has no average")
+        self.assertEqual(board["best"], board["result"])
+        self.assertFalse(board["record"], "a first time beats nothing")
+        self.assertNotIn("UI_Ingame_ChallengeMode_Failed", match.device.send("sounds")["posted"])
+
+        match.press_on_board("Retry")
+        match.wait_until(lambda: not match.board()["showing"], "the board to go")
+        faster, board = attempt(dawdle=0)
+        self.assertLess(faster, finish)
+        self.assertEqual(board["best"], board["result"])
+        self.assertTrue(board["record"], "a new best is celebrated")
+        self.assertIn("UI_Ingame_ChallengeMode_PersonalBestFastest", match.device.send("sounds")["posted"])
+
 
 if __name__ == "__main__":
     main()

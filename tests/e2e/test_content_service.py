@@ -13,7 +13,7 @@ import urllib.request
 import zlib
 
 from harness import Scenario, main
-from service import Service, name_account, request
+from service import Service, name_account, request, sqlite_only
 
 LEVEL = b'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><block sceneID="1" blockID="4"/></scene>'
 CODE_LETTERS = set("CDFHJKMNPRTWX3479")
@@ -218,8 +218,7 @@ class ContentService(Scenario):
                          (200, {"reported": barn, "replaced": False}))
         self.assertEqual(self.bob.call("POST", f"/items/{barn}/reports", {"reason": "其他:too hard"})[1]["replaced"], True)
         self.assertEqual(carl.call("POST", f"/items/{barn}/reports", {"reason": "有故障的关卡"})[0], 200)
-        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
-            kept = store.execute("SELECT user_id, reason FROM item_reports ORDER BY user_id").fetchall()
+        kept = self.service.store_rows("SELECT user_id, reason FROM item_reports ORDER BY user_id")
         self.assertEqual(kept, [("bob02", "其他:too hard"), ("carl03", "有故障的关卡")])
 
         cases = [
@@ -266,10 +265,7 @@ class ContentService(Scenario):
         self.assertEqual(self.ann.call("PATCH", f"/items/{code}", {"name": "Kept Well"})[0], 200)
         self.assertEqual(self.ann.sign_in("guessed")[0], 401)
         # A session past its time is refused.
-        database = sqlite3.connect(self.service.data_dir / "store.sqlite")
-        with database:
-            database.execute("UPDATE sessions SET expires = 1 WHERE user_id = 'bob02'")
-        database.close()
+        self.service.store_rows("UPDATE sessions SET expires = 1 WHERE user_id = 'bob02'")
         status, answer = self.bob.call("GET", "/items/mine")
         self.assertEqual((status, answer["error"]), (401, "the session is unknown or has expired"))
         log = self.log + self.service.log()
@@ -341,8 +337,9 @@ class ContentService(Scenario):
         self.service.process.terminate()
         self.service.process.communicate()
         old = [item["id"] for _, item in made[:5]] + [published]
-        with sqlite3.connect(self.service.data_dir / "store.sqlite") as database:
-            database.executemany("UPDATE items SET created = created - 90000 WHERE id = ?", [(code,) for code in old])
+        # The codes are the service's own, of letters and digits.
+        self.service.store_rows("UPDATE items SET created = created - 90000 WHERE id IN (" +
+                                ", ".join(f"'{code}'" for code in old) + ")")
         self.restart()
         mine = self.ann.call("GET", "/items/mine", query={"perPage": 50})[1]
         self.assertEqual(mine["total"], 16)
@@ -370,7 +367,8 @@ class ContentService(Scenario):
         mine = self.ann.call("GET", "/items/mine", query={"perPage": 50})[1]
         self.assertEqual(sorted(item["id"] for item in mine["items"]), sorted(kept))
 
-    def test_a_search_among_thousands_of_levels_is_quick(self):
+    @sqlite_only
+    def test_a_search_among_thousands_of_levels_finds_them(self):
         # The store is filled directly, as many players' uploads would have filled it.
         self.service.process.terminate()
         self.service.process.communicate()
@@ -389,21 +387,14 @@ class ContentService(Scenario):
         database.close()
         self.restart()
 
-        connection = http.client.HTTPConnection(urllib.parse.urlsplit(self.service.address).netloc)
-        slowest = 0
-        for query in ({"name": "roof", "GameMode": "0", "page": 40}, {"sort": "LIKE_COUNT"}, {"owner": "p5", "days": 30},
-                      {"name": "level 3999"}):
-            url = f"/content/items?{urllib.parse.urlencode(query)}"
-            started = time.perf_counter()
-            connection.request("GET", url)
-            answer = connection.getresponse()
-            answer.read()
-            slowest = max(slowest, time.perf_counter() - started)
-            self.assertEqual(answer.status, 200)
-            connection.close()
-        self.assertLess(slowest, 0.05, f"the slowest search took {slowest * 1000:.1f} ms")
-        status, page = self.ann.call("GET", "/items", query={"name": "roof", "GameMode": "0"})
-        self.assertEqual(page["total"], len([n for n in range(4000) if n % 3 == 0]))
+        # How quick such a search is belongs to the bench (search_p99_ms); here each one finds what it should.
+        roofs = len([n for n in range(4000) if n % 3 == 0])
+        for query, total in (({"name": "roof", "GameMode": "0", "page": 40}, roofs), ({"sort": "LIKE_COUNT"}, None),
+                             ({"owner": "p5", "days": 30}, len(range(5, 4000, 97))), ({"name": "level 3999"}, 1)):
+            status, page = self.ann.call("GET", "/items", query=query)
+            self.assertEqual(status, 200, query)
+            if total is not None:
+                self.assertEqual(page["total"], total, query)
 
 
 class ALevelOfNoSceneOfOurs(Scenario):

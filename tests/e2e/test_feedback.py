@@ -5,7 +5,6 @@ keeps it as a favourite and reports it; Ann deletes it."""
 import json
 import os
 import re
-import sqlite3
 import urllib.parse
 
 from harness import Scenario, main
@@ -257,8 +256,7 @@ class Feedback(Scenario):
 
     def reports(self):
         """What the service keeps of level reports: reporter and reason."""
-        with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:
-            return store.execute("SELECT item_id, reason FROM item_reports ORDER BY user_id").fetchall()
+        return self.service.store_rows("SELECT item_id, reason FROM item_reports ORDER BY user_id")
 
     def ticked(self, device):
         """The reasons of the report dialog that show their tick."""

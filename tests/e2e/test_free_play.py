@@ -310,14 +310,19 @@ class FreePlayScenario(Scenario):
         match = OnlineMatch(self, clients=1, dedicated=True, mode="FREEPLAY")
         self.play_what_was_built_as_a_challenge(match, match.bots[0])
 
-    def play_what_was_built_as_a_challenge(self, match, one):
+    def test_alone_a_level_raced_as_it_was_loaded_keeps_its_board(self):
+        match = LocalMatch(self, players=1, mode="FREEPLAY")
+        self.play_what_was_built_as_a_challenge(match, match.bots[0], build=False)
+
+    def play_what_was_built_as_a_challenge(self, match, one, build=True):
         """Alone, the mode button alternates Challenge and Free Play; Play makes a challenge of what was built, and a
-        run on it goes from the start to the board."""
+        run on it goes from the start to the board. Only a level that was changed loses the board of its own."""
         match.wait_for_phase("PLACE", seconds=40)
-        one.take("Log")
-        one.place(FARM_BRIDGE[0])
-        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
-        one.press_key("B")
+        if build:
+            one.take("Log")
+            one.place(FARM_BRIDGE[0])
+            match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+            one.press_key("B")
 
         self.open_play_sheet(match, one)
         self.assertEqual(one.device.one("ModeSwitch")["text"], "Game mode: Challenge")
@@ -333,13 +338,19 @@ class FreePlayScenario(Scenario):
         challenge.wait_for_ready(seconds=60)
         for device in match.devices:
             built = [(each["path"], each["world"]) for each in device.find("Placeable")]
-            self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))])
+            self.assertEqual(built, [("Log(Clone)", list(FARM_BRIDGE[0]))] if build else [])
         runner.press("jump")
         challenge.wait_until(lambda: challenge.state()["running"], "the run")
         fall(challenge, runner)
-        challenge.wait_for_board(seconds=10)
+        board = challenge.wait_for_board(seconds=10)
+        if build:
+            self.assertIn("This level was changed", board["no_board_text"])
+        else:
+            # Farm as it is keeps Farm's board, here out of reach as no boards service is set.
+            self.assertFalse(board["no_board"], board["no_board_text"])
+            challenge.wait_until(lambda: challenge.board()["offline"] or challenge.board()["error"], "the board's answer")
         if SHOTS:
-            one.device.shot(Path(SHOTS) / "free_play_challenge_board.png")
+            one.device.shot(Path(SHOTS) / f"free_play_challenge_board{'' if build else '_as_loaded'}.png")
 
 
 if __name__ == "__main__":

@@ -97,6 +97,36 @@ class OnlineIndicator(Scenario):
         self.hover_key(game)
         self.assertEqual(self.tip(game), {"Words/Permanent": "Banned for good", "Words/Reason": "cheating"})
 
+    def test_a_ban_lifted_while_the_game_runs_is_heard_at_the_next_press(self):
+        game = self.start()
+        player = self.player_id(game)
+        game.quit()
+        self.ban(player, 36, "rude in chat")
+        game = self.start()
+        self.player_id(game, banned=True)
+        open_tablet(game)
+        game.click(self.on_screen(game, KEY)[0])
+        game.run(2)
+        self.assertFalse(game.shown("CreateRoom"), "still banned: no rooms")
+        self.hover_key(game)
+        self.assertEqual(self.tip(game)["Words/Reason"], "rude in chat")
+
+        # A new reason is heard at a press too, and so is the lifting of the ban: the key is plain again, and the
+        # rooms open.
+        self.ban(player, 2, "spam")
+        game.click(self.on_screen(game, KEY)[0])
+        game.wait_until(lambda: self.tip(game).get("Words/Reason") == "spam", "the new reason")
+        self.assertEqual(self.mod.run("moderation/bans/lift", {"playerID": player})[0], 200)
+        game.click(self.on_screen(game, KEY)[0])
+        game.wait_for("CreateRoom")
+        game.step()
+        self.assertFalse(self.on_screen(game, KEY + "/Spinner"))
+        game.shot(str(self.data / "ban_lifted.png"))
+        game.click(game.wait_for("RoomsBack"))
+        game.run(1)
+        self.hover_key(game)
+        self.assertEqual(self.tip(game), {}, "the lifted ban takes its words with it")
+
     def test_the_key_turns_while_the_back_end_is_asked_and_then_opens_the_rooms(self):
         # A service that takes the sign-in's connection and does not answer yet.
         os.kill(self.service.process.pid, signal.SIGSTOP)

@@ -119,6 +119,49 @@ class OnlineRooms(Scenario):
         if os.environ.get("TARNWICK_SHOTS"):
             ann.device.shot(f"{os.environ['TARNWICK_SHOTS']}/room-joined.png")
 
+    def test_players_read_why_the_service_turns_them_away(self):
+        service = Service("--max-rooms", 1)
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room("4711")
+        bob = table.player("Bob")
+        account = lambda player: tuple((player.device.data_dir / "account").read_text().split())
+        bob.open_rooms()
+        bob.wait_for("Rooms/Owner", "Ann", seconds=40)
+        shots = os.environ.get("TARNWICK_SHOTS")
+        shot = lambda name: shots and f"{shots}/{name}.png"
+        self.told(bob, shot("room-list"), None)
+        # The list that an operator reads from a shell holds the room, its owner's account and its players.
+        (room,) = service.call("GET", player=None)[1]["rooms"]
+        self.assertEqual((room["ownerId"], room["customProperties"]["CurPlayerCount"]), (account(ann)[0], "2"))
+
+        # Guesses at the password with Bob's account hold him back from the room for a while, in the game too.
+        for guess in range(5):
+            service.call("POST", f"/{room['roomUuid']}/join", {"joinCode": str(guess)}, player=account(bob))
+        bob.join_from_list("Ann", "4711")
+        self.assertEqual(self.told(bob, shot("wrong-passwords")),
+                         "Too many wrong passwords for this room. Try again in a minute.")
+
+        bob.click("CreateRoom")
+        bob.wait_for("NextMode")
+        table.run(0.5)
+        bob.answer("Password", "")
+        self.assertEqual(self.told(bob, shot("rooms-full")),
+                         "Every room on this server is in use. Try again when one has ended.")
+        self.assertEqual(service.log().count("All 1 rooms are in use"), 1)
+
+    def told(self, player, shot, button="Yes"):
+        """What a message window says, pictured first if `shot` names a file; without `button`, the screen as it is."""
+        def message():
+            found = player.device.shown("Content")
+            return [each["text"] for each in found if each["text"] and each["path"].startswith("GameEntry/UI/Windows/")]
+
+        said = player.wait_until(message, "a message", real_time=True)[0] if button else None
+        player.table.run(0.5)
+        if shot:
+            player.device.shot(shot)
+        return player.confirm(button, seconds=5) if button else said
 
 if __name__ == "__main__":
     main()

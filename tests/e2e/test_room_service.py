@@ -13,6 +13,11 @@ from pathlib import Path
 
 from harness import Scenario, main
 from service import Service, eventually, request
+from test_backend_service import Device
+
+ANN = Service.ROOM_PLAYER
+BOB = ("room-player-02", "bob-token")
+EVE = ("room-player-03", "eve-token")
 
 
 def host_auth(annotations):
@@ -35,6 +40,11 @@ def be_a_host(folder):
     Path(folder, annotations["tarnwick/room"]).write_text(json.dumps({**learnt, **annotations}))
     look_room_up(annotations)
     signal.pause()
+
+
+def ticket_player(ticket):
+    """Whom a ticket admits: the host checks its signature, which a test need not."""
+    return base64.b64decode(ticket.split(".")[0]).decode()
 
 
 def is_running(pid):
@@ -64,9 +74,9 @@ class RoomService(Scenario):
             "customProperties": {"GameMode": "2", "State": "1", "CurPlayerCount": "0", "RoomHander": "Ann"},
         }
 
-    def create(self, password=""):
-        status, answer = self.call("POST", "", self.room_request(password))
-        self.assertEqual(status, 200, self.service.log())
+    def create(self, password="", player=ANN, **request):
+        status, answer = self.call("POST", "", {**self.room_request(password), **request}, player=player)
+        self.assertEqual(status, 200, (answer, self.service.log()))
         uuid = answer["roomInfo"]["roomUuid"]
         return f"/{uuid}", answer, json.loads((self.notes / uuid).read_text())
 
@@ -82,7 +92,7 @@ class RoomService(Scenario):
         self.assertNotIn("sesame", json.dumps([created, read, self.service.rooms()]))
 
         def join(password, path=room):
-            return self.call("POST", path + "/join", {"playerId": "bob", "joinCode": password})
+            return self.call("POST", path + "/join", {"playerId": "bob", "joinCode": password}, player=BOB)
 
         self.assertEqual([join("")[0], join("Sesame")[0], join("sesame", "/NONE")[0]], [403, 403, 400])
         joined = join("sesame")[1]
@@ -107,7 +117,7 @@ class RoomService(Scenario):
 
         self.assertEqual(self.call("DELETE", room)[0], 403)
         self.assertEqual(self.call("POST", room + "/leave", {"playerId": "ann"})[0], 403)
-        self.call("POST", room + "/leave", {"playerId": "ann"}, host["auth"])
+        self.call("POST", room + "/leave", {"playerId": ANN[0]}, host["auth"])
         self.assertEqual(self.call("GET", room)[1]["players"], [])
 
         page = self.service.rooms("&start=1&count=25")
@@ -155,6 +165,109 @@ class RoomService(Scenario):
                     self.assertEqual(status, 401, answer)
                     self.assertTrue(answer["errMsg"])
         self.assertEqual(self.service.rooms()["totalCount"], 2)
+
+    def ban(self, player):
+        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
+        moderator = Device(self.service, "mod01", "mod-token")
+        Device(self.service, *player)  # a ban names an account that has signed in
+        status, answer = moderator.run("moderation/bans/set", {"playerID": player[0], "hours": 0, "reason": "cheat"})
+        self.assertEqual(status, 200, answer)
+
+    def test_a_room_knows_its_owner_and_players_by_the_account_that_signs(self):
+        self.start()
+        self.ban(EVE)
+        fresh = ("room-player-04", "fresh-token")
+        room, created, host = self.create(playerId=BOB[0])
+        self.assertEqual((created["roomInfo"]["ownerId"], ticket_player(created["ticket"])), (ANN[0], ANN[0]))
+
+        # A banned player with a fresh account gets that account's seat, whatever id the body names.
+        self.assertEqual(self.call("POST", room + "/join", {"playerId": BOB[0]}, player=EVE)[0], 403)
+        status, joined = self.call("POST", room + "/join", {"playerId": EVE[0]}, player=fresh)
+        self.assertEqual((status, ticket_player(joined["ticket"])), (200, fresh[0]))
+        self.assertEqual(self.call("GET", room, auth=host["auth"])[1]["players"], [ANN[0], fresh[0]])
+
+        # The list that an operator reads from a shell, with the game's credential alone and no profile.
+        listed = self.call("GET", player=None)[1]
+        self.assertEqual([(each["roomUuid"], each["ownerId"]) for each in listed["rooms"]], [(room[1:], ANN[0])])
+
+    def test_only_the_owner_or_the_host_rewrites_a_room(self):
+        self.start()
+        self.ban(EVE)
+        room, _, host = self.create()
+        rewrite = {"customProperties": {"GameMode": "3", "GameTag": "Fun", "GameWinScore": "1"}}
+        refusals = [("another account", BOB, None, 403), ("the game's credential alone", None, None, 401),
+                    ("a banned account", EVE, None, 403), ("another room's host", None, self.create()[2]["auth"], 401)]
+        for what, player, auth, status in refusals:
+            with self.subTest(what):
+                answer = self.call("PUT", room, rewrite, auth=auth, player=player)
+                self.assertEqual(answer[0], status, answer)
+                self.assertTrue(answer[1]["errMsg"])
+        self.assertEqual(self.service.rooms()["rooms"][0]["customProperties"]["GameMode"], "2")
+
+        self.assertEqual(self.call("PUT", room, rewrite)[0], 200)
+        self.assertEqual(self.call("PUT", room, {"customProperties": {"State": "2"}}, auth=host["auth"])[0], 200)
+        self.assertEqual(self.call("GET", room)[1]["roomInfo"]["customProperties"], {"State": "2"})
+        # An owner whom a moderator bans changes the room no more.
+        self.ban(ANN)
+        self.assertEqual(self.call("PUT", room, rewrite)[0], 403)
+
+    def test_room_names_and_properties_are_checked_text(self):
+        self.start()
+        room, _, _ = self.create(name="派对 Party")
+        properties = self.room_request()["customProperties"]
+        bad = {
+            "a new line": {"name": "Party\nFREE COINS"},
+            "a NUL": {"name": "Party\0"},
+            "an escape sequence": {"customProperties": {**properties, "GameTag": "\x1b[31mFun"}},
+            "a direction override": {"customProperties": {**properties, "RoomHander": "Ann\u202egnp.exe"}},
+            "an isolate": {"name": "\u2067Party"},
+            "a control in a key": {"customProperties": {"Game\tMode": "2"}},
+            "a long name": {"name": "P" * 65},
+            "a long value": {"customProperties": {"GameTag": "F" * 2049}},
+            "many properties": {"customProperties": {f"Key{n}": "1" for n in range(17)}},
+        }
+        for what, change in bad.items():
+            with self.subTest(what):
+                answers = [self.call("POST", "", {**self.room_request(), **change})]
+                if "customProperties" in change:
+                    answers.append(self.call("PUT", room, {"customProperties": change["customProperties"]}))
+                for status, answer in answers:
+                    self.assertEqual(status, 400, answer)
+                    self.assertTrue(answer["errMsg"])
+        self.assertEqual([each["name"] for each in self.service.rooms()["rooms"]], ["派对 Party"])
+
+    def test_wrong_passwords_are_limited_per_account_and_the_owner_is_never_locked_out(self):
+        self.start()
+        room, _, _ = self.create("4711")
+
+        def join(password, player):
+            headers = {}
+            status, answer = self.call("POST", room + "/join", {"joinCode": password}, player=player,
+                                       answer_headers=headers)
+            return status, answer, headers.get("Retry-After")
+
+        self.assertEqual([join(str(guess), BOB)[0] for guess in range(5)], [403] * 5)
+        status, answer, wait = join("4711", BOB)
+        self.assertEqual(status, 429, answer)
+        self.assertTrue(0 < int(wait) <= 60, wait)
+        self.assertIn("wrong passwords", answer["errMsg"])
+        self.assertEqual(join("4711", EVE)[0], 200)
+        self.assertEqual([join(str(guess), ANN)[0] for guess in range(8)] + [join("4711", ANN)[0]], [403] * 8 + [200])
+
+    def test_an_account_holds_a_few_rooms_and_a_full_service_says_why(self):
+        self.start("--max-rooms", 4)
+        for _ in range(3):
+            self.create()
+        status, answer = self.call("POST", "", self.room_request())
+        self.assertEqual(status, 429, answer)
+        self.assertIn("3 rooms", answer["errMsg"])
+        self.create(player=BOB)
+
+        for _ in range(2):
+            status, answer = self.call("POST", "", self.room_request(), player=EVE)
+            self.assertEqual((status, answer.get("roomsFull")), (503, True), answer)
+            self.assertIn("all 4 rooms", answer["errMsg"])
+        self.assertEqual(self.service.log().count("All 4 rooms are in use"), 1, self.service.log())
 
     def test_a_host_that_cannot_start_gives_503(self):
         self.service = Service("--host-program", "/nonexistent")

@@ -6,7 +6,6 @@ A failure prints its seed; TARNWICK_SEED=N runs that one again."""
 import hashlib
 import os
 import random
-import sqlite3
 import struct
 import threading
 import time
@@ -200,11 +199,7 @@ class ServiceKills(Scenario):
             answer = Boards(service, user_id, "", "Runner").boards(map_id)[1]
             posted = {member.split("_")[0]: int(value) for member, value in answer["LbTime"].items()}
             self.assertLessEqual(posted.get(user_id, best + 1), best, (map_id, user_id))
-        database = sqlite3.connect(service.data_dir / "store.sqlite")
-        try:
-            reports = set(database.execute("SELECT item_id, user_id FROM item_reports"))
-        finally:
-            database.close()
+        reports = set(service.store_rows("SELECT item_id, user_id FROM item_reports"))
         self.assertLessEqual(acknowledged.reports, reports)
 
 

@@ -16,6 +16,7 @@
 #include "fuzz/fuzz_boot.h"
 #include "server/json_body.h"
 #include "server/routes.h"
+#include "server/word_list.h"
 
 namespace tarnwick::fuzz {
 
@@ -34,7 +35,8 @@ Service::Service() : folder(Paths::Data() / "service") {
 
     port = server.Bind("127.0.0.1", 0);
     server.set_read_timeout(1, 0);
-    AddWordRoutes(server, folder / "words.txt", keys);
+    WordList::Load(folder / "words.txt");
+    AddWordRoutes(server, keys);
     AddBoardRoutes(server, *store, keys);
     AddContentRoutes(server, *store, *files, keys, "http://127.0.0.1:" + std::to_string(port), ContentLimits{});
     AddBackendRoutes(server, *store, keys, folder / "moderators.txt");

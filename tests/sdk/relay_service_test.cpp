@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+#include "game/browser/pickable_network_button.h"
 #include "sdk/relay/relay_service.h"
 
 #include <chrono>
@@ -365,6 +367,48 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
     regions.clear();
     const auto empty = RegionPinger::PingAllRegions();
     EXPECT_TRUE(empty.IsDone());
+}
+
+TEST_F(RelayServiceTest, TheRegionPlateFillsItsListFromTheStorePingsItAndStepsThroughIt) {
+    FakeRelayService fake(certificate, [&](const FakeRelayService::Seen& seen) {
+        if (seen.path == "/regions/") return Answer{200, "application/xml", Listing({"eu.json", "na.json"})};
+        if (seen.path == "/regions/eu.json")
+            return Answer{200, "application/json", R"({"id":"eu","queryAddress":"127.0.0.1","name":"region_name_eu"})"};
+        if (seen.path == "/regions/na.json")
+            return Answer{200, "application/json", R"({"id":"na","queryAddress":"localhost","name":"region_name_na"})"};
+        if (seen.host.starts_with("localhost")) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        return Answer{200, "application/x-protobuf", ""};
+    });
+    MakeService(fake);
+    GameObject& sheet = GameObject::Create("Sheet");
+    auto& plate = sheet.AddComponent<PickableNetworkButton>();
+    plate.job = PickableNetworkButton::NetworkButtonJobs::RegionCycle;
+    plate.buttonText = sheet.AddChild("Text").AddComponent<Text>();
+    plate.Visible = true;
+    PickableNetworkButton::regionsAsked = PickableNetworkButton::regionsMissing = false;
+
+    // Without a store there is nothing to find, and the plate says so.
+    RunFrames(2);
+    EXPECT_EQ(plate.buttonText->text, "No relay service");
+    EXPECT_FALSE(PickableNetworkButton::regionsAsked);
+
+    SettingsFile::SetText("relay.regions", "https://127.0.0.1:" + std::to_string(fake.port) + "/regions/");
+    RunFrames(1);
+    ASSERT_TRUE(PickableNetworkButton::regionsAsked);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (PickableNetworkButton::waitingForPings && std::chrono::steady_clock::now() < end) {
+        RunFrames(1, 0.05);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(PickableNetworkButton::waitingForPings);
+    RunFrames(1);
+    ASSERT_EQ(RelayConstants::AVAILABLE_REGIONS().size(), 2u);
+    EXPECT_EQ(GameSettings::GetInstance().SelectedRegion->id, "eu") << "the nearer";
+    EXPECT_EQ(plate.buttonText->text, "Europe");
+    plate.OnAccept(nullptr);
+    RunFrames(1);
+    EXPECT_EQ(GameSettings::GetInstance().SelectedRegion->id, "na");
+    EXPECT_EQ(plate.buttonText->text, "North America");
 }
 
 TEST_F(RelayServiceTest, APingThatFailsEndsTheRunAndOneThatWasRetriedCountsItsWait) {

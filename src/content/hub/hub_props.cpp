@@ -374,10 +374,18 @@ handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
     GameObject& board = root.AddChild("Board", {0, 4.1f});
     AddSprite(board, "hub/treehouse#board", {}, sorting::kBackground1, 1);
     WorldTerm(board, "InLobby/Handicap/Title", {0, 1.45f}, {220, 34}, 26);
-    for (int slot = 0; slot < 5; ++slot) {
+    constexpr int kSlots = 5;
+    constexpr float kFirstLine = 0.85f, kLinePitch = 0.52f;
+    for (int slot = 0; slot < kSlots; ++slot) {
         pads.HandicapLineSlots.push_back(
-            board.AddChild(fmt::format("Slot {}", slot), {0, 0.85f - 0.52f * static_cast<float>(slot)}));
+            board.AddChild(fmt::format("Slot {}", slot), {0, kFirstLine - kLinePitch * static_cast<float>(slot)}));
     }
+    // Where the last two lines would stand, which only a full house fills.
+    GameObject& hint = board.AddChild("Pads Hint", {0, kFirstLine - kLinePitch * (kSlots - 1.5f)});
+    AddWorldCanvas(hint, {200, 44}, 48, sorting::kBackground1, 21);
+    Text& how = kit::Paragraph(kit::Label(hint, "InLobby/Handicap/Pads", 18));
+    how.color = kit::kMuted;
+    pads.padsHint = hint;
     pads.HandicapLineTemplate = Template("HandicapLine", [](GameObject& line) {
         auto& component = line.AddComponent<HandicapLine>();
         GameObject& name = line.AddChild("Animal", {-1.25f, 0});

@@ -23,8 +23,8 @@ namespace challenge_board {
 constexpr float kSheetWidth = 1120;
 constexpr float kSheetHeight = 580;
 constexpr float kPortraitPitch = 96;
-constexpr float kBarHeight = 126;
-// Above the bars, the chart's heading; below them, the portraits.
+constexpr float kBarHeight = 108;
+// Above the bars, the finishers' times and the chart's heading; below them, the portraits.
 constexpr float kChartHeight = 250;
 constexpr float kPixelsPerUnit = 48;
 
@@ -41,11 +41,10 @@ Text& Captioned(GameObject& parent, const std::string& name, const std::string& 
     return Left(kit::Value(box, "Value", 30, Placement::Bottom(36, 0, 0)));
 }
 
-/// Five portraits, each over a bar that grows with the share of the run that the player ran.
+/// Five portraits, each under a bar that grows with the share of the way that the player got, and the finisher's own
+/// time over it.
 void AddRunners(ChallengeScoreboard& board, GameObject& result) {
     GameObject& chart = kit::Well(result, "Runners", Placement::Corner(align::kTopLeft, {0, -118}, {500, kChartHeight})).SceneObject();
-    board.Bottom = UiRect::Of(AddRect(chart, "Bottom", Placement::Corner(align::kBottomLeft, {0, 80}, {0, 0})));
-    board.Top = UiRect::Of(AddRect(chart, "Top", Placement::Corner(align::kBottomLeft, {0, 80 + kBarHeight}, {0, 0})));
     for (int i = 0; i < ChallengeScoreboard::kPlayers; ++i) {
         const float x = 40 + kPortraitPitch * static_cast<float>(i);
         board.RunnerBarColors[i] = i % 2 == 0 ? kit::kTeal : kit::kBlue;
@@ -55,17 +54,23 @@ void AddRunners(ChallengeScoreboard& board, GameObject& result) {
         bar.fill = Image::Fill::FromBottom;
         board.CharacterSpritesBG[i] = bar;
         board.CharacterSprites[i] = hud::Picture(chart, "Portrait", {}, Placement::Corner(align::kBottomLeft, {x, 6}, {68, 68}));
+        // As wide as the pitch allows, so that minutes and hundredths fit.
+        Text& time = kit::Value(chart, "Time", 17, Placement::Corner(align::kBottomLeft, {x - 12, 82 + kBarHeight}, {92, 24}));
+        time.color = kit::kPlum;
+        time.SetEnabled(false);
+        board.RunnerTimes[i] = time;
     }
     board.FallenBarColor = kit::kMuted;
-    Image& line = AddImage(chart, "Average", {}, Placement::Corner(align::kBottomLeft, {10, 80}, {480, 5}), kit::kOrange);
-    line.fill = Image::Fill::FromLeft;
-    board.AverageLine = line;
-    board.AverageText = Left(kit::Label(line.SceneObject(), "Challenge/Board/Average", kit::kSmallText,
-                                        Placement::Corner(align::kTopRight, {-150, 28}, {150, 26})));
-    board.AverageText->color = kit::kOrange;
     board.PlayerTimesText = Left(kit::Label(chart, "Challenge/Board/Reach", kit::kSmallText,
-                                            Placement::Corner(align::kTopLeft, {14, -8}, {460, 26})));
+                                            Placement::Corner(align::kTopLeft, {14, -8}, {220, 26})));
     board.PlayerTimesText->color = kit::kMuted;
+    // In the heading's row, as a word about the clock above it.
+    Text& average = kit::Label(chart, "Challenge/Board/Average", kit::kSmallText,
+                               Placement::Corner(align::kTopRight, {-14, -8}, {250, 26}));
+    average.alignment = align::kRight;
+    average.wrap = false;
+    average.color = kit::kOrange;
+    board.AverageText = average;
 }
 
 void AddCoins(ChallengeScoreboard& board, GameObject& result) {

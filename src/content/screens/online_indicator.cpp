@@ -64,8 +64,10 @@ void AddOnlineIndicator(TabletButton& key, GameObject& page, TabletMainMenuHome&
     auto& indicator = page.AddComponent<TabletMainMenuOnlineIndicator>();
     home.onlineIndicator = indicator;
     indicator.playOnlineButton = key;
-    // A banned player's key is grey, and still tells of the ban while a cursor rests on it.
+    // A banned player's key is grey, and still tells of the ban while a cursor rests on it. A press asks the back end
+    // again, so that a ban lifted while the game runs opens the rooms.
     key.tracksCursors = key.tracksCursorsWhenDisabled = true;
+    key.acceptsWhenDisabled = true;
     indicator.playOnlineDisableGroup = key.SceneObject().AddComponent<TabletDisableGroup>();
     indicator.playOnlineSpinner = Spinner(key.SceneObject(), Placement::Corner(align::kRight, {-12, 0}, {36, 36}));
     indicator.playOnlineSpinner->SceneObject().SetActive(false);

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cctype>
 
 #include <cstdio>
@@ -21,6 +24,7 @@ struct LogState {
     std::mutex mutex;
     Log::Sink sink;
     std::vector<const Log::Sink*> taps;
+    std::atomic<bool> stamped = false;
     int caughtCount = 0;
     std::string lastCaught;
 };
@@ -36,6 +40,25 @@ std::string_view Prefix(Log::Level level) {
         case Log::Level::Error: return "error: ";
         default: return "";
     }
+}
+
+std::string_view LevelName(Log::Level level) {
+    switch (level) {
+        case Log::Level::Warning: return "warning";
+        case Log::Level::Error: return "error";
+        default: return "info";
+    }
+}
+
+std::string Stamp(Log::Level level) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &utc);
+    return fmt::format("{}.{:03}Z {:<7} ", date, millis, LevelName(level));
 }
 
 bool IsHex(std::string_view digits) {
@@ -89,7 +112,9 @@ std::string Log::ForConsole(std::string_view text, bool colours) {
 }
 
 void Log::Write(Level level, std::string_view text) {
-    const std::string line = fmt::format("{}{}\n", Prefix(level), ForConsole(text, StderrIsTerminal()));
+    const bool stamped = State().stamped;
+    const std::string line = fmt::format("{}{}\n", stamped ? Stamp(level) : std::string(Prefix(level)),
+                                         ForConsole(text, StderrIsTerminal()));
     const std::lock_guard lock(State().mutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (State().sink) State().sink(level, text);
@@ -115,6 +140,10 @@ int Log::CaughtCount() {
 std::string Log::LastCaught() {
     const std::lock_guard lock(State().mutex);
     return State().lastCaught;
+}
+
+void Log::StampLines(bool stamp) {
+    State().stamped = stamp;
 }
 
 void Log::SetSink(Sink sink) {

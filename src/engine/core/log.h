@@ -40,6 +40,10 @@ public:
     static int CaughtCount();
     static std::string LastCaught();
 
+    /// Starts every line on standard error with the time (UTC, to the millisecond) and the level, as a service's log
+    /// wants; the game's lines are bare.
+    static void StampLines(bool stamp);
+
     /// Hands every line to `sink` as well; an empty one ends that. A sink must not log.
     static void SetSink(Sink sink);
 

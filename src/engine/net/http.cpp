@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <list>
 #include <stdexcept>
 
@@ -25,6 +26,28 @@ void StartCurl() {
     if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
 }
 
+struct Authority {
+    std::string caFile;
+    std::vector<std::string> origins;  // "https://host:port", each
+} trusted;
+
+/// "https://host:port" of a URL, lower case, without what follows.
+std::string OriginOf(std::string_view url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    std::string origin(url.substr(0, url.find_first_of("/?#", scheme + 3)));
+    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
+
+const std::string& AuthorityFor(const HttpRequest& request) {
+    if (!request.caFile.empty() || trusted.caFile.empty() || !request.url.starts_with("https://")) {
+        return request.caFile;
+    }
+    const std::string origin = OriginOf(request.url);
+    return std::ranges::find(trusted.origins, origin) == trusted.origins.end() ? request.caFile : trusted.caFile;
+}
+
 /// One request and its answer. The transport holds its address, so it never moves.
 class Transfer {
 public:
@@ -37,7 +60,7 @@ public:
         Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeout * 1000)));
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
-        if (!request.caFile.empty()) Set(CURLOPT_CAINFO, request.caFile.c_str());
+        if (const std::string& caFile = AuthorityFor(request); !caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
         if (!request.certificateFile.empty()) Set(CURLOPT_SSLCERT, request.certificateFile.c_str());
         if (!request.keyFile.empty()) Set(CURLOPT_SSLKEY, request.keyFile.c_str());
         if (IsLoopback(request.url)) Set(CURLOPT_PROXY, "");
@@ -176,6 +199,13 @@ std::size_t PendingCount() { return pending.size(); }
 void Shutdown() {
     pending.clear();
     multi.reset();
+}
+
+void TrustAuthority(std::string caFile, const std::vector<std::string>& addresses) {
+    trusted = {std::move(caFile), {}};
+    for (const std::string& address : addresses) {
+        if (std::string origin = OriginOf(address); origin.starts_with("https://")) trusted.origins.push_back(origin);
+    }
 }
 
 std::string Escape(std::string_view text) {

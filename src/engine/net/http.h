@@ -60,6 +60,10 @@ std::size_t PendingCount();
 /// Drops every request under way.
 void Shutdown();
 
+/// Trusts the PEM file `caFile` for every HTTPS request to one of `addresses` (each a URL, of which the scheme, host
+/// and port count) that names no authority of its own. Call it before the first request; an empty file forgets them.
+void TrustAuthority(std::string caFile, const std::vector<std::string>& addresses);
+
 /// Percent-encodes all but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/triangulation.h"
 
 namespace tarnwick {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     std::vector<Vec2> points;
-    std::vector<int> triangles;  // made when first drawn
+    Triangles triangles;  // made when first drawn
     Rect bounds;
 };
 

@@ -1,5 +1,6 @@
 #include "game/browser/admin_report_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -44,9 +45,10 @@ void AdminReportList::Initialize(Ref<AdminUserReportsDialog> dialog) {
 bool AdminReportList::SetPageData(int current, int total) {
     const int before = currentPage;
     totalPages = total;
-    currentPage = total >= 1 && current > total - 1 ? total - 1 : current;
-    // An empty list is one empty page to read, not page 1 of 0.
-    if (pageIndicatorText) pageIndicatorText->text = Translate("Moderation/Reports/Page", currentPage + 1, std::max(1, totalPages));
+    // An empty list is one empty page to read, not page 1 of 0, and a page beyond the last is the last.
+    const int shownPages = std::max(1, total);
+    currentPage = std::clamp(current, 0, shownPages - 1);
+    if (pageIndicatorText) pageIndicatorText->text = Translate("Moderation/Reports/Page", currentPage + 1, shownPages);
     return currentPage != before;
 }
 

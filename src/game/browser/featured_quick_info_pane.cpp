@@ -92,6 +92,21 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     Set(levelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
                                                : "UndergroundComputer/ModifiersEnabledNo"));
     Set(publishedText, PublishedLine(level.updateTime, LocalToday()));
+    SetVoteInfo(level.rating);
+    SetFavorText(level.faveCount);
+    countsFor = level.code;
+    ShowCounts(level);
+    // The report and delete buttons read this, beside the level's owner, when the terminal lays out its buttons.
+    shownAsMine = myLevel;
+    numPlayersSelected = lastLeaderboardNumPlayers == -1 ? 1 : lastLeaderboardNumPlayers;
+    RecolourNumPlayersButtons();
+    LoadRecords();
+}
+
+void FeaturedQuickInfoPane::ShowCounts(const FeaturedLevelData& level) {
+    // The boards' counters answer after the page was laid out: an answer for another level than the one shown waits
+    // in that level's record.
+    if (level.code != countsFor) return;
     Set(playCountText, PlayCountLine(level.playCount));
     Set(completedText, Translate("UndergroundComputer/Stats/CompletedBy", level.CompletionPercentage()));
     Set(difficultyText, Translate("UndergroundComputer/Stats/Difficulty") + " " + level.DifficultyString());
@@ -99,14 +114,7 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     Set(successesText, level.attempts == 0 ? std::string()
                                            : Translate("UndergroundComputer/Stats/Successes") + " " +
                                                  std::to_string(level.successes));
-    SetVoteInfo(level.rating);
-    SetFavorText(level.faveCount);
     SetShareText(level.shareCount);
-    // The report and delete buttons read this, beside the level's owner, when the terminal lays out its buttons.
-    shownAsMine = myLevel;
-    numPlayersSelected = lastLeaderboardNumPlayers == -1 ? 1 : lastLeaderboardNumPlayers;
-    RecolourNumPlayersButtons();
-    LoadRecords();
 }
 
 void FeaturedQuickInfoPane::OnClickNumPlayersButton(int num) {
@@ -174,6 +182,7 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
     if (highScoreColumn) highScoreColumn->SetActive(false);
     localDeleteEnabled = false;
     boardsFor.clear();
+    countsFor.clear();
     shownAsMine = false;
     const FeaturedLevelData& level = widget.featuredLevelData;
     const LevelTypes type = QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);

@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+struct FeaturedLevelData;
 class GenericButton;
 class HighscoreDisplayEntry;
 class Image;
@@ -59,6 +60,9 @@ public:
 
     void Show(bool show);
     void SetLevelInfo(SnapshotEntry& widget, bool myLevel);
+    /// The boards' counters of a level: its tries, finishes and shares, and what follows from them. Only those of the
+    /// level shown show.
+    void ShowCounts(const FeaturedLevelData& level);
     /// The level shown was listed among the player's own.
     bool ShowsMyLevel() const { return shownAsMine; }
     void OnClickNumPlayersButton(int num);
@@ -97,6 +101,7 @@ private:
     bool showScoreLoadingSpinner = false;
     /// A board answer is for the level that was selected when it was asked for.
     std::string boardsFor;
+    std::string countsFor;
 };
 
 }  // namespace tarnwick

@@ -30,6 +30,7 @@
 #include "game/party/twitch_chat_controller.h"
 #include "game/services/available_region.h"
 #include "game/startup/cloud_config.h"
+#include "sdk/relay/relay_service.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/room_data.h"
 #include "game/startup/room_dialogs.h"
@@ -60,6 +61,9 @@ void Notice(const std::string& term, float seconds, bool tiedToScene) {
 bool UsesRelay() { return GameSettings::GetInstance().UseEngineRelay; }
 
 bool HostsHere() { return !LobbyManager::instance || LobbyManager::instance->IsHost; }
+
+/// Regions come from the relay service's region store, which only some operators run.
+bool RegionsOffered() { return !RelaySettings::RegionStore().empty(); }
 
 std::string RegionName(int index) {
     const auto& regions = RelayConstants::AVAILABLE_REGIONS();
@@ -198,8 +202,11 @@ void PickableNetworkButton::ApplyVisibilityRule() {
             return SetText(buttonText, Translate(GameSettings::ConvertLobbyTag(settings.lobbyTag)));
         case Job::RegionCycle: {
             Show(true);
+            if (!RegionsOffered()) return SetText(buttonText, Translate("Network/NoRelay"));
+            if (!regionsAsked) FindRegions();
+            if (regionsMissing) return SetText(buttonText, Translate("Network/NoRegions"));
             const std::string name = settings.CurrentRelayRegionName();
-            return SetText(buttonText, name.empty() ? Translate("Network/AutoDetect") : name);
+            return SetText(buttonText, !name.empty() ? name : waitingForPings ? "..." : Translate("Network/AutoDetect"));
         }
         case Job::RegionDetect:
             Show(true);
@@ -287,6 +294,19 @@ void PickableNetworkButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
 }
 
+void PickableNetworkButton::FindRegions() {
+    regionsAsked = true;
+    regionsMissing = false;
+    waitingForPings = true;
+    Guarded("finding the relay's regions", [] {
+        RegionPinger::FindRegions().OnDone([](const Task<>& found) {
+            waitingForPings = false;
+            regionsMissing = found.Failed() && RelayConstants::AVAILABLE_REGIONS().empty();
+            if (found.Failed()) Log::Warning("The relay's regions could not be found");
+        });
+    });
+}
+
 void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
     GameSettings& settings = GameSettings::GetInstance();
     switch (job) {
@@ -302,7 +322,11 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
         case Job::ManualConnection: networkMenuCurrentState = State::ManualConnectionMenu; return;
         case Job::RegionCycle: {
             const auto& regions = RelayConstants::AVAILABLE_REGIONS();
-            if (regions.empty()) return;
+            if (regions.empty()) {
+                // A store that failed before is asked again.
+                if (RegionsOffered() && !waitingForPings) FindRegions();
+                return;
+            }
             const auto found = std::ranges::find(regions, settings.SelectedRegion);
             const int index = found == regions.end() ? -1 : static_cast<int>(found - regions.begin());
             settings.SelectedRegion = regions[(index + 1) % Count(regions)];

@@ -100,10 +100,15 @@ public:
     std::string resultRoomUuid;
     bool resultHasPassword = false;
     bool resultFull = false;
-    bool waitingForPings = false;
+    /// The relay's regions: asked for when the sheet first shows its region plate, and found or not.
+    static inline bool waitingForPings = false;
+    static inline bool regionsAsked = false;
+    static inline bool regionsMissing = false;
     Ref<Text> NumPlayersText, RegionText, MatchProgressText, GameModeText, LobbyTagText;
 
     static void BackToMainNetworkMenu();
+    /// Fills the region list from the relay's store and selects the closest region.
+    static void FindRegions();
     /// The main menu starts the sheet afresh; a join that led here from a failed connection is over.
     static void OnMainMenuStarted();
     /// Upper case, only letters and digits, and exactly a code's length; none otherwise.

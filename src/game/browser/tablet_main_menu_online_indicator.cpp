@@ -64,6 +64,13 @@ Routine TabletMainMenuOnlineIndicator::WaitForBackend(OnResponse onResponse, Aft
         BackendInstance::SignInAgainIfUnanswered();
         co_await RealSeconds(0.1f);
     }
+    // What the sign-in said may be old: a ban may have come, or gone, since.
+    BackendInstance& backend = BackendInstance::Instance();
+    if (backend.Authenticated()) {
+        const auto heard = std::make_shared<bool>(false);
+        backend.AskAgain([heard](const BackendPlayer&) { *heard = true; });
+        while (!*heard && Time::Real() < until) co_await RealSeconds(0.1f);
+    }
     const bool mayPlay = !Banned();
     Log::Info("Done waiting for backend: {}", mayPlay ? "True" : "False");
     if (after) after(mayPlay);

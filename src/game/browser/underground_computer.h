@@ -35,6 +35,7 @@ class DropdownMenu;
 class FeaturedQuickInfoPane;
 class Image;
 class LevelUpload;
+struct MapResponseData;
 class PickCursor;
 class ReportDialog;
 class SaveFileData;
@@ -298,6 +299,8 @@ public:
 
     /// The service narrows by everything the filter carries.
     UgcSdk::Search SearchFor(const SortingFilter& filter, int currentPage) const;
+    /// The boards' counters of a listed level, wherever the level shows.
+    void ShowCounts(const std::string& code, const MapResponseData& counts);
     void SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating, int myVote, bool isFaver,
                           int faveCount, bool own) const;
     void RefreshSearch(bool keepPage);

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/file.h"
+#include "game/browser/snapshot_entry.h"
+#include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/game_settings.h"
 #include "game/hub/custom_level_portal.h"
@@ -106,25 +108,34 @@ void UndergroundComputer::SetUgcLevelEntry(FeaturedLevelData& record, const UgcS
     }
     ReadLevelType(record, item.properties);
 
-    if (own || !BillboardManager::Instance) return;
-    // The answer lands in whichever record of the page still shows this level.
+    // One's own levels have counters too, and one's own level not yet published has none to ask for.
+    if (!BillboardManager::Instance || !record.isPublished) return;
     const Ref<UndergroundComputer> self = const_cast<UndergroundComputer*>(this);
     const std::string code = item.id;
     BillboardManager::Instance->UploadMapData(
-        true, "", code,
-        [self, code](const MapResponse& answer) {
-            if (!self) return;
-            for (auto& shown : self->featuredLevelEntries) {
-                if (shown.code != code) continue;
-                shown.attempts = answer.Data.attempt;
-                shown.successes = answer.Data.success;
-                shown.shareCount = answer.Data.share;
-                shown.completionRate = answer.Data.attempt < 1 ? 0.0f
-                                                               : static_cast<float>(answer.Data.success) /
-                                                                     static_cast<float>(answer.Data.attempt);
-            }
-        },
+        true, "", code, [self, code](const MapResponse& answer) { if (self) self->ShowCounts(code, answer.Data); },
         [](const FailedResponse&) {});
+}
+
+void UndergroundComputer::ShowCounts(const std::string& code, const MapResponseData& counts) {
+    const auto apply = [&counts](FeaturedLevelData& record) {
+        record.attempts = counts.attempt;
+        record.playCount = counts.attempt;
+        record.successes = counts.success;
+        record.shareCount = counts.share;
+        record.completionRate =
+            counts.attempt < 1 ? 0.0f : static_cast<float>(counts.success) / static_cast<float>(counts.attempt);
+    };
+    // The answer lands in whichever record still holds this level: the page's, each card's copy, and the pane.
+    for (auto& record : featuredLevelEntries) {
+        if (record.code == code) apply(record);
+    }
+    for (const auto& slot : GetCurrentEntrySlots()) {
+        const auto entry = slot ? slot->GetComponentInChildren<SnapshotEntry>(Search::IncludeInactive) : nullptr;
+        if (!entry || entry->featuredLevelData.code != code) continue;
+        apply(entry->featuredLevelData);
+        if (quickInfoPane) quickInfoPane->ShowCounts(entry->featuredLevelData);
+    }
 }
 
 void UndergroundComputer::StopListing() { ++listGeneration; }

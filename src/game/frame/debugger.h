@@ -24,8 +24,10 @@ public:
 
     /// "Log yyyy-MM-dd HH.mm.ss.txt", in local time.
     static std::string FileNameFor(Clock::time_point when);
-    /// One line of the file, with its date, its time and its kind, ended for every editor.
-    static std::string LineFor(Log::Level level, std::string_view text, Clock::time_point when);
+    /// One line of the file, with its date, its time and its kind, ended for every editor. An error's entry goes on
+    /// with the calls that led to it, each on a line of its own, indented.
+    static std::string LineFor(Log::Level level, std::string_view text, Clock::time_point when,
+                               std::string_view stackTrace = {});
 
     /// The file that it writes; empty while it writes none.
     const std::string& Path() const { return path; }

@@ -32,8 +32,9 @@ void handicap::Start() {
         GameObject& line = Instantiate(HandicapLineTemplate, *HandicapLineSlots[i]);
         line.SetLocalPosition({0, 0, 0});
         line.SetLocalScale(Vec3(1, 1, 1));
-        if (const auto component = line.GetComponent<HandicapLine>())
-            component->PlayerNetworkNumber = static_cast<int>(i) + 1;
+        const Ref<HandicapLine> component = line.GetComponent<HandicapLine>();
+        if (component) component->PlayerNetworkNumber = static_cast<int>(i) + 1;
+        lines.push_back(component);
     }
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
 }
@@ -42,6 +43,11 @@ void handicap::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageRece
 
 void handicap::Update() {
     if (coolDownTimer > 0) coolDownTimer -= Time::UnscaledDelta();
+    if (!padsHint) return;
+    const auto shown = [](const Ref<HandicapLine>& line) { return line && line->currentlyShown; };
+    const std::size_t foot = lines.size() >= 2 ? lines.size() - 2 : 0;
+    const bool footFree = std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(foot), lines.end(), shown);
+    if (padsHint->ActiveSelf() != footFree) padsHint->SetActive(footFree);
 }
 
 // Every part of a character that carries the player's tag may land first: the solid shells that the tag names
@@ -121,8 +127,21 @@ void HandicapLine::OnDestroy() { GameEventManager::ChangeListener<LanguageChange
 
 void HandicapLine::handleEvent(GameEvent&) {
     const Ref<LobbyPlayer> player =
-        LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(PlayerNetworkNumber) : nullptr;
-    if (AnimalName) AnimalName->text = Character::GetLocalizedAnimal(currentAnimal, player && player->IsWearingSkin());
+        LobbyManager::instance ? ShownPlayer(LobbyManager::instance->LobbySlots(), PlayerNetworkNumber) : nullptr;
+    currentName = player ? NameOf(*player) : Character::GetLocalizedAnimal(currentAnimal, false);
+    if (AnimalName) AnimalName->text = currentName;
+}
+
+Ref<LobbyPlayer> HandicapLine::ShownPlayer(std::span<const Ref<LobbyPlayer>> slots, int networkNumber) {
+    for (const auto& player : slots) {
+        if (player && player->networkNumber == networkNumber && player->PickedAnimal != Animals::HOST_USE) return player;
+    }
+    return nullptr;
+}
+
+std::string HandicapLine::NameOf(const LobbyPlayer& player) const {
+    if (player.PickedAnimal == Animals::NONE) return player.playerName.Get();
+    return Character::GetLocalizedAnimal(player.PickedAnimal, player.IsWearingSkin());
 }
 
 void HandicapLine::Show(bool shown) {
@@ -137,24 +156,18 @@ void HandicapLine::Update() {
     const Ref<LobbyManager> lobby = LobbyManager::instance;
     if (!lobby || !lobby->CurrentLevelSelectController) return Show(false);
 
-    const auto slots = lobby->LobbySlots();
-    Ref<LobbyPlayer> found;
-    for (const auto& player : slots) {
-        if (!player) continue;
-        if (player->IsHost && slots[1]) continue;
-        if (player->networkNumber != PlayerNetworkNumber || player->PickedAnimal == Animals::NONE) continue;
-        found = player;
-        break;
-    }
+    const Ref<LobbyPlayer> found = ShownPlayer(lobby->LobbySlots(), PlayerNetworkNumber);
     if (found) {
         if (found->handicap != targetHandicap) {
             targetHandicap = found->handicap;
             if (HandicapNumber) HandicapNumber->text = std::to_string(targetHandicap) + "%";
         }
-        if (found->PickedAnimal != currentAnimal || found->IsWearingSkin() != isWearingSkin) {
+        if (found->PickedAnimal != currentAnimal || found->IsWearingSkin() != isWearingSkin ||
+            (found->PickedAnimal == Animals::NONE && found->playerName.Get() != currentName)) {
             currentAnimal = found->PickedAnimal;
             isWearingSkin = found->IsWearingSkin();
-            if (AnimalName) AnimalName->text = Character::GetLocalizedAnimal(currentAnimal, isWearingSkin);
+            currentName = NameOf(*found);
+            if (AnimalName) AnimalName->text = currentName;
         }
     }
     Show(static_cast<bool>(found));

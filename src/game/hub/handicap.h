@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,6 +16,8 @@ namespace tarnwick {
 class Animator;
 class Character;
 class Collider;
+class HandicapLine;
+class LobbyPlayer;
 class Text;
 
 /// Three pads and a board: landing on a pad adds to, takes from or resets one's own handicap, the share of earned
@@ -26,6 +30,8 @@ public:
     Template HandicapLineTemplate;
     Ref<Collider> Add, Reduce, Reset;
     Ref<Animator> AddAnim, ReduceAnim, ResetAnim;  // trigger "press"
+    /// Tells what the pads do, in the board's empty foot: shown while its last two lines are.
+    Ref<GameObject> padsHint;
     int increment = 10;
     float coolDownTimer = 0;
     float coolDownTime = 0.4f;  // unscaled seconds
@@ -44,11 +50,17 @@ private:
     void Animate(HandicapAction action);
 
     CharacterTouches onPads;
+    std::vector<Ref<HandicapLine>> lines;
 };
 
-/// One line of the handicap board: the animal, its handicap in percent and a bar of that length.
+/// One line of the handicap board: the animal (or, while its player picks one, the player's name), its handicap in
+/// percent and a bar of that length.
 class HandicapLine : public Component, public IGameEventListener {
 public:
+    /// Whom a line shows among the seats: the player of that number, whether or not an animal is picked (the handicap
+    /// holds while one picks again), but never the dedicated host's placeholder, who scores nothing.
+    static Ref<LobbyPlayer> ShownPlayer(std::span<const Ref<LobbyPlayer>> slots, int networkNumber);
+
     Ref<Text> AnimalName, HandicapNumber;
     Ref<GameObject> ScorelineStretcher;
     Vec3 initialScale{1, 1, 1};
@@ -59,6 +71,7 @@ public:
     int targetHandicap = -999;
     float currentHandicapFloat = 1;
     bool currentlyShown = true;
+    std::string currentName;
 
     void handleEvent(GameEvent& e) override;
 
@@ -67,6 +80,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void Show(bool shown);
+    std::string NameOf(const LobbyPlayer& player) const;
 };
 
 }  // namespace tarnwick

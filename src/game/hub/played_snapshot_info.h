@@ -19,13 +19,13 @@ struct PlayedSnapshotInfo {
     SocialPlatform authorPlatform{};
     std::string authorPlatformID;
     std::string authorDisplayName;
-    /// A built-in level that was changed and neither saved nor shared before it is played: no longer that level, so
-    /// neither its board nor its counters are this one's.
-    bool changedBuiltIn = false;
+    /// A level, built in or shared, whose pieces were changed and that was neither saved nor shared again before it
+    /// is played: no longer that level, so neither its board nor its counters are this one's.
+    bool changed = false;
 
     static auto Fields(auto& m) {
         return std::tie(m.nextLevel, m.snapshotName, m.snapshotCode, m.snapshotType, m.authorID, m.authorPlatform,
-                        m.authorPlatformID, m.authorDisplayName, m.changedBuiltIn);
+                        m.authorPlatformID, m.authorDisplayName, m.changed);
     }
 };
 

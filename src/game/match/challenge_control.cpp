@@ -247,7 +247,7 @@ void ChallengeControl::SetSlotLocally(int networkNumber, StatusSlot::SlotState s
 // The board and its buttons
 
 void ChallengeControl::OnShowScoreboard(float roundTime, float sumOfTimes, bool /*success*/, int win, int die) {
-    scoreboardInstance->ShowNewResult(roundTime, sumOfTimes);
+    scoreboardInstance->ShowNewResult(roundTime, sumOfTimes, win);
     scoreboardInstance->Show(true);
     scoreboard = true;
     // The board covers the level, and the stick and the buttons that a shown character offers would take its clicks.

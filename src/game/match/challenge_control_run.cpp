@@ -442,12 +442,14 @@ void ChallengeControl::EndRun(int win, int die) {
     }
     if (win == 0 && LevelLayout->StartPoint) MainCamera->AddTarget(*LevelLayout->StartPoint);
     if (HasAuthority()) {
+        // The board's clock gives those at the flag; only where nobody got there do the falls count.
         cumulativeTime = 0;
         for (const auto& player : players) {
             if (!IsCounted(*player)) continue;
             if (const auto end = playerEndTimes.find(player->networkNumber); end != playerEndTimes.end()) {
                 cumulativeTime += end->second;
-            } else if (const auto death = playerDieTimes.find(player->networkNumber); death != playerDieTimes.end()) {
+            } else if (const auto death = playerDieTimes.find(player->networkNumber);
+                       win == 0 && death != playerDieTimes.end()) {
                 cumulativeTime += death->second;
             }
         }

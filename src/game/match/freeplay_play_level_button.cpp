@@ -38,6 +38,14 @@ void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     for (const auto& action : OnClick) action();
 }
 
+bool FreeplayPlayLevelButton::ChangedSinceLoaded(const QuickSaver& store) {
+    // A built-in level loads no snapshot; one that did keeps its text until the next level starts. The rules that
+    // a snapshot carries are no piece of the level.
+    const auto placed = store.GetCurrentXmlSnapshot(true);
+    const auto loaded = QuickSaver::lastLoadedXml ? QuickSaver::GetXmlDocFromString(*QuickSaver::lastLoadedXml) : nullptr;
+    return placed && QuickSaver::PlacedDiffers(loaded.get(), *placed);
+}
+
 void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     const auto session = LobbyManager::instance;
     const Ref<GameControl> match = GameControl::Current();
@@ -51,10 +59,7 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     GameState& state = GameState::GetInstance();
     PlayedSnapshotInfo played = state.currentSnapshotInfo ? *state.currentSnapshotInfo : PlayedSnapshotInfo{};
     played.nextLevel = state.SelectedLevel;
-    // A built-in level's snapshot holds nothing but its scene until something in it is moved, added or broken; once
-    // it does, the level is no longer the one whose board and counters carry the scene's name.
-    const bool builtIn = played.snapshotName.empty() && played.snapshotCode.empty();
-    played.changedBuiltIn = played.changedBuiltIn || (builtIn && built && built->document_element().first_child());
+    played.changed = played.changed || ChangedSinceLoaded(*store);
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
     SendToAll(MsgPrepareToReloadScene{mode, played});
     session->ReloadScene(mode);

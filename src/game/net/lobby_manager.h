@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,6 +95,8 @@ public:
     /// On the host, for a command's or message's sender.
     bool IsRoomOwnerOrHost(ConnectionId connection) const;
     bool OwnsPlayer(ConnectionId connection, int networkNumber) const;
+    /// On a host of the room service: the account that the service admitted on a connection, by its ticket.
+    std::function<std::optional<std::string>(ConnectionId connection)> accountOf;
 
     // Kicks
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/collections.h"
 #include "engine/storage/lzma.h"
+#include "engine/text/localization.h"
 #include "engine/text/strings.h"
+#include "engine/text/utf8.h"
 #include "game/blocks/active_block.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/hub/custom_level_portal.h"
@@ -17,10 +19,21 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/placeable_metadata_list.h"
+#include "game/startup/display_name.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
 namespace {
+
+/// What of a name that a device sent a name tag can draw; a guest's name for what is left of none.
+std::string DrawableName(std::string_view sent, int networkNumber) {
+    std::u32string kept;
+    for (const char32_t character : Utf8::Decode(sent)) {
+        if (DisplayName::IsDrawable(character)) kept += character;
+    }
+    std::string name = DisplayName::Tidy(Utf8::Truncate(Utf8::Encode(kept), DisplayName::kLongest));
+    return DisplayName::Check(name) == DisplayName::Problem::None ? name : Translate("游客{0}", networkNumber);
+}
 
 constexpr int kMinHandicap = 10;
 constexpr int kMaxHandicap = 100;
@@ -71,7 +84,13 @@ void LobbyPlayer::HostAddPlayerInfo(const std::string& json) {
     auto& room = RoomManager::Instance().CurRoomData;
     if (!room) return;
 
+    // Every player's room list shows this entry, and the room service takes neither a name with control or
+    // direction characters nor a device's word for its account.
     entry->netId = networkNumber;
+    entry->nickname = DrawableName(entry->nickname, networkNumber);
+    if (LobbyManager::instance && LobbyManager::instance->accountOf) {
+        if (auto account = LobbyManager::instance->accountOf(OwnerConnection())) entry->qUibUuid = std::move(*account);
+    }
     DropFromRoomList(*room, networkNumber);
     room->AllPlayerInfo.allPlayer.push_back(*entry);
     listedNickname = entry->nickname;

@@ -186,7 +186,6 @@ void ChallengeScoreboard::Start() {
     Switch(connectionFailedText, false);
     Switch(genericErrorText, false);
     Switch(refusedText, false);
-    if (AverageLine) averageLineStartFillAmount = AverageLine->fillAmount;
 }
 
 void ChallengeScoreboard::OnDestroy() { ChangeListener(false); }
@@ -259,20 +258,44 @@ float ChallengeScoreboard::TallySpeed(float roundTime) const {
     return TimerSpeedMultiplier;
 }
 
-float ChallengeScoreboard::BarShare(const ChallengePlayer& player, float roundTime) {
-    // A run of no length counts as wholly run.
-    const float lasted = roundTime > 0 ? std::clamp(player.EndTime / roundTime, 0.0f, 1.0f) : 1.0f;
-    // Even a fall that got nowhere keeps a stub of its muted bar to stand on.
-    return player.Alive ? lasted : std::max(std::min({lasted, player.Reach, kFallTop}), kFallStub);
+float ChallengeScoreboard::BarShare(const ChallengePlayer& player) {
+    return player.Alive ? 1.0f : std::clamp(player.Reach, kFallStub, kFallTop);
 }
 
-void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
+int ChallengeScoreboard::Finishers() const {
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
+        return player.Counted() && player.Alive && player.EndTime > 0;
+    }));
+}
+
+bool ChallengeScoreboard::IsLocalRunner(int number) const {
+    const auto tracker = LobbyManager::instance ? LobbyManager::instance->PlayerTracker : nullptr;
+    const auto gamePlayer = tracker ? tracker->GetGamePlayer(number) : nullptr;
+    return gamePlayer && gamePlayer->IsLocalPlayer();
+}
+
+std::pair<float, float> ChallengeScoreboard::OwnFastest() const {
+    float fastest = 0, fastestWithCoins = 0;
+    const auto beats = [](float time, float best) { return best == 0 || time < best; };
+    for (int i = 0; i < kPlayers; ++i) {
+        const ChallengePlayer& player = players[i];
+        if (!player.Counted() || !player.Alive || player.EndTime <= 0 || !IsLocalRunner(i + 1)) continue;
+        if (beats(player.EndTime, fastest)) fastest = player.EndTime;
+        if (static_cast<float>(player.Coins) == TotalCoins && beats(player.EndTime, fastestWithCoins)) {
+            fastestWithCoins = player.EndTime;
+        }
+    }
+    return {fastest, fastestWithCoins};
+}
+
+void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int finishers) {
     TotalRoundTime = roundTime;
     // The host's sum leaves out whoever left during the run, and so does the count it is shared by.
     const int counted = static_cast<int>(std::count_if(players.begin(), players.end(), [](const ChallengePlayer& player) {
         return player.Counted() && !player.Disconnected;
     }));
-    averageRoundTime = counted > 0 ? sumOfTimes / static_cast<float>(counted) : 0;
+    const int sharers = finishers > 0 ? finishers : counted;
+    averageRoundTime = sharers > 0 ? sumOfTimes / static_cast<float>(sharers) : 0;
     ++displayNumber;
     askAgain = false;
 
@@ -281,8 +304,8 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
         ShowLoadingIndicator(false);
         const auto& played = GameState::GetInstance().currentSnapshotInfo;
         if (OfflineMessage) {
-            Localize::Set(*OfflineMessage, played && played->changedBuiltIn ? "Challenge/Board/ChangedLevel"
-                                                                            : "Challenge/Board/NoBoard");
+            Localize::Set(*OfflineMessage, played && played->changed ? "Challenge/Board/ChangedLevel"
+                                                                     : "Challenge/Board/NoBoard");
         }
         SetActive(OfflineMessage, true);
     } else {
@@ -295,7 +318,6 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes) {
     SetActive(leaderboardContainer, false);
     if (leaderboardGroup) leaderboardGroup->alpha = 0;
     Switch(AverageText, false);
-    if (AverageLine) AverageLine->fillAmount = 0;
     StartRoutine(Tally());
 }
 
@@ -310,6 +332,7 @@ Routine ChallengeScoreboard::Tally() {
         player.Showing = false;
         Switch(CharacterSprites[i], false);
         Switch(CharacterSpritesBG[i], false);
+        Switch(RunnerTimes[i], false);
         if (!player.Counted()) continue;
         ++numberOfPlayers;
         if (player.Alive) {
@@ -342,7 +365,8 @@ Routine ChallengeScoreboard::Tally() {
         ResultClock->text = kZeroTime;
         ResultClock->color = ResultNormalColor;
     }
-    Switch(AverageText, numberOfPlayers > 1);
+    const bool anyFinished = Finishers() > 0;
+    Switch(AverageText, Finishers() > 1);
     Switch(PlayerTimesText, numberOfPlayers > 0);
     const float timeMult = TallySpeed(TotalRoundTime);
     const float coinTime = coins > 0 ? std::min(TimePerCoin, MaxCoinTime / static_cast<float>(coins)) : TimePerCoin;
@@ -355,7 +379,6 @@ Routine ChallengeScoreboard::Tally() {
     int coinsToAdd = 0;
     int coinsCounted = 0;
     float coinTimer = 0;
-    bool lineStarted = false;
     // The clock stops at the group's average, which alone is the run's result.
     do {
         finalTime += timeMult * Time::UnscaledDelta();
@@ -363,9 +386,9 @@ Routine ChallengeScoreboard::Tally() {
         if (ResultClock) {
             ResultClock->text = finalTime > 0 ? HighscoreDisplayEntry::GetTimeString(finalTime) : kZeroTime;
             const float share = averageRoundTime > 0 ? finalTime / averageRoundTime : 1;
-            ResultClock->color = successful ? ResultNormalColor : Lerp(ResultNormalColor, ResultFailureColor, share);
+            ResultClock->color = anyFinished ? ResultNormalColor : Lerp(ResultNormalColor, ResultFailureColor, share);
         }
-        RevealPlayers(finalTime, numberOfPlayers, coinsToAdd, lineStarted, successful);
+        RevealPlayers(finalTime, coinsToAdd);
         if (skip) {
             if (coins != 0 && CoinCounter) CoinCounter->text = std::to_string(coins);
             if (hasCoins) StartRoutine(FillCoins(static_cast<float>(coins) / TotalCoins));
@@ -382,11 +405,15 @@ Routine ChallengeScoreboard::Tally() {
     } while (finalTime < averageRoundTime || coinsToAdd > 0);
 
     Audio::PostEvent("UI_Ingame_ChallengeMode_ScoreboardTimerTally_End", SceneObject());
-    if (!successful) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
-    // With no leaderboard the times kept on this device say whether the run beat them; a first time beats nothing.
-    if (successful && BillboardManager::CurrentMapId().empty()) {
-        const bool fastest = bestTime > 0 && TotalRoundTime < bestTime;
-        const bool everyCoin = allCoins && hasCoins && bestCoinTime > 0 && TotalRoundTime < bestCoinTime;
+    if (!anyFinished) Audio::PostEvent("UI_Ingame_ChallengeMode_Failed", SceneObject());
+    // Each machine's best is its own players' finishes, whoever else fell.
+    const auto [ownFastest, ownFastestWithCoins] = OwnFastest();
+    // Where no leaderboard answers (none for the level, none set up, or out of reach), the times kept on this device
+    // say whether the run beat them; a first time beats nothing.
+    const bool boardAnswers = !BillboardManager::CurrentMapId().empty() && !showingConnectionFailed;
+    if (ownFastest > 0 && !boardAnswers) {
+        const bool fastest = bestTime > 0 && ownFastest < bestTime;
+        const bool everyCoin = hasCoins && ownFastestWithCoins > 0 && bestCoinTime > 0 && ownFastestWithCoins < bestCoinTime;
         if (fastest || everyCoin) {
             SetWorldRecord({.newPersonalBestNoCoins = fastest, .newPersonalBestAllCoins = everyCoin});
             TriggerNewRecordAnimation = fastest && everyCoin ? NewRecordType::PERSONALBESTBOTH
@@ -398,22 +425,20 @@ Routine ChallengeScoreboard::Tally() {
     StartRoutine(FadeInLeaderboard());
     Log::Info(allCoins ? std::string("All coins collected!")
                        : fmt::format("Collected {}/{} coins.", coins, TotalCoins));
-    if (successful) {
-        if (bestTime == 0 || TotalRoundTime < bestTime) {
-            bestTime = TotalRoundTime;
-            if (BestTimeText) BestTimeText->text = HighscoreDisplayEntry::GetTimeString(TotalRoundTime);
-        }
-        if (allCoins && (bestCoinTime == 0 || TotalRoundTime < bestCoinTime)) {
-            bestCoinTime = TotalRoundTime;
-            if (BestTimeWithCoinsText) BestTimeWithCoinsText->text = HighscoreDisplayEntry::GetTimeString(TotalRoundTime);
-        }
-    }
+    // A leaderboard's answer brings the bests as it keeps them, to the millisecond; until it comes, or where none
+    // will, this machine's own finish stands in.
+    const auto standIn = [boardAnswers](float own, float& best, const Ref<Text>& text) {
+        if (own <= 0 || !(best == 0 || (!boardAnswers && own < best))) return;
+        best = own;
+        if (text) text->text = HighscoreDisplayEntry::GetTimeString(own);
+    };
+    standIn(ownFastest, bestTime, BestTimeText);
+    standIn(ownFastestWithCoins, bestCoinTime, BestTimeWithCoinsText);
     if (GameShowingScore) PlaceCursors(successful, numberOfPlayers);
     DrawingScore = false;
 }
 
-void ChallengeScoreboard::RevealPlayers(float shownTime, int numberOfPlayers, int& coinsToAdd, bool& lineStarted,
-                                        bool successful) {
+void ChallengeScoreboard::RevealPlayers(float shownTime, int& coinsToAdd) {
     // A run of no length counts as wholly run.
     const auto share = [](float part, float whole) { return whole > 0 ? part / whole : 1.0f; };
     for (int i = 0; i < kPlayers; ++i) {
@@ -425,25 +450,19 @@ void ChallengeScoreboard::RevealPlayers(float shownTime, int numberOfPlayers, in
         if (!portrait) continue;
         portrait->SetEnabled(true);
         const Ref<Image> bar = CharacterSpritesBG[i];
-        // Every runner's bar shows how much of the run they lasted; one who fell stands on a muted bar.
+        // Every runner's bar shows how far along the way they got; one who fell stands on a muted bar.
         portrait->sprite = player.Alive ? player.LiveSprite : player.DeadSprite;
         Switch(bar, true);
         if (bar) {
             bar->color = player.Alive ? RunnerBarColors[i] : FallenBarColor;
-            StartRoutine(FillBar(bar, BarShare(player, TotalRoundTime)));
+            StartRoutine(FillBar(bar, BarShare(player)));
+        }
+        if (const Ref<Text> time = RunnerTimes[i]; time && player.Alive && player.EndTime > 0) {
+            time->text = HighscoreDisplayEntry::GetTimeString(player.EndTime);
+            time->SetEnabled(true);
         }
         if (player.Alive) coinsToAdd += player.Coins;
     }
-    if (std::exchange(lineStarted, true) || !AverageLine) return;
-    if (numberOfPlayers <= 1) return AverageLine->SetEnabled(false);
-    AverageLine->SetEnabled(successful);
-    if (Bottom && Top) {
-        const Ref<UiRect> line = UiRect::Of(AverageLine->SceneObject());
-        const float t = std::clamp(share(averageRoundTime, TotalRoundTime), 0.0f, 1.0f);
-        const Vec2 at = line->AnchoredPosition();
-        line->SetAnchoredPosition({at.x, Lerp(Bottom->AnchoredPosition().y, Top->AnchoredPosition().y, t)});
-    }
-    StartRoutine(FillAverageLine());
 }
 
 Routine ChallengeScoreboard::FillBar(Ref<Image> bar, float target) {
@@ -463,17 +482,6 @@ Routine ChallengeScoreboard::FillCoins(float target) {
     if (!CoinCounterFill) co_return;
     CoinCounterFill->fillAmount = std::max(CoinCounterFill->fillAmount, target);
     if (target >= 1 && CoinExplosion) CoinExplosion->SetTrigger("Play");
-}
-
-Routine ChallengeScoreboard::FillAverageLine() {
-    AverageLine->fillAmount = 0;
-    co_await Seconds(1);
-    const float full = averageLineStartFillAmount;
-    while (AverageLine && AverageLine->fillAmount < full) {
-        const float step = Time::UnscaledDelta() * AverageLineFillSpeed * EaseFactor(full - AverageLine->fillAmount, full);
-        AverageLine->fillAmount = std::min(AverageLine->fillAmount + step, full);
-        co_await NextFrame();
-    }
 }
 
 Routine ChallengeScoreboard::FadeInLeaderboard() {

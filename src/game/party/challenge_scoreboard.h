@@ -30,13 +30,13 @@ class PickCursor;
 class RetryButton;
 class Text;
 class TreehouseButton;
-class UiRect;
 struct MapRankResponse;
 struct PlayedSnapshotInfo;
 struct PostFailure;
 
-/// The board that follows a challenge run: the group's time counting up, each player's portrait and how far into the run
-/// they got, the coins carried to the goal, the best times, and the level's board of the fastest. Every machine runs
+/// The board that follows a challenge run: the group's time counting up, each player's portrait, how far along the way
+/// they got and their own time to the flag, the coins carried to the goal, the best times, and the level's board of the
+/// fastest. Every machine runs
 /// its own; only the room's owner's retry and tree-house buttons act.
 class ChallengeScoreboard : public BaseScoreboard, public InputReceiver {
 public:
@@ -98,24 +98,23 @@ public:
     float TimePerCoin = 0.1f;
     float MaxCoinTime = 2;
     float CoinCounterFillSpeed = 1;
-    float AverageLineFillSpeed = 1;
     Color ResultNormalColor = colors::kWhite;
     Color ResultFailureColor{0.87f, 0.55f, 0.55f, 1};
     Color SelfHighlightColor, OtherPeopleColor, NewRecordColor, NewPersonalBestColor;
 
     // ---- What the template supplies ----
     std::array<Ref<Image>, kPlayers> CharacterSprites;
-    std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the run
-    std::array<Color, kPlayers> RunnerBarColors;           // of the bars of those who lasted the run
+    std::array<Ref<Image>, kPlayers> CharacterSpritesBG;  // the bars, filled by the share of the way each got
+    std::array<Ref<Text>, kPlayers> RunnerTimes;           // over the bars: each finisher's own time
+    std::array<Color, kPlayers> RunnerBarColors;           // of the bars of those who reached the flag
     Color FallenBarColor;
+    /// `AverageText` says that the clock gives the average of those at the flag, where more than one got there.
     Ref<Text> ResultClock, BestTimeText, BestTimeWithCoinsText, CoinCounter, CoinMultiple, AverageText;
     Ref<Text> PlayerTimesText, LevelTitle, LevelCode, NewRecordText;
     /// The code with its copy button, shown for a shared level only.
     Ref<GameObject> levelCodeRow;
     Ref<Image> CoinCounterFill, CoinBackDrop;
     Ref<Animator> CoinExplosion;
-    Ref<Image> AverageLine;
-    Ref<UiRect> Bottom, Top;
     Ref<GameObject> OfflineMessage;
     std::vector<Ref<HighscoreDisplayEntry>> fastestTimeEntries, fastestTimeAllCoinsEntries;
     Ref<GameObject> leaderboardContainer, fastestTimesAllCoinsContainer, leaderboardLoadSpinner;
@@ -159,16 +158,21 @@ public:
     void AddCursorForPlayer(GamePlayer& gamePlayer);
 
     void ResetRound();
-    void ShowNewResult(float roundTime, float sumOfTimes);
+    /// `sumOfTimes` is the host's sum of the times of the `finishers`, those who reached the flag, or, where nobody
+    /// did, of everybody's end: a fall has no time to the flag, and counting one in would give the run's end.
+    void ShowNewResult(float roundTime, float sumOfTimes, int finishers);
     void Hide(bool afterTally, bool allLocal) override;
-    /// The average of the counted players' times; 0 with nobody counted.
+    /// What the clock stops at: the average time of those who reached the flag, or, where nobody did, of everybody's
+    /// end; 0 with nobody counted.
     float AverageRoundTime() const { return averageRoundTime; }
+    /// How many of the run's players reached the flag.
+    int Finishers() const;
     /// How fast the result clock counts a run of that length: the whole run takes between the two bounds.
     float TallySpeed(float roundTime) const;
-    /// How high a runner's bar stands, 0 to 1: the share of the run that they lasted. A fall stops at the way it got
-    /// and below the top, so that it never reads as a finish, even where the faller's end was the run's end (alone,
-    /// or last of a group in which nobody finished).
-    static float BarShare(const ChallengePlayer& player, float roundTime);
+    /// How high a runner's bar stands, 0 to 1: the share of the way from the start to the flag that they got. A finish
+    /// is the whole way; a fall stands where it was, below the top so that it never reads as a finish, and above a
+    /// stub so that the muted bar shows.
+    static float BarShare(const ChallengePlayer& player);
     static constexpr float kFallTop = 0.85f, kFallStub = 0.05f;
 
     // ---- challenge_leaderboard.cpp ----
@@ -212,12 +216,15 @@ private:
     void OnDestroy() override;
     ChallengePlayer* Player(int number);
     Routine Tally();
-    void RevealPlayers(float shownTime, int numberOfPlayers, int& coinsToAdd, bool& lineStarted, bool successful);
+    void RevealPlayers(float shownTime, int& coinsToAdd);
     Routine FillBar(Ref<Image> bar, float target);
     Routine FillCoins(float target);
-    Routine FillAverageLine();
     Routine FadeInLeaderboard();
     void PlaceCursors(bool successful, int numberOfPlayers);
+    /// The fastest finish of this machine's own players in the run that is shown, and the fastest of theirs that
+    /// carried every coin; 0 for none. These are "your" bests on this machine.
+    std::pair<float, float> OwnFastest() const;
+    bool IsLocalRunner(int number) const;
     void SetCursorsEnabled(bool enabled);
     void PopulateScores(const std::vector<Ref<HighscoreDisplayEntry>>& rows, const std::vector<ChallengeTimeData>& list,
                         int ownIndex, bool newPersonalBest, bool coins);
@@ -246,7 +253,6 @@ private:
     /// This run's time found no board and waits in the cache: only then may an unreachable board promise to send it.
     bool ownTimeWaiting = false;
     bool Paused = false;
-    float averageLineStartFillAmount = 1;
     NewRecordType TriggerNewRecordAnimation = NewRecordType::NONE;
     /// Counts the result displays, so that a late answer for an earlier one is dropped.
     int displayNumber = 0;

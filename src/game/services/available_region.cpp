@@ -230,6 +230,18 @@ Task<> RegionPinger::PingAllRegions() {
     return run;
 }
 
+Task<> RegionPinger::FindRegions() {
+    Task<> found;
+    RelayConstants::PopulateAvailableRegions().OnDone([found](const Task<>& filled) mutable {
+        if (filled.Failed()) return found.Fail(filled.Error());
+        PingAllRegions().OnDone([found](const Task<>& pinged) mutable {
+            if (pinged.Failed()) return found.Fail(pinged.Error());
+            found.Complete();
+        });
+    });
+    return found;
+}
+
 void ServiceTests::Update() {
     if (!Input::GetKeyDown(KeyCode::R)) return;
     Guarded("the region test", [] {

@@ -79,6 +79,9 @@ class RegionPinger {
 public:
     /// A call during a run measures nothing and ends with that run.
     static Task<> PingAllRegions();
+    /// Fills the list from the region store, once, and then measures and selects the closest region. Fails without a
+    /// store, or when the store does not answer.
+    static Task<> FindRegions();
 
 private:
     static inline std::optional<Task<>> currentPingTaskCompletionSource;

@@ -89,9 +89,10 @@ void RunGuarded(const Callback& callback, const Args&... args) {
 
 std::string BillboardManager::CurrentMapId() {
     const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    // A level that players changed, or built and never shared, has no board.
+    if (info && info->changed) return "";
     if (info && !info->snapshotCode.empty()) return info->snapshotCode;
-    // A level that players built, or changed, and never shared has no board.
-    if (info && (!info->snapshotName.empty() || info->changedBuiltIn)) return "";
+    if (info && !info->snapshotName.empty()) return "";
     return kBuiltInMapPrefix + Scenes::ActiveName();
 }
 

@@ -57,7 +57,11 @@ void QuickSaver::OnSetupStartLevel(std::function<void()> onAllClientsLoaded) {
     }
     match->RpcPropagateBlockIDs(paths, ids);
 
-    if (!levelPortalXml) return onAllClientsLoaded();
+    if (!levelPortalXml) {
+        // A built-in level as it stands: what an earlier level loaded is nothing of this one's.
+        lastLoadedXml.reset();
+        return onAllClientsLoaded();
+    }
     const std::string xml = *std::exchange(levelPortalXml, std::nullopt);
     match->CompressAndSendSnapshotBytes(Bytes(xml.begin(), xml.end()), std::move(onAllClientsLoaded));
     LoadXmlSnapshotFromString(xml);
@@ -102,6 +106,15 @@ std::unique_ptr<pugi::xml_document> QuickSaver::ParseSnapshotText(std::string_vi
 
 void QuickSaver::MemorizeInitialLevelPlaceables() {
     initialLevelPlaceables = GetSaveablesFromMetadata(GameObject::FindAllOfType<PlaceableMetadata>());
+    // A piece of the level that the match has not placed yet keeps its original pose only once it is placed; until
+    // then it stands where the level put it, and a snapshot would have it moved from nowhere to there.
+    for (SaveablePiece& record : initialLevelPlaceables) {
+        if (!record.placeable || record.placeable->placed) continue;
+        const GameObject& object = record.placeable->SceneObject();
+        record.pos = Vec3(object.Position2D(), 0);
+        record.rot = object.Rotation();
+        record.scale = object.LocalScale();
+    }
     initialDestroyedPaths.clear();
     Log::Info("Memorized {} placeables that are part of the level.", initialLevelPlaceables.size());
 }

@@ -76,6 +76,10 @@ public:
     static Records GetSaveablesFromMetadata(const std::vector<Ref<PlaceableMetadata>>& allMetadata);
     static bool TransformChanged(const SaveablePiece& initial, const SaveablePiece& current);
     std::unique_ptr<pugi::xml_document> GetCurrentXmlSnapshot(bool omitModifiers) const;
+    /// Whether a snapshot holds other pieces than one loaded before, or holds them elsewhere, broken otherwise, or
+    /// linked otherwise (quick_saver_comparing.cpp). Rules, and the order and numbering of records, make no
+    /// difference; no document holds nothing.
+    static bool PlacedDiffers(const pugi::xml_document* loaded, const pugi::xml_document& placed);
 
     /// What the placed pieces cost together.
     int CalculateLevelFullness() const;

@@ -69,11 +69,12 @@ WebRequestComponent::OnStatus Refused(std::string text, OnFail onFail) {
 }
 
 /// A refusal for a ban says so in words, whatever the call was.
-WebRequestComponent::OnRefusal UnlessBanned(OnFail onFail, std::function<std::string(int)> otherwise) {
+WebRequestComponent::OnRefusal UnlessBanned(OnFail onFail,
+                                            std::function<std::string(int, const std::string&)> otherwise) {
     return [=](int status, const std::string& body) {
         if (!onFail) return;
         const auto ban = ReadBanRefusal(body);
-        onFail(ban ? BanWords(*ban) : otherwise(status));
+        onFail(ban ? BanWords(*ban) : otherwise(status, body));
     };
 }
 
@@ -82,8 +83,23 @@ std::string JoinFailureText(int status) {
         case 400: return Translate("房间不存在，请刷新房间列表。");
         case 403: return Translate("密码错误!");
         case 409: return Translate("房间已满");
+        case 429: return Translate("密码错误次数太多，请一分钟后再试。");
         default: return Translate("加入房间失败！httpCode={0}", status);
     }
+}
+
+/// Our service marks the refusal of a room when all of its rooms are taken; any other 503 is a host that did not
+/// come up, which a moment may mend.
+bool SaysRoomsAreFull(const std::string& body) {
+    const auto full = room_json::Read(
+        body, [](const room_json::Json& answer) { return room_json::Member(answer, "roomsFull") == true; });
+    return full.value_or(false);
+}
+
+std::string CreateFailureText(int status, const std::string& body) {
+    if (status == 429) return Translate("你开的房间太多了，请先离开一个再创建。");
+    if (status == 503 && SaysRoomsAreFull(body)) return Translate("房间都已占满，请等有房间结束后再试。");
+    return Translate("创建房间失败！");
 }
 
 }  // namespace
@@ -137,9 +153,9 @@ void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<C
         GFLog::Debug("创建房间成功！");
         if (onSuccess) onSuccess(response);
     };
-    const auto otherwise = [](int status) {
+    const auto otherwise = [](int status, const std::string& body) {
         GFLog::Debug("创建房间失败！httpCode={}", status);
-        return Translate("创建房间失败！");
+        return CreateFailureText(status, body);
     };
     GameEntry::WebRequest->PostHearingRefusal(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(),
                                               request.ToJson(),
@@ -153,7 +169,7 @@ void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomReq
         GFLog::Debug("加入房间成功！");
         if (onSuccess) onSuccess(response);
     };
-    const auto otherwise = [](int status) {
+    const auto otherwise = [](int status, const std::string&) {
         GFLog::Debug("加入房间失败！httpCode={0}", status);
         return JoinFailureText(status);
     };

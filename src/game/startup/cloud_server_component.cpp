@@ -72,6 +72,10 @@ bool CloudServerComponent::AdmitsTicket(const std::string& ticket) const {
     return !allocated || RoomAccess::ReadTicket(credential, ticket);
 }
 
+std::optional<std::string> CloudServerComponent::TicketPlayer(const std::string& ticket) const {
+    return allocated ? RoomAccess::ReadTicket(credential, ticket) : std::nullopt;
+}
+
 Routine CloudServerComponent::CheckIn() {
     // A service that is merely out of reach is no reason to end a game.
     const auto onError = [this](int status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/frame/component_base.h"
@@ -28,6 +29,8 @@ public:
     const ServerInfo& GetServerInfo() const { return serverInfo; }
     /// Until it has a room there is nothing to protect.
     bool AdmitsTicket(const std::string& ticket) const;
+    /// Whom the service signed the ticket for; nothing before allocation or for a ticket it did not sign.
+    std::optional<std::string> TicketPlayer(const std::string& ticket) const;
     /// From now on the service hears of each change to the current room's count, state, players and owner.
     void PublishRoom();
     /// Ends the room and then the program. Only the first request counts.

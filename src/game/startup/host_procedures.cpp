@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/net/net_host.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "game/character/character.h"
@@ -111,6 +112,9 @@ void ProcedureHostConnectReady::StartHosting() {
     lobby.SetServerListenIPAndPort();
     if (const char* address = std::getenv(RoomAccess::kBindVariable)) lobby.listenAddress = address;
     lobby.checkTicket = [](const std::string& ticket) { return GameEntry::CloudServer->AdmitsTicket(ticket); };
+    lobby.accountOf = [](ConnectionId connection) {
+        return GameEntry::CloudServer->TicketPlayer(NetHost::TicketOf(connection));
+    };
     m_IsStartedP2PSuccess = lobby.StartP2PHost();
     // A host that cannot listen is of no use, and must not be given a room.
     m_IsStartedP2PSuccess ? GameEntry::CloudServer->Ready() : GameEntry::CloudServer->ShutDown();

@@ -41,12 +41,25 @@ void UIRoomListWindow::OnOpen(const std::any& data) {
     for (const auto& control : serviceControls) control->SetActive(CloudConfig::IsSet());
     emptyText->text = CloudConfig::IsSet() ? "" : Translate("Rooms/NoService");
     BackendInstance& backend = BackendInstance::Instance();
-    if (backend.Player().banned) return ShowBan(BanWords(backend.Player()));
-    RefreshList(true);
-    // A ban may have come since the sign-in; the service refuses a banned player's rooms in any case.
+    if (backend.Player().banned) {
+        ShowBan(BanWords(backend.Player()));
+    } else {
+        RefreshList(true);
+    }
+    // A ban may have come, or been lifted, since the sign-in; the service refuses a banned player's rooms in any case.
     backend.AskAgain([self = Ref<UIRoomListWindow>(this)](const BackendPlayer& player) {
-        if (self && player.banned) self->ShowBan(BanWords(player));
+        if (!self) return;
+        if (player.banned) return self->ShowBan(BanWords(player));
+        if (self->banned) self->LiftBan();
     });
+}
+
+void UIRoomListWindow::LiftBan() {
+    GFLog::Info("The room list opens again: the ban was lifted");
+    banned = false;
+    for (const auto& control : serviceControls) control->SetActive(CloudConfig::IsSet());
+    emptyText->text = CloudConfig::IsSet() ? "" : Translate("Rooms/NoService");
+    RefreshList(true);
 }
 
 void UIRoomListWindow::ShowBan(const std::string& words) {

@@ -56,6 +56,7 @@ private:
     void FailJoin(const std::string& text);
     /// A banned player sees why there is no room for them, and nothing to press but back.
     void ShowBan(const std::string& words);
+    void LiftBan();
     void Leave(const std::function<void()>& next);
 
     UIRoomListWindowData openData;

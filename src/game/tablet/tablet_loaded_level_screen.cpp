@@ -249,6 +249,7 @@ void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,
     auto& info = GameState::GetInstance().currentSnapshotInfo;
     if (OnHost() && info) {
         info->snapshotCode = *code;
+        info->changed = false;
         const auto author = LevelSelectController::GetFirstLocalLobbyPlayer();
         info->authorID = author && !author->AccountID->empty() ? author->AccountID.Get() : SDKRuntimeData::UserID;
         info->authorDisplayName = !SDKRuntimeData::UserNick.empty() ? SDKRuntimeData::UserNick

@@ -55,7 +55,7 @@ bool Tablet::OnClick(Ref<PickCursor> cursor) {
         if (field && field->IsFocused()) return true;
     }
     const auto widget = ClickableOf(pointed);
-    if (!widget || widget->disabled || !widget->interactable) return false;
+    if (!widget || (widget->disabled && !widget->acceptsWhenDisabled) || !widget->interactable) return false;
     widget->OnAccept(cursor);
     return true;
 }

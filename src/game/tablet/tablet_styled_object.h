@@ -28,6 +28,9 @@ protected:
 /// A widget that the pick cursors can press, unless it is disabled or not interactable.
 class TabletClickable : public TabletStyledObject {
 public:
+    /// Grey, yet pressed all the same: for a widget whose press asks again whether it may act.
+    bool acceptsWhenDisabled = false;
+
     virtual void OnAccept(Ref<PickCursor> cursor) = 0;
     /// For the first cursor to come.
     virtual void OnCursorOver() {}

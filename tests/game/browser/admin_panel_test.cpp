@@ -247,6 +247,10 @@ TEST_F(AdminPanelTest, ReportPagesStayWithinTheirCountAndTheBanShowsItsSpan) {
     EXPECT_EQ(list.currentPage, 2);
     EXPECT_EQ(list.pageIndicatorText->text, "Page 3/3");
     EXPECT_FALSE(list.SetPageData(2, 3));
+    // A list that empties while a later page is open goes back to its one empty page.
+    EXPECT_TRUE(list.SetPageData(1, 0));
+    EXPECT_EQ(list.currentPage, 0);
+    EXPECT_EQ(list.pageIndicatorText->text, "Page 1/1");
     // With no pages at all, the next page is not page -1.
     list.SetPageData(0, 0);
     list.OnClickNextPage(nullptr);

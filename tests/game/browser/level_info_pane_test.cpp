@@ -1,3 +1,4 @@
+#include "game/services/billboard_manager.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
@@ -77,6 +78,33 @@ TEST_F(LevelInfoPaneTest, ASharedLevelShowsItsPlaysCompletionAndShareAndAnOwnLis
     EXPECT_TRUE(pane->ShowsMyLevel());
     pane->SetLevelInfo(entry, false);
     EXPECT_FALSE(pane->ShowsMyLevel());
+}
+
+TEST_F(LevelInfoPaneTest, CountersThatAnswerAfterThePageWasLaidOutReachItsCardsAndThePaneOfTheirLevelOnly) {
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
+    terminal->featuredLevelEntries = {{.name = "Barn", .code = "K7Q2P"}, {.name = "Loft", .code = "M9RT3"}};
+    terminal->RefreshCurrentPage();
+    const auto card = [this](std::size_t slot) {
+        return terminal->GetCurrentEntrySlots().at(slot)->GetComponentInChildren<SnapshotEntry>(Search::IncludeInactive);
+    };
+    ASSERT_TRUE(card(0) && card(1));
+    pane->SetLevelInfo(*card(0), true);
+    EXPECT_EQ(pane->attemptsText->text, "Tries: 0");
+
+    terminal->ShowCounts("M9RT3", {.share = 9, .success = 9, .attempt = 9});
+    EXPECT_EQ(pane->attemptsText->text, "Tries: 0") << "another level's counters";
+    EXPECT_EQ(card(1)->featuredLevelData.attempts, 9);
+    terminal->ShowCounts("K7Q2P", {.share = 2, .success = 1, .attempt = 4});
+    EXPECT_EQ(pane->attemptsText->text, "Tries: 4");
+    EXPECT_EQ(pane->successesText->text, "Finished: 1");
+    EXPECT_EQ(pane->completedText->text, "Finished by 25%");
+    EXPECT_EQ(pane->playCountText->text, "Played 4 times");
+    EXPECT_EQ(pane->ShareText->text, "Shares: 2");
+    // Chosen again, the card shows what it was told.
+    pane->SetLevelInfo(*card(1), false);
+    EXPECT_EQ(pane->attemptsText->text, "Tries: 9");
+    EXPECT_EQ(terminal->featuredLevelEntries[0].attempts, 4);
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
 }
 
 TEST_F(LevelInfoPaneTest, ThePlayerCountButtonsMoveTheHighlightAndTheChoiceLastsTheRun) {

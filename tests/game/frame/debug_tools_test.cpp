@@ -92,5 +92,32 @@ TEST_F(DebugTools, TheLogFileLiesInTheDataFolderTakesEveryLineAndIsAppendedToWit
     }
 }
 
+TEST_F(DebugTools, AnErrorInTheLogFileIsFollowedByTheCallsThatLedToIt) {
+    auto& debugger = GameObject::Create("Debugger").AddComponent<Debugger>();
+    const std::filesystem::path file = debugger.Path();
+    Log::Warning("a warning");
+    Log::Error("an error");
+    Log::Info("after");
+    debugger.SetEnabled(false);
+    const std::string written = Read(file);
+
+    const auto warning = written.find("Warning: a warning\r\n");
+    ASSERT_NE(warning, std::string::npos);
+    EXPECT_EQ(written.compare(warning + 20, 1, "["), 0) << "a warning has no trace: " << written.substr(warning);
+
+    const std::string header = "Error: an error\r\n\t Stack trace: \r\n\t";
+    const auto error = written.find(header);
+    ASSERT_NE(error, std::string::npos) << written;
+    const auto end = written.find("]  Log: after", error);
+    ASSERT_NE(end, std::string::npos);
+    const std::string trace = written.substr(error + header.size(), written.rfind("\r\n", end) - error - header.size());
+    // Every line of the trace is indented, and the trace reaches up to the test's runner, which exports its names.
+    EXPECT_GT(std::count(trace.begin(), trace.end(), '\n'), 2) << trace;
+    EXPECT_EQ(trace.find("\r\n["), std::string::npos) << trace;
+    for (std::size_t at = trace.find('\n'); at != std::string::npos; at = trace.find('\n', at + 1))
+        EXPECT_EQ(trace.compare(at + 1, 1, "\t"), 0) << trace;
+    EXPECT_THAT(trace, HasSubstr("testing::Test::Run()"));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
 #include "engine/storage/lzma.h"
+#include "engine/text/localization.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/lobby_cursor.h"
@@ -350,6 +351,29 @@ TEST_F(LobbyPlayerTest, TheHostListsANameUnderItsSendersNumberUntilTheyLeave) {
     RunFrames(3);
     EXPECT_EQ(lastShared(), "Al,");
     EXPECT_EQ(Logged("[Net] Bo left the lobby"), 1);
+}
+
+TEST_F(LobbyPlayerTest, TheRoomListsADrawableNameAndTheAccountThatTheServiceAdmitted) {
+    HostOnline();
+    RoomData& room = RoomManager::Instance().CurRoomData.emplace();
+    const auto guest = JoinDevice();
+    const ConnectionId connection = PlayerNumbered(2).OwnerConnection();
+    std::optional<std::string> admitted = "admitted-account";
+    lobby->accountOf = [&](ConnectionId sender) { return sender == connection ? admitted : std::nullopt; };
+    const auto listed = [&](const std::string& json) {
+        Ask(*guest, 2, "CmdSendAddPlayerInfo", json);
+        const auto& players = room.AllPlayerInfo.allPlayer;
+        return players.size() == 1 ? players[0].qUibUuid + "," + players[0].nickname : "?";
+    };
+
+    EXPECT_EQ(listed(R"({"netId":4,"qUibUuid":"someone-else","nickname":"Bo\u202e\u0007b \u001b[31m"})"),
+              "admitted-account,Bob [31m");
+    EXPECT_EQ(listed(R"({"netId":2,"qUibUuid":"someone-else","nickname":"\u2066\u202e"})"),
+              "admitted-account," + Translate("游客{0}", 2));
+    // A host of one's own, with no service, has nothing but the device's word.
+    admitted.reset();
+    EXPECT_EQ(listed(R"({"netId":2,"qUibUuid":"own-id","nickname":"Bo"})"), "own-id,Bo");
+    lobby->accountOf = nullptr;
 }
 
 TEST_F(LobbyPlayerTest, AClientTakesTheSharedRoomButKeepsItsOwnWayIn) {

@@ -169,7 +169,7 @@ TEST(Messages, FieldsOfOneTypeKeepTheirOrder) {
                                    .authorPlatform = SocialPlatform::Android,
                                    .authorPlatformID = "p",
                                    .authorDisplayName = "d",
-                                   .changedBuiltIn = true};
+                                   .changed = true};
     EXPECT_EQ(HexDump(Encode(MsgPrepareToReloadScene{GameMode::CHALLENGE, level})),
               "03 00 00 00 01 00 00 00 01 00 6E 01 00 63 02 00 00 00 01 00 69 05 00 00 00 01 00 70 01 00 64 01");
     EXPECT_EQ(NetMsgTypes::GetMessageName(102), "ForcedPieceSpawned");

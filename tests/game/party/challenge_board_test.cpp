@@ -34,37 +34,86 @@ TEST_F(ChallengeBoardTest, TheResultClockCountsAWholeRunInOneToFiveSeconds) {
     for (const auto& [run, speed] : speeds) EXPECT_FLOAT_EQ(board.TallySpeed(run), speed) << run;
 
     // Nobody counted, and a run of no length, must not divide 0 by 0.
-    board.ShowNewResult(0, 0);
+    board.ShowNewResult(0, 0, 0);
     EXPECT_EQ(board.AverageRoundTime(), 0);
     board.SetPlayerCharacter(2, Animals::SHEEP);
     board.SetPlayerCharacter(3, Animals::HOST_USE);
-    board.ShowNewResult(12, 9);
+    board.ShowNewResult(12, 9, 0);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "the dedicated host's placeholder is nobody";
     board.SetPlayerCharacter(1, Animals::RACCOON);
     board.SetPlayerDisconnected(1, true);
-    board.ShowNewResult(12, 9);
+    board.ShowNewResult(12, 9, 0);
     EXPECT_FLOAT_EQ(board.AverageRoundTime(), 9) << "one who left during the run is no part of the average";
 }
 
-TEST_F(ChallengeBoardTest, AFallsBarStandsWhereTheFallWasAndNeverReadsAsAFinish) {
+TEST_F(ChallengeBoardTest, WhereSomeFellTheClockGivesTheTimeOfThoseWhoReachedTheFlagInItsOwnColour) {
+    BootToEmptyScene();
+    ChallengeScoreboard& board = Instantiate<ChallengeScoreboard>(Templates::Get("ChallengeScoreboardV2"));
+    RunFrames(2);
+    const auto run = [&](std::vector<std::pair<float, bool>> runners, float length) {
+        board.ResetRound();
+        for (int number = 1; number <= 3; ++number) {
+            board.SetPlayerCharacter(number, number <= static_cast<int>(runners.size()) ? Animals::SHEEP : Animals::NONE);
+        }
+        // As the host sums them: the finishers' times, or everybody's where nobody finished.
+        float finished = 0, all = 0;
+        int finishers = 0;
+        for (int number = 1; number <= static_cast<int>(runners.size()); ++number) {
+            const auto [time, alive] = runners[number - 1];
+            board.SetPlayerEndTime(number, time);
+            board.SetPlayerAlive(number, alive);
+            all += time;
+            if (alive) {
+                finished += time;
+                ++finishers;
+            }
+        }
+        board.ShowNewResult(length, finishers > 0 ? finished : all, finishers);
+        board.Show(true);
+        for (int frame = 0; frame < 900 && board.DrawingScore; ++frame) RunFrames(1);
+        RunFrames(2);
+        board.Hide(false, true);
+        RunFrames(30);
+    };
+    const struct {
+        std::vector<std::pair<float, bool>> runners;
+        float length, clock;
+        bool inFailureColour, saysAverage;
+        std::vector<std::string> times;
+    } cases[] = {
+        {{{4, true}, {7, false}}, 7, 4, false, false, {"00:04.00", ""}},
+        {{{4, true}, {6, true}, {7, false}}, 7, 5, false, true, {"00:04.00", "00:06.00", ""}},
+        {{{4, true}, {6, true}}, 6, 5, false, true, {"00:04.00", "00:06.00"}},
+        {{{3, false}, {5, false}}, 5, 4, true, false, {"", ""}},
+    };
+    for (const auto& [runners, length, clock, inFailureColour, saysAverage, times] : cases) {
+        run(runners, length);
+        EXPECT_FLOAT_EQ(board.AverageRoundTime(), clock) << runners.size() << " runners in " << length;
+        EXPECT_EQ(board.ResultClock->text, HighscoreDisplayEntry::GetTimeString(clock));
+        EXPECT_EQ(board.ResultClock->color == board.ResultFailureColor, inFailureColour) << clock;
+        EXPECT_EQ(board.AverageText->IsEnabled(), saysAverage) << clock;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            const Ref<Text>& time = board.RunnerTimes[i];
+            EXPECT_EQ(time->IsEnabled() ? time->text : "", times[i]) << "runner " << i + 1 << " of " << clock;
+        }
+    }
+}
+
+TEST_F(ChallengeBoardTest, EachBarIsTheWayItsRunnerGotAndAFallNeverReadsAsAFinish) {
     using Runner = ChallengeScoreboard::ChallengePlayer;
     const struct {
         Runner runner;
-        float run, bar;
+        float bar;
         const char* why;
     } cases[] = {
-        {{.Alive = true, .EndTime = 10}, 20, 0.5f, "a finisher's bar is the share of the run"},
-        {{.Alive = true, .EndTime = 20}, 20, 1, "the last finisher's bar is full"},
-        {{.Alive = false, .EndTime = 14, .Reach = 0.4f}, 14, 0.4f, "alone, the fall ended the run: its way counts"},
-        {{.Alive = false, .EndTime = 14}, 14, ChallengeScoreboard::kFallTop, "with no way known it stops below the top"},
-        {{.Alive = false, .EndTime = 5, .Reach = 0.7f}, 20, 0.25f, "beside a longer run it is the share it lasted"},
-        {{.Alive = false, .EndTime = 19.9f, .Reach = 0.99f}, 20, ChallengeScoreboard::kFallTop, "at the flag's foot"},
-        {{.Alive = false, .EndTime = 3, .Reach = 0}, 3, ChallengeScoreboard::kFallStub, "off the back of the start"},
-        {{.Alive = true, .EndTime = 0}, 0, 1, "a run of no length is wholly run"},
+        {{.Alive = true, .EndTime = 10}, 1, "a finisher went the whole way, however soon others fell"},
+        {{.Alive = true, .EndTime = 0}, 1, "a run of no length is wholly run"},
+        {{.Alive = false, .EndTime = 14, .Reach = 0.4f}, 0.4f, "a fall stands where it was"},
+        {{.Alive = false, .EndTime = 14}, ChallengeScoreboard::kFallTop, "with no way known it stops below the top"},
+        {{.Alive = false, .EndTime = 19.9f, .Reach = 0.99f}, ChallengeScoreboard::kFallTop, "at the flag's foot"},
+        {{.Alive = false, .EndTime = 3, .Reach = 0}, ChallengeScoreboard::kFallStub, "off the back of the start"},
     };
-    for (const auto& [runner, run, bar, why] : cases) {
-        EXPECT_FLOAT_EQ(ChallengeScoreboard::BarShare(runner, run), bar) << why;
-    }
+    for (const auto& [runner, bar, why] : cases) EXPECT_FLOAT_EQ(ChallengeScoreboard::BarShare(runner), bar) << why;
 
     // The way is measured along the line from the start to the flag: a drop into a pit keeps what was run.
     const Vec2 start{0, 0}, flag{40, 4};
@@ -82,7 +131,7 @@ TEST_F(ChallengeBoardTest, AFallsBarStandsWhereTheFallWasAndNeverReadsAsAFinish)
     board.SetPlayerEndTime(1, 14);
     board.SetPlayerAlive(1, false);
     board.SetPlayerReach(1, 0.4f);
-    board.ShowNewResult(14, 14);
+    board.ShowNewResult(14, 14, 0);
     board.Show(true);
     for (int frame = 0; frame < 900 && (board.DrawingScore || board.CharacterSpritesBG[0]->fillAmount < 0.4f); ++frame) {
         RunFrames(1);

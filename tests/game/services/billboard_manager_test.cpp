@@ -77,22 +77,34 @@ struct BillboardTest : EngineTest {
         return failure.value_or(PostFailure{});
     }
 
+    static nlohmann::json PostToBackend(const std::string& path, const std::string& authorization,
+                                        const nlohmann::json& body) {
+        const HttpResponse answer = Http::SendAndWait({.method = "POST",
+                                                       .url = SettingsFile::Text("backend.address") + path,
+                                                       .headers = {{"Authorization", authorization},
+                                                                   {"Content-Type", "application/json"}},
+                                                       .body = body.dump()});
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return nlohmann::json::parse(answer.body, nullptr, false);
+    }
+
+    /// Signs this device's player in to the back end under its nickname, as the game does when it starts: the boards
+    /// name a runner as the account signed in.
+    void SignInThisPlayer() {
+        const auto& user = *QuibLogin::GetUser();
+        PostToBackend("/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
+                      {{"deviceId", user.userId}, {"token", user.accessToken}, {"displayName", user.nick}});
+    }
+
     /// Bans this device's player for a day, as a moderator's panel does.
     void BanThisPlayer(const std::string& reason) {
         File::Write(dataFolder / "service" / "moderators.txt", "mod01\n");
-        const std::string backend = SettingsFile::Text("backend.address");
-        const auto post = [](const std::string& url, const std::string& authorization, const nlohmann::json& body) {
-            const HttpResponse answer = Http::SendAndWait({.method = "POST",
-                                                           .url = url,
-                                                           .headers = {{"Authorization", authorization},
-                                                                       {"Content-Type", "application/json"}},
-                                                           .body = body.dump()});
-            EXPECT_EQ(answer.status, 200) << answer.body;
-            return nlohmann::json::parse(answer.body, nullptr, false);
+        const auto post = [](const std::string& path, const std::string& authorization, const nlohmann::json& body) {
+            return PostToBackend(path, authorization, body);
         };
-        const auto session = post(backend + "/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
+        const auto session = post("/auth/device", "Basic " + SettingsFile::Text("backend.auth"),
                                   {{"deviceId", "mod01"}, {"token", "mod-token"}});
-        post(backend + "/scripts/moderation/bans/set", "Bearer " + session["data"]["authToken"].get<std::string>(),
+        post("/scripts/moderation/bans/set", "Bearer " + session["data"]["authToken"].get<std::string>(),
              {{"scriptName", "moderation/bans/set"},
               {"scriptData", {{"playerID", QuibLogin::GetUser()->userId}, {"hours", 24}, {"reason", reason}}}});
     }
@@ -102,6 +114,7 @@ struct BillboardTest : EngineTest {
 };
 
 TEST_F(BillboardTest, TheChallengeChainPostsATimeAndCoinsAndReadsThemBack) {
+    SignInThisPlayer();
     Post(true, "level:Farm", 12345);
     Post(true, "level:Farm", 20000);
     Post(false, "level:Farm", 4);

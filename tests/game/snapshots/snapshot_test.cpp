@@ -10,6 +10,10 @@
 #include "game/blocks/attachment_group.h"
 #include "game/frame/events/piece_events.h"
 #include "game/frame/game_event_manager.h"
+#include "game/frame/game_state.h"
+#include "game/hub/played_snapshot_info.h"
+#include "game/match/freeplay_play_level_button.h"
+#include "game/services/billboard_manager.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/level_thumbnail_cache.h"
@@ -77,6 +81,45 @@ TEST_F(SnapshotTest, ABuiltLevelComesBackWithItsIdentifiersAndAttachments) {
     EXPECT_EQ(again(plankID)->SceneObject().Rotation(), 90);
     // Saved again, it reads the same.
     EXPECT_EQ(Snapshot(), saved);
+}
+
+TEST_F(SnapshotTest, ALevelIsChangedWhenItsPiecesDifferFromThoseLoadedWhateverItsRulesAndNumbering) {
+    const auto differs = [](const std::string& loaded, const std::string& placed) {
+        return QuickSaver::PlacedDiffers(QuickSaver::GetXmlDocFromString(Document(loaded)).get(),
+                                         *QuickSaver::GetXmlDocFromString(Document(placed)));
+    };
+    const std::string linked = Crate(0) + Crate(1, R"(pY="1" parentID="0")");
+    EXPECT_FALSE(differs("", R"(<mods gameSpeed="2" />)")) << "rules are no piece of the level";
+    EXPECT_FALSE(differs(linked, Crate(7, R"(pY="1.0000001" parentID="4")") + Crate(4))) << "order and numbering";
+    EXPECT_TRUE(differs(linked, Crate(0) + Crate(1, R"(pY="1")"))) << "no longer riding on the crate below";
+    EXPECT_TRUE(differs(linked, Crate(0) + Crate(1, R"(pY="2" parentID="0")"))) << "moved";
+    EXPECT_TRUE(differs(linked, Crate(0))) << "taken away";
+    EXPECT_TRUE(differs("", R"(<destroyed path="Level/Bridge" />)")) << "one of the level's own pieces broken";
+
+    // A built-in level loads nothing, so anything placed in it changes it; a board and counters go with that.
+    GameState& state = GameState::GetInstance();
+    const auto boardOf = [&state](const PlayedSnapshotInfo& played) {
+        state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
+        return BillboardManager::CurrentMapId();
+    };
+    QuickSaver::lastLoadedXml.reset();
+    EXPECT_FALSE(FreeplayPlayLevelButton::ChangedSinceLoaded(store));
+    Put("Crate", {-3, 0});
+    Put("Crate", {-3, 1});
+    EXPECT_TRUE(FreeplayPlayLevelButton::ChangedSinceLoaded(store));
+    EXPECT_EQ(boardOf({}), "level:" + Scenes::ActiveName());
+    EXPECT_EQ(boardOf({.changed = true}), "");
+
+    // A shared level, loaded as it was shared and raced as it stands, keeps its board; once changed it has none.
+    QuickSaver::lastLoadedXml = Snapshot();
+    ClearLevel();
+    ASSERT_TRUE(store.LoadXmlSnapshotFromString(*QuickSaver::lastLoadedXml));
+    RunSteps(2);
+    EXPECT_FALSE(FreeplayPlayLevelButton::ChangedSinceLoaded(store));
+    Put("Crate", {3, 0});
+    EXPECT_TRUE(FreeplayPlayLevelButton::ChangedSinceLoaded(store));
+    EXPECT_EQ(boardOf({.snapshotCode = "K7Q2M"}), "K7Q2M");
+    EXPECT_EQ(boardOf({.snapshotCode = "K7Q2M", .changed = true}), "");
 }
 
 TEST_F(SnapshotTest, OfTheLevelsOwnPiecesTheDestroyedGoalsCrumblersAndUnsaveablesAreRecordedByTheirPaths) {

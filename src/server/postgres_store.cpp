@@ -1,0 +1,1079 @@
+#include <libpq-fe.h>
+
+#include <array>
+#include <charconv>
+#include <condition_variable>
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/storage/crypto.h"
+#include "server/store.h"
+#include "server/store_rows.h"
+
+namespace tarnwick {
+namespace {
+
+// What each version of the store adds to the one before, in order; `store_version` counts those applied. Every
+// service that opens the store brings it up to date under one lock, so two that start together upgrade it once.
+// Ties in every list go to the row made first: `seq` is that order, as the row id is in the embedded store.
+constexpr std::array kUpgrades = {
+    R"(
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+CREATE TABLE players (
+    user_id TEXT PRIMARY KEY,
+    salt TEXT NOT NULL,
+    token_digest TEXT NOT NULL,
+    display_name TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE level_counters (
+    map_id TEXT PRIMARY KEY,
+    share BIGINT NOT NULL DEFAULT 0,
+    success BIGINT NOT NULL DEFAULT 0,
+    attempt BIGINT NOT NULL DEFAULT 0
+);
+CREATE TABLE board_entries (
+    board INTEGER NOT NULL,
+    map_id TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    nickname TEXT NOT NULL,
+    value BIGINT NOT NULL,
+    seq BIGSERIAL,
+    PRIMARY KEY (board, map_id, user_id)
+);
+CREATE INDEX board_order ON board_entries (board, map_id, value, seq);
+CREATE TABLE sessions (
+    digest TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL,
+    expires BIGINT NOT NULL
+);
+CREATE INDEX sessions_by_expiry ON sessions (expires);
+CREATE TABLE items (
+    id TEXT PRIMARY KEY,
+    owner TEXT NOT NULL,
+    name TEXT NOT NULL,
+    author TEXT NOT NULL,
+    description TEXT NOT NULL,
+    cover TEXT NOT NULL,
+    file TEXT NOT NULL DEFAULT '',
+    file_bytes BIGINT NOT NULL DEFAULT 0,
+    created BIGINT NOT NULL,
+    updated BIGINT NOT NULL,
+    version_id TEXT,
+    seq BIGSERIAL
+);
+CREATE INDEX items_by_owner ON items (owner, updated);
+CREATE INDEX items_by_update ON items (updated, seq);
+CREATE INDEX items_unpublished ON items (created) WHERE version_id IS NULL;
+CREATE INDEX items_name_trigrams ON items USING gin (lower(name COLLATE "C") gin_trgm_ops);
+CREATE TABLE item_properties (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (item_id, key)
+);
+CREATE TABLE item_pictures (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    file TEXT NOT NULL,
+    bytes BIGINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (item_id, file)
+);
+CREATE TABLE versions (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    id TEXT NOT NULL,
+    name TEXT NOT NULL,
+    description TEXT NOT NULL,
+    file TEXT NOT NULL,
+    file_bytes BIGINT NOT NULL DEFAULT 0,
+    created BIGINT NOT NULL,
+    seq BIGSERIAL,
+    PRIMARY KEY (item_id, id)
+);
+CREATE TABLE likes (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    PRIMARY KEY (item_id, user_id)
+);
+CREATE TABLE subscriptions (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    PRIMARY KEY (item_id, user_id)
+);
+CREATE INDEX subscriptions_by_player ON subscriptions (user_id);
+CREATE TABLE item_reports (
+    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    reason TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    seq BIGSERIAL,
+    PRIMARY KEY (item_id, user_id)
+);
+CREATE TABLE player_reports (
+    id BIGSERIAL PRIMARY KEY,
+    reporter_id TEXT NOT NULL,
+    reporter_name TEXT NOT NULL,
+    reported_id TEXT NOT NULL,
+    reported_name TEXT NOT NULL,
+    reported_seat INTEGER NOT NULL DEFAULT 1,
+    reason INTEGER NOT NULL,
+    comment TEXT NOT NULL,
+    chat_lines TEXT NOT NULL,
+    created BIGINT NOT NULL,
+    acknowledged INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX player_reports_by_reported ON player_reports (reported_id, created);
+CREATE UNIQUE INDEX player_reports_once ON player_reports (reporter_id, reported_id, reported_seat);
+CREATE TABLE bans (
+    user_id TEXT PRIMARY KEY,
+    created BIGINT NOT NULL,
+    seconds BIGINT NOT NULL,
+    reason TEXT NOT NULL
+);
+CREATE TABLE featured_batches (
+    id BIGSERIAL PRIMARY KEY,
+    name TEXT NOT NULL,
+    publish_after BIGINT NOT NULL
+);
+CREATE TABLE featured_codes (
+    batch_id BIGINT NOT NULL REFERENCES featured_batches (id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    code TEXT NOT NULL,
+    PRIMARY KEY (batch_id, position)
+);
+)",
+    // A file that a level lets go is found to be named elsewhere or not.
+    R"(
+CREATE INDEX items_by_file ON items (file);
+CREATE INDEX versions_by_file ON versions (file);
+CREATE INDEX item_pictures_by_file ON item_pictures (file);
+)",
+};
+
+// Any number of this lock's class: it keeps two services from upgrading the store at once.
+constexpr const char* kUpgradeLock = "7353726110001";
+
+using store_rows::kItemColumnCount;
+using store_rows::kItemColumns;
+using store_rows::kItemSource;
+using store_rows::kReportColumns;
+
+constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.seq DESC";
+// Matches the index on names, so that a search by name reads only the names that hold its trigrams.
+constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
+
+/// ASCII letters only, as names are compared: "Ü" and "ü" are two letters to a search.
+std::string LowerAscii(std::string text) {
+    for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
+/// A pattern that finds the text anywhere, every character of it plain.
+std::string ContainsPattern(const std::string& text) {
+    std::string pattern = "%";
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + '%';
+}
+
+struct ClearResult {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+struct FinishConnection {
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+};
+
+/// A value bound to a query: every value from a player travels as a parameter, never in the SQL.
+using Value = std::variant<std::string, std::int64_t, double>;
+
+/// The rows a query answered.
+class Rows {
+public:
+    explicit Rows(PGresult* result) : result(result) {}
+    const PGresult* Result() const { return result.get(); }
+    int Count() const { return PQntuples(result.get()); }
+    bool Empty() const { return Count() == 0; }
+    bool IsNull(int row, int column) const { return PQgetisnull(result.get(), row, column) != 0; }
+    std::string Text(int row, int column) const { return PQgetvalue(result.get(), row, column); }
+    std::int64_t Number(int row, int column) const {
+        const char* text = PQgetvalue(result.get(), row, column);
+        std::int64_t value = 0;
+        std::from_chars(text, text + std::char_traits<char>::length(text), value);
+        return value;
+    }
+    /// One row, read as the rows of the embedded store are.
+    struct Row {
+        const Rows& rows;
+        int row;
+        std::string Text(int column) const { return rows.Text(row, column); }
+        std::int64_t Number(int column) const { return rows.Number(row, column); }
+        bool IsNull(int column) const { return rows.IsNull(row, column); }
+    };
+    /// How many rows a change touched.
+    std::int64_t Changed() const {
+        const char* text = PQcmdTuples(result.get());
+        std::int64_t value = 0;
+        std::from_chars(text, text + std::char_traits<char>::length(text), value);
+        return value;
+    }
+
+private:
+    std::unique_ptr<PGresult, ClearResult> result;
+};
+
+/// A failure that the same transaction may pass when tried again: two writers met.
+struct Conflict : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One connection to the server, used by one call at a time.
+class Connection {
+public:
+    explicit Connection(const std::string& address) : address(address) { Connect(); }
+
+    Rows Query(const std::string& sql, const std::vector<Value>& values = {}) {
+        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
+        std::vector<std::string> texts;
+        texts.reserve(values.size());
+        for (const Value& value : values) {
+            texts.push_back(std::visit(
+                [](const auto& v) -> std::string {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                        return v;
+                    } else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>) {
+                        return fmt::format("{:.17g}", v);
+                    } else {
+                        return std::to_string(v);
+                    }
+                },
+                value));
+        }
+        std::vector<const char*> pointers;
+        pointers.reserve(texts.size());
+        for (const std::string& text : texts) pointers.push_back(text.c_str());
+        Rows rows(PQexecParams(connection.get(), sql.c_str(), static_cast<int>(pointers.size()), nullptr,
+                               pointers.data(), nullptr, nullptr, 0));
+        Check(rows);
+        return rows;
+    }
+
+    /// Runs statements that take no values, several at once.
+    void Execute(const std::string& sql) {
+        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
+        Check(Rows(PQexec(connection.get(), sql.c_str())));
+    }
+
+    /// Runs the body in one transaction, again from its start when it met another writer.
+    template <typename Body>
+    auto InTransaction(Body&& body) {
+        for (int attempt = 1;; ++attempt) {
+            Query("BEGIN");
+            try {
+                if constexpr (std::is_void_v<decltype(body())>) {
+                    body();
+                    Query("COMMIT");
+                    return;
+                } else {
+                    auto result = body();
+                    Query("COMMIT");
+                    return result;
+                }
+            } catch (const Conflict&) {
+                Abandon();
+                if (attempt == kAttempts) throw;
+            } catch (...) {
+                Abandon();
+                throw;
+            }
+        }
+    }
+
+private:
+    static constexpr int kAttempts = 5;
+
+    void Connect() {
+        connection.reset(PQconnectdb(address.c_str()));
+        if (PQstatus(connection.get()) != CONNECTION_OK) {
+            // The message may name the host and user, never the password: libpq leaves it out.
+            const std::string reason = PQerrorMessage(connection.get());
+            throw std::runtime_error("cannot reach the store's database: " + reason);
+        }
+        // Notices (an index that exists already, say) are not the service's to print.
+        PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+    }
+
+    void Reconnect() {
+        PQreset(connection.get());
+        if (PQstatus(connection.get()) != CONNECTION_OK) {
+            throw std::runtime_error(std::string("the store's database is not answering: ") +
+                                     PQerrorMessage(connection.get()));
+        }
+    }
+
+    void Abandon() {
+        if (PQstatus(connection.get()) != CONNECTION_OK) return;
+        PQclear(PQexec(connection.get(), "ROLLBACK"));
+    }
+
+    void Check(const Rows& rows) const {
+        // A null result is a connection that broke; the next query reconnects.
+        const PGresult* result = rows.Result();
+        const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get());
+        if (state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01")) {
+            throw Conflict(reason);
+        }
+        throw std::runtime_error("the store's database refused a query: " + reason);
+    }
+
+    std::string address;
+    std::unique_ptr<PGconn, FinishConnection> connection;
+};
+
+/// Connections for the calls under way, made as calls come and kept for the next.
+class Pool {
+public:
+    Pool(std::string address, std::size_t most) : address(std::move(address)), most(most) {}
+
+    class Lease {
+    public:
+        Lease(Pool& pool, std::unique_ptr<Connection> connection) : pool(pool), connection(std::move(connection)) {}
+        ~Lease() { pool.Return(std::move(connection)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Connection* operator->() const { return connection.get(); }
+        Connection& operator*() const { return *connection; }
+
+    private:
+        Pool& pool;
+        std::unique_ptr<Connection> connection;
+    };
+
+    Lease Take() {
+        std::unique_lock lock(mutex);
+        freed.wait(lock, [this] { return !idle.empty() || made < most; });
+        if (!idle.empty()) {
+            auto connection = std::move(idle.back());
+            idle.pop_back();
+            return {*this, std::move(connection)};
+        }
+        ++made;
+        lock.unlock();
+        try {
+            return {*this, std::make_unique<Connection>(address)};
+        } catch (...) {
+            lock.lock();
+            --made;
+            freed.notify_one();
+            throw;
+        }
+    }
+
+private:
+    void Return(std::unique_ptr<Connection> connection) {
+        const std::lock_guard lock(mutex);
+        idle.push_back(std::move(connection));
+        freed.notify_one();
+    }
+
+    std::string address;
+    std::size_t most;
+    std::mutex mutex;  // guards the two below
+    std::vector<std::unique_ptr<Connection>> idle;
+    std::size_t made = 0;
+    std::condition_variable freed;
+};
+
+/// The store in a PostgreSQL database that several services may share: it keeps nothing of its own in memory, so
+/// what one service writes, every other reads at once. Every commit is on the server's disk before it returns.
+class PostgresStore final : public Store {
+public:
+    explicit PostgresStore(const std::string& address) : pool(address, kConnections) {
+        auto connection = pool.Take();
+        // A commit waits for the server's own log on its disk, whatever the server's default says.
+        connection->Query("SET synchronous_commit = on");
+        Upgrade(*connection);
+    }
+
+    bool AdmitPlayer(const std::string& userId, const std::string& token) override {
+        auto connection = pool.Take();
+        const std::string salt = Crypto::RandomToken();
+        // The first token of an id stays: a second first sign-in at the same moment finds the one kept.
+        connection->Query("INSERT INTO players (user_id, salt, token_digest) VALUES ($1, $2, $3) "
+                          "ON CONFLICT (user_id) DO NOTHING",
+                          {userId, salt, Crypto::Sha256Hex(salt + token)});
+        const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
+        return !kept.Empty() && TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
+    }
+
+    bool KnowsPlayer(const std::string& userId) override {
+        auto connection = pool.Take();
+        return !connection->Query("SELECT 1 FROM players WHERE user_id = $1", {userId}).Empty();
+    }
+
+    void NamePlayer(const std::string& userId, const std::string& name) override {
+        auto connection = pool.Take();
+        connection->Query("UPDATE players SET display_name = $1 WHERE user_id = $2 AND display_name <> $1",
+                          {name, userId});
+    }
+
+    std::optional<std::string> PlayerName(const std::string& userId) override {
+        auto connection = pool.Take();
+        const Rows known = connection->Query("SELECT display_name FROM players WHERE user_id = $1", {userId});
+        if (known.Empty()) return std::nullopt;
+        return known.Text(0, 0);
+    }
+
+    Counters CountLevel(const std::string& mapId, const std::vector<std::string>& increments) override {
+        std::int64_t share = 0;
+        std::int64_t success = 0;
+        std::int64_t attempt = 0;
+        for (const std::string& name : increments) {
+            ++(name == "share"     ? share
+               : name == "success" ? success
+               : name == "attempt" ? attempt
+                                   : throw std::invalid_argument("no counter is named " + name));
+        }
+        auto connection = pool.Take();
+        const Rows counted =
+            increments.empty()
+                ? connection->Query("SELECT share, success, attempt FROM level_counters WHERE map_id = $1", {mapId})
+                : connection->Query("INSERT INTO level_counters AS c (map_id, share, success, attempt) "
+                                    "VALUES ($1, $2, $3, $4) ON CONFLICT (map_id) DO UPDATE SET "
+                                    "share = c.share + excluded.share, success = c.success + excluded.success, "
+                                    "attempt = c.attempt + excluded.attempt RETURNING share, success, attempt",
+                                    {mapId, share, success, attempt});
+        if (counted.Empty()) return {};
+        return {counted.Number(0, 0), counted.Number(0, 1), counted.Number(0, 2)};
+    }
+
+    void Post(Board board, const std::string& mapId, const Entry& entry) override {
+        auto connection = pool.Take();
+        connection->Query(board == Board::Time
+                              ? "INSERT INTO board_entries AS e (board, map_id, user_id, nickname, value) "
+                                "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (board, map_id, user_id) DO UPDATE SET "
+                                "nickname = excluded.nickname, value = least(e.value, excluded.value)"
+                              : "INSERT INTO board_entries AS e (board, map_id, user_id, nickname, value) "
+                                "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (board, map_id, user_id) DO UPDATE SET "
+                                "nickname = excluded.nickname, value = greatest(e.value, excluded.value)",
+                          {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, entry.nickname, entry.value});
+    }
+
+    PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
+                        bool sharedLevel, std::int64_t now) override {
+        auto connection = pool.Take();
+        // One statement, so one state of the database.
+        const Rows known = connection->Query(
+            "SELECT p.salt, p.token_digest, e.nickname, e.value, b.created, b.seconds, b.reason, "
+            "EXISTS (SELECT 1 FROM items WHERE id = $2 AND version_id IS NOT NULL) "
+            "FROM (SELECT 1) AS one "
+            "LEFT JOIN players p ON p.user_id = $3 "
+            "LEFT JOIN board_entries e ON e.board = $1 AND e.map_id = $2 AND e.user_id = $3 "
+            "LEFT JOIN bans b ON b.user_id = $3 AND (b.seconds = 0 OR b.created + b.seconds > $4)",
+            {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, now});
+        PostCheck check;
+        if (!known.IsNull(0, 0)) check.admitted = TokenMatches(known.Text(0, 0), known.Text(0, 1), token);
+        if (!known.IsNull(0, 4)) check.ban = Ban{known.Number(0, 4), known.Number(0, 5), known.Text(0, 6)};
+        check.published = sharedLevel && known.Text(0, 7) == "t";
+        if (!known.IsNull(0, 2)) {
+            const std::int64_t kept = known.Number(0, 3);
+            const bool asGood = board == Board::Time ? kept <= entry.value : kept >= entry.value;
+            check.changes = !asGood || known.Text(0, 2) != entry.nickname;
+        }
+        return check;
+    }
+
+    std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
+                               int leaders) override {
+        auto connection = pool.Take();
+        // The boards in one state of the database, as a post between them would otherwise split them.
+        return connection->InTransaction([&] {
+            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+            std::vector<Standing> standings;
+            for (const Board board : boards) standings.push_back(ReadStanding(*connection, board, mapId, userId, leaders));
+            return standings;
+        });
+    }
+    using Store::Read;
+
+    void AddSession(const std::string& sessionDigest, const std::string& userId, std::int64_t expires) override {
+        auto connection = pool.Take();
+        // Sessions past their time go when new ones come, so that reading one writes nothing.
+        connection->Query("DELETE FROM sessions WHERE expires <= $1", {std::int64_t{std::time(nullptr)}});
+        connection->Query("INSERT INTO sessions (digest, user_id, expires) VALUES ($1, $2, $3)",
+                          {sessionDigest, userId, expires});
+    }
+
+    std::optional<std::string> SessionPlayer(const std::string& sessionDigest, std::int64_t now) override {
+        auto connection = pool.Take();
+        const Rows found =
+            connection->Query("SELECT user_id FROM sessions WHERE digest = $1 AND expires > $2", {sessionDigest, now});
+        if (found.Empty()) return std::nullopt;
+        return found.Text(0, 0);
+    }
+
+    Creation CreateItem(const Item& item, std::int64_t mostUnpublished) override {
+        auto connection = pool.Take();
+        return connection->InTransaction([&] {
+            // The count and the insert are one step for each owner, whichever service takes the create.
+            connection->Query("SELECT pg_advisory_xact_lock(hashtext('items of ' || $1))", {item.owner});
+            const Rows unpublished =
+                connection->Query("SELECT count(*) FROM items WHERE owner = $1 AND version_id IS NULL", {item.owner});
+            if (unpublished.Number(0, 0) >= mostUnpublished) return Creation::TooManyUnpublished;
+            const Rows made = connection->Query(
+                "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
+                "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (id) DO NOTHING",
+                {item.id, item.owner, item.metadata.name, item.metadata.author, item.metadata.description,
+                 item.metadata.cover, item.created, item.updated});
+            if (made.Changed() == 0) return Creation::IdTaken;
+            WriteProperties(*connection, item.id, item.metadata.properties);
+            return Creation::Made;
+        });
+    }
+
+    std::optional<Item> FindItem(const std::string& id) override {
+        auto connection = pool.Take();
+        return connection->InTransaction([&]() -> std::optional<Item> {
+            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+            const Rows found =
+                connection->Query(std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = $1", {id});
+            if (found.Empty()) return std::nullopt;
+            std::vector<Item> items{ReadItem(found, 0)};
+            ReadProperties(*connection, items);
+            return std::move(items.front());
+        });
+    }
+
+    bool IsPublished(const std::string& id) override {
+        auto connection = pool.Take();
+        return !connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty();
+    }
+
+    void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
+        auto connection = pool.Take();
+        connection->InTransaction([&] {
+            connection->Query(
+                "UPDATE items SET name = $1, author = $2, description = $3, cover = $4, updated = $5 WHERE id = $6",
+                {metadata.name, metadata.author, metadata.description, metadata.cover, now, id});
+            connection->Query("DELETE FROM item_properties WHERE item_id = $1", {id});
+            WriteProperties(*connection, id, metadata.properties);
+        });
+    }
+
+    Upload SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes, std::int64_t now,
+                       const Quota& quota) override {
+        auto connection = pool.Take();
+        try {
+            return connection->InTransaction([&] {
+                LockOwnerOf(*connection, id);
+                connection->Query("UPDATE items SET file = $1, file_bytes = $2, updated = $3 WHERE id = $4",
+                                  {file, bytes, now, id});
+                if (OwnerBytes(*connection, id) > quota.accountBytes) throw Refused{Upload::OverAccountBytes};
+                return Upload::Kept;
+            });
+        } catch (const Refused& refused) {
+            return refused.upload;
+        }
+    }
+
+    Upload AddItemPicture(const std::string& id, const std::string& file, std::int64_t bytes,
+                          const Quota& quota) override {
+        auto connection = pool.Take();
+        try {
+            return connection->InTransaction([&] {
+                LockOwnerOf(*connection, id);
+                connection->Query("INSERT INTO item_pictures (item_id, file, bytes) VALUES ($1, $2, $3) "
+                                  "ON CONFLICT DO NOTHING",
+                                  {id, file, bytes});
+                const Rows pictures = connection->Query("SELECT count(*) FROM item_pictures WHERE item_id = $1", {id});
+                if (pictures.Number(0, 0) > quota.itemPictures) throw Refused{Upload::TooManyPictures};
+                if (OwnerBytes(*connection, id) > quota.accountBytes) throw Refused{Upload::OverAccountBytes};
+                return Upload::Kept;
+            });
+        } catch (const Refused& refused) {
+            return refused.upload;
+        }
+    }
+
+    void KeepOnlyPicture(const std::string& id, const std::string& kept) override {
+        auto connection = pool.Take();
+        connection->Query("DELETE FROM item_pictures WHERE item_id = $1 AND file <> $2", {id, kept});
+    }
+
+    bool HasItemPicture(const std::string& id, const std::string& file) override {
+        auto connection = pool.Take();
+        return !connection->Query("SELECT 1 FROM item_pictures WHERE item_id = $1 AND file = $2", {id, file}).Empty();
+    }
+
+    void AddVersion(const std::string& itemId, const Version& version, std::int64_t keptVersions) override {
+        auto connection = pool.Take();
+        connection->InTransaction([&] {
+            // The version holds the item's level file, whose size the item knows while the file is its own.
+            connection->Query(
+                "INSERT INTO versions (item_id, id, name, description, file, created, file_bytes) VALUES "
+                "($1, $2, $3, $4, $5, $6, coalesce((SELECT file_bytes FROM items WHERE id = $1 AND file = $5), 0))",
+                {itemId, version.id, version.name, version.description, version.file, version.created});
+            connection->Query("UPDATE items SET version_id = $1, updated = $2 WHERE id = $3",
+                              {version.id, version.created, itemId});
+            connection->Query("DELETE FROM versions WHERE item_id = $1 AND seq NOT IN "
+                              "(SELECT seq FROM versions WHERE item_id = $1 ORDER BY created DESC, seq DESC LIMIT $2)",
+                              {itemId, keptVersions});
+        });
+    }
+
+    std::optional<Version> FindVersion(const std::string& itemId, const std::string& versionId) override {
+        auto connection = pool.Take();
+        const Rows found = connection->Query(
+            "SELECT id, name, description, file, created FROM versions WHERE item_id = $1 AND id = $2",
+            {itemId, versionId});
+        if (found.Empty()) return std::nullopt;
+        return Version{found.Text(0, 0), found.Text(0, 1), found.Text(0, 2), found.Text(0, 3), found.Number(0, 4)};
+    }
+
+    void DeleteItem(const std::string& id) override {
+        auto connection = pool.Take();
+        connection->Query("DELETE FROM items WHERE id = $1", {id});
+    }
+
+    std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
+        auto connection = pool.Take();
+        return connection->Query("DELETE FROM items WHERE version_id IS NULL AND created < $1", {createdBefore})
+            .Changed();
+    }
+
+    std::shared_ptr<const Page> SearchItems(const Search& search, int page, int perPage) override {
+        // Only fixed fragments reach the SQL; every value is bound.
+        std::string where = " WHERE items.version_id IS NOT NULL";
+        std::vector<Value> values;
+        const auto bind = [&values](Value value) {
+            values.push_back(std::move(value));
+            return "$" + std::to_string(values.size());
+        };
+        if (!search.nameText.empty()) {
+            where += std::string(" AND ") + kLowerName + " LIKE " + bind(ContainsPattern(LowerAscii(search.nameText)));
+        }
+        if (!search.owner.empty()) where += " AND items.owner = " + bind(search.owner);
+        if (search.updatedSince > 0) where += " AND items.updated >= " + bind(search.updatedSince);
+        for (const auto& [key, value] : search.properties) {
+            where += " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = " + bind(key) +
+                     " AND p.value = " + bind(value) + ")";
+        }
+        if (search.lowestRate > 0 || search.highestRate < 1) {
+            where += " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
+                     "CAST(c.success AS DOUBLE PRECISION) / c.attempt BETWEEN " +
+                     bind(search.lowestRate) + " AND " + bind(search.highestRate) + ")";
+        }
+        const char* order = search.order == Order::Likes ? " ORDER BY like_count DESC, items.updated DESC, items.seq DESC"
+                            : search.order == Order::Subscriptions
+                                ? " ORDER BY subscription_count DESC, items.updated DESC, items.seq DESC"
+                                : kNewestFirst;
+        return std::make_shared<const Page>(ReadPage(where, std::move(values), order, page, perPage));
+    }
+
+    Page OwnItems(const std::string& owner, int page, int perPage) override {
+        return ReadPage(" WHERE items.owner = $1", {owner}, kNewestFirst, page, perPage);
+    }
+
+    Page SubscribedItems(const std::string& userId, int page, int perPage) override {
+        return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
+                        "(SELECT item_id FROM subscriptions WHERE user_id = $1)",
+                        {userId}, kNewestFirst, page, perPage);
+    }
+
+    Flags PlayerFlags(const std::string& itemId, const std::string& userId) override {
+        auto connection = pool.Take();
+        const Rows flags = connection->Query(
+            "SELECT EXISTS (SELECT 1 FROM likes WHERE item_id = $1 AND user_id = $2), "
+            "EXISTS (SELECT 1 FROM subscriptions WHERE item_id = $1 AND user_id = $2)",
+            {itemId, userId});
+        return {flags.Text(0, 0) == "t", flags.Text(0, 1) == "t"};
+    }
+
+    void SetLike(const std::string& itemId, const std::string& userId, bool liked) override {
+        auto connection = pool.Take();
+        connection->Query(liked ? "INSERT INTO likes (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
+                                : "DELETE FROM likes WHERE item_id = $1 AND user_id = $2",
+                          {itemId, userId});
+    }
+
+    void SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) override {
+        auto connection = pool.Take();
+        connection->Query(subscribed ? "INSERT INTO subscriptions (item_id, user_id) VALUES ($1, $2) ON CONFLICT DO NOTHING"
+                                     : "DELETE FROM subscriptions WHERE item_id = $1 AND user_id = $2",
+                          {itemId, userId});
+    }
+
+    bool ReportItem(const std::string& itemId, const LevelReport& report) override {
+        auto connection = pool.Take();
+        // A row that was there already is updated, not inserted: `xmax` is set only on such a row.
+        const Rows kept = connection->Query(
+            "INSERT INTO item_reports AS r (item_id, user_id, reason, created) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (item_id, user_id) DO UPDATE SET reason = excluded.reason, created = excluded.created "
+            "RETURNING (xmax = 0)",
+            {itemId, report.userId, report.reason, report.created});
+        return kept.Text(0, 0) == "t";
+    }
+
+    std::vector<LevelReport> ItemReports(const std::string& itemId) override {
+        auto connection = pool.Take();
+        const Rows rows = connection->Query(
+            "SELECT user_id, reason, created FROM item_reports WHERE item_id = $1 ORDER BY created DESC, seq DESC",
+            {itemId});
+        std::vector<LevelReport> reports;
+        for (int row = 0; row < rows.Count(); ++row) {
+            reports.push_back({rows.Text(row, 0), rows.Text(row, 1), rows.Number(row, 2)});
+        }
+        return reports;
+    }
+
+    std::int64_t AddPlayerReport(const PlayerReport& report) override {
+        const std::string lines = store_rows::JoinedLines(report.chatLines);
+        auto connection = pool.Take();
+        const Rows kept = connection->Query(
+            "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reported_seat, "
+            "reason, comment, chat_lines, created) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) "
+            "ON CONFLICT (reporter_id, reported_id, reported_seat) DO UPDATE SET "
+            "reporter_name = excluded.reporter_name, reported_name = excluded.reported_name, "
+            "reason = excluded.reason, comment = excluded.comment, chat_lines = excluded.chat_lines, "
+            "created = excluded.created, acknowledged = 0 RETURNING id",
+            {report.reporterId, report.reporterName, report.reportedId, report.reportedName,
+             std::int64_t{report.reportedSeat}, std::int64_t{report.reason}, report.comment, lines, report.created});
+        return kept.Number(0, 0);
+    }
+
+    std::optional<PlayerReport> FindPlayerReport(std::int64_t id) override {
+        auto connection = pool.Take();
+        const Rows found =
+            connection->Query(std::string("SELECT ") + kReportColumns + " FROM player_reports WHERE id = $1", {id});
+        if (found.Empty()) return std::nullopt;
+        return ReadReport(found, 0);
+    }
+
+    bool AcknowledgePlayerReport(std::int64_t id, bool acknowledged) override {
+        auto connection = pool.Take();
+        return connection
+                   ->Query("UPDATE player_reports SET acknowledged = $1 WHERE id = $2",
+                           {std::int64_t{acknowledged}, id})
+                   .Changed() > 0;
+    }
+
+    ReportPage PlayerReports(const std::string& reportedId, bool hideAcknowledged, int page, int perPage) override {
+        std::string where = " WHERE true";
+        std::vector<Value> values;
+        if (!reportedId.empty()) {
+            values.emplace_back(reportedId);
+            where += " AND reported_id = $1";
+        }
+        if (hideAcknowledged) where += " AND acknowledged = 0";
+        auto connection = pool.Take();
+        return connection->InTransaction([&] {
+            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+            ReportPage result;
+            result.total = connection->Query("SELECT count(*) FROM player_reports" + where, values).Number(0, 0);
+            std::vector<Value> paged = values;
+            paged.emplace_back(std::int64_t{perPage});
+            paged.emplace_back(std::int64_t{page} * perPage);
+            const std::string limit = " LIMIT $" + std::to_string(values.size() + 1) + " OFFSET $" +
+                                      std::to_string(values.size() + 2);
+            const Rows rows = connection->Query(std::string("SELECT ") + kReportColumns + " FROM player_reports" +
+                                                    where + " ORDER BY created DESC, id DESC" + limit,
+                                                paged);
+            for (int row = 0; row < rows.Count(); ++row) result.reports.push_back(ReadReport(rows, row));
+            return result;
+        });
+    }
+
+    RankingPage RankPlayers(Ranking ranking, bool hideAcknowledged, int page, int perPage) override {
+        // Only these fixed fragments reach the SQL.
+        const bool byReporter = ranking == Ranking::BiggestSubmitters;
+        const std::string who = byReporter ? "reporter_id" : "reported_id";
+        const std::string name = byReporter ? "reporter_name" : "reported_name";
+        const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
+        // One account counts once against another, from whichever seats of its device it reported: the seat is
+        // the client's word. Such a pair is acknowledged once all its reports are.
+        const std::string pairs = "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
+                                  "max(created) AS created FROM player_reports" + where +
+                                  " GROUP BY reporter_id, reported_id";
+        const std::string fresh = "sum(CASE WHEN acknowledged = 0 THEN 1 ELSE 0 END)";
+        const std::string having = ranking == Ranking::MostReportedWithNew ? " HAVING " + fresh + " > 0" : "";
+        // Ties go to the player with the newest report.
+        const std::string order = ranking == Ranking::MostReportedWithNew ? " ORDER BY " + fresh + " DESC, max(id) DESC"
+                                                                          : " ORDER BY count(*) DESC, max(id) DESC";
+        const std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who +
+                                    " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
+                                    "max(created) FROM (" + pairs + ") r GROUP BY " + who + having;
+        auto connection = pool.Take();
+        return connection->InTransaction([&] {
+            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+            RankingPage result;
+            result.total = connection->Query("SELECT count(*) FROM (" + grouped + ") AS ranked").Number(0, 0);
+            const Rows rows = connection->Query(grouped + order + " LIMIT $1 OFFSET $2",
+                                                {std::int64_t{perPage}, std::int64_t{page} * perPage});
+            for (int row = 0; row < rows.Count(); ++row) {
+                result.players.push_back({rows.Text(row, 0), rows.Text(row, 1), rows.Number(row, 2),
+                                          rows.Number(row, 3), rows.Number(row, 4)});
+            }
+            return result;
+        });
+    }
+
+    void SetBan(const std::string& userId, const Ban& ban) override {
+        auto connection = pool.Take();
+        connection->Query("INSERT INTO bans (user_id, created, seconds, reason) VALUES ($1, $2, $3, $4) "
+                          "ON CONFLICT (user_id) DO UPDATE SET created = excluded.created, "
+                          "seconds = excluded.seconds, reason = excluded.reason",
+                          {userId, ban.created, ban.seconds, ban.reason});
+    }
+
+    void LiftBan(const std::string& userId) override {
+        auto connection = pool.Take();
+        connection->Query("DELETE FROM bans WHERE user_id = $1", {userId});
+    }
+
+    std::optional<Ban> ActiveBan(const std::string& userId, std::int64_t now) override {
+        auto connection = pool.Take();
+        const Rows found = connection->Query(
+            "SELECT created, seconds, reason FROM bans WHERE user_id = $1 AND (seconds = 0 OR created + seconds > $2)",
+            {userId, now});
+        if (found.Empty()) return std::nullopt;
+        return Ban{found.Number(0, 0), found.Number(0, 1), found.Text(0, 2)};
+    }
+
+    std::int64_t SaveBatch(const Batch& batch) override {
+        auto connection = pool.Take();
+        return connection->InTransaction([&] {
+            std::int64_t id = batch.id;
+            if (id == 0) {
+                id = connection
+                         ->Query("INSERT INTO featured_batches (name, publish_after) VALUES ($1, $2) RETURNING id",
+                                 {batch.name, batch.publishAfter})
+                         .Number(0, 0);
+            } else {
+                const Rows changed = connection->Query(
+                    "UPDATE featured_batches SET name = $1, publish_after = $2 WHERE id = $3",
+                    {batch.name, batch.publishAfter, id});
+                if (changed.Changed() == 0) throw std::invalid_argument("no batch has that id");
+                connection->Query("DELETE FROM featured_codes WHERE batch_id = $1", {id});
+            }
+            for (std::size_t position = 0; position < batch.codes.size(); ++position) {
+                connection->Query("INSERT INTO featured_codes (batch_id, position, code) VALUES ($1, $2, $3)",
+                                  {id, static_cast<std::int64_t>(position), batch.codes[position]});
+            }
+            return id;
+        });
+    }
+
+    std::vector<Batch> Batches() override {
+        auto connection = pool.Take();
+        return connection->InTransaction([&] {
+            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+            std::vector<Batch> batches;
+            const Rows rows = connection->Query(
+                "SELECT id, name, publish_after FROM featured_batches ORDER BY publish_after DESC, id DESC");
+            for (int row = 0; row < rows.Count(); ++row) {
+                batches.push_back({rows.Number(row, 0), rows.Text(row, 1), rows.Number(row, 2), {}});
+            }
+            for (Batch& batch : batches) {
+                const Rows codes = connection->Query(
+                    "SELECT code FROM featured_codes WHERE batch_id = $1 ORDER BY position", {batch.id});
+                for (int row = 0; row < codes.Count(); ++row) batch.codes.push_back(codes.Text(row, 0));
+            }
+            return batches;
+        });
+    }
+
+    bool DeleteBatch(std::int64_t id) override {
+        auto connection = pool.Take();
+        return connection->Query("DELETE FROM featured_batches WHERE id = $1", {id}).Changed() > 0;
+    }
+
+    std::vector<std::string> KeptFiles() override {
+        auto connection = pool.Take();
+        const Rows all = connection->Query("SELECT file FROM items WHERE file <> '' UNION SELECT file FROM versions "
+                                           "UNION SELECT file FROM item_pictures");
+        std::vector<std::string> files;
+        for (int row = 0; row < all.Count(); ++row) files.push_back(all.Text(row, 0));
+        return files;
+    }
+
+    std::vector<std::string> ItemFiles(const std::string& id) override {
+        auto connection = pool.Take();
+        const Rows all = connection->Query("SELECT file FROM items WHERE id = $1 AND file <> '' UNION SELECT file FROM "
+                                           "versions WHERE item_id = $1 UNION SELECT file FROM item_pictures WHERE "
+                                           "item_id = $1",
+                                           {id});
+        std::vector<std::string> files;
+        for (int row = 0; row < all.Count(); ++row) files.push_back(all.Text(row, 0));
+        return files;
+    }
+
+    bool NamesFile(const std::string& file) override {
+        auto connection = pool.Take();
+        return !connection
+                    ->Query("SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = $1) OR EXISTS (SELECT 1 FROM "
+                            "versions WHERE file = $1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = $1)",
+                            {file})
+                    .Empty();
+    }
+
+private:
+    // As many as the service's threads that may ask at once; the rest wait for one.
+    static constexpr std::size_t kConnections = 32;
+
+    static bool TokenMatches(const std::string& salt, const std::string& digest, const std::string& token) {
+        return Crypto::SecretsEqual(digest, Crypto::Sha256Hex(salt + token));
+    }
+
+    static void Upgrade(Connection& connection) {
+        connection.Query(std::string("SELECT pg_advisory_lock(") + kUpgradeLock + ")");
+        try {
+            connection.Query("CREATE TABLE IF NOT EXISTS store_version (version INTEGER NOT NULL)");
+            connection.Query("INSERT INTO store_version SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM store_version)");
+            const auto applied =
+                static_cast<std::size_t>(connection.Query("SELECT version FROM store_version").Number(0, 0));
+            for (std::size_t step = applied; step < kUpgrades.size(); ++step) {
+                connection.InTransaction([&] {
+                    connection.Execute(kUpgrades[step]);
+                    connection.Query("UPDATE store_version SET version = $1", {static_cast<std::int64_t>(step + 1)});
+                });
+                Log::Info("The store was brought to version {}", step + 1);
+            }
+        } catch (...) {
+            connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
+            throw;
+        }
+        connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
+    }
+
+    static Standing ReadStanding(Connection& connection, Board board, const std::string& mapId,
+                                 const std::string& userId, int leaders) {
+        const bool lowestFirst = board == Board::Time;
+        const std::int64_t boardNumber = static_cast<int>(board);
+        Standing standing;
+        // A runner is named as their account signed in, whatever name came with the post.
+        const Rows top = connection.Query(lowestFirst ? "SELECT b.user_id, coalesce(p.display_name, ''), b.value "
+                                                        "FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
+                                                        "WHERE b.board = $1 AND b.map_id = $2 ORDER BY b.value ASC, b.seq "
+                                                        "LIMIT $3"
+                                                      : "SELECT b.user_id, coalesce(p.display_name, ''), b.value "
+                                                        "FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
+                                                        "WHERE b.board = $1 AND b.map_id = $2 ORDER BY b.value DESC, b.seq "
+                                                        "LIMIT $3",
+                                          {boardNumber, mapId, std::int64_t{leaders}});
+        for (int row = 0; row < top.Count(); ++row) {
+            standing.leaders.push_back({top.Text(row, 0), top.Text(row, 1), top.Number(row, 2)});
+        }
+        const Rows own = connection.Query(
+            "SELECT value, seq FROM board_entries WHERE board = $1 AND map_id = $2 AND user_id = $3",
+            {boardNumber, mapId, userId});
+        if (own.Empty()) return standing;
+        standing.value = own.Number(0, 0);
+        const Rows ahead = connection.Query(
+            lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = $1 AND map_id = $2 AND "
+                          "(value < $3 OR (value = $3 AND seq < $4))"
+                        : "SELECT count(*) FROM board_entries WHERE board = $1 AND map_id = $2 AND "
+                          "(value > $3 OR (value = $3 AND seq < $4))",
+            {boardNumber, mapId, standing.value, own.Number(0, 1)});
+        standing.rank = static_cast<int>(ahead.Number(0, 0)) + 1;
+        return standing;
+    }
+
+    /// A refusal inside a transaction, which rolls back what it began.
+    struct Refused {
+        Upload upload;
+    };
+
+    /// Uploads of one owner's items take turns, so that two at once cannot pass the quota together.
+    static void LockOwnerOf(Connection& connection, const std::string& itemId) {
+        connection.Query("SELECT pg_advisory_xact_lock(hashtext('items of ' || owner)) FROM items WHERE id = $1",
+                         {itemId});
+    }
+
+    /// What the distinct files of the item's owner come to, over all the owner's items.
+    static std::int64_t OwnerBytes(Connection& connection, const std::string& itemId) {
+        return connection
+            .Query("WITH mine AS (SELECT id FROM items WHERE owner = (SELECT owner FROM items WHERE id = $1)) "
+                   "SELECT coalesce(sum(bytes), 0) FROM (SELECT file, max(bytes) AS bytes FROM ("
+                   "SELECT file, file_bytes AS bytes FROM items WHERE id IN (SELECT id FROM mine) AND file <> '' "
+                   "UNION ALL SELECT file, file_bytes FROM versions WHERE item_id IN (SELECT id FROM mine) "
+                   "UNION ALL SELECT file, bytes FROM item_pictures WHERE item_id IN (SELECT id FROM mine)) AS files "
+                   "GROUP BY file) AS distinct_files",
+                   {itemId})
+            .Number(0, 0);
+    }
+
+    static void WriteProperties(Connection& connection, const std::string& id,
+                                const std::map<std::string, std::string>& properties) {
+        for (const auto& [key, value] : properties) {
+            connection.Query("INSERT INTO item_properties (item_id, key, value) VALUES ($1, $2, $3)", {id, key, value});
+        }
+    }
+
+    static PlayerReport ReadReport(const Rows& rows, int row) { return store_rows::ReportFrom(Rows::Row{rows, row}); }
+    static Item ReadItem(const Rows& rows, int row) { return store_rows::ItemFrom(Rows::Row{rows, row}); }
+
+    static void ReadProperties(Connection& connection, std::vector<Item>& items) {
+        if (items.empty()) return;
+        // The ids as one array parameter: `{"a","b"}`, each quoted, with quotes and backslashes escaped.
+        std::string ids = "{";
+        for (const Item& item : items) {
+            if (ids.size() > 1) ids += ',';
+            ids += '"';
+            for (const char c : item.id) {
+                if (c == '"' || c == '\\') ids += '\\';
+                ids += c;
+            }
+            ids += '"';
+        }
+        ids += '}';
+        const Rows rows =
+            connection.Query("SELECT item_id, key, value FROM item_properties WHERE item_id = ANY ($1::text[])", {ids});
+        std::map<std::string, Item*, std::less<>> byId;
+        for (Item& item : items) byId.emplace(item.id, &item);
+        for (int row = 0; row < rows.Count(); ++row) {
+            byId.at(rows.Text(row, 0))->metadata.properties[rows.Text(row, 1)] = rows.Text(row, 2);
+        }
+    }
+
+    Page ReadPage(const std::string& where, std::vector<Value> values, const char* order, int page, int perPage) {
+        const std::string limit =
+            " LIMIT $" + std::to_string(values.size() + 1) + " OFFSET $" + std::to_string(values.size() + 2);
+        std::vector<Value> paged = values;
+        paged.emplace_back(std::int64_t{perPage});
+        paged.emplace_back(std::int64_t{page} * perPage);
+        auto connection = pool.Take();
+        return connection->InTransaction([&] {
+            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+            const Rows rows = connection->Query(
+                std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where + order + limit,
+                paged);
+            Page result;
+            for (int row = 0; row < rows.Count(); ++row) {
+                result.items.push_back(ReadItem(rows, row));
+                result.total = rows.Number(row, kItemColumnCount);
+            }
+            if (result.items.empty()) {
+                result.total = connection->Query("SELECT count(*) FROM items" + where, values).Number(0, 0);
+            }
+            ReadProperties(*connection, result.items);
+            return result;
+        });
+    }
+
+    Pool pool;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenPostgresStore(const std::string& address) {
+    return std::make_unique<PostgresStore>(address);
+}
+
+}  // namespace tarnwick

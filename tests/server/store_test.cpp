@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "postgres_server.h"
+#include "store_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What every store promises, tried on each engine: the file of one machine, and a database server that several
+/// services share.
+struct StoreTest : testing::TestWithParam<std::string>, StoreFixture {
+    fs::path folder = fs::temp_directory_path() / ("tarnwick-store-" + std::to_string(::getpid()) + "-" +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string address;
+
+    void SetUp() override {
+        if (GetParam() == "PostgreSQL") {
+            address = PostgresServer::Shared().NewDatabase();
+        } else {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        }
+        store = Open();
+    }
+    void TearDown() override {
+        store.reset();
+        fs::remove_all(folder);
+    }
+
+    std::unique_ptr<Store> Open() const {
+        return address.empty() ? OpenSqliteStore(folder / "store.sqlite") : OpenPostgresStore(address);
+    }
+    /// The nickname that the player's last post left on the disk, read past the store.
+    std::string StoredNickname(const std::string& userId) const {
+        const std::string sql = "SELECT nickname FROM board_entries WHERE user_id = '" + userId + "'";
+        std::string text;
+        if (address.empty()) {
+            sqlite3* database = nullptr;
+            EXPECT_EQ(sqlite3_open((folder / "store.sqlite").c_str(), &database), SQLITE_OK);
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW) {
+                text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+            sqlite3_finalize(statement);
+            sqlite3_close(database);
+            return text;
+        }
+        PGconn* connection = PQconnectdb(address.c_str());
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0) text = PQgetvalue(result, 0, 0);
+        PQclear(result);
+        PQfinish(connection);
+        return text;
+    }
+    /// As a restart of the service finds it.
+    void Reopen() {
+        store.reset();
+        store = Open();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, StoreTest, testing::Values("SQLite", "PostgreSQL"),
+                         [](const testing::TestParamInfo<std::string>& engine) { return engine.param; });
+
+TEST_P(StoreTest, SearchesMatchNamesAsPlainTextInOrderWithPagesAndTotals) {
+    FillWithAwkwardNames();
+    // Case is ignored for ASCII letters only; quotes, operators of the index and wildcards of SQL are plain
+    // characters; texts too short for the index still match.
+    const std::vector<std::string> texts = {"farm",  "FaRm",    "far",  "ar",       "a",    "m w",   "lava",
+                                            "\"lava\"", "\"",   "x\" OR \"y", "OR", "%",    "_b_",   "ünïcode",
+                                            "ÜNÏCODE", "Ünïcode", "night*", "*",   "tower", "zzz",   "lava lava lava"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> expected = Expected(text);
+        for (const int perPage : {3, 50}) {
+            std::vector<std::int64_t> totals;
+            EXPECT_EQ(Found(text, perPage, &totals), expected);
+            for (const std::int64_t total : totals) EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+        }
+        // A page past the last still tells the total, in either order.
+        for (const Store::Order order : {Store::Order::Newest, Store::Order::Likes}) {
+            const Store::Page beyond = *store->SearchItems({.nameText = text, .order = order}, 40, 3);
+            EXPECT_TRUE(beyond.items.empty());
+            EXPECT_EQ(beyond.total, static_cast<std::int64_t>(expected.size()));
+        }
+    }
+    EXPECT_EQ(Found("", 100).size(), levels.size());
+}
+
+TEST_P(StoreTest, SearchesFollowRenamesAndDeletions) {
+    Publish("Lava Tower", 10);
+    Publish("Frozen Lake", 11);
+    store->UpdateItem("L0", {.name = "Frozen Tower"}, 12);
+    levels[0] = {"L0", "Frozen Tower", 12};
+    EXPECT_EQ(Found("lava", 10), std::vector<std::string>{});
+    EXPECT_EQ(Found("frozen", 10), (std::vector<std::string>{"L0", "L1"}));
+    // Changing what is not the name leaves the index as it was.
+    store->UpdateItem("L1", {.name = "Frozen Lake", .description = "cold"}, 9);
+    EXPECT_EQ(Found("frozen", 10), (std::vector<std::string>{"L0", "L1"}));
+    store->DeleteItem("L0");
+    EXPECT_EQ(Found("frozen", 10), std::vector<std::string>{"L1"});
+    EXPECT_EQ(Found("tower", 10), std::vector<std::string>{});
+}
+
+TEST_P(StoreTest, AnOwnerMakesNoMoreUnpublishedItemsThanTheCap) {
+    using enum Store::Creation;
+    const auto create = [this](const std::string& id, const std::string& owner) {
+        return store->CreateItem({.id = id, .owner = owner, .created = 1, .updated = 1}, 2);
+    };
+    EXPECT_EQ(create("A1", "ann"), Made);
+    EXPECT_EQ(create("A1", "bob"), IdTaken);
+    EXPECT_EQ(create("A2", "ann"), Made);
+    EXPECT_EQ(create("A3", "ann"), TooManyUnpublished);
+    EXPECT_FALSE(store->FindItem("A3"));
+    EXPECT_EQ(create("B1", "bob"), Made);
+    // A published item no longer counts.
+    store->AddVersion("A1", {.id = "1.0.0", .file = "f", .created = 2}, 2);
+    EXPECT_EQ(create("A3", "ann"), Made);
+}
+
+TEST_P(StoreTest, AnAccountsFilesCountOnceAgainstItsQuotaAndARefusedUploadChangesNothing) {
+    using enum Store::Upload;
+    for (const auto& [id, owner] : {std::pair{"A1", "ann"}, {"A2", "ann"}, {"B1", "bob"}}) {
+        ASSERT_EQ(store->CreateItem({.id = id, .owner = owner, .created = 1, .updated = 1}, 10), Store::Creation::Made);
+    }
+    const Store::Quota quota{.accountBytes = 100, .itemPictures = 2};
+    const auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(store->SetItemFile("A1", "f1", 60, 2, quota), Kept);
+    // The same file in another of the account's levels takes no more room.
+    EXPECT_EQ(store->SetItemFile("A2", "f1", 60, 2, quota), Kept);
+    EXPECT_EQ(store->AddItemPicture("A1", "p1", 50, quota), OverAccountBytes);
+    EXPECT_FALSE(store->HasItemPicture("A1", "p1"));
+    EXPECT_EQ(store->AddItemPicture("A1", "p1", 40, quota), Kept);
+    EXPECT_EQ(store->AddItemPicture("A1", "p2", 0, quota), Kept);
+    EXPECT_EQ(store->AddItemPicture("A1", "p3", 0, quota), TooManyPictures);
+    EXPECT_EQ(sorted(store->ItemFiles("A1")), (std::vector<std::string>{"f1", "p1", "p2"}));
+
+    // A chosen cover lets the other pictures go, and with them their room.
+    store->KeepOnlyPicture("A1", "p2");
+    EXPECT_EQ(sorted(store->ItemFiles("A1")), (std::vector<std::string>{"f1", "p2"}));
+    EXPECT_FALSE(store->NamesFile("p1"));
+    EXPECT_EQ(store->SetItemFile("A1", "f2", 41, 3, quota), OverAccountBytes);  // f1 stays A2's: 60 + 41
+    EXPECT_EQ(store->FindItem("A1")->file, "f1");
+    EXPECT_EQ(store->SetItemFile("A1", "f2", 40, 3, quota), Kept);
+    EXPECT_TRUE(store->NamesFile("f1"));
+    EXPECT_EQ(store->SetItemFile("B1", "f3", 100, 3, quota), Kept);
+
+    // Of the versions the newest two stay.
+    for (const char* version : {"v1", "v2", "v3"}) {
+        store->AddVersion("A1", {.id = version, .file = "f2", .created = 4}, 2);
+    }
+    EXPECT_FALSE(store->FindVersion("A1", "v1"));
+    EXPECT_TRUE(store->FindVersion("A1", "v2") && store->FindVersion("A1", "v3"));
+    EXPECT_EQ(store->FindItem("A1")->version->id, "v3");
+}
+
+TEST_P(StoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
+    // The same searches are asked before and after each change, as players ask them again and again.
+    Publish("Lava Falls", 10);
+    Publish("Lava Lake", 11);
+    const auto ids = [this](const Store::Search& search) {
+        std::vector<std::string> found;
+        const auto page = store->SearchItems(search, 0, 10);  // held: the page lives only as long as its pointer
+        for (const Store::Item& item : page->items) found.push_back(item.id);
+        return found;
+    };
+    const Store::Search byLikes{.nameText = "lava", .order = Store::Order::Likes};
+    const Store::Search tried{.nameText = "lava", .lowestRate = 0.5};
+    EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L1", "L0"}));
+    EXPECT_EQ(ids(tried), std::vector<std::string>{});
+
+    store->SetLike("L0", "bob", true);
+    EXPECT_EQ(ids(byLikes), (std::vector<std::string>{"L0", "L1"}));
+    EXPECT_EQ(store->SearchItems(byLikes, 0, 10)->items.front().likes, 1);
+    store->CountLevel("L1", {"attempt", "success"});
+    EXPECT_EQ(ids(tried), std::vector<std::string>{"L1"});
+    Publish("Lava Tower", 12);
+    EXPECT_EQ(Found("lava", 10), (std::vector<std::string>{"L2", "L1", "L0"}));
+    store->UpdateItem("L2", {.name = "Lava Tower", .properties = {{"GameMode", "2"}}}, 13);
+    EXPECT_EQ(store->SearchItems({.nameText = "lava"}, 0, 1)->items.front().metadata.properties.at("GameMode"), "2");
+}
+
+TEST_P(StoreTest, PostsMadeAtOnceAreEachKeptOnceAcknowledged) {
+    // Many players post at once, so that posts share commits; each returns only once its own is kept, and a
+    // player's lowest time holds whichever of its posts came first.
+    constexpr int kPlayers = 24;
+    constexpr int kPosts = 40;
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([this, player] {
+            const std::string id = "p" + std::to_string(player);
+            ASSERT_TRUE(store->AdmitPlayer(id, "token" + id));
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t value = 1000 + (post * 7919 + player) % 5000;
+                store->Post(Store::Board::Time, "Farm", {id, "P", value});
+                store->CountLevel("Farm", {"attempt"});
+                ASSERT_LE(store->Read(Store::Board::Time, "Farm", id, 1).value, value);
+            }
+        });
+    }
+    players.clear();
+
+    Reopen();
+    const Store::Standing top = store->Read(Store::Board::Time, "Farm", "nobody", kPlayers + 1);
+    ASSERT_EQ(top.leaders.size(), std::size_t{kPlayers});
+    for (const Store::Entry& entry : top.leaders) {
+        const int player = std::stoi(entry.userId.substr(1));
+        std::int64_t lowest = INT64_MAX;
+        for (int post = 0; post < kPosts; ++post) lowest = std::min<std::int64_t>(lowest, 1000 + (post * 7919 + player) % 5000);
+        EXPECT_EQ(entry.value, lowest) << entry.userId;
+    }
+    EXPECT_EQ(store->CountLevel("Farm", {}).attempt, kPlayers * kPosts);
+    // A player's token is the one its first sign-in kept, also when several signed in at once.
+    EXPECT_TRUE(store->AdmitPlayer("p3", "tokenp3"));
+    EXPECT_FALSE(store->AdmitPlayer("p3", "tokenp4"));
+}
+
+TEST_P(StoreTest, ALaterReportOfAPlayerReplacesTheEarlierAndAnotherSeatIsAnother) {
+    ASSERT_TRUE(store->AdmitPlayer("ann", "t") && store->AdmitPlayer("bob", "t"));
+    const auto report = [&](int seat, int reason) {
+        return store->AddPlayerReport({.reporterId = "ann", .reportedId = "bob", .reportedSeat = seat, .reason = reason});
+    };
+    const std::int64_t first = report(1, 1);
+    ASSERT_TRUE(store->AcknowledgePlayerReport(first, true));
+    EXPECT_EQ(report(1, 2), first);
+    const Store::PlayerReport replaced = *store->FindPlayerReport(first);
+    EXPECT_EQ((std::pair{replaced.reason, replaced.acknowledged}), (std::pair{2, false}));
+    EXPECT_NE(report(2, 1), first);
+    EXPECT_EQ(store->PlayerReports("bob", false, 0, 10).total, 2);
+    EXPECT_EQ(store->PlayerReports("ann", false, 0, 10).total, 0);
+
+    // Names are the ones players signed in with; an id that never signed in has none.
+    store->NamePlayer("bob", "Bob");
+    EXPECT_EQ(store->PlayerName("bob"), "Bob");
+    EXPECT_EQ(store->PlayerName("ann"), "");
+    EXPECT_EQ(store->PlayerName("nobody"), std::nullopt);
+}
+
+TEST_P(StoreTest, APostKeepsThePlayersBestAndTheBoardNamesTheAccountAsItSignedIn) {
+    struct Case {
+        Store::Board board;
+        std::int64_t kept;
+        std::int64_t posted;
+        const char* nickname;
+        std::int64_t best;
+    };
+    const std::vector<Case> cases = {
+        {Store::Board::Time, 5000, 6000, "Ann", 5000},   {Store::Board::Time, 5000, 5000, "Annie", 5000},
+        {Store::Board::Time, 5000, 6000, "Annie", 5000}, {Store::Board::Time, 5000, 4000, "Ann", 4000},
+        {Store::Board::Points, 5, 3, "Ann", 5},          {Store::Board::Points, 5, 5, "Annie", 5},
+        {Store::Board::Points, 5, 3, "Annie", 5},        {Store::Board::Points, 5, 8, "Ann", 8},
+    };
+    const auto level = [](std::size_t index) { return "map" + std::to_string(index); };
+    ASSERT_TRUE(store->AdmitPlayer("ann", "t"));
+    store->NamePlayer("ann", "Ann Signed");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        store->Post(cases[i].board, level(i), {"ann", "Ann", cases[i].kept});
+        store->Post(cases[i].board, level(i), {"ann", cases[i].nickname, cases[i].posted});
+    }
+    for (const bool reopened : {false, true}) {
+        // The name follows the account's latest sign-in, whatever the posts said.
+        const std::string name = reopened ? "Ann Again" : "Ann Signed";
+        if (reopened) {
+            store->NamePlayer("ann", name);
+            Reopen();
+        }
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "case " << i << (reopened ? ", reopened" : ""));
+            const Store::Standing standing = store->Read(cases[i].board, level(i), "ann", 10);
+            ASSERT_EQ(standing.leaders.size(), 1u);
+            EXPECT_EQ(standing.leaders[0].value, cases[i].best);
+            EXPECT_EQ(standing.leaders[0].nickname, name);
+            EXPECT_EQ(standing.value, cases[i].best);
+        }
+    }
+}
+
+TEST_P(StoreTest, APostsCheckTellsEverythingThePostHangsOnInOneRead) {
+    Publish("Lava Tower", 10);  // L0
+    ASSERT_EQ(store->CreateItem({.id = "draft", .owner = "ann", .metadata = {.name = "Draft"}}, 10), Store::Creation::Made);
+    ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
+    ASSERT_TRUE(store->AdmitPlayer("bob", "bob-token"));
+    store->SetBan("bob", {.created = 1000, .seconds = 0, .reason = "cheating"});
+    ASSERT_TRUE(store->AdmitPlayer("cid", "cid-token"));
+    store->SetBan("cid", {.created = 1000, .seconds = 60, .reason = "over"});
+    store->Post(Store::Board::Time, "L0", {"ann", "Ann", 5000});
+    store->Post(Store::Board::Points, "L0", {"ann", "Ann", 5});
+
+    struct Case {
+        const char* what;
+        Store::Board board;
+        std::string mapId;
+        Store::Entry entry;
+        std::string token;
+        bool shared;
+        std::optional<bool> admitted;
+        bool banned;
+        bool published;
+        bool changes;
+    };
+    const Store::Board time = Store::Board::Time;
+    const std::vector<Case> cases = {
+        {"a slower time", time, "L0", {"ann", "Ann", 6000}, "ann-token", true, true, false, true, false},
+        {"the same time", time, "L0", {"ann", "Ann", 5000}, "ann-token", true, true, false, true, false},
+        {"a faster time", time, "L0", {"ann", "Ann", 4000}, "ann-token", true, true, false, true, true},
+        {"a slower time, renamed", time, "L0", {"ann", "Annie", 6000}, "ann-token", true, true, false, true, true},
+        {"fewer coins", Store::Board::Points, "L0", {"ann", "Ann", 4}, "ann-token", true, true, false, true, false},
+        {"more coins", Store::Board::Points, "L0", {"ann", "Ann", 6}, "ann-token", true, true, false, true, true},
+        {"a wrong token", time, "L0", {"ann", "Ann", 6000}, "bob-token", true, false, false, true, false},
+        {"a first time on the board", time, "L0", {"bob", "Bob", 9000}, "bob-token", true, true, true, true, true},
+        {"a ban that has ended", time, "L0", {"cid", "Cid", 9000}, "cid-token", true, true, false, true, true},
+        {"a player never seen", time, "L0", {"dan", "Dan", 9000}, "dan-token", true, std::nullopt, false, true, true},
+        {"a level not published", time, "draft", {"ann", "Ann", 6000}, "ann-token", true, true, false, false, true},
+        {"a level nobody made", time, "nothing", {"ann", "Ann", 6000}, "ann-token", true, true, false, false, true},
+        {"a level not asked about", time, "L0", {"ann", "Ann", 6000}, "ann-token", false, true, false, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Store::PostCheck check = store->CheckPost(each.board, each.mapId, each.entry, each.token, each.shared, 2000);
+        EXPECT_EQ(check.admitted, each.admitted);
+        EXPECT_EQ(check.ban.has_value(), each.banned);
+        if (check.ban) EXPECT_EQ(check.ban->reason, "cheating");
+        EXPECT_EQ(check.published, each.published);
+        EXPECT_EQ(check.changes, each.changes);
+    }
+    // Checking writes nothing: the player never seen is still unknown.
+    EXPECT_FALSE(store->KnowsPlayer("dan"));
+    // A level found published stays known as such only until it is deleted.
+    store->DeleteItem("L0");
+    EXPECT_FALSE(store->IsPublished("L0"));
+    EXPECT_FALSE(store->CheckPost(time, "L0", {"ann", "Ann", 1}, "ann-token", true, 2000).published);
+}
+
+TEST_P(StoreTest, APostsCheckFollowsEveryWriteAndBanAndHoldsAfterARestart) {
+    const Store::Board time = Store::Board::Time;
+    ASSERT_TRUE(store->AdmitPlayer("ann", "ann-token"));
+    const auto changes = [&](std::int64_t value, const std::string& nickname) {
+        return store->CheckPost(time, "level:Farm", {"ann", nickname, value}, "ann-token", false, 1030).changes;
+    };
+    const auto banned = [&](std::int64_t now) {
+        const Store::PostCheck check = store->CheckPost(time, "level:Farm", {"ann", "Ann", 1}, "ann-token", false, now);
+        EXPECT_EQ(check.ban.has_value(), store->ActiveBan("ann", now).has_value());
+        return check.ban.has_value();
+    };
+
+    // Each check follows the write before it, and a check that found the entry on the disk follows later writes.
+    EXPECT_TRUE(changes(5000, "Ann"));
+    store->Post(time, "level:Farm", {"ann", "Ann", 5000});
+    EXPECT_FALSE(changes(6000, "Ann"));
+    store->Post(time, "level:Farm", {"ann", "Annie", 4000});
+    EXPECT_FALSE(changes(4500, "Annie"));
+    EXPECT_TRUE(changes(4500, "Ann"));
+    store->Post(time, "level:Farm", {"ann", "Ann", 4500});  // renamed, the time kept
+    EXPECT_FALSE(changes(4000, "Ann"));
+    EXPECT_TRUE(changes(3999, "Ann"));
+
+    EXPECT_FALSE(banned(1030));
+    store->SetBan("ann", {.created = 1000, .seconds = 60, .reason = "spam"});
+    EXPECT_TRUE(banned(1030));
+    EXPECT_FALSE(banned(1060));
+    store->LiftBan("ann");
+    EXPECT_FALSE(banned(1030));
+    store->SetBan("ann", {.created = 1000, .seconds = 0, .reason = "cheating"});
+    EXPECT_TRUE(banned(1'000'000));
+
+    // What the store knew came from the disk, where a restart finds it again.
+    Reopen();
+    EXPECT_TRUE(banned(1030));
+    EXPECT_FALSE(changes(4000, "Ann"));
+    EXPECT_TRUE(changes(4000, "Annie"));
+}
+
+TEST_P(StoreTest, AfterPostsAtOnceUnderNewNicknamesTheCheckAgreesWithTheDisk) {
+    // The same player posts from many threads at once, each time faster and under another nickname, so that the
+    // writes of one entry fall into different groups; what the check knows must end as the disk's last.
+    constexpr int kThreads = 8;
+    constexpr int kPosts = 25;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int post = 0; post < kPosts; ++post) {
+                const std::int64_t value = 100'000 - post * kThreads - thread;
+                store->Post(Store::Board::Time, "level:Farm", {"ann", "N" + std::to_string(thread), value});
+            }
+        });
+    }
+    threads.clear();
+    const Store::Entry kept = store->Read(Store::Board::Time, "level:Farm", "ann", 1).leaders.at(0);
+    const std::string keptNickname = StoredNickname("ann");
+    for (int thread = 0; thread < kThreads; ++thread) {
+        const std::string nickname = "N" + std::to_string(thread);
+        SCOPED_TRACE(nickname);
+        const Store::PostCheck check =
+            store->CheckPost(Store::Board::Time, "level:Farm", {"ann", nickname, kept.value}, "t", false, 0);
+        EXPECT_EQ(check.changes, nickname != keptNickname);
+    }
+}
+
+TEST_P(StoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
+    // The same values on both boards, read in one call: a time board puts the lowest first, a points board the
+    // highest.
+    const std::vector<std::int64_t> values = {300, 100, 300, 200, 100, 300};
+    for (std::size_t player = 0; player < values.size(); ++player) {
+        for (const Store::Board board : {Store::Board::Time, Store::Board::Points}) {
+            store->Post(board, "Farm", {"p" + std::to_string(player), "P", values[player]});
+        }
+    }
+    // A better time later ties with two that came before it, and takes its place after them.
+    store->Post(Store::Board::Time, "Farm", {"p5", "P", 100});
+
+    const std::vector<std::string> timeOrder = {"p1", "p4", "p5", "p3", "p0", "p2"};
+    const std::vector<std::string> pointsOrder = {"p0", "p2", "p5", "p3", "p1", "p4"};
+    for (std::size_t player = 0; player < values.size(); ++player) {
+        const std::string id = "p" + std::to_string(player);
+        SCOPED_TRACE(id);
+        const std::vector<Store::Standing> standings =
+            store->Read({Store::Board::Points, Store::Board::Time}, "Farm", id, 3);
+        ASSERT_EQ(standings.size(), 2u);
+        const auto rankIn = [&id](const std::vector<std::string>& order) {
+            return static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin()) + 1;
+        };
+        EXPECT_EQ(standings[0].rank, rankIn(pointsOrder));
+        EXPECT_EQ(standings[1].rank, rankIn(timeOrder));
+        const auto leaders = [](const Store::Standing& standing) {
+            std::vector<std::string> ids;
+            for (const Store::Entry& entry : standing.leaders) ids.push_back(entry.userId);
+            return ids;
+        };
+        EXPECT_EQ(leaders(standings[0]), std::vector<std::string>(pointsOrder.begin(), pointsOrder.begin() + 3));
+        EXPECT_EQ(leaders(standings[1]), std::vector<std::string>(timeOrder.begin(), timeOrder.begin() + 3));
+    }
+    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "nobody", 3).rank, -1);
+}
+
+TEST_P(StoreTest, AnUnknownCounterChangesNothing) {
+    EXPECT_THROW(store->CountLevel("Farm", {"attempt", "wins"}), std::invalid_argument);
+    EXPECT_EQ(store->CountLevel("Farm", {}).attempt, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
