@@ -163,7 +163,7 @@ class SharingScenario(Scenario):
 
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
-        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee")
         codes = [dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
                  for number in range(14)]
         # Two of them have best runs on their boards.
@@ -186,10 +186,11 @@ class SharingScenario(Scenario):
         self.assertFalse(arrow("Prev"), "no way back from the first page")
         shot(device, "page-1")
 
-        # A cursor that rests on a level shows its tip: its name, its maker, its type and its counts.
+        # A cursor that rests on a level shows its tip: its name, its maker (as the maker's account signed in, the
+        # name that the boards give its runs too), its type and its counts.
         device.hover(entry(device, "Bridge 12"), frames=20)
         tip = lambda: {each["text"] for each in on_terminal(device) if "/Tips/" in each["path"] and each["text"]}
-        device.wait_until(lambda: {"Bridge 12", "Dee01", "Party", "Likes", "Favourites", "0"} <= tip(), "the tip")
+        device.wait_until(lambda: {"Bridge 12", "Dee", "Party", "Likes", "Favourites", "0"} <= tip(), "the tip")
         shot(device, "tip")
         device.hover((640, 700), frames=10)
         device.wait_until(lambda: not tip(), "the tip to go")
