@@ -69,6 +69,7 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
         return Admit(*room, creator);
     }
     lock.unlock();
+    if (host) Log::Warning("A room was refused: its host did not come up in time");
     End(uuid, "its host did not come up");
     throw Refusal(503, "no host is to be had");
 }

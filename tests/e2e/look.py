@@ -639,7 +639,7 @@ def online(pictures):
             table.run(0.5)
             pictures.take(ann.device, "online-create-room")
             ann.answer("Password", "")
-            ann.wait_in_hub(real_time=True)
+            ann.wait_in_hub()
             table.run(3)
             pictures.take(ann.device, "online-room-owner")
 
@@ -650,7 +650,7 @@ def online(pictures):
             table.run(0.5)
             pictures.take(bob.device, "online-rooms")
             bob.join_from_list("Ann")
-            bob.wait_in_hub(real_time=True)
+            bob.wait_in_hub()
             table.run(3)
             pictures.take(bob.device, "online-room-guest")
 
@@ -677,7 +677,7 @@ def online(pictures):
             table.run(1)
             pictures.take(bob.device, "online-vote")
             for player in table.players:
-                player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+                player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60)
             game = RoomMatch(table)
             game.wait_for_phase("PLACE", seconds=60)
             game.run(1)

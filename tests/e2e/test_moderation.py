@@ -227,7 +227,7 @@ class Moderation(Scenario):
         user, token = (bob.device.data_dir / "account").read_text().split()[:2]
         moderator = BackendClient(self.service, "mod01", "mod-token")
         ann.wait_until(lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports"})[1]["records"],
-                       "the report at the back end", real_time=True)
+                       "the report at the back end")
         for player in list(table.players):
             table.leave(player)
         return user, token, moderator

@@ -94,16 +94,16 @@ class OnlineButtons(Scenario):
         self.type_into(cat, "Address", "127.0.0.1")
         self.type_into(cat, "Port", str(free_port()))
         self.press(cat, "Connect")
-        cat.wait_until(lambda: "Client stopped" in cat.device.log(), "the connection to fail", 60, real_time=True)
+        cat.wait_until(lambda: "Client stopped" in cat.device.log(), "the connection to fail", 60)
         cat.table.run(3)  # while the menu comes back and its notice springs open
-        self.assertIn("cannot be joined", cat.confirm(seconds=60, real_time=True))
+        self.assertIn("cannot be joined", cat.confirm(seconds=60))
         cat.table.run(2)  # while the menu settles again
         self.open_sheet(cat)
         self.press(cat, "ManualConnection")
         self.type_into(cat, "Port", str(port))
         cat.device.shot(str(folder / "address.png"))
         self.press(cat, "Connect")
-        cat.wait_in_hub(real_time=True)
+        cat.wait_in_hub()
         self.assertIn("Lobby client entered", cat.device.log())
 
 

@@ -156,10 +156,10 @@ class SharingScenario(Scenario):
         bob.walk("RACCOON", DOORS[slot] - 0.3)
         cy.walk("SHEEP", DOORS[slot] + 0.3)
         for player in (bob, cy):
-            player.wait_until(lambda: player.device.scene == "Farm", "the level", 60, real_time=True)
+            player.wait_until(lambda: player.device.scene == "Farm", "the level", 60)
         for player in (bob, cy):
             crates = lambda: [each for each in player.device.send("pieces")["pieces"] if each["name"] == "Crate"]
-            player.wait_until(lambda: len(crates()) == 6, "the shared level's crates", 60, real_time=True)
+            player.wait_until(lambda: len(crates()) == 6, "the shared level's crates", 60)
 
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
