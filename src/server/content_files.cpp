@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
@@ -27,17 +28,58 @@ bool ContentFiles::IsName(const std::string& name) {
                                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string ContentFiles::Keep(ByteView content) const {
+ContentFiles::Kept ContentFiles::Keep(ByteView content) const {
     std::string name = Crypto::Sha256Hex(AsText(content));
     const auto path = folder / name;
-    const std::lock_guard lock(sweeping);
+    const std::lock_guard lock(mutex);
+    Held& holding = held[name];
     // The name says what the file holds, so one that is there is already right.
     if (!File::Exists(path)) {
-        File::Write(path, content);
+        try {
+            File::Write(path, content);
+        } catch (...) {
+            if (holding.uploads == 0) held.erase(name);
+            throw;
+        }
+        holding.written = holding.uploads == 0 || holding.written;
     } else {
         std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
     }
-    return name;
+    ++holding.uploads;
+    return Kept(*this, std::move(name));
+}
+
+ContentFiles::Kept::Kept(Kept&& other) noexcept
+    : files(std::exchange(other.files, nullptr)), name(std::move(other.name)), outcome(other.outcome) {}
+
+ContentFiles::Kept::~Kept() {
+    if (files) files->Release(*this);
+}
+
+void ContentFiles::Release(const Kept& kept) const {
+    const std::lock_guard lock(mutex);
+    const auto found = held.find(kept.name);
+    if (found == held.end()) return;
+    Held& holding = found->second;
+    // An upload that failed on the way may or may not have reached the store: its file stays for the sweep.
+    holding.mayBeTaken = holding.mayBeTaken || kept.outcome != Kept::Outcome::Refused;
+    if (--holding.uploads > 0) return;
+    const bool unnamed = holding.written && !holding.mayBeTaken;
+    held.erase(found);
+    if (!unnamed) return;
+    std::error_code ignored;
+    std::filesystem::remove(folder / kept.name, ignored);
+}
+
+void ContentFiles::Forget(const std::vector<std::string>& superseded,
+                          const std::function<bool(const std::string&)>& named) const {
+    for (const std::string& name : superseded) {
+        if (!IsName(name)) continue;
+        const std::lock_guard lock(mutex);
+        if (held.contains(name) || named(name)) continue;
+        std::error_code ignored;
+        std::filesystem::remove(folder / name, ignored);
+    }
 }
 
 std::optional<std::string> ContentFiles::Read(const std::string& name) const {
@@ -50,7 +92,8 @@ void ContentFiles::Sweep(const std::vector<std::string>& kept, std::chrono::seco
     std::size_t removed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (keep.contains(entry.path().filename().string())) continue;
-        const std::lock_guard lock(sweeping);
+        const std::lock_guard lock(mutex);
+        if (held.contains(entry.path().filename().string())) continue;
         std::error_code gone;
         const auto written = std::filesystem::last_write_time(entry.path(), gone);
         if (gone || written > std::filesystem::file_time_type::clock::now() - grace) continue;

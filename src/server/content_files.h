@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/storage/bytes.h"
@@ -17,24 +19,54 @@ class ContentFiles {
 public:
     explicit ContentFiles(std::filesystem::path folder);
 
-    /// Writes the file unless it is there already, and answers its name. A file that is there counts as written
-    /// now, for Sweep.
-    std::string Keep(ByteView content) const;
+    /// A file written or found for one upload, until the store has taken or refused it. While one lives no sweep
+    /// removes its file. A refused upload takes the file that it wrote away with it, unless another upload of the
+    /// same content holds it too or may have had it taken.
+    class Kept {
+    public:
+        Kept(Kept&& other) noexcept;
+        Kept& operator=(Kept&&) = delete;
+        ~Kept();
+        const std::string& Name() const { return name; }
+        void Taken() { outcome = Outcome::Taken; }
+        void Refused() { outcome = Outcome::Refused; }
+
+    private:
+        friend class ContentFiles;
+        enum class Outcome { Unknown, Taken, Refused };
+        Kept(const ContentFiles& files, std::string name) : files(&files), name(std::move(name)) {}
+        const ContentFiles* files;
+        std::string name;
+        Outcome outcome = Outcome::Unknown;
+    };
+
+    /// Writes the file unless it is there already.
+    Kept Keep(ByteView content) const;
     /// Nothing for a name that is not a file of this folder.
     std::optional<std::string> Read(const std::string& name) const;
 
-    /// Removes every file that is not among `kept` and was last written over `grace` ago: what an interrupted
-    /// write, a refused upload or a request that never reached the store left behind, and what the store no
-    /// longer names. Before serving no upload is under way, and the grace may be none; while serving, it must be
-    /// longer than any upload takes from Keep to the store.
+    /// Removes every file that is not among `kept`, that no upload holds, and that was last written over `grace`
+    /// ago: what an interrupted write or a request that never reached the store left behind, and what the store no
+    /// longer names. `kept` is read before the sweep, and the grace covers an upload that the store took after.
     void Sweep(const std::vector<std::string>& kept, std::chrono::seconds grace) const;
+
+    /// Removes those of `superseded` that no upload holds and that `named` says nothing refers to any longer. Asked
+    /// with each file's removal in one step, so that an upload of the same content keeps it or writes it anew.
+    void Forget(const std::vector<std::string>& superseded, const std::function<bool(const std::string&)>& named) const;
 
     static bool IsName(const std::string& name);
 
 private:
+    void Release(const Kept& kept) const;
+
+    struct Held {
+        int uploads = 0;
+        bool written = false;  // by one of them, so that nothing else named it before
+        bool mayBeTaken = false;
+    };
     std::filesystem::path folder;
-    /// Keeps a file that Keep finds from being swept between the two.
-    mutable std::mutex sweeping;
+    mutable std::mutex mutex;  // guards `held`, and each file's being written, found or removed
+    mutable std::unordered_map<std::string, Held> held;
 };
 
 /// Why the bytes are no level file that the game can play, or nothing when they are one: well-formed XML whose root

@@ -147,7 +147,11 @@ public:
         }
         store.UpdateItem(item.id, metadata, NowInSeconds());
         // The pictures handed out before a cover was chosen are not shown anywhere.
-        if (body.contains("cover")) store.KeepOnlyPicture(item.id, metadata.cover);
+        if (body.contains("cover")) {
+            const auto before = store.ItemFiles(item.id);
+            store.KeepOnlyPicture(item.id, metadata.cover);
+            ForgetSuperseded(before);
+        }
         return Describe(*store.FindItem(item.id));
     }
 
@@ -169,7 +173,9 @@ public:
 
     Json Delete(const Request& request) const {
         const Store::Item item = OwnItem(request);
+        const auto before = store.ItemFiles(item.id);
         store.DeleteItem(item.id);
+        ForgetSuperseded(before);
         Log::Info("Player {} deleted the shared level {}", item.owner, item.id);
         return {{"deleted", item.id}};
     }
@@ -177,17 +183,21 @@ public:
     Json UploadFile(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (const auto fault = LevelFileFault(AsBytes(request.body))) throw Refusal(422, *fault);
-        const std::string name = files.Keep(AsBytes(request.body));
-        RefuseOverQuota(store.SetItemFile(item.id, name, BodyBytes(request), NowInSeconds(), Quota()));
+        const auto before = store.ItemFiles(item.id);
+        {
+            ContentFiles::Kept kept = files.Keep(AsBytes(request.body));
+            RefuseOverQuota(store.SetItemFile(item.id, kept.Name(), BodyBytes(request), NowInSeconds(), Quota()), kept);
+        }
+        ForgetSuperseded(before);
         return {{"failed", Json::array()}};
     }
 
     Json UploadPicture(const Request& request) const {
         const Store::Item item = OwnItem(request);
         if (!IsPicture(AsBytes(request.body))) throw Refusal(422, "the picture is not a whole PNG");
-        const std::string name = files.Keep(AsBytes(request.body));
-        RefuseOverQuota(store.AddItemPicture(item.id, name, BodyBytes(request), Quota()));
-        return {{"link", Link(name)}};
+        ContentFiles::Kept kept = files.Keep(AsBytes(request.body));
+        RefuseOverQuota(store.AddItemPicture(item.id, kept.Name(), BodyBytes(request), Quota()), kept);
+        return {{"link", Link(kept.Name())}};
     }
 
     Json SubmitVersion(const Request& request) const {
@@ -200,7 +210,9 @@ public:
                                      .file = item.file,
                                      .created = NowInSeconds()};
         if (version.name.empty()) throw Refusal(422, "version is needed");
+        const auto before = store.ItemFiles(item.id);
         store.AddVersion(item.id, version, limits.keptVersions);
+        ForgetSuperseded(before);
         return Describe(*store.FindItem(item.id));
     }
 
@@ -284,8 +296,15 @@ private:
 
     static std::int64_t BodyBytes(const Request& request) { return static_cast<std::int64_t>(request.body.size()); }
 
-    /// A refused file stays in the folder until the next sweep, which finds that nothing names it.
-    void RefuseOverQuota(Store::Upload upload) const {
+    /// What an item named before a change and nothing names after it goes from the disk at once, so that
+    /// replacing pictures and files again and again takes no more room than the quota.
+    void ForgetSuperseded(const std::vector<std::string>& before) const {
+        files.Forget(before, [this](const std::string& file) { return store.NamesFile(file); });
+    }
+
+    void RefuseOverQuota(Store::Upload upload, ContentFiles::Kept& kept) const {
+        if (upload == Store::Upload::Kept) return kept.Taken();
+        kept.Refused();
         if (upload == Store::Upload::TooManyPictures) {
             throw Refusal(429, fmt::format("a level holds at most {} pictures until one is chosen as its cover",
                                            limits.itemPictures));

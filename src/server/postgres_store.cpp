@@ -145,6 +145,12 @@ CREATE TABLE featured_codes (
     PRIMARY KEY (batch_id, position)
 );
 )",
+    // A file that a level lets go is found to be named elsewhere or not.
+    R"(
+CREATE INDEX items_by_file ON items (file);
+CREATE INDEX versions_by_file ON versions (file);
+CREATE INDEX item_pictures_by_file ON item_pictures (file);
+)",
 };
 
 // Any number of this lock's class: it keeps two services from upgrading the store at once.
@@ -895,6 +901,26 @@ public:
         std::vector<std::string> files;
         for (int row = 0; row < all.Count(); ++row) files.push_back(all.Text(row, 0));
         return files;
+    }
+
+    std::vector<std::string> ItemFiles(const std::string& id) override {
+        auto connection = pool.Take();
+        const Rows all = connection->Query("SELECT file FROM items WHERE id = $1 AND file <> '' UNION SELECT file FROM "
+                                           "versions WHERE item_id = $1 UNION SELECT file FROM item_pictures WHERE "
+                                           "item_id = $1",
+                                           {id});
+        std::vector<std::string> files;
+        for (int row = 0; row < all.Count(); ++row) files.push_back(all.Text(row, 0));
+        return files;
+    }
+
+    bool NamesFile(const std::string& file) override {
+        auto connection = pool.Take();
+        return !connection
+                    ->Query("SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = $1) OR EXISTS (SELECT 1 FROM "
+                            "versions WHERE file = $1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = $1)",
+                            {file})
+                    .Empty();
     }
 
 private:

@@ -162,12 +162,15 @@ DELETE FROM player_reports WHERE id NOT IN
 CREATE UNIQUE INDEX player_reports_once ON player_reports (reporter_id, reported_id, reported_seat);
 CREATE INDEX items_unpublished ON items (created) WHERE version_id IS NULL;
 )",
-    // Each reference to a file knows its size, so that an account's share of the disk is counted where it is kept.
-    // Files kept before count as empty.
+    // Each reference to a file knows its size, so that an account's share of the disk is counted where it is kept
+    // (files kept before count as empty), and a file that a level lets go is found to be named elsewhere or not.
     R"(
 ALTER TABLE items ADD COLUMN file_bytes INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE versions ADD COLUMN file_bytes INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE item_pictures ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX items_by_file ON items (file);
+CREATE INDEX versions_by_file ON versions (file);
+CREATE INDEX item_pictures_by_file ON item_pictures (file);
 )",
 };
 
@@ -1286,6 +1289,23 @@ public:
                                       "UNION SELECT file FROM item_pictures");
         while (all.Step()) files.push_back(all.Text(0));
         return files;
+    }
+
+    std::vector<std::string> ItemFiles(const std::string& id) override {
+        const std::lock_guard lock(mutex);
+        std::vector<std::string> files;
+        Statement all(database, "SELECT file FROM items WHERE id = ?1 AND file != '' UNION SELECT file FROM versions "
+                                "WHERE item_id = ?1 UNION SELECT file FROM item_pictures WHERE item_id = ?1");
+        for (all.Bind(id); all.Step();) files.push_back(all.Text(0));
+        return files;
+    }
+
+    bool NamesFile(const std::string& file) override {
+        const std::lock_guard lock(mutex);
+        return Statement(database, "SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = ?1) OR EXISTS (SELECT 1 "
+                                   "FROM versions WHERE file = ?1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = ?1)")
+            .Bind(file)
+            .Step();
     }
 
 private:

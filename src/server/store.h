@@ -39,7 +39,7 @@ public:
     enum class Board { Time, Points };
     struct Entry {
         std::string userId;
-        std::string nickname;  // as read: the name the account signed in with
+        std::string nickname;
         std::int64_t value = 0;
     };
     /// Keeps the value if it is the player's best on that board, and the nickname in any case. It writes whatever
@@ -71,7 +71,8 @@ public:
         int rank = -1;               // the player's own, from 1; -1 without an entry
         std::int64_t value = 0;
     };
-    /// The player's standing on each of the boards, all read in one state of the store.
+    /// The player's standing on each of the boards, all read in one state of the store. Each leader's nickname is
+    /// the name that the account last signed in with (empty for one that never gave a name), not the posted one.
     virtual std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId,
                                        const std::string& userId, int leaders) = 0;
     Standing Read(Board board, const std::string& mapId, const std::string& userId, int leaders) {
@@ -249,6 +250,10 @@ public:
 
     /// Every file that an item, a version or a picture refers to.
     virtual std::vector<std::string> KeptFiles() = 0;
+    /// The files that the item, its versions and its pictures refer to.
+    virtual std::vector<std::string> ItemFiles(const std::string& id) = 0;
+    /// Whether any item, version or picture refers to the file.
+    virtual bool NamesFile(const std::string& file) = 0;
 };
 
 /// The store in one SQLite file of the data folder, written ahead and synced in full.

@@ -546,7 +546,7 @@ def moderation(pictures):
     try:
         (service.data_dir / "moderators.txt").write_text("mod01\n")
         # A maker's name as long as a nickname may be, which must read whole.
-        code = Player(service, "dee04", "dee-token").share("Barn", properties=PUBLISHED, author="Maximilianwoodward22")
+        code = Player(service, "dee04", "dee-token", name="Maximilianwoodward22").share("Barn", properties=PUBLISHED)
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:终点被墙围住了")):
             Player(service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
         (data / "account").write_text("mod01\nmod-token\n")

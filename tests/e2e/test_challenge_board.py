@@ -66,6 +66,18 @@ class ChallengeBoardScenario(Scenario):
         self.assertEqual(dead["times"][0]["time"], fast["result"])
         self.assertEqual(dead["times"][1]["time"], "--:--.--")
 
+        # The board names each runner as their account signed in: another account that posts a time under this
+        # player's nickname is shown under its own.
+        own = dead["times"][0]["names"]
+        self.assertNotIn(own, ("", "---"))
+        rival = Boards(self.service, "rival01", "rival-token", "Rival", signed_in=True)
+        self.assertEqual(rival.post("Time", "level:Farm", 1000, member=f"rival01_{own}")[0], 200)
+        self.retry()
+        beaten = self.attempt(finish=False)
+        self.assertEqual([(row["names"], row["time"]) for row in beaten["times"][:2]][1], (own, fast["result"]))
+        self.assertEqual(beaten["times"][0]["names"], "Rival")
+        shot(self.match.device, "challenge_rival_named")
+
     def kept(self):
         """The times that the service keeps on Farm's board, by user id."""
         answer = Boards(self.service, "nobody", "", "Nobody").boards("level:Farm")[1]

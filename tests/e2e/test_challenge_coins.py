@@ -101,7 +101,7 @@ class ChallengeCoinsScenario(Scenario):
     def test_a_coin_taken_puts_the_level_on_its_coins_board_and_a_run_past_it_changes_nothing(self):
         race, code = self.build_and_share()
         # Somebody raced it before: slower, with more coins. The boards list by rank, whatever the ids.
-        rival = Boards(self.service, "00000000", "rival-token", "Rival")
+        rival = Boards(self.service, "00000000", "rival-token", "Rival", signed_in=True)
         self.assertEqual(rival.post("Time", code, 60000)[0], 200)
         self.assertEqual(rival.post("Point", code, 3)[0], 200)
 

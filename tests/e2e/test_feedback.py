@@ -362,7 +362,7 @@ class Feedback(Scenario):
         shot(bob, "lookup-failed")
 
     def test_a_name_on_a_board_offers_the_levels_of_that_player(self):
-        dee, eve = Player(self.service, "dee01", "dee-token"), Player(self.service, "eve02", "eve-token")
+        dee, eve = Player(self.service, "dee01", "dee-token", name="Dee"), Player(self.service, "eve02", "eve-token", name="Eve")
         bridges = [dee.share(f"Bridge {number}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
                    for number in (1, 2)]
         eve.share("Eve's road", level=big_snapshot(2).encode(), properties={"GameMode": "0"})

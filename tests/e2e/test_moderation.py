@@ -74,7 +74,7 @@ class Moderation(Scenario):
 
     def shared_and_reported(self):
         """A level of Dee's, shared, and reported by three players of whom one wrote a comment."""
-        dee = Player(self.service, "dee04", "dee-token")
+        dee = Player(self.service, "dee04", "dee-token", name="Dee")
         code = dee.share("Barn", properties=PUBLISHED)
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:the goal is walled in"), ("gus07", "垃圾信息")):
             status, answer = Player(self.service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
@@ -231,6 +231,25 @@ class Moderation(Scenario):
         for player in list(table.players):
             table.leave(player)
         return user, token, moderator
+
+    def test_one_account_reporting_a_device_s_guests_counts_once_and_the_rows_tell_the_seats_apart(self):
+        ann = BackendClient(self.service, "ann02", "ann-token", "Ann")
+        BackendClient(self.service, "bob03", "bob-token", "Bob")
+        for seat in (1, 2, 3):
+            status, answer = ann.run("players/report", {"reportedID": "bob03", "reportedSeat": seat, "reportReason": 1})
+            self.assertEqual(status, 200, answer)
+        mod = self.machine("Mod", "mod01")
+        self.open_panel(mod, "Player reports")
+        rows = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Reporter"),
+                                texts_in(mod, "All Reports/Rows Window/Rows", "Reported")))
+        mod.wait_until(lambda: rows() == [("Ann", "Bob (seat 3)"), ("Ann", "Bob (seat 2)"), ("Ann", "Bob")],
+                       "a row for each seat")
+        shot(mod, "reports-seats")
+        press(mod, "Most reported")
+        ranked = lambda: list(zip(texts_in(mod, "All Reports/Rows Window/Rows", "Player"),
+                                  texts_in(mod, "All Reports/Rows Window/Rows", "Count")))
+        mod.wait_until(lambda: ranked() == [("Bob", "1")], "Bob counted once")
+        shot(mod, "most-reported-seats")
 
     def test_a_report_list_that_shrinks_below_the_open_page_shows_the_page_it_settles_on(self):
         BackendClient(self.service, "bob03", "bob-token")

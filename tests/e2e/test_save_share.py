@@ -8,6 +8,8 @@ from pathlib import Path
 from harness import Scenario, main
 from match import FARM_BRIDGE, LocalMatch
 from service import Service, request
+from test_content_service import Player
+from test_service_disk import noisy_png
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/PauseHome/Keys/"
@@ -197,6 +199,48 @@ class SaveShareScenario(Scenario):
         saved = self.device.send("share-save")
         self.assertEqual((saved["recent"], saved["codes"]), ([], {}))
         self.shot("loaded_level_offline_zh")
+
+    def test_a_player_whose_levels_fill_their_room_on_the_service_is_told_so(self):
+        self.service.close()
+        self.service = Service("--account-mib", 1)
+        self.addCleanup(self.service.close)
+        match = self.start()
+        bot = match.bots[0]
+        bot.take("Log")
+        bot.place(FARM_BRIDGE[0])
+        match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
+        match.step(10)
+        self.open_screen("SaveShare")
+        self.name_the_level("One Too Many")
+        self.click(SAVE + "LevelType/Keys/Challenge")
+        self.click(SAVE + "SaveRow/Save")
+        self.wait_for_notice("One Too Many")
+        self.click(SAVE + "PlayButtons/Keys/Creative")
+        match.wait_until(lambda: match.state()["phase"] != "PLACE", "the reload", seconds=20)
+        match.wait_for_phase("PLACE", seconds=40)
+
+        # The same account's earlier levels, with pictures that leave no room for a level file.
+        user_id, token = (self.device.data_dir / "account").read_text().split()[:2]
+        earlier = Player(self.service, user_id, token)
+        seed = 0
+        for side in (280, 100, 30, 8):
+            while True:
+                seed += 1
+                code = earlier.call("POST", "/items", {"name": f"Earlier {seed}"})[1]["id"]
+                status, answer = earlier.call("POST", f"/items/{code}/pictures", noisy_png(seed, side))
+                if status != 200:
+                    self.assertEqual(status, 413, answer)
+                    break
+
+        self.open_screen("LoadedLevel")
+        self.click(LEVEL + "Publish/Pages/Share/GetCode")
+        self.wait_for_notice("delete one to share this one")
+        self.device.run(0.5)
+        self.shot("loaded_level_account_full")
+        self.at(LEVEL + "Publish/Pages/Share/GetCode")
+        self.assertEqual(self.device.send("share-save")["codes"], {})
+        status, found = request("GET", f"{self.service.address}/content/items?name=One")
+        self.assertEqual((status, found["total"]), (200, 0))
 
 
 if __name__ == "__main__":

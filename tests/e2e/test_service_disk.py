@@ -87,9 +87,10 @@ class Quotas(Scenario):
         entries = [self.bob.call("GET", f"/items/{code}/versions/{version}/entries")[0] for version in versions]
         self.assertEqual(entries, [404, 200, 200])
 
-        # What nothing names any longer is swept at the next start.
-        self.restart()
+        # What nothing names any longer has gone from the disk, and stays gone after a start.
         kept = {digest(level(2)), digest(level(3)), digest(pictures[2]), digest(pictures[9])}
+        self.assertEqual(self.files(), kept)
+        self.restart()
         self.assertEqual(self.files(), kept)
         status, item = self.bob.call("GET", f"/items/{code}")
         self.assertEqual((status, item["version"]["name"]), (200, "1.0.3"), item)
@@ -104,6 +105,9 @@ class Quotas(Scenario):
         self.assertEqual(sorted(status for status, _ in answers), [200] * 3 + [413] * 3, answers)
         refusal = next(answer for status, answer in answers if status == 413)
         self.assertIn("at most 1 MiB", refusal["error"])
+        # What was refused is not left on the disk.
+        taken = {digest(picture) for picture, (status, _) in zip(pictures, answers) if status == 200}
+        self.assertEqual(self.files(), {digest(level(1))} | taken)
 
         # Another level of the same account counts too; another account does not.
         other = self.item(self.ann, "Second")
@@ -112,8 +116,9 @@ class Quotas(Scenario):
         bobs = self.item(self.bob)
         self.assertEqual(self.bob.call("POST", f"/items/{bobs}/pictures", noisy_png(11))[0], 200)
 
-        # Deleting a level makes room, and nothing refused is left on the disk after a restart.
+        # Deleting a level makes room and takes its files away, though a file that another level names stays.
         self.assertEqual(self.ann.call("DELETE", f"/items/{code}")[0], 200)
+        self.assertEqual(self.files(), {digest(level(1)), digest(noisy_png(11))})
         self.assertEqual(self.ann.call("POST", f"/items/{other}/pictures", noisy_png(10))[0], 200)
         self.restart()
         with sqlite3.connect(self.service.data_dir / "store.sqlite") as store:

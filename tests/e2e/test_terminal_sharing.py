@@ -163,7 +163,7 @@ class SharingScenario(Scenario):
 
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee")
         codes = [dee.share(f"Bridge {number:02}", level=big_snapshot(2).encode(), properties={"GameMode": "0"})
                  for number in range(14)]
         # Two of them have best runs on their boards.
@@ -186,10 +186,11 @@ class SharingScenario(Scenario):
         self.assertFalse(arrow("Prev"), "no way back from the first page")
         shot(device, "page-1")
 
-        # A cursor that rests on a level shows its tip: its name, its maker, its type and its counts.
+        # A cursor that rests on a level shows its tip: its name, its maker (as the maker's account signed in, the
+        # name that the boards give its runs too), its type and its counts.
         device.hover(entry(device, "Bridge 12"), frames=20)
         tip = lambda: {each["text"] for each in on_terminal(device) if "/Tips/" in each["path"] and each["text"]}
-        device.wait_until(lambda: {"Bridge 12", "Dee01", "Party", "Likes", "Favourites", "0"} <= tip(), "the tip")
+        device.wait_until(lambda: {"Bridge 12", "Dee", "Party", "Likes", "Favourites", "0"} <= tip(), "the tip")
         shot(device, "tip")
         device.hover((640, 700), frames=10)
         device.wait_until(lambda: not tip(), "the tip to go")
@@ -225,7 +226,7 @@ class SharingScenario(Scenario):
         self.assertGreater(y, 4.4, "up on the deck by the door")
 
     def test_a_level_that_cannot_be_fetched_leaves_its_slot_empty_and_nothing_loading(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee")
         dee.share("Lost bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
@@ -258,7 +259,8 @@ class SharingScenario(Scenario):
         self.assertTrue(on_terminal(device, "Text", "Play now"), "the book stays open on the level")
 
     def test_a_shared_level_on_a_door_comes_back_after_a_restart_and_waits_for_a_service_that_is_down(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        # The author is the name that the maker's account signed in with.
+        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
         dee.share("Kept bridge", level=big_snapshot(2).encode())
         data = self.folder() / "eve"
 
@@ -361,7 +363,7 @@ class SharingScenario(Scenario):
         shot(owner, "counts-own")
 
     def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
-        dee = Player(self.service, "dee01", "dee-token")
+        dee = Player(self.service, "dee01", "dee-token", name="Dee01")
         code = dee.share("Twice bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)

@@ -130,6 +130,45 @@ TEST_P(StoreTest, AnOwnerMakesNoMoreUnpublishedItemsThanTheCap) {
     EXPECT_EQ(create("A3", "ann"), Made);
 }
 
+TEST_P(StoreTest, AnAccountsFilesCountOnceAgainstItsQuotaAndARefusedUploadChangesNothing) {
+    using enum Store::Upload;
+    for (const auto& [id, owner] : {std::pair{"A1", "ann"}, {"A2", "ann"}, {"B1", "bob"}}) {
+        ASSERT_EQ(store->CreateItem({.id = id, .owner = owner, .created = 1, .updated = 1}, 10), Store::Creation::Made);
+    }
+    const Store::Quota quota{.accountBytes = 100, .itemPictures = 2};
+    const auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(store->SetItemFile("A1", "f1", 60, 2, quota), Kept);
+    // The same file in another of the account's levels takes no more room.
+    EXPECT_EQ(store->SetItemFile("A2", "f1", 60, 2, quota), Kept);
+    EXPECT_EQ(store->AddItemPicture("A1", "p1", 50, quota), OverAccountBytes);
+    EXPECT_FALSE(store->HasItemPicture("A1", "p1"));
+    EXPECT_EQ(store->AddItemPicture("A1", "p1", 40, quota), Kept);
+    EXPECT_EQ(store->AddItemPicture("A1", "p2", 0, quota), Kept);
+    EXPECT_EQ(store->AddItemPicture("A1", "p3", 0, quota), TooManyPictures);
+    EXPECT_EQ(sorted(store->ItemFiles("A1")), (std::vector<std::string>{"f1", "p1", "p2"}));
+
+    // A chosen cover lets the other pictures go, and with them their room.
+    store->KeepOnlyPicture("A1", "p2");
+    EXPECT_EQ(sorted(store->ItemFiles("A1")), (std::vector<std::string>{"f1", "p2"}));
+    EXPECT_FALSE(store->NamesFile("p1"));
+    EXPECT_EQ(store->SetItemFile("A1", "f2", 41, 3, quota), OverAccountBytes);  // f1 stays A2's: 60 + 41
+    EXPECT_EQ(store->FindItem("A1")->file, "f1");
+    EXPECT_EQ(store->SetItemFile("A1", "f2", 40, 3, quota), Kept);
+    EXPECT_TRUE(store->NamesFile("f1"));
+    EXPECT_EQ(store->SetItemFile("B1", "f3", 100, 3, quota), Kept);
+
+    // Of the versions the newest two stay.
+    for (const char* version : {"v1", "v2", "v3"}) {
+        store->AddVersion("A1", {.id = version, .file = "f2", .created = 4}, 2);
+    }
+    EXPECT_FALSE(store->FindVersion("A1", "v1"));
+    EXPECT_TRUE(store->FindVersion("A1", "v2") && store->FindVersion("A1", "v3"));
+    EXPECT_EQ(store->FindItem("A1")->version->id, "v3");
+}
+
 TEST_P(StoreTest, ASearchMadeAgainShowsEveryChangeInBetween) {
     // The same searches are asked before and after each change, as players ask them again and again.
     Publish("Lava Falls", 10);

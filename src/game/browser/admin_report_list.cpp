@@ -283,7 +283,13 @@ void AdminReportEntry::Initialize(Ref<AdminReportList> list, std::shared_ptr<Use
     if (!reportData) return;
     if (dateText) dateText->text = AdminUserReportsDialog::TicksToDateText(reportData->timestamp);
     if (reporterText) reporterText->text = reportData->reporterDisplayName.value_or("");
-    if (reportedText) reportedText->text = reportData->reportedDisplayName.value_or("");
+    // A device's guests share its account, and only the seat tells them apart.
+    if (reportedText) {
+        const std::string reported = reportData->reportedDisplayName.value_or("");
+        reportedText->text = reportData->reportedSeat > 1
+                                 ? Translate("Moderation/ReportedGuestShort", reported, reportData->reportedSeat)
+                                 : reported;
+    }
     if (typeText) typeText->text = AdminUserReportsDialog::GetReportReasonString(reportData->reportReason);
     const Ref<AdminReportEntry> self = this;
     if (const auto button = GetComponent<GenericButton>()) {

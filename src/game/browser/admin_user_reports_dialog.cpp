@@ -26,6 +26,7 @@ std::shared_ptr<UserReportData> UserReportData::CreateFromBackendData(const Data
         report->reportedDisplayName = data.GetString("reportedUsername");
         report->timestamp = data.GetLong("date");
         report->reportReason = data.GetInt("reportReason");
+        report->reportedSeat = std::max(1, data.GetInt("reportedSeat"));
         report->acknowledged = data.GetInt("acknowledged");
     });
     return read ? report : nullptr;

@@ -29,6 +29,8 @@ public:
         std::optional<std::string> recordID, reporterID, reporterDisplayName, reportedID, reportedDisplayName;
         std::int64_t timestamp = 0;
         int reportReason = 0;
+        /// Which of the players at the reported account's device, from 1.
+        int reportedSeat = 1;
         /// 1 once acknowledged.
         int acknowledged = 0;
 

@@ -161,11 +161,16 @@ void LevelUpload::Count(int change) {
     if (onLoadingChanged) onLoadingChanged(change);
 }
 
-void LevelUpload::Fail(const std::string& why, const Finished& finished) {
+void LevelUpload::Fail(const std::string& why, const Finished& finished, int status) {
     Log::Info("UGC上传失败");
     Log::Error("Error while uploading snapshot: {}", why);
     if (holding) Hold(false);
-    UploadNotice("Snapshot/ErrorUploadingSnapshot", true);
+    // 413: the player's levels hold all that the service keeps for one account, and only the player can make room.
+    if (status == 413) {
+        UploadNotice("Snapshot/ErrorUploadingSnapshotFull", true, kNoServiceNoticeSeconds);
+    } else {
+        UploadNotice("Snapshot/ErrorUploadingSnapshot", true);
+    }
     Audio::PostEvent("UI_Snapshot_Error", SceneObject());
     PickableButton::ResetMasks();
     if (finished) finished(std::nullopt);
@@ -186,7 +191,7 @@ Routine LevelUpload::Steps(Level level, Finished finished) {
     while (!StepEnded(file)) co_await NextFrame();
     if (file->failed || !file->result.empty()) {
         Log::Info("上传MOD失败 {}", file->error);
-        co_return Fail(file->failed ? file->error : "the service kept no file", finished);
+        co_return Fail(file->failed ? file->error : "the service kept no file", finished, file->status);
     }
     Log::Info("UGC上传MOD成功");
 

@@ -64,7 +64,8 @@ private:
     /// The running upload's own hold on the owner's count.
     void Hold(bool on);
     void Count(int change);
-    void Fail(const std::string& why, const Finished& finished);
+    /// `status`: of the service's answer to the step that failed, 0 for none.
+    void Fail(const std::string& why, const Finished& finished, int status = 0);
     static void Succeeded(const Level& level, const std::string& code);
 
     RoutineHandle running;
