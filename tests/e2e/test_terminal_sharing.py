@@ -299,7 +299,7 @@ class SharingScenario(Scenario):
     def test_a_makers_name_as_long_as_a_nickname_may_be_reads_whole_on_the_door_and_the_terminal(self):
         longest = "Maximilianwoodward22"  # the game's nicknames have at most 20 characters
         self.assertEqual(len(longest), 20)
-        Player(self.service, "dee01", "dee-token").share("Long bridge", level=big_snapshot(2).encode(), author=longest)
+        Player(self.service, "dee01", "dee-token", name=longest).share("Long bridge", level=big_snapshot(2).encode())
         device = self.device("--settings", self.service.settings_file, "--name", "Eve")
         reach_the_hub(device)
         open_terminal(device)
