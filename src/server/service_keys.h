@@ -18,6 +18,8 @@ struct ServiceKeys {
     /// Lets the operator's own tools ask the running service what only the operator may know. Never leaves the
     /// data folder.
     std::string operatorKey;
+    /// Makes each room host's credential. Never leaves the data folder; the services of one community share it.
+    std::string hostKey;
 
     /// Reads them from the folder, or makes them on the first start. A damaged file throws, and is left as it is.
     static ServiceKeys LoadOrCreate(const std::filesystem::path& folder);
