@@ -209,12 +209,13 @@ void Serve(const ServiceOptions& options) {
     const std::unique_ptr<Store> store = options.storeAddress.empty()
                                              ? OpenSqliteStore(options.dataFolder / "store.sqlite")
                                              : OpenPostgresStore(options.storeAddress);
-    // With a shared store another service may be uploading while this one starts, so that even the first sweep
-    // leaves what is new.
     const bool shared = !options.storeAddress.empty();
-    const ContentFiles contentFiles(options.filesFolder.empty() ? options.dataFolder / "files" : options.filesFolder);
+    // In a folder of its own (the data folder is this service's alone) nothing is uploading while the service
+    // starts; in a folder that is named, another service may be, so that even the first sweep leaves what is new.
+    const bool ownFiles = options.filesFolder.empty();
+    const ContentFiles contentFiles(ownFiles ? options.dataFolder / "files" : options.filesFolder);
     RemoveUnfinishedItems(*store);
-    SweepFiles(*store, contentFiles, shared ? kItemSweepInterval : std::chrono::seconds{0});
+    SweepFiles(*store, contentFiles, ownFiles ? std::chrono::seconds{0} : kItemSweepInterval);
     const SystemClock ownClock;
     const WallClock sharedClock;
     std::optional<RoomService> rooms;

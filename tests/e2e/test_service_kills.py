@@ -9,22 +9,15 @@ import random
 import struct
 import threading
 import time
-import urllib.request
 
 from harness import Scenario, main
-from service import Service
+from service import Service, fetch
 from test_board_service import Boards
 from test_content_service import Player, png
 
 PLAYERS = 4
 ROUNDS = 4
 RACERS = 32
-
-
-def fetch(url):
-    opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-    with opener.open(url, timeout=30) as answer:
-        return answer.read()
 
 
 def whole_png(data):
@@ -168,7 +161,7 @@ class ServiceKills(Scenario):
     def check(self, service, acknowledged):
         reader = Player(service, "reader", "reader-token")
         # Every file the folder holds is whole: its name is the digest of what it holds.
-        for file in (folder := service.data_dir / "files").iterdir():
+        for file in (folder := service.files_dir).iterdir():
             self.assertEqual(hashlib.sha256(file.read_bytes()).hexdigest(), file.name, f"torn file in {folder}")
 
         # Whatever the search shows is published whole: a version, a level file that ends, a whole cover.
