@@ -63,6 +63,16 @@ def proportional_mb(pids):
     return total / 1024
 
 
+def high_water_mb(pid):
+    try:
+        for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    except OSError:
+        pass
+    return 0.0
+
+
 def main():
     output = Path(sys.argv[2] if len(sys.argv) > 2 else "bench.json")
     seconds = int(sys.argv[3]) if len(sys.argv) > 3 else 30
@@ -105,7 +115,9 @@ def main():
                        f"the front and replaced, {held.get('refloods')} floods refused")
         notes["front_fetch_answered_share"] = f"{answered} of {len(took)} in {seconds} s; {attack_line}"
         notes["front_fetch_p99_ms"] = f"median {services.percentile(took, 0.5):.1f} ms, worst {max(took):.1f} ms"
-        notes["front_memory_mb"] = f"{len(front.pids())} processes, proportional set size summed"
+        high_water = sum(high_water_mb(pid) for pid in front.pids())
+        notes["front_memory_mb"] = (f"{len(front.pids())} processes, proportional set size summed; their high-water "
+                                    f"marks summed, which count shared pages in each, {high_water:.1f} MB")
         notes["front_service_memory_mb"] = "VmHWM"
         front.close()
     finally:

@@ -63,8 +63,8 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
     }));
     // Somebody who tries credentials shows in the log with the address that the limits of the front count.
     set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        if (response.status == 401)
-            Log::Warning("Refused a credential at {} from {}", request.path, ClientAddress(request));
+        if (response.status != 401) return;
+        Log::Warning("Refused a credential at {} from {}", request.path, ClientAddress(request));
     });
     // The limit above holds only for a body that states its length and is not unpacked.
     // It runs before the body is read, so a body over its route's limit is never taken in.
@@ -79,8 +79,7 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
         const std::size_t limit = BodyLimitOf(request.path);
         if (request.get_header_value<std::uint64_t>("Content-Length") <= limit) return HandlerResponse::Unhandled;
         response.status = 413;
-        response.set_content(fmt::format(R"({{"error":"the body is larger than {} bytes"}})", limit),
-                             "application/json");
+        response.set_content(fmt::format(R"({{"error":"the body is larger than {} bytes"}})", limit), "application/json");
         return HandlerResponse::Handled;
     });
 }
@@ -97,8 +96,7 @@ int BackgroundServer::Bind(const std::string& address, int port) {
     const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     // Listening again on a listening socket only changes its backlog.
-    if (::listen(svr_sock_, kBacklog) != 0)
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+    if (::listen(svr_sock_, kBacklog) != 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     return bound;
 }
 

@@ -9,6 +9,8 @@ import re
 import socket
 import ssl
 import subprocess
+import time
+import urllib.parse
 import urllib.request
 
 from harness import Scenario, free_port, main
@@ -87,7 +89,7 @@ class FrontDoor(Scenario):
         self.assertEqual(len(attack.ended), 5, "the front closed every dribbler")
         self.assertTrue(all(status_of(each.answer) in (None, 408) for each in attack.ended))
 
-    def test_headers_beyond_the_fronts_caps_are_refused(self):
+    def test_headers_and_bodies_beyond_the_fronts_caps_are_refused(self):
         front = self.start()
         start = f"GET /health HTTP/1.1\r\nHost: 127.0.0.1:{front.port}\r\nConnection: close\r\n"
         cases = {
@@ -98,10 +100,42 @@ class FrontDoor(Scenario):
         for name, (headers, expected) in cases.items():
             with self.subTest(name):
                 self.assertEqual(status_of(raw_exchange(front.port, (start + headers + "\r\n").encode())), expected)
-        # A body larger than its route takes is refused before it is read.
+        # A body larger than its route takes is refused before it is read; one within it reaches the service whole.
         stated = f"POST /content/sessions HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n"
         self.assertEqual(status_of(raw_exchange(front.port, stated.encode())), 413)
+        upload = f"{front.address}/content/items/NOPE/file"
+        raw = {"Content-Type": "application/octet-stream"}
+        self.assertEqual(request("PUT", upload, b"x" * (5 << 20), raw), (413, {"error": "the body is too large"}))
+        status, answer = request("PUT", upload, b"x" * (3 << 20), raw)
+        self.assertEqual(status, 401, "the service's own answer: the upload has no session")
         self.assertNotIn("/health", self.service.log())
+
+    def test_signing_in_over_and_over_is_refused_per_address_while_boards_stay_open(self):
+        front = self.start()
+
+        def from_address(source, method, path, body=None):
+            connection = http.client.HTTPConnection("127.0.0.1", front.port, timeout=30, source_address=(source, 0))
+            connection.request(method, path, body, {"Content-Type": "application/json"})
+            answer = connection.getresponse()
+            result = answer.status, answer.getheader("Retry-After"), answer.read()
+            connection.close()
+            return result
+
+        sign_in = json.dumps({"userId": "guess01", "token": "wrong"})
+        answers = [from_address("127.0.0.31", "POST", "/content/sessions", sign_in) for _ in range(30)]
+        statuses = [status for status, _, _ in answers]
+        self.assertIn(401, statuses, "the first tries reach the service")
+        refused = statuses.index(429)
+        self.assertTrue(all(status == 429 for status in statuses[refused:]), statuses)
+        self.assertEqual(answers[refused][1], "60")
+        # The same address still reads boards, and another one still signs in.
+        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann")
+        stamp = str(int(time.time() * 1000))
+        query = {"MapId": "level:Farm", "Member": honest.member, "Timestamp": stamp,
+                 "Sign": honest.signature("level:Farm", honest.member, stamp)}
+        path = f"/boards/PruvLbG?{urllib.parse.urlencode(query)}"
+        self.assertEqual([from_address("127.0.0.31", "GET", path)[0] for _ in range(20)], [200] * 20)
+        self.assertEqual(from_address("127.0.0.32", "POST", "/content/sessions", sign_in)[0], 401)
 
     def test_the_service_believes_the_address_header_from_the_front_alone(self):
         """A refused credential is logged with the client's address, the one that the front's limits count."""
