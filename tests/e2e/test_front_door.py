@@ -53,7 +53,7 @@ class FrontDoor(Scenario):
 
     def test_an_honest_player_is_answered_while_strangers_hold_the_front(self):
         front = self.start()
-        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann")
+        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann", signed_in=True)
         self.assertEqual(self.service.settings["boards"]["address"], f"{front.address}/boards/",
                          "players are sent to the front")
         self.assertEqual(honest.post("Time", "level:Farm", 12345)[0], 200)

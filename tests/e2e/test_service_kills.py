@@ -158,10 +158,13 @@ class ServiceKills(Scenario):
             self.assertGreater(rank, 0, f"seed {seed}: the time of {boards.user_id} is lost")
             self.assertLessEqual(value, best[boards.user_id], f"seed {seed}: {boards.user_id}")
 
-    def check(self, service, acknowledged):
+    def check(self, service, acknowledged, swept=True):
+        """With `swept`, the folder of files has been swept since the kill, and holds none of its unfinished ones."""
         reader = Player(service, "reader", "reader-token")
         # Every file the folder holds is whole: its name is the digest of what it holds.
         for file in (folder := service.files_dir).iterdir():
+            if not swept and file.name.startswith(".write-"):
+                continue  # a write that the kill cut short, under a name that is never served
             self.assertEqual(hashlib.sha256(file.read_bytes()).hexdigest(), file.name, f"torn file in {folder}")
 
         # Whatever the search shows is published whole: a version, a level file that ends, a whole cover.

@@ -186,7 +186,8 @@ class SeveralServices(Scenario):
             worker.join(60)
 
         with self.subTest(seed=seed):
-            kills.ServiceKills.check(self, survivor, acknowledged)
+            # The survivor sweeps the shared folder only of what is some minutes old.
+            kills.ServiceKills.check(self, survivor, acknowledged, swept=False)
         # The room plays on: its host is heard through the front, which now sends everything to the survivor, and
         # players still find it and join it.
         self.assertTrue(eventually(lambda: len(host.reports) >= reported + 5))
