@@ -210,6 +210,8 @@ void Serve(const ServiceOptions& options) {
                                              ? OpenSqliteStore(options.dataFolder / "store.sqlite")
                                              : OpenPostgresStore(options.storeAddress);
     const bool shared = !options.storeAddress.empty();
+    std::unique_ptr<RoomStore> roomStore =
+        shared ? OpenPostgresRoomStore(options.storeAddress, keys.Serialized()) : MemoryRoomStore();
     // In a folder of its own (the data folder is this service's alone) nothing is uploading while the service
     // starts; in a folder that is named, another service may be, so that even the first sweep leaves what is new.
     const bool ownFiles = options.filesFolder.empty();
@@ -229,7 +231,7 @@ void Serve(const ServiceOptions& options) {
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
     rooms.emplace(RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
                   ChooseAllocator(options, addresses), shared ? static_cast<const Clock&>(sharedClock) : ownClock,
-                  shared ? OpenPostgresRoomStore(options.storeAddress) : MemoryRoomStore());
+                  std::move(roomStore));
     AddRoomRoutes(server, *rooms, *store, keys);
     WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);

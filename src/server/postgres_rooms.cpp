@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/crypto.h"
 #include "server/postgres_connection.h"
 #include "server/room_store.h"
 
@@ -87,7 +88,17 @@ constexpr const char* kColumns = "SELECT code, number, owner_id, holder, record 
 /// committed. Nothing of them is kept in memory.
 class PostgresRooms final : public RoomStore {
 public:
-    explicit PostgresRooms(const std::string& address) : pool(address, kConnections) {}
+    PostgresRooms(const std::string& address, const std::string& keys) : pool(address, kConnections) {
+        auto connection = pool.Take();
+        const std::string digest = Crypto::Sha256Hex(keys);
+        connection->Query("INSERT INTO community (one, keys_digest) VALUES (1, $1) ON CONFLICT (one) DO NOTHING",
+                          {digest});
+        if (connection->Query("SELECT keys_digest FROM community").Text(0, 0) != digest) {
+            throw std::runtime_error(
+                "the services on this database have other keys: copy keys.json from one of their data folders into "
+                "this one's");
+        }
+    }
 
     Addition Add(RoomRecord& room, std::size_t mostForOwner, std::size_t mostForHolder) override {
         auto connection = pool.Take();
@@ -152,8 +163,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RoomStore> OpenPostgresRoomStore(const std::string& address) {
-    return std::make_unique<PostgresRooms>(address);
+std::unique_ptr<RoomStore> OpenPostgresRoomStore(const std::string& address, const std::string& keys) {
+    return std::make_unique<PostgresRooms>(address, keys);
 }
 
 }  // namespace tarnwick

@@ -162,6 +162,11 @@ CREATE TABLE rooms (
 );
 CREATE INDEX rooms_by_owner ON rooms (owner_id);
 CREATE INDEX rooms_by_holder ON rooms (holder);
+-- A digest of the keys that the first service brought, which every later one must share.
+CREATE TABLE community (
+    one INTEGER PRIMARY KEY CHECK (one = 1),
+    keys_digest TEXT NOT NULL
+);
 )",
 };
 

@@ -84,7 +84,8 @@ public:
 /// The rooms of one service, gone with it.
 std::unique_ptr<RoomStore> MemoryRoomStore();
 /// The rooms in the PostgreSQL database of the store (OpenPostgresStore, which must have opened it first and
-/// brought its tables up to date), shared by every service on it.
-std::unique_ptr<RoomStore> OpenPostgresRoomStore(const std::string& address);
+/// brought its tables up to date), shared by every service on it. The services of one community share their keys:
+/// the first to open the database leaves a digest of `keys` there, and one with other keys is refused.
+std::unique_ptr<RoomStore> OpenPostgresRoomStore(const std::string& address, const std::string& keys);
 
 }  // namespace tarnwick

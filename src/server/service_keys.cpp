@@ -52,6 +52,8 @@ ServiceKeys ServiceKeys::Read(const std::filesystem::path& folder) {
     }
 }
 
+std::string ServiceKeys::Serialized() const { return nlohmann::json(*this).dump(); }
+
 std::string ServiceKeys::PlayerCredential() const { return ToBase64(appId + ":" + appKey); }
 
 std::filesystem::path ServiceKeys::WriteClientSettings(const std::filesystem::path& folder,

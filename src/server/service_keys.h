@@ -26,6 +26,9 @@ struct ServiceKeys {
     /// Reads them from the folder, where a service made them; throws when there are none.
     static ServiceKeys Read(const std::filesystem::path& folder);
 
+    /// All of them in one text, the same for the same keys.
+    std::string Serialized() const;
+
     /// What follows "Basic " in a player's Authorization header.
     std::string PlayerCredential() const;
 

@@ -103,7 +103,7 @@ class SeveralServices(Scenario):
         the world."""
         self.cluster = Cluster()
         self.addCleanup(self.cluster.close)
-        store = postgres.shared().new_database()
+        self.store = store = postgres.shared().new_database()
         files = self.folder() / "files"
         port = free_port()
         self.services = []
@@ -158,6 +158,10 @@ class SeveralServices(Scenario):
         self.assertEqual(one.call("GET", f"/{room}", address=one.own_address)[0], 400)
         self.assertEqual(one.call("POST", f"/{room}/join", join, player=BOB)[0], 400)
         self.assertEqual(len(one.rooms()["rooms"]), 2)
+
+        # A service that would join with keys of its own, and so hand players other credentials, is refused.
+        with self.assertRaisesRegex(AssertionError, "other keys"):
+            Service("--allocator", self.cluster.url, store=self.store)
 
     def test_a_service_killed_under_load_loses_nothing_it_acknowledged_and_its_rooms_play_on(self):
         seed = int(os.environ.get("TARNWICK_SEED", random.randrange(1 << 30)))

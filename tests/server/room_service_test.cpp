@@ -25,7 +25,7 @@ int StatusOf(const std::function<void()>& call) {
 std::unique_ptr<RoomStore> OpenRooms(const std::string& database) {
     if (database.empty()) return MemoryRoomStore();
     OpenPostgresStore(database);
-    return OpenPostgresRoomStore(database);
+    return OpenPostgresRoomStore(database, "the community's keys");
 }
 
 /// Every test of one service runs with its rooms in memory and in a database.
