@@ -20,8 +20,9 @@ class Front:
     several. With a certificate and its key it speaks TLS. Start the service with --public-address naming this
     port."""
 
-    def __init__(self, service, port, certificate=None, key=None, others=()):
-        """`others`: more services on the same store, among which the front shares the requests out."""
+    def __init__(self, service, port, certificate=None, key=None, others=(), edit=None):
+        """`others`: more services on the same store, among which the front shares the requests out; `edit`, a
+        function that changes the configuration's text before the front starts."""
         self.folder = Path(service.home) / "front"
         self.port = port
         self.scheme = "https" if certificate else "http"
@@ -30,6 +31,8 @@ class Front:
         config = subprocess.check_output([ROOT / "deploy/front-config", self.folder, f"127.0.0.1:{port}",
                                           ",".join(each.listening for each in (service, *others)), *tls],
                                          text=True).strip()
+        if edit:
+            Path(config).write_text(edit(Path(config).read_text()))
         # A system program, which a user's search path may leave out.
         program = shutil.which("nginx") or "/usr/sbin/nginx"
         with open(self.folder / "output", "wb") as output:
