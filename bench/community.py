@@ -19,7 +19,6 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
-sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import services  # noqa: E402  (sets TARNWICK_BIN from the command line)
 import postgres  # noqa: E402

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -82,8 +83,10 @@ public:
         std::vector<const char*> pointers;
         pointers.reserve(texts.size());
         for (const std::string& text : texts) pointers.push_back(text.c_str());
-        Rows rows(PQexecParams(connection.get(), sql.c_str(), static_cast<int>(pointers.size()), nullptr,
-                               pointers.data(), nullptr, nullptr, 0));
+        const int count = static_cast<int>(pointers.size());
+        const std::string* name = Prepared(sql, count);
+        Rows rows(name ? PQexecPrepared(connection.get(), name->c_str(), count, pointers.data(), nullptr, nullptr, 0)
+                       : PQexecParams(connection.get(), sql.c_str(), count, nullptr, pointers.data(), nullptr, nullptr, 0));
         Check(rows);
         return rows;
     }
@@ -121,6 +124,7 @@ public:
 
 private:
     static constexpr int kAttempts = 5;
+    static constexpr std::size_t kMostPrepared = 256;
 
     void Connect() {
         connection.reset(PQconnectdb(address.c_str()));
@@ -133,7 +137,19 @@ private:
         PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
     }
 
+    /// The name under which the server keeps the statement parsed and planned for this connection, which saves it
+    /// doing so at every call; nothing past so many statements, which then go as they are.
+    const std::string* Prepared(const std::string& sql, int count) {
+        if (const auto kept = prepared.find(sql); kept != prepared.end()) return &kept->second;
+        if (prepared.size() >= kMostPrepared) return nullptr;
+        std::string name = "statement" + std::to_string(prepared.size());
+        Check(Rows(PQprepare(connection.get(), name.c_str(), sql.c_str(), count, nullptr)));
+        return &prepared.emplace(sql, std::move(name)).first->second;
+    }
+
     void Reconnect() {
+        // A new session, which knows none of the statements that the last one prepared.
+        prepared.clear();
         PQreset(connection.get());
         if (PQstatus(connection.get()) != CONNECTION_OK) {
             throw std::runtime_error(std::string("the store's database is not answering: ") +
@@ -161,6 +177,7 @@ private:
 
     std::string address;
     std::unique_ptr<PGconn, FinishConnection> connection;
+    std::unordered_map<std::string, std::string> prepared;
 };
 
 /// Connections for the calls under way, made as calls come and kept for the next.

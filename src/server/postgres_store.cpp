@@ -168,6 +168,10 @@ CREATE TABLE community (
     keys_digest TEXT NOT NULL
 );
 )",
+    // Points boards read best first too: highest value, then the earlier post.
+    R"(
+CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq);
+)",
 };
 
 // Any number of this lock's class: it keeps two services from upgrading the store at once.
@@ -312,14 +316,42 @@ public:
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
                                int leaders) override {
+        // One statement, so one state of the database (a post between two would otherwise split the boards) and
+        // one trip to it, which is most of what a fetch costs. Each board gives its leaders (kind 0) and the
+        // player's own entry with its rank (kind 1); the sort key puts the best first, whichever way that is.
+        std::string sql;
+        std::vector<Value> values{mapId, userId, std::int64_t{leaders}};
+        for (std::size_t index = 0; index < boards.size(); ++index) {
+            // What orders a board best first, as its index has it; a rank counts the entries before one's own.
+            const auto key = [&](const char* table) {
+                return boards[index] == Board::Time ? fmt::format("{}.value", table) : fmt::format("(-{}.value)", table);
+            };
+            const std::string board = "$" + std::to_string(values.size() + 1);
+            values.emplace_back(std::int64_t{static_cast<int>(boards[index])});
+            if (!sql.empty()) sql += " UNION ALL ";
+            // A runner is named as their account signed in, whatever name came with the post.
+            sql += fmt::format(
+                "(SELECT {0} AS board, 0 AS kind, {2} AS sort_key, b.seq, b.user_id, coalesce(p.display_name, ''), "
+                "b.value, 0 FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
+                "WHERE b.board = {1} AND b.map_id = $1 ORDER BY {2}, b.seq LIMIT $3) "
+                "UNION ALL (SELECT {0}, 1, 0, 0, '', '', o.value, (SELECT count(*) FROM board_entries e "
+                "WHERE e.board = {1} AND e.map_id = $1 AND ({3}, e.seq) < ({4}, o.seq)) "
+                "FROM board_entries o WHERE o.board = {1} AND o.map_id = $1 AND o.user_id = $2)",
+                index, board, key("b"), key("e"), key("o"));
+        }
         auto connection = pool.Take();
-        // The boards in one state of the database, as a post between them would otherwise split them.
-        return connection->InTransaction([&] {
-            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-            std::vector<Standing> standings;
-            for (const Board board : boards) standings.push_back(ReadStanding(*connection, board, mapId, userId, leaders));
-            return standings;
-        });
+        const Rows rows = connection->Query(sql + " ORDER BY 1, 2, 3, 4", values);
+        std::vector<Standing> standings(boards.size());
+        for (int row = 0; row < rows.Count(); ++row) {
+            Standing& standing = standings.at(static_cast<std::size_t>(rows.Number(row, 0)));
+            if (rows.Number(row, 1) == 0) {
+                standing.leaders.push_back({rows.Text(row, 4), rows.Text(row, 5), rows.Number(row, 6)});
+            } else {
+                standing.value = rows.Number(row, 6);
+                standing.rank = static_cast<int>(rows.Number(row, 7)) + 1;
+            }
+        }
+        return standings;
     }
     using Store::Read;
 
@@ -751,39 +783,6 @@ private:
             throw;
         }
         connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
-    }
-
-    static Standing ReadStanding(Connection& connection, Board board, const std::string& mapId,
-                                 const std::string& userId, int leaders) {
-        const bool lowestFirst = board == Board::Time;
-        const std::int64_t boardNumber = static_cast<int>(board);
-        Standing standing;
-        // A runner is named as their account signed in, whatever name came with the post.
-        const Rows top = connection.Query(lowestFirst ? "SELECT b.user_id, coalesce(p.display_name, ''), b.value "
-                                                        "FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
-                                                        "WHERE b.board = $1 AND b.map_id = $2 ORDER BY b.value ASC, b.seq "
-                                                        "LIMIT $3"
-                                                      : "SELECT b.user_id, coalesce(p.display_name, ''), b.value "
-                                                        "FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
-                                                        "WHERE b.board = $1 AND b.map_id = $2 ORDER BY b.value DESC, b.seq "
-                                                        "LIMIT $3",
-                                          {boardNumber, mapId, std::int64_t{leaders}});
-        for (int row = 0; row < top.Count(); ++row) {
-            standing.leaders.push_back({top.Text(row, 0), top.Text(row, 1), top.Number(row, 2)});
-        }
-        const Rows own = connection.Query(
-            "SELECT value, seq FROM board_entries WHERE board = $1 AND map_id = $2 AND user_id = $3",
-            {boardNumber, mapId, userId});
-        if (own.Empty()) return standing;
-        standing.value = own.Number(0, 0);
-        const Rows ahead = connection.Query(
-            lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = $1 AND map_id = $2 AND "
-                          "(value < $3 OR (value = $3 AND seq < $4))"
-                        : "SELECT count(*) FROM board_entries WHERE board = $1 AND map_id = $2 AND "
-                          "(value > $3 OR (value = $3 AND seq < $4))",
-            {boardNumber, mapId, standing.value, own.Number(0, 1)});
-        standing.rank = static_cast<int>(ahead.Number(0, 0)) + 1;
-        return standing;
     }
 
     /// A refusal inside a transaction, which rolls back what it began.

@@ -82,8 +82,7 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
     if (host) {
         const HostAddress address = host->address;
         {
-            // Taken before the host is given the room's address, so that a sweep that does not see the room yet
-            // cannot find its host either.
+            // Under the lock under which a sweep reads the store, so that a sweep that sees the host sees its room.
             const std::lock_guard lock(mutex);
             hosts[uuid] = std::move(host);
         }
@@ -92,11 +91,9 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
         for (bool there = store->Change(uuid, [&](RoomRecord& room) { room.host = address; }); there;) {
             const auto room = store->Find(uuid);
             if (!room || (up = room->view.allocated)) break;
+            if (std::chrono::steady_clock::now() > deadline) break;
             std::unique_lock lock(mutex);
-            if (roomsChanged.wait_for(lock, kAllocationPoll) == std::cv_status::timeout &&
-                std::chrono::steady_clock::now() > deadline) {
-                break;
-            }
+            roomsChanged.wait_for(lock, kAllocationPoll);
         }
     }
     std::optional<RoomView> created;
