@@ -229,9 +229,10 @@ void Serve(const ServiceOptions& options) {
     const Addresses addresses = WorkOutAddresses(options, port);
     RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
-    rooms.emplace(RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
-                  ChooseAllocator(options, addresses), shared ? static_cast<const Clock&>(sharedClock) : ownClock,
-                  std::move(roomStore));
+    const Clock& roomClock = shared ? static_cast<const Clock&>(sharedClock) : ownClock;
+    rooms.emplace(
+        RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
+        ChooseAllocator(options, addresses), roomClock, std::move(roomStore));
     AddRoomRoutes(server, *rooms, *store, keys);
     WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);

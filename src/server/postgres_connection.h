@@ -85,8 +85,9 @@ public:
         for (const std::string& text : texts) pointers.push_back(text.c_str());
         const int count = static_cast<int>(pointers.size());
         const std::string* name = Prepared(sql, count);
-        Rows rows(name ? PQexecPrepared(connection.get(), name->c_str(), count, pointers.data(), nullptr, nullptr, 0)
-                       : PQexecParams(connection.get(), sql.c_str(), count, nullptr, pointers.data(), nullptr, nullptr, 0));
+        Rows rows(
+            name ? PQexecPrepared(connection.get(), name->c_str(), count, pointers.data(), nullptr, nullptr, 0)
+                 : PQexecParams(connection.get(), sql.c_str(), count, nullptr, pointers.data(), nullptr, nullptr, 0));
         Check(rows);
         return rows;
     }
@@ -134,7 +135,8 @@ private:
             throw std::runtime_error("cannot reach the store's database: " + reason);
         }
         // Notices (an index that exists already, say) are not the service's to print.
-        PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
     }
 
     /// The name under which the server keeps the statement parsed and planned for this connection, which saves it

@@ -70,7 +70,8 @@ RoomRecord Read(const Rows& rows, int row) {
     view.hasPassword = kept.at("hasPassword");
     view.allocated = kept.at("allocated");
     view.players = kept.at("players").get<std::vector<std::string>>();
-    if (const Json& host = kept.at("host"); !host.is_null()) room.host = {host.at("name"), host.at("ip"), host.at("port")};
+    if (const Json& host = kept.at("host"); !host.is_null())
+        room.host = {host.at("name"), host.at("ip"), host.at("port")};
     room.salt = kept.at("salt");
     room.passwordDigest = kept.at("passwordDigest");
     room.createdAt = kept.at("createdAt");
@@ -105,7 +106,8 @@ public:
         return connection->InTransaction([&] {
             connection->Query(std::string("SELECT pg_advisory_xact_lock(") + kAdditionLock + ")");
             const Rows counts = connection->Query(
-                "SELECT (SELECT count(*) FROM rooms WHERE owner_id = $1), (SELECT count(*) FROM rooms WHERE holder = $2)",
+                "SELECT (SELECT count(*) FROM rooms WHERE owner_id = $1), (SELECT count(*) FROM rooms WHERE holder = "
+                "$2)",
                 {room.view.ownerId, room.holder});
             if (counts.Number(0, 0) >= static_cast<std::int64_t>(mostForOwner)) return Addition::OwnerHoldsMost;
             if (counts.Number(0, 1) >= static_cast<std::int64_t>(mostForHolder)) return Addition::HolderHoldsMost;

@@ -55,8 +55,7 @@ std::string Code(std::string uuid) {
 
 }  // namespace
 
-RoomService::RoomService(Options options, HostAllocator allocate, const Clock& clock,
-                         std::unique_ptr<RoomStore> store)
+RoomService::RoomService(Options options, HostAllocator allocate, const Clock& clock, std::unique_ptr<RoomStore> store)
     : options(std::move(options)),
       allocate(std::move(allocate)),
       clock(clock),
@@ -126,13 +125,12 @@ std::string RoomService::Reserve(RoomRequest request, const std::string& passwor
     for (;;) {
         room.view.uuid = NewCode();
         switch (store->Add(room, options.maxRoomsPerAccount, options.maxRooms)) {
-            case RoomStore::Addition::Made:
-                return room.view.uuid;
-            case RoomStore::Addition::CodeTaken:
-                continue;
+            case RoomStore::Addition::Made: return room.view.uuid;
+            case RoomStore::Addition::CodeTaken: continue;
             case RoomStore::Addition::OwnerHoldsMost:
-                throw Refusal(429, fmt::format("one account may hold {} rooms at once: leave one before you make another",
-                                               options.maxRoomsPerAccount));
+                throw Refusal(429,
+                              fmt::format("one account may hold {} rooms at once: leave one before you make another",
+                                          options.maxRoomsPerAccount));
             case RoomStore::Addition::HolderHoldsMost: {
                 const std::lock_guard lock(mutex);
                 if (!std::exchange(full, true)) {
@@ -318,7 +316,8 @@ void RoomService::Sweep() {
         }
         if (full && held < options.maxRooms) {
             full = false;
-            Log::Info("Rooms are to be had again ({} refused while all were in use)", std::exchange(refusedWhileFull, 0));
+            Log::Info("Rooms are to be had again ({} refused while all were in use)",
+                      std::exchange(refusedWhileFull, 0));
         }
     }
     for (const auto& [uuid, why] : ending) End(uuid, why);

@@ -63,7 +63,8 @@ public:
 
 private:
     std::list<RoomRecord>::iterator Find(const std::string& uuid, const std::lock_guard<std::mutex>&) {
-        return std::ranges::find_if(rooms, [&](const RoomRecord& room) { return EqualsIgnoreCase(room.view.uuid, uuid); });
+        return std::ranges::find_if(rooms,
+                                    [&](const RoomRecord& room) { return EqualsIgnoreCase(room.view.uuid, uuid); });
     }
 
     std::mutex mutex;

@@ -38,7 +38,8 @@ struct RoomServiceTest : testing::TestWithParam<std::string> {
                             allocated.set_value(annotations);
                             return std::make_unique<RoomHost>();
                         },
-                        clock, OpenRooms(database)};
+                        clock,
+                        OpenRooms(database)};
     std::string credential;
 
     /// Creates a room and plays its host.
@@ -190,8 +191,8 @@ struct TwoServices : testing::Test {
 
     /// Creates a room through `through`, whose host looks it up through `hostCalls`; answers its code and the
     /// host's credential.
-    std::pair<RoomView, std::string> Open(RoomService& through, RoomService& hostCalls, const std::string& owner = "ann",
-                                          const std::string& password = "") {
+    std::pair<RoomView, std::string> Open(RoomService& through, RoomService& hostCalls,
+                                          const std::string& owner = "ann", const std::string& password = "") {
         const std::size_t before = [&] {
             const std::lock_guard lock(mutex);
             return asked.size();
