@@ -8,24 +8,32 @@ says how it compares with its budget.
 
 import json
 import os
+import shutil
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
 os.environ.setdefault("TARNWICK_BIN", sys.argv[1] if len(sys.argv) > 1 else "")
 
-from harness import Device  # noqa: E402
+from harness import Device, isolated_environment  # noqa: E402
 from match import LocalMatch, OnlineMatch  # noqa: E402
 from service import Service  # noqa: E402
+from session import HUB  # noqa: E402
 
 BUDGETS = {
     "sim_ms_500": (0.5, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
     "sim_growth": (4.4, "that, over the same with 125 pieces"),
     "draw_calls_500": (60, "draw calls for one frame of that level"),
-    "level_load_ms": (150, "building and starting the slowest level with its pictures"),
-    "client_rss_mb": (200, "the game in a match at 1280 x 720"),
+    "level_load_first_ms": (40, "the slowest level built, started and its first frame drawn, pictures rasterised"),
+    "level_load_ms": (25, "the same, loaded again"),
+    "client_rss_mb": (150, "the driver in a match at 1280 x 720, drawing only its pictures, without sound"),
+    "client_played_mb": (180, "as played: sound on, every frame drawn at the game's own pace, 1280 x 720 (peak)"),
+    "client_played_frame_ms": (16.7, "the main thread's time a frame as played, in the busiest of menu, hub and run"),
+    "tarnwick_menu_mb": (180, "the real tarnwick at its main menu for 25 s, sound on (peak)"),
     "host_rss_mb": (29, "a dedicated host in a match of four"),
     "host_cpu_percent": (2, "the same, of one core"),
     "host_ready_ms": (500, "from a create request to its answer, the host's start included"),
@@ -91,19 +99,75 @@ LEVEL_SCENES = [
 
 
 def level_load():
-    """The best of three loads of each level, by scene."""
+    """By scene, its first load in the run (which rasterises its pictures and cuts its outlines) and the best of three
+    loads after it, each from the main menu."""
     stage = Stage()
     try:
         device = stage.device()
         device.wait_until(lambda: device.scene == "MainMenu", "the main menu", seconds=60)
         times = {}
         for scene in LEVEL_SCENES:
-            device.send("bench-load", scene)  # the first load also fills the caches of its pictures
-            device.send("bench-load", "MainMenu")
-            times[scene] = min(device.send("bench-load", scene)["ms"] for _ in range(3))
+            first = device.send("bench-load", scene)["ms"]
+            again = []
+            for _ in range(3):
+                device.send("bench-load", "MainMenu")
+                again.append(device.send("bench-load", scene)["ms"])
+            times[scene] = (first, min(again))
         return times
     finally:
         stage.close()
+
+
+# The sound device that SDL opens where the machine has none: it mixes in real time into nothing.
+PLAYED_ENVIRONMENT = {"SDL_AUDIODRIVER": os.environ.get("SDL_AUDIODRIVER", "dummy"), "SDL_VIDEODRIVER": "offscreen"}
+PLAYED_SECONDS = 20
+
+
+def as_played():
+    """The driver as `tarnwick` plays (sound open, every frame drawn and paced by the game): its peak memory after a
+    stretch at the main menu, then in the hub, then in a run of four, and the main thread's time a frame there."""
+    stage = Stage()
+    readings = {}
+    try:
+        device = stage.device("--as-played", env=PLAYED_ENVIRONMENT)
+
+        def stretch(place):
+            device.send("bench-played")
+            time.sleep(PLAYED_SECONDS)
+            frames = device.send("bench-played")
+            readings[place] = (memory_mb(device.process), frames["thread_ms"], frames["frames"] / PLAYED_SECONDS)
+
+        device.wait_until(lambda: device.scene == "MainMenu", "the main menu", seconds=60)
+        stretch("menu")
+        device.send("session-local")
+        device.wait_for_scene(HUB, seconds=60)
+        stretch("hub")
+        device.send("load", "MainMenu")
+        device.wait_for_scene("MainMenu", seconds=60)
+        start_running(LocalMatch(stage, players=4, device=device, place_time=3, run_time=600, idle_time=0))
+        stretch("run")
+        return readings
+    finally:
+        stage.close()
+
+
+def tarnwick_menu(bin_folder, seconds=25):
+    """The peak memory of the real game, started as a player starts it, after a stretch at its main menu."""
+    home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
+    try:
+        with open(home / "log", "wb") as log:
+            game = subprocess.Popen([Path(bin_folder) / "tarnwick", "--data-dir", home / "data"], stdout=log,
+                                    stderr=log, env={**isolated_environment(home), **PLAYED_ENVIRONMENT})
+        try:
+            time.sleep(seconds)
+            if game.poll() is not None:
+                raise RuntimeError(f"tarnwick ended with {game.returncode}: {(home / 'log').read_text()[-2000:]}")
+            return memory_mb(game)
+        finally:
+            game.kill()
+            game.wait()
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
 
 
 def dedicated_host(level):
@@ -156,25 +220,53 @@ def main():
     few = simulation(125)[0]
     figures["sim_ms_500"], figures["sim_growth"] = many, many / few
     levels = level_load()
-    figures["level_load_ms"] = max(levels.values())
+    figures["level_load_first_ms"] = max(first for first, _ in levels.values())
+    figures["level_load_ms"] = max(again for _, again in levels.values())
+    played = as_played()
+    figures["client_played_mb"] = max(rss for rss, _, _ in played.values())
+    figures["client_played_frame_ms"] = max(ms for _, ms, _ in played.values())
+    figures["tarnwick_menu_mb"] = tarnwick_menu(sys.argv[1])
     # The host in each level; its figures are those of the heaviest.
     hosts = {scene: dedicated_host(scene) for scene in LEVEL_SCENES if scene != "BlankLevel"}
     figures["host_rss_mb"] = max(rss for rss, _ in hosts.values())
     figures["host_cpu_percent"] = max(cpu for _, cpu in hosts.values())
     figures["host_ready_ms"] = host_ready()
 
-    print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
+    print(f"{'figure':<24} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
     for key, (budget, what) in BUDGETS.items():
         value = figures[key]
         mark = "" if value <= budget else "  over"
-        print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{mark}")
-    for scene, ms in levels.items():
-        print(f"{'  ' + scene:<18} {ms:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms of that level")
+        print(f"{key:<24} {value:>9.2f} {budget:>7}  {what}{mark}")
+    for scene, (first, again) in levels.items():
+        print(f"{'  ' + scene:<24} {first:>9.2f} {BUDGETS['level_load_first_ms'][0]:>7}  level_load_first_ms of"
+              " that level")
+        print(f"{'':<24} {again:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms, loaded again")
+    for place, (rss, ms, rate) in played.items():
+        print(f"{'  ' + place:<24} {rss:>9.2f} {BUDGETS['client_played_mb'][0]:>7}  client_played_mb up to the end of"
+              f" that stretch ({ms:.2f} ms of the main thread a frame, {rate:.0f} frames a second)")
     for scene, (rss, cpu) in hosts.items():
-        print(f"{'  ' + scene:<18} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level ({cpu:.2f} % of a core)")
-    figures.update({f"level_load_ms.{scene}": ms for scene, ms in levels.items()})
-    figures.update({f"host_rss_mb.{scene}": rss for scene, (rss, _) in hosts.items()})
-    output.write_text(json.dumps({key: round(value, 3) for key, value in figures.items()}, indent=2) + "\n")
+        print(f"{'  ' + scene:<24} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level"
+              f" ({cpu:.2f} % of a core)")
+    budgets = {key: budget for key, (budget, _) in BUDGETS.items()}
+    for scene, (first, again) in levels.items():
+        figures[f"level_load_first_ms.{scene}"] = first
+        figures[f"level_load_ms.{scene}"] = again
+        budgets[f"level_load_first_ms.{scene}"] = budgets["level_load_first_ms"]
+        budgets[f"level_load_ms.{scene}"] = budgets["level_load_ms"]
+    for place, (rss, ms, _) in played.items():
+        figures[f"client_played_mb.{place}"] = rss
+        figures[f"client_played_frame_ms.{place}"] = ms
+        budgets[f"client_played_mb.{place}"] = budgets["client_played_mb"]
+        budgets[f"client_played_frame_ms.{place}"] = budgets["client_played_frame_ms"]
+    for scene, (rss, _) in hosts.items():
+        figures[f"host_rss_mb.{scene}"] = rss
+        budgets[f"host_rss_mb.{scene}"] = budgets["host_rss_mb"]
+    written = {}
+    for key, value in figures.items():
+        written[key] = round(value, 3)
+        if key in budgets:
+            written[f"{key}.budget"] = budgets[key]
+    output.write_text(json.dumps(written, indent=2) + "\n")
 
 
 if __name__ == "__main__":

@@ -69,12 +69,14 @@ bool Application::Start(const Setup& setup) {
 }
 
 void Application::Run() {
-    while (!Engine::QuitRequested()) {
-        RunFrame();
-        if (Display::IsOpen()) Display::DrawFrame();
-        // Start-up spreads its work over frames, which a host need not wait out.
-        if (Display::IsOpen() || Scenes::ActiveName() != GameState::kInitScene) Pace(FrameRateLimit());
-    }
+    while (!Engine::QuitRequested()) PlayFrame();
+}
+
+void Application::PlayFrame() {
+    RunFrame();
+    if (Display::IsOpen()) Display::DrawFrame();
+    // Start-up spreads its work over frames, which a host need not wait out.
+    if (Display::IsOpen() || Scenes::ActiveName() != GameState::kInitScene) Pace(FrameRateLimit());
 }
 
 void Application::RunFrame() {

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool Start(const Setup& setup);
     /// Frames, drawn and paced, until a quit is asked for.
     void Run();
+    /// One frame of `Run`.
+    void PlayFrame();
 
     /// Reads input and advances the world; draws nothing.
     void RunFrame();

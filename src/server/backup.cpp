@@ -1,6 +1,7 @@
 #include "server/backup.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "server/content_files.h"
 #include "server/store.h"
 
@@ -72,8 +72,8 @@ void CopyFile(const fs::path& from, const fs::path& to) {
 }
 
 /// Copies the data folder `from` into the empty folder `to`: the store first, then the files that its copy refers to,
-/// which are never changed once written, so none can be missing or torn.
-void CopyDataFolder(const fs::path& from, const fs::path& to) {
+/// which are never changed once written, so none can be missing or torn. Answers what it copied, for a person.
+std::string CopyDataFolder(const fs::path& from, const fs::path& to) {
     const fs::path storeCopy = to / kStore;
     CopyStore(from / kStore, storeCopy);
     std::vector<std::string> kept;
@@ -99,12 +99,14 @@ void CopyDataFolder(const fs::path& from, const fs::path& to) {
     Sync(to / kFiles);
 
     if (!fs::exists(from / "keys.json")) throw std::runtime_error("there is no keys.json in " + from.string());
+    std::string copied = fmt::format("{}, {} shared-level files", kStore, kept.size());
     for (const char* name : kBackedUpFiles) {
-        if (fs::exists(from / name)) CopyFile(from / name, to / name);
+        if (!fs::exists(from / name)) continue;
+        CopyFile(from / name, to / name);
+        copied += fmt::format(", {}", name);
     }
     Sync(to);
-    Log::Info("Copied the store, {} shared-level files and the keys from {} to {}", kept.size(), from.string(),
-              to.string());
+    return copied;
 }
 
 void MakeOwnFolder(const fs::path& folder) {
@@ -120,9 +122,17 @@ void BackUp(const fs::path& dataFolder, const fs::path& target) {
     partial += ".partial";
     fs::remove_all(partial);
     MakeOwnFolder(partial);
-    CopyDataFolder(dataFolder, partial);
+    std::string copied;
+    try {
+        copied = CopyDataFolder(dataFolder, partial);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(partial, ignored);
+        throw;
+    }
     fs::rename(partial, target);
     Sync(fs::absolute(target).parent_path());
+    fmt::print("Backed up {} into {}: {}\n", dataFolder.string(), target.string(), copied);
 }
 
 void Restore(const fs::path& source, const fs::path& dataFolder) {
@@ -137,7 +147,14 @@ void Restore(const fs::path& source, const fs::path& dataFolder) {
     const fs::path partial = dataFolder / "restore.partial";
     fs::remove_all(partial);
     MakeOwnFolder(partial);
-    CopyDataFolder(source, partial);
+    std::string copied;
+    try {
+        copied = CopyDataFolder(source, partial);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(partial, ignored);
+        throw;
+    }
     fs::remove_all(dataFolder / kFiles);
     fs::rename(partial / kFiles, dataFolder / kFiles);
     for (const char* name : kBackedUpFiles) {
@@ -146,6 +163,7 @@ void Restore(const fs::path& source, const fs::path& dataFolder) {
     fs::rename(partial / kStore, dataFolder / kStore);
     fs::remove_all(partial);
     Sync(dataFolder);
+    fmt::print("Restored {} from {}: {}\n", dataFolder.string(), source.string(), copied);
 }
 
 void KeepToOwner(const fs::path& dataFolder) {

@@ -172,6 +172,20 @@ void RecordAddress(const std::filesystem::path& folder, const std::string& hostA
     }
 }
 
+/// Without `listenGiven`, asks the service wherever the service on that folder last said it listens.
+void ShowStatus(const ServiceOptions& options, bool listenGiven) {
+    std::string host = LocalHost(options);
+    int port = options.listenPort;
+    const auto recorded = options.dataFolder / kAddressFile;
+    if (!listenGiven && File::Exists(recorded)) {
+        const std::string address = Trim(File::ReadText(recorded, 256));
+        const auto colon = address.rfind(':');
+        host = address.substr(0, colon);
+        port = ParseInt(address.substr(colon + 1)).value_or(port);
+    }
+    PrintStatus(ServiceKeys::Read(options.dataFolder), host, port);
+}
+
 constexpr std::int64_t kUnfinishedItemSeconds = 24 * 60 * 60;
 constexpr std::chrono::minutes kItemSweepInterval{10};
 
@@ -282,17 +296,7 @@ int main(int argc, char** argv) {
             tarnwick::HoldDataFolder(options.dataFolder);
             tarnwick::Restore(options.restoreFrom, options.dataFolder);
         } else if (options.status) {
-            // Without --listen, wherever the service on that folder last said it listens.
-            std::string host = tarnwick::LocalHost(options);
-            int port = options.listenPort;
-            const auto recorded = options.dataFolder / tarnwick::kAddressFile;
-            if (app.count("--listen") == 0 && tarnwick::File::Exists(recorded)) {
-                const std::string address = tarnwick::Trim(tarnwick::File::ReadText(recorded, 256));
-                const auto colon = address.rfind(':');
-                host = address.substr(0, colon);
-                port = tarnwick::ParseInt(address.substr(colon + 1)).value_or(port);
-            }
-            tarnwick::PrintStatus(tarnwick::ServiceKeys::Read(options.dataFolder), host, port);
+            tarnwick::ShowStatus(options, app.count("--listen") > 0);
         } else {
             tarnwick::Serve(options);
         }

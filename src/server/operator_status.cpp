@@ -24,7 +24,7 @@ void PrintRoom(const Json& room) {
     for (const Json& player : room.value("players", Json::array())) {
         const std::string id = player.value("id", "");
         const std::string owner = id == room.value("ownerId", "") ? " (owner)" : "";
-        const std::string nickname = player.value("inRoom", false) ? Quoted(player.value("nickname", "")) : "(left)";
+        const std::string nickname = player.value("inRoom", false) ? Quoted(player.value("nickname", "")) : "(not in it)";
         fmt::print("  {:<36}  {:<24}  {}{}\n", id, Quoted(player.value("name", "")), nickname, owner);
     }
 }

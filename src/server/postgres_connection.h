@@ -41,6 +41,14 @@ public:
         std::from_chars(text, text + std::char_traits<char>::length(text), value);
         return value;
     }
+    /// One row, read as the rows of the embedded store are.
+    struct Row {
+        const Rows& rows;
+        int row;
+        std::string Text(int column) const { return rows.Text(row, column); }
+        std::int64_t Number(int column) const { return rows.Number(row, column); }
+        bool IsNull(int column) const { return rows.IsNull(row, column); }
+    };
     /// How many rows a change touched.
     std::int64_t Changed() const {
         const char* text = PQcmdTuples(result.get());

@@ -14,6 +14,7 @@
 #include "engine/storage/crypto.h"
 #include "server/postgres_connection.h"
 #include "server/store.h"
+#include "server/store_rows.h"
 
 namespace tarnwick {
 namespace {
@@ -177,26 +178,14 @@ CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq)
 // Any number of this lock's class: it keeps two services from upgrading the store at once.
 constexpr const char* kUpgradeLock = "7353726110001";
 
-// The columns of an item as every item query reads them, from kItemSource; its properties come after.
-constexpr const char* kItemColumns =
-    "items.id, items.owner, items.name, "
-    // The author is the name the owner's account signed in with, not what the owner wrote.
-    "coalesce((SELECT display_name FROM players WHERE players.user_id = items.owner), ''), "
-    "items.description, items.cover, items.file, items.created, "
-    "items.updated, items.version_id, "
-    "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
-    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
-    "versions.id, versions.name, versions.description, versions.file, versions.created";
-constexpr int kItemColumnCount = 17;
-constexpr const char* kItemSource =
-    " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
+using store_rows::kItemColumnCount;
+using store_rows::kItemColumns;
+using store_rows::kItemSource;
+using store_rows::kReportColumns;
+
 constexpr const char* kNewestFirst = " ORDER BY items.updated DESC, items.seq DESC";
 // Matches the index on names, so that a search by name reads only the names that hold its trigrams.
 constexpr const char* kLowerName = "lower(items.name COLLATE \"C\")";
-
-constexpr const char* kReportColumns =
-    "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged, "
-    "reported_seat";
 
 /// ASCII letters only, as names are compared: "Ü" and "ü" are two letters to a search.
 std::string LowerAscii(std::string text) {
@@ -586,8 +575,7 @@ public:
     }
 
     std::int64_t AddPlayerReport(const PlayerReport& report) override {
-        std::string lines;
-        for (const std::string& line : report.chatLines) lines += (lines.empty() ? "" : "\n") + line;
+        const std::string lines = store_rows::JoinedLines(report.chatLines);
         auto connection = pool.Take();
         const Rows kept = connection->Query(
             "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reported_seat, "
@@ -816,44 +804,8 @@ private:
         }
     }
 
-    static PlayerReport ReadReport(const Rows& rows, int row) {
-        PlayerReport report{.id = rows.Number(row, 0),
-                            .reporterId = rows.Text(row, 1),
-                            .reporterName = rows.Text(row, 2),
-                            .reportedId = rows.Text(row, 3),
-                            .reportedName = rows.Text(row, 4),
-                            .reason = static_cast<int>(rows.Number(row, 5)),
-                            .comment = rows.Text(row, 6),
-                            .created = rows.Number(row, 8),
-                            .acknowledged = rows.Number(row, 9) != 0};
-        report.reportedSeat = static_cast<int>(rows.Number(row, 10));
-        const std::string lines = rows.Text(row, 7);
-        for (std::size_t start = 0; start < lines.size();) {
-            const std::size_t end = std::min(lines.find('\n', start), lines.size());
-            report.chatLines.push_back(lines.substr(start, end - start));
-            start = end + 1;
-        }
-        return report;
-    }
-
-    static Item ReadItem(const Rows& rows, int row) {
-        Item item{.id = rows.Text(row, 0),
-                  .owner = rows.Text(row, 1),
-                  .metadata = {.name = rows.Text(row, 2),
-                               .author = rows.Text(row, 3),
-                               .description = rows.Text(row, 4),
-                               .cover = rows.Text(row, 5)},
-                  .file = rows.Text(row, 6),
-                  .created = rows.Number(row, 7),
-                  .updated = rows.Number(row, 8),
-                  .likes = rows.Number(row, 10),
-                  .subscriptions = rows.Number(row, 11)};
-        if (!rows.IsNull(row, 12)) {
-            item.version = Version{rows.Text(row, 12), rows.Text(row, 13), rows.Text(row, 14), rows.Text(row, 15),
-                                   rows.Number(row, 16)};
-        }
-        return item;
-    }
+    static PlayerReport ReadReport(const Rows& rows, int row) { return store_rows::ReportFrom(Rows::Row{rows, row}); }
+    static Item ReadItem(const Rows& rows, int row) { return store_rows::ItemFrom(Rows::Row{rows, row}); }
 
     static void ReadProperties(Connection& connection, std::vector<Item>& items) {
         if (items.empty()) return;

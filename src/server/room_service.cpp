@@ -78,6 +78,7 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
     }
 
     bool up = false;
+    const bool hadHost = host != nullptr;
     if (host) {
         const HostAddress address = host->address;
         {
@@ -106,6 +107,7 @@ RoomView RoomService::Create(RoomRequest request, const std::string& password) {
         Log::Info("Room {} is open on port {}", uuid, created->host->port);
         return *created;
     }
+    if (hadHost) Log::Warning("A room was refused: its host did not come up in time");
     End(uuid, "its host did not come up");
     throw Refusal(503, "no host is to be had");
 }

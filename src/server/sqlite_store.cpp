@@ -18,6 +18,7 @@
 #include "server/fair_pool.h"
 #include "server/group_writer.h"
 #include "server/store.h"
+#include "server/store_rows.h"
 
 namespace tarnwick {
 namespace {
@@ -185,24 +186,10 @@ std::string LiteralPhrase(const std::string& text) {
     return phrase + '"';
 }
 
-// The columns of an item as every item query reads them, from kItemSource; its properties come after.
-constexpr const char* kItemColumns =
-    "items.id, items.owner, items.name, "
-    // The author is the name the owner's account signed in with, not what the owner wrote.
-    "coalesce((SELECT display_name FROM players WHERE players.user_id = items.owner), ''), "
-    "items.description, items.cover, items.file, items.created, "
-    "items.updated, items.version_id, "
-    "(SELECT count(*) FROM likes WHERE likes.item_id = items.id) AS like_count, "
-    "(SELECT count(*) FROM subscriptions WHERE subscriptions.item_id = items.id) AS subscription_count, "
-    "versions.id, versions.name, versions.description, versions.file, versions.created";
-constexpr int kItemColumnCount = 17;
-// An item with its current version, when it has one.
-constexpr const char* kItemSource =
-    " FROM items LEFT JOIN versions ON versions.item_id = items.id AND versions.id = items.version_id";
-
-constexpr const char* kReportColumns =
-    "id, reporter_id, reporter_name, reported_id, reported_name, reason, comment, chat_lines, created, acknowledged, "
-    "reported_seat";
+using store_rows::kItemColumnCount;
+using store_rows::kItemColumns;
+using store_rows::kItemSource;
+using store_rows::kReportColumns;
 
 struct CloseDatabase {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -1125,8 +1112,7 @@ public:
 
     std::int64_t AddPlayerReport(const PlayerReport& report) override {
         const std::lock_guard lock(mutex);
-        std::string lines;
-        for (const std::string& line : report.chatLines) lines += (lines.empty() ? "" : "\n") + line;
+        const std::string lines = store_rows::JoinedLines(report.chatLines);
         Statement kept(database,
                        "INSERT INTO player_reports (reporter_id, reporter_name, reported_id, reported_name, reported_seat, "
                        "reason, comment, chat_lines, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -1480,27 +1466,7 @@ private:
         Statement(database, sql).Bind(itemId).Bind(userId).Run();
     }
 
-    /// From a row of kReportColumns.
-    static PlayerReport ReadReport(const Statement& row) {
-        PlayerReport report{.id = row.Number(0),
-                            .reporterId = row.Text(1),
-                            .reporterName = row.Text(2),
-                            .reportedId = row.Text(3),
-                            .reportedName = row.Text(4),
-                            .reason = static_cast<int>(row.Number(5)),
-                            .comment = row.Text(6),
-                            .created = row.Number(8),
-                            .acknowledged = row.Number(9) != 0};
-        report.reportedSeat = static_cast<int>(row.Number(10));
-        // Lines hold no control characters, so a line feed parts them.
-        const std::string lines = row.Text(7);
-        for (std::size_t start = 0; start < lines.size();) {
-            const std::size_t end = std::min(lines.find('\n', start), lines.size());
-            report.chatLines.push_back(lines.substr(start, end - start));
-            start = end + 1;
-        }
-        return report;
-    }
+    static PlayerReport ReadReport(const Statement& row) { return store_rows::ReportFrom(row); }
 
     void WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {
         for (const auto& [key, value] : properties) {
@@ -1519,19 +1485,7 @@ private:
         return Version{found.Text(0), found.Text(1), found.Text(2), found.Text(3), found.Number(4)};
     }
 
-    /// From a row of kItemColumns.
-    static Item ReadItem(const Statement& row) {
-        Item item{.id = row.Text(0),
-                  .owner = row.Text(1),
-                  .metadata = {.name = row.Text(2), .author = row.Text(3), .description = row.Text(4), .cover = row.Text(5)},
-                  .file = row.Text(6),
-                  .created = row.Number(7),
-                  .updated = row.Number(8),
-                  .likes = row.Number(10),
-                  .subscriptions = row.Number(11)};
-        if (!row.IsNull(12)) item.version = Version{row.Text(12), row.Text(13), row.Text(14), row.Text(15), row.Number(16)};
-        return item;
-    }
+    static Item ReadItem(const Statement& row) { return store_rows::ItemFrom(row); }
 
     /// The properties of all the items, in one statement.
     static void ReadProperties(Connection& database, std::vector<Item>& items) {

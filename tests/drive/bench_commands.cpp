@@ -70,16 +70,25 @@ const Command frames("bench-frames", [](Arguments& args, Json& answer) {
     answer["slowest_ms"] = slowest;
 });
 
-// SCENE: builds and starts it, then draws its first frame, which rasterises its pictures.
+// SCENE: builds and starts it, then draws its first frame as a player sees it, which rasterises its pictures, and
+// waits until the graphics driver has finished that frame.
 const Command load("bench-load", [](Arguments& args, Json& answer) {
     const std::string scene = args.Rest();
     if (!Scenes::Exists(scene)) throw std::invalid_argument("unknown scene: " + scene);
     const auto start = Clock::now();
     Scenes::Load(scene);
     RunFrames(1);
-    Display::Screenshot();
+    Display::DrawFrame();
+    Display::FinishDrawing();
     answer["ms"] = MillisecondsSince(start);
     answer["scene"] = Scenes::ActiveName();
+});
+
+// The frames that `--as-played` drew since the last time this was asked, and the main thread's time for each.
+const Command played("bench-played", [](Arguments&, Json& answer) {
+    const PlayedFrames frames = TakePlayedFrames();
+    answer["frames"] = frames.count;
+    answer["thread_ms"] = frames.count ? frames.threadMs / frames.count : 0.0;
 });
 
 }  // namespace

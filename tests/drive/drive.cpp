@@ -4,14 +4,17 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <map>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/net/protocol.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "sdk/launch.h"
@@ -34,6 +37,14 @@ std::vector<std::function<void()>>& Setups() {
 Application* game = nullptr;
 ManualClock manualClock;
 bool realTime = false;
+bool asPlayed = false;
+PlayedFrames played;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// Nothing at the end of the input or of the game. In real time the game runs on while it waits.
 std::optional<std::string> ReadLine() {
@@ -83,13 +94,18 @@ void Serve() {
 
 int Main(int argc, char** argv) {
     std::optional<unsigned long> seed;
+    std::optional<unsigned long> version;
     std::string scene;
     const auto status = ReadCommandLine(argc, argv, {
         {"--seed", "Seeds the game's chance", &seed},
         {"--real-time", "Run by the system's clock, between commands too", &realTime},
         {"--scene", "Start in this scene instead of the first", &scene},
+        {"--as-played", "Real time with sound, each frame drawn and paced as tarnwick does", &asPlayed},
+        {"--wire-version", "Claims to be a build whose network protocol has this version", &version},
     });
     if (status) return *status;
+    realTime = realTime || asPlayed;
+    if (version) protocol::ClaimVersion(static_cast<std::uint32_t>(*version));
 
     // A dedicated host opens no SDL at all.
     if (!LaunchOptions::Get().host) {
@@ -104,6 +120,10 @@ int Main(int argc, char** argv) {
     const Application::Setup setup{
         .offscreen = true, .clock = realTime ? nullptr : &manualClock, .signalsQuit = realTime};
     if (!application.Start(setup)) return EXIT_FAILURE;
+    if (asPlayed && !Audio::OpenDevice()) {
+        fmt::print(stderr, "tarnwick-drive: no sound device (SDL_AUDIODRIVER=dummy mixes into nothing)\n");
+        return EXIT_FAILURE;
+    }
     if (seed) Random::Seed(*seed);
     for (const auto& setup : Setups()) setup();
     if (!scene.empty()) Scenes::Load(scene);
@@ -146,8 +166,17 @@ Command::Command(std::string name, Handler handler) {
 
 Setup::Setup(std::function<void()> action) { Setups().push_back(std::move(action)); }
 
+PlayedFrames TakePlayedFrames() { return std::exchange(played, {}); }
+
 void RunFrames(int count) {
     for (int frame = 0; frame < count && !Engine::QuitRequested(); ++frame) {
+        if (asPlayed) {
+            const double start = ThreadMilliseconds();
+            game->PlayFrame();
+            played.count += 1;
+            played.threadMs += ThreadMilliseconds() - start;
+            continue;
+        }
         manualClock.Advance(1.0 / kFrameRate);
         game->RunFrame();
         if (realTime) game->Pace(kFrameRate);

@@ -49,6 +49,13 @@ struct Setup {
 /// For a command that has to let the game run. Stops early at a quit.
 void RunFrames(int count);
 
+/// What the frames played by `--as-played` cost since this was asked last: the main thread's processor time.
+struct PlayedFrames {
+    int count = 0;
+    double threadMs = 0;
+};
+PlayedFrames TakePlayedFrames();
+
 inline Json ToJson(Vec2 vector) { return {vector.x, vector.y}; }
 
 }  // namespace tarnwick::drive

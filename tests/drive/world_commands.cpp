@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/frame/events/menu_events.h"
 #include "game/frame/game_event_manager.h"
 
@@ -81,6 +82,15 @@ void Collect(const GameObject& object, const std::string& word, Json& found) {
                          {"text", label ? label->text : ""}});
         // What a reader sees of it: the size it is drawn at, and the characters left where it is cut.
         if (label) found.back().update({{"font", label->DrawnFontSize()}, {"drawn_text", label->DrawnText()}});
+        // And on the screen: the height of its letters in pixels, and whether a line that does not wrap runs over
+        // its rectangle's ends.
+        const Ref<UiRect> box = label ? label->GetComponent<UiRect>() : nullptr;
+        if (box && Canvas::RootOf(label->SceneObject()) && box->Height() > 0) {
+            found.back().update({{"screen_font", label->DrawnFontSize() * box->ScreenRect().Height() / box->Height()},
+                                 {"runs_over", !label->wrap && label->fontSize > 0 &&
+                                                   label->PreferredWidth() * label->DrawnFontSize() / label->fontSize >
+                                                       box->Width() + 0.5f}});
+        }
     }
     for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), word, found);
 }

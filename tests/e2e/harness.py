@@ -7,6 +7,7 @@ import shutil
 import socket
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -38,6 +39,25 @@ def isolated_environment(home):
         "LC_ALL": "C.UTF-8",
         "LANGUAGE": "",
     }
+
+
+class RealTime:
+    """Keeps the game time of devices that wait on another process (a room's host, the service) from running ahead of
+    the clock. That process answers in real time, while the game counts its own patience in game time, such as the 15 s
+    that a joining guest waits for its host: stepped faster than the clock, a scenario runs through them before a busy
+    host answers. Time lost behind the clock is not made up, so no stretch of frames runs faster than it either."""
+
+    def __init__(self):
+        self.since, self.frames = time.monotonic(), 0
+
+    def keep(self, frames):
+        """After so many more frames have been stepped: sleeps while they are ahead of the clock."""
+        self.frames += frames
+        ahead = self.frames / FRAME_RATE - (time.monotonic() - self.since)
+        if ahead > 0:
+            time.sleep(ahead)
+        else:
+            self.since, self.frames = time.monotonic(), 0
 
 
 class Device:
@@ -117,12 +137,15 @@ class Device:
     def run(self, seconds):
         return self.step(round(seconds * FRAME_RATE))
 
-    def wait_until(self, condition, what="the condition", seconds=30, beside=()):
-        """Runs this device, and those beside it, until `condition()` gives something true; returns that."""
+    def wait_until(self, condition, what="the condition", seconds=30, beside=(), pace=None):
+        """Runs this device, and those beside it, until `condition()` gives something true; returns that. `seconds` are
+        game time; with a `RealTime` pace they are real seconds at least."""
         stride = 3
         for _ in range(round(seconds * FRAME_RATE / stride)):
             for device in (self, *beside):
                 device.step(stride)
+            if pace:
+                pace.keep(stride)
             if result := condition():
                 return result
         self.fail(f"waited {seconds} s for {what}")

@@ -46,7 +46,7 @@ def translated(language, term):
 # Words that stay as they are in every language: the game's name, keys' caps, units, and the players' own names.
 KEPT_WORDS = {"Tarnwick", "tarnwick", "settings", "Esc", "Tab", "Shift", "Ctrl", "Alt", "Enter", "Space", "Delete", "Del",
               "Start", "Select", "Back", "WASD", "LB", "RB", "LT", "RT", "Hz", "FPS", "ms", "MB", "KB", "px", "UTC",
-              "English", "Twitch", "IRC", "Ann", "Bob", "Dee", "Mod", "Barn", "root"}
+              "English", "Twitch", "IRC", "Ann", "Bob", "Dee", "Mod", "Barn", "root", "Maximilianwoodward"}
 WORD = re.compile(r"[A-Za-z]{2,}")
 CODE = re.compile(r"\b[A-Z0-9]{5,}\b|\b(?=[A-Z]*[0-9])[A-Z0-9]{4}\b|\b[0-9a-f]{8,}\b")  # a share or room code, an id
 
@@ -545,7 +545,8 @@ def moderation(pictures):
     data = Path(tempfile.mkdtemp(prefix="tarnwick-look-"))
     try:
         (service.data_dir / "moderators.txt").write_text("mod01\n")
-        code = Player(service, "dee04", "dee-token").share("Barn", properties=PUBLISHED)
+        # A maker's name as long as a nickname may be, which must read whole.
+        code = Player(service, "dee04", "dee-token").share("Barn", properties=PUBLISHED, author="Maximilianwoodward22")
         for user, reason in (("eve05", "垃圾信息"), ("fay06", "其他:终点被墙围住了")):
             Player(service, user, f"{user}-token").call("POST", f"/items/{code}/reports", {"reason": reason})
         (data / "account").write_text("mod01\nmod-token\n")
@@ -639,7 +640,7 @@ def online(pictures):
             table.run(0.5)
             pictures.take(ann.device, "online-create-room")
             ann.answer("Password", "")
-            ann.wait_in_hub(real_time=True)
+            ann.wait_in_hub()
             table.run(3)
             pictures.take(ann.device, "online-room-owner")
 
@@ -650,7 +651,7 @@ def online(pictures):
             table.run(0.5)
             pictures.take(bob.device, "online-rooms")
             bob.join_from_list("Ann")
-            bob.wait_in_hub(real_time=True)
+            bob.wait_in_hub()
             table.run(3)
             pictures.take(bob.device, "online-room-guest")
 
@@ -677,7 +678,7 @@ def online(pictures):
             table.run(1)
             pictures.take(bob.device, "online-vote")
             for player in table.players:
-                player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+                player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60)
             game = RoomMatch(table)
             game.wait_for_phase("PLACE", seconds=60)
             game.run(1)

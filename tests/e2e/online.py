@@ -1,14 +1,13 @@
 """Players who meet online: each signs in on a device of their own, and goes through the room list by input alone.
-The devices of one `Table` run side by side, since one that stands still loses its connection.
+The devices of one `Table` run side by side, since one that stands still loses its connection, and no faster than the
+clock, since the room's host and the service run by it.
 
     table = Table(self, Service())
     ann = table.player("Ann")
     ann.create_room("sesame")
 """
 
-import time
-
-from harness import FRAME_RATE
+from harness import FRAME_RATE, RealTime
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
 from session import HUB, state
 
@@ -18,9 +17,11 @@ TABLET_HOME = "SidebarLayer/Sidebar/Container/Pages/TreehouseHome/Keys/"
 class Table:
     def __init__(self, scenario, service):
         self.scenario, self.service, self.players = scenario, service, []
+        self.pace = RealTime()
 
-    def player(self, name, settings=None):
-        player = OnlinePlayer(self, name, len(self.players) + 1, settings)
+    def player(self, name, settings=None, options=()):
+        """`options` go to the game."""
+        player = OnlinePlayer(self, name, len(self.players) + 1, settings, options)
         self.players.append(player)
         return player
 
@@ -32,6 +33,7 @@ class Table:
             for player in self.players:
                 if player.device.process.poll() is None:
                     player.device.step(3)
+            self.pace.keep(3)
 
     def leave(self, player):
         player.device.quit()
@@ -39,10 +41,11 @@ class Table:
 
 
 class OnlinePlayer:
-    def __init__(self, table, name, seed, settings=None):
+    def __init__(self, table, name, seed, settings=None, options=()):
         self.table, self.name = table, name
         service = table.service
-        self.device = table.scenario.device("--settings", settings or service.settings_file, "--name", name, seed=seed)
+        self.device = table.scenario.device("--settings", settings or service.settings_file, "--name", name, *options,
+                                            seed=seed)
         self.wait_until(lambda: self.device.scene == "MainMenu", "the main menu", 60)
         # Windows spring open before they take a click.
         for button in ("Agree", "Login", "Start"):
@@ -52,17 +55,8 @@ class OnlinePlayer:
 
     # The device, with the others running beside it
 
-    def wait_until(self, condition, what, seconds=30, real_time=False):
-        """Time-outs of the network need `real_time`."""
-        if not real_time:
-            return self.device.wait_until(condition, what, seconds, self.table.others(self))
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            self.table.run(0.05)
-            if result := condition():
-                return result
-            time.sleep(0.05)
-        self.device.fail(f"waited {seconds} s for {what}")
+    def wait_until(self, condition, what, seconds=30):
+        return self.device.wait_until(condition, what, seconds, self.table.others(self), self.table.pace)
 
     def wait_for(self, word, text=None, seconds=30):
         return self.wait_until(lambda: self.device.shown(word, text), f"'{word}' to show", seconds)[0]
@@ -113,13 +107,13 @@ class OnlinePlayer:
         self.wait_for("CreateRoom")
         self.table.run(0.5)  # while it pops in
 
-    def confirm(self, button="Yes", seconds=30, real_time=False):
+    def confirm(self, button="Yes", seconds=30):
         """Closes the confirm window with that button, and says what it said."""
         def message():
             found = self.device.shown("Content")
             return [each["text"] for each in found if each["text"] and each["path"].startswith("GameEntry/UI/Windows/")]
 
-        said = self.wait_until(message, "a message", seconds, real_time)[0]
+        said = self.wait_until(message, "a message", seconds)[0]
         self.table.run(0.5)
         # The main menu's book has buttons of the same names, for its own question.
         windowed = [each for each in self.device.shown(button) if each["path"].startswith("GameEntry/UI/Windows/")]
@@ -237,8 +231,8 @@ class OnlinePlayer:
             self.table.run(0.05)
         self.device.fail(f"the {animal} never reached {x}")
 
-    def wait_in_hub(self, real_time=False):
-        self.wait_until(lambda: self.device.scene == HUB and self.seated(), "a seat in the hub", 60, real_time)
+    def wait_in_hub(self):
+        self.wait_until(lambda: self.device.scene == HUB and self.seated(), "a seat in the hub", 60)
 
     def seated(self):
         return [player for player in state(self.device)["players"] if player["own"]]
@@ -251,13 +245,13 @@ class RoomMatch(Match):
     """A match on the room's host, which keeps to real time; so do the players' devices."""
 
     def __init__(self, table):
+        self.pace = table.pace
         self.devices = [player.device for player in table.players]
         self.bots = [Bot(self, player.device, player.seated()[0]["number"]) for player in table.players]
 
     def step(self, frames=1):
-        started = time.monotonic()
         super().step(frames)
-        time.sleep(max(0, frames / FRAME_RATE - (time.monotonic() - started)))
+        self.pace.keep(frames)
 
     def totals(self, device):
         return {player["number"]: player["total"] for player in self.state(device)["players"]}
@@ -268,7 +262,7 @@ def play_farm(scenario, table, winner):
     for player, x in zip(table.players, (20.6, 21.0, 21.4)):
         player.walk(player.seated()[0]["animal"], x)
     for player in table.players:
-        player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+        player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60)
     match = RoomMatch(table)
     match.wait_for_phase("PLACE", seconds=60)
     for bot, spot in zip(match.bots, [*FARM_BRIDGE, (30, 18)]):
@@ -285,5 +279,5 @@ def play_farm(scenario, table, winner):
     scenario.assertGreaterEqual(totals[0][number], 50)
     scenario.assertEqual(sorted(totals[0].values())[:-1], [0, 0, 0], totals)
     for player in table.players:
-        player.wait_until(lambda: player.device.scene == HUB, "the hub", 60, real_time=True)
+        player.wait_until(lambda: player.device.scene == HUB, "the hub", 60)
     table.run(2)

@@ -9,9 +9,7 @@
 Step the devices together, through the session: one that stands still for ten real seconds loses its connection.
 """
 
-import time
-
-from harness import FRAME_RATE, free_port
+from harness import FRAME_RATE, RealTime, free_port
 
 HUB = "RudiZerazEzadi"
 INACTIVE = 0  # a lobby player's status before it has a cursor
@@ -107,12 +105,13 @@ class Session:
     def wait_until(self, condition, what="the condition", seconds=30, real_time=False):
         """Runs all devices until `condition()` gives something true. Time-outs of the network need `real_time`."""
         stride = 3
+        pace = RealTime() if real_time else None
         for _ in range(round(seconds * FRAME_RATE / stride)):
             self.step(stride)
+            if pace:
+                pace.keep(stride)
             if result := condition():
                 return result
-            if real_time:
-                time.sleep(stride / FRAME_RATE)
         self.host.fail(f"waited {seconds} s for {what}")
 
     def wait_for_all(self, condition, what, **how):

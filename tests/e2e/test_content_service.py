@@ -58,9 +58,10 @@ class Player:
         url = f"{self.base}{path}" + (f"?{urllib.parse.urlencode(query)}" if query else "")
         return request(method, url, body, headers)
 
-    def share(self, name, level=LEVEL, properties=None, cover=True):
+    def share(self, name, level=LEVEL, properties=None, cover=True, author=None):
         """Every step of an upload, as the game takes them; answers the code."""
-        status, item = self.call("POST", "/items", {"name": name, "author": self.user_id.title(), "description": "First"})
+        status, item = self.call("POST", "/items", {"name": name, "author": author or self.user_id.title(),
+                                                    "description": "First"})
         assert status == 200, item
         code = item["id"]
         assert self.call("PUT", f"/items/{code}/file", level, {"path": name}) == (200, {"failed": []})

@@ -15,7 +15,7 @@ import urllib.request
 
 from harness import Scenario, free_port, main
 from front import Attack, Front, Stranger
-from service import Service, eventually, request
+from service import Service, eventually, name_account, request
 from test_board_service import Boards
 from online import Table
 
@@ -53,7 +53,8 @@ class FrontDoor(Scenario):
 
     def test_an_honest_player_is_answered_while_strangers_hold_the_front(self):
         front = self.start()
-        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann", signed_in=True)
+        honest = Boards(self.service, "a1b2c3", "ann-token", "Ann")
+        name_account(self.service, "a1b2c3", "ann-token", "Ann")
         self.assertEqual(self.service.settings["boards"]["address"], f"{front.address}/boards/",
                          "players are sent to the front")
         self.assertEqual(honest.post("Time", "level:Farm", 12345)[0], 200)
@@ -186,10 +187,10 @@ class FrontDoor(Scenario):
         ann.click("CreateRoom")
         ann.wait_for("NextMode")
         ann.answer("Password", "")
-        ann.wait_in_hub(real_time=True)
+        ann.wait_in_hub()
         cy.open_rooms()
         cy.join_from_list("Ann")
-        cy.wait_in_hub(real_time=True)
+        cy.wait_in_hub()
         for player in (ann, cy):
             player.wait_until(lambda: player.names() == ["Ann", "Cy"], "both in the room")
 

@@ -1,9 +1,7 @@
 """A whole party match between machines on a long and bad line: every datagram waits 75 ms each way, and one in twenty
 is lost."""
 
-import time
-
-from harness import Scenario, main
+from harness import RealTime, Scenario, main
 from lossy_proxy import LossyProxy
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, PLACEHOLDER, Bot, OnlineMatch
 from session import Session
@@ -13,6 +11,7 @@ class LaggyMatch(OnlineMatch):
     """Clients reach a host without a window through the relay. The devices keep to real time, as the line does."""
 
     def __init__(self, scenario, clients=2, level="Farm", **rules):
+        self.pace = RealTime()
         self.session = session = Session(scenario, clients=0, dedicated=True)
         self.proxy = LossyProxy(session.port, round_trip=0.15, loss=0.05)
         scenario.addCleanup(self.proxy.close)
@@ -30,9 +29,8 @@ class LaggyMatch(OnlineMatch):
         session.change_scene(level)
 
     def step(self, frames=1):
-        started = time.monotonic()
         super().step(frames)
-        time.sleep(max(0, frames / 60 - (time.monotonic() - started)))
+        self.pace.keep(frames)
 
 
 class BadLineMatch(Scenario):

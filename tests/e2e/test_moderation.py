@@ -227,7 +227,7 @@ class Moderation(Scenario):
         user, token = (bob.device.data_dir / "account").read_text().split()[:2]
         moderator = BackendClient(self.service, "mod01", "mod-token")
         ann.wait_until(lambda: moderator.run("moderation/reports/list", {"listingType": "latestReports"})[1]["records"],
-                       "the report at the back end", real_time=True)
+                       "the report at the back end")
         for player in list(table.players):
             table.leave(player)
         return user, token, moderator
@@ -352,7 +352,7 @@ class Moderation(Scenario):
         words = re.compile(r"^You are banned from online play until \d{4}-\d\d-\d\d \d\d:\d\d UTC\. Reason: rude in chat$")
         told = lambda device: [each for each in device.shown("Text") if words.match(each["text"] or "")]
 
-        # Cy signed in before the ban: the room list asks again, says why and offers no room.
+        # Cy signed in before the ban: the key asks again at the press, and says why beside it; no room list opens.
         cy.wait_for("PlayPrompt/Holder/Play")
         cy.table.run(2)
         cy.click(cy.device.one("PlayPrompt/Holder/Play"))
@@ -361,11 +361,12 @@ class Moderation(Scenario):
         cy.wait_until(keys, "the tablet's home")
         cy.table.run(0.5)
         cy.click(keys()[0])
-        said = cy.wait_until(lambda: told(cy.device), "the ban's words in the room list")
-        self.assertTrue(said[0]["path"].endswith("UIRoomListWindow/Panel/Empty"), said)
+        reason = lambda: [each["text"] for each in cy.device.shown("Reason") if "MainMenuHome/BanTip/" in each["path"]]
+        cy.wait_until(lambda: reason() == ["rude in chat"], "the ban's words beside the key")
+        cy.table.run(1)
         self.assertFalse(cy.device.shown("CreateRoom"))
         self.assertFalse(cy.device.shown("Rooms/Owner"))
-        shot(cy.device, "room-list-banned")
+        shot(cy.device, "key-banned")
 
         # Bob's terminal was open before the ban: a like is refused in the ban's words, not as a failure to retry.
         self.open_level(bob, "Barn")

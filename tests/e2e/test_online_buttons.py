@@ -1,6 +1,7 @@
 """The main menu book's sheet for online play, reached from the room list: hosting, finding a room, joining by code
 and connecting to a host by its address, each player on a device of their own."""
 
+import os
 import subprocess
 
 from harness import BIN, Scenario, free_port, isolated_environment, main
@@ -41,6 +42,12 @@ class OnlineButtons(Scenario):
     def test_a_room_hosted_from_the_sheet_is_listed_and_joined_and_a_failed_join_leaves_the_book_alive(self):
         ann, bob = self.table.player("Ann"), self.table.player("Bob")
         self.open_sheet(ann)
+        # This service runs no relay: the region plate says so, and a press on it changes nothing.
+        self.assertTrue(self.plate(ann, "Region", "No relay service"))
+        self.press(ann, "Region")
+        self.assertTrue(self.plate(ann, "Region", "No relay service"))
+        if os.environ.get("TARNWICK_SHOTS"):
+            ann.device.shot(f"{os.environ['TARNWICK_SHOTS']}/online-sheet-no-relay.png")
         # The tag chosen on the sheet is the one that the room's questions start from.
         self.press(ann, "LobbyTag")
         self.assertTrue(self.plate(ann, "LobbyTag", "Competitive"))
@@ -94,16 +101,16 @@ class OnlineButtons(Scenario):
         self.type_into(cat, "Address", "127.0.0.1")
         self.type_into(cat, "Port", str(free_port()))
         self.press(cat, "Connect")
-        cat.wait_until(lambda: "Client stopped" in cat.device.log(), "the connection to fail", 60, real_time=True)
+        cat.wait_until(lambda: "Client stopped" in cat.device.log(), "the connection to fail", 60)
         cat.table.run(3)  # while the menu comes back and its notice springs open
-        self.assertIn("cannot be joined", cat.confirm(seconds=60, real_time=True))
+        self.assertIn("cannot be joined", cat.confirm(seconds=60))
         cat.table.run(2)  # while the menu settles again
         self.open_sheet(cat)
         self.press(cat, "ManualConnection")
         self.type_into(cat, "Port", str(port))
         cat.device.shot(str(folder / "address.png"))
         self.press(cat, "Connect")
-        cat.wait_in_hub(real_time=True)
+        cat.wait_in_hub()
         self.assertIn("Lobby client entered", cat.device.log())
 
 

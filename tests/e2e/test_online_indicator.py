@@ -3,6 +3,7 @@ is still asked, grey for a banned player, whose ban a tip beside the key tells, 
 by a moderator through the real service's scripts."""
 
 import os
+from pathlib import Path
 import re
 import signal
 import time
@@ -121,7 +122,7 @@ class OnlineIndicator(Scenario):
         game.wait_for("CreateRoom")
         game.step()
         self.assertFalse(self.on_screen(game, KEY + "/Spinner"))
-        game.shot(str(self.data / "ban_lifted.png"))
+        game.shot(str(Path(os.environ.get("TARNWICK_SHOTS") or self.data) / "ban_lifted.png"))
         game.click(game.wait_for("RoomsBack"))
         game.run(1)
         self.hover_key(game)

@@ -157,7 +157,7 @@ class OnlineRooms(Scenario):
             found = player.device.shown("Content")
             return [each["text"] for each in found if each["text"] and each["path"].startswith("GameEntry/UI/Windows/")]
 
-        said = player.wait_until(message, "a message", real_time=True)[0] if button else None
+        said = player.wait_until(message, "a message")[0] if button else None
         player.table.run(0.5)
         if shot:
             player.device.shot(shot)

@@ -1,5 +1,6 @@
-"""What an operator runs beside the service: a backup taken while players write, restored into a new folder; the
-view of who is online; the modes of the data folder; the log's own lines apart from its hosts'."""
+"""What an operator runs beside the service and relies on: a backup taken while players write, restored into a new
+folder; the view of who is online; the modes of the data folder; the word list over every name and text that players
+write for others; the log's own lines apart from its hosts'."""
 
 import copy
 import json
@@ -8,13 +9,12 @@ import random
 import re
 import subprocess
 import sys
-import threading
-import time
 from pathlib import Path
 
 import test_room_service
 import test_service_kills
 from harness import BIN, Scenario, main
+from online import Table
 from service import Service, eventually, request
 from test_backend_service import Device
 from test_board_service import Boards
@@ -68,6 +68,9 @@ class OperatorTools(Scenario):
         self.assertEqual(sorted(file.name for file in backup.iterdir()),
                          ["files", "keys.json", "moderators.txt", "store.sqlite", "words.txt"])
         self.assertNotEqual(services("--data-dir", service.data_dir, "--backup", backup)[0], 0, "it wrote over one")
+        nowhere = self.folder() / "nowhere"
+        self.assertNotEqual(services("--data-dir", self.folder() / "no-data", "--backup", nowhere)[0], 0)
+        self.assertEqual(list(nowhere.parent.iterdir()), [], "a failed backup leaves nothing behind")
 
         restored = self.folder() / "restored"
         status, _, error = services("--data-dir", restored, "--restore", backup)
@@ -190,6 +193,26 @@ class OperatorTools(Scenario):
         item = maker.call("GET", f"/items/{shared}", guest=True)[1]
         self.assertEqual((item["name"], item["author"], item["description"]),
                          ("A ●●●● bridge", "●●●●ell", "So ●●●● hard"))
+
+    def test_a_player_named_with_a_listed_word_reads_masked_in_the_room_list_and_in_the_room(self):
+        data = self.folder() / "data"
+        data.mkdir()
+        (data / "words.txt").write_text("darn\n")
+        service = Service(data_dir=data)
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        table.player("Darnell").create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        self.assertFalse(bob.device.shown("Rooms/Owner", "Darnell"))
+        bob.device.shot(str(self.folder() / "room-list.png"))
+        # In the room, on every name tag, too.
+        bob.join_from_list("●●●●ell")
+        bob.wait_in_hub()
+        table.run(2)
+        for player in table.players:
+            player.wait_until(lambda: player.names() == ["Bob", "●●●●ell"], "everybody's names")
+        bob.device.shot(str(self.folder() / "room.png"))
 
     def test_log_lines_carry_a_time_and_a_level_and_a_full_service_says_why_it_refused(self):
         notes = self.folder()

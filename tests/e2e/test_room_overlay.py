@@ -177,7 +177,7 @@ class RoomOverlay(Scenario):
         ann.wait_until(lambda: cards.question() == "Kick Dan from the room?", "the question")
         self.shot(ann, "kick_question")
         cards.answer("KickYes")
-        dan.wait_until(lambda: dan.device.scene == "MainMenu", "Dan's way out", 60, real_time=True)
+        dan.wait_until(lambda: dan.device.scene == "MainMenu", "Dan's way out", 60)
         table.leave(dan)
         ann.wait_until(lambda: cards.names() == ["Ann", "Bob", "Cat"], "Dan's card to go")
         cards.close()
@@ -188,7 +188,7 @@ class RoomOverlay(Scenario):
         for player, x in zip((ann, bob, cat), (20.6, 21.0, 21.4)):
             player.walk(player.seated()[0]["animal"], x)
         for player in (ann, bob, cat):
-            player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60, real_time=True)
+            player.wait_until(lambda: player.device.scene == "Farm", "Farm", 60)
         RoomMatch(table).wait_for_phase("PLACE", seconds=60)
         voters = {player: Cards(player) for player in (ann, bob)}
         for player, player_cards in voters.items():
@@ -204,7 +204,7 @@ class RoomOverlay(Scenario):
         voters[ann].press("Cat", "Kick")
         ann.wait_until(lambda: voters[ann].question() == "Vote to kick Cat?", "the question")
         voters[ann].answer("KickYes")
-        cat.wait_until(lambda: cat.device.scene == "MainMenu", "Cat's way out", 60, real_time=True)
+        cat.wait_until(lambda: cat.device.scene == "MainMenu", "Cat's way out", 60)
         self.assertIn("Enough votes received to kick player", host_log())
         table.leave(cat)
         for player, player_cards in voters.items():

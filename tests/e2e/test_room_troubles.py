@@ -1,10 +1,12 @@
-"""Rooms on a bad line, and rooms whose servers are lost: the game goes on through the one, and says so and leads back
-to the main menu after the other."""
+"""Rooms on a bad line, rooms whose servers are lost, and rooms of another build: the game goes on through the first,
+and says so and leads back to the main menu after the others."""
 
+import contextlib
 import json
 import os
 import signal
 import socket
+import threading
 
 from harness import Scenario, free_port, main
 from lossy_proxy import LossyProxy
@@ -29,15 +31,15 @@ class BadLine(Scenario):
             player.device.send("rooms-proxy", host_port, proxy.port)
             player.open_rooms()
             player.join_from_list("Ann")
-            player.wait_in_hub(real_time=True)
+            player.wait_in_hub()
         everybody_agrees = lambda: all(player.names() == ["Ann", "Bob", "Cat"] for player in table.players)
-        ann.wait_until(everybody_agrees, "everybody to see everybody", real_time=True)
+        ann.wait_until(everybody_agrees, "everybody to see everybody")
 
         ann.step_rule("PointsToWin", -4)
         ann.step_rule("PlacementTimer", -6)
         wanted = ann.device.send("rules")["rules"]
         for player in table.players:
-            player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the rules", real_time=True)
+            player.wait_until(lambda: player.device.send("rules")["rules"] == wanted, "the rules")
         for player, animal in zip(table.players, ("RACCOON", "QUANDOR", "SHEEP")):
             player.choose(animal)
         play_farm(self, table, winner=1)
@@ -57,9 +59,36 @@ class LostServers(Scenario):
                 ann = Table(self, service).player("Ann")
                 ann.create_room()
                 kill(service)
-                self.assertEqual(ann.confirm("No", real_time=True), "The game lost its connection. Try again?")
+                self.assertEqual(ann.confirm("No"), "The game lost its connection. Try again?")
                 ann.wait_until(lambda: ann.device.scene == "MainMenu", "the main menu")
-                
+
+    def test_everybody_whose_host_dies_reads_that_the_connection_was_lost_and_may_try_again(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_in_hub()
+        os.kill(service.hosts()[0], signal.SIGKILL)
+
+        # The owner and the guest read the same, and either may try again.
+        lost = "The game lost its connection. Try again?"
+        windowed = lambda player, word: [each for each in player.device.shown(word)
+                                         if each["path"].startswith("GameEntry/UI/Windows/")]
+        said = lambda player: [each["text"] for each in windowed(player, "Content") if each["text"]]
+        for player in (ann, bob):
+            player.wait_until(lambda: said(player), "a message")
+            table.run(0.5)
+            self.assertEqual(said(player), [lost], player.name)
+            self.assertEqual([len(windowed(player, button)) for button in ("Yes", "No")], [1, 1], player.name)
+            if os.environ.get("TARNWICK_SHOTS"):
+                player.device.shot(f"{os.environ['TARNWICK_SHOTS']}/host-lost-{player.name}.png")
+        for player in (ann, bob):
+            self.assertEqual(player.confirm("No"), lost)
+            player.wait_until(lambda: player.device.scene == "MainMenu", "the main menu")
 
     def test_a_host_that_never_answers_turns_newcomers_back(self):
         service = Service()
@@ -72,10 +101,41 @@ class LostServers(Scenario):
         row = bob.wait_for("Rooms/Owner", "Ann")
         (host,) = service.hosts()
         os.kill(host, signal.SIGSTOP)
-        self.addCleanup(os.kill, host, signal.SIGCONT)
+
+        def resume():
+            with contextlib.suppress(ProcessLookupError):  # the service ends a room that nobody entered
+                os.kill(host, signal.SIGCONT)
+
+        self.addCleanup(resume)
         bob.click(row)
-        self.assertEqual(bob.confirm(seconds=40, real_time=True), "The room is full, or it is gone.")
+        if os.environ.get("TARNWICK_SHOTS"):
+            bob.wait_until(lambda: [each for each in bob.device.shown("Content") if each["text"]], "the notice", 40)
+            table.run(1)  # while the loading screen fades
+            bob.device.shot(f"{os.environ['TARNWICK_SHOTS']}/host-never-answers.png")
+        # The connection's attempts and the loading screen give up alike, and either may be first.
+        gone = ("The room is full, or it is gone.", "This room cannot be joined: it is full, or it has closed.")
+        self.assertIn(bob.confirm(seconds=40), gone)
         bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
+
+    def test_a_guest_waits_out_a_host_that_is_slow_to_answer(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob")
+        bob.open_rooms()
+        row = bob.wait_for("Rooms/Owner", "Ann")
+        # The host stands still for less than the game's patience with a join, in real time, as on a busy machine.
+        (host,) = service.hosts()
+        os.kill(host, signal.SIGSTOP)
+        resume = threading.Timer(8, os.kill, (host, signal.SIGCONT))
+        resume.start()
+        self.addCleanup(resume.join)
+        bob.click(row)
+        bob.wait_in_hub()
+        for player in (ann, bob):
+            player.wait_until(lambda: player.names() == ["Ann", "Bob"], "everybody in the room")
 
     def test_a_service_that_never_answers_is_given_up_on(self):
         with socket.socket() as silent:
@@ -86,7 +146,7 @@ class LostServers(Scenario):
             settings.write_text(json.dumps({"rooms": {**rooms, "auth": "YTpi"}}))
             ann = Table(self, None).player("Ann", settings)
             ann.open_rooms()
-            self.assertTrue(ann.confirm(seconds=20, real_time=True))
+            self.assertTrue(ann.confirm(seconds=20))
             ann.click(ann.device.one("RoomsBack"))
             ann.wait_until(lambda: not ann.device.shown("CreateRoom"), "the room list to close")
 
@@ -97,11 +157,38 @@ class LostServers(Scenario):
         ann = Table(self, None).player("Ann", settings)
         ann.open_rooms()
         unreachable = "The room service cannot be reached."
-        self.assertEqual(ann.confirm(seconds=20, real_time=True), unreachable)
+        self.assertEqual(ann.confirm(seconds=20), unreachable)
         ann.wait_for("QuickJoin")
         ann.table.run(0.5)
         ann.click(ann.device.one("QuickJoin"))
-        self.assertEqual(ann.confirm(seconds=20, real_time=True), unreachable, "not that every room is full")
+        self.assertEqual(ann.confirm(seconds=20), unreachable, "not that every room is full")
+
+
+
+class OtherBuild(Scenario):
+    def test_a_player_whose_game_speaks_another_wire_reads_that_the_room_runs_another_version(self):
+        service = Service()
+        self.addCleanup(service.close)
+        table = Table(self, service)
+        ann = table.player("Ann")
+        ann.create_room()
+        bob = table.player("Bob", options=("--wire-version", 12345))
+        bob.open_rooms()
+        bob.join_from_list("Ann")
+        bob.wait_until(lambda: bob.device.shown("Content", "This room runs another version of the game."), "the notice")
+        if os.environ.get("TARNWICK_SHOTS"):
+            table.run(1)  # while the loading screen fades
+            bob.device.shot(f"{os.environ['TARNWICK_SHOTS']}/other-version.png")
+        self.assertEqual(bob.confirm(), "This room runs another version of the game.")
+        bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
+        self.assertIn("runs version 00003039", service.log())
+        # The room goes on for those of its own build.
+        self.assertEqual(ann.names(), ["Ann"])
+        cat = table.player("Cat")
+        cat.open_rooms()
+        cat.join_from_list("Ann")
+        cat.wait_in_hub()
+        cat.wait_until(lambda: cat.names() == ["Ann", "Cat"], "the room's players")
 
 
 if __name__ == "__main__":

@@ -156,10 +156,10 @@ class SharingScenario(Scenario):
         bob.walk("RACCOON", DOORS[slot] - 0.3)
         cy.walk("SHEEP", DOORS[slot] + 0.3)
         for player in (bob, cy):
-            player.wait_until(lambda: player.device.scene == "Farm", "the level", 60, real_time=True)
+            player.wait_until(lambda: player.device.scene == "Farm", "the level", 60)
         for player in (bob, cy):
             crates = lambda: [each for each in player.device.send("pieces")["pieces"] if each["name"] == "Crate"]
-            player.wait_until(lambda: len(crates()) == 6, "the shared level's crates", 60, real_time=True)
+            player.wait_until(lambda: len(crates()) == 6, "the shared level's crates", 60)
 
 
     def test_the_shared_lists_step_through_their_pages_and_play_now_sets_the_player_at_the_door(self):
@@ -293,6 +293,72 @@ class SharingScenario(Scenario):
                           seconds=60)
         spinners = [each for each in device.find("Spinner") if "Custom Portal 0" in each["path"] and each["active"]]
         self.assertFalse(spinners, "the door has stopped loading")
+
+    def test_a_makers_name_as_long_as_a_nickname_may_be_reads_whole_on_the_door_and_the_terminal(self):
+        longest = "Maximilianwoodward22"  # the game's nicknames have at most 20 characters
+        self.assertEqual(len(longest), 20)
+        Player(self.service, "dee01", "dee-token").share("Long bridge", level=big_snapshot(2).encode(), author=longest)
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Long bridge"], "the shared level")
+        device.click(entry(device, "Long bridge"))
+        device.wait_until(lambda: on_terminal(device, "Text", "Play now"), "the level's pane")
+        shot(device, "long-name-pane")
+        device.click(next(each for each in on_terminal(device) if each["path"].endswith("Slot A/Card/Name")))
+        device.wait_until(lambda: door(device, 0)["author"] == "by " + longest, "the maker on the door", seconds=30)
+        names = [each for each in device.find("Text") if longest in each["text"] and each["shown"]]
+        self.assertTrue(names)
+        for each in names:
+            # Whole, and in letters that can be read at 1280 x 720.
+            self.assertEqual(each["drawn_text"], each["text"], each["path"])
+            self.assertFalse(each.get("runs_over"), each["path"])
+            self.assertGreaterEqual(each.get("screen_font", 99), 10, each["path"])
+        device.press("Escape")
+        device.run(1.5)
+        shot(device, "long-name-door")
+
+    def test_the_pane_shows_the_boards_counts_of_a_level_by_every_road_to_it(self):
+        """Another's level in the shared list, the same level reached by its code, and one's own under My levels."""
+        code = Player(self.service, "dee01", "dee-token").share("Counted bridge", level=big_snapshot(2).encode())
+        counter = Boards(self.service, "dee01", "dee-token", "Dee01")
+        for fields in (["success", "attempt"], ["attempt"], ["attempt"], ["share"]):
+            self.assertEqual(counter.count(code, fields)[0], 200)
+        counts = {"Tries: 3", "Finished by 34%", "Played 3 times", "Shares: 1"}
+
+        def pane_counts(device):
+            return counts & {each["text"] for each in on_terminal(device)}
+
+        device = self.device("--settings", self.service.settings_file, "--name", "Eve")
+        reach_the_hub(device)
+        open_terminal(device)
+        device.wait_until(lambda: entries(device) == ["Counted bridge"], "the shared level")
+        device.click(entry(device, "Counted bridge"))
+        device.wait_until(lambda: pane_counts(device) == counts, "the counts of another's level")
+        shot(device, "counts-shared")
+        device.click(on_terminal(device, "Back To List")[0])
+        press(device, "Codes")
+        press(device, "Type a level's code")
+        device.type(code)
+        device.press("Return")
+        device.wait_until(lambda: entries(device) == ["Counted bridge"], "the level of the code", seconds=30)
+        device.click(entry(device, "Counted bridge"))
+        device.wait_until(lambda: pane_counts(device) == counts, "the counts of a level reached by its code")
+        device.quit()
+
+        data = self.folder() / "dee"
+        data.mkdir(parents=True, exist_ok=True)
+        (data / "account").write_text("dee01\ndee-token\n")
+        owner = self.device("--settings", self.service.settings_file, "--name", "Dee", data_dir=data)
+        reach_the_hub(owner)
+        open_terminal(owner)
+        owner.wait_until(lambda: entries(owner) == ["Counted bridge"], "the shared levels")
+        press(owner, "Newest")
+        press(owner, "My levels")
+        owner.wait_until(lambda: entries(owner) == ["Counted bridge"], "the player's own level")
+        owner.click(entry(owner, "Counted bridge"))
+        owner.wait_until(lambda: pane_counts(owner) == counts, "the counts of one's own level")
+        shot(owner, "counts-own")
 
     def test_a_code_pasted_in_either_case_is_one_recent_code_as_the_service_names_it(self):
         dee = Player(self.service, "dee01", "dee-token")

@@ -35,9 +35,9 @@ std::unique_ptr<ScriptedPeer> ScriptedPeer::Knock(EngineTest& test) {
     return peer;
 }
 
-std::unique_ptr<ScriptedPeer> ScriptedPeer::Join(EngineTest& test, const std::string& ticket) {
+std::unique_ptr<ScriptedPeer> ScriptedPeer::Join(EngineTest& test, const std::string& ticket, std::uint32_t version) {
     auto peer = Knock(test);
-    peer->Send(protocol::kHello, protocol::Hello{.ticket = ticket});
+    peer->Send(protocol::kHello, protocol::Hello{.version = version, .ticket = ticket});
     peer->Settle();
     return peer;
 }
@@ -57,6 +57,13 @@ void ScriptedPeer::Welcome() {
     RunUntil([&] { return !received.empty(); });
     Send(protocol::kWelcome, 1);
     Settle();
+}
+
+void ScriptedPeer::Refuse(Refusal reason, const std::function<bool()>& done) {
+    RunUntil([&] { return !received.empty(); });
+    Send(protocol::kRefused, reason);
+    transport->Disconnect(Transport::kHostPeer);
+    RunUntil(done);
 }
 
 // Whichever side the peer plays, the engine is the first peer of its transport.

@@ -20,7 +20,8 @@ public:
     /// A client of the running host. It has connected, and has not said hello.
     static std::unique_ptr<ScriptedPeer> Knock(EngineTest& test);
     /// The same, having said hello and been answered or turned away.
-    static std::unique_ptr<ScriptedPeer> Join(EngineTest& test, const std::string& ticket = "");
+    static std::unique_ptr<ScriptedPeer> Join(EngineTest& test, const std::string& ticket = "",
+                                              std::uint32_t version = protocol::Version());
     /// A host on a free loopback port; see Welcome.
     static std::unique_ptr<ScriptedPeer> Listen(EngineTest& test);
 
@@ -30,6 +31,8 @@ public:
     int Port() const { return transport->Port(); }
     /// As a host: waits for the engine's client, and admits it as connection 1.
     void Welcome();
+    /// As a host: waits for the engine's client, turns it away, and runs until `done` holds.
+    void Refuse(Refusal reason, const std::function<bool()>& done);
 
     void SendPacket(ByteView packet);
     template <class... Values>

@@ -44,12 +44,16 @@ void HostedTest::HostOnline() {
     RunFrames(kStartUpFrames);
 }
 
-std::unique_ptr<ScriptedPeer> HostedTest::JoinScriptedHost() {
+std::unique_ptr<ScriptedPeer> HostedTest::JoinScriptedHost(std::optional<Refusal> refusal) {
     EnterBareHub(true, 1);
     auto host = ScriptedPeer::Listen(*this);
     lobby->SetClientConnectIPAndPort("127.0.0.1", host->Port());
     EXPECT_TRUE(lobby->StartP2PClient());
-    host->Welcome();
+    if (refusal) {
+        host->Refuse(*refusal, [&] { return lobby->isClientDisconnected; });
+    } else {
+        host->Welcome();
+    }
     return host;
 }
 

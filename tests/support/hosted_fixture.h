@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/frame/events/network_events.h"
 #include "game/net/lobby_manager.h"
@@ -28,8 +29,9 @@ public:
     void HostLocally(int players = 1);
     /// Hosts on a free loopback port, with one player of its own.
     void HostOnline();
-    /// Makes this game the client of a scripted host, with one player who has asked for a seat.
-    std::unique_ptr<ScriptedPeer> JoinScriptedHost();
+    /// Makes this game the client of a scripted host, with one player who has asked for a seat; or, with a refusal, of
+    /// one that turns it away, once it has done so.
+    std::unique_ptr<ScriptedPeer> JoinScriptedHost(std::optional<Refusal> refusal = std::nullopt);
 
     /// Another device, whose players take the next free slots.
     std::unique_ptr<ScriptedPeer> JoinDevice(int players = 1);

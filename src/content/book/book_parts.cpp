@@ -24,6 +24,7 @@
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/freeplay_play_level_button.h"
 #include "game/tablet/screen_fitters.h"
+#include "game/input/keyboard_only_input_module.h"
 
 namespace tarnwick::book {
 namespace {
@@ -199,6 +200,9 @@ InventoryPage& AddSheet(InventoryBook& book, const std::string& name, PageTypes 
 
     GameObject& face = sheet.AddChild("Face", middle);
     page.textCanvas = AddWorldCanvas(face, kSheetSize * kPixelsPerUnit, kPixelsPerUnit, sorting::kUI1);
+    // The cursors work the book; the mouse reaches its fields only to place the caret in what is being typed.
+    face.AddComponent<KeyboardOnlyInputModule>();
+    face.AddComponent<CanvasScalerTweaks>().target = page.textCanvas;
     Text& number = kit::Value(face, "Page Number", kit::kSmallText, Placement::At(align::kBottom, {0, 24}, {160, 30}));
     number.color = kit::kMuted;
     page.pageNumberText = number;

@@ -33,6 +33,8 @@
 #include "game/party/highscore_display_entry.h"
 #include "game/tablet/dropdown_menu.h"
 #include "game/tablet/tip_info_line.h"
+#include "game/input/keyboard_only_input_module.h"
+#include "game/tablet/screen_fitters.h"
 
 namespace tarnwick {
 namespace {
@@ -473,7 +475,10 @@ FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& term
 // The screen
 
 void BuildHubTerminal(GameObject& root) {
-    AddWorldCanvas(root, kTerminalPixels, 48, sorting::kUI1, -290);
+    Canvas& canvas = AddWorldCanvas(root, kTerminalPixels, 48, sorting::kUI1, -290);
+    // The cursors work the terminal; the mouse reaches its fields only to place the caret in what is being typed.
+    root.AddComponent<KeyboardOnlyInputModule>();
+    root.AddComponent<CanvasScalerTweaks>().target = canvas;
     auto& terminal = root.AddComponent<UndergroundComputer>();
     terminal.uploader = root.AddComponent<LevelUpload>();
     kit::Panel(root, "Glass", Placement::Fill({6, 6, 6, 6}));

@@ -224,23 +224,34 @@ CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position) 
     constexpr Vec2 kPlaque{0, -0.44f};
     SpriteRenderer& plaque = AddSprite(portal.SceneObject(), "hub/treehouse#door_plaque", kPlaque, sorting::kDefault, 2);
     plaque.drawMode = SpriteRenderer::DrawMode::Sliced;
-    plaque.size = {2.7f, 0.6f};
+    // A maker's name takes a line of its own below the word, on a plate as wide as lies between two doors: a name
+    // of twenty characters, the longest that a nickname may be, then stands whole in a legible size.
+    constexpr Vec2 kAuthorPlaque{0, -0.62f};  // lower, so that the taller plate keeps clear of the door
+    portal.codePlaqueSize = {2.7f, 0.6f};
+    portal.authorPlaqueSize = {3.45f, 1.0f};
+    portal.codePlaquePlace = kPlaque;
+    portal.authorPlaquePlace = kAuthorPlaque;
+    plaque.size = portal.codePlaqueSize;
     plaque.SetEnabled(false);
     portal.plaque = plaque;
     GameObject& codeLine = portal.SceneObject().AddChild("Code", kPlaque);
     AddWorldCanvas(codeLine, {124, 24}, 48, sorting::kDefault, 20);
     portal.levelCode = kit::Value(codeLine, "Text", 18);
     // A shared level names its maker where a code would stand: a word of the language, then the name.
-    GameObject& author = portal.SceneObject().AddChild("Author", kPlaque);
-    AddWorldCanvas(author, {124, 24}, 48, sorting::kDefault, 20);
-    // A long name is not cut: the whole line shrinks until it fits the plate.
-    UGCNameTag& tag = AddNameTag(author, 18, 260);
-    author.AddComponent<ContentScaler>().contentRect = UiRect::Of(tag.SceneObject());
-    Text& by = kit::Label(tag.SceneObject(), "Snapshot/By", 18, Placement::Sized(40, 24));
+    GameObject& author = portal.SceneObject().AddChild("Author", kAuthorPlaque);
+    AddWorldCanvas(author, {156, 42}, 48, sorting::kDefault, 20);
+    GameObject& lines = AddRect(author, "Lines", Placement::Sized(156, 42));
+    AddColumn(lines, 0, align::kCenter);
+    AddSizeToFit(lines, true, true);
+    Text& by = kit::Label(lines, "Snapshot/By", 14, Placement::Sized(40, 16));
     AddSizeToFit(by.SceneObject(), true, false);
-    by.SceneObject().SetSiblingIndex(0);
+    // A name longer than the plate still is not cut: both lines shrink until they fit.
+    UGCNameTag& tag = AddNameTag(lines, 18, 400);
+    author.AddComponent<ContentScaler>().contentRect = UiRect::Of(lines);
     tag.isClickable = false;
     tag.SceneObject().SetActive(false);
+    lines.SetActive(false);
+    portal.authorLines = lines;
     portal.authorNameTag = tag;
     // Empty, the door shows its letter large; filled, the letter moves onto the knob, clear of the picture.
     GameObject& letter = portal.SceneObject().AddChild("Letter", {0, 2.1f});

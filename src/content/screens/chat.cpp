@@ -99,6 +99,11 @@ UGCNameTag& AddNameTag(GameObject& parent, float fontSize, float maxWidth) {
     tag.usernameText = kit::Value(root, "Name", fontSize, Placement::Sized(maxWidth, fontSize * 1.2f));
     tag.usernameText->wrap = false;
     tag.usernameText->alignment = align::kLeft;
+    // A name as long as the services allow shrinks to its room rather than running over what stands beside it; one
+    // longer still, which no nickname of the game is, is cut with a "…".
+    tag.usernameText->bestFit = true;
+    tag.usernameText->minFontSize = std::min(fontSize, 10.0f);
+    tag.usernameText->ellipsis = true;
     AddSizeToFit(tag.usernameText->SceneObject(), true, false).maxSize.x = maxWidth;
     tag.UpdateIcons();
     return tag;

@@ -60,6 +60,8 @@
 #include "game/tablet/tablet_treehouse_menu_home.h"
 #include "game/tablet/tablet_twitch_options_screen.h"
 #include "game/tablet/ui_compatibility.h"
+#include "game/input/keyboard_only_input_module.h"
+#include "game/tablet/screen_fitters.h"
 #include "sdk/outside_links.h"
 
 namespace tarnwick {
@@ -1379,7 +1381,10 @@ Ref<TabletScreen> ScreenOf(const Tablet& tablet) {
 
 /// In a level the tablet also has the level's own screens.
 void BuildTablet(GameObject& root, bool inLevel) {
-    AddWorldCanvas(root, kScreenSize, 48, sorting::kUI1, -290);
+    Canvas& canvas = AddWorldCanvas(root, kScreenSize, 48, sorting::kUI1, -290);
+    // The cursors work the tablet; the mouse reaches its fields only to place the caret in what is being typed.
+    root.AddComponent<KeyboardOnlyInputModule>();
+    root.AddComponent<CanvasScalerTweaks>().target = canvas;
     auto& tablet = root.AddComponent<Tablet>();
     tablet.defaultScheme = tablet_kit::AddScheme(root);
 

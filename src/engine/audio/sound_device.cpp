@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/core/log.h"
@@ -16,6 +17,15 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr std::size_t kLongClipSamples = 8 * 2 * kSampleRate;
+constexpr std::uint32_t kFrameBytes = 4;  // two channels of 16 bits
+/// What a streamed channel plays, before its samples replace it: bytes of silence, any number of frames.
+constexpr std::size_t kSilenceBytes = 4096 * kFrameBytes;
+
+std::uint32_t ReadLittle(const std::uint8_t* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
 
 /// Plays interleaved stereo faster or slower by linear interpolation.
 std::vector<std::int16_t> Repitch(std::span<const std::int16_t> samples, int pitchPercent) {
@@ -34,7 +44,8 @@ std::vector<std::int16_t> Repitch(std::span<const std::int16_t> samples, int pit
 struct MixerFunctions {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
     decltype(Mix_OpenAudioDevice)* OpenAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(Mix_AllocateChannels)* AllocateChannels = library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(Mix_AllocateChannels)* AllocateChannels =
+        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
     decltype(Mix_CloseAudio)* CloseAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
     decltype(Mix_LoadWAV)* LoadWAV = library.Find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
     decltype(Mix_QuickLoad_RAW)* QuickLoad_RAW = library.Find<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
@@ -76,8 +87,9 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 }
 
 SoundDevice::~SoundDevice() {
-    Mix().HaltChannel(-1);
+    Mix().HaltChannel(-1);  // which closes the streams
     clips.clear();
+    silence.reset();
     Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -96,20 +108,78 @@ SoundDevice::Clip SoundDevice::LoadClip(const std::filesystem::path& file, int p
     return clip;
 }
 
+std::optional<SoundDevice::Samples> SoundDevice::FindSamples(const std::filesystem::path& file) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    std::uint8_t riff[12];
+    if (!stream || std::fread(riff, 1, 12, stream.get()) != 12 || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    bool playable = false;
+    for (std::uint8_t heading[8]; std::fread(heading, 1, 8, stream.get()) == 8;) {
+        const std::uint32_t size = ReadLittle(heading + 4, 4);
+        if (std::memcmp(heading, "fmt ", 4) == 0) {
+            std::uint8_t format[16];
+            if (size < 16 || std::fread(format, 1, 16, stream.get()) != 16) return std::nullopt;
+            // Plain samples at the device's rate and layout; any other the mixer converts, and then it is loaded whole.
+            playable = ReadLittle(format, 2) == 1 && ReadLittle(format + 2, 2) == 2 &&
+                       ReadLittle(format + 4, 4) == kSampleRate && ReadLittle(format + 14, 2) == 16;
+            if (std::fseek(stream.get(), static_cast<long>(size - 16 + size % 2), SEEK_CUR) != 0) return std::nullopt;
+        } else if (std::memcmp(heading, "data", 4) == 0) {
+            const long start = std::ftell(stream.get());
+            if (!playable || std::fseek(stream.get(), 0, SEEK_END) != 0) return std::nullopt;
+            const auto there = static_cast<std::uint32_t>(std::max(std::ftell(stream.get()) - start, 0L));
+            const std::uint32_t length = std::min(size, there) / kFrameBytes * kFrameBytes;
+            if (length < kLongClipSamples * 2) return std::nullopt;
+            return Samples{start, length};
+        } else if (std::fseek(stream.get(), static_cast<long>(size + size % 2), SEEK_CUR) != 0) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 int SoundDevice::Play(const std::filesystem::path& file, float pitch, bool looping, float gain, float pan) {
     const std::pair key(file, static_cast<int>(std::lround(pitch * 100)));
+    if (looping && key.second == 100 && !clips.contains(key)) {
+        if (!streamable.contains(file)) streamable.emplace(file, FindSamples(file));
+        if (const std::optional<Samples>& samples = streamable.at(file)) return PlayStream(file, *samples, gain, pan);
+    }
     if (!clips.contains(key)) clips.emplace(key, LoadClip(file, key.second));
     Mix_Chunk* chunk = clips.at(key).chunk.get();
     const int channel = Mix().GroupAvailable(-1);
     if (!chunk || channel < 0) return kNoChannel;
+    SetUp(channel, gain, pan, {});
+    return Mix().PlayChannel(channel, chunk, looping ? -1 : 0);
+}
 
+int SoundDevice::PlayStream(const std::filesystem::path& file, const Samples& samples, float gain, float pan) {
+    if (!silence) {
+        static const std::array<Uint8, kSilenceBytes> nothing{};
+        silence = {Mix().QuickLoad_RAW(const_cast<Uint8*>(nothing.data()), kSilenceBytes), FreeChunk};
+    }
+    const int channel = Mix().GroupAvailable(-1);
+    if (!silence || channel < 0) return kNoChannel;
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    if (!opened) {
+        Log::Warning("The sound {} cannot be read", file.string());
+        return kNoChannel;
+    }
+    SetUp(channel, gain, pan, Stream{opened, samples, 0});
+    return Mix().PlayChannel(channel, silence.get(), -1);
+}
+
+void SoundDevice::SetUp(int channel, float gain, float pan, std::optional<Stream> stream) {
     // The channel is set up before it starts, or its first buffer could sound at the level of its last sound.
-    Mix().UnregisterAllEffects(channel);
+    Mix().UnregisterAllEffects(channel);  // which closes the stream that it played last
     filters[channel].amount = 0;
     filters[channel].state = {};
+    if (stream) {
+        streams[channel] = *stream;
+        Mix().RegisterEffect(channel, &Feed, &EndStream, &streams[channel]);
+    }
     Mix().RegisterEffect(channel, &Filter, nullptr, &filters[channel]);
     Adjust(channel, gain, pan);
-    return Mix().PlayChannel(channel, chunk, looping ? -1 : 0);
 }
 
 void SoundDevice::Adjust(int channel, float gain, float pan) {
@@ -132,6 +202,32 @@ void SoundDevice::ReleaseIdleMusic() {
         }
         return true;
     });
+}
+
+void SoundDevice::Feed(int, void* out, int byteCount, void* source) {
+    auto& stream = *static_cast<Stream*>(source);
+    auto* bytes = static_cast<std::uint8_t*>(out);
+    auto wanted = static_cast<std::size_t>(byteCount);
+    bool fromTheStart = false;
+    while (wanted > 0) {
+        if (stream.left == 0) {
+            // A file that gives nothing from its start, cut short or unreadable, plays silence.
+            if (fromTheStart || std::fseek(stream.file, stream.samples.start, SEEK_SET) != 0) break;
+            stream.left = stream.samples.length;
+            fromTheStart = true;
+        }
+        const std::size_t read = std::fread(bytes, 1, std::min<std::size_t>(wanted, stream.left), stream.file);
+        if (read > 0) fromTheStart = false;
+        stream.left = read == 0 ? 0 : stream.left - static_cast<std::uint32_t>(read);
+        bytes += read;
+        wanted -= read;
+    }
+    std::memset(bytes, 0, wanted);
+}
+
+void SoundDevice::EndStream(int, void* source) {
+    auto& stream = *static_cast<Stream*>(source);
+    std::fclose(std::exchange(stream.file, nullptr));
 }
 
 void SoundDevice::Filter(int, void* stream, int byteCount, void* lowPass) {

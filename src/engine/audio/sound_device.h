@@ -3,9 +3,11 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Mix_Chunk;
@@ -51,11 +53,35 @@ private:
         std::array<float, 4> state{};
     };
 
+    /// Where a sound file keeps its samples, when they are as the device plays them.
+    struct Samples {
+        long start = 0;            // bytes from the file's start
+        std::uint32_t length = 0;  // bytes, whole frames
+    };
+
+    /// A long loop read from its file as it plays, rather than held whole: a level's music is 10 to 14 MB of
+    /// samples. Its channel plays silence, which `Feed` replaces. Belongs to the mixing thread while it plays.
+    struct Stream {
+        std::FILE* file = nullptr;
+        Samples samples;
+        std::uint32_t left = 0;  // bytes before the loop starts again
+    };
+
     static Clip LoadClip(const std::filesystem::path& file, int pitchPercent);
+    static std::optional<Samples> FindSamples(const std::filesystem::path& file);
     static void Filter(int channel, void* stream, int byteCount, void* lowPass);
+    static void Feed(int channel, void* stream, int byteCount, void* source);
+    static void EndStream(int channel, void* source);
+
+    int PlayStream(const std::filesystem::path& file, const Samples& samples, float gain, float pan);
+    /// Gives a channel that is about to play its filter, cleared, its levels, and the stream that it plays if any.
+    void SetUp(int channel, float gain, float pan, std::optional<Stream> stream);
 
     std::map<std::pair<std::filesystem::path, int>, Clip> clips;
+    std::map<std::filesystem::path, std::optional<Samples>> streamable;
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> silence{nullptr, nullptr};
     std::array<LowPass, kChannelCount> filters;
+    std::array<Stream, kChannelCount> streams;
 };
 
 }  // namespace tarnwick

@@ -156,6 +156,11 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
     return Forward<SDL_RenderGeometry>("SDL_RenderGeometry", renderer, texture, vertices, num_vertices, indices,
                                        num_indices);
 }
+int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
+    return Forward<SDL_GetRendererInfo>("SDL_GetRendererInfo", renderer, info);
+}
+void* SDL_GL_GetProcAddress(const char* proc) { return Forward<SDL_GL_GetProcAddress>("SDL_GL_GetProcAddress", proc); }
+int SDL_RenderFlush(SDL_Renderer* renderer) { return Forward<SDL_RenderFlush>("SDL_RenderFlush", renderer); }
 void SDL_RenderPresent(SDL_Renderer* renderer) { return Forward<SDL_RenderPresent>("SDL_RenderPresent", renderer); }
 int SDL_RenderReadPixels(SDL_Renderer* renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch) {
     return Forward<SDL_RenderReadPixels>("SDL_RenderReadPixels", renderer, rect, format, pixels, pitch);

@@ -37,8 +37,10 @@ public:
     std::map<std::string, Template> spawnables;
     bool paused = false;
     bool linkClosed = false;
+    Refusal refusal = Refusal::None;
 
     void SetHandlers() {
+        SetHandler(protocol::kRefused, &Session::OnRefused);
         SetHandler(protocol::kWelcome, &Session::OnWelcome);
         SetHandler(protocol::kSpawn, &Session::OnSpawn);
         SetHandler(protocol::kDespawn, &Session::OnDespawn);
@@ -87,6 +89,13 @@ private:
 
     void End() {
         if (std::exchange(state, State::Ended) != State::Ended) disconnected.Emit();
+    }
+
+    void OnRefused(NetReader& reader) {
+        const auto reason = reader.ReadLast<Refusal>();
+        refusal = reason == Refusal::OtherVersion ? reason : Refusal::Ticket;
+        Log::Warning("[Net] The host turned this client away: {}.",
+                     refusal == Refusal::OtherVersion ? "it runs another version" : "it did not take the ticket");
     }
 
     void OnWelcome(NetReader& reader) {
@@ -194,6 +203,8 @@ void NetClient::Stop() {
 }
 
 bool NetClient::IsActive() { return session != nullptr; }
+
+Refusal NetClient::RefusedFor() { return session ? session->refusal : Refusal::None; }
 
 bool NetClient::IsConnected() { return session && session->state == Session::State::Connected; }
 

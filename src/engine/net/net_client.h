@@ -40,6 +40,8 @@ public:
     static Signal<> connected;
     /// The connection was lost or refused. The session's objects stay as they are until Stop.
     static Signal<> disconnected;
+    /// Why the host turned this client away, if it did; until Stop.
+    static Refusal RefusedFor();
     /// What was wrong with the host's data. `disconnected` follows.
     static Signal<const std::string&> faulted;
 

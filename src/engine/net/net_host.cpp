@@ -136,13 +136,19 @@ private:
 
     void Greet(ConnectionId connection, const Frame& frame) {
         if (frame.id != protocol::kHello) throw MalformedData("the first message is no greeting");
+        // Another build's greeting may hold anything after its version.
+        const auto version = NetReader(frame.payload).Read<std::uint32_t>();
+        if (version != protocol::Version()) {
+            Log::Warning("[Net] Connection {} runs version {:08X}, not {:08X}.", connection, version,
+                         protocol::Version());
+            return Refuse(connection, Refusal::OtherVersion);
+        }
         const auto hello = NetReader(frame.payload).ReadLast<protocol::Hello>();
         bool welcome = false;
-        Guarded("the host's admission check",
-                [&] { welcome = hello.version == protocol::kVersion && (!admit || admit(hello.ticket)); });
+        Guarded("the host's admission check", [&] { welcome = !admit || admit(hello.ticket); });
         if (!welcome) {
             Log::Warning("[Net] Connection {} was not admitted.", connection);
-            return Disconnect(connection);
+            return Refuse(connection, Refusal::Ticket);
         }
 
         SendChanges();
@@ -152,6 +158,12 @@ private:
         SendTo(connection, protocol::kWelcome, Encode(connection));
         for (const auto& identity : NetObjects::All()) SendSpawn(*identity, connection);
         connected.Emit(connection);
+    }
+
+    /// The client learns why before the link closes.
+    void Refuse(ConnectionId connection, Refusal reason) {
+        remotes.at(connection).outbox.Add(Frame::Encode(protocol::kRefused, Encode(reason)), Delivery::Reliable);
+        Disconnect(connection);
     }
 
     void Close(ConnectionId connection) {

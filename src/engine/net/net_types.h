@@ -16,6 +16,14 @@ using MessageId = std::int16_t;
 /// The ids below this one belong to the multiplayer layer.
 inline constexpr MessageId kFirstGameMessageId = 48;
 
+/// Why a host turned a client away. Builds of every version read it.
+enum class Refusal {
+    None = 0,
+    Ticket = 1,
+    /// The client was built with another wire.
+    OtherVersion = 2,
+};
+
 /// The envelope of a received message.
 struct NetMessage {
     MessageId id = 0;

@@ -7,17 +7,21 @@
 /// The multiplayer layer's own messages. Every payload is a record or starts with one.
 namespace tarnwick::protocol {
 
-/// Peers of different versions are not admitted.
-inline constexpr int kVersion = 1;
+/// Peers of different builds are not admitted. The version is a digest of the wire's declarations, made as the program
+/// is built (engine/net/wire_digest.h), so that it changes with every message, record and networked member.
+std::uint32_t Version();
+/// Makes this program claim another build's version, as a test of the refusal needs.
+void ClaimVersion(std::uint32_t version);
 
 // From a client to the host.
 inline constexpr MessageId kCommand = 5;        // MemberAddress, arguments
-inline constexpr MessageId kHello = 16;         // Hello; must come first
+inline constexpr MessageId kHello = 16;         // Hello; must come first. Builds of every version read its version.
 inline constexpr MessageId kReady = 17;         // Ready
 inline constexpr MessageId kAddPlayer = 18;     // controller id
 inline constexpr MessageId kRemovePlayer = 19;  // controller id
 
 // From the host to a client.
+inline constexpr MessageId kRefused = 1;           // Refusal, before the host closes the link; read by every build
 inline constexpr MessageId kClientCall = 2;        // MemberAddress, arguments
 inline constexpr MessageId kWelcome = 20;          // connection id
 inline constexpr MessageId kSpawn = 21;            // Spawn
@@ -32,7 +36,8 @@ inline constexpr MessageId kAddPlayerFailed = 27;  // nothing
 inline constexpr MessageId kMotion = 28;  // Motion
 
 struct Hello {
-    int version = kVersion;
+    /// First, so that a host reads it whatever else another build's greeting holds.
+    std::uint32_t version = Version();
     std::string ticket;
     static auto Fields(auto& m) { return std::tie(m.version, m.ticket); }
 };

@@ -66,7 +66,7 @@ void Atlas::DropIdleLooseSheets() {
 }
 
 // A further page usually means that the old ones hold earlier scenes and zoom levels, and art spread over pages breaks
-// batches: so start afresh. If that was done only just now, the page is really needed.
+// batches: so start afresh. If that was done only just now, in the same scene, the page is really needed.
 void Atlas::RepackIfGrown() {
     if (pages.size() <= pagesAllowed) return;
     if (frame - repackedInFrame < kIdleFrames) {
@@ -74,21 +74,26 @@ void Atlas::RepackIfGrown() {
         return;
     }
     std::erase_if(regions, [](const auto& entry) { return entry.second.sheet && entry.second.sheet->isAtlasPage; });
-    pages.clear();
+    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed.
+    const bool keepsFirst = pages.front().sheet->Size() == Int2(pageSide);
+    pages.erase(pages.begin() + (keepsFirst ? 1 : 0), pages.end());
+    if (keepsFirst) StartPage(pages.front());
     pagesAllowed = 1;
     repackedInFrame = frame;
 }
 
 AtlasRegion Atlas::SpriteRegion(const SpriteArt& art, float density, const ColorShift& shift) {
     if (!art.Exists()) return {};
-    // Sizes go in powers of two: filtering shrinks cleanly by up to a half, and a zoom rasterises little.
+    // Sizes go in half octaves: filtering shrinks cleanly by up to 0.7, and a zoom rasterises little. In whole octaves
+    // art drawn at 1.15 times its size was rasterised at twice it, and the menu's animals alone filled most of a page.
     const Vec2 artSize = art.viewBox.Size();
-    const int fitting = FloorToInt(std::log2(kMaxSpriteSide / std::max(artSize.x, artSize.y)));
-    const int level = std::min(Clamp(CeilToInt(std::log2(density / 1.1f)), kSmallestLevel, kLargestLevel), fitting);
+    const int fitting = FloorToInt(2 * std::log2(kMaxSpriteSide / std::max(artSize.x, artSize.y)));
+    const int level =
+        std::min(Clamp(CeilToInt(2 * std::log2(density / 1.1f)), 2 * kSmallestLevel, 2 * kLargestLevel), fitting);
 
     const auto [entry, isNew] = regions.try_emplace({.art = &art, .size = level, .shift = shift});
     if (isNew) {
-        const Vec2 size = artSize * std::exp2(static_cast<float>(level));
+        const Vec2 size = artSize * std::exp2(static_cast<float>(level) / 2);
         Bitmap picture = art.Rasterise(CeilToInt(size.x), CeilToInt(size.y));
         if (shift != ColorShift{}) Recolour(picture, shift);
         entry->second = art.compose ? AddTrimmed(picture) : Add(picture);
@@ -114,7 +119,12 @@ AtlasRegion Atlas::GlyphRegion(char32_t character, float screenSize, float outli
     return entry->second;
 }
 
-Sheet& Atlas::AnyPage() { return *(pages.empty() ? AddPage() : pages.back()).sheet; }
+Sheet& Atlas::AnyPage() { return *(pages.empty() ? AddPage(1) : pages.back()).sheet; }
+
+void Atlas::SceneChanged() {
+    pagesAllowed = 1;
+    repackedInFrame = frame - kIdleFrames;
+}
 
 std::shared_ptr<Sheet> Atlas::AddLooseSheet(const Bitmap& picture) {
     auto sheet = std::make_shared<Sheet>(renderer, Int2(picture.Width(), picture.Height()), Sheet::Use::Pictures);
@@ -131,7 +141,11 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     if (large) return RegionOf(*AddLooseSheet(picture), {0, 0}, size);
 
     for (std::size_t index = 0;; ++index) {
-        Page& page = index < pages.size() ? pages[index] : AddPage();
+        // A page after the first is smaller: it mostly catches what is left of an earlier scene until the next
+        // repack, and costs a quarter as much while it lasts.
+        // It has to hold the picture with its rim below the white corner's shelf.
+        const bool fitsSmaller = std::max(size.x, size.y) + 2 + 8 <= pageSide / 2;
+        Page& page = index < pages.size() ? pages[index] : AddPage(pages.empty() || !fitsSmaller ? 1 : 2);
         if (const std::optional<Int2> corner = page.Reserve(size + 2)) {
             page.sheet->Upload(picture, *corner + 1, true);
             return RegionOf(*page.sheet, *corner + 1, size);
@@ -167,12 +181,17 @@ AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {
     return region;
 }
 
-Atlas::Page& Atlas::AddPage() {
+Atlas::Page& Atlas::AddPage(int shrink) {
     Page& page = pages.emplace_back();
-    page.sheet = std::make_unique<Sheet>(renderer, Int2(pageSide, pageSide), Sheet::Use::Pictures);
+    page.sheet = std::make_unique<Sheet>(renderer, Int2(pageSide / shrink), Sheet::Use::Pictures);
     page.sheet->isAtlasPage = true;
-    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.Reserve({4, 4}), false);
+    StartPage(page);
     return page;
+}
+
+void Atlas::StartPage(Page& page) {
+    page.shelves.clear();
+    page.sheet->Upload(Bitmap(4, 4, colors::kWhite), *page.Reserve({4, 4}), false);
 }
 
 std::optional<Int2> Atlas::Page::Reserve(Int2 size) {

@@ -35,6 +35,8 @@ public:
     /// A sheet for one picture, which lasts for as long as it is passed to MarkUsed now and then.
     std::shared_ptr<Sheet> AddLooseSheet(const Bitmap& picture);
     void MarkUsed(Sheet& sheet) const { sheet.lastUsedFrame = frame; }
+    /// What was drawn until now belongs to another scene, so that needing more than a page then proves nothing.
+    void SceneChanged();
 
 private:
     struct Key {
@@ -62,7 +64,10 @@ private:
 
     AtlasRegion Add(const Bitmap& picture);
     AtlasRegion AddTrimmed(const Bitmap& picture);
-    Page& AddPage();
+    /// Of `pageSide` divided by `shrink`.
+    Page& AddPage(int shrink);
+    /// Empty but for the white corner.
+    static void StartPage(Page& page);
     void DropIdleLooseSheets();
     void RepackIfGrown();
 

@@ -5,6 +5,10 @@
 namespace tarnwick {
 namespace {
 
+// Frames that the game may hand to the graphics driver before the driver has drawn them. A software driver holds all
+// of them: unbounded, a client at 1280 x 720 held 240 to 500 MB at the main menu. One frame ahead held 10 MB less in
+// a run than two, in the same time a frame; none ahead (waiting for each frame) doubled the frame's time.
+constexpr std::size_t kFramesAhead = 1;
 
 void Unpremultiply(Bitmap& picture) {
     const std::span<std::uint8_t> bytes = picture.Bytes();
@@ -29,6 +33,7 @@ void Device::BeginFrame(Int2 size) {
 void Device::Present() {
     Flush();
     SDL_RenderPresent(renderer.get());
+    fences.Mark(kFramesAhead);
 }
 
 void Device::DrawInto(Sheet& target, const std::function<void()>& draw) {
@@ -127,9 +132,10 @@ Sheet& Device::BrightenSheet() {
 }
 
 void Device::AddVertex(Vec2 position, Vec2 uv, Color color) {
-    vertices.push_back({{position.x, static_cast<float>(targetSize.y) - position.y},
-                        {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)},
-                        {uv.x, uv.y}});
+    vertices.push_back(
+        {{position.x, static_cast<float>(targetSize.y) - position.y},
+         {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)},
+         {uv.x, uv.y}});
 }
 
 void Device::AddTriangle(int a, int b, int c) {

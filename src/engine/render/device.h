@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/atlas.h"
+#include "engine/render/frame_fences.h"
 #include "engine/render/typeface.h"
 
 namespace tarnwick {
@@ -22,6 +23,8 @@ public:
 
     void BeginFrame(Int2 size);
     void Present();
+    /// Waits until the graphics driver has drawn all that it was handed.
+    void Finish() { fences.Finish(); }
     /// Has `draw` paint into `target` instead of the current one.
     void DrawInto(Sheet& target, const std::function<void()>& draw);
     /// What `draw` paints on a clear target of `size`.
@@ -53,6 +56,7 @@ public:
     int drawCalls = 0;
 
 private:
+    FrameFences fences{*renderer};
     void Flush();
     void FinishAnEmptyFrame();
 

@@ -28,6 +28,9 @@ const bool forgetsScreen = Resets::Add(Resets::Engine, [] {
     if (!Display::IsOpen()) settings = {};
 });
 std::unique_ptr<Device> device;
+const bool forgetsScenesArt = Resets::Add(Resets::Scene, [] {
+    if (device) device->atlas.SceneChanged();
+});
 
 /// With no desktop SDL falls back to drivers that show nothing, which is only right when it was asked to.
 bool IsUnseenByAccident() {
@@ -110,6 +113,10 @@ void Display::DrawFrame() {
     device->BeginFrame(settings.size);
     DrawEverything();
     device->Present();
+}
+
+void Display::FinishDrawing() {
+    if (device) device->Finish();
 }
 
 Bitmap Display::Screenshot() {

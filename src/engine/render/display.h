@@ -7,8 +7,6 @@
 
 namespace tarnwick {
 
-
-
 /// The window and its graphics device. The dedicated host and most tests never open it, and then nothing is loaded.
 class Display {
 public:
@@ -28,6 +26,8 @@ public:
     static void SyncSize();
     /// Draws every camera, then the overlays, and shows the result.
     static void DrawFrame();
+    /// Waits until the graphics driver has drawn every frame handed to it.
+    static void FinishDrawing();
     /// Draws the same frame into a picture; empty with no window.
     static Bitmap Screenshot();
     /// Batches sent to the graphics device for the frame or picture drawn last.

@@ -192,7 +192,8 @@ void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color)
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color color, float outline) {
     const Rect reach = Rect{pen, pen}.Expanded(Vec2(fontSize + outline));
     if (character <= U' ' || color.a <= 0 || fontSize <= 0 || !IsVisible(reach)) return;
-    const float screenSize = fontSize * std::max(Length(localToScreen.xAxis), Length(localToScreen.yAxis));
+    const float screenSize =
+        fontSize * std::max(Length(localToScreen.xAxis), Length(localToScreen.yAxis)) * std::max(0.01f, glyphDensity);
     const AtlasRegion region = device.atlas.GlyphRegion(character, screenSize, outline / fontSize);
     AddQuad(region, {pen + region.glyphRect.min * fontSize, pen + region.glyphRect.max * fontSize}, kWhole, color);
 }

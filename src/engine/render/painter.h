@@ -51,6 +51,8 @@ public:
     /// `pen` lies on the baseline. With `outline` above 0, draws only a rim of that width around the glyph: draw the
     /// rims of a text first, then its glyphs.
     void DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color color, float outline = 0);
+    /// Pixels of a glyph's picture for each pixel that the glyph covers on the screen; a canvas sets it for its texts.
+    float glyphDensity = 1;
 
     void FillRect(const Rect& rect, Color color);
     /// A polygon with smooth edges: one colour a point, and three indexes a triangle.

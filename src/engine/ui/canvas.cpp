@@ -151,7 +151,9 @@ void Canvas::Draw(Painter& painter) {
     if (inPixels && &root != this) matrix = matrix * root.SceneObject().WorldMatrix().Inverse() * object.WorldMatrix();
 
     const float opacity = UiParts::GroupsAbove(object).alpha * materialColor.a;
+    const float density = std::exchange(painter.glyphDensity, root.dynamicPixelsPerUnit);
     TreePainter{painter, inPixels}.Draw(object, UiParts(object), matrix, opacity);
+    painter.glyphDensity = density;
 }
 
 Canvas& AddScreenCanvas(GameObject& object, int order) {

@@ -28,6 +28,9 @@ public:
     bool matchWidth = false;
     /// Below another canvas: sort by its own layer and order, and escape the masks above.
     bool overrideSorting = false;
+    /// Pixels of its texts' glyph pictures for each pixel that a glyph covers on the screen: above 1 the letters are
+    /// drawn from finer pictures, below 1 from coarser ones. The outermost canvas's value holds for all below it.
+    float dynamicPixelsPerUnit = 1;
 
     explicit Canvas(Mode mode = Mode::Overlay);
     ~Canvas() override;

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_gate.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui.h"
 
@@ -39,6 +40,9 @@ bool IsListening(const Ref<PointerHandler>& handler) { return handler && Compone
 /// Nearest first.
 Handlers HandlersAbove(Ref<GameObject> hit) {
     if (!hit) return {};
+    for (const auto& gate : hit->GetComponentsInParent<PointerGate>()) {
+        if (gate && gate->IsActiveAndEnabled() && !gate->LetsPointersThrough()) return {};
+    }
     Handlers handlers = hit->GetComponentsInParent<PointerHandler>();
     std::erase_if(handlers, [](const auto& handler) { return !IsListening(handler); });
     return handlers;

@@ -51,6 +51,12 @@ bool SelectedEntryIsShared() {
     return entry && !entry->Code().empty() && !entry->featuredLevelData.isLocal;
 }
 
+/// A shared level with no published version yet: the moderators have it, and nobody plays it until they let it out.
+bool SelectedEntryAwaitsReview() {
+    const auto selected = PickableBuildButton::SelectedEntry;
+    return SelectedEntryIsShared() && selected->Entry()->featuredLevelData.updateTime.empty();
+}
+
 }  // namespace
 
 Ref<SnapshotEntry> PickableBuildButton::Entry() const { return GetComponent<SnapshotEntry>(); }
@@ -364,7 +370,7 @@ bool PickableBuildButton::VisibleByJob() const {
         case FeaturedNextMode:
         case FeaturedPrevMode:
         case FeaturedQuickPlayModeIndicator:
-            if (IsListScreen(screen)) return static_cast<bool>(SelectedEntry);
+            if (IsListScreen(screen)) return SelectedEntry && !SelectedEntryAwaitsReview();
             if (screen == BuildScreenStates::LevelCodesTab) return terminal->currentCodeValidated;
             return true;
         case Next: return terminal->ShouldShowNext();

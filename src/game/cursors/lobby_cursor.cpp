@@ -46,7 +46,7 @@ void LobbyCursor::ChangeListener(bool adding) {
 
 void LobbyCursor::OnDestroy() { LeaveHoveredCharacter(); }
 
-void LobbyCursor::OnApplicationQuit() { Log::Info("当前是强行关闭的，直接退出"); }
+void LobbyCursor::OnApplicationQuit() { Log::Info("The game is closed: leaving at once"); }
 
 void LobbyCursor::InitControllerButtons(Ref<Controller> usedController) {
     Cursor::InitControllerButtons(usedController);

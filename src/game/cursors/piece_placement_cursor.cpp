@@ -233,7 +233,7 @@ void PiecePlacementCursor::Enable() {
     if (IsOwner() && ServesHostPlaceholder()) {
         SetPiece(nullptr);
         SendToHost(MsgPiecePlaced{.PlayerNumber = networkNumber});
-        Log::Info("{}主机放弃选择道具", SceneObject().Name());
+        Log::Info("{}: the host gives up picking an item", SceneObject().Name());
         Disable(true, false);
         Freeze();
     }

@@ -70,7 +70,7 @@ void GameEntry::InitComponents() {
     Publish(ManagerCenter);
     Publish(Coroutine);
     Publish(Test);
-    GFLog::Info("组件初始化完成！");
+    GFLog::Info("Components set up");
 }
 
 void GameEntry::StartComponents() {

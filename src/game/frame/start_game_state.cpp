@@ -31,7 +31,7 @@ void StartGameState::Update() {
     if (waitingFor > 0 || !LoadMainMenu || isLoaded) return;
 
     Log::Info("Done waiting for initialization, loading main menu.");
-    GFLog::Info("开始加载MainMenu场景");
+    GFLog::Info("Loading the scene MainMenu");
     isLoaded = true;
 }
 

@@ -78,12 +78,12 @@ void UIComponent::SetWindowCanvasGroupAlpha(UIWindowId uiWindowId, float alpha) 
 }
 
 void UIComponent::SetAlpha(float value) {
-    Log::Info("设置UI透明度:{0}", FloatToText(value));
+    Log::Info("UI alpha: {0}", FloatToText(value));
     GetComponent<CanvasGroup>()->alpha = value;
 }
 
 void UIComponent::SetRayCastEnable(bool value) {
-    Log::Info("设置UI是否可以点击:{0}", BoolToText(value));
+    Log::Info("UI clickable: {0}", BoolToText(value));
     GetComponent<CanvasGroup>()->takesPointer = value;
 }
 

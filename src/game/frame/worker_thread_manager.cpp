@@ -41,7 +41,7 @@ void WorkerThreadManager::Initialize() {
 
 void WorkerThreadManager::AddFileOpJob(std::function<void()> runFunc, std::function<void()> onFinish) {
     if (!IsInitialized()) {
-        Log::Error("Warning! Worker Thread Manager not initialized.");
+        Log::Warning("Warning! Worker Thread Manager not initialized.");
         return;
     }
     fileOpThread->AddJob({std::move(runFunc), std::move(onFinish)});

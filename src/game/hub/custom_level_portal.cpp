@@ -194,6 +194,11 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
 void CustomLevelPortal::ShowAuthor(const std::optional<AuthorInfo>& author) {
     // The code keeps its text under the tag, since clients are told the slot by what it shows.
     if (levelCode) levelCode->SetEnabled(!author);
+    if (plaque) {
+        plaque->size = author ? authorPlaqueSize : codePlaqueSize;
+        plaque->SceneObject().SetLocalPosition(author ? authorPlaquePlace : codePlaquePlace);
+    }
+    if (authorLines) authorLines->SetActive(author.has_value());
     if (!authorNameTag) return;
     authorNameTag->SceneObject().SetActive(author.has_value());
     if (author) authorNameTag->InitializeAsync(author->displayName, author->platformID, author->AccountID, author->platform);

@@ -23,10 +23,15 @@ public:
     Ref<Text> levelName, levelCode, SlotLetter;
     /// Who made a shared level, in place of its code; it holds the name beside a word of the language.
     Ref<UGCNameTag> authorNameTag;
+    /// The word and the tag together, shown only with a maker.
+    Ref<GameObject> authorLines;
     Ref<SpriteRenderer> levelImage;
     /// The plate below the door that the code or the maker stands on, and the knob's badge that a filled door's
     /// letter moves onto.
     Ref<SpriteRenderer> plaque, letterBadge;
+    /// The plate's size and place, in units, for a code and for a maker's two lines.
+    Vec2 codePlaqueSize{2.7f, 0.6f}, authorPlaqueSize{2.7f, 0.6f};
+    Vec2 codePlaquePlace{0, 0}, authorPlaquePlace{0, 0};
     /// What holds the letter, in the middle of the arch.
     Ref<GameObject> letterPlace;
     /// The level's own picture: the one taken when it was saved, or the cover it was shared with.

@@ -226,6 +226,7 @@ Routine LevelSelectController::WaitForInitialization() {
     } else {
         if (!HostIsLoaded) Log::Info("Waiting for Host to Initialize");
         float waited = 0;
+        bool answered = true;
         while (!HostIsLoaded) {
             waited += Time::UnscaledDelta();
             if (waited > kSecondsToWaitForHost) {
@@ -233,10 +234,13 @@ Routine LevelSelectController::WaitForInitialization() {
                 Log::Error("[Net] If this keeps happening, please send this log to the game's support.");
                 Log::Error("[Net] The game's help pages say where the log is kept.");
                 HostIsLoaded = true;  // the host's next state overwrites it
+                answered = false;
                 break;
             }
             co_await NextFrame();
         }
+        // From here a guest is in the room, and losing its host is a lost connection, not a failed join.
+        if (answered) RoomManager::Instance().IsJoining = false;
         setupLobby();
         co_await NextFrame();
         SpawnRuleBook();
@@ -368,7 +372,7 @@ void LevelSelectController::setupLobby() {
     GameSettings& settings = GameSettings::GetInstance();
     if (IsServer()) {
         SendToAll(MsgSwitchToMode{settings.gameMode});
-        GFLog::Error("模式{}", EnumName(settings.gameMode));
+        GFLog::Info("Mode {}", EnumName(settings.gameMode));
         if (PartyModeButton) settings.LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
             settings.ToPreset(lastLobbyRulesetIdx);

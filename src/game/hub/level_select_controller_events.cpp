@@ -228,7 +228,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             const ConnectionId to = player->OwnerConnection();
             const GameSettings& settings = GameSettings::GetInstance();
             SendToClient(to, MsgSwitchToMode{settings.gameMode});
-            GFLog::Error("模式{}", EnumName(settings.gameMode));
+            GFLog::Info("Mode {}", EnumName(settings.gameMode));
             SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
             SendAllRules(*player);
             // The room's time, which its owner may have chosen on another machine.

@@ -129,7 +129,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     const std::string scene = GameState::GetLevelSceneName(next.nextLevel);
     RpcSetNextLevel(next);
     RpcPlayMusic(GameState::GetLevelMusString(next.nextLevel));
-    Log::Info("加载游戏关卡:{}", scene);
+    Log::Info("Loading the level {}", scene);
     StartRoutine(FadeToLevel(scene, false, {}));
     levelChosen = true;
 }

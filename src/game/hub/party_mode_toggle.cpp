@@ -121,7 +121,7 @@ void PartyModeToggle::Update() {
 }
 
 void PartyModeToggle::SwitchTo(GameMode mode) {
-    GFLog::Error("模式{}", EnumName(mode));
+    GFLog::Info("Mode {}", EnumName(mode));
     SendToHost(MsgSwitchToMode{mode});
     GameModeSetEvent set(mode);
     GameEventManager::SendEvent(set);

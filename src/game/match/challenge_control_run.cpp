@@ -477,7 +477,7 @@ void ChallengeControl::CheckIdlePlayers() {
     for (const auto& player : Players()) {
         const Ref<Character> character = player->CharacterInstance;
         if (!character || character->AnimalType != Animals::HOST_USE || character->dying || character->dead) continue;
-        Log::Error("击杀主机2");
+        Log::Info("The host's own player is put out of the run");
         character->KillCharacter("Host Auto-Kill", false, 0, true);
     }
 }

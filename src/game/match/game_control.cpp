@@ -340,7 +340,7 @@ void GameControl::OnMessage(GameEvent& e) {
     } else if (const auto* loaded = MessageOf<MsgSnapshotLoadingDone>(e)) {
         Remove(playerNumbersStillLoadingSnapshot, loaded->PlayerNetworkNumber);
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
-        Log::Error("切换模式{}", EnumName(change->toMode));
+        Log::Info("Switching to mode {}", EnumName(change->toMode));
         GameSettings::GetInstance().gameMode = change->toMode;
     } else if (const auto* reload = MessageOf<MsgPrepareToReloadScene>(e)) {
         OnPrepareToReloadScene(*reload);

@@ -263,7 +263,7 @@ void GameControl::AbortSetup() { LobbyManagerManager::AbortGameInProgressGracefu
 
 void GameControl::SetupStart(GameMode /*mode*/) {
     Log::Info("Setup Start");
-    Log::Info("开始游戏");
+    Log::Info("The game starts");
     if (HasAuthority() && IsOnline()) CmdContinueData();
     GameSettings::GetInstance().OnGameStart();
     ProcessNextUnlocks();

@@ -350,7 +350,7 @@ void VersusControl::CheckIdlePlayers() {
         } else if (character->dying || character->dead) {
             continue;
         } else if (isPlaceholder) {
-            Log::Error("击杀主机");
+            Log::Info("The host's own player is put out of the round");
             character->KillCharacter("Host Auto-Kill", false, 0, true);
         } else if (character->HasExceededAFKLimit()) {
             character->KillCharacter("AFK Auto-Kill", false, 0, false);

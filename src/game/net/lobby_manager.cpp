@@ -78,7 +78,7 @@ void LobbyManager::handleEvent(GameEvent& e) {
         // Every machine, the host's too: a host that kept its own time would remove players whom the room keeps.
         GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
-        Log::Error("切换模式{}", EnumName(change->toMode));
+        Log::Info("Switching to mode {}", EnumName(change->toMode));
         GameSettings::GetInstance().gameMode = change->toMode;
     }
 }
@@ -91,7 +91,7 @@ void LobbyManager::SetServerListenIPAndPort() {
 }
 
 void LobbyManager::SetClientConnectIPAndPort(const std::string& ip, int port) {
-    Log::Info("设置客户端链接的ip={},port={}", ip, port);
+    Log::Info("The client connects to {}:{}", ip, port);
     networkAddress = ip;
     networkPort = port;
     GameSettings::GetInstance().NetworkAddress = ip;
@@ -148,7 +148,7 @@ void LobbyManager::ReloadScene(GameMode mode) {
 }
 
 void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
-    Log::Error("模式{}", EnumName(mode));
+    Log::Info("Mode {}", EnumName(mode));
     SendToHost(MsgSwitchToMode{mode});
 }
 
@@ -160,7 +160,7 @@ void LobbyManager::OnLobbyClientSceneChanged() {
     std::erase_if(localPlayers, [&](const auto& player) { return isInOnlineGame && !player->IsLocalPlayer(); });
     if (std::any_of(localPlayers.begin(), localPlayers.end(), [](const auto& p) { return HasPickedAnimal(*p); })) return;
     for (const auto& player : localPlayers) {
-        Log::Info("申请离开房间");
+        Log::Info("Asking to leave the room");
         player->CmdIShouldNotBeHere();
     }
 }

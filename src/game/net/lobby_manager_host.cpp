@@ -124,7 +124,7 @@ void LobbyManager::OnServerDisconnect(ConnectionId connection) {
     if (const auto first = records.empty() ? nullptr : records.front().member.As<LobbyPlayer>()) {
         RoomManager::Instance().LeaveRoom(first->platformUniqueID);
     }
-    Log::Info("玩家断线:{}:{}", connection, hubNumber);
+    Log::Info("Player disconnected: {}:{}", connection, hubNumber);
 }
 
 void LobbyManager::RemoveLobbyPlayer(LobbyPlayer& player) {

@@ -8,6 +8,7 @@
 #include "game/frame/game_state.h"
 #include "game/frame/gf_log.h"
 #include "game/frame/script_localization.h"
+#include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
@@ -48,19 +49,19 @@ void FailRejoin(std::string text) {
         EndReconnect();
         LeaveSession();
     });
-    GFLog::Error("加入房间失败！");
+    GFLog::Error("Room not joined");
 }
 
 void FinishRejoin(const RoomData& room) {
-    GFLog::Info("加入房间成功！roomData:{}", room.RoomUuid);
+    GFLog::Info("Joined the room {}", room.RoomUuid);
     UIExtension::CloseWaiting(*GameEntry::UI);
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::lo, false);
     }
     EndReconnect();
-    GFLog::Info("断线重连流程:1");
+    GFLog::Info("Reconnecting: 1");
     if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        GFLog::Info("断线重连流程加载树屋(大厅)");
+        GFLog::Info("Reconnecting: loading the tree house (hub)");
         home->GoToLobbyScene();
     }
 }
@@ -95,7 +96,12 @@ void LobbyManager::OnClientDisconnect() {
 
     const RoomManager& rooms = RoomManager::Instance();
     if (wasKicked) return Tell("你已被踢出房间", [] {});
-    if (rooms.IsJoining) return Tell("加入房间失败，房间已满或已销毁", LeaveSession);
+    const bool otherVersion = NetClient::RefusedFor() == Refusal::OtherVersion;
+    if (otherVersion || rooms.IsJoining) {
+        // The hub was still loading behind its splash, which would hide the notice.
+        if (const auto splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+        return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁", LeaveSession);
+    }
 
     isReconect = true;
     const auto rejoin = [lobby = instance, roomUuid = rooms.CurRoomData ? rooms.CurRoomData->RoomUuid : ""] {

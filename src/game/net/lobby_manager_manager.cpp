@@ -53,7 +53,7 @@ void LobbyManagerManager::Initialize() {
     Scenes::activeSceneChanged.Connect(*this, &LobbyManagerManager::OnActiveSceneChanged);
     Scenes::sceneLoaded.Disconnect(*this);
     Scenes::sceneLoaded.Connect(*this, [](const std::string& name) {
-        GFLog::Debug("场景加载完成：{}", name);
+        GFLog::Debug("Scene loaded: {}", name);
         GameState::GetInstance().OnSceneChange();
     });
 }
@@ -63,7 +63,7 @@ void LobbyManagerManager::Update() {
     UpdateRoomOwnerIndex();
     WatchRoomOwner();
     for (const int number : std::exchange(removedNetworkNumbers, {})) {
-        Log::Warning("Sending LobbyPlayerRemovedEvent for player {}", number);
+        Log::Info("Sending LobbyPlayerRemovedEvent for player {}", number);
         GameEventManager::SendEvent(LobbyPlayerRemovedEvent(number));
     }
     if (abortGameRequested) AbortGame();
@@ -82,7 +82,7 @@ void LobbyManagerManager::AbortGameInProgress(const Reason& reason, KickReasons 
 
 void LobbyManagerManager::AbortGameInProgressGracefully(const Reason& reason) {
     Log::Warning("AbortGameInProgressGracefully called with reason {}", reason.value_or("None"));
-    Log::Info("中止正在进行的游戏");
+    Log::Info("Stopping the game under way");
     SaveSystemProtector::Protect(kSaveProtectionSeconds);
     const Ref<LobbyManager> lobby = LobbyManager::instance;
     if (lobby && lobby->CurrentGameController) {
@@ -158,9 +158,9 @@ void LobbyManagerManager::RemoveMarkedPlayers() {
             Log::Warning("Marked LobbyPlayer Object was already destroyed!");
             continue;
         }
-        Log::Warning("Destroying LobbyPlayer Object");
+        Log::Info("Destroying LobbyPlayer Object");
         if (PlayerInSlot(player->Slot()) == player) {
-            Log::Warning("Removing lobby player from slots at index : {}", player->Slot());
+            Log::Info("Removing lobby player from slots at index : {}", player->Slot());
             LobbyManager::instance->EmptySlot(player->Slot());
         }
         Destroy(player->SceneObject());
@@ -193,7 +193,7 @@ void LobbyManagerManager::UpdateRoomOwnerIndex() {
     int ownerSlot = GetRoomOwnerIndex().second;
     if (ownerSlot <= 0) {
         ownerSlot = players.size() > 1 ? players[1]->Slot() : 0;
-        if (ownerSlot > 0) Log::Info("现在房主是:{}", ownerSlot);
+        if (ownerSlot > 0) Log::Info("The room's owner is now {}", ownerSlot);
     }
     for (const auto& player : players) player->hostIndex = ownerSlot;
 }
@@ -206,7 +206,7 @@ void LobbyManagerManager::WatchRoomOwner() {
 // Scenes
 
 void LobbyManagerManager::OnActiveSceneChanged(const std::string& previous, const std::string& next) {
-    GFLog::Debug("场景切换完成：{} => {}", previous, next);
+    GFLog::Debug("Scene changed: {} => {}", previous, next);
     const bool isMainMenu = next == GameState::kMainMenuScene;
     LastSceneLoaded = next;
     ++SceneLoadCounter;
@@ -224,7 +224,7 @@ void LobbyManagerManager::OnActiveSceneChanged(const std::string& previous, cons
 }
 
 void LobbyManagerManager::OnEnterTreehouse() {
-    GFLog::Info("进入树屋场景");
+    GFLog::Info("Entered the tree house");
     if (LobbyManager::instance) LobbyManager::instance->lobbyScene = GameState::kHubScene;
     BeforeLoadingTreehouse();
     SceneLoadCounter = 0;
@@ -232,7 +232,7 @@ void LobbyManagerManager::OnEnterTreehouse() {
 }
 
 void LobbyManagerManager::OnEnterMainMenu() {
-    GFLog::Info("进入主菜单场景");
+    GFLog::Info("Entered the main menu");
     for (const auto& player : GameObject::FindAllOfType<LobbyPlayer>()) MarkLobbyPlayerToRemove(player);
     for (const auto& player : GameObject::FindAllOfType<GamePlayer>()) Destroy(player->SceneObject());
     if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
@@ -264,6 +264,6 @@ void LobbyManagerManager::BeforeLoadingTreehouse() {
     if (LobbyManager::instance) LobbyManager::instance->networkSceneName.clear();
 }
 
-void LobbyManagerManager::OnEnterGame() { GFLog::Info("加载游戏场景"); }
+void LobbyManagerManager::OnEnterGame() { GFLog::Info("Loading the game scene"); }
 
 }  // namespace tarnwick

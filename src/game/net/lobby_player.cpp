@@ -257,7 +257,7 @@ Routine LobbyPlayer::ReportConnectionQuality() {
 // Clean-up
 
 void LobbyPlayer::OnDestroy() {
-    Log::Warning("LobbyPlayer.OnDestroy for player {}", networkNumber);
+    Log::Info("LobbyPlayer.OnDestroy for player {}", networkNumber);
     // At quit, everything that would be told is going too.
     if (GameState::wasDestroyed) return;
 

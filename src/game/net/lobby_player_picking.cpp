@@ -158,7 +158,7 @@ bool LobbyPlayer::RequestPickCharacter(Ref<Character> character) {
     }
     if (requestedCharacterInstance || characterUnpickRequested) return false;
     requestedCharacterInstance = character;
-    GFLog::Debug("发送选择角色请求！");
+    GFLog::Debug("Asking for an animal");
     CmdRequestPickCharacter(character->NetID(), character->AnimalType);
     return true;
 }
@@ -169,7 +169,7 @@ void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
     const bool granted = character && character->AnimalType == animal && !character->picked && MayPick(animal) &&
                          !(hub && hub->IsCharacterTaken(animal));
     if (granted) {
-        GFLog::Info("服务端分配角色！{}", EnumName(animal));
+        GFLog::Info("The host gives the animal {}", EnumName(animal));
         CmdAssignCharacter(characterId, networkNumber, localNumber, false);
     }
     RpcRequestPickResponse(networkNumber, granted);
@@ -243,7 +243,7 @@ void LobbyPlayer::OnRequestPickResponse(int number, bool granted) {
 }
 
 void LobbyPlayer::DoCharacterPickedEvent(Animals animal, NetId /*cursorObjectId*/, bool clearOutfit) {
-    Log::Info("选择了角色：{}", EnumName(animal));
+    Log::Info("Animal picked: {}", EnumName(animal));
     CmdPlayerPickedCharacter(animal, clearOutfit);
     if (const auto hub = LevelSelectController::lastInstance) {
         if (LocalPlayer) hub->ShowHotseatMessageForPlayer(*this);

@@ -175,7 +175,7 @@ bool HearRule(const MsgGameRuleSet& message) {
     if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
         GameSettings& settings = GameSettings::GetInstance();
         settings.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
-        Log::Info("测试Tag改变:{0}", EnumName(settings.lobbyTag));
+        Log::Info("The room's tag is now {0}", EnumName(settings.lobbyTag));
     }
     return applies;
 }

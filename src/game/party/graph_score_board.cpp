@@ -141,7 +141,7 @@ void GraphScoreBoard::ShowScoreLineTextbacking(bool show) {
 }
 
 void GraphScoreBoard::Show(float time, bool GameShowing) {
-    Log::Error("ShowScoreBoard");
+    Log::Info("ShowScoreBoard");
     Show(GameShowing);
     scoreTimer = time;
     timed = time > 0;
@@ -158,7 +158,7 @@ void GraphScoreBoard::Update() {
 
 void GraphScoreBoard::displayNewScore(std::vector<PointBlock> pointBlockList) {
     for (const auto& entry : scorelineRelation) entry.second->SetWinFailText(false);
-    Log::Error("displayNewScore");
+    Log::Info("displayNewScore");
     StartRoutine(Distribute(std::move(pointBlockList)));
 }
 

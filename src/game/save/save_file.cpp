@@ -72,10 +72,15 @@ std::string SaveFile::ReadXml(const std::filesystem::path& path) {
 
 void SaveFile::Load(SaveFileData& data) {
     const std::filesystem::path path = CurrentOrOldPath();
-    if (path != Path()) Log::Warning("Save file not found at {}. Looking again in old path.", Path().string());
-    GFLog::Info("加载游戏存档！{}", path.string());
-
     backupIsOnlyGoodCopy = false;
+    // A first start, and every start of a room's host, which gets a new folder: nothing is wrong.
+    if (!File::Exists(path) && !File::Exists(BackupPath())) {
+        Log::Info("No save file yet at {}: the game starts a new one", Path().string());
+        return;
+    }
+    if (path != Path()) Log::Warning("Save file not found at {}. Looking again in old path.", Path().string());
+    GFLog::Info("Loading the save {}", path.string());
+
     if (TryReadSave(path, data, "save file")) return;
     Log::Info("Trying to load backup file: {}", BackupPath().string());
     backupIsOnlyGoodCopy = TryReadSave(BackupPath(), data, "backup save file");

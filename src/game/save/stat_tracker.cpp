@@ -147,7 +147,7 @@ void StatTracker::SaveGameForAllUsers() {
 }
 
 void StatTracker::SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileData) {
-    GFLog::Info("保存游戏存档！playerLocalNumber:{0}", playerLocalNumber);
+    GFLog::Info("Saving the game, local player {0}", playerLocalNumber);
     if (saveInProgress) return;
     if (loadInProgress) {
         SaveAfterLoad(playerLocalNumber, saveFileData);
@@ -179,7 +179,7 @@ void StatTracker::SaveAfterLoad(int playerLocalNumber, Ref<SaveFileData> saveFil
 }
 
 void StatTracker::doSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData) {
-    GFLog::Debug("实际执行保存游戏存档！");
+    GFLog::Debug("Writing the save");
     if (playerLocalNumber != kMainUser) {
         Log::Error("Tried to save data for non-main user!");
         return;

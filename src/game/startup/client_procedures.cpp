@@ -85,7 +85,7 @@ void ProcedureClientConnectReady::OnUpdate(ProcedureFsm& fsm) {
 
 void ProcedureGameRoom::OnEnter(ProcedureFsm&) {
     isSend = false;
-    GFLog::Info("进入游戏房间流程！");
+    GFLog::Info("Entering the room");
 }
 
 void ProcedureGameRoom::OnUpdate(ProcedureFsm&) {

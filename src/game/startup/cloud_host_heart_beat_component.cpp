@@ -8,12 +8,12 @@
 namespace tarnwick {
 
 void CloudHostHeartBeatComponent::HostServerCheckHeartBeat() {
-    GFLog::Debug("心跳检测 启动！");
+    GFLog::Debug("Heartbeat started");
     StartRoutine(Watch());
 }
 
 void CloudHostHeartBeatComponent::ShutdownSelf() {
-    GFLog::Info("心跳检测 BBBB => 调用关闭自己！");
+    GFLog::Info("Heartbeat: shutting down");
     GameEntry::CloudServer->ShutDown();
 }
 
@@ -29,15 +29,15 @@ Routine CloudHostHeartBeatComponent::Watch() {
     int lastCount = 0;
     while (beatsLeft > 0) {
         const int count = NetUtil::GetServerConnectedClientCount();
-        if (std::exchange(lastCount, count) != count) GFLog::Debug("心跳检测 3333 => 客户端数量：{0}", count);
+        if (std::exchange(lastCount, count) != count) GFLog::Debug("Heartbeat: {0} clients", count);
         if (count > 1) {
             beatsLeft = kIdleBeats;
         } else {
-            GFLog::Debug("心跳检测 5555 => 玩家少了！减少等待时间 => m_Timer:{0}", --beatsLeft);
+            GFLog::Debug("Heartbeat: too few players, {0} beats left", --beatsLeft);
         }
         co_await Seconds(kBeat);
     }
-    GFLog::Debug("心跳检测 7777 => 超时，准备关闭自己！");
+    GFLog::Debug("Heartbeat: time is up, shutting down");
     ShutdownSelf();
 }
 

@@ -45,6 +45,18 @@ UpdateRoomDataResponse ReadUpdateAnswer(const room_json::Json& answer) {
     return {room_json::TextOf(answer, "roomUUID"), room_json::PropertiesOf(answer)};
 }
 
+/// The operation's name in the log, which is never translated; `action` is also the start of the player's texts.
+std::string_view LogName(const std::string& action) {
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"查询房间", "Room read"},
+                                                                        {"创建房间", "Room created"},
+                                                                        {"加入房间", "Room joined"},
+                                                                        {"更新房间数据", "Room updated"}};
+    for (const auto& [name, logged] : kNames) {
+        if (name == action) return logged;
+    }
+    return action;
+}
+
 /// `action` is what the log lines and failure texts of one operation begin with.
 template <class Response>
 WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const room_json::Json&),
@@ -52,7 +64,7 @@ WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const 
     return [=](const std::string& body) {
         constexpr std::size_t kLongestQuote = 120;
         const std::string masked = WebRequestComponent::MaskSecrets(body);
-        if (!std::is_same_v<Response, QueryRoomListResponse>) GFLog::Debug("{}完成！res=>{}", action, masked);
+        if (!std::is_same_v<Response, QueryRoomListResponse>) GFLog::Debug("{}: {}", LogName(action), masked);
         if (const auto response = room_json::Read(body, read)) {
             if (onSuccess) onSuccess(*response);
         } else if (onFail) {
@@ -125,12 +137,12 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
             earlier.start = request.count * (std::max(page.totalCount / std::max(request.count, 1u), 1u) - 1);
             return QueryRoomList(earlier, onSuccess, onFail, false);
         }
-        GFLog::Debug("查询房间列表完成！roomCount=>{}", page.rooms.size());
-        GFLog::Debug("查询房间列表成功！房间数量：{}", page.totalCount);
+        GFLog::Debug("Room list read: {} rooms", page.rooms.size());
+        GFLog::Debug("Room list: {} rooms in all", page.totalCount);
         if (onSuccess) onSuccess(page);
     };
     const auto onError = [=](int status) {
-        GFLog::Debug("查询房间列表错误！httpCode={0}", status);
+        GFLog::Debug("Room list failed: HTTP {0}", status);
         if (onFail) onFail(Translate("查询房间列表错误!"));
     };
     const HttpFields query{{"status", request.status},
@@ -150,11 +162,11 @@ void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRo
 void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess,
                                     OnFail onFail) {
     const auto onCreated = [=](const CreateRoomResponse& response) {
-        GFLog::Debug("创建房间成功！");
+        GFLog::Debug("Room created");
         if (onSuccess) onSuccess(response);
     };
     const auto otherwise = [](int status, const std::string& body) {
-        GFLog::Debug("创建房间失败！httpCode={}", status);
+        GFLog::Debug("Room not created: HTTP {}", status);
         return CreateFailureText(status, body);
     };
     GameEntry::WebRequest->PostHearingRefusal(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(),
@@ -166,11 +178,11 @@ void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<C
 void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request,
                                   OnAnswer<JoinRoomResponse> onSuccess, OnFail onFail) {
     const auto onJoined = [=](const JoinRoomResponse& response) {
-        GFLog::Debug("加入房间成功！");
+        GFLog::Debug("Room joined");
         if (onSuccess) onSuccess(response);
     };
     const auto otherwise = [](int status, const std::string&) {
-        GFLog::Debug("加入房间失败！httpCode={0}", status);
+        GFLog::Debug("Room not joined: HTTP {0}", status);
         return JoinFailureText(status);
     };
     GameEntry::WebRequest->PostHearingRefusal(
@@ -182,7 +194,7 @@ void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomReq
 void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomRequest& request,
                                    std::function<void()> onSuccess, OnFail onFail) {
     const auto onLeft = [=](const std::string& body) {
-        GFLog::Debug("离开房间完成！res=>" + WebRequestComponent::MaskSecrets(body));
+        GFLog::Debug("Left the room: " + WebRequestComponent::MaskSecrets(body));
         if (onSuccess) onSuccess();
     };
     GameEntry::WebRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/leave", CloudConfig::GetRoomRequestHeader(),
@@ -192,9 +204,9 @@ void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomR
 
 void CloudRoomComponent::UpdateRoomData(const std::string& roomUuid, const UpdateRoomRequest& request,
                                         OnAnswer<UpdateRoomDataResponse> onSuccess, OnFail onFail) {
-    GFLog::Debug("[{0}]:发送更新房间数据！", Time::Real());
+    GFLog::Debug("[{0}]: sending the room's update", Time::Real());
     const auto onError = [=](int status) {
-        GFLog::Error("更新房间数据失败！httpCode={0}", status);
+        GFLog::Error("The room's update failed: HTTP {0}", status);
         if (onFail) onFail(Translate("更新房间数据失败！"));
     };
     GameEntry::WebRequest->Put(

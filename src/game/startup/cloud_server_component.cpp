@@ -35,11 +35,11 @@ void DescribeSession(const LobbyManager& lobby, RoomData& room) {
 
 void CloudServerComponent::InitSDK() {
     SceneObject().AddComponent<GameServerSdk>();
-    GFLog::Debug2("Cloud 初始化完成！");
+    GFLog::Debug2("Cloud set up");
 }
 
 void CloudServerComponent::Ready() {
-    GFLog::Info("服务端 Cloud Ready");
+    GFLog::Info("Host: cloud ready");
     m_IsReady = true;
     StartRoutine(ReportAndWatch());
 }
@@ -51,11 +51,11 @@ Routine CloudServerComponent::ReportAndWatch() {
 
 void CloudServerComponent::OnGameServerChanged(const GameServerRecord& record) {
     if (record.state != "Allocated") return;
-    GFLog::Info("服务器配置:" + record.name);
-    GFLog::Info("环境变量: " + WithoutCredential(record.annotations));
+    GFLog::Info("Game server: " + record.name);
+    GFLog::Info("Annotations: " + WithoutCredential(record.annotations));
     serverInfo = {record.address, record.ports.at(0), record.annotations.at(RoomAccess::kRoomAnnotation)};
     credential = record.annotations.at(RoomAccess::kCredentialAnnotation);
-    GFLog::Info("服务端信息:" +
+    GFLog::Info("Host address: " +
                 room_json::Write({{"ip", serverInfo.ip}, {"port", serverInfo.port}, {"roomId", serverInfo.roomId}}));
 
     SettingsFile::SetText(CloudConfig::kAddressSetting, record.annotations.at(RoomAccess::kServiceAnnotation));
@@ -93,7 +93,7 @@ void CloudServerComponent::PublishRoom() { StartRoutine(KeepRoomPublished()); }
 Routine CloudServerComponent::KeepRoomPublished() {
     constexpr float kInterval = 0.25f;
     RoomManager& rooms = RoomManager::Instance();
-    const auto onUpdated = [](const UpdateRoomDataResponse&) { GFLog::Info("更新房间信息成功3"); };
+    const auto onUpdated = [](const UpdateRoomDataResponse&) { GFLog::Info("Room updated (host)"); };
     const auto sendAgain = [this](const std::string&) { published.Clear(); };
     while (!isShutDown) {
         if (LobbyManager::instance && rooms.CurRoomData) {

@@ -55,7 +55,7 @@ std::optional<LobbyTags> ParseLobbyTag(const std::string& text) {
 }  // namespace
 
 void ProcedureHostPreReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("进入主机准备前置流程！");
+    GFLog::Info("Host: before setting up");
     ProcedureLaunch::RegisterManagers();
     GameEntry::CloudServer->InitSDK();
     GameEntry::CloudHostHeart->HostServerCheckHeartBeat();
@@ -75,14 +75,14 @@ void ProcedureHostPreReady::LeaveMainMenu() {
     const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
     if (menu && home) {
         const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController;
-        if (!controller) GFLog::Error("controller 为空！");
+        if (!controller) GFLog::Error("No controller!");
         menu->JoinControllerToMainMenu(*controller, true);
         home->OnClickPlayOnline();
         GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
         // The book has played its part, and nobody looks at it here: it goes before the hub is built beside it.
         if (menu->inventoryBook) Destroy(menu->inventoryBook->SceneObject());
     } else {
-        GFLog::Error("主菜单不完整，直接进入大厅");
+        GFLog::Error("The main menu is not complete: entering the hub at once");
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
         GameSettings& settings = GameSettings::GetInstance();
         settings.StartLocal = false;
@@ -95,7 +95,7 @@ void ProcedureHostPreReady::LeaveMainMenu() {
 }
 
 void ProcedureHostConnectReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("进入主机准备流程~");
+    GFLog::Info("Host: setting up");
     m_IsStatedP2P = m_IsStartedP2PSuccess = foundRoom = false;
     nextQueryAt = 0;
 }
@@ -122,7 +122,7 @@ void ProcedureHostConnectReady::StartHosting() {
 
 void ProcedureHostConnectReady::LookRoomUp() {
     const CloudServerComponent::ServerInfo& server = GameEntry::CloudServer->GetServerInfo();
-    GFLog::Info("host服务端，拉取一个房间信息:{0}:{1}:{2}", server.roomId, server.ip, server.port);
+    GFLog::Info("Host: reading its room {0} at {1}:{2}", server.roomId, server.ip, server.port);
     nextQueryAt = INFINITY;
 
     const auto onRoom = [this](const RoomData& room, const QueryRoomResponse& response) {
@@ -130,21 +130,21 @@ void ProcedureHostConnectReady::LookRoomUp() {
             nextQueryAt = 0;
             return;
         }
-        GFLog::Info("host服务端，拉取一个房间信息保存成功");
-        GFLog::Info("查询返回:{0}:{1}", room.HostIP, room.HostPort);
+        GFLog::Info("Host: its room was read and kept");
+        GFLog::Info("Room read: {0}:{1}", room.HostIP, room.HostPort);
         RoomManager::Instance().CurRoomData = room;
         GameEntry::CloudServer->PublishRoom();
         foundRoom = true;
     };
     const auto onFail = [this](const std::string&) {
-        GFLog::Info("host服务端，拉取一个房间信息保存失败");
+        GFLog::Info("Host: its room could not be read; trying again");
         nextQueryAt = Time::Real() + 1;
     };
     RoomManager::Instance().QueryRoom(server.roomId, onRoom, onFail);
 }
 
 void ProcedureHostPostReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("进入主机准备后置流程！");
+    GFLog::Info("Host: after setting up");
     m_MovePositionDelayTimer = 0;
     m_SelectCharacter = nullptr;
 }
@@ -177,12 +177,12 @@ void ProcedureHostPostReady::ApplyRoomRules() {
     }
     // The room's creator wrote this number.
     const auto mode = EnumFromName<GameMode>(EnumName(static_cast<GameMode>(room.RoomMode))).value_or(GameMode::PARTY);
-    GFLog::Info("初始游戏模式:{0}", EnumName(mode));
+    GFLog::Info("First game mode: {0}", EnumName(mode));
     LobbyManager::instance->ChangeGameModeOnClient(mode);
 }
 
 void ProcedureHostPostReady::MoveToFarmButton() {
-    GFLog::Info("主机角色已选择Farm关卡！");
+    GFLog::Info("The host's player has picked the level Farm");
     if (const auto button = GameObject::Find("TreeHouseStates/Below/Level0/VoteButton_Farm")) {
         m_SelectCharacter->SceneObject().SetPosition(button->Position() + Vec3(0, 1, 0));
     }

@@ -4,6 +4,8 @@
 #include "engine/storage/crypto.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
+#include "game/frame/coroutine_component.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/gf_log.h"
 #include "game/frame/procedure_component.h"
@@ -12,6 +14,7 @@
 #include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/procedure_check_continue.h"
+#include "game/startup/remote_word_filter.h"
 #include "game/startup/sdk_entry.h"
 #include "game/startup/sdk_runtime_data.h"
 #include "game/startup/ui_common_tip_window.h"
@@ -32,6 +35,20 @@ void RememberLogin(bool signedIn) {
 void RefreshLoginWindow(bool signedIn) {
     const auto window = GameEntry::UI->GetWindow(UIWindowId::UILoginWindow).As<UILoginWindow>();
     if (window) window->RefreshButton(signedIn);
+}
+
+/// Others read the name on name tags, which come from this game and not through the service: the operator's words
+/// are masked in it here, as in every other text the service gives players. Without a word filter, or when it cannot be
+/// asked, the name stays as it is.
+void MaskNickname() {
+    const std::string nick = SDKRuntimeData::UserNick;
+    if (nick.empty() || SettingsFile::Text("words.address").empty() || !GameEntry::Coroutine) return;
+    const auto masked = [nick](const std::optional<std::string>& text) {
+        if (!text || IsBlank(*text) || *text == nick || SDKRuntimeData::UserNick != nick) return;
+        SDKRuntimeData::UserNick = *text;
+        GFLog::Info("The display name holds words that the service masks");
+    };
+    GameEntry::Coroutine->StartRoutine(RemoteWordFilter::Filt(nick, masked, "●", 3));
 }
 
 void ShowLoginFailure(int code) {
@@ -105,6 +122,7 @@ void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
         SDKRuntimeData::UserID = user->userId;
         SDKRuntimeData::UserNick = user->nick;
         SDKRuntimeData::AccessToken = user->accessToken;
+        MaskNickname();
         IsLogined = true;
         SignInToContentService();
         BackendInstance::SignInDevice();
@@ -133,6 +151,7 @@ void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
     const auto choose = [then](const std::string& name) {
         QuibLogin::ChooseNick(name);
         if (const auto& user = QuibLogin::GetUser()) SDKRuntimeData::UserNick = user->nick;
+        MaskNickname();
         GFLog::Info("Display name chosen");
         BackendInstance::SignInDevice();
         if (then) then();

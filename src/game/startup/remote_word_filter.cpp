@@ -67,7 +67,7 @@ void InputSensitive::Start() {
 }
 
 void InputSensitive::Sensitive() {
-    Log::Error("sensitive");
+    Log::Info("sensitive");
     const auto onFiltered = [this](const std::optional<std::string>& text) { CheckInputName(text); };
     StartRoutine(RemoteWordFilter::Filt(GetComponent<InputField>()->Value(), onFiltered, "●", 3));
 }

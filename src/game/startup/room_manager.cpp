@@ -32,7 +32,7 @@ std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationIn
                   .HostIP = host.ip,
                   .HostPort = host.gameServerPorts.empty() ? 0 : host.gameServerPorts.front()};
     if (room.SetCustomProperties(info.customProperties)) return room;
-    GFLog::Error("查询房间报错:" + info.roomUuid);
+    GFLog::Error("The room could not be read: " + info.roomUuid);
     return std::nullopt;
 }
 
@@ -73,7 +73,7 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
     TouchPannel::instance->creatRoomMode = mode;
 
     const RoomData room = NewRoom(mode, tag);
-    GFLog::Info("创建房间玩家信息:" + room.AllPlayerInfo.ToJson());
+    GFLog::Info("Players of the new room: " + room.AllPlayerInfo.ToJson());
     const CreateRoomRequest request{.cloudProfileId = CloudConfig::ProfileId(),
                                     .gameRegionId = CloudConfig::RegionIdShangHai(),
                                     .nameSpace = "DEFAULT",
@@ -83,12 +83,12 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
                                     .customProperties = room.GetCustomProperties(),
                                     .playerId = DataManager::Instance().SelfPlayerId,
                                     .joinCode = password};
-    GFLog::Info("创建房间:" + WebRequestComponent::MaskSecrets(request.ToJson()));
+    GFLog::Info("Creating a room: " + WebRequestComponent::MaskSecrets(request.ToJson()));
 
     const auto onCreated = [=, this](const CreateRoomResponse& response) {
         if (!Enter(response, password)) return onFail(Translate("创建房间失败！"));
         UpdateRoomData(CurRoomData->RoomUuid, {CurRoomData->GetCustomProperties()},
-                       [](const auto&) { GFLog::Info("更新房间信息成功4"); });
+                       [](const auto&) { GFLog::Info("Room updated (owner)"); });
         onSuccess(*CurRoomData);
         TouchPannel::instance->isCreatedRoom = true;
     };
@@ -113,10 +113,10 @@ void RoomManager::QueryRoom(const std::string& roomUuid,
 }
 
 void RoomManager::LeaveRoom(const std::string& playerId) {
-    if (!CurRoomData) return GFLog::Error("当前房间不存在！无法离开房间！");
+    if (!CurRoomData) return GFLog::Error("There is no room to leave");
     GameEntry::CloudRoom->LeaveRoom(
-        CurRoomData->RoomUuid, {playerId}, [] { GFLog::Info("离开房间成功！"); },
-        [](const std::string& text) { GFLog::Error("离开房间失败！msg=" + text); });
+        CurRoomData->RoomUuid, {playerId}, [] { GFLog::Info("Left the room"); },
+        [](const std::string& text) { GFLog::Error("Could not leave the room: " + text); });
 }
 
 void RoomManager::SetTotalRoomCount(std::uint32_t count) {

@@ -75,7 +75,7 @@ void WebRequestComponent::Get(const std::string& url, const HttpFields& headers,
 void WebRequestComponent::Get(const std::string& url, const HttpFields& headers, const HttpFields& query,
                               OnBody onComplete, OnStatus onError) {
     const std::string full = GetGetRequestUrl(url, query);
-    GFLog::Info("发送Get:" + full);
+    GFLog::Info("GET " + full);
     Get(full, headers, std::move(onComplete), std::move(onError));
 }
 
@@ -90,17 +90,17 @@ void WebRequestComponent::SendWithBody(const char* method, const char* logLine, 
 
 void WebRequestComponent::Post(const std::string& url, const HttpFields& headers, const std::string& body,
                                OnBody onComplete, OnStatus onError) {
-    SendWithBody("POST", "发送Post:", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
+    SendWithBody("POST", "POST ", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
 }
 
 void WebRequestComponent::PostHearingRefusal(const std::string& url, const HttpFields& headers, const std::string& body,
                                              OnBody onComplete, OnRefusal onRefusal) {
-    SendWithBody("POST", "发送Post:", url, headers, body, std::move(onComplete), std::move(onRefusal));
+    SendWithBody("POST", "POST ", url, headers, body, std::move(onComplete), std::move(onRefusal));
 }
 
 void WebRequestComponent::Put(const std::string& url, const HttpFields& headers, const std::string& body,
                               OnBody onComplete, OnStatus onError) {
-    SendWithBody("PUT", "发送Put:", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
+    SendWithBody("PUT", "PUT ", url, headers, body, std::move(onComplete), StatusOnly(std::move(onError)));
 }
 
 void WebRequestComponent::GetChecked(const std::string& url, const HttpFields& query, OnBody onSuccess,

@@ -2,11 +2,16 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 
 namespace tarnwick {
+
+void CanvasScalerTweaks::Awake() {
+    if (target) target->dynamicPixelsPerUnit = nonSwitchDPPU;
+}
 
 void ContentScaler::LateUpdate() {
     const int width = static_cast<int>(std::ceil(contentRect->Width()));

@@ -4,8 +4,19 @@
 
 namespace tarnwick {
 
+class Canvas;
 class InventoryBook;
 class UiRect;
+
+/// Sets the resolution that a canvas draws its letters from, once, when it is made.
+class CanvasScalerTweaks : public Component {
+public:
+    Ref<Canvas> target;
+    float nonSwitchDPPU = 1;  // glyph pixels for each pixel of the screen
+
+private:
+    void Awake() override;
+};
 
 /// Shrinks a content that is wider than this object's rectangle until it fits.
 class ContentScaler : public Component {

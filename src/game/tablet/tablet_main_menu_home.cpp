@@ -38,7 +38,7 @@ void ChooseOnlineMode(OnlineModeEnum onlineMode) {
     DataManager::Instance().OnlineMode = onlineMode;
     settings.StartLocal = onlineMode == OnlineModeEnum::LOCAL;
     settings.gameMode = settings.DefaultGameMode;
-    Log::Info("选择游戏模式为默认：{0}", EnumName(settings.gameMode));
+    Log::Info("Game mode by default: {0}", EnumName(settings.gameMode));
 }
 
 void PostHubSound(GameMode mode) {
@@ -115,7 +115,7 @@ void TabletMainMenuHome::OnClickPleaseUpdate() {
 bool TabletMainMenuHome::CanStart() const { return LoadingInterstitialSplash::instance && !startGameClicked; }
 
 void TabletMainMenuHome::OnClickStartGame() {
-    Log::Info("点击-本地游戏");
+    Log::Info("Clicked: play here");
     ChooseOnlineMode(OnlineModeEnum::LOCAL);
     if (!CanStart()) return;
     Log::Info("Starting Local Play");
@@ -137,7 +137,7 @@ void TabletMainMenuHome::OnPressPlayOnline() {
 }
 
 void TabletMainMenuHome::OnClickPlayOnline() {
-    Log::Info("点击-网络对战");
+    Log::Info("Clicked: play online");
     PrepareOnlinePlay();
     const auto enterHub = [self = Ref<TabletMainMenuHome>(this)] {
         if (self) self->GoToLobbyScene();
@@ -153,7 +153,7 @@ void TabletMainMenuHome::GoToLobbyScene() {
     if (!mainMenuControl) {
         mainMenuControl = GameObject::FindFirstOfType<MainMenuControl>();
         const auto phone = GameState::GetInstance().mobilePhoneController;
-        if (!phone) Log::Error("controller 为空！");
+        if (!phone) Log::Error("No controller!");
         if (mainMenuControl) mainMenuControl->JoinControllerToMainMenu(phone, true);
     }
     StartLoading();
@@ -183,7 +183,7 @@ Routine TabletMainMenuHome::LoadHub() {
     if (TouchPannel::instance) TouchPannel::instance->InLobby();
     co_await SceneManagerWrapper::DoGentleSceneLoad(GameState::kHubScene);
     if (splash) splash->FadeOutAutomatically = fadedOutByItself;
-    Log::Info("跳转到lobby场景");
+    Log::Info("Going to the lobby scene");
     isJumpToLobbyScene = true;
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/audio/event_table.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "support/engine_fixture.h"
@@ -184,6 +185,55 @@ TEST_F(AudioOutput, MusicIsHeardUnlessSuspendedTurnedDownOrStopped) {
     RunSeconds(1);
     EXPECT_EQ(Listen(), 0);
     EXPECT_EQ(Logged("cannot be loaded"), 0);
+}
+
+/// A loop longer than eight seconds is read from its file as it plays: what the device sends out is every frame of
+/// the file in order, and after the last one the first again, with nothing lost or doubled at the seam.
+using SoundStream = EngineTest;
+
+TEST_F(SoundStream, ALongLoopPlaysItsFileWholeAndThenFromItsStart) {
+    const std::filesystem::path output = dataFolder / "output.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "2", 1);
+    // Every frame tells its place: the left side counts up from 1, the right side down.
+    constexpr std::uint32_t kFrames = 44100 * 17 / 2;
+    constexpr auto kLeft = [](std::uint32_t frame) { return static_cast<std::int16_t>(1 + frame % 30000); };
+    std::vector<std::uint8_t> wav;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto text = [&](const char* word) { wav.insert(wav.end(), word, word + 4); };
+    text("RIFF"), put(4 + 8 + 16 + 8 + 8 + kFrames * 4, 4), text("WAVE");
+    text("LIST"), put(4, 4), text("note");  // a chunk that a reader has to step over
+    text("fmt "), put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
+    text("data"), put(kFrames * 4, 4);
+    for (std::uint32_t frame = 0; frame < kFrames; ++frame) {
+        put(static_cast<std::uint16_t>(kLeft(frame)), 2);
+        put(static_cast<std::uint16_t>(-kLeft(frame)), 2);
+    }
+    const std::filesystem::path file = dataFolder / "long.wav";
+    File::Write(file, std::string(wav.begin(), wav.end()));
+
+    const std::unique_ptr<SoundDevice> device = SoundDevice::Open();
+    ASSERT_TRUE(device);
+    ASSERT_NE(device->Play(file, 1, true, 1, 0), SoundDevice::kNoChannel);
+    const std::size_t wanted = (kFrames + 2 * 44100) * 4;  // and a second for the silence before it started
+    while (!std::filesystem::exists(output) || std::filesystem::file_size(output) < wanted) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const Bytes heard = File::ReadBytes(output);
+    const auto sample = [&](std::size_t at) { return static_cast<std::int16_t>(heard[at] | heard[at + 1] << 8); };
+    std::size_t start = 0;
+    while (start + 4 <= heard.size() && sample(start) == 0) start += 4;
+    ASSERT_LT(start + (kFrames + 44100) * 4, heard.size());
+    int wrong = 0;
+    for (std::uint32_t frame = 0; frame < kFrames + 44100; ++frame) {
+        const std::size_t at = start + frame * std::size_t{4};
+        const std::int16_t left = kLeft(frame % kFrames);
+        if (sample(at) != left || sample(at + 2) != -left) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -211,17 +211,46 @@ TEST_F(SessionTest, PlayersGetSlotsAndAGamePlayerInEachLevel) {
     EXPECT_THAT(GameObject::FindAllOfType<Lobby>(), ElementsAre(lobby));
 }
 
-TEST_F(SessionTest, OnlyAClientWithAGoodTicketSeesAnything) {
+TEST_F(SessionTest, OnlyAClientOfThisBuildWithAGoodTicketSeesAnything) {
     lobby->checkTicket = [](const std::string& ticket) { return ticket == "good"; };
     Host();
-    const auto refused = ScriptedPeer::Join(*this, "bad");
-    EXPECT_TRUE(refused->closed);
-    EXPECT_THAT(refused->Take(), IsEmpty());
+    // A client of another build is told why, whatever its greeting holds after the version.
+    const std::pair<std::unique_ptr<ScriptedPeer>, Refusal> refused[] = {
+        {ScriptedPeer::Join(*this, "bad"), Refusal::Ticket},
+        {ScriptedPeer::Join(*this, "good", protocol::Version() + 1), Refusal::OtherVersion},
+        {ScriptedPeer::Join(*this, "good", 1), Refusal::OtherVersion},
+    };
+    for (const auto& [peer, reason] : refused) {
+        EXPECT_TRUE(peer->closed);
+        EXPECT_THAT(peer->Take(protocol::kRefused), ElementsAre(Encode(reason)));
+    }
+    const auto longer = ScriptedPeer::Knock(*this);
+    longer->Send(protocol::kHello, protocol::Version() ^ 1, "good", 7, Vec3{1, 2, 3});
+    longer->Settle();
+    EXPECT_THAT(longer->Take(protocol::kRefused), ElementsAre(Encode(Refusal::OtherVersion)));
 
     const auto silent = ScriptedPeer::Knock(*this);
     const auto admitted = ScriptedPeer::Join(*this, "good");
     EXPECT_THAT(NetHost::Connections(), ElementsAre(kOwnConnection, admitted->connection));
     EXPECT_EQ(NetHost::TicketOf(admitted->connection), "good");
+}
+
+TEST_F(SessionTest, AClientThatTheHostTurnsAwayKnowsWhy) {
+    for (const Refusal reason : {Refusal::OtherVersion, Refusal::Ticket}) {
+        SCOPED_TRACE(static_cast<int>(reason));
+        const auto host = ScriptedPeer::Listen(*this);
+        lobby->networkAddress = "127.0.0.1";
+        lobby->networkPort = host->Port();
+        Object listener;
+        bool lost = false;
+        NetClient::disconnected.Connect(listener, [&] { lost = true; });
+        ASSERT_TRUE(lobby->StartClient());
+        host->Refuse(reason, [&] { return lost; });
+        ASSERT_TRUE(lost);
+        EXPECT_EQ(NetClient::RefusedFor(), reason);
+        lobby->StopSession();
+    }
+    EXPECT_EQ(NetClient::RefusedFor(), Refusal::None);
 }
 
 TEST_F(SessionTest, MalformedDataCostsOnlyItsSenderTheConnection) {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer_gate.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -62,6 +63,33 @@ TEST_F(UiControls, LockedCoveredOrVanishedButtonsDoNotAnswer) {
     button.onClick.Connect(button, [&] { DestroyImmediate(panel); });
     Click({50, 50});
     EXPECT_EQ(clicks, "a");
+}
+
+struct Gate : PointerGate {
+    bool open = false;
+    bool LetsPointersThrough() const override { return open; }
+};
+
+TEST_F(UiControls, AShutGateHidesTheInterfaceBelowItFromEveryPointer) {
+    auto& panel = AddRect(screen, "Panel");
+    auto& gate = panel.AddComponent<Gate>();
+    auto& button = AddButton(panel, "a", Box(0, 0, 100, 100));
+    AddButton(screen, "b", Box(100, 0, 100, 100));
+    Click({50, 50});
+    Touch(1, {50, 50}, Finger::Down);
+    Touch(1, {50, 50}, Finger::Up);
+    Click({150, 50});
+    EXPECT_FALSE(button.IsHovered());
+    EXPECT_FALSE(Ui::IsOverControl({50, 50}));
+    EXPECT_EQ(clicks, "b") << "what the gate does not cover answers";
+
+    gate.open = true;
+    Click({50, 50});
+    EXPECT_EQ(clicks, "ba");
+    gate.open = false;
+    gate.SetEnabled(false);
+    Click({50, 50});
+    EXPECT_EQ(clicks, "baa") << "a gate that is off stands in no pointer's way";
 }
 
 TEST_F(UiControls, AToggleFlipsItsMarkAndTellsOnlyOfChanges) {

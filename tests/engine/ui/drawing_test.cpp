@@ -87,5 +87,29 @@ TEST_F(UiDrawing, TextOnAWorldCanvasIsDrawnWhereItIsHitWithItsRimAround) {
     EXPECT_EQ(across, ".brb.");
 }
 
+TEST_F(UiDrawing, ACanvasDrawsItsLettersFromPicturesAsFineAsItsDynamicPixelsPerUnitAsk) {
+    auto& sign = GameObject::Create("Sign");
+    Canvas& canvas = AddWorldCanvas(sign, {200, 200});
+    auto& text = AddText(sign, "Text", "O", 150, Placement::Fill(), colors::kWhite);
+    // The letter's soft edge: pixels that are neither ink nor background. A coarse picture, stretched, blurs it.
+    const auto blurred = [&] {
+        const Bitmap shot = Shot();
+        const Rect box = text.Area().ScreenRect();
+        int soft = 0;
+        for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
+            for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+                const float ink = shot.Pixel(x, y).r;
+                soft += ink > 0.15f && ink < 0.85f;
+            }
+        }
+        return soft;
+    };
+    const int sharp = blurred();
+    canvas.dynamicPixelsPerUnit = 0.125f;
+    EXPECT_GT(blurred(), sharp * 2);
+    canvas.dynamicPixelsPerUnit = 1;
+    EXPECT_EQ(blurred(), sharp);
+}
+
 }  // namespace
 }  // namespace tarnwick

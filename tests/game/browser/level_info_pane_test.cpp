@@ -7,7 +7,7 @@
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "support/game_fixture.h"
+#include "support/hosted_fixture.h"
 
 namespace tarnwick {
 namespace {
@@ -33,7 +33,7 @@ TEST(LevelInfoLines, TheShareDateCountsDaysAndThePlayCountItsOneOrMany) {
 }
 
 /// The terminal, offline, with a shared level of somebody else's selected.
-struct LevelInfoPaneTest : GameTest {
+struct LevelInfoPaneTest : HostedTest {
     LevelInfoPaneTest() {
         BootToEmptyScene();
         terminal = &Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
@@ -104,6 +104,30 @@ TEST_F(LevelInfoPaneTest, CountersThatAnswerAfterThePageWasLaidOutReachItsCardsA
     pane->SetLevelInfo(*card(1), false);
     EXPECT_EQ(pane->attemptsText->text, "Tries: 9");
     EXPECT_EQ(terminal->featuredLevelEntries[0].attempts, 4);
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
+}
+
+TEST_F(LevelInfoPaneTest, ASharedLevelThatIsNotOutYetOffersNoPlayNow) {
+    // The terminal of a tree house that this machine hosts, which shows the pane's keys.
+    HostLocally();
+    auto& owned = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    owned.Initialize();
+    PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
+    RunFrames();
+    std::vector<Ref<PickableBuildButton>> playNow;
+    for (const auto& button : owned.SceneObject().GetComponentsInChildren<PickableBuildButton>(Search::IncludeInactive))
+        if (button->job == BuildButtonJobs::FeaturedPlayNowSuggested) playNow.push_back(button);
+    ASSERT_FALSE(playNow.empty());
+    const auto offered = [&] {
+        RunFrames(2);
+        return std::any_of(playNow.begin(), playNow.end(), [](const auto& button) {
+            return button->SceneObject().ActiveInHierarchy() && button->buttonText && button->buttonText->IsEnabled();
+        });
+    };
+    owned.ShowQuickLevelInfo(&Select({.name = "Barn", .code = "K7Q2P", .updateTime = "2026-12-01"}));
+    EXPECT_TRUE(offered());
+    owned.ShowQuickLevelInfo(&Select({.name = "Loft", .code = "M9RT3"}));
+    EXPECT_FALSE(offered()) << "waiting for the moderators";
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
 }
 

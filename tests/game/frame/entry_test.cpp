@@ -56,7 +56,7 @@ TEST_F(EntryTest, AMissingComponentStopsTheStartButNotTheUpdates) {
     ExpectCaught();
     RunFrames(2);
     EXPECT_EQ(trace, "aa");
-    EXPECT_EQ(Logged("组件初始化完成！"), 0);
+    EXPECT_EQ(Logged("Components set up"), 0);
 }
 
 TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
@@ -69,7 +69,7 @@ TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
     EXPECT_TRUE(WorkerThreadManager::Instance().IsInitialized());
     EXPECT_TRUE(GameEntry::UI);
     EXPECT_FALSE(GameObject::FindFirstOfType<StartGameState>());
-    EXPECT_EQ(Logged("<color=#00FF00FF>[GFLog]: 组件初始化完成！</color>"), 1);
+    EXPECT_EQ(Logged("<color=#00FF00FF>[GFLog]: Components set up</color>"), 1);
 }
 
 TEST_F(EntryTest, InitHoldsTheMenuBackWhileSomethingIsAwaited) {
@@ -94,7 +94,7 @@ TEST_F(EntryTest, AGentleLoadWaitsGameTimeAndEmptiesTheOldSceneFirst) {
     GameEntry::Coroutine->StartRoutine(SceneManagerWrapper::DoGentleSceneLoad("Quarry"));
     RunSeconds(2);
     EXPECT_TRUE(old);
-    EXPECT_EQ(Logged("加载游戏场景"), 1);
+    EXPECT_EQ(Logged("Loading the game scene"), 1);
 
     Time::SetScale(1);
     ASSERT_TRUE(RunUntil([&] { return !old; }, 0.6));

@@ -73,9 +73,14 @@ TEST_F(CustomPortals, ASharedSlotNamesItsMakerInTheLanguageOfTheMomentAndAnEmpti
     const auto slot = Slot(0);
     slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>", AuthorInfo{"acc", "Ann", "", {}}, 0);
     RunFrames(3);
-    GameObject& author = slot->authorNameTag->SceneObject();
-    const Ref<Text> word = author.GetComponentInChildren<Localize>()->GetComponent<Text>();
-    ASSERT_TRUE(author.ActiveInHierarchy() && word);
+    // The word on the plate's first line, the name on the second.
+    ASSERT_TRUE(slot->authorLines);
+    GameObject& author = *slot->authorLines;
+    const auto localized = author.GetComponentInChildren<Localize>();
+    ASSERT_TRUE(localized);
+    const Ref<Text> word = localized->GetComponent<Text>();
+    ASSERT_TRUE(author.ActiveInHierarchy() && slot->authorNameTag->SceneObject().ActiveInHierarchy() && word);
+    EXPECT_GT(word->Area().ScreenRect().min.y, slot->authorNameTag->usernameText->Area().ScreenRect().max.y - 1);
     EXPECT_EQ(slot->authorNameTag->usernameText->text, "Ann");
     EXPECT_EQ(word->text, "by");
     EXPECT_FALSE(slot->levelCode->IsEnabled()) << "the maker stands where the code would";
@@ -90,7 +95,7 @@ TEST_F(CustomPortals, ASharedSlotNamesItsMakerInTheLanguageOfTheMomentAndAnEmpti
     EXPECT_EQ(chinese, "作者");
     EXPECT_EQ(slot->authorNameTag->usernameText->text, "Ann");
 
-    // A long name shrinks the line to the door's width rather than leave it.
+    // A name longer than a nickname may be shrinks both lines to the plate's width rather than leave it.
     slot->SetContents(LevelName::FARM, "Barn", "AB12CD", "<scene/>",
                       AuthorInfo{"acc", "Annabel Montgomery-Fairweather", "", {}}, 0);
     RunFrames(4);

@@ -4,6 +4,7 @@
 #include "game/frame/events/progress_events.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/keyboard_input.h"
+#include "game/input/keyboard_only_input_module.h"
 #include "game/input/x360_controller.h"
 #include "input_fixture.h"
 
@@ -112,6 +113,33 @@ TEST_F(TouchTest, TheLockMovesBetweenFieldsAndTheKeyThatEndsAnEditIsNotHeard) {
     Key("Escape", false);
     Key("Escape", true);
     EXPECT_EQ(Heard(2), "+Pause +Esc");
+}
+
+TEST_F(TouchTest, AKeyboardOnlyInterfaceTakesTheMouseOnlyWhileAFieldIsBeingTyped) {
+    GameObject& canvas = GameObject::Create("Form");
+    AddScreenCanvas(canvas);
+    canvas.AddComponent<KeyboardOnlyInputModule>();
+    InputField& field = AddInputField(AddRect(canvas, "Field", Placement::Sized(400, 60)), 20);
+    field.followsPointer = false;
+    const Vec2 centre = field.Area().ScreenRect().Center();
+    const Vec2 left = {field.Area().ScreenRect().min.x + 2, Screen::Size().y - centre.y};
+    const auto click = [&](Vec2 at) {
+        sdl_events::MoveMouse(at);
+        sdl_events::MouseButton(true);
+        sdl_events::MouseButton(false);
+        Play(2);
+    };
+
+    click(left);
+    EXPECT_FALSE(field.IsHovered()) << "the cursors work the form, not the mouse";
+    Controller::LockInputField(field);
+    Play();
+    click(left);
+    EXPECT_TRUE(field.IsHovered()) << "while it is typed in, the mouse reaches it to place the caret";
+    Controller::UnlockInputField();
+    Play();
+    click(left);
+    EXPECT_FALSE(field.IsHovered());
 }
 
 class PadTest : public ControllerTest {

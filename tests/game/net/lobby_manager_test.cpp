@@ -321,6 +321,16 @@ TEST_F(LobbyManagerTest, AClientThatIsTurnedAwayWhileJoiningIsToldSo) {
     ExpectBackInMainMenu();
 }
 
+TEST_F(LobbyManagerTest, AClientOfAnotherBuildReadsThatTheRoomRunsAnotherVersion) {
+    RoomManager::Instance().IsJoining = true;
+    const auto host = JoinScriptedHost(Refusal::OtherVersion);
+    ASSERT_TRUE(lobby->isClientDisconnected);
+    EXPECT_EQ(Dialog().contentText->text, Translate("这个房间运行的是另一个版本的游戏。"));
+    EXPECT_FALSE(Dialog().noButton->SceneObject().ActiveInHierarchy());
+    Dialog().yesButton->Click();
+    ExpectBackInMainMenu();
+}
+
 TEST(ConnectionQuality, EachThresholdBelongsToTheBetterGrade) {
     using enum ConnectionQuality;
     const std::pair<int, ConnectionQuality> cases[] = {{125, GREAT}, {126, GOOD}, {200, GOOD},

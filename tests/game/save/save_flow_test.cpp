@@ -45,8 +45,9 @@ public:
 
 TEST_F(SaveFlow, AFirstRunStartsBlankAndEachLaterSaveBacksUpTheOneBefore) {
     EXPECT_EQ(JumpsAfterLoading(), 0);
-    EXPECT_EQ(Logged("Could not load save file: (FileError) File not found."), 1);
-    EXPECT_EQ(Logged("Could not load backup save file: (FileError) File not found."), 1);
+    // A first run is no fault of anybody's, and reads as none.
+    EXPECT_EQ(Logged("Could not load"), 0);
+    EXPECT_EQ(Logged("No save file yet at"), 1);
 
     SaveWithJumps(1);
     EXPECT_FALSE(File::Exists(backup));

@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/tablet/screen_fitters.h"
 #include "support/game_fixture.h"
@@ -31,6 +32,21 @@ TEST_F(ScreenFitters, ContentShrinksToItsFrameAndNeverGrows) {
         RunFrames(1);
         EXPECT_FLOAT_EQ(content.LocalScale().x, scale) << "content " << width << " wide";
     }
+}
+
+TEST_F(ScreenFitters, TheScalerTweaksSetTheirCanvassLetterResolutionWhenTheyAreMade) {
+    GameObject& sign = GameObject::Create("Sign");
+    sign.SetActive(false);  // wired up before it wakes, as a template is
+    Canvas& canvas = AddWorldCanvas(sign, {100, 20});
+    auto& tweaks = sign.AddComponent<CanvasScalerTweaks>();
+    tweaks.target = canvas;
+    tweaks.nonSwitchDPPU = 2;
+    EXPECT_EQ(canvas.dynamicPixelsPerUnit, 1);
+    sign.SetActive(true);
+    EXPECT_EQ(canvas.dynamicPixelsPerUnit, 2);
+    canvas.dynamicPixelsPerUnit = 3;
+    RunFrames(2);
+    EXPECT_EQ(canvas.dynamicPixelsPerUnit, 3) << "once, when made";
 }
 
 TEST_F(ScreenFitters, AnAspectScalerGivesItsNarrowScaleAt5By4AndItsWideOneFrom16By9On) {
