@@ -257,6 +257,44 @@ TEST_F(TwoServices, LimitsCountEveryServicesRoomsAndTries) {
     EXPECT_EQ(first->List("", 0, 10).totalCount, 4u);
 }
 
+TEST_F(TwoServices, CreatesSentAtOnceThroughBothKeepToAnAccountsLimit) {
+    // Every host looks its room up as soon as it is asked for.
+    std::atomic<bool> done{false};
+    std::thread hosts([&] {
+        std::size_t seen = 0;
+        while (!done) {
+            std::vector<Annotations> fresh;
+            {
+                const std::lock_guard lock(mutex);
+                fresh.assign(asked.begin() + static_cast<std::ptrdiff_t>(seen), asked.end());
+                seen = asked.size();
+            }
+            for (const Annotations& annotations : fresh) {
+                const std::string uuid = annotations.at(RoomAccess::kRoomAnnotation);
+                while (StatusOf([&] { second->Read(uuid, Caller::Host); }) == 200 &&
+                       !second->Read(uuid, Caller::Host).allocated) {
+                    std::this_thread::yield();
+                }
+            }
+            std::this_thread::yield();
+        }
+    });
+    std::vector<std::future<int>> creates;
+    for (int create = 0; create < 8; ++create) {
+        RoomService& through = create % 2 ? *first : *second;
+        creates.push_back(std::async(std::launch::async, [&through] {
+            return StatusOf([&] { through.Create({.ownerId = "cid", .maxPlayers = 5}, ""); });
+        }));
+    }
+    std::map<int, int> statuses;
+    for (auto& create : creates) ++statuses[create.get()];
+    done = true;
+    hosts.join();
+    // Three for the account, however the services' own limits of two fall.
+    EXPECT_EQ(statuses[200], 3) << statuses[429] << " refused for the account, " << statuses[503] << " as full";
+    EXPECT_EQ(first->List("", 0, 10).totalCount, 3u);
+}
+
 TEST_F(TwoServices, AServiceThatStopsEndsOnlyTheRoomsWhoseHostsStopWithIt) {
     const std::string cluster = Open(*first, *first).first.uuid;
     children = true;
