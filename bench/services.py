@@ -356,12 +356,14 @@ def main():
 
             search = run_load(pool, service, "search", maps, seconds)
             figures["search_p99_ms"] = percentile(search, 0.99)
+            figures["search_per_s"] = len(search) / seconds
             notes["search_p99_ms"] = (f"{len(search)} searches in {seconds} s, median "
                                       f"{percentile(search, 0.5):.1f} ms")
             for kind, key in (("fetch", "board_fetch_p99_ms"), ("post", "board_post_p99_ms"),
                               ("floor", "http_floor_p99_ms")):
                 load = run_wrk(service, kind, board_players(entries, maps), maps, seconds)
                 figures[key] = load["p99_ms"]
+                figures[key.replace("p99_ms", "per_s")] = load["requests"] / load["seconds"]
                 notes[key] = (f"{load['requests'] / load['seconds']:.0f} a second over {load['seconds']:.0f} s, "
                               f"median {load['p50_ms']:.1f} ms")
             figures["service_rss_mb"] = memory_mb(service.process, "VmHWM")

@@ -33,8 +33,11 @@ ContentFiles::Kept ContentFiles::Keep(ByteView content) const {
     const auto path = folder / name;
     const std::lock_guard lock(mutex);
     Held& holding = held[name];
-    // The name says what the file holds, so one that is there is already right.
-    if (!File::Exists(path)) {
+    // The name says what the file holds, so one that is there is already right. Another service's sweep of a
+    // folder that several share may take it away between the two steps, and then it is written again.
+    std::error_code gone;
+    if (File::Exists(path)) std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), gone);
+    if (!File::Exists(path) || gone) {
         try {
             File::Write(path, content);
         } catch (...) {
@@ -42,8 +45,6 @@ ContentFiles::Kept ContentFiles::Keep(ByteView content) const {
             throw;
         }
         holding.written = holding.uploads == 0 || holding.written;
-    } else {
-        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
     }
     ++holding.uploads;
     return Kept(*this, std::move(name));
@@ -94,10 +95,24 @@ void ContentFiles::Sweep(const std::vector<std::string>& kept, std::chrono::seco
         if (keep.contains(entry.path().filename().string())) continue;
         const std::lock_guard lock(mutex);
         if (held.contains(entry.path().filename().string())) continue;
-        std::error_code gone;
-        const auto written = std::filesystem::last_write_time(entry.path(), gone);
-        if (gone || written > std::filesystem::file_time_type::clock::now() - grace) continue;
-        std::filesystem::remove(entry.path());
+        const auto isOld = [&](const std::filesystem::path& path) {
+            std::error_code gone;
+            const auto written = std::filesystem::last_write_time(path, gone);
+            return !gone && written <= std::filesystem::file_time_type::clock::now() - grace;
+        };
+        if (!isOld(entry.path())) continue;
+        // In a folder that several services share, another may be keeping this very file now: it is taken aside
+        // and looked at again, so that a keep that touched it meanwhile brings it back, and one that comes later
+        // finds it gone and writes it anew.
+        const auto aside = folder / (".sweep-" + entry.path().filename().string());
+        std::error_code failed;
+        std::filesystem::rename(entry.path(), aside, failed);
+        if (failed) continue;
+        if (!isOld(aside)) {
+            std::filesystem::rename(aside, entry.path(), failed);
+            continue;
+        }
+        std::filesystem::remove(aside, failed);
         ++removed;
     }
     if (removed > 0) Log::Info("Removed {} shared-level files that no item refers to", removed);

@@ -73,6 +73,8 @@ public:
         std::filesystem::remove_all(folder, ignored);
     }
 
+    bool StopsWithService() const override { return true; }
+
     bool HasEnded() override {
         return shutDown || process->HasEnded() || SteadyClock::now() - lastHealth.load() > kHealthLimit;
     }

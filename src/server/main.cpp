@@ -38,6 +38,8 @@ struct ServiceOptions {
     ContentLimits content;
     /// Empty for the file in the data folder.
     std::string storeAddress;
+    /// Empty for the folder "files" in the data folder.
+    std::filesystem::path filesFolder;
     std::filesystem::path hostProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
     ClusterOptions cluster;
     std::filesystem::path backupTo;
@@ -65,6 +67,9 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
             if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
             return "must be a postgresql:// address";
         });
+    app.add_option("--files-dir", options.filesFolder,
+                   "Keep shared levels' files here rather than in the data folder: a folder that every service on "
+                   "the same --store reads and writes");
     app.add_option("--host-program", options.hostProgram, "The game, if it is not beside this program");
     app.add_option_function<std::int64_t>(
            "--account-mib", [&options](std::int64_t mib) { options.content.accountBytes = mib << 20; },
@@ -121,6 +126,14 @@ HostAllocator ChooseAllocator(const ServiceOptions& options, const Addresses& ad
                        .publicHost = addresses.publicHost,
                        .bindAddress = loopbackOnly ? bindAddress : ""});
 }
+
+/// Seconds since the epoch, which the services that share rooms count alike, on one machine or several.
+class WallClock final : public Clock {
+public:
+    double Now() const override {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+};
 
 /// The address on which programs of this machine reach the service.
 std::string LocalHost(const ServiceOptions& options) {
@@ -210,10 +223,17 @@ void Serve(const ServiceOptions& options) {
     const std::unique_ptr<Store> store = options.storeAddress.empty()
                                              ? OpenSqliteStore(options.dataFolder / "store.sqlite")
                                              : OpenPostgresStore(options.storeAddress);
-    const ContentFiles contentFiles(options.dataFolder / "files");
+    const bool shared = !options.storeAddress.empty();
+    std::unique_ptr<RoomStore> roomStore =
+        shared ? OpenPostgresRoomStore(options.storeAddress, keys.Serialized()) : MemoryRoomStore();
+    // In a folder of its own (the data folder is this service's alone) nothing is uploading while the service
+    // starts; in a folder that is named, another service may be, so that even the first sweep leaves what is new.
+    const bool ownFiles = options.filesFolder.empty();
+    const ContentFiles contentFiles(ownFiles ? options.dataFolder / "files" : options.filesFolder);
     RemoveUnfinishedItems(*store);
-    SweepFiles(*store, contentFiles, std::chrono::seconds{0});
-    const SystemClock clock;
+    SweepFiles(*store, contentFiles, ownFiles ? std::chrono::seconds{0} : kItemSweepInterval);
+    const SystemClock ownClock;
+    const WallClock sharedClock;
     std::optional<RoomService> rooms;
 
     // Every room that is being created holds a thread until its host is up, and every time post one until its
@@ -223,7 +243,10 @@ void Serve(const ServiceOptions& options) {
     const Addresses addresses = WorkOutAddresses(options, port);
     RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
     const std::string addressForHosts = options.cluster.url.empty() ? addresses.localUrl : addresses.publicUrl;
-    rooms.emplace(RoomService::Options{addressForHosts, options.maxRooms}, ChooseAllocator(options, addresses), clock);
+    const Clock& roomClock = shared ? static_cast<const Clock&>(sharedClock) : ownClock;
+    rooms.emplace(
+        RoomService::Options{.address = addressForHosts, .maxRooms = options.maxRooms, .hostKey = keys.hostKey},
+        ChooseAllocator(options, addresses), roomClock, std::move(roomStore));
     AddRoomRoutes(server, *rooms, *store, keys);
     WordList::Load(options.dataFolder / "words.txt");
     AddWordRoutes(server, keys);

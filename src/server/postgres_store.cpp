@@ -12,11 +12,17 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
+#include "server/postgres_connection.h"
 #include "server/store.h"
 #include "server/store_rows.h"
 
 namespace tarnwick {
 namespace {
+
+using postgres::Connection;
+using postgres::Pool;
+using postgres::Rows;
+using postgres::Value;
 
 // What each version of the store adds to the one before, in order; `store_version` counts those applied. Every
 // service that opens the store brings it up to date under one lock, so two that start together upgrade it once.
@@ -151,6 +157,28 @@ CREATE INDEX items_by_file ON items (file);
 CREATE INDEX versions_by_file ON versions (file);
 CREATE INDEX item_pictures_by_file ON item_pictures (file);
 )",
+    // The rooms, for the services that share the database. A room's state, which only the room service reads, is
+    // one JSON text; what rooms are counted by has columns of its own.
+    R"(
+CREATE TABLE rooms (
+    code TEXT PRIMARY KEY,
+    number BIGSERIAL,
+    owner_id TEXT NOT NULL,
+    holder TEXT NOT NULL,
+    record TEXT NOT NULL
+);
+CREATE INDEX rooms_by_owner ON rooms (owner_id);
+CREATE INDEX rooms_by_holder ON rooms (holder);
+-- A digest of the keys that the first service brought, which every later one must share.
+CREATE TABLE community (
+    one INTEGER PRIMARY KEY CHECK (one = 1),
+    keys_digest TEXT NOT NULL
+);
+)",
+    // Points boards read best first too: highest value, then the earlier post.
+    R"(
+CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq);
+)",
 };
 
 // Any number of this lock's class: it keeps two services from upgrading the store at once.
@@ -181,215 +209,6 @@ std::string ContainsPattern(const std::string& text) {
     return pattern + '%';
 }
 
-struct ClearResult {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-struct FinishConnection {
-    void operator()(PGconn* connection) const { PQfinish(connection); }
-};
-
-/// A value bound to a query: every value from a player travels as a parameter, never in the SQL.
-using Value = std::variant<std::string, std::int64_t, double>;
-
-/// The rows a query answered.
-class Rows {
-public:
-    explicit Rows(PGresult* result) : result(result) {}
-    const PGresult* Result() const { return result.get(); }
-    int Count() const { return PQntuples(result.get()); }
-    bool Empty() const { return Count() == 0; }
-    bool IsNull(int row, int column) const { return PQgetisnull(result.get(), row, column) != 0; }
-    std::string Text(int row, int column) const { return PQgetvalue(result.get(), row, column); }
-    std::int64_t Number(int row, int column) const {
-        const char* text = PQgetvalue(result.get(), row, column);
-        std::int64_t value = 0;
-        std::from_chars(text, text + std::char_traits<char>::length(text), value);
-        return value;
-    }
-    /// One row, read as the rows of the embedded store are.
-    struct Row {
-        const Rows& rows;
-        int row;
-        std::string Text(int column) const { return rows.Text(row, column); }
-        std::int64_t Number(int column) const { return rows.Number(row, column); }
-        bool IsNull(int column) const { return rows.IsNull(row, column); }
-    };
-    /// How many rows a change touched.
-    std::int64_t Changed() const {
-        const char* text = PQcmdTuples(result.get());
-        std::int64_t value = 0;
-        std::from_chars(text, text + std::char_traits<char>::length(text), value);
-        return value;
-    }
-
-private:
-    std::unique_ptr<PGresult, ClearResult> result;
-};
-
-/// A failure that the same transaction may pass when tried again: two writers met.
-struct Conflict : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-/// One connection to the server, used by one call at a time.
-class Connection {
-public:
-    explicit Connection(const std::string& address) : address(address) { Connect(); }
-
-    Rows Query(const std::string& sql, const std::vector<Value>& values = {}) {
-        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
-        std::vector<std::string> texts;
-        texts.reserve(values.size());
-        for (const Value& value : values) {
-            texts.push_back(std::visit(
-                [](const auto& v) -> std::string {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
-                        return v;
-                    } else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>) {
-                        return fmt::format("{:.17g}", v);
-                    } else {
-                        return std::to_string(v);
-                    }
-                },
-                value));
-        }
-        std::vector<const char*> pointers;
-        pointers.reserve(texts.size());
-        for (const std::string& text : texts) pointers.push_back(text.c_str());
-        Rows rows(PQexecParams(connection.get(), sql.c_str(), static_cast<int>(pointers.size()), nullptr,
-                               pointers.data(), nullptr, nullptr, 0));
-        Check(rows);
-        return rows;
-    }
-
-    /// Runs statements that take no values, several at once.
-    void Execute(const std::string& sql) {
-        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
-        Check(Rows(PQexec(connection.get(), sql.c_str())));
-    }
-
-    /// Runs the body in one transaction, again from its start when it met another writer.
-    template <typename Body>
-    auto InTransaction(Body&& body) {
-        for (int attempt = 1;; ++attempt) {
-            Query("BEGIN");
-            try {
-                if constexpr (std::is_void_v<decltype(body())>) {
-                    body();
-                    Query("COMMIT");
-                    return;
-                } else {
-                    auto result = body();
-                    Query("COMMIT");
-                    return result;
-                }
-            } catch (const Conflict&) {
-                Abandon();
-                if (attempt == kAttempts) throw;
-            } catch (...) {
-                Abandon();
-                throw;
-            }
-        }
-    }
-
-private:
-    static constexpr int kAttempts = 5;
-
-    void Connect() {
-        connection.reset(PQconnectdb(address.c_str()));
-        if (PQstatus(connection.get()) != CONNECTION_OK) {
-            // The message may name the host and user, never the password: libpq leaves it out.
-            const std::string reason = PQerrorMessage(connection.get());
-            throw std::runtime_error("cannot reach the store's database: " + reason);
-        }
-        // Notices (an index that exists already, say) are not the service's to print.
-        PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
-    }
-
-    void Reconnect() {
-        PQreset(connection.get());
-        if (PQstatus(connection.get()) != CONNECTION_OK) {
-            throw std::runtime_error(std::string("the store's database is not answering: ") +
-                                     PQerrorMessage(connection.get()));
-        }
-    }
-
-    void Abandon() {
-        if (PQstatus(connection.get()) != CONNECTION_OK) return;
-        PQclear(PQexec(connection.get(), "ROLLBACK"));
-    }
-
-    void Check(const Rows& rows) const {
-        // A null result is a connection that broke; the next query reconnects.
-        const PGresult* result = rows.Result();
-        const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
-        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get());
-        if (state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01")) {
-            throw Conflict(reason);
-        }
-        throw std::runtime_error("the store's database refused a query: " + reason);
-    }
-
-    std::string address;
-    std::unique_ptr<PGconn, FinishConnection> connection;
-};
-
-/// Connections for the calls under way, made as calls come and kept for the next.
-class Pool {
-public:
-    Pool(std::string address, std::size_t most) : address(std::move(address)), most(most) {}
-
-    class Lease {
-    public:
-        Lease(Pool& pool, std::unique_ptr<Connection> connection) : pool(pool), connection(std::move(connection)) {}
-        ~Lease() { pool.Return(std::move(connection)); }
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        Connection* operator->() const { return connection.get(); }
-        Connection& operator*() const { return *connection; }
-
-    private:
-        Pool& pool;
-        std::unique_ptr<Connection> connection;
-    };
-
-    Lease Take() {
-        std::unique_lock lock(mutex);
-        freed.wait(lock, [this] { return !idle.empty() || made < most; });
-        if (!idle.empty()) {
-            auto connection = std::move(idle.back());
-            idle.pop_back();
-            return {*this, std::move(connection)};
-        }
-        ++made;
-        lock.unlock();
-        try {
-            return {*this, std::make_unique<Connection>(address)};
-        } catch (...) {
-            lock.lock();
-            --made;
-            freed.notify_one();
-            throw;
-        }
-    }
-
-private:
-    void Return(std::unique_ptr<Connection> connection) {
-        const std::lock_guard lock(mutex);
-        idle.push_back(std::move(connection));
-        freed.notify_one();
-    }
-
-    std::string address;
-    std::size_t most;
-    std::mutex mutex;  // guards the two below
-    std::vector<std::unique_ptr<Connection>> idle;
-    std::size_t made = 0;
-    std::condition_variable freed;
-};
 
 /// The store in a PostgreSQL database that several services may share: it keeps nothing of its own in memory, so
 /// what one service writes, every other reads at once. Every commit is on the server's disk before it returns.
@@ -492,14 +311,42 @@ public:
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
                                int leaders) override {
+        // One statement, so one state of the database (a post between two would otherwise split the boards) and
+        // one trip to it, which is most of what a fetch costs. Each board gives its leaders (kind 0) and the
+        // player's own entry with its rank (kind 1); the sort key puts the best first, whichever way that is.
+        std::string sql;
+        std::vector<Value> values{mapId, userId, std::int64_t{leaders}};
+        for (std::size_t index = 0; index < boards.size(); ++index) {
+            // What orders a board best first, as its index has it; a rank counts the entries before one's own.
+            const auto key = [&](const char* table) {
+                return boards[index] == Board::Time ? fmt::format("{}.value", table) : fmt::format("(-{}.value)", table);
+            };
+            const std::string board = "$" + std::to_string(values.size() + 1);
+            values.emplace_back(std::int64_t{static_cast<int>(boards[index])});
+            if (!sql.empty()) sql += " UNION ALL ";
+            // A runner is named as their account signed in, whatever name came with the post.
+            sql += fmt::format(
+                "(SELECT {0} AS board, 0 AS kind, {2} AS sort_key, b.seq, b.user_id, coalesce(p.display_name, ''), "
+                "b.value, 0 FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
+                "WHERE b.board = {1} AND b.map_id = $1 ORDER BY {2}, b.seq LIMIT $3) "
+                "UNION ALL (SELECT {0}, 1, 0, 0, '', '', o.value, (SELECT count(*) FROM board_entries e "
+                "WHERE e.board = {1} AND e.map_id = $1 AND ({3}, e.seq) < ({4}, o.seq)) "
+                "FROM board_entries o WHERE o.board = {1} AND o.map_id = $1 AND o.user_id = $2)",
+                index, board, key("b"), key("e"), key("o"));
+        }
         auto connection = pool.Take();
-        // The boards in one state of the database, as a post between them would otherwise split them.
-        return connection->InTransaction([&] {
-            connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-            std::vector<Standing> standings;
-            for (const Board board : boards) standings.push_back(ReadStanding(*connection, board, mapId, userId, leaders));
-            return standings;
-        });
+        const Rows rows = connection->Query(sql + " ORDER BY 1, 2, 3, 4", values);
+        std::vector<Standing> standings(boards.size());
+        for (int row = 0; row < rows.Count(); ++row) {
+            Standing& standing = standings.at(static_cast<std::size_t>(rows.Number(row, 0)));
+            if (rows.Number(row, 1) == 0) {
+                standing.leaders.push_back({rows.Text(row, 4), rows.Text(row, 5), rows.Number(row, 6)});
+            } else {
+                standing.value = rows.Number(row, 6);
+                standing.rank = static_cast<int>(rows.Number(row, 7)) + 1;
+            }
+        }
+        return standings;
     }
     using Store::Read;
 
@@ -950,39 +797,6 @@ private:
             throw;
         }
         connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
-    }
-
-    static Standing ReadStanding(Connection& connection, Board board, const std::string& mapId,
-                                 const std::string& userId, int leaders) {
-        const bool lowestFirst = board == Board::Time;
-        const std::int64_t boardNumber = static_cast<int>(board);
-        Standing standing;
-        // A runner is named as their account signed in, whatever name came with the post.
-        const Rows top = connection.Query(lowestFirst ? "SELECT b.user_id, coalesce(p.display_name, ''), b.value "
-                                                        "FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
-                                                        "WHERE b.board = $1 AND b.map_id = $2 ORDER BY b.value ASC, b.seq "
-                                                        "LIMIT $3"
-                                                      : "SELECT b.user_id, coalesce(p.display_name, ''), b.value "
-                                                        "FROM board_entries b LEFT JOIN players p ON p.user_id = b.user_id "
-                                                        "WHERE b.board = $1 AND b.map_id = $2 ORDER BY b.value DESC, b.seq "
-                                                        "LIMIT $3",
-                                          {boardNumber, mapId, std::int64_t{leaders}});
-        for (int row = 0; row < top.Count(); ++row) {
-            standing.leaders.push_back({top.Text(row, 0), top.Text(row, 1), top.Number(row, 2)});
-        }
-        const Rows own = connection.Query(
-            "SELECT value, seq FROM board_entries WHERE board = $1 AND map_id = $2 AND user_id = $3",
-            {boardNumber, mapId, userId});
-        if (own.Empty()) return standing;
-        standing.value = own.Number(0, 0);
-        const Rows ahead = connection.Query(
-            lowestFirst ? "SELECT count(*) FROM board_entries WHERE board = $1 AND map_id = $2 AND "
-                          "(value < $3 OR (value = $3 AND seq < $4))"
-                        : "SELECT count(*) FROM board_entries WHERE board = $1 AND map_id = $2 AND "
-                          "(value > $3 OR (value = $3 AND seq < $4))",
-            {boardNumber, mapId, standing.value, own.Number(0, 1)});
-        standing.rank = static_cast<int>(ahead.Number(0, 0)) + 1;
-        return standing;
     }
 
     /// A refusal inside a transaction, which rolls back what it began.

@@ -19,6 +19,9 @@ class RoomHost {
 public:
     virtual ~RoomHost() = default;
     virtual bool HasEnded() { return false; }
+    /// Whether it ends when the service that asked for it stops: a process of the service's own does, a host in a
+    /// cluster runs on and may report to another service.
+    virtual bool StopsWithService() const { return false; }
 
     HostAddress address;
 };

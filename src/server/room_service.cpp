@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
@@ -27,6 +28,8 @@ constexpr std::size_t kMostListedPlayers = 32;
 constexpr char kPlayerCount[] = "CurPlayerCount";
 constexpr char kState[] = "State";
 constexpr const char* kHostProperties[] = {kPlayerCount, kState, "PlayersInfo", "RoomHander"};
+// How often a create looks whether the host has looked its room up through another service.
+constexpr std::chrono::milliseconds kAllocationPoll{50};
 
 /// The host's own player is one of them.
 int PublishedCount(const RoomProperties& properties) {
@@ -38,134 +41,178 @@ std::string Digest(const std::string& salt, const std::string& password) {
     return Crypto::HmacSha256Hex(salt, password);
 }
 
+std::string NewCode() {
+    std::string code;
+    for (const auto byte : Crypto::RandomBytes(kCodeLength)) code += kCodeAlphabet[byte % kCodeAlphabet.size()];
+    return code;
+}
+
+/// Codes are typed in any case and kept in capitals.
+std::string Code(std::string uuid) {
+    for (char& c : uuid) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return uuid;
+}
+
 }  // namespace
 
-RoomService::RoomService(Options options, HostAllocator allocate, const Clock& clock)
-    : options(std::move(options)), allocate(std::move(allocate)), clock(clock) {}
+RoomService::RoomService(Options options, HostAllocator allocate, const Clock& clock, std::unique_ptr<RoomStore> store)
+    : options(std::move(options)),
+      allocate(std::move(allocate)),
+      clock(clock),
+      store(std::move(store)),
+      holder(Crypto::RandomToken()) {}
 
 RoomView RoomService::Create(RoomRequest request, const std::string& password) {
     const std::string creator = request.ownerId;
-    const Annotations annotations = Reserve(std::move(request), password);
-    const std::string& uuid = annotations.at(RoomAccess::kRoomAnnotation);
+    const std::string uuid = Reserve(std::move(request), password);
+    const auto record = store->Find(uuid);
+    if (!record) throw Refusal(503, "no host is to be had");
 
     std::unique_ptr<RoomHost> host;
     try {
-        host = allocate(annotations);
+        host = allocate({{RoomAccess::kRoomAnnotation, uuid},
+                         {RoomAccess::kCredentialAnnotation, Credential(*record)},
+                         {RoomAccess::kServiceAnnotation, options.address}});
     } catch (const std::exception& error) {
         Log::Error("No host for room {}: {}", uuid, error.what());
     }
 
-    std::unique_lock lock(mutex);
-    if (const auto reserved = Find(uuid); host && reserved != rooms.end()) {
-        reserved->host = std::move(host);
-        roomsChanged.wait_for(lock, options.hostStartLimit, [&] {
-            const auto room = Find(uuid);
-            return room == rooms.end() || room->view.allocated;
+    bool up = false;
+    const bool hadHost = host != nullptr;
+    if (host) {
+        const HostAddress address = host->address;
+        {
+            // Under the lock under which a sweep reads the store, so that a sweep that sees the host sees its room.
+            const std::lock_guard lock(mutex);
+            hosts[uuid] = std::move(host);
+        }
+        // The host looks its room up through whichever service the front sends it to.
+        const auto deadline = std::chrono::steady_clock::now() + options.hostStartLimit;
+        for (bool there = store->Change(uuid, [&](RoomRecord& room) { room.host = address; }); there;) {
+            const auto room = store->Find(uuid);
+            if (!room || (up = room->view.allocated)) break;
+            if (std::chrono::steady_clock::now() > deadline) break;
+            std::unique_lock lock(mutex);
+            roomsChanged.wait_for(lock, kAllocationPoll);
+        }
+    }
+    std::optional<RoomView> created;
+    if (up) {
+        store->Change(uuid, [&](RoomRecord& room) {
+            room.createdAt = clock.Now();
+            created = Admit(room, creator);
         });
     }
-    if (const auto room = Find(uuid); room != rooms.end() && room->view.allocated) {
-        Log::Info("Room {} is open on port {}", uuid, room->host->address.port);
-        room->createdAt = clock.Now();
-        return Admit(*room, creator);
+    if (created) {
+        Log::Info("Room {} is open on port {}", uuid, created->host->port);
+        return *created;
     }
-    lock.unlock();
-    if (host) Log::Warning("A room was refused: its host did not come up in time");
+    if (hadHost) Log::Warning("A room was refused: its host did not come up in time");
     End(uuid, "its host did not come up");
     throw Refusal(503, "no host is to be had");
 }
 
-Annotations RoomService::Reserve(RoomRequest request, const std::string& password) {
-    const std::lock_guard lock(mutex);
-    if (closed) throw Refusal(503, "the service is stopping");
-    const auto held = std::ranges::count(rooms, request.ownerId, [](const Room& room) { return room.view.ownerId; });
-    if (std::cmp_greater_equal(held, options.maxRoomsPerAccount)) {
-        throw Refusal(429, fmt::format("one account may hold {} rooms at once: leave one before you make another",
-                                       options.maxRoomsPerAccount));
+std::string RoomService::Reserve(RoomRequest request, const std::string& password) {
+    {
+        const std::lock_guard lock(mutex);
+        if (closed) throw Refusal(503, "the service is stopping");
     }
-    if (rooms.size() >= options.maxRooms) {
-        if (!std::exchange(full, true)) {
-            Log::Warning("All {} rooms are in use: no more are made until one ends", options.maxRooms);
-        }
-        ++refusedWhileFull;
-        throw RoomsFull(
-            503, fmt::format("all {} rooms of this service are in use: try again when one ends", options.maxRooms));
-    }
-
     request.properties[kPlayerCount] = "0";
     request.properties[kState] = "1";
 
-    Room room{.view = {std::move(request)}, .credential = Crypto::RandomToken(32), .salt = Crypto::RandomToken()};
-    room.view.number = ++roomsMade;
-    room.view.uuid = UnusedCode();
+    RoomRecord room{.view = {std::move(request)}, .salt = Crypto::RandomToken(), .holder = holder};
     room.view.hasPassword = !password.empty();
     room.passwordDigest = Digest(room.salt, password);
     room.createdAt = room.hostHeardAt = clock.Now();
-
-    const Room& reserved = rooms.emplace_back(std::move(room));
-    return {{RoomAccess::kRoomAnnotation, reserved.view.uuid},
-            {RoomAccess::kCredentialAnnotation, reserved.credential},
-            {RoomAccess::kServiceAnnotation, options.address}};
+    for (;;) {
+        room.view.uuid = NewCode();
+        switch (store->Add(room, options.maxRoomsPerAccount, options.maxRooms)) {
+            case RoomStore::Addition::Made: return room.view.uuid;
+            case RoomStore::Addition::CodeTaken: continue;
+            case RoomStore::Addition::OwnerHoldsMost:
+                throw Refusal(429,
+                              fmt::format("one account may hold {} rooms at once: leave one before you make another",
+                                          options.maxRoomsPerAccount));
+            case RoomStore::Addition::HolderHoldsMost: {
+                const std::lock_guard lock(mutex);
+                if (!std::exchange(full, true)) {
+                    Log::Warning("All {} rooms are in use: no more are made until one ends", options.maxRooms);
+                }
+                ++refusedWhileFull;
+                throw RoomsFull(503, fmt::format("all {} rooms of this service are in use: try again when one ends",
+                                                 options.maxRooms));
+            }
+        }
+    }
 }
 
-std::string RoomService::UnusedCode() {
-    std::string code;
-    do {
-        code.clear();
-        for (const auto byte : Crypto::RandomBytes(kCodeLength)) code += kCodeAlphabet[byte % kCodeAlphabet.size()];
-    } while (Find(code) != rooms.end());
-    return code;
+std::string RoomService::Credential(const RoomRecord& room) const {
+    return Crypto::HmacSha256Hex(options.hostKey, "host of " + room.view.uuid + " " + room.salt);
 }
 
-RoomService::Rooms::iterator RoomService::Find(const std::string& uuid) {
-    return std::find_if(rooms.begin(), rooms.end(), [&](Room& room) { return EqualsIgnoreCase(room.view.uuid, uuid); });
-}
-
-RoomService::Room& RoomService::Get(const std::string& uuid) {
-    const auto room = Find(uuid);
-    if (room == rooms.end()) throw Refusal(400, "no such room");
-    return *room;
-}
-
-RoomView RoomService::Admit(Room& room, const std::string& playerId) {
+RoomView RoomService::Admit(RoomRecord& room, const std::string& playerId) const {
     auto& players = room.view.players;
     if (AddUnique(players, playerId) && players.size() > kMostListedPlayers) players.erase(players.begin());
     RoomView view = room.view;
-    view.host = room.host->address;
-    view.ticket = RoomAccess::MakeTicket(room.credential, playerId);
+    view.host = room.host;
+    view.ticket = RoomAccess::MakeTicket(Credential(room), playerId);
     return view;
 }
 
+void RoomService::Change(const std::string& uuid, const std::function<void(RoomRecord&)>& change) {
+    std::exception_ptr refused;
+    const bool found = store->Change(uuid, [&](RoomRecord& room) {
+        try {
+            change(room);
+        } catch (const Refusal&) {
+            refused = std::current_exception();
+        }
+    });
+    if (!found) throw Refusal(400, "no such room");
+    if (refused) std::rethrow_exception(refused);
+}
+
 RoomService::Page RoomService::List(const std::string& profileId, std::size_t start, std::size_t count) {
-    const std::lock_guard lock(mutex);
     Page page;
-    for (const Room& room : rooms) {
+    for (RoomRecord& room : store->All()) {
         if (!room.view.allocated || (!profileId.empty() && room.view.profileId != profileId)) continue;
-        if (page.totalCount++ >= start && page.rooms.size() < count) page.rooms.push_back(room.view);
+        if (page.totalCount++ >= start && page.rooms.size() < count) page.rooms.push_back(std::move(room.view));
     }
     return page;
 }
 
 RoomView RoomService::Read(const std::string& uuid, Caller caller) {
-    const std::lock_guard lock(mutex);
-    Room& room = Get(uuid);
-    if (caller == Caller::Host && room.host && !std::exchange(room.view.allocated, true)) roomsChanged.notify_all();
-    RoomView view = room.view;
-    if (view.allocated && (caller == Caller::Host || !view.hasPassword)) view.host = room.host->address;
+    std::optional<RoomRecord> found;
+    if (caller == Caller::Host) {
+        bool looked = false;
+        store->Change(uuid, [&](RoomRecord& room) {
+            looked = room.host && !std::exchange(room.view.allocated, true);
+            found = room;
+        });
+        if (looked) roomsChanged.notify_all();
+    } else {
+        found = store->Find(uuid);
+    }
+    if (!found) throw Refusal(400, "no such room");
+    RoomView view = found->view;
+    if (view.allocated && (caller == Caller::Host || !view.hasPassword)) view.host = found->host;
     return view;
 }
 
 RoomView RoomService::Join(const std::string& uuid, const std::string& playerId, const std::string& password) {
-    const std::lock_guard lock(mutex);
-    Room& room = Get(uuid);
-    if (!room.view.allocated) throw Refusal(400, "no such room");
-    CheckPassword(room, playerId, password);
-    if (std::cmp_greater_equal(PublishedCount(room.view.properties), room.view.maxPlayers)) {
-        throw Refusal(409, "the room is full");
-    }
-    return Admit(room, playerId);
+    RoomView admitted;
+    Change(uuid, [&](RoomRecord& room) {
+        if (!room.view.allocated) throw Refusal(400, "no such room");
+        CheckPassword(room, playerId, password);
+        if (std::cmp_greater_equal(PublishedCount(room.view.properties), room.view.maxPlayers)) {
+            throw Refusal(409, "the room is full");
+        }
+        admitted = Admit(room, playerId);
+    });
+    return admitted;
 }
 
-void RoomService::CheckPassword(Room& room, const std::string& playerId, const std::string& password) {
+void RoomService::CheckPassword(RoomRecord& room, const std::string& playerId, const std::string& password) const {
     if (!room.view.hasPassword) return;
     const bool right = Crypto::SecretsEqual(Digest(room.salt, password), room.passwordDigest);
     if (playerId == room.view.ownerId) {
@@ -196,44 +243,86 @@ void RoomService::CheckPassword(Room& room, const std::string& playerId, const s
 
 RoomView RoomService::Update(const std::string& uuid, RoomProperties properties, Caller caller,
                              const std::string& playerId) {
-    const std::lock_guard lock(mutex);
-    Room& room = Get(uuid);
-    if (caller == Caller::Player) {
-        if (playerId.empty() || playerId != room.view.ownerId) {
-            throw Refusal(403, "only the room's owner or its host may change the room");
-        }
-        for (const char* key : kHostProperties) {
-            if (const std::string* published = room.view.properties.Find(key)) {
-                properties[key] = *published;
-            } else {
-                properties.Remove(key);
+    RoomView updated;
+    Change(uuid, [&](RoomRecord& room) {
+        if (caller == Caller::Player) {
+            if (playerId.empty() || playerId != room.view.ownerId) {
+                throw Refusal(403, "only the room's owner or its host may change the room");
+            }
+            for (const char* key : kHostProperties) {
+                if (const std::string* published = room.view.properties.Find(key)) {
+                    properties[key] = *published;
+                } else {
+                    properties.Remove(key);
+                }
             }
         }
-    }
-    room.view.properties = std::move(properties);
-    if (PublishedCount(room.view.properties) > 1) room.entered = true;
-    return room.view;
+        room.view.properties = properties;
+        if (PublishedCount(room.view.properties) > 1) room.entered = true;
+        updated = room.view;
+    });
+    return updated;
 }
 
 void RoomService::RemovePlayer(const std::string& uuid, const std::string& playerId) {
-    const std::lock_guard lock(mutex);
-    Remove(Get(uuid).view.players, playerId);
+    Change(uuid, [&](RoomRecord& room) { Remove(room.view.players, playerId); });
 }
 
 bool RoomService::AdmitHost(const std::string& uuid, const std::string& credential) {
+    // Read first, so that a wrong guess writes nothing.
+    const auto room = store->Find(uuid);
+    if (!room || !Crypto::SecretsEqual(Credential(*room), credential)) return false;
+    return store->Change(uuid, [&](RoomRecord& kept) { kept.hostHeardAt = clock.Now(); });
+}
+
+std::unique_ptr<RoomHost> RoomService::TakeHost(const std::string& uuid) {
     const std::lock_guard lock(mutex);
-    const auto room = Find(uuid);
-    if (room == rooms.end() || !Crypto::SecretsEqual(room->credential, credential)) return false;
-    room->hostHeardAt = clock.Now();
-    return true;
+    const auto held = hosts.find(Code(uuid));
+    if (held == hosts.end()) return nullptr;
+    auto host = std::move(held->second);
+    hosts.erase(held);
+    return host;
 }
 
 void RoomService::End(const std::string& uuid, std::string_view reason) {
-    EndThose([&](Room& room) { return EqualsIgnoreCase(room.view.uuid, uuid) ? reason : ""; });
+    if (store->Remove(uuid)) Log::Info("Room {} ends: {}", Code(uuid), reason);
+    // Stopping a host takes a moment, so it is destroyed outside the lock.
+    TakeHost(uuid).reset();
+    roomsChanged.notify_all();
 }
 
 void RoomService::Sweep() {
-    EndThose([this](Room& room) { return ReasonToEnd(room); });
+    std::vector<std::pair<std::string, std::string_view>> ending;
+    std::vector<std::unique_ptr<RoomHost>> endedElsewhere;
+    std::size_t held = 0;
+    {
+        // The store is read under the lock, so that every host in the map has its room in what was read, or ended.
+        const std::lock_guard lock(mutex);
+        std::set<std::string> present;
+        for (const RoomRecord& room : store->All()) {
+            present.insert(room.view.uuid);
+            const auto host = hosts.find(room.view.uuid);
+            const std::string_view why = ReasonToEnd(room, host == hosts.end() ? nullptr : host->second.get());
+            if (!why.empty()) {
+                ending.emplace_back(room.view.uuid, why);
+            } else if (room.holder == holder) {
+                ++held;
+            }
+        }
+        for (auto next = hosts.begin(); next != hosts.end();) {
+            const auto host = next++;
+            if (present.contains(host->first)) continue;
+            Log::Info("Room {} was ended by another service", host->first);
+            endedElsewhere.push_back(std::move(host->second));
+            hosts.erase(host);
+        }
+        if (full && held < options.maxRooms) {
+            full = false;
+            Log::Info("Rooms are to be had again ({} refused while all were in use)",
+                      std::exchange(refusedWhileFull, 0));
+        }
+    }
+    for (const auto& [uuid, why] : ending) End(uuid, why);
 }
 
 void RoomService::Close() {
@@ -241,32 +330,26 @@ void RoomService::Close() {
         const std::lock_guard lock(mutex);
         closed = true;
     }
-    EndThose([](Room&) { return "the service stops"; });
+    if (!store->Shared()) {
+        for (const RoomRecord& room : store->All()) End(room.view.uuid, "the service stops");
+        return;
+    }
+    // Rooms whose hosts run on are left to the other services, which hear those hosts from now on.
+    std::vector<std::string> stopping;
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [uuid, host] : hosts) {
+            if (host->StopsWithService()) stopping.push_back(uuid);
+        }
+    }
+    for (const std::string& uuid : stopping) End(uuid, "the service stops, and its host with it");
 }
 
-std::string_view RoomService::ReasonToEnd(Room& room) const {
-    if (room.host && room.host->HasEnded()) return "its host has ended";
+std::string_view RoomService::ReasonToEnd(const RoomRecord& room, RoomHost* host) const {
+    if (host && host->HasEnded()) return "its host has ended";
     if (clock.Now() - room.hostHeardAt > kSilenceLimit) return "its host fell silent";
     if (!room.entered && clock.Now() - room.createdAt > kEntryLimit) return "nobody entered it";
     return {};
-}
-
-void RoomService::EndThose(const std::function<std::string_view(Room&)>& reason) {
-    // Stopping a host takes a moment, so these are destroyed after the lock is released.
-    Rooms ended;
-    const std::lock_guard lock(mutex);
-    for (auto next = rooms.begin(); next != rooms.end();) {
-        const auto room = next++;
-        if (const std::string_view why = reason(*room); !why.empty()) {
-            Log::Info("Room {} ends: {}", room->view.uuid, why);
-            ended.splice(ended.end(), rooms, room);
-        }
-    }
-    if (full && rooms.size() < options.maxRooms) {
-        full = false;
-        Log::Info("Rooms are to be had again ({} refused while all were in use)", std::exchange(refusedWhileFull, 0));
-    }
-    roomsChanged.notify_all();
 }
 
 }  // namespace tarnwick

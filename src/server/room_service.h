@@ -2,22 +2,19 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/collections.h"
 #include "engine/core/time.h"
 #include "server/refusal.h"
 #include "server/room_host.h"
+#include "server/room_store.h"
 
 namespace tarnwick {
-
-using RoomProperties = OrderedMap<std::string, std::string>;
 
 /// A refusal that passes once so many seconds have gone by.
 struct Throttled : Refusal {
@@ -30,41 +27,22 @@ struct RoomsFull : Refusal {
     using Refusal::Refusal;
 };
 
-/// What a room's creator asks for. `ownerId` is the account that signed the request.
-struct RoomRequest {
-    std::string profileId;
-    std::string regionId;
-    std::string nameSpace;
-    std::string name;
-    std::string visibility;
-    std::string ownerId;
-    std::uint32_t maxPlayers = 0;
-    RoomProperties properties;
-};
-
-/// As much of a room as one caller may know.
-struct RoomView : RoomRequest {
-    std::uint32_t number = 0;
-    std::string uuid;
-    bool hasPassword = false;
-    bool allocated = false;
-    std::vector<std::string> players;
-    std::optional<HostAddress> host;
-    std::string ticket;
-};
-
 enum class Caller { Player, Host };
 
-/// The rooms, in memory, each with its host. Safe on any thread; every operation refuses by throwing Refusal.
+/// The rooms, each with its host, kept in a RoomStore: in memory, or in a database that several services share, so
+/// that any of them answers for every room. Safe on any thread; every operation refuses by throwing Refusal.
 class RoomService {
 public:
     struct Options {
         /// How a host reaches this service.
         std::string address;
+        /// Of those whose hosts this service asked for.
         std::size_t maxRooms = 16;
         /// A player who leaves a room and makes another at once still holds the first until its host ends.
         std::size_t maxRoomsPerAccount = 3;
         std::chrono::milliseconds hostStartLimit{25'000};
+        /// Makes each host's credential: every service of one community must have the same.
+        std::string hostKey;
     };
 
     struct Page {
@@ -72,7 +50,9 @@ public:
         std::size_t totalCount = 0;
     };
 
-    RoomService(Options options, HostAllocator allocate, const Clock& clock);
+    /// With a shared store, every service's clock must count from the same moment (the epoch, say).
+    RoomService(Options options, HostAllocator allocate, const Clock& clock,
+                std::unique_ptr<RoomStore> store = MemoryRoomStore());
 
     /// So many wrong passwords a minute for one account and room; the room's owner is never held back.
     static constexpr int kWrongPasswordsAMinute = 5;
@@ -93,43 +73,35 @@ public:
     /// True for the credential of that room's host, which then counts as heard from.
     bool AdmitHost(const std::string& uuid, const std::string& credential);
 
-    /// Ends the rooms whose host is gone or silent, and those that nobody entered.
+    /// Ends the rooms whose host is gone or silent, and those that nobody entered; stops the hosts of rooms that
+    /// another service ended.
     void Sweep();
-    /// Ends every room and refuses new ones.
+    /// Refuses new rooms and ends those that end with this service: all of them when the rooms are its own, and
+    /// with a shared store only those whose hosts stop with it.
     void Close();
 
 private:
-    struct Room {
-        RoomView view;
-        std::string credential;
-        std::string salt;
-        std::string passwordDigest;
-        std::unique_ptr<RoomHost> host;
-        double createdAt = 0;
-        double hostHeardAt = 0;
-        bool entered = false;
-        /// By account: when its latest wrong passwords were tried.
-        std::map<std::string, std::deque<double>> wrongPasswords;
-    };
-    using Rooms = std::list<Room>;
-
-    Annotations Reserve(RoomRequest request, const std::string& password);
-    std::string UnusedCode();
-    Rooms::iterator Find(const std::string& uuid);
-    Room& Get(const std::string& uuid);
-    static RoomView Admit(Room& room, const std::string& playerId);
-    void CheckPassword(Room& room, const std::string& playerId, const std::string& password);
-    std::string_view ReasonToEnd(Room& room) const;
-    void EndThose(const std::function<std::string_view(Room&)>& reason);
+    std::string Reserve(RoomRequest request, const std::string& password);
+    std::string Credential(const RoomRecord& room) const;
+    RoomView Admit(RoomRecord& room, const std::string& playerId) const;
+    void CheckPassword(RoomRecord& room, const std::string& playerId, const std::string& password) const;
+    std::string_view ReasonToEnd(const RoomRecord& room, RoomHost* host) const;
+    /// Runs the change in one step of the store; a refusal that it makes is thrown once the step is kept, so that
+    /// what it recorded (a wrong password) stays.
+    void Change(const std::string& uuid, const std::function<void(RoomRecord&)>& change);
+    std::unique_ptr<RoomHost> TakeHost(const std::string& uuid);
 
     const Options options;
     const HostAllocator allocate;
     const Clock& clock;
+    const std::unique_ptr<RoomStore> store;
+    /// Whose rooms, in the store, are those that this service asked hosts for.
+    const std::string holder;
 
     std::mutex mutex;
     std::condition_variable roomsChanged;
-    Rooms rooms;
-    std::uint32_t roomsMade = 0;
+    /// By code: the hosts that this service asked for.
+    std::map<std::string, std::unique_ptr<RoomHost>> hosts;
     bool closed = false;
     /// Creates refused since every room was taken; the log says when that begins and ends.
     std::size_t refusedWhileFull = 0;

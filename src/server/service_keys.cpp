@@ -15,7 +15,7 @@ constexpr std::size_t kBoardsSignLength = 13;
 }  // namespace
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServiceKeys, profileId, regionId, appId, appKey, wordsAppId, wordsAppKey,
-                                                boardsSign, operatorKey)
+                                                boardsSign, operatorKey, hostKey)
 
 ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
     const auto file = folder / "keys.json";
@@ -27,14 +27,16 @@ ServiceKeys ServiceKeys::LoadOrCreate(const std::filesystem::path& folder) {
                                .wordsAppId = "10002",
                                .wordsAppKey = Crypto::RandomToken(),
                                .boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength),
-                               .operatorKey = Crypto::RandomToken()};
+                               .operatorKey = Crypto::RandomToken(),
+                               .hostKey = Crypto::RandomToken(32)};
         File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
     }
     ServiceKeys keys = Read(folder);
     // Keys that came with a later version are added to an older installation's file.
-    const bool older = keys.boardsSign.empty() || keys.operatorKey.empty();
+    const bool older = keys.boardsSign.empty() || keys.operatorKey.empty() || keys.hostKey.empty();
     if (keys.boardsSign.empty()) keys.boardsSign = Crypto::RandomToken(7).substr(0, kBoardsSignLength);
     if (keys.operatorKey.empty()) keys.operatorKey = Crypto::RandomToken();
+    if (keys.hostKey.empty()) keys.hostKey = Crypto::RandomToken(32);
     if (older) File::Write(file, nlohmann::json(keys).dump(2) + "\n", File::Access::OwnerOnly);
     return keys;
 }
@@ -49,6 +51,8 @@ ServiceKeys ServiceKeys::Read(const std::filesystem::path& folder) {
         throw std::runtime_error(file.string() + " is damaged");
     }
 }
+
+std::string ServiceKeys::Serialized() const { return nlohmann::json(*this).dump(); }
 
 std::string ServiceKeys::PlayerCredential() const { return ToBase64(appId + ":" + appKey); }
 

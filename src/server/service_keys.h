@@ -18,11 +18,16 @@ struct ServiceKeys {
     /// Lets the operator's own tools ask the running service what only the operator may know. Never leaves the
     /// data folder.
     std::string operatorKey;
+    /// Makes each room host's credential. Never leaves the data folder; the services of one community share it.
+    std::string hostKey;
 
     /// Reads them from the folder, or makes them on the first start. A damaged file throws, and is left as it is.
     static ServiceKeys LoadOrCreate(const std::filesystem::path& folder);
     /// Reads them from the folder, where a service made them; throws when there are none.
     static ServiceKeys Read(const std::filesystem::path& folder);
+
+    /// All of them in one text, the same for the same keys.
+    std::string Serialized() const;
 
     /// What follows "Basic " in a player's Authorization header.
     std::string PlayerCredential() const;

@@ -16,17 +16,23 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 class Front:
-    """nginx in a folder of its own, listening on 127.0.0.1:`port` and passing requests to the service. With a
-    certificate and its key it speaks TLS. Start the service with --public-address naming this port."""
+    """nginx in a folder of its own, listening on 127.0.0.1:`port` and passing requests to the service, or to
+    several. With a certificate and its key it speaks TLS. Start the service with --public-address naming this
+    port."""
 
-    def __init__(self, service, port, certificate=None, key=None):
+    def __init__(self, service, port, certificate=None, key=None, others=(), edit=None):
+        """`others`: more services on the same store, among which the front shares the requests out; `edit`, a
+        function that changes the configuration's text before the front starts."""
         self.folder = Path(service.home) / "front"
         self.port = port
         self.scheme = "https" if certificate else "http"
         self.address = f"{self.scheme}://127.0.0.1:{port}"
         tls = [str(certificate), str(key)] if certificate else []
         config = subprocess.check_output([ROOT / "deploy/front-config", self.folder, f"127.0.0.1:{port}",
-                                          service.listening, *tls], text=True).strip()
+                                          ",".join(each.listening for each in (service, *others)), *tls],
+                                         text=True).strip()
+        if edit:
+            Path(config).write_text(edit(Path(config).read_text()))
         # A system program, which a user's search path may leave out.
         program = shutil.which("nginx") or "/usr/sbin/nginx"
         with open(self.folder / "output", "wb") as output:

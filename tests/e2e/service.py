@@ -2,11 +2,13 @@
 
 import base64
 import contextlib
+import http.client
 import json
 import shutil
 import sqlite3
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 import urllib.error
@@ -16,7 +18,27 @@ from pathlib import Path
 import postgres
 from harness import BIN, isolated_environment
 
-_direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+_sources = None  # when set, an endless supply of loopback addresses, one for each connection
+_sources_lock = threading.Lock()
+
+
+def spread_sources(addresses):
+    """From now on each request of this process comes from the next of `addresses`, as players come from many
+    places: the front's counts per address then hold back none of a test's load. None ends it."""
+    global _sources
+    _sources = None if addresses is None else iter(addresses)
+
+
+class _SpreadHandler(urllib.request.HTTPHandler):
+    def http_open(self, req):
+        def connect(host, **options):
+            with _sources_lock:
+                source = next(_sources, None) if _sources else None
+            return http.client.HTTPConnection(host, source_address=(source, 0) if source else None, **options)
+        return self.do_open(connect, req)
+
+
+_direct = urllib.request.build_opener(urllib.request.ProxyHandler({}), _SpreadHandler)
 
 
 def request(method, url, body=None, headers=None, answer_headers=None):
@@ -31,6 +53,12 @@ def request(method, url, body=None, headers=None, answer_headers=None):
         if answer_headers is not None:
             answer_headers.update(answer.headers)
         return answer.status, json.loads(answer.read() or "null")
+
+
+def fetch(url):
+    """The bytes of a file that the service serves."""
+    with _direct.open(url, timeout=30) as answer:
+        return answer.read()
 
 
 def name_account(service, user_id, token, name):
@@ -60,12 +88,18 @@ sqlite_only = unittest.skipIf(postgres.ENGINE != "sqlite", "reads the store's fi
 
 
 class Service:
-    def __init__(self, *options, data_dir=None, listen="127.0.0.1:0"):
-        """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it."""
+    def __init__(self, *options, data_dir=None, listen="127.0.0.1:0", store=None):
+        """`listen` as ADDRESS:PORT, for a service whose --public-address names a front before it; `store`, the
+        address of a database that it shares with other services."""
         self.home = Path(tempfile.mkdtemp(prefix="tarnwick-"))
         self.data_dir = Path(data_dir or self.home / "data")
         self.options = options
-        if postgres.ENGINE == "postgresql":
+        given = list(map(str, options))
+        self.files_dir = Path(given[given.index("--files-dir") + 1]) if "--files-dir" in given else self.data_dir / "files"
+        if store:
+            _databases[self.data_dir] = store
+            self.options = ("--store", store, *options)
+        elif postgres.ENGINE == "postgresql":
             if self.data_dir not in _databases:
                 _databases[self.data_dir] = postgres.shared().new_database()
             self.options = ("--store", _databases[self.data_dir], *options)
@@ -132,12 +166,19 @@ class Service:
 
     ROOM_PLAYER = ("room-player-01", "room-player-token")
 
-    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER, answer_headers=None):
-        """A call below /service/rooms, by default as a player with an account of its own (user id and token)."""
+    @property
+    def own_address(self):
+        """Where it listens itself, past any front."""
+        return f"http://{self.listening}"
+
+    def call(self, method, path="", body=None, auth=None, player=ROOM_PLAYER, answer_headers=None, address=None):
+        """A call below /service/rooms, by default as a player with an account of its own (user id and token), to
+        the address that players are given unless another is named."""
         headers = {"Authorization": "Basic " + (auth or self.settings["rooms"]["auth"])}
         if player:
             headers["X-Player-Authorization"] = "Basic " + base64.b64encode(":".join(player).encode()).decode()
-        return request(method, f"{self.address}/service/rooms{path}", body, headers, answer_headers)
+        return request(method, f"{address or self.address}/service/rooms{path}", body, headers, answer_headers)
 
-    def rooms(self, query=""):
-        return self.call("GET", f"?status=SERVER_ALLOCATED&profileId={self.settings['rooms']['profileId']}{query}")[1]
+    def rooms(self, query="", address=None):
+        return self.call("GET", f"?status=SERVER_ALLOCATED&profileId={self.settings['rooms']['profileId']}{query}",
+                         address=address)[1]

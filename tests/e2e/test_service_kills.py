@@ -9,22 +9,15 @@ import random
 import struct
 import threading
 import time
-import urllib.request
 
 from harness import Scenario, main
-from service import Service
+from service import Service, fetch
 from test_board_service import Boards
 from test_content_service import Player, png
 
 PLAYERS = 4
 ROUNDS = 4
 RACERS = 32
-
-
-def fetch(url):
-    opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-    with opener.open(url, timeout=30) as answer:
-        return answer.read()
 
 
 def whole_png(data):
@@ -165,10 +158,13 @@ class ServiceKills(Scenario):
             self.assertGreater(rank, 0, f"seed {seed}: the time of {boards.user_id} is lost")
             self.assertLessEqual(value, best[boards.user_id], f"seed {seed}: {boards.user_id}")
 
-    def check(self, service, acknowledged):
+    def check(self, service, acknowledged, swept=True):
+        """With `swept`, the folder of files has been swept since the kill, and holds none of its unfinished ones."""
         reader = Player(service, "reader", "reader-token")
         # Every file the folder holds is whole: its name is the digest of what it holds.
-        for file in (folder := service.data_dir / "files").iterdir():
+        for file in (folder := service.files_dir).iterdir():
+            if not swept and file.name.startswith(".write-"):
+                continue  # a write that the kill cut short, under a name that is never served
             self.assertEqual(hashlib.sha256(file.read_bytes()).hexdigest(), file.name, f"torn file in {folder}")
 
         # Whatever the search shows is published whole: a version, a level file that ends, a whole cover.

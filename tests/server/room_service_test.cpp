@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <future>
 
+#include "postgres_server.h"
 #include "sdk/game_server/room_access.h"
+#include "server/store.h"
 
 namespace tarnwick {
 namespace {
@@ -19,15 +21,25 @@ int StatusOf(const std::function<void()>& call) {
     return 200;
 }
 
-struct RoomServiceTest : testing::Test {
+/// The rooms of one service in its memory, or in a database (whose tables the store brings up to date).
+std::unique_ptr<RoomStore> OpenRooms(const std::string& database) {
+    if (database.empty()) return MemoryRoomStore();
+    OpenPostgresStore(database);
+    return OpenPostgresRoomStore(database, "the community's keys");
+}
+
+/// Every test of one service runs with its rooms in memory and in a database.
+struct RoomServiceTest : testing::TestWithParam<std::string> {
     ManualClock clock;
+    std::string database = GetParam() == "PostgreSQL" ? PostgresServer::Shared().NewDatabase() : "";
     std::promise<Annotations> allocated;
     RoomService service{{.maxRooms = 2},
                         [this](const Annotations& annotations) {
                             allocated.set_value(annotations);
                             return std::make_unique<RoomHost>();
                         },
-                        clock};
+                        clock,
+                        OpenRooms(database)};
     std::string credential;
 
     /// Creates a room and plays its host.
@@ -49,7 +61,7 @@ struct RoomServiceTest : testing::Test {
     }
 };
 
-TEST_F(RoomServiceTest, ATicketHoldsOnlyForItsPlayerAndRoom) {
+TEST_P(RoomServiceTest, ATicketHoldsOnlyForItsPlayerAndRoom) {
     const std::string otherRoomsTicket = Open().ticket;
     const std::string ticket = service.Join(Open().uuid, "bob", "").ticket;
     EXPECT_EQ(RoomAccess::ReadTicket(credential, ticket), "bob");
@@ -60,7 +72,7 @@ TEST_F(RoomServiceTest, ATicketHoldsOnlyForItsPlayerAndRoom) {
     }
 }
 
-TEST_F(RoomServiceTest, ARoomThatNobodyEntersEndsAfterAMinuteAndFreesItsPlace) {
+TEST_P(RoomServiceTest, ARoomThatNobodyEntersEndsAfterAMinuteAndFreesItsPlace) {
     const std::string entered = Open().uuid, enteredCredential = credential;
     const std::string empty = Open().uuid;
     EXPECT_EQ(StatusOf([&] { service.Create({}, ""); }), 503);
@@ -78,7 +90,7 @@ TEST_F(RoomServiceTest, ARoomThatNobodyEntersEndsAfterAMinuteAndFreesItsPlace) {
     EXPECT_TRUE(Exists(Open().uuid));
 }
 
-TEST_F(RoomServiceTest, WrongPasswordsAreLimitedPerAccountAndRoomButNeverForTheOwner) {
+TEST_P(RoomServiceTest, WrongPasswordsAreLimitedPerAccountAndRoomButNeverForTheOwner) {
     const std::string uuid = Open("4711").uuid;
     const auto join = [&](const std::string& player, const std::string& password) {
         try {
@@ -112,7 +124,7 @@ TEST_F(RoomServiceTest, WrongPasswordsAreLimitedPerAccountAndRoomButNeverForTheO
     EXPECT_EQ(join("mallory", "4711").first, 200);
 }
 
-TEST_F(RoomServiceTest, OnlyTheOwnerOrTheHostChangesARoom) {
+TEST_P(RoomServiceTest, OnlyTheOwnerOrTheHostChangesARoom) {
     const std::string uuid = Open().uuid;
     for (const std::string& stranger : {"bob", ""}) {
         EXPECT_EQ(StatusOf([&] { service.Update(uuid, {{"GameMode", "3"}}, Caller::Player, stranger); }), 403);
@@ -123,7 +135,7 @@ TEST_F(RoomServiceTest, OnlyTheOwnerOrTheHostChangesARoom) {
     EXPECT_EQ(service.Update(uuid, {{"State", "2"}}, Caller::Host).properties, (RoomProperties{{"State", "2"}}));
 }
 
-TEST_F(RoomServiceTest, ARoomEndsWhenItsHostFallsSilent) {
+TEST_P(RoomServiceTest, ARoomEndsWhenItsHostFallsSilent) {
     const std::string uuid = Open().uuid;
     service.Update(uuid, {{"CurPlayerCount", "3"}}, Caller::Host);
     clock.Advance(40);
@@ -133,6 +145,9 @@ TEST_F(RoomServiceTest, ARoomEndsWhenItsHostFallsSilent) {
     EXPECT_FALSE(Exists(uuid));
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, RoomServiceTest, testing::Values("Memory", "PostgreSQL"),
+                         [](const testing::TestParamInfo<std::string>& engine) { return engine.param; });
+
 TEST(RoomService, AHostThatNeverLooksItsRoomUpGives503) {
     const ManualClock clock;
     RoomService service(
@@ -140,6 +155,170 @@ TEST(RoomService, AHostThatNeverLooksItsRoomUpGives503) {
         [](const Annotations&) { return std::make_unique<RoomHost>(); }, clock);
     EXPECT_EQ(StatusOf([&] { service.Create({}, ""); }), 503);
     EXPECT_EQ(service.List("", 0, 10).totalCount, 0u);
+}
+
+/// A host of which the test knows when its service lets it go, and whether it ends with its service.
+struct WatchedHost : RoomHost {
+    WatchedHost(std::atomic<int>& released, bool child) : released(released), child(child) {}
+    ~WatchedHost() override { ++released; }
+    bool StopsWithService() const override { return child; }
+    std::atomic<int>& released;
+    bool child;
+};
+
+/// Two services on one database, as behind a front that sends each call to either.
+struct TwoServices : testing::Test {
+    ManualClock clock;
+    std::string database = PostgresServer::Shared().NewDatabase();
+    std::atomic<int> released{0};
+    std::atomic<bool> children{false};
+    std::mutex mutex;
+    std::vector<Annotations> asked;
+
+    std::unique_ptr<RoomService> first = Make();
+    std::unique_ptr<RoomService> second = Make();
+
+    std::unique_ptr<RoomService> Make() {
+        return std::make_unique<RoomService>(
+            RoomService::Options{.maxRooms = 2, .hostKey = "the community's key"},
+            [this](const Annotations& annotations) {
+                const std::lock_guard lock(mutex);
+                asked.push_back(annotations);
+                return std::make_unique<WatchedHost>(released, children);
+            },
+            clock, OpenRooms(database));
+    }
+
+    /// Creates a room through `through`, whose host looks it up through `hostCalls`; answers its code and the
+    /// host's credential.
+    std::pair<RoomView, std::string> Open(RoomService& through, RoomService& hostCalls,
+                                          const std::string& owner = "ann", const std::string& password = "") {
+        const std::size_t before = [&] {
+            const std::lock_guard lock(mutex);
+            return asked.size();
+        }();
+        auto created = std::async([&] { return through.Create({.ownerId = owner, .maxPlayers = 5}, password); });
+        Annotations annotations;
+        while (annotations.empty()) {
+            std::this_thread::yield();
+            const std::lock_guard lock(mutex);
+            if (asked.size() > before) annotations = asked.back();
+        }
+        const std::string uuid = annotations.at(RoomAccess::kRoomAnnotation);
+        while (!hostCalls.Read(uuid, Caller::Host).allocated) std::this_thread::yield();
+        return {created.get(), annotations.at(RoomAccess::kCredentialAnnotation)};
+    }
+};
+
+TEST_F(TwoServices, ARoomMadeThroughOneIsListedJoinedChangedAndEndedThroughTheOther) {
+    const auto opened = Open(*first, *second, "ann", "4711");
+    const RoomView& room = opened.first;
+    const std::string& credential = opened.second;
+    EXPECT_EQ(room.host->port, 0);
+    EXPECT_EQ(RoomAccess::ReadTicket(credential, room.ticket), "ann");
+
+    const auto listed = second->List("", 0, 10);
+    ASSERT_EQ(listed.totalCount, 1u);
+    EXPECT_EQ(listed.rooms[0].uuid, room.uuid);
+    EXPECT_TRUE(second->AdmitHost(room.uuid, credential));
+    EXPECT_FALSE(second->AdmitHost(room.uuid, "a guess"));
+
+    const RoomView joined = second->Join(room.uuid, "bob", "4711");
+    EXPECT_EQ(RoomAccess::ReadTicket(credential, joined.ticket), "bob");
+    second->Update(room.uuid, {{"CurPlayerCount", "3"}, {"State", "2"}}, Caller::Host);
+    const RoomView read = first->Read(room.uuid, Caller::Player);
+    EXPECT_EQ(read.players, (std::vector<std::string>{"ann", "bob"}));
+    EXPECT_EQ(read.properties, (RoomProperties{{"CurPlayerCount", "3"}, {"State", "2"}}));
+
+    // The host reports its end to the second; the first lets its host go at its next sweep.
+    second->End(room.uuid, "its host reported its end");
+    EXPECT_EQ(released, 0);
+    first->Sweep();
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(StatusOf([&] { first->Read(room.uuid, Caller::Player); }), 400);
+}
+
+TEST_F(TwoServices, LimitsCountEveryServicesRoomsAndTries) {
+    // Wrong passwords tried through either service count together.
+    const std::string uuid = Open(*first, *second, "ann", "4711").first.uuid;
+    for (int guess = 0; guess < RoomService::kWrongPasswordsAMinute; ++guess) {
+        RoomService& through = guess % 2 ? *first : *second;
+        EXPECT_EQ(StatusOf([&] { through.Join(uuid, "mallory", std::to_string(guess)); }), 403);
+    }
+    EXPECT_EQ(StatusOf([&] { first->Join(uuid, "mallory", "4711"); }), 429);
+    EXPECT_EQ(StatusOf([&] { second->Join(uuid, "mallory", "4711"); }), 429);
+
+    // An account's open rooms, wherever it made them; each service's own hosts count against it alone.
+    Open(*second, *first, "ann");
+    Open(*second, *second, "ann");
+    EXPECT_EQ(StatusOf([&] { first->Create({.ownerId = "ann", .maxPlayers = 5}, ""); }), 429);
+    EXPECT_EQ(StatusOf([&] { second->Create({.ownerId = "bob", .maxPlayers = 5}, ""); }), 503);
+    Open(*first, *first, "bob");
+    EXPECT_EQ(first->List("", 0, 10).totalCount, 4u);
+}
+
+TEST_F(TwoServices, CreatesSentAtOnceThroughBothKeepToAnAccountsLimit) {
+    // Every host looks its room up as soon as it is asked for.
+    std::atomic<bool> done{false};
+    std::thread hosts([&] {
+        std::size_t seen = 0;
+        while (!done) {
+            std::vector<Annotations> fresh;
+            {
+                const std::lock_guard lock(mutex);
+                fresh.assign(asked.begin() + static_cast<std::ptrdiff_t>(seen), asked.end());
+                seen = asked.size();
+            }
+            for (const Annotations& annotations : fresh) {
+                const std::string uuid = annotations.at(RoomAccess::kRoomAnnotation);
+                while (StatusOf([&] { second->Read(uuid, Caller::Host); }) == 200 &&
+                       !second->Read(uuid, Caller::Host).allocated) {
+                    std::this_thread::yield();
+                }
+            }
+            std::this_thread::yield();
+        }
+    });
+    std::vector<std::future<int>> creates;
+    for (int create = 0; create < 8; ++create) {
+        RoomService& through = create % 2 ? *first : *second;
+        creates.push_back(std::async(std::launch::async, [&through] {
+            return StatusOf([&] { through.Create({.ownerId = "cid", .maxPlayers = 5}, ""); });
+        }));
+    }
+    std::map<int, int> statuses;
+    for (auto& create : creates) ++statuses[create.get()];
+    done = true;
+    hosts.join();
+    // Three for the account, however the services' own limits of two fall.
+    EXPECT_EQ(statuses[200], 3) << statuses[429] << " refused for the account, " << statuses[503] << " as full";
+    EXPECT_EQ(first->List("", 0, 10).totalCount, 3u);
+}
+
+TEST_F(TwoServices, AServiceThatStopsEndsOnlyTheRoomsWhoseHostsStopWithIt) {
+    const std::string cluster = Open(*first, *first).first.uuid;
+    children = true;
+    const std::string child = Open(*first, *first).first.uuid;
+    first->Close();
+    first.reset();
+    EXPECT_EQ(released, 2);
+
+    const auto left = second->List("", 0, 10);
+    ASSERT_EQ(left.totalCount, 1u);
+    EXPECT_EQ(left.rooms[0].uuid, cluster);
+    // The host that runs on is heard by the other, which keeps its room for as long as it reports.
+    const std::string credential = asked[0].at(RoomAccess::kCredentialAnnotation);
+    second->Update(cluster, {{"CurPlayerCount", "2"}}, Caller::Host);
+    for (int seconds = 0; seconds < 120; seconds += 10) {
+        clock.Advance(10);
+        EXPECT_TRUE(second->AdmitHost(cluster, credential));
+        second->Sweep();
+    }
+    EXPECT_EQ(second->List("", 0, 10).totalCount, 1u);
+    // Once it falls silent, the other ends it.
+    clock.Advance(50);
+    second->Sweep();
+    EXPECT_EQ(second->List("", 0, 10).totalCount, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace tarnwick::postgres {
+
+struct ClearResult {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+struct FinishConnection {
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+};
+
+/// A value bound to a query: every value from a player travels as a parameter, never in the SQL.
+using Value = std::variant<std::string, std::int64_t, double>;
+
+/// The rows a query answered.
+class Rows {
+public:
+    explicit Rows(PGresult* result) : result(result) {}
+    const PGresult* Result() const { return result.get(); }
+    int Count() const { return PQntuples(result.get()); }
+    bool Empty() const { return Count() == 0; }
+    bool IsNull(int row, int column) const { return PQgetisnull(result.get(), row, column) != 0; }
+    std::string Text(int row, int column) const { return PQgetvalue(result.get(), row, column); }
+    std::int64_t Number(int row, int column) const {
+        const char* text = PQgetvalue(result.get(), row, column);
+        std::int64_t value = 0;
+        std::from_chars(text, text + std::char_traits<char>::length(text), value);
+        return value;
+    }
+    /// One row, read as the rows of the embedded store are.
+    struct Row {
+        const Rows& rows;
+        int row;
+        std::string Text(int column) const { return rows.Text(row, column); }
+        std::int64_t Number(int column) const { return rows.Number(row, column); }
+        bool IsNull(int column) const { return rows.IsNull(row, column); }
+    };
+    /// How many rows a change touched.
+    std::int64_t Changed() const {
+        const char* text = PQcmdTuples(result.get());
+        std::int64_t value = 0;
+        std::from_chars(text, text + std::char_traits<char>::length(text), value);
+        return value;
+    }
+
+private:
+    std::unique_ptr<PGresult, ClearResult> result;
+};
+
+/// A failure that the same transaction may pass when tried again: two writers met.
+struct Conflict : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One connection to the server, used by one call at a time.
+class Connection {
+public:
+    explicit Connection(const std::string& address) : address(address) { Connect(); }
+
+    Rows Query(const std::string& sql, const std::vector<Value>& values = {}) {
+        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
+        std::vector<std::string> texts;
+        texts.reserve(values.size());
+        for (const Value& value : values) {
+            texts.push_back(std::visit(
+                [](const auto& v) -> std::string {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                        return v;
+                    } else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>) {
+                        return fmt::format("{:.17g}", v);
+                    } else {
+                        return std::to_string(v);
+                    }
+                },
+                value));
+        }
+        std::vector<const char*> pointers;
+        pointers.reserve(texts.size());
+        for (const std::string& text : texts) pointers.push_back(text.c_str());
+        const int count = static_cast<int>(pointers.size());
+        const std::string* name = Prepared(sql, count);
+        Rows rows(
+            name ? PQexecPrepared(connection.get(), name->c_str(), count, pointers.data(), nullptr, nullptr, 0)
+                 : PQexecParams(connection.get(), sql.c_str(), count, nullptr, pointers.data(), nullptr, nullptr, 0));
+        Check(rows);
+        return rows;
+    }
+
+    /// Runs statements that take no values, several at once.
+    void Execute(const std::string& sql) {
+        if (PQstatus(connection.get()) != CONNECTION_OK) Reconnect();
+        Check(Rows(PQexec(connection.get(), sql.c_str())));
+    }
+
+    /// Runs the body in one transaction, again from its start when it met another writer.
+    template <typename Body>
+    auto InTransaction(Body&& body) {
+        for (int attempt = 1;; ++attempt) {
+            Query("BEGIN");
+            try {
+                if constexpr (std::is_void_v<decltype(body())>) {
+                    body();
+                    Query("COMMIT");
+                    return;
+                } else {
+                    auto result = body();
+                    Query("COMMIT");
+                    return result;
+                }
+            } catch (const Conflict&) {
+                Abandon();
+                if (attempt == kAttempts) throw;
+            } catch (...) {
+                Abandon();
+                throw;
+            }
+        }
+    }
+
+private:
+    static constexpr int kAttempts = 5;
+    static constexpr std::size_t kMostPrepared = 256;
+
+    void Connect() {
+        connection.reset(PQconnectdb(address.c_str()));
+        if (PQstatus(connection.get()) != CONNECTION_OK) {
+            // The message may name the host and user, never the password: libpq leaves it out.
+            const std::string reason = PQerrorMessage(connection.get());
+            throw std::runtime_error("cannot reach the store's database: " + reason);
+        }
+        // Notices (an index that exists already, say) are not the service's to print.
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
+    }
+
+    /// The name under which the server keeps the statement parsed and planned for this connection, which saves it
+    /// doing so at every call; nothing past so many statements, which then go as they are.
+    const std::string* Prepared(const std::string& sql, int count) {
+        if (const auto kept = prepared.find(sql); kept != prepared.end()) return &kept->second;
+        if (prepared.size() >= kMostPrepared) return nullptr;
+        std::string name = "statement" + std::to_string(prepared.size());
+        Check(Rows(PQprepare(connection.get(), name.c_str(), sql.c_str(), count, nullptr)));
+        return &prepared.emplace(sql, std::move(name)).first->second;
+    }
+
+    void Reconnect() {
+        // A new session, which knows none of the statements that the last one prepared.
+        prepared.clear();
+        PQreset(connection.get());
+        if (PQstatus(connection.get()) != CONNECTION_OK) {
+            throw std::runtime_error(std::string("the store's database is not answering: ") +
+                                     PQerrorMessage(connection.get()));
+        }
+    }
+
+    void Abandon() {
+        if (PQstatus(connection.get()) != CONNECTION_OK) return;
+        PQclear(PQexec(connection.get(), "ROLLBACK"));
+    }
+
+    void Check(const Rows& rows) const {
+        // A null result is a connection that broke; the next query reconnects.
+        const PGresult* result = rows.Result();
+        const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(connection.get());
+        if (state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01")) {
+            throw Conflict(reason);
+        }
+        throw std::runtime_error("the store's database refused a query: " + reason);
+    }
+
+    std::string address;
+    std::unique_ptr<PGconn, FinishConnection> connection;
+    std::unordered_map<std::string, std::string> prepared;
+};
+
+/// Connections for the calls under way, made as calls come and kept for the next.
+class Pool {
+public:
+    Pool(std::string address, std::size_t most) : address(std::move(address)), most(most) {}
+
+    class Lease {
+    public:
+        Lease(Pool& pool, std::unique_ptr<Connection> connection) : pool(pool), connection(std::move(connection)) {}
+        ~Lease() { pool.Return(std::move(connection)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Connection* operator->() const { return connection.get(); }
+        Connection& operator*() const { return *connection; }
+
+    private:
+        Pool& pool;
+        std::unique_ptr<Connection> connection;
+    };
+
+    Lease Take() {
+        std::unique_lock lock(mutex);
+        freed.wait(lock, [this] { return !idle.empty() || made < most; });
+        if (!idle.empty()) {
+            auto connection = std::move(idle.back());
+            idle.pop_back();
+            return {*this, std::move(connection)};
+        }
+        ++made;
+        lock.unlock();
+        try {
+            return {*this, std::make_unique<Connection>(address)};
+        } catch (...) {
+            lock.lock();
+            --made;
+            freed.notify_one();
+            throw;
+        }
+    }
+
+private:
+    void Return(std::unique_ptr<Connection> connection) {
+        const std::lock_guard lock(mutex);
+        idle.push_back(std::move(connection));
+        freed.notify_one();
+    }
+
+    std::string address;
+    std::size_t most;
+    std::mutex mutex;  // guards the two below
+    std::vector<std::unique_ptr<Connection>> idle;
+    std::size_t made = 0;
+    std::condition_variable freed;
+};
+
+}  // namespace tarnwick::postgres
