@@ -405,6 +405,10 @@ def challenge(pictures):
         game.wait_for_board(seconds=30)
         game.device.run(4)  # the runners' bars rise as the tally runs
         pictures.take(game.device, "challenge-board")
+        game.device.press("Escape")  # the pause book over the board, and its way out
+        game.device.run(1.5)
+        pictures.take(game.device, "challenge-board-pause")
+        quit_page(game.device, pictures, "PauseHome", "challenge-board-quit")
     with owned(pictures) as owner:
         game = LocalChallenge(owner, players=2)
         one, two = game.bots

@@ -12,10 +12,12 @@ from service import Service
 from test_backend_service import Device as BackendClient
 from test_board_service import Boards
 from test_challenge import seconds, shot
+from treehouse import on_screen
 
 OWN_COLOUR = "228A80FF"
 RECORD_COLOUR = "D08A00FF"  # the own row when this run set the level's record
 REFUSED = "The leaderboard would not take this time, so it was not kept."
+PAUSE_KEYS = "SidebarLayer/Sidebar/Container/Pages/PauseHome/Keys/"
 
 
 class ChallengeBoardScenario(Scenario):
@@ -100,6 +102,28 @@ class ChallengeBoardScenario(Scenario):
         self.assertTrue(fell["offline"])
         self.assertIn("can't be reached", fell["offline_text"])
         self.assertNotIn("kept", fell["offline_text"])
+
+    def test_over_the_board_the_pause_book_leads_to_the_options_and_to_the_quit_screen_s_warning(self):
+        self.service.stop()
+        self.assertTrue(self.attempt()["offline"])
+        device = self.match.device
+        device.press("Escape")
+        device.run(1.5)
+        device.click(on_screen(device, PAUSE_KEYS + "Options")[0])
+        device.run(1.2)
+        self.assertFalse(on_screen(device, PAUSE_KEYS + "Resume"), "the options took the pause's place")
+        device.press("Backspace")
+        device.run(1.2)
+        device.click(on_screen(device, PAUSE_KEYS + "Quit")[0])
+        device.run(1.2)
+        self.assertTrue(on_screen(device, "QuitScreen/Body/ChallengeWarning"), "the time that waits is told of")
+        shot(device, "challenge_board_quit")
+        device.click(on_screen(device, "QuitScreen/Body/Cancel")[0])
+        device.run(1.2)
+        # Back in the game, the board's own buttons take the clicks again.
+        device.click(on_screen(device, PAUSE_KEYS + "Resume")[0])
+        device.run(1.5)
+        self.retry()
 
     def test_a_kept_time_outlasts_a_long_outage_and_a_quit_and_is_sent_by_the_next_run_of_the_game(self):
         self.service.stop()
