@@ -31,7 +31,7 @@ void MultiControllerButton::Start() {
 
 void MultiControllerButton::Update() {
     // The reset picture is the touch panel's own button; with keys in hand it would name a button they cannot press.
-    if (!hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE && !Input::KeysInUse()) {
+    if (!hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE && Input::FingersInUse()) {
         buttonImage->sprite = ResetSprite;
         EnablePictures(true);
         buttonText->SetEnabled(false);

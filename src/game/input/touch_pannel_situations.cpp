@@ -39,7 +39,7 @@ void ShowInventoryHint() {
     if (!GameEntry::UI) return;
     // With keys in hand the book's button is not on the screen: the hint names the key instead.
     const auto key = GameState::GetInstance().mobilePhoneController->GetKeyBinding(InputKey::Inventory);
-    const std::string text = Input::KeysInUse() && key
+    const std::string text = !Input::FingersInUse() && key
                                  ? Translate("Input/InventoryHintKeys", TouchKeyLabel::CapText(*key))
                                  : std::string("请从左上角打开道具库选取道具");
     GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text, kHintBlue, false});
