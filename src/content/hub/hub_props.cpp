@@ -300,10 +300,12 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     hint.bestFit = true;
     hint.minFontSize = 18;
     button.switchHint = hint.SceneObject();
+    // The flip scales the words' holder: the canvas inside keeps its own scale, which maps its pixels to the world.
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
-    AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
+    GameObject& face = words.AddChild("Face");
+    AddWorldCanvas(face, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
-    changer.textBox = kit::Value(words, "Mode", 30);
+    changer.textBox = kit::Value(face, "Mode", 30);
     toggle.textChanger = changer;
     toggle.textFlipper = AddAnimator(words)
                              .Clip("Still")
