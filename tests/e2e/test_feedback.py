@@ -278,6 +278,7 @@ class Feedback(Scenario):
             device.type(comment)
             device.press("Return")
             device.run(0.3)
+            self.assertEqual(self.ticked(device), ["6"], "a comment goes with the last reason")
         shot(device, "report-" + reason.split()[0].lower())
         press(device, "Report")
 
@@ -287,21 +288,16 @@ class Feedback(Scenario):
         self.report(bob, "It cannot be finished")
         bob.wait_until(lambda: notice(bob, "Report submitted"), "the report's confirmation")
         shot(bob, "report-submitted")
-        # The confirmation stands below the dialog, on the terminal's frame, and covers none of its words or keys.
-        dialog = [each["screen"][1] for each in on_terminal(bob, "Text") if "/Report Dialog/" in each["path"]]
-        self.assertGreater(notice(bob, "Report submitted")[0]["screen"][1] - max(dialog), 30)
         self.assertEqual(self.reports(), [(sky, "有故障的关卡")])
-        self.assertTrue(text_of(bob, "Report Dialog/Name") == "Sky crates", "the dialog stays open on its level")
-
-        # A second report of the same player replaces the first, with the comment for a reason of the player's own.
-        press(bob, "x")
+        # The report is done with: its dialog, and its Report key, give way to the level's pane.
+        self.assertFalse([each for each in on_terminal(bob, "Text") if "/Report Dialog/" in each["path"]])
         bob.wait_until(lambda: text_of(bob, "Info/Online/Name") == "Sky crates", "back on the pane")
         bob.run(2.5)
+
+        # A second report of the same player replaces the first, with the comment for a reason of the player's own.
         self.report(bob, "Something else", "the goal is walled in")
-        self.assertEqual(self.ticked(bob), ["6"], "a comment goes with the last reason")
         bob.wait_until(lambda: notice(bob, "Report submitted"), "the second report's confirmation")
-        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")])
-        press(bob, "x")
+        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")], "a comment goes with the last reason")
         bob.run(2.5)
 
         # With the service away nothing changes and nothing is confirmed.
