@@ -497,8 +497,9 @@ def decorations(pictures):
         pictures.take(device, "decorations-tunes")
 
 
-def handicaps(pictures):
-    """The tree house's handicap board alone at the start, and with a friend on a pad beside a sheep at 90 %."""
+def hub_floor(pictures):
+    """The tree house's handicap board alone at the start, and with a friend on a pad beside a sheep at 90 %; the
+    hints of the wardrobe, shut for a newcomer, and of the lectern."""
     with owned(pictures) as owner:
         device = owner.device()
         device.send("session-local")
@@ -514,6 +515,9 @@ def handicaps(pictures):
         device.press_pad(0, "a")
         device.run(3)  # the bar shrinks to its share
         pictures.take(device, "hub-handicap-two")
+        for x, name in ((-19.0, "hub-wardrobe-shut"), (-21.5, "hub-lectern-hint")):
+            walk(device, x)
+            pictures.take(device, name)
 
 
 def hot_seat(pictures):
@@ -708,7 +712,7 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "handicaps", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
+SECTIONS = ("menu", "hub_floor", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
             "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 

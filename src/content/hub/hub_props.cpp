@@ -469,6 +469,7 @@ void AddRuleLectern(GameObject& parent, Vec2 position) {
     auto& prop = root.AddComponent<GameRuleProp>();
     // The book opens at its rules sheet, which leads on to the tablet's rules and to the items.
     prop.targetPage = PageTypes::RulePage;
+    prop.hintTerm = "InLobby/Lectern/HowToUse";
     prop.spriteRenderer = AddSprite(root, "hub/treehouse#lectern", {0, 0.75f}, sorting::kBackground1, 1);
     AddBoxTrigger(root, {1.6f, 1.6f}, {0, 0.8f});
 }
