@@ -482,6 +482,8 @@ def decorations(pictures):
         device, bot = game.device, game.bots[0]
         device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
+        device.run(0.5)
+        pictures.take(device, "blank-page-free-play")  # the whole page, its hints clear of its ceiling
         bot.press_key("R")
         game.step(40)
         for turn in [1] * 14 + [-1]:  # the sheet before the last
