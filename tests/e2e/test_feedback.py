@@ -78,6 +78,9 @@ def notice(device, text):
     return [each for each in device.shown("Text", text)]
 
 
+ONLY_HERE = "This level is only on this device. Share it to get a code that friends can type in."
+
+
 class Feedback(Scenario):
     def setUp(self):
         self.service = Service()
@@ -157,6 +160,19 @@ class Feedback(Scenario):
         for post in ("Forum", "Post"):
             self.assertFalse(on_terminal(bob, "Text", post), post)
         shot(bob, "share-no-links")
+
+        # Opened again on the level that this device keeps, the dialog shows its code, and does not call the level
+        # one that is only on this device.
+        press(bob, "x")
+        bob.run(1.5)
+        back_to_list(bob)
+        press(bob, "This device")
+        bob.wait_until(lambda: "Hill run" in entries(bob), "the level on this device")
+        bob.click(entry(bob, "Hill run"))
+        press(bob, "More ways to share")
+        bob.wait_until(lambda: CODE.match(text_of(bob, "Share Dialog/Code Area/Code") or ""), "the code again")
+        self.assertFalse(on_terminal(bob, "Text", ONLY_HERE), "no code stands beside 'only on this device'")
+        shot(bob, "share-again")
 
     def two_shared_levels(self):
         """Ann's machine shares two levels through its dialog; Bob's machine has a level of its own. Answers both
