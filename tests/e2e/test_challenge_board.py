@@ -143,6 +143,25 @@ class ChallengeBoardScenario(Scenario):
         kept = self.kept()
         self.assertAlmostEqual(kept[self.match.user_id] / 1000, seconds(board["result"]), delta=0.011)
 
+    def test_a_kept_time_that_a_ban_refuses_later_is_told_of_and_kept_no_more(self):
+        self.service.stop()
+        self.assertTrue(self.attempt()["offline"])
+        device = self.match.device
+        self.assertTrue(device.send("challenge-waiting")["waiting"])
+        # The service comes back, and bans the player before the game tries again.
+        self.service.start_again()
+        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
+        status, answer = BackendClient(self.service, "mod01", "mod-token").run(
+            "moderation/bans/set", {"playerID": self.match.user_id, "hours": 36, "reason": "rude in chat"})
+        self.assertEqual(status, 200, answer)
+        told = lambda: [each["text"] for each in device.shown("Text") if "was refused" in each["text"]]
+        self.match.wait_until(told, "the refusal told", seconds=30)
+        self.assertRegex(told()[0], r"^A time that waited for the leaderboard was refused, and is no longer kept\. "
+                                    r"You are banned from online play until .* Reason: rude in chat$")
+        shot(device, "challenge_kept_time_refused")
+        self.assertFalse(device.send("challenge-waiting")["waiting"])
+        self.assertEqual(self.kept(), {})
+
     def test_a_refused_time_is_not_kept_and_the_board_says_why(self):
         # A shared level that the service does not know has no board to take the time.
         self.match.device.send("challenge-played-level", "ZZZ9999", "Gone")
