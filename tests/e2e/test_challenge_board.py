@@ -158,7 +158,12 @@ class ChallengeBoardScenario(Scenario):
         self.match.wait_until(told, "the refusal told", seconds=30)
         self.assertRegex(told()[0], r"^A time that waited for the leaderboard was refused, and is no longer kept\. "
                                     r"You are banned from online play until .* Reason: rude in chat$")
+        self.match.run(1)
         shot(device, "challenge_kept_time_refused")
+        # The board that promised to send it says why it never will.
+        board = self.match.board()
+        self.assertFalse(board["offline"])
+        self.assertRegex(board["refused"], r"^You are banned from online play until .* Reason: rude in chat$")
         self.assertFalse(device.send("challenge-waiting")["waiting"])
         self.assertEqual(self.kept(), {})
 

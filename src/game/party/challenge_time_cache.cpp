@@ -10,6 +10,7 @@
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
 #include "game/net/user_message_manager.h"
+#include "game/party/challenge_scoreboard.h"
 #include "game/services/ban_words.h"
 #include "game/services/billboard_manager.h"
 #include "sdk/quib_login.h"
@@ -118,6 +119,7 @@ bool ChallengeTimeCache::KeepUnlessRefused(PostedScore score, const PostFailure&
 
 // The player was promised that the time would be sent: that it never will be is theirs to know, and why.
 void ChallengeTimeCache::TellRefused(const PostFailure& failure) {
+    for (const auto& board : GameObject::FindAllOfType<ChallengeScoreboard>()) board->OnKeptTimeRefused(failure);
     const Ref<UserMessageManager> notices = UserMessageManager::Instance();
     if (!notices) return;
     std::string text = Translate("Challenge/KeptTimeRefused");
