@@ -12,6 +12,8 @@
 #include "game/hub/handicap.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
+#include "game/frame/text_changer.h"
+#include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -90,6 +92,13 @@ const Command hub("hub", [](Arguments&, Json& answer) {
     answer["credits"] =
         std::any_of(rolls.begin(), rolls.end(), [](const auto& roll) { return roll->MovementActivated; });
     answer["tree"] = controller->TreehouseGrower ? controller->TreehouseGrower->TreeState : -1;
+    // The mode sign's word as it stands in the world, in units: its text and how tall its box is drawn.
+    const auto toggle = GameObject::FindFirstOfType<PartyModeToggle>();
+    if (toggle && toggle->textChanger && toggle->textChanger->textBox) {
+        const Text& word = *toggle->textChanger->textBox;
+        answer["mode_word"] = {{"text", word.text},
+                               {"height", word.Area().Size().y * word.SceneObject().WorldScale().y}};
+    }
     answer["unlocks"] = Unlocks(*controller);
 });
 

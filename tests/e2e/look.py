@@ -405,6 +405,10 @@ def challenge(pictures):
         game.wait_for_board(seconds=30)
         game.device.run(4)  # the runners' bars rise as the tally runs
         pictures.take(game.device, "challenge-board")
+        game.device.press("Escape")  # the pause book over the board, and its way out
+        game.device.run(1.5)
+        pictures.take(game.device, "challenge-board-pause")
+        quit_page(game.device, pictures, "PauseHome", "challenge-board-quit")
     with owned(pictures) as owner:
         game = LocalChallenge(owner, players=2)
         one, two = game.bots
@@ -478,6 +482,8 @@ def decorations(pictures):
         device, bot = game.device, game.bots[0]
         device.send("language", LANGUAGES[pictures.language])
         game.wait_for_phase("PLACE", seconds=40)
+        device.run(0.5)
+        pictures.take(device, "blank-page-free-play")  # the whole page, its hints clear of its ceiling
         bot.press_key("R")
         game.step(40)
         for turn in [1] * 14 + [-1]:  # the sheet before the last
@@ -493,8 +499,9 @@ def decorations(pictures):
         pictures.take(device, "decorations-tunes")
 
 
-def handicaps(pictures):
-    """The tree house's handicap board alone at the start, and with a friend on a pad beside a sheep at 90 %."""
+def hub_floor(pictures):
+    """The tree house's handicap board alone at the start, and with a friend on a pad beside a sheep at 90 %; the
+    hints of the wardrobe, shut for a newcomer, and of the lectern."""
     with owned(pictures) as owner:
         device = owner.device()
         device.send("session-local")
@@ -510,6 +517,9 @@ def handicaps(pictures):
         device.press_pad(0, "a")
         device.run(3)  # the bar shrinks to its share
         pictures.take(device, "hub-handicap-two")
+        for x, name in ((-19.0, "hub-wardrobe-shut"), (-21.5, "hub-lectern-hint")):
+            walk(device, x)
+            pictures.take(device, name)
 
 
 def hot_seat(pictures):
@@ -705,7 +715,7 @@ def online(pictures):
         service.close()
 
 
-SECTIONS = ("menu", "handicaps", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
+SECTIONS = ("menu", "hub_floor", "match", "pause", "creative", "challenge", "blank_page", "decorations", "levels", "hot_seat",
             "hot_seat_levels", "challenge_levels", "free_play", "free_play_levels", "online", "moderation", "scenarios")
 
 

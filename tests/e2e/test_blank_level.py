@@ -4,7 +4,7 @@ book decorates it with every background, tune and sound round about, and what wa
 import test_hub
 from building import Mouse, play
 from harness import Scenario, main
-from match import OnlineMatch
+from match import LocalMatch, OnlineMatch
 from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
 from terminal import entries, entry, on_terminal, open_terminal, press, slot_text
 from terminal import door as custom_door
@@ -133,6 +133,18 @@ class BlankLevelScenario(Scenario):
 
     def music_and_ambience(self, device):
         return set(device.send("sounds")["loops"])
+
+    def test_free_play_opens_on_the_whole_way_with_the_book_s_hint_clear_of_the_ceiling(self):
+        match = LocalMatch(self, players=1, level="BlankLevel", mode="FREEPLAY")
+        device = match.device
+        match.wait_for_phase("PLACE", seconds=40)
+        device.run(0.5)  # the first look at the page, before anything moves
+        [flag] = [each for each in device.find("Flag") if each["path"].endswith("GoalBlock/Flag")]
+        self.assertTrue(0 < flag["screen"][0] < 1280, "the flag is in the view from the start")
+        [ceiling] = [each for each in device.find("Ceiling") if each["path"] == "Ceiling"]
+        [hint] = device.shown("Text", "Open the item book at the top left and pick an item")
+        self.assertGreater(abs(hint["screen"][1] - ceiling["screen"][1]), 30, "the hint clear of the ceiling")
+        shot(device, "blank_page_free_play_start")
 
     def test_in_free_play_the_page_is_voted_built_decorated_and_kept_and_a_party_plays_it(self):
         device = self.device()

@@ -126,6 +126,20 @@ class ChallengeScenario(Scenario):
         self.assertTrue(board["average"])
         self.assertEqual((board["portraits"], board["bars"]), (2, 2))
 
+    def test_get_ready_names_the_keys_and_the_pad_and_leaves_the_start_sign_clear(self):
+        match = LocalChallenge(self, players=2, level="Rooftops")
+        device = match.device
+        match.wait_for_ready(seconds=40)
+        device.press("Right")  # the keys play too, beside the pad
+        match.run(2.5)  # longer than the glyphs' cycle
+        glyphs = lambda: [each["path"].rsplit("/", 3)[-3:-1] for each in device.shown("Image")
+                          if "Prompts/Prompt/Button" in each["path"]]
+        self.assertEqual(len(glyphs()), 4, "a key's and a button's glyph for each of the two prompts")
+        shot(device, "challenge_get_ready_two_devices")
+        [sign] = [each for each in device.shown("Text", "Start here")]
+        [ribbon] = [each for each in device.shown("Ribbon") if "ReadyMessage" in each["path"]]
+        self.assertGreater(ribbon["screen"][1] - sign["screen"][1], 200, "the call stands well below the sign")
+
     def test_in_a_group_where_one_falls_the_finisher_keeps_their_own_bar_time_and_best(self):
         match = LocalChallenge(self, players=2)
         one, two = match.bots

@@ -12,10 +12,12 @@ from service import Service
 from test_backend_service import Device as BackendClient
 from test_board_service import Boards
 from test_challenge import seconds, shot
+from treehouse import on_screen
 
 OWN_COLOUR = "228A80FF"
 RECORD_COLOUR = "D08A00FF"  # the own row when this run set the level's record
 REFUSED = "The leaderboard would not take this time, so it was not kept."
+PAUSE_KEYS = "SidebarLayer/Sidebar/Container/Pages/PauseHome/Keys/"
 
 
 class ChallengeBoardScenario(Scenario):
@@ -113,6 +115,28 @@ class ChallengeBoardScenario(Scenario):
         self.assertIn("can't be reached", fell["offline_text"])
         self.assertNotIn("kept", fell["offline_text"])
 
+    def test_over_the_board_the_pause_book_leads_to_the_options_and_to_the_quit_screen_s_warning(self):
+        self.service.stop()
+        self.assertTrue(self.attempt()["offline"])
+        device = self.match.device
+        device.press("Escape")
+        device.run(1.5)
+        device.click(on_screen(device, PAUSE_KEYS + "Options")[0])
+        device.run(1.2)
+        self.assertFalse(on_screen(device, PAUSE_KEYS + "Resume"), "the options took the pause's place")
+        device.press("Backspace")
+        device.run(1.2)
+        device.click(on_screen(device, PAUSE_KEYS + "Quit")[0])
+        device.run(1.2)
+        self.assertTrue(on_screen(device, "QuitScreen/Body/ChallengeWarning"), "the time that waits is told of")
+        shot(device, "challenge_board_quit")
+        device.click(on_screen(device, "QuitScreen/Body/Cancel")[0])
+        device.run(1.2)
+        # Back in the game, the board's own buttons take the clicks again.
+        device.click(on_screen(device, PAUSE_KEYS + "Resume")[0])
+        device.run(1.5)
+        self.retry()
+
     def test_a_kept_time_outlasts_a_long_outage_and_a_quit_and_is_sent_by_the_next_run_of_the_game(self):
         self.service.stop()
         board = self.attempt()
@@ -130,6 +154,30 @@ class ChallengeBoardScenario(Scenario):
         again.wait_until(lambda: not again.send("challenge-waiting")["waiting"], "the kept time to be sent", seconds=30)
         kept = self.kept()
         self.assertAlmostEqual(kept[self.match.user_id] / 1000, seconds(board["result"]), delta=0.011)
+
+    def test_a_kept_time_that_a_ban_refuses_later_is_told_of_and_kept_no_more(self):
+        self.service.stop()
+        self.assertTrue(self.attempt()["offline"])
+        device = self.match.device
+        self.assertTrue(device.send("challenge-waiting")["waiting"])
+        # The service comes back, and bans the player before the game tries again.
+        self.service.start_again()
+        (self.service.data_dir / "moderators.txt").write_text("mod01\n")
+        status, answer = BackendClient(self.service, "mod01", "mod-token").run(
+            "moderation/bans/set", {"playerID": self.match.user_id, "hours": 36, "reason": "rude in chat"})
+        self.assertEqual(status, 200, answer)
+        told = lambda: [each["text"] for each in device.shown("Text") if "was refused" in each["text"]]
+        self.match.wait_until(told, "the refusal told", seconds=30)
+        self.assertRegex(told()[0], r"^A time that waited for the leaderboard was refused, and is no longer kept\. "
+                                    r"You are banned from online play until .* Reason: rude in chat$")
+        self.match.run(1)
+        shot(device, "challenge_kept_time_refused")
+        # The board that promised to send it says why it never will.
+        board = self.match.board()
+        self.assertFalse(board["offline"])
+        self.assertRegex(board["refused"], r"^You are banned from online play until .* Reason: rude in chat$")
+        self.assertFalse(device.send("challenge-waiting")["waiting"])
+        self.assertEqual(self.kept(), {})
 
     def test_a_refused_time_is_not_kept_and_the_board_says_why(self):
         # A shared level that the service does not know has no board to take the time.

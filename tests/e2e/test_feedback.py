@@ -77,6 +77,9 @@ def notice(device, text):
     return [each for each in device.shown("Text", text)]
 
 
+ONLY_HERE = "This level is only on this device. Share it to get a code that friends can type in."
+
+
 class Feedback(Scenario):
     def setUp(self):
         self.service = Service()
@@ -156,6 +159,19 @@ class Feedback(Scenario):
         for post in ("Forum", "Post"):
             self.assertFalse(on_terminal(bob, "Text", post), post)
         shot(bob, "share-no-links")
+
+        # Opened again on the level that this device keeps, the dialog shows its code, and does not call the level
+        # one that is only on this device.
+        press(bob, "x")
+        bob.run(1.5)
+        back_to_list(bob)
+        press(bob, "This device")
+        bob.wait_until(lambda: "Hill run" in entries(bob), "the level on this device")
+        bob.click(entry(bob, "Hill run"))
+        press(bob, "More ways to share")
+        bob.wait_until(lambda: CODE.match(text_of(bob, "Share Dialog/Code Area/Code") or ""), "the code again")
+        self.assertFalse(on_terminal(bob, "Text", ONLY_HERE), "no code stands beside 'only on this device'")
+        shot(bob, "share-again")
 
     def two_shared_levels(self):
         """Ann's machine shares two levels through its dialog; Bob's machine has a level of its own. Answers both
@@ -276,6 +292,7 @@ class Feedback(Scenario):
             device.type(comment)
             device.press("Return")
             device.run(0.3)
+            self.assertEqual(self.ticked(device), ["6"], "a comment goes with the last reason")
         shot(device, "report-" + reason.split()[0].lower())
         press(device, "Report")
 
@@ -285,21 +302,16 @@ class Feedback(Scenario):
         self.report(bob, "It cannot be finished")
         bob.wait_until(lambda: notice(bob, "Report submitted"), "the report's confirmation")
         shot(bob, "report-submitted")
-        # The confirmation stands below the dialog, on the terminal's frame, and covers none of its words or keys.
-        dialog = [each["screen"][1] for each in on_terminal(bob, "Text") if "/Report Dialog/" in each["path"]]
-        self.assertGreater(notice(bob, "Report submitted")[0]["screen"][1] - max(dialog), 30)
         self.assertEqual(self.reports(), [(sky, "有故障的关卡")])
-        self.assertTrue(text_of(bob, "Report Dialog/Name") == "Sky crates", "the dialog stays open on its level")
-
-        # A second report of the same player replaces the first, with the comment for a reason of the player's own.
-        press(bob, "x")
+        # The report is done with: its dialog, and its Report key, give way to the level's pane.
+        self.assertFalse([each for each in on_terminal(bob, "Text") if "/Report Dialog/" in each["path"]])
         bob.wait_until(lambda: text_of(bob, "Info/Online/Name") == "Sky crates", "back on the pane")
         bob.run(2.5)
+
+        # A second report of the same player replaces the first, with the comment for a reason of the player's own.
         self.report(bob, "Something else", "the goal is walled in")
-        self.assertEqual(self.ticked(bob), ["6"], "a comment goes with the last reason")
         bob.wait_until(lambda: notice(bob, "Report submitted"), "the second report's confirmation")
-        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")])
-        press(bob, "x")
+        self.assertEqual(self.reports(), [(sky, "其他:the goal is walled in")], "a comment goes with the last reason")
         bob.run(2.5)
 
         # With the service away nothing changes and nothing is confirmed.

@@ -142,6 +142,25 @@ class TerminalScenario(Scenario):
         crates = lambda: [each for each in device.send("pieces")["pieces"] if each["name"] == "Crate"]
         device.wait_until(lambda: len(crates()) == 6, "the party's level with its six crates", seconds=30)
 
+    def test_a_door_whose_level_can_no_longer_be_read_says_so(self):
+        data = local_levels(self.folder() / "data", {"Sky crates.v": 2})
+        device = self.device(data_dir=data)
+        reach_the_hub(device)
+        open_terminal(device)
+        press(device, "This device")
+        device.wait_until(lambda: entries(device) == ["Sky crates"], "this device's level")
+        self.select(device, "Sky crates")
+        press(device, "Empty")
+        device.wait_until(lambda: door(device, 0)["name"] == "Sky crates", "the level on door A")
+        device.quit()
+
+        # Between two runs of the game the level's file breaks: the door, which the save still gives it, says so.
+        (data / "snapshots" / "Sky crates.v.snapshot").write_text("<scene levelSceneName=")
+        again = self.device(data_dir=data)
+        reach_the_hub(again, first_time=False)
+        again.wait_until(lambda: door(again, 0)["name"] == "Its level can't be loaded any more", "the door's word")
+        shot(again, "unreadable-door")
+
     def test_a_long_name_on_a_door_stays_readable_and_an_empty_doors_notice_stands_clear_of_it(self):
         english, chinese = "The longest bridge over the misty falls, built twice", "雾中瀑布上最长的那座桥，搭了两次还是塌了的那一座"
         data = local_levels(self.folder() / "data", {f"{english}.v": 2, f"{chinese}.v": 2})

@@ -13,6 +13,8 @@ from treehouse import Treehouse, shot
 WARDROBE = -19.0
 QUANDOR = 2  # the animal's number in a save
 TOP_HAT, BOWTIE = 1, 2  # its first two outfits' bits
+OPEN_HINT = "Press Space, or click beside the controls, to open the wardrobe and change clothes"
+SHUT_HINT = "The wardrobe opens once you own an outfit: win one from a level's box"
 NONE = {"Accessory": "0/0", "Body": "0/0", "Head": "0/0", "Skin": "0/0"}  # the quandor's rows, owning nothing
 
 
@@ -83,6 +85,7 @@ class WardrobeScenario(Wardrobe, Scenario):
         self.assertEqual(worn(), [[], [], []])
 
         floor.walk(dressed, "QUANDOR", WARDROBE)
+        self.assertTrue(dressed.shown("Text", OPEN_HINT), "the hint names what it opens")
         dressed.press("Space")
         session.run(0.5)
         # A row for each type that the quandor has outfits of, whether owned or not; the won bowtie has its own.
@@ -111,9 +114,11 @@ class WardrobeScenario(Wardrobe, Scenario):
         # The animal walks on, and the one who owns nothing gets no panel.
         floor.walk(dressed, "QUANDOR", WARDROBE - 2.2)
         floor.walk(plain, "SHEEP", WARDROBE)
+        self.assertTrue(plain.shown("Text", SHUT_HINT), "a shut wardrobe says how it opens")
         plain.press("Space")
         session.run(0.5)
         self.assertEqual(plain.send("wardrobe")["panels"], [])
+        self.assertIn("UI_Inventory_CannotPlace", plain.send("sounds")["posted"], "the press is heard")
         shot(plain, "wardrobe_shut")
 
 if __name__ == "__main__":

@@ -626,6 +626,7 @@ void AddTerminalDesk(GameObject& parent, Vec2 position) {
     auto& prop = root.AddComponent<GameRuleProp>();
     prop.targetPage = PageTypes::SecondComputerTerminal;
     prop.audioString = "UI_Terminal_Open";
+    prop.hintTerm = "InLobby/Terminal/HowToUse";
     prop.spriteRenderer = AddSprite(root, "hub/terminal#desk", {0, 1.3f}, sorting::kBackground1, 1);
     AddBoxTrigger(root, {2.4f, 1.8f}, {0, 0.9f});
 }

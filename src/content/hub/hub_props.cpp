@@ -311,10 +311,12 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     hint.bestFit = true;
     hint.minFontSize = 18;
     button.switchHint = hint.SceneObject();
+    // The flip scales the words' holder: the canvas inside keeps its own scale, which maps its pixels to the world.
     GameObject& words = sign.AddChild("Words", {0, 0.05f});
-    AddWorldCanvas(words, {150, 40}, 48, sorting::kBackground1, 20);
+    GameObject& face = words.AddChild("Face");
+    AddWorldCanvas(face, {150, 40}, 48, sorting::kBackground1, 20);
     auto& changer = words.AddComponent<TextChanger>();
-    changer.textBox = kit::Value(words, "Mode", 30);
+    changer.textBox = kit::Value(face, "Mode", 30);
     toggle.textChanger = changer;
     toggle.textFlipper = AddAnimator(words)
                              .Clip("Still")
@@ -478,6 +480,7 @@ void AddRuleLectern(GameObject& parent, Vec2 position) {
     auto& prop = root.AddComponent<GameRuleProp>();
     // The book opens at its rules sheet, which leads on to the tablet's rules and to the items.
     prop.targetPage = PageTypes::RulePage;
+    prop.hintTerm = "InLobby/Lectern/HowToUse";
     prop.spriteRenderer = AddSprite(root, "hub/treehouse#lectern", {0, 0.75f}, sorting::kBackground1, 1);
     AddBoxTrigger(root, {1.6f, 1.6f}, {0, 0.8f});
 }

@@ -101,6 +101,8 @@ void AddWardrobe(GameObject& parent, Vec2 position) {
     prop.spriteRenderer = AddSprite(root, prop.SpriteUnAvailable, {}, sorting::kBackground1, 1);
     prop.outfitControllerPrefab = Templates::Get(kPanelTemplate);
     prop.exitAudioString = "UI_Lobby_Arrow_Selection";
+    prop.hintTerm = "InLobby/Wardrobe/HowToUse";
+    prop.shutTerm = "InLobby/Wardrobe/Shut";
     prop.panelOffset = {0, 6.2f, 0};
     prop.panelSpacing = 3.6f;
     AddBoxTrigger(root, {2.2f, 1.6f}, {0, 0.8f});

@@ -17,18 +17,21 @@ void BuildReadyMessage(GameObject& root) {
     auto [message, canvas] = hud::AddFadingWidget<ReadyMessage>(root, hud::kBannerOrder);
     GameObject& screen = canvas.SceneObject();
     message.canvas = canvas;
-    Image& ribbon = hud::Ribbon(screen, "teal", 520, 170);
+    // In the view's lower part: the camera frames the start in its middle, and a start's "Start here" sign and what
+    // stands above it in the upper part.
+    Image& ribbon = hud::Ribbon(screen, "teal", 520, 0);
+    ribbon.Area().SetPlacement(Placement::At(align::kBottom, {0, 150}, {520, 128}));
     hud::RibbonText(ribbon, "InGameText/Get Ready");
     hud::PopsWith(ribbon.SceneObject(), message, "UI_Banner_Show");
 
-    message.belowRibbon = BelowTop(272, {900, 66});
+    message.belowRibbon = Placement::At(align::kBottom, {0, 64}, {900, 66});
     // The turn's name stands 22 to 70 below the top, 28 from the left.
     message.belowTurn = Placement::Corner(align::kTopLeft, {28, -76}, {900, 66});
     GameObject& prompts = AddRect(screen, "Prompts", message.belowRibbon);
     message.prompts = AddRow(prompts, 16);
     message.PressAObject = hud::Prompt(prompts, InputKey::Accept, "InGameText/Press To Start", {});
     message.HoldBGiveUpObject = hud::Prompt(prompts, InputKey::Suicide, "InGameText/Hold To Give Up", {});
-    Text& warning = kit::Outlined(kit::Label(screen, "InGameText/Time Is Not Ranked", 26, BelowTop(336, {900, 40})));
+    Text& warning = kit::Outlined(kit::Label(screen, "InGameText/Time Is Not Ranked", 26, Placement::At(align::kBottom, {0, 22}, {900, 40})));
     message.LocalChallengeTimeWarning = warning.SceneObject();
     warning.SceneObject().SetActive(false);
 }

@@ -6,6 +6,8 @@
 #include "engine/core/collections.h"
 #include "engine/ui/localize.h"
 #include "game/frame/layers.h"
+#include "game/input/multi_controller_button.h"
+#include "game/input/prompt_glyphs.h"
 
 namespace tarnwick::hud {
 namespace {
@@ -90,7 +92,13 @@ GameObject& Prompt(GameObject& parent, InputKey action, const std::string& term,
     GameObject& card = kit::Card(parent, "Prompt", placement).SceneObject();
     AddRow(card, 12, align::kCenter, {20, 8, 26, 12});
     AddSizeToFit(card, true, true);
-    AddControllerGlyph(card, "Button", action, Placement::Sized(52, 44));
+    // One glyph for each family in play, of the two that a prompt has room for.
+    auto& glyphs = card.AddComponent<PromptGlyphs>();
+    for (int slot = 0; slot < 2; ++slot) {
+        MultiControllerButton& glyph = AddControllerGlyph(card, slot == 0 ? "Button" : "Button 2", action, Placement::Sized(52, 44));
+        glyph.familySlot = slot;
+        glyphs.glyphs.emplace_back(glyph.SceneObject());
+    }
     Text& words = kit::Label(card, term, 27, Placement::Sized(300, 40));
     words.wrap = false;
     AddSizeToFit(words.SceneObject(), true, false);

@@ -65,7 +65,9 @@ void BuildScorePiece(GameObject& root, const PointLook& look) {
     Image& bar = AddImage(root, "Bar", "party/board#piece", FromLeft({0, 0}, {100, 56}), look.color);
     hud::Picture(bar.SceneObject(), "Sign", "party/board#" + typeName, {{0.17f, 0.27f}, {0.83f, 0.81f}, align::kCenter, {}, {}});
     Text& label = kit::Label(root, std::string("Scoreboard/pointType/") + look.term, 28, FromLeft({0, 0}, {190, 44}));
-    kit::Outlined(AlignedLeft(label));
+    AlignedLeft(label);
+    // The piece's hue, deep enough to read on the cream sheet without an outline to crowd its letters.
+    piece.labelInk = Lerp(look.color, kit::kPlum, 0.45f);
     auto& labelGroup = label.SceneObject().AddComponent<CanvasGroup>();
     piece.pieceImage = bar;
     piece.text = label;
@@ -144,6 +146,7 @@ void AddSheet(GraphScoreBoard& board, GameObject& paper) {
     const Placement rows = Placement::Fill({kLineStart, kSheetHead, 0, kSheetFoot});
     board.GridHolder = AddRect(sheet, "Grid", rows);
     board.mainParent = AddRect(sheet, "Lines", rows);
+    board.GoalHolder = AddRect(sheet, "Goal", rows);
     board.scorePiecePool = AddRect(sheet, "Pool");
     for (int row = 0; row < kRows; ++row) board.ScorePositions.emplace_back(0, -kRowPitch * (static_cast<float>(row) + 0.5f));
 

@@ -46,7 +46,7 @@ bool OnKey(const SDL_KeyboardEvent& event) {
         if (state[code].Changed()) return false;
         state[code].Set(down);
         state.keyboardInUse = true;
-        if (down) state.keysInUse = true;
+        if (down) state.fingersInUse = false;
     }
     if (down && state.textInput) {
         state.textEdits.push_back({.kind = TextEdit::Kind::Key,
@@ -83,7 +83,7 @@ bool OnTouch(std::int64_t id, Vec2 position, TouchPhase phase) {
         if (phase == TouchPhase::Ended || (touch->hasStrayed && position != touch->position)) touch->phase = phase;
         touch->position = position;
     } else if (phase == TouchPhase::Began) {
-        state.keysInUse = false;
+        state.fingersInUse = id != kMouseFinger;
         touch = &state.touches.emplace_back(Touch{id, position, phase, id == kMouseFinger, position});
     }
 

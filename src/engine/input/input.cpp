@@ -61,7 +61,7 @@ Vec2 Input::MouseDelta() { return InputState::Get().mouseDelta; }
 Vec2 Input::MouseScrollDelta() { return InputState::Get().scroll; }
 bool Input::PointerIsMouse() { return InputState::Get().pointerIsMouse; }
 bool Input::KeyboardInUse() { return InputState::Get().keyboardInUse; }
-bool Input::KeysInUse() { return InputState::Get().keysInUse; }
+bool Input::FingersInUse() { return InputState::Get().fingersInUse; }
 
 std::span<const Touch> Input::Touches() { return InputState::Get().touches; }
 int Input::TouchCount() { return Count(Touches()); }

@@ -58,9 +58,10 @@ public:
     static bool PointerIsMouse();
     /// A key or the mouse was used since the last finger.
     static bool KeyboardInUse();
-    /// A key was pressed since the last finger or mouse button came down: the on-screen controls, which the mouse
-    /// works as a finger does, are of no use then.
-    static bool KeysInUse();
+    /// No key or mouse button has come down since the start or the last finger. Only then do the on-screen controls
+    /// that lie over the game show: the mouse works them as a finger does, but its player has keys at hand, and the
+    /// controls would only cover the level.
+    static bool FingersInUse();
 
     /// In the order in which they landed.
     static std::span<const Touch> Touches();

@@ -23,7 +23,7 @@ struct InputState {
     Vec2 scroll;
     bool pointerIsMouse = true;
     bool keyboardInUse = true;
-    bool keysInUse = false;
+    bool fingersInUse = true;
     bool textInput = false;
     std::vector<TextEdit> textEdits;
 

@@ -38,7 +38,7 @@ void TouchControl::SetVisible(bool value) {
     ShowAsDrawn();
 }
 
-bool TouchControl::IsDrawn() const { return visible && !(fingersOnly && Input::KeysInUse()); }
+bool TouchControl::IsDrawn() const { return visible && (!fingersOnly || Input::FingersInUse()); }
 
 void TouchControl::ShowAsDrawn() {
     const bool now = IsDrawn();

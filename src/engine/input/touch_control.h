@@ -21,8 +21,8 @@ public:
     Ref<Image> image;
     /// Optional: what else is shown and hidden with it.
     Ref<GameObject> trimmings;
-    /// Put away while keys are in use, where it would only cover the game. Meanwhile it lies nowhere for `IsAt`, and
-    /// the first finger or mouse press brings it back.
+    /// Shown only while fingers are in use (`Input::FingersInUse`): for keys and the mouse it would only cover the
+    /// game. Meanwhile it lies nowhere for `IsAt`, and the first finger brings it back.
     bool fingersOnly = false;
 
     /// The first control of that name whose object is active.

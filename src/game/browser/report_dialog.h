@@ -18,7 +18,7 @@ class UndergroundComputer;
 
 /// The terminal's report of a shared level, over its pane: the level's picture and name, the reasons to choose from,
 /// a comment for a reason of the player's own, and Report. Only a report that the service has taken says
-/// "Report submitted"; one that fails says so, and the dialog stays open to try again.
+/// "Report submitted", and closes the dialog; one that fails says so, and the dialog stays open to try again.
 class ReportDialog : public Component {
 public:
     Ref<UndergroundComputer> undergroundComputer;

@@ -54,12 +54,15 @@ void ShareDialog::DisplayLevelData(const std::string& code, const std::string& l
         thumbnailImage->sprite = picture;
         thumbnailImage->SetEnabled(static_cast<bool>(picture));
     }
-    UpdateCodeInfoText(!code.empty());
+    UpdateCodeInfoText(!code.empty(), code.empty() && !shown.empty());
 }
 
-void ShareDialog::UpdateCodeInfoText(bool codeGenerated) {
-    if (codeInfoText)
-        codeInfoText->text = Translate(codeGenerated ? "Snapshot/CodeInstructions" : "Snapshot/GetCodeinstructions");
+void ShareDialog::UpdateCodeInfoText(bool codeGenerated, bool sharedBefore) {
+    // Beside a code, the words never say that the level is only on this device.
+    const char* info = codeGenerated  ? "Snapshot/CodeInstructions"
+                       : sharedBefore ? "Snapshot/SharedBeforeInstructions"
+                                      : "Snapshot/GetCodeinstructions";
+    if (codeInfoText) codeInfoText->text = Translate(info);
     if (generateCodeButtonText)
         generateCodeButtonText->text = Translate(codeGenerated ? "Snapshot/CopyCode" : "Snapshot/GetCode");
 }

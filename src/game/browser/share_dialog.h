@@ -26,7 +26,8 @@ public:
     /// The code the dialog is opened with: none for a level of this device, which then shows the code it was shared
     /// under but still offers to get one.
     static const std::string& CodeToShow(const class SnapshotEntry& entry);
-    void UpdateCodeInfoText(bool codeGenerated);
+    /// `sharedBefore`: the code shown is an earlier share's of a level that this device keeps.
+    void UpdateCodeInfoText(bool codeGenerated, bool sharedBefore = false);
     void OnClickGenerateCode();
     void OnClickShareReddit() { ShareOn(true); }
     void OnClickShareTwitter() { ShareOn(false); }

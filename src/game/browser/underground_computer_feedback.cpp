@@ -154,6 +154,9 @@ void UndergroundComputer::OnClickSubmit() {
                                        [self, dialog](const LevelFeedback::Outcome& outcome) {
         if (self) self->RemoveLoadingOperation();
         if (dialog) dialog->OnSubmitted(outcome.confirmed, outcome.ban);
+        // A report that was taken is done with: the dialog gives way to the level's pane. One that failed stays, to
+        // be sent again.
+        if (self && outcome.confirmed) self->CloseReportDialog();
     }));
 }
 

@@ -20,8 +20,8 @@ void UsePlacingLayout(TouchPannel& panel, bool placing) {
     GameState::GetInstance().mobilePhoneController->isMouseAccept = !placing;
     if (!GameEntry::UI) return;
     if (placing) {
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow,
-                                  UICommonWindowData{"将道具拖动摆放到合适的位置", Color::Hex(0x397ccf), false});
+        // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"将道具拖动摆放到合适的位置"});
     } else if (GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow)) {
         GameEntry::UI->CloseWindow(UIWindowId::UICommonWindow);
     }

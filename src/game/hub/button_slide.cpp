@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/core/collections.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/character.h"
@@ -79,22 +80,28 @@ void ButtonSlide::FixedUpdate() {
 
 void ButtonSlide::CheckPress() {
     if (!characterCounter) return;
+    const auto& onPlate = characterCounter->hoverCharacters;
+    const auto isOnPlate = [&](const Ref<Character>& character) {
+        return std::find(onPlate.begin(), onPlate.end(), character) != onPlate.end();
+    };
+    // One who pressed presses again after leaving the plate or rising from it, as a jump does even under the plank
+    // that stops it.
+    std::erase_if(pressedBy, [&](const Ref<Character>& character) {
+        return !character || !isOnPlate(character) || !character->chrRigidBody || character->chrRigidBody->Velocity().y > 0;
+    });
     // A press is a landing: a character who comes down onto the plate, and not one who walks across it.
-    for (const auto& character : characterCounter->hoverCharacters) {
-        if (!character || !character->chrRigidBody || !character->picked) continue;
+    for (const auto& character : onPlate) {
+        if (!character || !character->chrRigidBody || !character->picked || Contains(pressedBy, character)) continue;
         if (character->chrRigidBody->Velocity().y < pushDownVelocityTrigger) lander = character;
     }
-    if (lander && std::find(characterCounter->hoverCharacters.begin(), characterCounter->hoverCharacters.end(),
-                            lander) == characterCounter->hoverCharacters.end()) {
-        lander = nullptr;
-    }
+    if (lander && !isOnPlate(lander)) lander = nullptr;
     if (!lander || timer <= resetTime || Depth() * slideDistance < triggerDistance) return;
     if (lander->HasAuthority()) {
         TriggeredThisFrame = true;
         Audio::PostEvent("SFX_" + lander->CharacterSFXNameNoCustom() + "_StepOnPartyModeButton", lander->SceneObject());
     }
     timer = 0;
-    lander = nullptr;
+    pressedBy.push_back(std::exchange(lander, nullptr));
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/frame/game_event.h"
 
@@ -47,6 +49,8 @@ private:
 
     bool locked = false;
     Ref<class Character> lander;  // came down onto the plate and has not pressed yet
+    /// Pressed, and still on the plate and not rising: one landing is one press, however long its fall goes on.
+    std::vector<Ref<class Character>> pressedBy;
     float timer = 0;
     Vec3 initialPosition;
 };

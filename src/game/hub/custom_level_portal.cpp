@@ -319,7 +319,9 @@ void CustomLevelPortal::Update() {
         }
     }
     if (empty && levelName && noLevelMessageTimer <= 0) {
-        const std::string notice = serviceUnreachable ? Translate("Snapshot/DoorServiceUnreachable") : std::string();
+        const std::string notice = serviceUnreachable ? Translate("Snapshot/DoorServiceUnreachable")
+                                   : unreadable       ? Translate("Snapshot/DoorUnreadable")
+                                                      : std::string();
         if (notice != shownNotice) {
             if (levelName->text == shownNotice) levelName->text = notice;
             shownNotice = notice;

@@ -42,6 +42,9 @@ public:
     Synced<bool> isLoading{*this};
     /// The shared level the door held could not be fetched, for now: the door says so, and the hub asks again.
     Synced<bool> serviceUnreachable{*this};
+    /// The level kept for the door can no longer be read or fetched (its file gone or broken, or the shared level
+    /// taken down): the door says so, where it would otherwise stand empty without a word.
+    Synced<bool> unreadable{*this};
     bool empty = true;
     /// Filled here, and the host has not yet said that it is.
     bool awaitingPopulated = false;

@@ -23,6 +23,7 @@ void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, Snapsho
         const Ref<CustomLevelPortal> slot = self->snapshotPortals[static_cast<std::size_t>(portalIdx)];
         if (!slot) return;
         slot->snapshotInfo = snapshotInfo;
+        slot->unreadable = false;
         slot->SetContents(snapshotInfo.targetLevel, snapshotInfo.snapshotName, snapshotInfo.code, snapshotInfo.xml,
                           snapshotInfo.authorInfo, portalIdx);
         // The terminal's slot button shows what its door holds.
@@ -39,7 +40,12 @@ void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string&
     const Ref<LevelSelectController> self = this;
     QuickSaver::FindLocalSaveFilenameWithoutExt(name, [self, slot, portalIdx, name](const std::string& found) {
         // The store answers nothing for a name that could leave its folder: that slot has no file.
-        if (!self || !slot || found.empty()) return;
+        if (!self || !slot) return;
+        if (found.empty()) {
+            Log::Warning("The level {} on door {} has no file any more", name, portalIdx);
+            slot->unreadable = true;
+            return;
+        }
         slot->isLoading = true;
         struct Loaded {
             std::string xml, sceneName;
@@ -57,9 +63,15 @@ void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string&
             },
             [self, slot, portalIdx, name, found, loaded] {
                 if (slot) slot->isLoading = false;
-                if (!self || !loaded->ok) return;
+                if (!self || !slot) return;
+                if (!loaded->ok) {
+                    Log::Warning("The level {} on door {} could not be read", name, portalIdx);
+                    slot->unreadable = true;
+                    return;
+                }
                 // A file for a scene that the game lacks would play another level in its place.
                 if (!IsLevelScene(loaded->sceneName)) {
+                    slot->unreadable = true;
                     return Log::Warning("The level {} on door {} is for a scene that the game does not have", name, portalIdx);
                 }
                 SnapshotInfo record;
@@ -93,8 +105,9 @@ Routine LevelSelectController::RestoreSharedPortal(int portalIdx, std::string co
             co_return;
         }
         if (!fetched->unreachable) {
-            // Taken down, or never whole: nothing will bring it back, and the door stands empty.
+            // Taken down, or never whole: nothing will bring it back, and the door says so.
             Log::Warning("The shared level {} on door {} could not be restored: {}", code, portalIdx, fetched->error);
+            slot->unreadable = true;
             co_return;
         }
         Log::Info("The service is out of reach; door {} asks again for {} in {} s", portalIdx, code, kSharedDoorRetrySeconds);

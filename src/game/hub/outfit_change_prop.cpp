@@ -44,7 +44,12 @@ Ref<OutfitController> OutfitChangeProp::PanelFor(Character& character, int local
 
 bool OutfitChangeProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
     // Only the machine of the player who uses it dresses the character; what is worn reaches the others.
-    if (!lobbyPlayer || !lobbyPlayer->IsLocalPlayer() || !OutfitsAvailable() || !outfitControllerPrefab) return false;
+    if (!lobbyPlayer || !lobbyPlayer->IsLocalPlayer() || !outfitControllerPrefab) return false;
+    if (!OutfitsAvailable()) {
+        // Shut: the press is heard, and the hint over the floor says how it opens.
+        Audio::PostEvent("UI_Inventory_CannotPlace", SceneObject());
+        return false;
+    }
     const Ref<Character> character = lobbyPlayer->characterInstance;
     if (!character || !UsableProp::Use(lobbyPlayer, key)) return false;
 

@@ -32,6 +32,10 @@ public:
     /// The device's player owns an outfit.
     static bool OutfitsAvailable();
 
+    /// Shut, it says how it opens.
+    std::string shutTerm;
+
+    std::string HintTerm() const override { return OutfitsAvailable() ? hintTerm : shutTerm; }
     bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) override;
     void Release(bool unFreeze) override;
 

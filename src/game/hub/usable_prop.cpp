@@ -58,7 +58,7 @@ void UsableProp::OnTriggerStay(Collider& other) {
     }
     const Ref<LobbyPlayer> owner = character->AssociatedLobbyPlayer;
     if (!hidden && owner && owner->IsLocalPlayer() && GameEntry::UI) {
-        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"InLobby/Prop/HowToUse"});
+        GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{HintTerm()});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,6 +26,10 @@ public:
     InputKey usedInputKey = InputKey::NoKey;
     std::vector<std::function<void(bool)>> EventMarkInUse;
     Ref<Character> characterUsing;
+    /// What a player who stops at it is told: how to use it, and what it opens.
+    std::string hintTerm = "InLobby/Prop/HowToUse";
+
+    virtual std::string HintTerm() const { return hintTerm; }
 
     virtual bool Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key);
     virtual void Release(bool unFreeze);

@@ -41,7 +41,7 @@ void JoystickComponent::DeactivateLeftJoystick() {
 
 void JoystickBG::Update() {
     const TouchPannel& panel = *TouchPannel::instance;
-    const bool keys = joystick->fingersOnly && Input::KeysInUse();
+    const bool keys = joystick->fingersOnly && !Input::FingersInUse();
     const bool shown = !panel.isHideLeftJoyStick && joystick->IsActive() && !joystick->IsVisible() && !keys;
     imagea->SetEnabled(shown);
     imageb->SetEnabled(shown);

@@ -30,8 +30,11 @@ void MultiControllerButton::Start() {
 }
 
 void MultiControllerButton::Update() {
-    // The reset picture is the touch panel's own button; with keys in hand it would name a button they cannot press.
-    if (!hidden && ResetSprite && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE && !Input::KeysInUse()) {
+    // The reset picture is the touch panel's own button for giving up; with keys in hand it would name a button they
+    // cannot press.
+    const bool givesUp = inputKey == InputKey::Suicide || inputKey == InputKey::Back;
+    if (!hidden && ResetSprite && givesUp && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE &&
+        Input::FingersInUse()) {
         buttonImage->sprite = ResetSprite;
         EnablePictures(true);
         buttonText->SetEnabled(false);

@@ -29,6 +29,9 @@ public:
     GlyphFamily forcedControllerType = GlyphFamily::KeyboardAndMouse;
     bool preferMouseButtons = false;
     bool isJoinIndicator = false;
+    /// From 0, the place of this glyph among a prompt's: it shows that family of those in play, steadily, where the
+    /// others follow the cycle. A prompt beside which keys and a pad play names both at once.
+    int familySlot = -1;
 
     bool Hidden() const { return hidden; }
     void SetHidden(bool value);

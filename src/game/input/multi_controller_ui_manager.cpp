@@ -215,8 +215,13 @@ float MultiControllerUIManager::CycleAlpha() const {
 void MultiControllerUIManager::UpdateButton(MultiControllerButton& button) const {
     const GlyphFamily cycling =
         button.isJoinIndicator ? currentControllerTypeJoinIndicator : currentControllerTypeRegular;
-    const GlyphFamily family = button.forceControllerType ? button.forcedControllerType : cycling;
-    button.canvasGroup->alpha = button.forceControllerType ? 1 : CycleAlpha();
+    GlyphFamily family = button.forceControllerType ? button.forcedControllerType : cycling;
+    const bool steady = button.forceControllerType || button.familySlot >= 0;
+    if (!button.forceControllerType && button.familySlot >= 0) {
+        const std::vector<GlyphFamily> playing = GetAllowedControllerTypes(button.isJoinIndicator);
+        family = button.familySlot < Count(playing) ? playing[button.familySlot] : KeyboardAndMouse;
+    }
+    button.canvasGroup->alpha = steady ? 1 : CycleAlpha();
     if (!ButtonNeedsUpdate(button, family)) return;
     button.lastUpdate = {button.inputKey, family};
 

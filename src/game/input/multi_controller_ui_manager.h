@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     /// The families of the cycle: those with a free controller for join indicators, else those that are connected.
     std::vector<ControllerType> GetAllowedControllerTypes(bool isJoinIndicator) const;
     ControllerType GetNextControllerType(ControllerType type, bool isJoinIndicator) const;
+    /// How many families a prompt names side by side: those in play, at least one.
+    int PlayingFamilies() const { return std::max(1, static_cast<int>(GetAllowedControllerTypes(false).size())); }
 
     static bool ButtonNeedsUpdate(const MultiControllerButton& button, ControllerType type);
     void UpdateButton(MultiControllerButton& button) const;

@@ -35,14 +35,14 @@ void CloseHint() {
 }
 
 void ShowInventoryHint() {
-    constexpr Color kHintBlue{0.22352941f, 0.4862745f, 0.8117647f};
     if (!GameEntry::UI) return;
     // With keys in hand the book's button is not on the screen: the hint names the key instead.
     const auto key = GameState::GetInstance().mobilePhoneController->GetKeyBinding(InputKey::Inventory);
-    const std::string text = Input::KeysInUse() && key
+    const std::string text = !Input::FingersInUse() && key
                                  ? Translate("Input/InventoryHintKeys", TouchKeyLabel::CapText(*key))
                                  : std::string("请从左上角打开道具库选取道具");
-    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text, kHintBlue, false});
+    // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{text});
 }
 
 void ShowAccountSwitchNotice() {

@@ -108,7 +108,11 @@ void FreePlayControl::SetupStart(GameMode mode) {
         }
     }
     StartRoutine(WaitForPostSetupStart([self = Ref<FreePlayControl>(this)] {
-        if (self) self->MainCamera->ForceShowAllPlayer(false);
+        if (!self) return;
+        self->MainCamera->ForceShowAllPlayer(false);
+        // Building, the view holds the way from the start to the flag, wherever the cursors are; the level's own
+        // pieces, a blank page's flag among them, stand by now.
+        if (self->StartPhase != GamePhase::PLAY) self->LevelLayout->AddStartAndGoalsToCameraTargets(*self->MainCamera);
     }));
     NotifySetupStartDone();
     // Nothing starts while the loading screen is up, and the host lifts it once every player is set up.
@@ -233,6 +237,8 @@ void FreePlayControl::SwitchToPlay(GamePlayer& player) {
     if (cursor) MainCamera->RemoveTarget(*cursor);
     if (character) MainCamera->AddTarget(*character);
     if (!player.IsLocalPlayer()) return;
+    // The run follows the runner.
+    LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
 
     if (player.LocalPlayer) player.LocalPlayer->FreeplayPhase = GamePhase::PLAY;
     if (cursor) {
@@ -250,6 +256,7 @@ void FreePlayControl::SwitchToPlace(GamePlayer& player) {
     const Ref<Character> character = player.CharacterInstance;
     if (character) MainCamera->RemoveTarget(*character);
     if (cursor) MainCamera->AddTarget(*cursor);
+    if (player.IsLocalPlayer()) LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
     if (player.IsLocalPlayer()) {
         if (cursor) cursor->Enable();
         if (character) character->Disable(true);

@@ -75,6 +75,7 @@ public:
     Ref<tarnwick::EmoteSystem> EmoteSystem;
     Ref<Character> requestedCharacterInstance;
     bool characterUnpickRequested = false;
+    bool giveUpHeld = false;
 
     // ---- lobby_player.cpp: start-up, notices and clean-up ----
 
@@ -98,7 +99,10 @@ public:
     void UnpickCharacter();
     void OnCharUnpickedConfirmed() { characterUnpickRequested = false; }
     void SwitchToCursorImmediate();
+    /// Holding Back for `kGiveUpHold` gives the animal up to pick another; a press alone, such as one more than the
+    /// tablet's screens needed, does nothing.
     void ReceiveEvent(InputEvent& e) override;
+    static constexpr float kGiveUpHold = 0.6f;  // real seconds
 
     // ---- lobby_player_room.cpp: changes to the hub and the room ----
 
@@ -147,6 +151,8 @@ private:
     void AdoptCursor(Cursor& cursor);
     bool MayPick(Animals animal) const;
     Routine WaitForCursor(NetId id);
+    bool MayGiveUp() const;
+    Routine GiveUpWhileHeld();
     void HostSetCursorInstance(NetId id);
     void HostAssignCursor(Ref<GameObject> cursorObject, int number, int playerLocalNumber);
     void HostRemoveCursor();

@@ -1,6 +1,7 @@
 // A lobby player's hub cursor, and picking an animal and giving it up. The host decides who gets which.
 
 #include "engine/audio/audio.h"
+#include "engine/core/time.h"
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
 #include "engine/ui/image.h"
@@ -263,9 +264,24 @@ void LobbyPlayer::HostPlayerPickedCharacter(Animals animal, bool clearOutfit) {
 // Giving up
 
 void LobbyPlayer::ReceiveEvent(InputEvent& e) {
-    if (!e.IsPress(InputKey::Suicide) || !cursorInstance || characterUnpickRequested || LockedForLoad) return;
+    if (e.Key != InputKey::Suicide || !e.Changed) return;
+    const bool wasHeld = std::exchange(giveUpHeld, e.Valueb && MayGiveUp());
+    if (giveUpHeld && !wasHeld) StartRoutine(GiveUpWhileHeld());
+}
+
+bool LobbyPlayer::MayGiveUp() const {
+    if (!cursorInstance || characterUnpickRequested || LockedForLoad) return false;
     const bool runsCharacter = playerStatus == Status::CHARACTER || playerStatus == Status::READY;
-    if (runsCharacter && characterInstance && !characterInstance->InMenu) UnpickCharacter();
+    return runsCharacter && characterInstance && !characterInstance->InMenu;
+}
+
+Routine LobbyPlayer::GiveUpWhileHeld() {
+    for (float held = 0; held < kGiveUpHold; held += Time::UnscaledDelta()) {
+        co_await NextFrame();
+        if (!giveUpHeld) co_return;
+    }
+    giveUpHeld = false;
+    if (MayGiveUp()) UnpickCharacter();
 }
 
 void LobbyPlayer::UnpickCharacter() {

@@ -154,6 +154,11 @@ void ChallengeScoreboard::UploadRoundTime() {
     boards->UpLoadMapUserPassTime(mapId, member, milliseconds, postCoins, failedTime);
 }
 
+void ChallengeScoreboard::OnKeptTimeRefused(const PostFailure& failure) {
+    if (!std::exchange(ownTimeWaiting, false) || !Showing()) return;
+    ShowRefused(failure);
+}
+
 void ChallengeScoreboard::ShowRefused(const PostFailure& failure) {
     ShowLoadingIndicator(false);
     showingConnectionFailed = showingGenericError = false;

@@ -223,8 +223,10 @@ void ChallengeScoreboard::ReceiveEvent(InputEvent& e) {
 }
 
 void ChallengeScoreboard::SetCursorsEnabled(bool enabled) {
-    // A click presses the board's buttons only while they can be pressed; in a run it belongs to the touch controls.
-    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isMouseAccept = enabled;
+    // A click presses the board's buttons only while they can be pressed; in a run it belongs to the touch controls,
+    // and in a pause to the book, which takes the clicks itself as it opens.
+    const auto phone = GameState::GetInstance().mobilePhoneController;
+    if (phone && !Paused) phone->isMouseAccept = enabled;
     for (const auto& cursor : cursors) {
         if (!cursor) continue;
         if (enabled) {

@@ -179,6 +179,9 @@ public:
     /// Posts the local player's finished run, then fetches the level's board.
     void UploadRoundTime();
     void ShowLoadingIndicator(bool onOff);
+    /// A time kept while the board was out of reach was refused when it was sent again: a board that promised to send
+    /// it says why it never will.
+    void OnKeptTimeRefused(const PostFailure& failure);
     void PopulateScoreboard(const std::vector<ChallengeTimeData>& timeList, const std::vector<ChallengeTimeData>& pointList,
                             const LeaderboardMetadata& metadata);
     /// The rows of a fetch's answer, and whose they are: the entry that this device's user posted.

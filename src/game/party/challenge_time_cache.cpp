@@ -8,6 +8,10 @@
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
 #include "engine/storage/file.h"
+#include "engine/text/localization.h"
+#include "game/net/user_message_manager.h"
+#include "game/party/challenge_scoreboard.h"
+#include "game/services/ban_words.h"
 #include "game/services/billboard_manager.h"
 #include "sdk/quib_login.h"
 
@@ -113,6 +117,16 @@ bool ChallengeTimeCache::KeepUnlessRefused(PostedScore score, const PostFailure&
     return false;
 }
 
+// The player was promised that the time would be sent: that it never will be is theirs to know, and why.
+void ChallengeTimeCache::TellRefused(const PostFailure& failure) {
+    for (const auto& board : GameObject::FindAllOfType<ChallengeScoreboard>()) board->OnKeptTimeRefused(failure);
+    const Ref<UserMessageManager> notices = UserMessageManager::Instance();
+    if (!notices) return;
+    std::string text = Translate("Challenge/KeptTimeRefused");
+    if (failure.ban) text += " " + BanWords(*failure.ban);
+    notices->UserMessage(text, failure.ban ? 6 : 4, UserMessageManager::UserMsgPriority::hi, false);
+}
+
 void ChallengeTimeCache::Update() {
     if (postedScoreList.empty() || purging || !sending.empty()) {
         retryTimer = 0;
@@ -152,7 +166,7 @@ void ChallengeTimeCache::Send(PostedScore score) {
     const auto failed = [this, sent, score](const PostFailure& failure) mutable {
         sending.erase(sent);
         ++score.retryCount;
-        KeepUnlessRefused(score, failure);
+        if (!KeepUnlessRefused(score, failure)) TellRefused(failure);
     };
     if (score.allCoins) {
         boards->UpLoadMapUserScore(score.code, member, static_cast<int>(score.time), answered, failed);

@@ -47,6 +47,8 @@ public:
     /// A result whose post failed, the try that failed counted in it: it waits for the next try, unless the service
     /// refused it, which no later try would change; the file is then written without it. Answers whether it waits.
     bool KeepUnlessRefused(PostedScore score, const PostFailure& failure);
+    /// A waiting result that a later try found refused, a ban's end and reason with it, is told of.
+    static void TellRefused(const PostFailure& failure);
     /// Sends everything that waits; what is lost again comes back, and what is refused is dropped.
     Routine PurgeQueue();
     const std::map<std::string, std::vector<PostedScore>>& Waiting() const { return postedScoreList; }

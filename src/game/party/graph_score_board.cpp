@@ -59,7 +59,8 @@ void GraphScoreBoard::SetupGridLines() {
     const float winLength = SizeFactor * static_cast<float>(winValue);
     const float goal = SizeFactor * static_cast<float>(target);
     const auto place = [&](const Template& prefab, float x) -> GameObject& {
-        GameObject& line = Instantiate(prefab, GridHolder);
+        const bool inFront = &prefab == &GoalLinePrefab && GoalHolder;
+        GameObject& line = Instantiate(prefab, inFront ? GoalHolder : GridHolder);
         UiRect& rect = UiRect::Of(line);
         rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
         return line;

@@ -38,6 +38,8 @@ public:
     Template DashedLinePrefab;
     Template GoalLinePrefab;
     Ref<GameObject> GridHolder;
+    /// Optional: the goal's pole stands here, in front of the lines, which end behind it rather than run through it.
+    Ref<GameObject> GoalHolder;
     // Lengths from the start of a line.
     float TargetGoalDistanc = 0;
     /// Where the goal's line stands once the grid is drawn, and how far either side of it a label keeps off, for the

@@ -10,7 +10,7 @@ namespace tarnwick {
 
 void ScorePiece::Awake() {
     width = static_cast<float>(GameSettings::GetInstance().PointTypeValue(pointBlockType));
-    text->color = pieceImage->color;
+    text->color = labelInk.a > 0 ? labelInk : pieceImage->color;
 }
 
 void ScorePiece::setImageWidth(float sizeFactor) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "game/match/point_block_type.h"
 
@@ -20,6 +21,8 @@ public:
     tarnwick::pointBlockType pointBlockType{};
     std::string SFXEventName;
     float textPadding = 5;
+    /// The label's colour; clear for the piece's own, which on a pale sheet may be too light to read.
+    Color labelInk = colors::kClear;
     /// What its type was worth when the piece was made.
     float width = 0;
 

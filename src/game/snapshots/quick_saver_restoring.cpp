@@ -98,7 +98,7 @@ private:
                 teleporter->preventAutoConnectOnSpawn = true;
             }
             piece.Place(0, true, true);
-            if (piece.canSetCustomColor) piece.SetColor(record.CustomColor);
+            if (piece.canSetCustomColor && record.CustomColor.a > 0) piece.SetColor(record.CustomColor);
             if (record.damageLevel != 0 || piece.alwaysSaveDamage ||
                 GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
                 piece.SetInitialDamageLevel(record.damageLevel, true);
@@ -140,7 +140,7 @@ private:
                 TakeIdentifier(*part, record.placeableID);
                 part->IsSaveable = main->placeable->IsSaveable;
                 if (!record.overrideSubElementName.empty()) part->SceneObject().SetName(record.overrideSubElementName);
-                if (part->canSetCustomColor) part->SetColor(record.CustomColor);
+                if (part->canSetCustomColor && record.CustomColor.a > 0) part->SetColor(record.CustomColor);
             } else {
                 Log::Error("Could not find sub-element for saveable {}", record.sceneID);
             }

@@ -81,7 +81,7 @@ void WriteBlock(pugi::xml_node root, const SaveablePiece& record, const QuickSav
     if (const auto direction = piece.RotationDirection(); direction != RotationDirections::None) {
         QuickSaver::AddAttribute(block, "clockwise", direction == RotationDirections::Clockwise ? 1 : 0);
     }
-    if (piece.canSetCustomColor) {
+    if (piece.canSetCustomColor && piece.CustomColor.a > 0) {
         QuickSaver::AddAttribute(block, "colR", piece.CustomColor.r);
         QuickSaver::AddAttribute(block, "colG", piece.CustomColor.g);
         QuickSaver::AddAttribute(block, "colB", piece.CustomColor.b);

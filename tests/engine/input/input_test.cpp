@@ -65,12 +65,26 @@ TEST_F(InputTest, TheFirstFingerIsThePointerAndTheLastReleasesIt) {
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::MousePosition(), Vec2(320, 540));
     EXPECT_FALSE(Input::PointerIsMouse() || Input::KeyboardInUse());
-    // A key puts the on-screen controls away, and the next finger or mouse press brings them back.
-    EXPECT_FALSE(Input::KeysInUse());
+    // A finger brings the on-screen controls out, a key puts them away, and the mouse leaves them as they are.
+    EXPECT_TRUE(Input::FingersInUse());
     sdl_events::Key("F8", true);
     Play();
-    EXPECT_TRUE(Input::KeysInUse());
+    EXPECT_FALSE(Input::FingersInUse());
     sdl_events::Key("F8", false);
+    MouseButton(true);
+    Play();
+    MouseButton(false);
+    Play();
+    EXPECT_FALSE(Input::FingersInUse()) << "a click, such as a placing one, leaves them away";
+    Finger(5, {100, 100}, FingerAction::Down);
+    Play();
+    EXPECT_TRUE(Input::FingersInUse());
+    MouseButton(true);
+    Play();
+    MouseButton(false);
+    Play();
+    EXPECT_FALSE(Input::FingersInUse()) << "and puts them away after a finger";
+    Finger(5, {100, 100}, FingerAction::Up);
 
     Finger(7, {320, 180}, FingerAction::Up);
     Play();

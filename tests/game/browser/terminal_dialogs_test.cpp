@@ -155,14 +155,16 @@ TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCo
     terminal->Share();
     EXPECT_EQ(Desktop::ClipboardText(), barn);
 
-    // A level of this device that was shared before shows its old code, but offers to share it again.
+    // A level of this device that was shared before shows its old code, says so, and offers to share it again;
+    // beside a code the words never call the level one that is only on this device.
     StatTracker::Instance().GetSaveFileDataForMainUser().localSnapshotCodes["Mine"] = "K7Q2P";
     dialog.DisplayLevelData("", "Mine");
     EXPECT_EQ(dialog.codeText->text, "K7Q2P");
-    EXPECT_EQ(dialog.codeInfoText->text, Translate("Snapshot/GetCodeinstructions"));
+    EXPECT_EQ(dialog.codeInfoText->text, Translate("Snapshot/SharedBeforeInstructions"));
     EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/GetCode"));
     dialog.DisplayLevelData("", "Never Shared");
     EXPECT_EQ(dialog.codeText->text, "");
+    EXPECT_EQ(dialog.codeInfoText->text, Translate("Snapshot/GetCodeinstructions"));
     // So does its entry in the list, which carries that code.
     PickableBuildButton& mine = Select("", "Mine", "");
     mine.Entry()->featuredLevelData.code = "K7Q2P";

@@ -130,7 +130,10 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a") << "keys in hand: a challenge names the real button";
     Tap(kOpenSky);
     EXPECT_TRUE(button.buttonImage->IsEnabled());
-    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置")) << "a finger: the panel's own reset button";
+    EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a") << "a finger: the start is no reset";
+    button.inputKey = InputKey::Suicide;
+    Play();
+    EXPECT_EQ(button.buttonImage->sprite, panel.buttonImages.At("重置")) << "a finger: giving up is the panel's reset";
 }
 
 TEST_F(TouchTest, EveryScenesJoinPromptsStartTheCycleAsTheFirstScenesDid) {

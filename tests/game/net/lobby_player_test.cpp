@@ -217,9 +217,13 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     EXPECT_TRUE(sheep.picked && sheep.Enabled());
     EXPECT_EQ(player.LocalPlayer->controller->GetFirstAssociatedCharacter(), Animals::SHEEP);
 
-    const auto givesUp = [&] {
+    // Back held for the give-up's time, or let go after `heldFor` real seconds.
+    const auto givesUp = [&](float heldFor = LobbyPlayer::kGiveUpHold + 0.1f) {
         InputEvent press(1, InputKey::Suicide, true, true);
         player.ReceiveEvent(press);
+        RunFrames(static_cast<int>(heldFor * 60));
+        InputEvent release(1, InputKey::Suicide, false, true);
+        player.ReceiveEvent(release);
         return player.characterUnpickRequested;
     };
     SendToAll(MsgLobbyVoting{true});
@@ -230,6 +234,8 @@ TEST_F(LobbyPlayerTest, APlayerPicksAndGivesUpButNotDuringAVoteOrInAMenu) {
     sheep.InMenu = true;
     EXPECT_FALSE(givesUp());
     sheep.InMenu = false;
+    EXPECT_FALSE(givesUp(0.1f)) << "a press alone, as one more than the tablet needed, gives nothing up";
+    EXPECT_FALSE(givesUp(LobbyPlayer::kGiveUpHold - 0.15f));
     EXPECT_TRUE(givesUp());
 
     RunFrames(2);

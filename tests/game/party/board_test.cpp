@@ -32,6 +32,15 @@ TEST_F(TimeTextTest, ClocksRoundToHundredthsBeforeTheyCarry) {
 }
 
 struct BoardTest : HostedTest {
+    /// Where the grid's lines stand, the goal's pole last: it stands in front of the players' lines.
+    static std::vector<float> GridLines(const GraphScoreBoard& board) {
+        std::vector<float> lines;
+        for (const auto& holder : {board.GridHolder, board.GoalHolder}) {
+            for (const auto& line : holder->Children()) lines.push_back(UiRect::Of(*line).AnchoredPosition().x);
+        }
+        return lines;
+    }
+
     GraphScoreBoard& Board(int players) {
         HostLocally(players);
         GraphScoreBoard& made = Instantiate<GraphScoreBoard>(Templates::Get("GraphScoreBoard"));
@@ -75,8 +84,7 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     // One point to win: a winning bar just crosses the goal, and the bonuses after it stop short of the sheet's end.
     GameSettings::GetInstance().SetMaxScore(50);
     GraphScoreBoard& drawn = Board(2);
-    std::vector<float> lines;
-    for (const auto& line : drawn.GridHolder->Children()) lines.push_back(UiRect::Of(*line).AnchoredPosition().x);
+    const std::vector<float> lines = GridLines(drawn);
     ASSERT_EQ(lines.size(), 2u) << "the start and the goal alone";
     const float start = drawn.playerScoreLines[0]->NextAttachPosition.x;
     drawn.displayNewScore({{win, 1}, {first, 1}, {comeback, 1}, {soloWin, 1}});
@@ -89,6 +97,11 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     const ScorePiece& goal = *line.scorePieces[0];
     const float label = UiRect::Of(goal.SceneObject()).AnchoredPosition().x + goal.text->Area().AnchoredPosition().x;
     EXPECT_GE(label, lines[1] + 12 + 8) << "the goal's label touches the finish pole";
+    // The bar ends behind the pole, not over it, and its label reads in a deeper shade of it, with no outline.
+    EXPECT_GT(drawn.GoalHolder->SiblingIndex(), drawn.mainParent->SiblingIndex());
+    const auto lightness = [](Color c) { return c.r + c.g + c.b; };
+    EXPECT_EQ(goal.text->outlineWidth, 0);
+    EXPECT_LT(lightness(goal.text->color), lightness(goal.pieceImage->color) * 0.8f);
     EXPECT_LE(line.NextAttachPosition.x, drawn.LongestLine);
     EXPECT_GT(lines[1], start + drawn.TargetGoalDistanc - 10) << "the goal is where a win ends";
 }
@@ -96,8 +109,7 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
 TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) {
     GameSettings::GetInstance().SetMaxScore(130);
     GraphScoreBoard& between = Board(2);
-    std::vector<float> lines;
-    for (const auto& grid : between.GridHolder->Children()) lines.push_back(UiRect::Of(*grid).AnchoredPosition().x);
+    const std::vector<float> lines = GridLines(between);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NEAR(lines[1] / lines[3], 50.0f / 130, 0.01f);
     EXPECT_NEAR(lines[3], between.TargetGoalDistanc, 5);

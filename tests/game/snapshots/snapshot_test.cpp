@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/file.h"
@@ -120,6 +121,29 @@ TEST_F(SnapshotTest, ALevelIsChangedWhenItsPiecesDifferFromThoseLoadedWhateverIt
     EXPECT_TRUE(FreeplayPlayLevelButton::ChangedSinceLoaded(store));
     EXPECT_EQ(boardOf({.snapshotCode = "K7Q2M"}), "K7Q2M");
     EXPECT_EQ(boardOf({.snapshotCode = "K7Q2M", .changed = true}), "");
+}
+
+TEST_F(SnapshotTest, APieceComesBackInItsOwnColoursAndOnlyAPaintedOneInItsPaint) {
+    Placeable& plain = Put("Crate", {-3, 0});
+    Placeable& painted = Put("Crate", {3, 0});
+    const Color paint = Color::Hex(0x3fb8a0);
+    painted.SetColor(paint);
+    const Color neutral = plain.ArtSprites.front()->color;
+    const int plainID = plain.ID, paintedID = painted.ID;
+    const std::string saved = Snapshot();
+    EXPECT_EQ(saved.find("colR=\"0\""), std::string::npos) << "an unpainted piece writes no colour";
+
+    // As this build writes it, and as earlier ones wrote an unpainted crate: black, which no paint is.
+    for (const std::string& file : {saved, Document(Crate(900, R"(placeableID="77" colR="0" colG="0" colB="0")"))}) {
+        ClearLevel();
+        ASSERT_TRUE(store.LoadXmlSnapshotFromString(file));
+        RunSteps(2);
+        for (const auto& piece : PlacedPieces()) {
+            const bool isPainted = piece->ID == paintedID;
+            EXPECT_EQ(piece->ArtSprites.front()->color.ToHex(), (isPainted ? paint : neutral).ToHex())
+                << (isPainted ? "the painted crate" : piece->ID == plainID ? "the plain crate" : "an old file's crate");
+        }
+    }
 }
 
 TEST_F(SnapshotTest, OfTheLevelsOwnPiecesTheDestroyedGoalsCrumblersAndUnsaveablesAreRecordedByTheirPaths) {
