@@ -19,7 +19,8 @@ class Front:
     """nginx in a folder of its own, listening on 127.0.0.1:`port` and passing requests to the service. With a
     certificate and its key it speaks TLS. Start the service with --public-address naming this port."""
 
-    def __init__(self, service, port, certificate=None, key=None):
+    def __init__(self, service, port, certificate=None, key=None, edit=None):
+        """`edit` takes the configuration's text and answers the one to start with."""
         self.folder = Path(service.home) / "front"
         self.port = port
         self.scheme = "https" if certificate else "http"
@@ -27,6 +28,8 @@ class Front:
         tls = [str(certificate), str(key)] if certificate else []
         config = subprocess.check_output([ROOT / "deploy/front-config", self.folder, f"127.0.0.1:{port}",
                                           service.listening, *tls], text=True).strip()
+        if edit:
+            Path(config).write_text(edit(Path(config).read_text()))
         # A system program, which a user's search path may leave out.
         program = shutil.which("nginx") or "/usr/sbin/nginx"
         with open(self.folder / "output", "wb") as output:
