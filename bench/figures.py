@@ -21,7 +21,7 @@ from match import LocalMatch, OnlineMatch  # noqa: E402
 from service import Service  # noqa: E402
 
 BUDGETS = {
-    "sim_ms_500": (0.5, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
+    "sim_ms_500": (0.3, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
     "sim_growth": (4.4, "that, over the same with 125 pieces"),
     "draw_calls_500": (60, "draw calls for one frame of that level"),
     "level_load_ms": (150, "building and starting the slowest level with its pictures"),
@@ -174,7 +174,9 @@ def main():
         print(f"{'  ' + scene:<18} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level ({cpu:.2f} % of a core)")
     figures.update({f"level_load_ms.{scene}": ms for scene, ms in levels.items()})
     figures.update({f"host_rss_mb.{scene}": rss for scene, (rss, _) in hosts.items()})
-    output.write_text(json.dumps({key: round(value, 3) for key, value in figures.items()}, indent=2) + "\n")
+    written = {key: round(value, 3) for key, value in figures.items()}
+    written["budgets"] = {key: budget for key, (budget, _) in BUDGETS.items()}
+    output.write_text(json.dumps(written, indent=2) + "\n")
 
 
 if __name__ == "__main__":
