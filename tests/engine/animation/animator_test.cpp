@@ -265,6 +265,30 @@ TEST_F(AnimatorTest, AWholeNumberOfStepsReachesTheEndOnTime) {
     EXPECT_EQ(prop.calls, "e");
 }
 
+// One that came to rest must move again for each of these, in either timing.
+TEST_F(AnimatorTest, AnAnimatorAtRestWakesForWhatMayMoveIt) {
+    enum class Waker { Parameter, Play, Transition };
+    for (const auto timing : {Animator::Timing::Game, Animator::Timing::PhysicsStep}) {
+        for (const Waker waker : {Waker::Parameter, Waker::Play, Waker::Transition}) {
+            GameObject& mover = GameObject::Create("Mover");
+            Animator& moving = AddAnimator(mover, timing);
+            AnimationClip& here = moving.Clip("Here", 0.1f).X({{0, 1}}).To("There", {when::Trigger("Go")});
+            moving.Clip("There", 0.1f).X({{0, 1}, {0.1f, 5}});
+            RunFrames(30);
+            ASSERT_EQ(mover.LocalPosition().x, 1);
+
+            switch (waker) {
+                case Waker::Parameter: moving.SetTrigger("Go"); break;
+                case Waker::Play: moving.Play("There"); break;
+                case Waker::Transition: here.To("There", {}); break;
+            }
+            RunFrames(30);
+            EXPECT_EQ(mover.LocalPosition().x, 5) << "timing " << static_cast<int>(timing) << ", waker "
+                                                  << static_cast<int>(waker);
+        }
+    }
+}
+
 TEST_F(AnimatorTest, MistakesInAGraphAreReportedAndNeverHang) {
     auto& ping = animator.Clip("Ping").To("Nowhere", {}).Then("Pong");
     animator.Clip("Pong").Then("Ping");
