@@ -289,6 +289,38 @@ TEST_F(AnimatorTest, AnAnimatorAtRestWakesForWhatMayMoveIt) {
     }
 }
 
+// Whatever comes before it in a pass and sets a parameter is heard in that pass, rest or no rest.
+TEST_F(AnimatorTest, WokenEarlierInAPassItMovesInThatPass) {
+    struct Waker : Component {
+        Animator* animator = nullptr;
+        bool inStep = false;
+        bool armed = false;
+
+        void FixedUpdate() override {
+            if (inStep) Go();
+        }
+        void Update() override {
+            if (!inStep) Go();
+        }
+        void Go() {
+            if (std::exchange(armed, false)) animator->SetTrigger("Go");
+        }
+    };
+    for (const auto timing : {Animator::Timing::Game, Animator::Timing::PhysicsStep}) {
+        Waker& waker = Spawn<Waker>("Waker");
+        Animator& moving = AddAnimator(GameObject::Create("Mover"), timing);
+        moving.Clip("Here", 0.1f).To("There", {when::Trigger("Go")});
+        moving.Clip("There", 1);
+        waker.animator = &moving;
+        waker.inStep = timing == Animator::Timing::PhysicsStep;
+        RunSteps(10);
+
+        waker.armed = true;
+        RunSteps(1);
+        EXPECT_TRUE(moving.IsInState("There")) << "timing " << static_cast<int>(timing);
+    }
+}
+
 TEST_F(AnimatorTest, MistakesInAGraphAreReportedAndNeverHang) {
     auto& ping = animator.Clip("Ping").To("Nowhere", {}).Then("Pong");
     animator.Clip("Pong").Then("Ping");
