@@ -5,9 +5,13 @@
 -- KIND is "fetch" (a board read), "post" (a time post with the player's credential) or "floor" (a path that nothing
 -- serves, to show what the HTTP layer alone costs under the same load). PREFIX is the boards' path, ending in "/";
 -- SIGN the signing constant; PLAYERS how many of the players "runner0", "runner1", ... (token "t" and the id) the
--- boards know. The figures of all threads come out as one line of JSON when the run ends.
+-- boards know. KIND@RATE (say post@2500) paces each of wrk's threads to RATE calls a second, so the run's rate is
+-- that times -t, given enough connections: each connection that is free takes the next of the thread's slots and
+-- waits for it, and wrk times a call from its sending, so the wait is not in the latency. The first call of each
+-- connection goes at once. The figures of all threads come out as one line of JSON when the run ends.
 
 local bit = require("bit")
+local ffi = require("ffi")
 local band, bor, bxor, bnot, rol, tobit = bit.band, bit.bor, bit.bxor, bit.bnot, bit.rol, bit.tobit
 
 -- MD5, on the 32-bit words of LuaJIT's bit library, in which every sum has to be folded back.
@@ -81,11 +85,41 @@ local function query(pairs)
     return table.concat(parts, "&")
 end
 
+-- wrk's Lua has a clock of whole seconds only.
+ffi.cdef [[
+    struct bench_timespec { long seconds; long nanoseconds; };
+    int clock_gettime(int clock, struct bench_timespec* time);
+]]
+local CLOCK_MONOTONIC = 1
+local now_buffer = ffi.new("struct bench_timespec")
+
+local function now_ms()
+    ffi.C.clock_gettime(CLOCK_MONOTONIC, now_buffer)
+    return tonumber(now_buffer.seconds) * 1000 + tonumber(now_buffer.nanoseconds) / 1e6
+end
+
 local kind, prefix, sign, players, maps
+local interval_ms, next_slot_ms  -- the pace of this thread, when one is asked for
 calls, refused = 0, 0  -- globals, which the summary reads from each thread
+
+-- A thread that fell behind does not hurry to catch up: its next slot is never in the past.
+function paced_delay()
+    local now = now_ms()
+    local slot = math.max(next_slot_ms, now)
+    next_slot_ms = slot + interval_ms
+    return math.floor(slot - now)
+end
 
 function init(args)
     kind, prefix, sign, players = args[1], args[2], args[3], tonumber(args[4])
+    local rate
+    kind, rate = kind:match("^([^@]+)@?(%d*)$")
+    if rate ~= "" then
+        interval_ms = 1000 / tonumber(rate)
+        next_slot_ms = now_ms()
+        -- wrk asks for delays only of a script that has this function once init has run.
+        delay = paced_delay
+    end
     maps = {}
     for i = 5, #args do maps[#maps + 1] = args[i] end
     assert(md5_hex("") == "d41d8cd98f00b204e9800998ecf8427e", "MD5 of nothing")

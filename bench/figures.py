@@ -25,7 +25,7 @@ from service import Service  # noqa: E402
 from session import HUB  # noqa: E402
 
 BUDGETS = {
-    "sim_ms_500": (0.5, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
+    "sim_ms_500": (0.3, "mean frame without drawing: a run, four characters, 500 pieces of every kind"),
     "sim_growth": (4.4, "that, over the same with 125 pieces"),
     "draw_calls_500": (60, "draw calls for one frame of that level"),
     "level_load_first_ms": (40, "the slowest level built, started and its first frame drawn, pictures rasterised"),
@@ -261,11 +261,9 @@ def main():
     for scene, (rss, _) in hosts.items():
         figures[f"host_rss_mb.{scene}"] = rss
         budgets[f"host_rss_mb.{scene}"] = budgets["host_rss_mb"]
-    written = {}
-    for key, value in figures.items():
-        written[key] = round(value, 3)
-        if key in budgets:
-            written[f"{key}.budget"] = budgets[key]
+    written = {key: round(value, 3) for key, value in figures.items()}
+    # Each figure's budget beside it, as the services' figures keep theirs.
+    written["budgets"] = {key: budget for key, budget in budgets.items() if key in figures}
     output.write_text(json.dumps(written, indent=2) + "\n")
 
 

@@ -129,9 +129,7 @@ def main():
         outside = value < budget if sense == "at least" else value > budget
         print(f"{key:<27} {value:>9.2f} {budget:>7}  {what}{'  outside' if outside else ''}")
         print(f"{'':<46} ({notes[key]})")
-    known = services.json.loads(output.read_text()) if output.exists() else {}
-    known.update({key: round(value, 3) for key, value in figures.items()})
-    output.write_text(services.json.dumps(known, indent=2) + "\n")
+    services.write_figures(output, figures, {key: budget for key, (budget, _, _) in BUDGETS.items()})
 
 
 if __name__ == "__main__":

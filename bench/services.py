@@ -6,8 +6,12 @@ It fills a fresh data folder through the service's own routes (LEVELS shared lev
 version, and ENTRIES board entries), then puts 200 clients at once on loopback onto a name search, spread over processes
 so that one interpreter's lock does not set the pace. The boards take the same 200 connections from wrk, whose Lua
 script (boards.lua) signs each query as the game does: board fetches, time posts, and a path that nothing serves, which
-shows the ceiling of the HTTP layer itself under that load. The figures are merged into OUTPUT.json beside the game's
-own.
+shows the ceiling of the HTTP layer itself under that load. A saturated run measures the queue as much as the post,
+so time posts also come at a steady 10,000 a second over the same connections, paced by the script. Then the fetches
+and the posts go again through the project's nginx front, and their 99th percentiles are held against the direct
+ones. All of wrk's connections come from one address, which the front's per-address limits would refuse as the
+flood that it would be from one player, so that front starts without those two lines; everything else is as
+deployed. The figures, each with its budget, are merged into OUTPUT.json beside the game's own.
 
 With TARNWICK_BENCH_DATA=FOLDER the data folder is that one and is kept: a second run finds it filled and goes
 straight to the loads, which is what profiling them wants.
@@ -36,6 +40,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
 os.environ.setdefault("TARNWICK_BIN", sys.argv[1] if len(sys.argv) > 1 else "")
 
+from front import Front  # noqa: E402
+from harness import free_port  # noqa: E402
 from service import Service  # noqa: E402
 from test_content_service import png  # noqa: E402
 
@@ -45,8 +51,18 @@ BUDGETS = {
     "search_p99_ms": (50, "a name search, 200 clients at once", "at most"),
     "board_fetch_p99_ms": (20, "a board fetch, 200 connections at once (wrk)", "at most"),
     "board_post_p99_ms": (20, "a time post, on the disk before its answer, 200 connections at once (wrk)", "at most"),
+    "board_post_steady_p99_ms": (20, "a time post, on the disk before its answer, 10,000 a second, paced (wrk)",
+                                 "at most"),
     "http_floor_p99_ms": (20, "a path that nothing serves, the same load: the HTTP layer's ceiling", "at most"),
+    # These two budgets are 1.2 times the direct figure of the same run, filled in when it is known.
+    "front_board_fetch_p99_ms": (None, "a board fetch through the front, 200 connections: within 20 % of direct",
+                                 "at most"),
+    "front_board_post_p99_ms": (None, "a time post through the front, 200 connections: within 20 % of direct", "at most"),
 }
+STEADY_POSTS_A_SECOND = 10_000
+FRONT_SLACK = 1.2
+# The front's per-address limits, which wrk's one address would meet at once (see above).
+FRONT_LIMITS = ("        limit_conn connections 32;\n", "        limit_req zone=requests burst=100 nodelay;\n")
 WORDS = ["farm", "windy", "tower", "river", "sunny", "ghost", "tricky", "bridge", "coaster", "lava", "pyramid", "roof",
          "hop", "dash", "spiral", "maze", "night", "frozen", "castle", "jungle"]
 PROCESSES = 8
@@ -278,12 +294,15 @@ def run_load(pool, service, kind, maps, seconds):
     return latencies
 
 
-def run_wrk(service, kind, players, maps, seconds):
-    """One load from wrk: its latencies and counts, as boards.lua sums them up."""
+def run_wrk(service, kind, players, maps, seconds, rate=None, address=None):
+    """One load from wrk: its latencies and counts, as boards.lua sums them up. With a `rate`, the calls are paced to
+    that many a second; with an `address` (a front's), they go there in place of the service."""
     parts = urllib.parse.urlsplit(service.settings["boards"]["address"])
+    target = address or f"{parts.scheme}://{parts.netloc}"
+    paced = f"{kind}@{rate // WRK_THREADS}" if rate else kind
     command = ["wrk", f"-t{WRK_THREADS}", f"-c{CLIENTS}", f"-d{seconds}s", "--timeout", "30s",
-               "-s", str(Path(__file__).resolve().parent / "boards.lua"), f"{parts.scheme}://{parts.netloc}", "--",
-               kind, parts.path, service.settings["boards"]["sign"], str(players), *maps]
+               "-s", str(Path(__file__).resolve().parent / "boards.lua"), target, "--",
+               paced, parts.path, service.settings["boards"]["sign"], str(players), *maps]
     finished = subprocess.run(command, capture_output=True, text=True, timeout=seconds + 60)
     lines = [line for line in finished.stdout.splitlines() if line.startswith("{")]
     if finished.returncode != 0 or not lines:
@@ -294,6 +313,27 @@ def run_wrk(service, kind, players, maps, seconds):
     if refused or figures["broken"]:
         raise RuntimeError(f"wrk {kind}: {refused} answers other than {expected}, {figures['broken']} broken")
     return figures
+
+
+def without_limits(config):
+    for line in FRONT_LIMITS:
+        if line not in config:
+            raise RuntimeError(f"the front's configuration no longer reads {line.strip()!r}: mend FRONT_LIMITS")
+        config = config.replace(line, "")
+    return config
+
+
+def rate_note(load):
+    return (f"{load['requests'] / load['seconds']:.0f} a second over {load['seconds']:.0f} s, "
+            f"median {load['p50_ms']:.1f} ms")
+
+
+def write_figures(output, figures, budgets):
+    """Merges the figures into OUTPUT.json, and their budgets into its "budgets"."""
+    known = json.loads(output.read_text()) if output.exists() else {}
+    known.update({key: round(value, 3) for key, value in figures.items()})
+    known.setdefault("budgets", {}).update({key: budget for key, budget in budgets.items() if key in figures})
+    output.write_text(json.dumps(known, indent=2) + "\n")
 
 
 def fill(pool, service, levels, entries, maps, figures, notes):
@@ -344,6 +384,7 @@ def main():
     filled = bool(kept) and (Path(kept) / "store.sqlite").exists()
     service = Service(data_dir=kept)
     figures, notes = {}, {}
+    budgets = {key: budget for key, (budget, _, _) in BUDGETS.items()}
     maps = [f"level:{name}" for name in ("Farm", "Rooftops", "RicketyHouse", "Waterfall", "Pyramid")]
     if filled:
         with sqlite3.connect(Path(kept) / "store.sqlite") as store:
@@ -364,8 +405,21 @@ def main():
                 load = run_wrk(service, kind, board_players(entries, maps), maps, seconds)
                 figures[key] = load["p99_ms"]
                 figures[key.replace("p99_ms", "per_s")] = load["requests"] / load["seconds"]
-                notes[key] = (f"{load['requests'] / load['seconds']:.0f} a second over {load['seconds']:.0f} s, "
-                              f"median {load['p50_ms']:.1f} ms")
+                notes[key] = rate_note(load)
+            load = run_wrk(service, "post", board_players(entries, maps), maps, seconds, rate=STEADY_POSTS_A_SECOND)
+            figures["board_post_steady_p99_ms"] = load["p99_ms"]
+            notes["board_post_steady_p99_ms"] = rate_note(load) + f", asked for {STEADY_POSTS_A_SECOND}"
+
+            front = Front(service, free_port(), edit=without_limits)
+            try:
+                for kind, key, direct in (("fetch", "front_board_fetch_p99_ms", "board_fetch_p99_ms"),
+                                          ("post", "front_board_post_p99_ms", "board_post_p99_ms")):
+                    load = run_wrk(service, kind, board_players(entries, maps), maps, seconds, address=front.address)
+                    figures[key] = load["p99_ms"]
+                    budgets[key] = round(FRONT_SLACK * figures[direct], 3)
+                    notes[key] = rate_note(load) + f"; direct {figures[direct]:.1f} ms"
+            finally:
+                front.close()
             figures["service_rss_mb"] = memory_mb(service.process, "VmHWM")
             notes["service_rss_mb"] = f"{figures['service_rss_filled_mb']:.1f} MB when filled, before the loads"
             endure = int(os.environ.get("TARNWICK_BENCH_ENDURE", "0"))
@@ -374,18 +428,16 @@ def main():
     finally:
         service.close()
 
-    print(f"{'figure':<18} {'measured':>9} {'budget':>7}  what")
-    for key, (budget, what, sense) in BUDGETS.items():
+    print(f"{'figure':<24} {'measured':>9} {'budget':>7}  what")
+    for key, (_, what, sense) in BUDGETS.items():
         if key not in figures:
             continue  # a kept folder was filled by an earlier run
-        value = figures[key]
+        value, budget = figures[key], budgets[key]
         outside = value < budget if sense == "at least" else value > budget
-        print(f"{key:<18} {value:>9.2f} {budget:>7}  {what}{'  outside' if outside else ''}")
-        print(f"{'':<37} ({notes[key]})")
+        print(f"{key:<24} {value:>9.2f} {budget:>7}  {what}{'  outside' if outside else ''}")
+        print(f"{'':<43} ({notes[key]})")
     print(notes.get("fill", f"the levels and entries of {kept}"))
-    known = json.loads(output.read_text()) if output.exists() else {}
-    known.update({key: round(value, 3) for key, value in figures.items()})
-    output.write_text(json.dumps(known, indent=2) + "\n")
+    write_figures(output, figures, budgets)
 
 
 if __name__ == "__main__":

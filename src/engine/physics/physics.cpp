@@ -67,7 +67,9 @@ bool SegmentMeetsBox(Vec2 origin, Vec2 travel, const b2AABB& box) {
 /// the cast may meet.
 std::vector<CastHit> Cast(const Sweep& sweep, const QueryFilter& filter, const auto& visitCandidates, const auto& startsIn,
                           const auto& firstHit) {
-    std::vector<std::pair<CastHit, std::uint64_t>> found;
+    // Kept for its room: casts come many times a step, and none is made within another.
+    static std::vector<std::pair<CastHit, std::uint64_t>> found;
+    found.clear();
     visitCandidates([&](ColliderProxy& proxy) {
         if (startsIn(proxy.figure)) {
             if (!filter.startInside && sweep.length > 0) return;
@@ -84,6 +86,7 @@ std::vector<CastHit> Cast(const Sweep& sweep, const QueryFilter& filter, const a
     std::vector<CastHit> hits;
     hits.reserve(found.size());
     for (auto& [hit, serial] : found) hits.push_back(std::move(hit));
+    found.clear();  // lets go of the colliders' Refs at once
     return hits;
 }
 

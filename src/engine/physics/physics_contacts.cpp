@@ -138,7 +138,10 @@ void PhysicsWorld::FindTriggerOverlaps() {
     const auto searching = [](const Ref<Collider>& collider) {
         return collider && collider->proxy && collider->proxy->needsSearch;
     };
-    const std::vector<Ref<Collider>> toSearch = std::exchange(collidersToSearch, {});
+    // Swapped with last step's emptied list, so that neither grows afresh each step.
+    std::vector<Ref<Collider>>& toSearch = searchedColliders;
+    toSearch.clear();
+    toSearch.swap(collidersToSearch);
     for (std::size_t start = 0; start < toSearch.size();) {
         if (!searching(toSearch[start])) {
             ++start;

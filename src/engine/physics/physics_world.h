@@ -154,6 +154,7 @@ private:
     std::vector<Ref<Rigidbody>> staleBodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> collidersToSearch;
+    std::vector<Ref<Collider>> searchedColliders;  // FindTriggerOverlaps' own, kept for its room
     std::vector<std::unique_ptr<Touch>> touches;  // in the order of reporting
     bool touchesAdded = false;
     // FindTriggerOverlaps' own, kept for their room: the colliders of one search, and what each of them (by its

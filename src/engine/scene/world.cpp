@@ -222,7 +222,9 @@ void World::RunHook(Component::Hook hook, void (Component::*call)(), const char*
             component->life.listedHooks &= ~bit;
             continue;
         }
-        *kept++ = entry;
+        // Until the first is dropped, every entry stays where it is.
+        if (&*kept != &entry) *kept = entry;
+        ++kept;
         component->CallHook(call, hookName);
     }
     members.erase(kept, members.end());

@@ -265,6 +265,62 @@ TEST_F(AnimatorTest, AWholeNumberOfStepsReachesTheEndOnTime) {
     EXPECT_EQ(prop.calls, "e");
 }
 
+// One that came to rest must move again for each of these, in either timing.
+TEST_F(AnimatorTest, AnAnimatorAtRestWakesForWhatMayMoveIt) {
+    enum class Waker { Parameter, Play, Transition };
+    for (const auto timing : {Animator::Timing::Game, Animator::Timing::PhysicsStep}) {
+        for (const Waker waker : {Waker::Parameter, Waker::Play, Waker::Transition}) {
+            GameObject& mover = GameObject::Create("Mover");
+            Animator& moving = AddAnimator(mover, timing);
+            AnimationClip& here = moving.Clip("Here", 0.1f).X({{0, 1}}).To("There", {when::Trigger("Go")});
+            moving.Clip("There", 0.1f).X({{0, 1}, {0.1f, 5}});
+            RunFrames(30);
+            ASSERT_EQ(mover.LocalPosition().x, 1);
+
+            switch (waker) {
+                case Waker::Parameter: moving.SetTrigger("Go"); break;
+                case Waker::Play: moving.Play("There"); break;
+                case Waker::Transition: here.To("There", {}); break;
+            }
+            RunFrames(30);
+            EXPECT_EQ(mover.LocalPosition().x, 5) << "timing " << static_cast<int>(timing) << ", waker "
+                                                  << static_cast<int>(waker);
+        }
+    }
+}
+
+// Whatever comes before it in a pass and sets a parameter is heard in that pass, rest or no rest.
+TEST_F(AnimatorTest, WokenEarlierInAPassItMovesInThatPass) {
+    struct Waker : Component {
+        Animator* animator = nullptr;
+        bool inStep = false;
+        bool armed = false;
+
+        void FixedUpdate() override {
+            if (inStep) Go();
+        }
+        void Update() override {
+            if (!inStep) Go();
+        }
+        void Go() {
+            if (std::exchange(armed, false)) animator->SetTrigger("Go");
+        }
+    };
+    for (const auto timing : {Animator::Timing::Game, Animator::Timing::PhysicsStep}) {
+        Waker& waker = Spawn<Waker>("Waker");
+        Animator& moving = AddAnimator(GameObject::Create("Mover"), timing);
+        moving.Clip("Here", 0.1f).To("There", {when::Trigger("Go")});
+        moving.Clip("There", 1);
+        waker.animator = &moving;
+        waker.inStep = timing == Animator::Timing::PhysicsStep;
+        RunSteps(10);
+
+        waker.armed = true;
+        RunSteps(1);
+        EXPECT_TRUE(moving.IsInState("There")) << "timing " << static_cast<int>(timing);
+    }
+}
+
 TEST_F(AnimatorTest, MistakesInAGraphAreReportedAndNeverHang) {
     auto& ping = animator.Clip("Ping").To("Nowhere", {}).Then("Pong");
     animator.Clip("Pong").Then("Ping");
