@@ -19,6 +19,7 @@ constexpr std::pair<char32_t, char32_t> kDrawable[] = {
     {0x0401, 0x0401},  // Cyrillic
     {0x0410, 0x044F},
     {0x0451, 0x0451},
+    {0x25CF, 0x25CF},  // the circle that the service masks a listed word with
     {0x3001, 0x3002},  // ideographic comma and full stop
     {0x3041, 0x3094},  // hiragana
     {0x30A1, 0x30FA},  // katakana
