@@ -64,8 +64,8 @@ private:
 
     AtlasRegion Add(const Bitmap& picture);
     AtlasRegion AddTrimmed(const Bitmap& picture);
-    /// Of `pageSide` divided by `shrink`.
-    Page& AddPage(int shrink);
+    Int2 PageSize(bool first) const;
+    Page& AddPage();
     /// Empty but for the white corner.
     static void StartPage(Page& page);
     void DropIdleLooseSheets();
