@@ -74,8 +74,8 @@ void Atlas::RepackIfGrown() {
         return;
     }
     std::erase_if(regions, [](const auto& entry) { return entry.second.sheet && entry.second.sheet->isAtlasPage; });
-    // The first page's texture serves again: a new one would cost its 8 MB afresh, zeroed.
-    const bool keepsFirst = pages.front().sheet->Size() == PageSize(true);
+    // The first page's texture serves again: a new one would cost its 16 MB afresh, zeroed.
+    const bool keepsFirst = pages.front().sheet->Size() == Int2(pageSide);
     pages.erase(pages.begin() + (keepsFirst ? 1 : 0), pages.end());
     if (keepsFirst) StartPage(pages.front());
     pagesAllowed = 1;
@@ -119,7 +119,7 @@ AtlasRegion Atlas::GlyphRegion(char32_t character, float screenSize, float outli
     return entry->second;
 }
 
-Sheet& Atlas::AnyPage() { return *(pages.empty() ? AddPage() : pages.back()).sheet; }
+Sheet& Atlas::AnyPage() { return *(pages.empty() ? AddPage(1) : pages.back()).sheet; }
 
 void Atlas::SceneChanged() {
     pagesAllowed = 1;
@@ -137,12 +137,15 @@ std::shared_ptr<Sheet> Atlas::AddLooseSheet(const Bitmap& picture) {
 AtlasRegion Atlas::Add(const Bitmap& picture) {
     if (picture.Empty()) return {};
     const Int2 size(picture.Width(), picture.Height());
-    // Every page has to hold any other picture with its rim below the white corner's shelf.
-    const bool large = std::max(size.x, size.y) + 2 + 8 > pageSide / 2 || size.x * size.y > pageSide * pageSide / 16;
+    const bool large = std::max(size.x, size.y) > pageSide / 2 || size.x * size.y > pageSide * pageSide / 16;
     if (large) return RegionOf(*AddLooseSheet(picture), {0, 0}, size);
 
     for (std::size_t index = 0;; ++index) {
-        Page& page = index < pages.size() ? pages[index] : AddPage();
+        // A page after the first is smaller: it mostly catches what is left of an earlier scene until the next
+        // repack, and costs a quarter as much while it lasts.
+        // It has to hold the picture with its rim below the white corner's shelf.
+        const bool fitsSmaller = std::max(size.x, size.y) + 2 + 8 <= pageSide / 2;
+        Page& page = index < pages.size() ? pages[index] : AddPage(pages.empty() || !fitsSmaller ? 1 : 2);
         if (const std::optional<Int2> corner = page.Reserve(size + 2)) {
             page.sheet->Upload(picture, *corner + 1, true);
             return RegionOf(*page.sheet, *corner + 1, size);
@@ -178,17 +181,9 @@ AtlasRegion Atlas::AddTrimmed(const Bitmap& picture) {
     return region;
 }
 
-// The first page is half as high as it is wide, since the graphics driver zeroes all of a page as it makes it: a
-// screen's art, at about the size it is drawn, takes under half of a square one (the first frame of a run of four
-// among 500 pieces of every kind, 1,000 rows of 2,048 at 1280 x 720), and where a scene needs more, the game as
-// played held no more with the half page and a further one. A page after the first is a quarter of a square one: it
-// mostly catches what is left of an earlier scene until the next repack.
-Int2 Atlas::PageSize(bool first) const { return first ? Int2{pageSide, pageSide / 2} : Int2(pageSide / 2); }
-
-Atlas::Page& Atlas::AddPage() {
-    const Int2 size = PageSize(pages.empty());
+Atlas::Page& Atlas::AddPage(int shrink) {
     Page& page = pages.emplace_back();
-    page.sheet = std::make_unique<Sheet>(renderer, size, Sheet::Use::Pictures);
+    page.sheet = std::make_unique<Sheet>(renderer, Int2(pageSide / shrink), Sheet::Use::Pictures);
     page.sheet->isAtlasPage = true;
     StartPage(page);
     return page;

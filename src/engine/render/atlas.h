@@ -64,8 +64,8 @@ private:
 
     AtlasRegion Add(const Bitmap& picture);
     AtlasRegion AddTrimmed(const Bitmap& picture);
-    Int2 PageSize(bool first) const;
-    Page& AddPage();
+    /// Of `pageSide` divided by `shrink`.
+    Page& AddPage(int shrink);
     /// Empty but for the white corner.
     static void StartPage(Page& page);
     void DropIdleLooseSheets();
