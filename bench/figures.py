@@ -30,6 +30,7 @@ BUDGETS = {
     "draw_calls_500": (60, "draw calls for one frame of that level"),
     "level_load_first_ms": (40, "the slowest level built, started and its first frame drawn, pictures rasterised"),
     "level_load_ms": (25, "the same, loaded again"),
+    "level_load_cold_ms": (None, "Farm's, as the first frame that the graphics driver draws at all: no player meets it"),
     "client_rss_mb": (150, "the driver in a match at 1280 x 720, drawing only its pictures, without sound"),
     "client_played_mb": (180, "as played: sound on, every frame drawn at the game's own pace, 1280 x 720 (peak)"),
     "client_played_frame_ms": (16.7, "the main thread's time a frame as played, in the busiest of menu, hub and run"),
@@ -100,20 +101,34 @@ LEVEL_SCENES = [
 
 def level_load():
     """By scene, its first load in the run (which rasterises its pictures and cuts its outlines) and the best of three
-    loads after it, each from the main menu."""
+    loads after it, each from the main menu, in wall time, and the main thread's share of the first. The menu is drawn
+    once before, as a player's screen has drawn it by then: the first frame of all sets the graphics driver up."""
     stage = Stage()
     try:
         device = stage.device()
         device.wait_until(lambda: device.scene == "MainMenu", "the main menu", seconds=60)
+        device.send("bench-load", "MainMenu")
         times = {}
         for scene in LEVEL_SCENES:
-            first = device.send("bench-load", scene)["ms"]
+            first = device.send("bench-load", scene)
             again = []
             for _ in range(3):
                 device.send("bench-load", "MainMenu")
                 again.append(device.send("bench-load", scene)["ms"])
-            times[scene] = (first, min(again))
+            times[scene] = (first["ms"], min(again), first["thread_ms"])
         return times
+    finally:
+        stage.close()
+
+
+def cold_load(scene="Farm"):
+    """A level's load as the first frame that the driver draws at all, in wall time and the main thread's."""
+    stage = Stage()
+    try:
+        device = stage.device()
+        device.wait_until(lambda: device.scene == "MainMenu", "the main menu", seconds=60)
+        load = device.send("bench-load", scene)
+        return load["ms"], load["thread_ms"]
     finally:
         stage.close()
 
@@ -220,8 +235,9 @@ def main():
     few = simulation(125)[0]
     figures["sim_ms_500"], figures["sim_growth"] = many, many / few
     levels = level_load()
-    figures["level_load_first_ms"] = max(first for first, _ in levels.values())
-    figures["level_load_ms"] = max(again for _, again in levels.values())
+    figures["level_load_first_ms"] = max(first for first, _, _ in levels.values())
+    figures["level_load_ms"] = max(again for _, again, _ in levels.values())
+    figures["level_load_cold_ms"], cold_thread_ms = cold_load()
     played = as_played()
     figures["client_played_mb"] = max(rss for rss, _, _ in played.values())
     figures["client_played_frame_ms"] = max(ms for _, ms, _ in played.values())
@@ -235,11 +251,13 @@ def main():
     print(f"{'figure':<24} {'measured':>9} {'budget':>7}  what ({filled['kinds']} kinds of piece)")
     for key, (budget, what) in BUDGETS.items():
         value = figures[key]
-        mark = "" if value <= budget else "  over"
-        print(f"{key:<24} {value:>9.2f} {budget:>7}  {what}{mark}")
-    for scene, (first, again) in levels.items():
+        mark = "" if budget is None or value <= budget else "  over"
+        print(f"{key:<24} {value:>9.2f} {budget or '':>7}  {what}{mark}")
+        if key == "level_load_cold_ms":
+            print(f"{'':<24} {cold_thread_ms:>9.2f} {'':>7}  of that, the main thread's time")
+    for scene, (first, again, thread_ms) in levels.items():
         print(f"{'  ' + scene:<24} {first:>9.2f} {BUDGETS['level_load_first_ms'][0]:>7}  level_load_first_ms of"
-              " that level")
+              f" that level ({thread_ms:.2f} ms of the main thread)")
         print(f"{'':<24} {again:>9.2f} {BUDGETS['level_load_ms'][0]:>7}  level_load_ms, loaded again")
     for place, (rss, ms, rate) in played.items():
         print(f"{'  ' + place:<24} {rss:>9.2f} {BUDGETS['client_played_mb'][0]:>7}  client_played_mb up to the end of"
@@ -247,9 +265,10 @@ def main():
     for scene, (rss, cpu) in hosts.items():
         print(f"{'  ' + scene:<24} {rss:>9.2f} {BUDGETS['host_rss_mb'][0]:>7}  host_rss_mb in that level"
               f" ({cpu:.2f} % of a core)")
-    budgets = {key: budget for key, (budget, _) in BUDGETS.items()}
-    for scene, (first, again) in levels.items():
+    budgets = {key: budget for key, (budget, _) in BUDGETS.items() if budget is not None}
+    for scene, (first, again, thread_ms) in levels.items():
         figures[f"level_load_first_ms.{scene}"] = first
+        figures[f"level_load_first_thread_ms.{scene}"] = thread_ms
         figures[f"level_load_ms.{scene}"] = again
         budgets[f"level_load_first_ms.{scene}"] = budgets["level_load_first_ms"]
         budgets[f"level_load_ms.{scene}"] = budgets["level_load_ms"]

@@ -71,16 +71,24 @@ const Command frames("bench-frames", [](Arguments& args, Json& answer) {
 });
 
 // SCENE: builds and starts it, then draws its first frame as a player sees it, which rasterises its pictures, and
-// waits until the graphics driver has finished that frame.
+// waits until the graphics driver has finished that frame. `ms` is the wall time of all of it; the rest split it up,
+// and `thread_ms` is the main thread's own share, since a software graphics driver draws on threads of its own.
 const Command load("bench-load", [](Arguments& args, Json& answer) {
     const std::string scene = args.Rest();
     if (!Scenes::Exists(scene)) throw std::invalid_argument("unknown scene: " + scene);
     const auto start = Clock::now();
+    const double threadStart = ThreadMilliseconds();
     Scenes::Load(scene);
     RunFrames(1);
+    const auto built = Clock::now();
     Display::DrawFrame();
+    const auto handed = Clock::now();
     Display::FinishDrawing();
     answer["ms"] = MillisecondsSince(start);
+    answer["thread_ms"] = ThreadMilliseconds() - threadStart;
+    answer["build_ms"] = std::chrono::duration<double, std::milli>(built - start).count();
+    answer["draw_ms"] = std::chrono::duration<double, std::milli>(handed - built).count();
+    answer["finish_ms"] = MillisecondsSince(handed);
     answer["scene"] = Scenes::ActiveName();
 });
 

@@ -40,12 +40,6 @@ bool realTime = false;
 bool asPlayed = false;
 PlayedFrames played;
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 /// Nothing at the end of the input or of the game. In real time the game runs on while it waits.
 std::optional<std::string> ReadLine() {
     static std::string pending;
@@ -167,6 +161,12 @@ Command::Command(std::string name, Handler handler) {
 Setup::Setup(std::function<void()> action) { Setups().push_back(std::move(action)); }
 
 PlayedFrames TakePlayedFrames() { return std::exchange(played, {}); }
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 void RunFrames(int count) {
     for (int frame = 0; frame < count && !Engine::QuitRequested(); ++frame) {

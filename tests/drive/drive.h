@@ -55,6 +55,8 @@ struct PlayedFrames {
     double threadMs = 0;
 };
 PlayedFrames TakePlayedFrames();
+/// The processor time that the calling thread has had.
+double ThreadMilliseconds();
 
 inline Json ToJson(Vec2 vector) { return {vector.x, vector.y}; }
 

@@ -37,13 +37,15 @@ def seated(device):
 
 class Session:
     def __init__(self, scenario, clients=2, dedicated=False, data_dirs=(), host_seed=1, client_options=(),
-                 signed_in=False):
+                 signed_in=False, own_options=()):
         """A dedicated host has no window, and plays the invisible placeholder as it does in a room. `data_dirs` are
         the data folders of the host and then the clients, where they should not start empty. `client_options` go to
-        every client; a `signed_in` client makes its account on the title before it joins."""
+        every client, and the i-th of `own_options` to the i-th client as well; a `signed_in` client makes its
+        account on the title before it joins."""
         self.scenario = scenario
         self.data_dirs = list(data_dirs)
         self.client_options = client_options
+        self.own_options = list(own_options)
         self.signed_in = signed_in
         self.port = free_port()
         folder = self.data_dirs[0] if self.data_dirs else None
@@ -62,7 +64,9 @@ class Session:
         """Another client, once everybody has seen it take its seat."""
         count = len(seated(self.host)) + 1
         data_dir = self.data_dirs[len(self.clients) + 1] if len(self.clients) + 1 < len(self.data_dirs) else None
-        client = self.scenario.device("--name", f"Guest{count}", *self.client_options, seed=count, data_dir=data_dir)
+        own = self.own_options[len(self.clients)] if len(self.clients) < len(self.own_options) else ()
+        client = self.scenario.device("--name", f"Guest{count}", *self.client_options, *own, seed=count,
+                                      data_dir=data_dir)
         if self.signed_in:
             client.user_id = client.send("challenge-sign-in")["id"]
         client.send("session-join", self.port)

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <cstring>
+#include <memory>
 
 #include "engine/core/math.h"
 #include "engine/core/shared_library.h"
@@ -46,10 +47,13 @@ std::vector<std::uint8_t> Encode(const Bitmap& bitmap, auto save) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Bytes().data()),
                                                              bitmap.Width(), bitmap.Height(), 32, bitmap.Width() * 4,
                                                              SDL_PIXELFORMAT_RGBA32));
-    std::vector<std::uint8_t> encoded(bitmap.Bytes().size() * 2 + 4096);  // more than noise takes in either format
-    const Stream stream(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())));
+    // More than noise takes in either format. Left unset, the pages that the encoder never reaches take no memory;
+    // zeroed, a screenshot's buffer cost twice the picture, if only for a moment.
+    const std::size_t room = bitmap.Bytes().size() * 2 + 4096;
+    const auto encoded = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    const Stream stream(SDL_RWFromMem(encoded.get(), static_cast<int>(room)));
     if (save(surface.get(), stream.get()) != 0) return {};
-    return {encoded.begin(), encoded.begin() + SDL_RWtell(stream.get())};
+    return {encoded.get(), encoded.get() + SDL_RWtell(stream.get())};
 }
 
 

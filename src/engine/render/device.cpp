@@ -61,11 +61,23 @@ Bitmap Device::Capture(Int2 size, const std::function<void()>& draw) {
         Clear(colors::kClear);  // of the last picture
         draw();
         Flush();
-        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(), size.x * 4);
+        ReadPixels(picture);
     });
     FinishAnEmptyFrame();
     Unpremultiply(picture);
     return picture;
+}
+
+// In strips: the renderer reads into a buffer of its own the size of what it is asked for, and then copies it.
+void Device::ReadPixels(Bitmap& picture) {
+    constexpr int kStripRows = 32;
+    const int width = picture.Width();
+    const int pitch = width * 4;
+    for (int top = 0; top < picture.Height(); top += kStripRows) {
+        const SDL_Rect strip{0, top, width, std::min(kStripRows, picture.Height() - top)};
+        SDL_RenderReadPixels(renderer.get(), &strip, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data() + top * pitch,
+                             pitch);
+    }
 }
 
 // A software rasteriser keeps the work it sorted into tiles for a frame until it starts on another: 8 to 11 MB for a

@@ -58,6 +58,8 @@ public:
 private:
     FrameFences fences{*renderer};
     void Flush();
+    /// The current target, into `picture` of its size.
+    void ReadPixels(Bitmap& picture);
     void FinishAnEmptyFrame();
 
     std::unique_ptr<Sheet> scratch;

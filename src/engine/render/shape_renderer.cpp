@@ -1,5 +1,6 @@
 #include "engine/render/shape_renderer.h"
 
+#include "engine/render/device.h"
 #include "engine/render/painter.h"
 #include "engine/render/triangulation.h"
 
@@ -10,6 +11,8 @@ void ShapeRenderer::SetPoints(std::vector<Vec2> outline) {
     triangles.reset();
     bounds = points.empty() ? Rect{} : Rect{points.front(), points.front()};
     for (const Vec2& point : points) bounds.Encapsulate(point);
+    // With nothing to draw on, a shape is never cut.
+    if (Device::Current()) PrepareTriangles(points);
 }
 
 void ShapeRenderer::Draw(Painter& painter) {

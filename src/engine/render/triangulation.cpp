@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <glm/common.hpp>
+#include <mutex>
 #include <numeric>
 
 namespace tarnwick {
@@ -113,36 +115,59 @@ std::vector<int> CutIntoTriangles(const std::vector<Vec2>& points) {
 
 struct Kept {
     std::vector<Vec2> outline;
-    Triangles triangles;
+    std::shared_future<Triangles> triangles;
 };
 
 bool Same(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec2)) == 0;
 }
 
+/// The long outlines cut in this run, the one used last at the back.
+class KeptOutlines {
+public:
+    /// Those of `outline`, being cut or cut already, after starting them if they are not.
+    std::shared_future<Triangles> Find(const std::vector<Vec2>& outline, std::launch how) {
+        const std::scoped_lock lock(mutex);
+        const auto found =
+            std::find_if(kept.begin(), kept.end(), [&](const Kept& each) { return Same(each.outline, outline); });
+        if (found != kept.end()) {
+            Kept used = std::move(*found);
+            kept.erase(found);
+            kept.push_back(std::move(used));
+            return kept.back().triangles;
+        }
+        // The cut has a copy of its own: the one kept here moves when an earlier one is used again.
+        kept.push_back({outline, std::async(how, [points = outline] {
+                                     return std::make_shared<const std::vector<int>>(CutIntoTriangles(points));
+                                 }).share()});
+        pointsKept += outline.size();
+        while (pointsKept > kPointsKept && kept.size() > 1) {
+            pointsKept -= kept.front().outline.size();
+            kept.pop_front();
+        }
+        return kept.back().triangles;
+    }
+
+private:
+    std::mutex mutex;
+    std::deque<Kept> kept;
+    std::size_t pointsKept = 0;
+};
+
+KeptOutlines& Outlines() {
+    static KeptOutlines outlines;
+    return outlines;
+}
+
 }  // namespace
 
 Triangles Triangulate(const std::vector<Vec2>& outline) {
     if (outline.size() < kShortestKept) return std::make_shared<const std::vector<int>>(CutIntoTriangles(outline));
+    return Outlines().Find(outline, std::launch::deferred).get();
+}
 
-    // The drawing thread's alone; the one used last at the back.
-    static std::deque<Kept> kept;
-    static std::size_t pointsKept = 0;
-    const auto found =
-        std::find_if(kept.begin(), kept.end(), [&](const Kept& each) { return Same(each.outline, outline); });
-    if (found != kept.end()) {
-        Kept used = std::move(*found);
-        kept.erase(found);
-        kept.push_back(std::move(used));
-        return kept.back().triangles;
-    }
-    kept.push_back({outline, std::make_shared<const std::vector<int>>(CutIntoTriangles(outline))});
-    pointsKept += outline.size();
-    while (pointsKept > kPointsKept && kept.size() > 1) {
-        pointsKept -= kept.front().outline.size();
-        kept.pop_front();
-    }
-    return kept.back().triangles;
+void PrepareTriangles(const std::vector<Vec2>& outline) {
+    if (outline.size() >= kShortestKept) Outlines().Find(outline, std::launch::async);
 }
 
 }  // namespace tarnwick

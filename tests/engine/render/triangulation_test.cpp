@@ -43,6 +43,18 @@ std::vector<Vec2> Reversed(std::vector<Vec2> points) {
     return points;
 }
 
+void ExpectFills(const std::vector<Vec2>& outline, const std::vector<int>& triangles) {
+    ASSERT_EQ(triangles.size(), 3 * (outline.size() - 2));
+    float covered = 0;
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const float twice = TwiceArea(outline[triangles[i]], outline[triangles[i + 1]], outline[triangles[i + 2]]);
+        EXPECT_GE(twice, 0) << "triangle " << i / 3;
+        covered += twice;
+    }
+    // Triangles that all turn one way and add up to the outline's area neither overlap nor leave a gap.
+    EXPECT_NEAR(covered, std::abs(TwiceArea(outline)), 1e-3f * std::abs(TwiceArea(outline)));
+}
+
 TEST(TriangulationTest, FillsTheOutlineExactlyOnceWithAnticlockwiseTriangles) {
     const struct {
         const char* name;
@@ -58,18 +70,21 @@ TEST(TriangulationTest, FillsTheOutlineExactlyOnceWithAnticlockwiseTriangles) {
     };
     for (const auto& [name, outline] : cases) {
         SCOPED_TRACE(name);
-        const Triangles cut = Triangulate(outline);
-        const std::vector<int>& triangles = *cut;
-        ASSERT_EQ(triangles.size(), 3 * (outline.size() - 2));
-        float covered = 0;
-        for (std::size_t i = 0; i < triangles.size(); i += 3) {
-            const float twice = TwiceArea(outline[triangles[i]], outline[triangles[i + 1]], outline[triangles[i + 2]]);
-            EXPECT_GE(twice, 0) << "triangle " << i / 3;
-            covered += twice;
-        }
-        // Triangles that all turn one way and add up to the outline's area neither overlap nor leave a gap.
-        EXPECT_NEAR(covered, std::abs(TwiceArea(outline)), 1e-3f * std::abs(TwiceArea(outline)));
+        ExpectFills(outline, *Triangulate(outline));
     }
+}
+
+// While one outline is cut on its own thread, others are cut and found beside it.
+TEST(TriangulationTest, AnOutlineCutAheadIsTheOneFoundWhenDrawn) {
+    const std::vector<Vec2> ahead = Ground(1700);
+    const std::vector<Vec2> comb = Comb(300);
+    PrepareTriangles(ahead);
+    PrepareTriangles(ahead);
+    const Triangles meanwhile = Triangulate(comb);
+    const Triangles cut = Triangulate(ahead);
+    ExpectFills(ahead, *cut);
+    EXPECT_EQ(Triangulate(ahead), cut);
+    EXPECT_EQ(Triangulate(comb), meanwhile);
 }
 
 TEST(TriangulationTest, ALongOutlineIsCutOnceAndAChangedOneAgain) {
