@@ -107,16 +107,20 @@ class OnlinePlayer:
         self.wait_for("CreateRoom")
         self.table.run(0.5)  # while it pops in
 
+    def windowed(self, word):
+        """What the game's message windows show by that name: the main menu's book has buttons of the same names,
+        for its own questions."""
+        return [each for each in self.device.shown(word) if each["path"].startswith("GameEntry/UI/Windows/")]
+
+    def messages(self):
+        """The texts of the message windows that show."""
+        return [each["text"] for each in self.windowed("Content") if each["text"]]
+
     def confirm(self, button="Yes", seconds=30):
         """Closes the confirm window with that button, and says what it said."""
-        def message():
-            found = self.device.shown("Content")
-            return [each["text"] for each in found if each["text"] and each["path"].startswith("GameEntry/UI/Windows/")]
-
-        said = self.wait_until(message, "a message", seconds)[0]
+        said = self.wait_until(self.messages, "a message", seconds)[0]
         self.table.run(0.5)
-        # The main menu's book has buttons of the same names, for its own question.
-        windowed = [each for each in self.device.shown(button) if each["path"].startswith("GameEntry/UI/Windows/")]
+        windowed = self.windowed(button)
         if len(windowed) != 1:
             self.device.fail(f"{button!r} should be one button of a window, but is {windowed}")
         self.click(windowed[0])

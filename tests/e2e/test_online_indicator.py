@@ -54,15 +54,19 @@ class OnlineIndicator(Scenario):
         status, answer = self.mod.run("moderation/bans/set", {"playerID": player, "hours": hours, "reason": reason})
         self.assertEqual(status, 200, answer)
 
-    def test_a_banned_player_sees_how_long_and_why_and_cannot_press_play_online(self):
+    def start_banned(self, hours, reason):
+        """A game whose player was banned after its first start, at the tablet, and the player's id."""
         game = self.start()
         player = self.player_id(game)
         game.quit()
-
-        self.ban(player, 36, "rude in chat")
+        self.ban(player, hours, reason)
         game = self.start()
         self.player_id(game, banned=True)
         open_tablet(game)
+        return game, player
+
+    def test_a_banned_player_sees_how_long_and_why_and_cannot_press_play_online(self):
+        game, player = self.start_banned(36, "rude in chat")
         self.assertEqual(self.tip(game), {}, "no tip while nobody rests on the key")
         self.hover_key(game)
         self.assertEqual(self.tip(game), {"Words/TimeLeft": "Banned for 1 d, 12 h", "Words/Reason": "rude in chat"})
@@ -99,13 +103,7 @@ class OnlineIndicator(Scenario):
         self.assertEqual(self.tip(game), {"Words/Permanent": "Banned for good", "Words/Reason": "cheating"})
 
     def test_a_ban_lifted_while_the_game_runs_is_heard_at_the_next_press(self):
-        game = self.start()
-        player = self.player_id(game)
-        game.quit()
-        self.ban(player, 36, "rude in chat")
-        game = self.start()
-        self.player_id(game, banned=True)
-        open_tablet(game)
+        game, player = self.start_banned(36, "rude in chat")
         game.click(self.on_screen(game, KEY)[0])
         game.run(2)
         self.assertFalse(game.shown("CreateRoom"), "still banned: no rooms")

@@ -153,11 +153,7 @@ class OnlineRooms(Scenario):
 
     def told(self, player, shot, button="Yes"):
         """What a message window says, pictured first if `shot` names a file; without `button`, the screen as it is."""
-        def message():
-            found = player.device.shown("Content")
-            return [each["text"] for each in found if each["text"] and each["path"].startswith("GameEntry/UI/Windows/")]
-
-        said = player.wait_until(message, "a message")[0] if button else None
+        said = player.wait_until(player.messages, "a message")[0] if button else None
         player.table.run(0.5)
         if shot:
             player.device.shot(shot)

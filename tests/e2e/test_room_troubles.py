@@ -76,21 +76,19 @@ class LostServers(Scenario):
 
         # The owner and the guest read the same, and either may try again.
         lost = "The game lost its connection. Try again?"
-        windowed = lambda player, word: [each for each in player.device.shown(word)
-                                         if each["path"].startswith("GameEntry/UI/Windows/")]
-        said = lambda player: [each["text"] for each in windowed(player, "Content") if each["text"]]
         for player in (ann, bob):
-            player.wait_until(lambda: said(player), "a message")
+            player.wait_until(player.messages, "a message")
             table.run(0.5)
-            self.assertEqual(said(player), [lost], player.name)
-            self.assertEqual([len(windowed(player, button)) for button in ("Yes", "No")], [1, 1], player.name)
+            self.assertEqual(player.messages(), [lost], player.name)
+            self.assertEqual([len(player.windowed(button)) for button in ("Yes", "No")], [1, 1], player.name)
             if os.environ.get("TARNWICK_SHOTS"):
                 player.device.shot(f"{os.environ['TARNWICK_SHOTS']}/host-lost-{player.name}.png")
         for player in (ann, bob):
             self.assertEqual(player.confirm("No"), lost)
             player.wait_until(lambda: player.device.scene == "MainMenu", "the main menu")
 
-    def test_a_host_that_never_answers_turns_newcomers_back(self):
+    def ann_hosts_and_bob_looks(self):
+        """Ann's room, and Bob at the room list with its row."""
         service = Service()
         self.addCleanup(service.close)
         table = Table(self, service)
@@ -98,7 +96,10 @@ class LostServers(Scenario):
         ann.create_room()
         bob = table.player("Bob")
         bob.open_rooms()
-        row = bob.wait_for("Rooms/Owner", "Ann")
+        return service, table, ann, bob, bob.wait_for("Rooms/Owner", "Ann")
+
+    def test_a_host_that_never_answers_turns_newcomers_back(self):
+        service, table, _, bob, row = self.ann_hosts_and_bob_looks()
         (host,) = service.hosts()
         os.kill(host, signal.SIGSTOP)
 
@@ -118,14 +119,7 @@ class LostServers(Scenario):
         bob.wait_until(lambda: bob.device.scene == "MainMenu" and not bob.room()["joining"], "the main menu")
 
     def test_a_guest_waits_out_a_host_that_is_slow_to_answer(self):
-        service = Service()
-        self.addCleanup(service.close)
-        table = Table(self, service)
-        ann = table.player("Ann")
-        ann.create_room()
-        bob = table.player("Bob")
-        bob.open_rooms()
-        row = bob.wait_for("Rooms/Owner", "Ann")
+        service, _, ann, bob, row = self.ann_hosts_and_bob_looks()
         # The host stands still for less than the game's patience with a join, in real time, as on a busy machine.
         (host,) = service.hosts()
         os.kill(host, signal.SIGSTOP)
@@ -146,7 +140,7 @@ class LostServers(Scenario):
             settings.write_text(json.dumps({"rooms": {**rooms, "auth": "YTpi"}}))
             ann = Table(self, None).player("Ann", settings)
             ann.open_rooms()
-            self.assertTrue(ann.confirm(seconds=20))
+            self.assertTrue(ann.confirm())
             ann.click(ann.device.one("RoomsBack"))
             ann.wait_until(lambda: not ann.device.shown("CreateRoom"), "the room list to close")
 
@@ -157,11 +151,11 @@ class LostServers(Scenario):
         ann = Table(self, None).player("Ann", settings)
         ann.open_rooms()
         unreachable = "The room service cannot be reached."
-        self.assertEqual(ann.confirm(seconds=20), unreachable)
+        self.assertEqual(ann.confirm(), unreachable)
         ann.wait_for("QuickJoin")
         ann.table.run(0.5)
         ann.click(ann.device.one("QuickJoin"))
-        self.assertEqual(ann.confirm(seconds=20), unreachable, "not that every room is full")
+        self.assertEqual(ann.confirm(), unreachable, "not that every room is full")
 
 
 
