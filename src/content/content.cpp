@@ -8,6 +8,7 @@
 #include "content/browser/user_info_popup.h"
 #include "content/cursors/cursor_content.h"
 #include "content/debug_rigs.h"
+#include "content/game_state_services.h"
 #include "content/hub/hub_scene.h"
 #include "content/input/input_content.h"
 #include "content/items/doomsday.h"
@@ -32,6 +33,7 @@
 namespace tarnwick {
 
 void RegisterContent() {
+    InstallGameStateServices();
     layers::ApplyContactMatrix();
 
     // One call for each area. Builders run later, so the order matters only where one asks for another's template.

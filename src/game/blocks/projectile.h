@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/core/game_event.h"
+#include "game/core/obj_pool.h"
 
 namespace tarnwick {
 
@@ -13,7 +14,6 @@ class Animator;
 class BlowerPusher;
 class Character;
 class Collider;
-class ObjPool;
 class Placeable;
 class Rigidbody;
 class SpriteRenderer;
@@ -22,7 +22,7 @@ class Teleporter;
 /// Something that a launcher fired: it flies straight or falls, kills the characters it hits, leaves debris where it
 /// ends and goes back to its launcher's pool. Every machine flies its own copy; the one that kills with it tells the
 /// others, which end theirs.
-class Projectile : public Component, public IGameEventListener {
+class Projectile : public Component, public IGameEventListener, public PoolMember {
 public:
     /// One becomes the picture at creation.
     std::vector<Sprite> Images;
@@ -79,6 +79,11 @@ public:
 
     /// Back to the pose of its template.
     virtual void Reset();
+    /// Learns its way back to the pool, and is reset.
+    void ReturnedToPool(ObjPool& pool) override {
+        srcPool = &pool;
+        Reset();
+    }
     void Launch();
     /// A positive share shortens the rest of its flight.
     void ModifyLifespan(float percent) { timeAlive += Lifespan * percent; }

@@ -18,13 +18,26 @@ namespace tarnwick {
 class ChatDisplay;
 class Controller;
 class ControlTipData;
+class GameState;
 class KeyboardInput;
 class LobbyPlayer;
 class MobilePhoneController;
 class OnScreenLog;
-class Pad;
 class UnLockInfo;
 struct PlayedSnapshotInfo;
+
+/// What the game state takes from the folders above it. The content layer fills it in as it registers the game
+/// (`InstallGameStateServices`); without it the game state is bare: no services on its object, no pieces.
+struct GameStateServices {
+    /// Hangs the long-lived services on the new object, and lists the pieces.
+    void (*setUp)(GameState& state) = nullptr;
+    /// In every Update, after the clock.
+    void (*eachFrame)(GameState& state) = nullptr;
+    /// Every piece of the block table by Name, in the table's order; empty while there is no table.
+    std::vector<std::string> (*pieceNames)() = nullptr;
+    /// As the game quits.
+    void (*quitting)() = nullptr;
+};
 
 /// What outlasts every scene: the controllers, the chat box, and the facts that scenes leave for each other. It also
 /// knows the names, scenes and sounds of modes and levels.
@@ -49,6 +62,9 @@ public:
     static inline const bool forgetsModes = Resets::Add(Resets::Engine, [] {
         wasDestroyed = DebugMode = DebugModeUI = OnlineDebugMode = ExtraDataDebugMode = FlagsDontWin = false;
     });
+
+    static inline GameStateServices services;
+    static inline const bool forgetsServices = Resets::Add(Resets::Engine, [] { services = {}; });
 
     /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.
     Ref<KeyboardInput> Keyboard;
@@ -83,13 +99,9 @@ public:
     void IncrementPieceCount(const std::string& name) { SetPieceCount(name, GetPieceCount(name) + 1); }
     void DecrementPieceCount(const std::string& name) { SetPieceCount(name, GetPieceCount(name) - 1); }
     void ResetPieceCount();
+    /// Learns the pieces from the block table, once there is one.
+    void ListPieces();
 
-    /// A pad that comes back takes the controller that lost it, and with it that controller's players.
-    void AttachDeviceToController(Pad& device);
-    void RemoveDeviceFromController(Pad& device);
-
-    void OnSceneChange();
-    static void SendStartAnalytics();
     static void CleanupBeforeQuit();
     static Routine OpenRedditUrlInASecond();
 
@@ -128,8 +140,6 @@ private:
     void OnDestroy() override;
 
     void SetUp();
-    void ListPieces();
-    void WatchPads();
 
     std::map<std::string, int> pieceCount;
     int currentSortOrderNumber = 0;

@@ -1,7 +1,6 @@
 #include "game/core/obj_pool.h"
 
 #include "engine/core/collections.h"
-#include "game/blocks/projectile.h"
 
 namespace tarnwick {
 
@@ -33,10 +32,7 @@ GameObject& ObjPool::GetObjFromPool() {
 }
 
 void ObjPool::AddObjToPool(GameObject& object) {
-    if (const auto projectile = object.GetComponent<Projectile>()) {
-        projectile->srcPool = this;
-        projectile->Reset();
-    }
+    if (const auto member = object.GetComponent<PoolMember>()) member->ReturnedToPool(*this);
     object.SetActive(false);
     if (Contains(poolQueue, &object)) {
         Log::Warning("Pool already contained this object");

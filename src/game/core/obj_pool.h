@@ -7,6 +7,16 @@
 
 namespace tarnwick {
 
+class ObjPool;
+
+/// A component of a pooled object that hears when its object goes back into the pool.
+class PoolMember {
+public:
+    virtual ~PoolMember() = default;
+    /// Before the object is deactivated and put last in the queue.
+    virtual void ReturnedToPool(ObjPool& pool) = 0;
+};
+
 /// Keeps inactive copies of one template for reuse. They wait under the scene's object "PoolHolder".
 class ObjPool : public Component {
 public:
@@ -17,7 +27,7 @@ public:
 
     /// The one that has been idle longest, still inactive. An empty pool doubles first.
     GameObject& GetObjFromPool();
-    /// Deactivates the object; a projectile is also reset and learns its way back here.
+    /// Deactivates the object; its pool member, if it has one, hears of it first.
     void AddObjToPool(GameObject& object);
 
 private:

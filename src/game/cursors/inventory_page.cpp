@@ -12,7 +12,7 @@
 #include "game/cursors/level_bg_page.h"
 #include "game/frame/game_settings.h"
 #include "game/core/layers.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/blocks/sort_order.h"
 #include "game/net/lobby_manager.h"
 #include "game/tablet/allowed_on_platform.h"

@@ -1,6 +1,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
@@ -74,10 +75,7 @@ std::string GameSettings::GetPartyBoxModeValueString(PartyBoxMode mode) {
     return {};
 }
 
-std::string GameSettings::ConvertLobbyTag(LobbyTags tag) {
-    const bool known = tag >= LobbyTags::Fun && tag <= LobbyTags::CustomLevels;
-    return known ? Translate("Network/Tag/" + EnumName(tag)) : "";
-}
+std::string GameSettings::ConvertLobbyTag(LobbyTags tag) { return GameState::GetLocalizedGameLobbyTagName(tag); }
 
 std::string GameSettings::GetRulesListString(bool /*inLobby*/) {
     const GameSettings& now = GetInstance();

@@ -12,7 +12,7 @@
 #include "game/frame/game_rule_preset.h"
 #include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"

@@ -1,10 +1,12 @@
 #include "game/hub/main_menu_control.h"
 
+#include "engine/text/localization.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
+#include "game/platform/analytic_event.h"
 #include "game/platform/rich_presence_manager.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
@@ -136,7 +138,7 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
     if (popupMainMenuBook && inventoryBook) {
         menuCursor = inventoryBook->AddMainMenuPlayer(1, 1, controller, Animals::NONE);
     }
-    GameState::SendStartAnalytics();
+    AnalyticEvent::GameStartEvent(LocalizationManager::CurrentLanguage());
     if (menuCursor && popupMainMenuBook) {
         inventoryBook->Show(false);
         inventoryBook->GotoPage(PageTypes::TabletInterface);

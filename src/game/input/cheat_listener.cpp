@@ -1,11 +1,13 @@
 #include "game/input/cheat_listener.h"
 
 #include "engine/core/collections.h"
+#include "engine/text/localization.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
 #include "game/input/input_event.h"
+#include "game/net/user_message_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -18,6 +20,13 @@ constexpr InputKey kCheatKeys[] = {Accept, Back,  Sprint, Inventory,  Up,       
 void Announce(GameEvent&& event, std::string_view line) {
     GameEventManager::SendEvent(event);
     Log::Info(line);
+}
+
+void AnnounceDebugMode(const char* term) {
+    if (const auto notices = UserMessageManager::Instance()) {
+        const std::string text = Translate(term) + Translate(GameState::DebugMode ? "Debug/Enabled" : "Debug/Disabled");
+        notices->UserMessage(text, 1, UserMessageManager::UserMsgPriority::hi, false);
+    }
 }
 
 }  // namespace
@@ -43,8 +52,14 @@ void CheatListener::ReceiveEvent(InputEvent& e) {
 
 void CheatListener::TryDebugCodes(InputKey key) {
     if (UnlockCode.TryCheat(key)) Announce(CheatUnlockEvent(), "EVERYTHING UNLOCKED");
-    if (DebugModeEnabler.TryCheat(key)) GameState::ToggleDebugMode();
-    if (DebugNoSpecialUI.TryCheat(key)) GameState::ToggleDebugModeNoSpecialUI();
+    if (DebugModeEnabler.TryCheat(key)) {
+        GameState::ToggleDebugMode();
+        AnnounceDebugMode("Debug/Mode");
+    }
+    if (DebugNoSpecialUI.TryCheat(key)) {
+        GameState::ToggleDebugModeNoSpecialUI();
+        AnnounceDebugMode("Debug/ModeNoSpecialUI");
+    }
     if (OneUnlocker.TryCheat(key)) Announce(OneUnlockMaker(), " Makes One UnlockAppear");
     if (AddGamePlayedOnRandomUnlockedMap.TryCheat(key)) GameEventManager::SendEvent(CheatRandomGamePlayedEvent());
 }

@@ -14,7 +14,7 @@
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/input/touch_pannel.h"

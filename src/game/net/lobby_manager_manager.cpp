@@ -8,12 +8,13 @@
 #include "game/core/game_state.h"
 #include "game/core/gf_log.h"
 #include "game/startup/procedure_component.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/touch_pannel.h"
 #include "game/match/game_control.h"
+#include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -54,7 +55,8 @@ void LobbyManagerManager::Initialize() {
     Scenes::sceneLoaded.Disconnect(*this);
     Scenes::sceneLoaded.Connect(*this, [](const std::string& name) {
         GFLog::Debug("Scene loaded: {}", name);
-        GameState::GetInstance().OnSceneChange();
+        GameState::GetInstance();
+        if (GameState::ChatSystem) GameState::ChatSystem->UnshiftPosition();
     });
 }
 

@@ -16,7 +16,7 @@
 #include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"

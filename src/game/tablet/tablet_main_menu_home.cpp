@@ -16,7 +16,7 @@
 #include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
 #include "game/startup/procedure_component.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"

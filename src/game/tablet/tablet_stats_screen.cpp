@@ -6,7 +6,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"

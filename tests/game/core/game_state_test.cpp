@@ -3,6 +3,7 @@
 #include "engine/text/localization.h"
 #include "game/debug/on_screen_log.h"
 #include "game/input/device_controller.h"
+#include "game/input/pad_controllers.h"
 #include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
 #include "support/sample_blocks.h"
@@ -55,7 +56,7 @@ TEST_F(GameStateTest, APadThatComesBackTakesTheControllerThatLostIt) {
     Play();
     sdl_events::AttachPad(1);
     Play();
-    state.AttachDeviceToController(*Pad::All().front());
+    PadControllers::Attach(state, *Pad::All().front());
     ASSERT_EQ(state.Controllers.size(), 2u);
     EXPECT_EQ(state.Controllers[0].As<DeviceController>()->GetInputDevice(), Pad::All().back());
 }

@@ -8,7 +8,7 @@
 #include "game/core/gf_log.h"
 #include "game/core/logger.h"
 #include "game/startup/procedure_component.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/startup/start_game_state.h"
 #include "game/frame/ui_component.h"
 #include "game/core/worker_thread_manager.h"
