@@ -15,6 +15,8 @@
 
 namespace tarnwick {
 
+void TestComponent::Publish() { GameEntry::Test = *this; }
+
 namespace {
 
 void ReturnToLobby() {

@@ -8,6 +8,7 @@ namespace tarnwick {
 /// window. They act only where GameSettings::DebugAidsEnabled.
 class TestComponent : public ComponentBase {
 public:
+    void Publish() override;
     void OnUpdate(float deltaTime, float realDeltaTime) override;
 };
 

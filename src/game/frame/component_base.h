@@ -9,6 +9,8 @@ class ComponentBase : public Component {
 public:
     /// Right after it has registered itself; the other components may not exist yet.
     virtual void OnAwake() {}
+    /// Puts the component in its slot on GameEntry, once all have registered; GameEntry then checks every slot.
+    virtual void Publish() {}
     /// Once GameEntry has published all components.
     virtual void OnStart() {}
     virtual void OnUpdate(float /*deltaTime*/, float /*realDeltaTime*/) {}

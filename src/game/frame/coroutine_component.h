@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "game/frame/component_base.h"
+#include "game/frame/game_entry.h"
 
 namespace tarnwick {
 
 /// Carries routines that must outlive the scene object that asks for them.
-class CoroutineComponent : public ComponentBase {};
+class CoroutineComponent : public ComponentBase {
+public:
+    void Publish() override { GameEntry::Coroutine = *this; }
+};
 
 /// Lets a routine wait for anything with an IsDone, such as a scene load: `co_await GetAwaiter(load);`
 template <class Operation>

@@ -1,6 +1,9 @@
 #include "game/frame/fsm_component.h"
 
+#include "game/frame/game_entry.h"
 namespace tarnwick {
+
+void FsmComponent::Publish() { GameEntry::Fsm = *this; }
 
 void FsmComponent::OnUpdate(float deltaTime, float realDeltaTime) {
     // A copy, because states create and destroy machines during the pass.

@@ -12,6 +12,7 @@ namespace tarnwick {
 /// Holds named state machines and updates them once a frame.
 class FsmComponent : public ComponentBase {
 public:
+    void Publish() override;
     /// The machine is not started. When its full name is taken it is returned all the same, but never updated.
     template <class T>
     std::shared_ptr<Fsm<T>> CreateFsm(std::string fsmName, typename Fsm<T>::StateList states, T& owner) {

@@ -3,19 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/frame/coroutine_component.h"
-#include "game/frame/fsm_component.h"
 #include "game/core/gf_log.h"
-#include "game/startup/procedure_component.h"
-#include "game/frame/resource_component.h"
-#include "game/debug/test_component.h"
-#include "game/frame/ui_component.h"
-#include "game/input/joystick_component.h"
-#include "game/startup/cloud_host_heart_beat_component.h"
-#include "game/startup/cloud_room_component.h"
-#include "game/startup/cloud_server_component.h"
-#include "game/startup/manager_center_component.h"
-#include "game/startup/web_request_component.h"
 #include "sdk/analytics_sdk.h"
 
 namespace tarnwick {
@@ -31,9 +19,9 @@ ComponentBase* FindFrameComponent(const std::type_info& type) {
     return nullptr;
 }
 
-template <class T>
-void Publish(Ref<T>& property) {
-    property = GameEntry::GetCoreComponent<T>();
+// The entry object is built with every component that has a slot.
+void Require(const auto& slot, const char* name) {
+    if (!slot) throw std::out_of_range(fmt::format("no tarnwick::{} has registered", name));
 }
 
 }  // namespace
@@ -58,18 +46,21 @@ void GameEntry::Start() {
 void GameEntry::Update() { UpdateComponents(Time::Delta(), Time::UnscaledDelta()); }
 
 void GameEntry::InitComponents() {
-    Publish(Resource);
-    Publish(UI);
-    Publish(WebRequest);
-    Publish(CloudServer);
-    Publish(CloudRoom);
-    Publish(CloudHostHeart);
-    Publish(Joystick);
-    Publish(Fsm);
-    Publish(Procedure);
-    Publish(ManagerCenter);
-    Publish(Coroutine);
-    Publish(Test);
+    for (const auto& component : std::vector(frameComponents)) {
+        if (component) component->Publish();
+    }
+    Require(Resource, "ResourceComponent");
+    Require(UI, "UIComponent");
+    Require(WebRequest, "WebRequestComponent");
+    Require(CloudServer, "CloudServerComponent");
+    Require(CloudRoom, "CloudRoomComponent");
+    Require(CloudHostHeart, "CloudHostHeartBeatComponent");
+    Require(Joystick, "JoystickComponent");
+    Require(Fsm, "FsmComponent");
+    Require(Procedure, "ProcedureComponent");
+    Require(ManagerCenter, "ManagerCenterComponent");
+    Require(Coroutine, "CoroutineComponent");
+    Require(Test, "TestComponent");
     GFLog::Info("Components set up");
 }
 

@@ -4,11 +4,13 @@
 
 #include "engine/scene/template.h"
 #include "game/frame/component_base.h"
+#include "game/frame/game_entry.h"
 
 namespace tarnwick {
 
 class ResourceComponent : public ComponentBase {
 public:
+    void Publish() override { GameEntry::Resource = *this; }
     /// The template registered under that path; empty when there is none.
     Template LoadAsset(std::string_view assetName) const { return Templates::Find(assetName); }
     /// Lets go of a loaded template. It stays registered, and what was made from it is not touched.

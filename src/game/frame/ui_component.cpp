@@ -11,6 +11,8 @@
 
 namespace tarnwick {
 
+void UIComponent::Publish() { GameEntry::UI = *this; }
+
 void UIComponent::CreateUIGroup() {
     m_UIGroupDict.clear();
     GFExtension::ClearChildren(*m_UIRoot);

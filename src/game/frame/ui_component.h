@@ -14,6 +14,7 @@ class UIWindowBase;
 /// The window layer, reached as GameEntry::UI. The canvas group on its object applies to all windows.
 class UIComponent : public ComponentBase {
 public:
+    void Publish() override;
     /// The groups are built below it.
     Ref<GameObject> m_UIRoot;
 

@@ -1,5 +1,6 @@
 #include "game/input/joystick_component.h"
 
+#include "game/frame/game_entry.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_stick.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +9,8 @@
 #include "game/input/touch_pannel.h"
 
 namespace tarnwick {
+
+void JoystickComponent::Publish() { GameEntry::Joystick = *this; }
 
 void JoystickComponent::OnAwake() {
     Scenes::sceneLoaded.Connect(*this, [this](const std::string&) { FindPlaceholder(); });

@@ -9,6 +9,7 @@ class TouchStick;
 /// Keeps the placeholder of the movement stick in step with the stick.
 class JoystickComponent : public ComponentBase {
 public:
+    void Publish() override;
     void OnAwake() override;
     void OnUpdate(float deltaTime, float realDeltaTime) override;
 

@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+void CloudHostHeartBeatComponent::Publish() { GameEntry::CloudHostHeart = *this; }
+
 void CloudHostHeartBeatComponent::HostServerCheckHeartBeat() {
     GFLog::Debug("Heartbeat started");
     StartRoutine(Watch());

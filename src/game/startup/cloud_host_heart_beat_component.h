@@ -7,6 +7,7 @@ namespace tarnwick {
 /// Hands a dedicated host's server back about 15 s after its last player has left.
 class CloudHostHeartBeatComponent : public ComponentBase {
 public:
+    void Publish() override;
     void HostServerCheckHeartBeat();
     static void ShutdownSelf();
 

@@ -10,6 +10,8 @@
 #include "sdk/ban_refusal.h"
 
 namespace tarnwick {
+
+void CloudRoomComponent::Publish() { GameEntry::CloudRoom = *this; }
 namespace {
 
 using OnFail = CloudRoomComponent::OnFail;

@@ -10,6 +10,7 @@ namespace tarnwick {
 /// The client of the room service. Exactly one callback of each call runs later, unless it is empty.
 class CloudRoomComponent : public ComponentBase {
 public:
+    void Publish() override;
     template <class Response>
     using OnAnswer = std::function<void(const Response&)>;
     /// With a text for the player, translated.

@@ -15,6 +15,8 @@
 #include "sdk/game_server/room_access.h"
 
 namespace tarnwick {
+
+void CloudServerComponent::Publish() { GameEntry::CloudServer = *this; }
 namespace {
 
 std::string WithoutCredential(std::map<std::string, std::string> annotations) {

@@ -13,6 +13,7 @@ namespace tarnwick {
 /// room's entry true, and hands the server back. On a player's copy it does nothing.
 class CloudServerComponent : public ComponentBase {
 public:
+    void Publish() override;
     struct ServerInfo {
         std::string ip;
         int port = 0;

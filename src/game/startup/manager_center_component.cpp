@@ -1,6 +1,9 @@
 #include "game/startup/manager_center_component.h"
 
+#include "game/frame/game_entry.h"
 namespace tarnwick {
+
+void ManagerCenterComponent::Publish() { GameEntry::ManagerCenter = *this; }
 
 void ManagerCenterComponent::RegisterManager(std::unique_ptr<ManagerBase> manager) {
     const ManagerBase& registered = *manager;

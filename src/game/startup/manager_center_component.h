@@ -13,6 +13,7 @@ namespace tarnwick {
 /// Keeps one manager of each exact class for the whole run, and updates them in the order they came.
 class ManagerCenterComponent : public ComponentBase {
 public:
+    void Publish() override;
     /// A second one of a class is dropped.
     static void RegisterManager(std::unique_ptr<ManagerBase> manager);
 

@@ -1,8 +1,11 @@
 #include "game/startup/procedure_component.h"
 
+#include "game/frame/game_entry.h"
 #include "game/startup/type_utility.h"
 
 namespace tarnwick {
+
+void ProcedureComponent::Publish() { GameEntry::Procedure = *this; }
 
 void ProcedureComponent::OnStart() { StartRoutine(StartMachine()); }
 

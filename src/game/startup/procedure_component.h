@@ -11,6 +11,7 @@ namespace tarnwick {
 /// Runs the machine of all procedures. It is built and entered at the end of the frame in which the components start.
 class ProcedureComponent : public ComponentBase {
 public:
+    void Publish() override;
     /// The full name of the first procedure.
     std::string m_StartProcedure = "GameMain.Procedure.ProcedureLaunch";
 

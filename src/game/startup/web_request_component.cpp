@@ -1,9 +1,12 @@
 #include "game/startup/web_request_component.h"
 
+#include "game/frame/game_entry.h"
 #include "game/core/gf_log.h"
 #include "game/startup/room_json.h"
 
 namespace tarnwick {
+
+void WebRequestComponent::Publish() { GameEntry::WebRequest = *this; }
 namespace {
 
 using OnBody = WebRequestComponent::OnBody;

@@ -19,6 +19,7 @@ struct WebErrorResponse {
 /// in a later frame. A status of 400 or above is a failure.
 class WebRequestComponent : public ComponentBase {
 public:
+    void Publish() override;
     using OnBody = std::function<void(const std::string& body)>;
     /// The status is 0 when no answer came.
     using OnStatus = std::function<void(int status)>;
