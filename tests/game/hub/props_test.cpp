@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/underground_trigger.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_button.h"
 #include "game/hub/credit_mover.h"
