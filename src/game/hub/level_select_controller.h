@@ -15,7 +15,7 @@
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
 #include "game/core/portal_id.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/input_receiver.h"

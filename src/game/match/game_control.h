@@ -13,7 +13,7 @@
 #include "game/core/game_mode.h"
 #include "game/input/input_receiver.h"
 #include "game/core/game_phase.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace pugi {
 class xml_document;

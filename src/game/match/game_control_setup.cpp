@@ -24,7 +24,7 @@
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"

@@ -25,7 +25,7 @@
 #include "game/frame/ui_component.h"
 #include "game/core/game_state.h"
 #include "game/startup/ui_common_tip_window.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"

@@ -14,7 +14,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/core/game_state.h"
 #include "game/core/gf_log.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 

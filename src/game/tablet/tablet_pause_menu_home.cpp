@@ -2,7 +2,7 @@
 
 #include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 

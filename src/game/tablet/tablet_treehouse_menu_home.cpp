@@ -11,7 +11,7 @@
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_toggles.h"
