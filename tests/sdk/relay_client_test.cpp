@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/storage/crypto.h"
-#include "relay_fakes.h"
+#include "support/relay_fakes.h"
 #include "sdk/launch.h"
 #include "support/engine_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/http.h"
-#include "relay_fakes.h"
+#include "support/relay_fakes.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
-#include "relay_fakes.h"
+#include "support/relay_fakes.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
