@@ -30,8 +30,9 @@
 #include "game/browser/underground_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
+#include "game/core/debug_switches.h"
 #include "game/cursors/cursor_templates.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_mode.h"
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/hub/custom_level_portal.h"
@@ -532,7 +533,7 @@ void BuildHub() {
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
     // Shared levels are for players' own machines, not for a fair's.
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
-    if (GameSettings::debugBuild) {
+    if (DebugSwitches::Instance().debugBuild) {
         AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
         AddNetworkTester(ground, {-10.2f, kCellarFloor + 1.0f});  // on the crate
     }

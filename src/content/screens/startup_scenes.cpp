@@ -17,10 +17,10 @@
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/version.h"
 #include "game/net/rules_without_tablet.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/load_scene.h"
 #include "game/frame/procedure_component.h"
@@ -92,7 +92,7 @@ GameObject& AsFootnote(Text& text) {
 
 GameObject& AddVersionLine(GameObject& splash) {
     Text& version = kit::Value(splash, "Version", kit::kSmallText);
-    version.text = Translate("Splash/Version", GameSettings::GetInstance().VersionNumberToShow());
+    version.text = Translate("Splash/Version", VersionNumberToShow());
     return AsFootnote(version);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "game/browser/platform_feature_restrictions.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/net/user_message_manager.h"
 #include "game/save/save_file_data.h"
@@ -83,7 +83,7 @@ bool LevelUpload::CheckCanUpload() {
 }
 
 bool LevelUpload::FitsTheLimit(const pugi::xml_document& document) {
-    return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameSettings::GetInstance().LevelFullnessScoreLimit;
+    return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameTuning::Instance().LevelFullnessScoreLimit;
 }
 
 void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished finished) {

@@ -4,7 +4,7 @@
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/gf_log.h"
@@ -60,9 +60,9 @@ std::string LocalFileOf(const std::string& name) {
 
 std::string FeaturedLevelData::DifficultyString() const {
     if (attempts == 0) return "-";
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (completionRate < settings.hardCompletionRate) return Translate("UndergroundComputer/Difficulty/Hard");
-    if (completionRate < settings.mediumCompletionRate) return Translate("UndergroundComputer/Difficulty/Medium");
+    const GameTuning& tuning = GameTuning::Instance();
+    if (completionRate < tuning.hardCompletionRate) return Translate("UndergroundComputer/Difficulty/Hard");
+    if (completionRate < tuning.mediumCompletionRate) return Translate("UndergroundComputer/Difficulty/Medium");
     return Translate("UndergroundComputer/Difficulty/Easy");
 }
 

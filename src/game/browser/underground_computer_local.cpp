@@ -12,7 +12,6 @@
 
 #include <pugixml.hpp>
 
-#include "game/frame/game_settings.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/input/controller.h"

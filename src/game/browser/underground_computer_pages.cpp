@@ -11,7 +11,6 @@
 
 #include <pugixml.hpp>
 
-#include "game/frame/game_settings.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/worker_thread_manager.h"

@@ -6,8 +6,8 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/dropdown_menu.h"
 #include "game/tablet/tablet.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMainMenuHomePage = 1;
 
-bool NoItemIsAllowed() { return GameSettings::GetInstance().AvailableBlocks() < 1; }
+bool NoItemIsAllowed() { return RoomRules::Instance().AvailableBlocks() < 1; }
 
 }  // namespace
 

@@ -12,11 +12,12 @@
 #include "game/browser/open_url_wrapper.h"
 #include "game/character/character.h"
 #include "game/character/time_controller.h"
+#include "game/core/debug_switches.h"
 #include "game/frame/debugger.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/group_debug_print.h"
 #include "game/frame/on_screen_log.h"
 #include "game/frame/sound_engine_suspender.h"
+#include "game/frame/version.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/mobile_phone_controller.h"
@@ -80,7 +81,7 @@ void GameState::SetUp() {
     GameObject& root = SceneObject();
     root.MakePersistent();
     root.AddComponent<TimeController>();
-    if (GameSettings::debugBuild) {
+    if (DebugSwitches::Instance().debugBuild) {
         root.AddComponent<Debugger>();
         root.AddComponent<GroupDebugPrint>();
     }
@@ -97,7 +98,7 @@ void GameState::SetUp() {
     }
     ListPieces();
 
-    Log::Info("Tarnwick - version {}", GameSettings::GetInstance().VersionNumber());
+    Log::Info("Tarnwick - version {}", VersionNumber());
     Log::Info("Date UTC: {:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Date())));
     WatchPads();
 }

@@ -11,7 +11,7 @@
 #include "game/frame/enum_names.h"
 #include "game/frame/events/character_events.h"
 #include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_mode.h"
 #include "game/frame/game_state.h"
 #include "game/frame/gf_log.h"
 #include "game/hub/button_slide.h"

@@ -20,7 +20,7 @@
 #include "game/frame/events/network_events.h"
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_mode.h"
 #include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/mobile_phone_controller.h"

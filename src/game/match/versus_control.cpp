@@ -21,9 +21,9 @@
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/game_state.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/ui_common_tip_window.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/input_event.h"
@@ -79,7 +79,7 @@ Routine VersusControl::StartUp() {
     deathDifficultyWeight /= weights;
 
     co_await GameControl::StartUp();
-    if (GameSettings::GetInstance().gameMode != GameMode::PARTY || !InSession()) co_return;
+    if (RoomRules::Instance().gameMode != GameMode::PARTY || !InSession()) co_return;
     PartyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
     PartyBox->UICamera = UICamera;
 }
@@ -107,7 +107,7 @@ void VersusControl::SetupStart(GameMode mode) {
     } else {
         graphScoreBoardInstance->HideCustomLevelText();
     }
-    if (livesDisplayController && GameSettings::GetInstance().respawnMode != RespawnMode::Off) {
+    if (livesDisplayController && RoomRules::Instance().respawnMode != RespawnMode::Off) {
         livesDisplayController->OnStartNewMatch();
     }
 
@@ -151,7 +151,7 @@ void VersusControl::CreateHud() {
     readyMessageInstance->SetupForVersusMode();
     readyMessageInstance->Hide(false);
     suddenDeathMessageInstance->WaitForPlayer = IsHotSeat();
-    scorecardPopupInstance->MatchHasWinnerPoints = GameSettings::GetInstance().AnyWinnerPointsEnabled();
+    scorecardPopupInstance->MatchHasWinnerPoints = RoomRules::Instance().AnyWinnerPointsEnabled();
 }
 
 // Every queued player has a lobby player: the base has just seen to that.
@@ -217,7 +217,7 @@ void VersusControl::DoStart() {
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
     if (!HasAuthority()) {
         nextPhase = GamePhase::WAIT;
-    } else if (GameSettings::GetInstance().gameMode != GameMode::PARTY) {
+    } else if (RoomRules::Instance().gameMode != GameMode::PARTY) {
         nextPhase = StartPhase;
     }
     LogCurrentModAndRuleInfo();
@@ -308,7 +308,7 @@ void VersusControl::ShowScoreboardOnDemand() {
 }
 
 std::string VersusControl::DrawDebug() const {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const float left =
         rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),

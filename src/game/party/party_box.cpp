@@ -13,7 +13,6 @@
 #include "game/frame/events/piece_events.h"
 #include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/game_state.h"
 #include "game/frame/layers.h"
 #include "game/frame/ui_common_window.h"
@@ -24,6 +23,7 @@
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -33,7 +33,7 @@ constexpr int kMostPickers = 5;
 constexpr float kHideDelay = 0.5f;
 constexpr float kPickCursorScale = 2;
 
-bool PlayersPickFromBox() { return GameSettings::GetInstance().partyBoxMode == PartyBoxMode::Standard; }
+bool PlayersPickFromBox() { return RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard; }
 
 }  // namespace
 

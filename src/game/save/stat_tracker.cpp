@@ -4,7 +4,7 @@
 #include "engine/core/resets.h"
 #include "game/browser/underground_computer.h"
 #include "game/frame/events/progress_events.h"
-#include "game/frame/game_rule_preset.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/frame/gf_log.h"
 #include "game/frame/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"

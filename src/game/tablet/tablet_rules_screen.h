@@ -2,7 +2,7 @@
 
 #include "game/frame/game_event.h"
 #include "game/frame/game_mode.h"
-#include "game/frame/game_rule_preset.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/match/point_block_type.h"
 #include "game/tablet/tablet_screen.h"
 

@@ -11,7 +11,7 @@
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/blocks/teleporter.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/snapshots/quick_saver.h"
 #include "rider_fixture.h"
@@ -105,8 +105,8 @@ TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDis
         RunSteps(1);
         ++held;
     }
-    const float expected = GameSettings::GetInstance().teleporterTimeCurve.Evaluate(20);
-    EXPECT_GT(expected, GameSettings::GetInstance().teleporterTimeCurve.Evaluate(0));
+    const float expected = GameTuning::Instance().teleporterTimeCurve.Evaluate(20);
+    EXPECT_GT(expected, GameTuning::Instance().teleporterTimeCurve.Evaluate(0));
     EXPECT_NEAR(held * Time::kStep, expected, 0.05f);
     EXPECT_NEAR(FeetOf(c).x, 20, 0.5f);
     // Both cool down before anyone goes through again, which gives the runner time to step out.

@@ -8,7 +8,7 @@
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
 #include "game/frame/mod_source.h"
-#include "game/frame/point_table.h"
+#include "game/rules/point_table.h"
 #include "game/frame/rule_types.h"
 
 namespace pugi {
