@@ -9,7 +9,6 @@
 #include "game/character/name_tag.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"

@@ -1,8 +1,8 @@
 #include "support/hosted_fixture.h"
 
 #include "engine/scene/scenes.h"
+#include "game/core/game_state.h"
 #include "game/core/session_start.h"
-#include "game/frame/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/player_manager.h"

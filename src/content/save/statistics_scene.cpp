@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/core/debug_switches.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/save/save_file_reader.h"
 #include "game/save/sfr_outfit_select_logic.h"
 #include "game/save/stat_reader.h"

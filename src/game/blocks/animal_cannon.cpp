@@ -10,8 +10,8 @@
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
+#include "game/core/layers.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/layers.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {

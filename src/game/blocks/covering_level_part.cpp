@@ -1,8 +1,8 @@
 #include "game/blocks/covering_level_part.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/layers.h"
+#include "game/core/events/match_events.h"
+#include "game/core/layers.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {

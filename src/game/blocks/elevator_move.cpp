@@ -1,7 +1,7 @@
 #include "game/blocks/elevator_move.h"
 
 #include "engine/animation/animator.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {

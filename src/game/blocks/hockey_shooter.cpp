@@ -12,7 +12,7 @@
 #include "game/blocks/teleporter.h"
 #include "game/blocks/un_lock_box.h"
 #include "game/character/character.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"

@@ -6,8 +6,8 @@
 #include "engine/physics/physics.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/projectile.h"
+#include "game/core/obj_pool.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/obj_pool.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
 

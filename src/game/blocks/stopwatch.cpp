@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/timekeeper.h"
+#include "game/match/timekeeper.h"
 #include "game/net/network_surrogate.h"
 #include "game/rules/room_rules.h"
 

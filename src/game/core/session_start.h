@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/frame/lobby_tags.h"
+#include "game/core/lobby_tags.h"
 
 namespace tarnwick {
 

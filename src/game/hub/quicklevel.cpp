@@ -5,9 +5,9 @@
 
 #include "engine/core/log.h"
 #include "game/character/character.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_state.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
 #include "game/input/multi_controller_button.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
-#include "game/cursors/inventory_book.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/cursors/inventory_book.h"
 #include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
 #include "game/net/messages.h"

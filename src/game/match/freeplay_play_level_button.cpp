@@ -3,16 +3,16 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/game_state.h"
+#include "game/cursors/pick_cursor.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/game_control.h"
-#include "game/net/lobby_manager.h"
-#include "game/cursors/pick_cursor.h"
-#include "game/net/network_player_tracker.h"
 #include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
 #include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 

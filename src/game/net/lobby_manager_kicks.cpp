@@ -2,8 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
 #include "game/net/chat_display.h"

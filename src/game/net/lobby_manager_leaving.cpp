@@ -2,11 +2,11 @@
 
 #include "engine/net/net_client.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
 #include "game/core/session_start.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"

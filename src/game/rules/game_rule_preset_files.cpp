@@ -5,10 +5,10 @@
 #include "engine/storage/lzma.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
-#include "game/rules/game_rule_preset.h"
-#include "game/frame/game_state.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/game_state.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_presets.h"
 #include "game/snapshots/quick_saver.h"
 

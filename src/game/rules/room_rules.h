@@ -4,8 +4,8 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/rule_types.h"
+#include "game/core/game_mode.h"
+#include "game/core/rule_types.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/point_table.h"
 

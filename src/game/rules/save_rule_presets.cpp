@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/cursors/pickable_button.h"
-#include "game/rules/game_rule_preset.h"
 #include "game/input/controller.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/game_rule_preset.h"
 
 namespace tarnwick {
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_state.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/game_state.h"
 #include "game/startup/ui_extension.h"
 
 namespace tarnwick {

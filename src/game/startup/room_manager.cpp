@@ -2,10 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_pannel.h"
 #include "game/rules/room_rules.h"

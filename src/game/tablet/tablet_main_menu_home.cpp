@@ -1,9 +1,9 @@
 #include "game/tablet/tablet_main_menu_home.h"
 
 #include "engine/net/http.h"
-#include "game/startup/analytic_event.h"
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/tablet_main_menu_online_indicator.h"
+#include "game/platform/analytic_event.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_sidebar.h"
@@ -11,12 +11,11 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
 #include "game/core/session_start.h"
-#include "game/frame/enum_names.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_state.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/procedure_component.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/version.h"
@@ -28,10 +27,10 @@
 #include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/startup/data_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/ui_room_list_window.h"
-#include "game/tablet/tablet_button.h"
 
 namespace tarnwick {
 namespace {

@@ -1,9 +1,9 @@
+#include "content/items/item_table.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/collapsing_block.h"
 #include "game/blocks/crumbling_block.h"
 #include "game/blocks/pickable_block.h"
-#include "content/items/item_table.h"
 #include "game/rules/room_rules.h"
 #include "rider_fixture.h"
 

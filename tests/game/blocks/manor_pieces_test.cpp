@@ -7,7 +7,7 @@
 #include "game/blocks/elevator_move.h"
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/rules/room_rules.h"
 #include "rider_fixture.h"
 

@@ -1,10 +1,10 @@
 #include <pugixml.hpp>
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/physics/collider.h"
 #include "game/blocks/animal_cannon.h"
 #include "game/blocks/auto_door.h"
 #include "game/blocks/hockey_shooter.h"

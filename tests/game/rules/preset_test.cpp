@@ -4,9 +4,9 @@
 #include <pugixml.hpp>
 
 #include "engine/storage/file.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/worker_thread_manager.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/file.h"
 #include "engine/ui/input_field.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
 #include "game/tablet/tablet.h"

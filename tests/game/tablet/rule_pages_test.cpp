@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/template.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/rules/room_rules.h"
