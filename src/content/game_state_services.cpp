@@ -11,11 +11,12 @@
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/character/time_controller.h"
+#include "game/core/debug_switches.h"
 #include "game/core/game_state.h"
 #include "game/debug/debugger.h"
 #include "game/debug/group_debug_print.h"
 #include "game/debug/on_screen_log.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/version.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/controller.h"
 #include "game/input/mobile_phone_controller.h"
@@ -35,7 +36,7 @@ namespace {
 void SetUpGameState(GameState& state) {
     GameObject& root = state.SceneObject();
     root.AddComponent<TimeController>();
-    if (GameSettings::debugBuild) {
+    if (DebugSwitches::Instance().debugBuild) {
         root.AddComponent<Debugger>();
         root.AddComponent<GroupDebugPrint>();
     }
@@ -52,7 +53,7 @@ void SetUpGameState(GameState& state) {
     }
     state.ListPieces();
 
-    Log::Info("Tarnwick - version {}", GameSettings::GetInstance().VersionNumber());
+    Log::Info("Tarnwick - version {}", VersionNumber());
     Log::Info("Date UTC: {:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Date())));
     PadControllers::Watch(state);
 }

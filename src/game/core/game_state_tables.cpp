@@ -1,5 +1,7 @@
 #include "engine/text/localization.h"
+#include "game/core/game_mode.h"
 #include "game/core/game_state.h"
+#include "game/core/lobby_tags.h"
 #include "game/core/util_list.h"
 
 namespace tarnwick {
