@@ -6,13 +6,16 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <unordered_map>
 #include <variant>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
+#include "server/postgres_boards.h"
 #include "server/postgres_connection.h"
+#include "server/postgres_notices.h"
 #include "server/postgres_schema.h"
 #include "server/store.h"
 #include "server/store_rows.h"
@@ -21,6 +24,8 @@ namespace tarnwick {
 namespace {
 
 using postgres::Connection;
+using postgres::KnownBoards;
+using postgres::Notices;
 using postgres::Pool;
 using postgres::Rows;
 using postgres::Value;
@@ -55,11 +60,15 @@ std::string ContainsPattern(const std::string& text) {
 /// what one service writes, every other reads at once. Every commit is on the server's disk before it returns.
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(const std::string& address) : pool(address, kConnections) {
+    PostgresStore(const std::string& address, std::chrono::milliseconds freshness)
+        : pool(address, kConnections), notices(address, freshness), boards(notices) {
         auto connection = pool.Take();
         // A commit waits for the server's own log on its disk, whatever the server's default says.
         connection->Query("SET synchronous_commit = on");
         postgres::BringUpToDate(*connection);
+        // What it keeps in memory is of use once it hears the other services' changes, which is at once where
+        // the database answers.
+        if (!notices.AwaitListening(kListening)) Log::Warning("The store does not hear the other services' changes yet");
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
@@ -80,8 +89,10 @@ public:
 
     void NamePlayer(const std::string& userId, const std::string& name) override {
         auto connection = pool.Take();
-        connection->Query("UPDATE players SET display_name = $1 WHERE user_id = $2 AND display_name <> $1",
-                          {name, userId});
+        const Rows renamed = connection->Query(
+            "UPDATE players SET display_name = $1 WHERE user_id = $2 AND display_name <> $1", {name, userId});
+        // Leaders are shown by the names their accounts signed in with, on any board.
+        if (renamed.Changed() > 0) notices.ChangedAll();
     }
 
     std::optional<std::string> PlayerName(const std::string& userId) override {
@@ -124,6 +135,7 @@ public:
                                 "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (board, map_id, user_id) DO UPDATE SET "
                                 "nickname = excluded.nickname, value = greatest(e.value, excluded.value)",
                           {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, entry.nickname, entry.value});
+        notices.Changed(KnownBoards::Key(mapId));
     }
 
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
@@ -150,6 +162,7 @@ public:
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
                                int leaders) override {
+        if (auto known = this->boards.Read(pool, boards, mapId, userId, leaders)) return std::move(*known);
         // One statement, so one state of the database (a post between two would otherwise split the boards) and
         // one trip to it, which is most of what a fetch costs. Each board gives its leaders (kind 0) and the
         // player's own entry with its rank (kind 1); the sort key puts the best first, whichever way that is.
@@ -238,8 +251,22 @@ public:
     }
 
     bool IsPublished(const std::string& id) override {
+        // A level stays published from its first version until it is deleted, and its boards are fetched far more
+        // often than that: a code found published is known so while no deletion of it is heard.
+        const std::string key = PublishedKey(id);
+        {
+            const std::lock_guard lock(publishedMutex);
+            if (const auto found = published.find(id); found != published.end() && notices.Holds(key, found->second)) {
+                return true;
+            }
+        }
+        const Notices::Stamp stamp = notices.Before(key);
         auto connection = pool.Take();
-        return !connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty();
+        if (connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty()) return false;
+        const std::lock_guard lock(publishedMutex);
+        if (published.size() >= kMostPublished) published.clear();
+        published.insert_or_assign(id, stamp);
+        return true;
     }
 
     void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
@@ -326,6 +353,7 @@ public:
     void DeleteItem(const std::string& id) override {
         auto connection = pool.Take();
         connection->Query("DELETE FROM items WHERE id = $1", {id});
+        notices.Changed(PublishedKey(id));
     }
 
     std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
@@ -595,6 +623,11 @@ public:
 private:
     // As many as the service's threads that may ask at once; the rest wait for one.
     static constexpr std::size_t kConnections = 32;
+    static constexpr std::chrono::seconds kListening{10};
+    // Some 100 bytes each.
+    static constexpr std::size_t kMostPublished = 65536;
+
+    static std::string PublishedKey(const std::string& id) { return "item:" + id; }
 
     /// A refusal inside a transaction, which rolls back what it began.
     struct Refused {
@@ -679,12 +712,17 @@ private:
     }
 
     Pool pool;
+    Notices notices;
+    KnownBoards boards;
+    std::mutex publishedMutex;  // guards the one below
+    // Codes found published, each with the stamp of the read that found it.
+    std::unordered_map<std::string, Notices::Stamp> published;
 };
 
 }  // namespace
 
-std::unique_ptr<Store> OpenPostgresStore(const std::string& address) {
-    return std::make_unique<PostgresStore>(address);
+std::unique_ptr<Store> OpenPostgresStore(const std::string& address, std::chrono::milliseconds freshness) {
+    return std::make_unique<PostgresStore>(address, freshness);
 }
 
 }  // namespace tarnwick
