@@ -11,10 +11,18 @@ namespace tarnwick {
 /// Where a request comes from. The front door connects from the loopback address and names the player's address in
 /// "X-Real-IP"; that header is believed from there only, since anybody else who reaches the service could write it.
 std::string ClientAddress(const httplib::Request& request);
+/// Whether the request came through the front door, whose connections to the service stay open between requests.
+bool FromFront(const httplib::Request& request);
 
-/// An HTTP server on threads of its own. Bind it, add routes, then Start; destruction waits for open requests.
+/// An HTTP server on threads of its own. Bind it, add routes, then Start; destruction waits for open requests. Each
+/// connection holds a thread while it lasts, idle or not: give it a thread for each connection that the front may hold
+/// (kFrontConnections) beside those for everybody else.
 class BackgroundServer : public httplib::Server {
 public:
+    /// As many connections as the front may hold to one service at once: `max_conns` of each service in
+    /// deploy/front-config, in use, and `keepalive` of deploy/front.conf.in for each of its two workers, idle.
+    static constexpr std::size_t kFrontConnections = 256 + 2 * 16;
+
     explicit BackgroundServer(std::size_t threads);
     ~BackgroundServer() override;
 
