@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "server/connection_threads.h"
 
 namespace tarnwick {
 namespace {
@@ -20,6 +21,8 @@ constexpr int kBacklog = 1024;
 // the library's 5 s would: a connection that the service closed as the front sent a request on it would cost that
 // request.
 constexpr std::size_t kFrontRequestsPerConnection = 1000;
+// Past so many connections at once, the next wait for a thread.
+constexpr std::size_t kMostThreads = 2048;
 
 /// An address as inet_ntop writes it, or nothing for any other text.
 std::optional<std::string> NormalAddress(const std::string& text) {
@@ -49,9 +52,9 @@ std::string ClientAddress(const httplib::Request& request) {
 }
 
 BackgroundServer::BackgroundServer(std::size_t threads) {
-    new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
-    // A connection holds a thread of its own while it lasts, idle or not, so only the front's few are kept open
-    // between requests (see the pre-routing handler); everybody else is asked to close after each answer.
+    new_task_queue = [threads] { return std::make_unique<ConnectionThreads>(threads, kMostThreads).release(); };
+    // Only the front's connections are kept open between requests (see the pre-routing handler); everybody else is
+    // asked to close after each answer.
     set_keep_alive_max_count(kFrontRequestsPerConnection);
     set_payload_max_length(kLargestBody);
     // The library's default would let a second service share the port unnoticed.

@@ -14,15 +14,10 @@ std::string ClientAddress(const httplib::Request& request);
 /// Whether the request came through the front door, whose connections to the service stay open between requests.
 bool FromFront(const httplib::Request& request);
 
-/// An HTTP server on threads of its own. Bind it, add routes, then Start; destruction waits for open requests. Each
-/// connection holds a thread while it lasts, idle or not: give it a thread for each connection that the front may hold
-/// (kFrontConnections) beside those for everybody else.
+/// An HTTP server on threads of its own, at least `threads` and one for each connection at once beyond them
+/// (ConnectionThreads). Bind it, add routes, then Start; destruction waits for open requests.
 class BackgroundServer : public httplib::Server {
 public:
-    /// As many connections as the front may hold to one service at once: `max_conns` of each service in
-    /// deploy/front-config, in use, and `keepalive` of deploy/front.conf.in for each of its two workers, idle.
-    static constexpr std::size_t kFrontConnections = 256 + 2 * 16;
-
     explicit BackgroundServer(std::size_t threads);
     ~BackgroundServer() override;
 

@@ -245,9 +245,8 @@ void Serve(const ServiceOptions& options) {
     std::optional<RoomService> rooms;
 
     // Every room that is being created holds a thread until its host is up, and every time post one until its
-    // group is on the disk: threads mostly wait, so there are many. Each connection that the front keeps open
-    // holds one of its own.
-    BackgroundServer server(options.maxRooms + 64 + BackgroundServer::kFrontConnections);
+    // group is on the disk: threads mostly wait, so there are many.
+    BackgroundServer server(options.maxRooms + 64);
     const int port = server.Bind(options.listenAddress, options.listenPort);
     const Addresses addresses = WorkOutAddresses(options, port);
     RecordAddress(options.dataFolder, fmt::format("{}:{}", LocalHost(options), port));
