@@ -59,7 +59,7 @@ void Character::HostKick(KickReasons reason) {
 }
 
 void Character::OnEnableAFKWarning(float timeLeft) {
-    if (LobbyManager::instance) EnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
+    if (LobbyManager::instance) idleWatch.Enable(timeLeft - LobbyManager::instance->GetAveragePingToServer());
 }
 
 }  // namespace tarnwick

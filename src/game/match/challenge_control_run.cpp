@@ -464,13 +464,13 @@ void ChallengeControl::CheckIdlePlayers() {
         if (const Ref<Player> local = member->LocalPlayer) {
             const Ref<GamePlayer> player = local->assocGamePlayer;
             const Ref<Character> character = player ? player->CharacterInstance : nullptr;
-            if (character && !character->dying && !character->dead && character->HasExceededAFKLimit()) {
+            if (character && !character->dying && !character->dead && character->idleWatch.ExceededLimit()) {
                 character->KillCharacter("AFK Auto-Kill", false, 0, false);
             }
             continue;
         }
         const auto player = LobbyManager::instance->PlayerTracker->GetGamePlayer(member->networkNumber);
-        if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->HasExceededAFKLimit()) {
+        if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->idleWatch.ExceededLimit()) {
             LobbyManager::instance->IssueKickMessage(member->networkNumber, KickReasons::AFK);
         }
     }
