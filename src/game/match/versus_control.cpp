@@ -313,7 +313,7 @@ std::string VersusControl::DrawDebug() const {
         rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),
                                     MinutesAndSeconds(std::max(left, 0.0f)));
-    for (const std::string& line : partyboxDebugInfo) lines += "\n" + line;
+    for (const std::string& line : pick.DebugLines()) lines += "\n" + line;
     return lines;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <limits>
-#include <set>
 
 #include "game/character/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
+#include "game/match/versus_pick_phase.h"
 
 namespace tarnwick {
 
@@ -92,6 +92,8 @@ public:
     void ReceiveEvent(InputEvent& e) override;
 
 private:
+    friend class VersusPickPhase;
+
     /// What must be known of a player after it has left.
     struct Seat {
         Ref<GamePlayer> player;
@@ -130,19 +132,15 @@ private:
     void HidePlacementMessage() const;
     static bool IsHotSeat();
 
-    // versus_control_box.cpp: what the players get to place
-    void showPartyBox();
-    void SetupPartyBoxForRound(bool doChoosePieces);
-    void CountLastRun();
-    void ForceSelectRandomBlocks();
-    Routine DelayRpcForceSelectRandomBlocks();
-    /// False when the block table does not know the item.
-    bool ForcePiece(int networkNumber, const PickableBlock& item, bool isTwitchItem);
-    void OnForceSpawnPiece(int networkNumber, int pickableIndex, bool isTwitchItem);
-    void OnForceSpawnVariantPiece(int networkNumber, int basePickableIndex, int variantIndex, bool isTwitchItem);
-    void SignalForcedPieceSpawned(int networkNumber) const;
-    void OnForcedPieceSpawned(int networkNumber) { forcedPieceSpawns.insert(networkNumber); }
-    Routine HostWaitToSetupPlacementCursors(bool everybodyHasAPiece);
+    // The pick's calls, which VersusPickPhase answers.
+    void showPartyBox() { pick.ShowBox(); }
+    void ForceSelectRandomBlocks() { pick.DrawForEverybody(); }
+    void OnForceSpawnPiece(int networkNumber, int pickableIndex, bool isTwitchItem) {
+        pick.OnForcedItem(networkNumber, pickableIndex, isTwitchItem);
+    }
+    void OnForceSpawnVariantPiece(int networkNumber, int basePickableIndex, int variantIndex, bool isTwitchItem) {
+        pick.OnForcedVariant(networkNumber, basePickableIndex, variantIndex, isTwitchItem);
+    }
 
     // versus_control_placement.cpp
     void ToPlaceMode() override;
@@ -266,11 +264,7 @@ private:
     /// From 0 to 1: how close the match is to its end, for the music.
     float GameIntensityLevel = 0;
 
-    int remainingPartyBoxes = 1;
-    bool IsSecondBox = false;
-    float CurrenTargetDifficulty = 0;
-    std::vector<std::string> partyboxDebugInfo;
-    std::set<int> forcedPieceSpawns;
+    VersusPickPhase pick{*this};
 
     std::vector<Ref<Placeable>> PlacedThisRound;
     float placementTimer = 0;

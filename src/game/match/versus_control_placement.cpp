@@ -75,21 +75,20 @@ void VersusControl::StartPartyPlacement() {
     const GameSettings& rules = GameSettings::GetInstance();
     const bool doubled = rules.DoublePartyBox == DoublePartyBox::Always ||
                          (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(Players()) <= 2);
-    remainingPartyBoxes = rules.PartyBoxesPerRound * (doubled ? 2 : 1);
-    IsSecondBox = false;
+    pick.Deal(rules.PartyBoxesPerRound * (doubled ? 2 : 1));
     if (rules.partyBoxMode == PartyBoxMode::Standard) {
-        showPartyBox();
+        pick.ShowBox();
     } else if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
-        ForceSelectRandomBlocks();
+        pick.DrawForEverybody();
     } else {
-        remainingPartyBoxes = 0;
+        pick.Deal(0);
         GiveEverybodyPlacements(0);
     }
 }
 
 void VersusControl::StartCreativePlacement() {
     const int pieces = GameSettings::GetInstance().CreativePiecesPerRound;
-    remainingPartyBoxes = 0;
+    pick.Deal(0);
     GiveEverybodyPlacements(pieces);
     placeStarted = true;
 
@@ -118,7 +117,7 @@ void VersusControl::UpdateIntensity() {
     } else if (lead <= 0.8f && rules.gameLimitType == GameLimitType::TIME) {
         GameIntensityLevel = levelTimer / static_cast<float>(rules.MaxTime());
     }
-    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - CurrenTargetDifficulty) * 0.2f;
+    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - pick.TargetDifficulty()) * 0.2f;
 }
 
 // Cursors
@@ -175,8 +174,7 @@ Routine VersusControl::WaitForForcedPiecesAndSetupCursors() {
 
 void VersusControl::SetupPlacementCursors() {
     if (HasAuthority()) {
-        IsSecondBox = true;
-        --remainingPartyBoxes;
+        pick.OpenNextBox();
         GiveEverybodyPlacements(1);
     }
     for (const auto& player : Players()) {
@@ -204,7 +202,7 @@ void VersusControl::DoPlaceMode() {
     readyMessageInstance->Hide(false);
     if (playersLeftToPlace()) {
         if (GameSettings::GetInstance().UsePlaceTimer) RunPlacementTimer();
-    } else if (remainingPartyBoxes >= 1) {
+    } else if (pick.BoxesLeft() >= 1) {
         if (AreAllPiecesReady()) OfferNextBox();
     } else {
         FinishPlacement();
@@ -238,8 +236,8 @@ void VersusControl::RunPlacementTimer() {
 void VersusControl::OfferNextBox() {
     if (GameSettings::GetInstance().partyBoxMode == PartyBoxMode::Standard) return RpcShowPartyBox();
     // Everybody is given a placement at once, so that the phase does not end during the delay.
-    SetupPartyBoxForRound(false);
-    StartRoutine(DelayRpcForceSelectRandomBlocks());
+    pick.Prepare(false);
+    StartRoutine(pick.DrawAfterASecond());
 }
 
 void VersusControl::FinishPlacement() {
@@ -355,7 +353,7 @@ void VersusControl::OnPlacementEvent(const GameEvent& e) {
     } else if (const auto* box = e.As<PartyBoxEvent>()) {
         if (!box->Opened) SetupPlacementCursors();
     } else if (const auto* forced = MessageOf<MsgForcedPieceSpawned>(e); forced && HasAuthority()) {
-        OnForcedPieceSpawned(forced->playerNumber);
+        pick.NoteForcedItemArrived(forced->playerNumber);
     }
 }
 
