@@ -324,7 +324,7 @@ void VersusControl::RunTurn() {
 void VersusControl::EndTurn() {
     const GamePlayer& runner = *HeadOfQueue();
     RotateQueue();
-    if (runner.TurnOrder != lastToBuild) {
+    if (runner.TurnOrder != place.LastToBuild()) {
         runner.CharacterInstance->Disable(true);
         MainCamera->RemoveTarget(*runner.CharacterInstance);
         return ToPlayMode();

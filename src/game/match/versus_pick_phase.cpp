@@ -35,9 +35,7 @@ void VersusPickPhase::ShowBox() {
 
 void VersusPickPhase::Prepare(bool chooseItems) {
     m.MainCamera->ForceShowAllPlayer(false);
-    m.RestartPlacementTimer(m.PickingTime());
-    m.placeStarted = false;
-    m.GiveEverybodyPlacements(1);
+    m.place.StartPicking();
     if (!m.HasAuthority()) return;
 
     CountLastRun();
