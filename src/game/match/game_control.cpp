@@ -334,11 +334,11 @@ void GameControl::OnMessage(GameEvent& e) {
         OnUnlockAvailable(*unlock);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
         ++quits;
-        Remove(playerNumbersStillLoadingSnapshot, left->PlayerNetworkNumber);
+        snapshots.Forget(left->PlayerNetworkNumber);
     } else if (MessageOf<MsgClientKicked>(e)) {
         ++kicks;
     } else if (const auto* loaded = MessageOf<MsgSnapshotLoadingDone>(e)) {
-        Remove(playerNumbersStillLoadingSnapshot, loaded->PlayerNetworkNumber);
+        snapshots.Forget(loaded->PlayerNetworkNumber);
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
         GameSettings::GetInstance().gameMode = change->toMode;
