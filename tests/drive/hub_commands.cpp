@@ -84,8 +84,8 @@ const Command hub("hub", [](Arguments&, Json& answer) {
     answer["mode_locked"] = GameSettings::GetInstance().ModeLocked;
     if (!controller || !LobbyManager::instance) return;
     answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
-    answer["counting"] = controller->readyStarted;
-    answer["contested"] = controller->castingVotes && !controller->ArrowsInContention.empty();
+    answer["counting"] = controller->doorVote.CountingDown();
+    answer["contested"] = controller->doorVote.Casting() && !controller->doorVote.Contenders().empty();
     answer["doors"] = Doors(*controller);
     answer["handicaps"] = Handicaps();
     const auto rolls = GameObject::FindAllOfType<CreditMover>();

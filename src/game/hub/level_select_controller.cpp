@@ -467,7 +467,7 @@ void LevelSelectController::Update() {
     if (requestTransitionToMainMenu) TransitionToMainMenu();
     if (levelChosen) return;
     StepStartView();
-    if (IsServer()) StepVoteMachine();
+    if (IsServer()) doorVote.Step();
 }
 
 void LevelSelectController::OnDestroy() {

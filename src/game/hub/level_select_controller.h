@@ -15,6 +15,7 @@
 #include "game/frame/game_mode.h"
 #include "game/frame/level_name.h"
 #include "game/frame/portal_id.h"
+#include "game/hub/door_vote.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_event.h"
@@ -109,17 +110,8 @@ public:
     bool unlockLevelChosen = false;
 
     bool levelChosen = false;
-    bool readyStarted = false;
-    bool castingVotes = false;
-    bool votingDone = false;
-    std::vector<Ref<LobbyPlayer>> readyCountList;
-    float forceStartTimer = 0;
-    int forcingStart = 0;
+    DoorVote doorVote{*this};
     float TimeInTreehouse = 0;  // unscaled seconds
-    float readyTimer = 0;
-    /// In the order in which the arrows joined the vote.
-    std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> ArrowsInContention;
-    float countDownCoolDownTimer = 0;
     Ref<InventoryBook> GameRuleBook;
     Ref<UndergroundComputer> undergroundComputer;
     std::map<unsigned, LevelName> unlockQuestionMarks;  // the host's, by node id
@@ -146,7 +138,7 @@ public:
     // ---- level_select_controller.cpp: joining and set-up ----
 
     LevelSelectController();
-    bool LevelAboutToStart() const { return castingVotes; }
+    bool LevelAboutToStart() const { return doorVote.Casting(); }
     int playersLeft() const;
     bool HaveJoinedPlayersNoSelect() const;
     bool SelfJoinedPlayersNoSelect() const;
@@ -159,13 +151,6 @@ public:
     static Routine WaitForStableFramerate();
     static std::string GetLocalizedLevelName(LevelName level);
     static LevelName GetLevelNameEnumFromSceneName(const std::string& sceneName);
-
-    // ---- level_select_controller_votes.cpp: the vote ----
-
-    void OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting);
-    /// The vote may run on the counts of this frame: of the `slots` taken, `waiting` (the couch's sitters and a
-    /// dedicated host's invisible placeholder) never stand on a button.
-    bool MayVote(int inPlay, int slots, int waiting) const;
 
     // ---- level_select_controller_launch.cpp: to a level and away ----
 
@@ -219,6 +204,8 @@ public:
     void SendCustomPortalStatus(LobbyPlayer& lobbyPlayer);
 
 private:
+    friend class DoorVote;
+
     /// Reads a level saved on this device into the slot, on the worker thread.
     void RestoreLocalPortal(int portalIdx, const std::string& name);
     /// Fetches a shared level back onto its door from the service, asking again while the service is out of reach.
@@ -240,17 +227,8 @@ private:
     void SetupLobbyAfterWait();
     void RegisterListeners(bool adding);
 
-    // level_select_controller_votes.cpp
+    // level_select_controller_view.cpp, with the bodies of the calls that the vote makes
     void StepStartView();
-    void StepVoteMachine();
-    void CancelCountdown();
-    void StartCountdown();
-    void LockTheVotes();
-    bool Contested() const;
-    int CountInPlay() const;
-    Routine FlashLights();
-    Routine RemoveArrows();
-    Routine LetPortalGo(Ref<LevelPortal> portal);
 
     // level_select_controller_launch.cpp
     static Routine FadeToLevel(std::string level, bool local, std::string abortReason);

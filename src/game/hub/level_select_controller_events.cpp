@@ -112,7 +112,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
                                : PlayerJoinIndicators[slot]->PickLevelEnabled();
             }
             if (player->IsLocalPlayer()) player->SetPlayerStatus(vote->IsVoting ? Status::READY : Status::CHARACTER);
-            OnCharacterVote(player, vote->IsVoting);
+            doorVote.OnCharacterVote(player, vote->IsVoting);
         }
     }
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
@@ -144,9 +144,8 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         OnClientDisconnect(gone->ConnectionToClient);
     if (const auto* cursor = e.As<LobbyCursorCreatedEvent>()) {
         StartRoutine(setupLobbyCursor(cursor->LobbyCursorObj));
-        if (forceStartTimer > 0) {
-            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(forceStartTimer)) + 2;
-            forceStartTimer = 0;
+        if (const float waited = doorVote.TakeForceStartTime(); waited > 0) {
+            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(waited)) + 2;
             if (IsServer()) RpcStartCountDown(countFrom, countDownStart::TimerMessage::HOSTFORCE);
         }
     }

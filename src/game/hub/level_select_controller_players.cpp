@@ -58,7 +58,7 @@ bool IsUnlockedInMainSave(Animals animal) {
 // Input
 
 void LevelSelectController::ReceiveEvent(InputEvent& e) {
-    if (levelChosen || castingVotes || !e.Valueb || !e.Changed) return;
+    if (levelChosen || doorVote.Casting() || !e.Valueb || !e.Changed) return;
     const Ref<Controller> sender = e.Sender;
     if (!sender) return;
     if (Controller::FullScreenComputerIsActive) {
@@ -459,7 +459,7 @@ void LevelSelectController::OnResetCharacter(Ref<GameObject> characterObject, Re
 }
 
 void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer) {
-    OnCharacterVote(&lobbyPlayer, false);
+    doorVote.OnCharacterVote(&lobbyPlayer, false);
     if (!IsServer()) return;
     const Ref<Player> local = lobbyPlayer.LocalPlayer;
     const Ref<Controller> controller = local ? local->controller : nullptr;
