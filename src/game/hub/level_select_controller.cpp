@@ -149,10 +149,7 @@ void LevelSelectController::Awake() {
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
     lastInstance = this;
-    if (!snapshotPortalInfoMade) {
-        snapshotPortalInfo.assign(snapshotPortals.size(), std::nullopt);
-        snapshotPortalInfoMade = true;
-    }
+    customDoors.Prepare();
     if (const auto library = UnlockInfoLibrary::Instance()) {
         OutfitUnlocks = library->AllOutfitUnlocks;
         CharacterUnlocks = library->AllCharacterUnlocks;
@@ -394,7 +391,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
     } else if (TreehouseGrower) {
         TreehouseGrower->SetNewState(treehouseState);
     }
-    RestoreCustomPortalInfo();
+    customDoors.Restore();
     if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
 
     GameState& state = GameState::GetInstance();

@@ -15,6 +15,7 @@
 #include "game/frame/game_mode.h"
 #include "game/frame/level_name.h"
 #include "game/frame/portal_id.h"
+#include "game/hub/custom_doors.h"
 #include "game/hub/door_vote.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/hub/snapshot_info.h"
@@ -124,13 +125,9 @@ public:
     // ---- Kept for the whole run ----
 
     static inline Ref<LevelSelectController> lastInstance;
-    static inline std::vector<std::optional<SnapshotInfo>> snapshotPortalInfo;
-    static inline bool snapshotPortalInfoMade = false;
     static inline int lastLobbyRulesetIdx = -1;
     static inline std::shared_ptr<GameRulePreset> lastLobbyRulesetCopy;
     static inline const bool forgetsPortals = Resets::Add(Resets::Engine, [] {
-        snapshotPortalInfo.clear();
-        snapshotPortalInfoMade = false;
         lastLobbyRulesetIdx = -1;
         lastLobbyRulesetCopy.reset();
     });
@@ -197,20 +194,13 @@ public:
     /// The first portal of a built-in level that leads there.
     Ref<LevelPortal> StandardPortalTo(LevelName level) const;
 
-    // ---- level_select_controller_portals.cpp: the custom portals ----
+    // ---- The doors that hold the players' own levels ----
 
-    void RestoreCustomPortalInfo();
-    void ApplyCustomPortalSnapshotInfo(int portalIdx, SnapshotInfo snapshotInfo);
-    void SendCustomPortalStatus(LobbyPlayer& lobbyPlayer);
+    CustomDoors customDoors{*this};
 
 private:
+    friend class CustomDoors;
     friend class DoorVote;
-
-    /// Reads a level saved on this device into the slot, on the worker thread.
-    void RestoreLocalPortal(int portalIdx, const std::string& name);
-    /// Fetches a shared level back onto its door from the service, asking again while the service is out of reach.
-    Routine RestoreSharedPortal(int portalIdx, std::string code, std::string name, LevelTypes levelType);
-    static constexpr float kSharedDoorRetrySeconds = 10;  // real seconds
 
     // level_select_controller.cpp
     void Awake() override;

@@ -239,7 +239,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
                 if (std::all_of(outfits.begin(), outfits.end(), [](int outfit) { return outfit == -1; })) continue;
                 SendToClient(to, MsgCommunicateCharacterOutfits{character->AnimalType, outfits});
             }
-            SendCustomPortalStatus(*player);
+            customDoors.SendStatusTo(*player);
         }
     }
     if (const auto* outfits = e.Read<MsgCommunicateCharacterOutfits>()) {

@@ -88,13 +88,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
         QuickSaver::levelPortalXml.reset();
     }
 
-    snapshotPortalInfo.resize(snapshotPortals.size());
-    std::vector<const SnapshotInfo*> saved;
-    for (std::size_t i = 0; i < snapshotPortals.size(); ++i) {
-        snapshotPortalInfo[i] = snapshotPortals[i] ? snapshotPortals[i]->snapshotInfo : std::nullopt;
-        saved.push_back(snapshotPortalInfo[i] ? &*snapshotPortalInfo[i] : nullptr);
-    }
-    StatTracker::Instance().GetSaveFileDataForMainUser().SetPortalInfo(saved);
+    customDoors.Remember();
     MemorizeLastLobbyPreset();
 
     GameState& state = GameState::GetInstance();
