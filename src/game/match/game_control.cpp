@@ -103,7 +103,7 @@ void GameControl::ChangeListener(bool adding) {
 void GameControl::Update() {
     if (deadSession || CleanUpStarted || !LobbyManager::instance) return;
     RemoveAbsent(PlayerQueue);
-    TryFlushOrphanedNetSurrogates();
+    surrogates.LinkOrphans();
     if (pauseLimiter > 0) pauseLimiter -= Time::UnscaledDelta();
 
     if (std::exchange(firstUpdateDone, true) && !HasAuthority() && hostBeaconReceived && !sceneInitNotificationSent) {
@@ -327,7 +327,7 @@ void GameControl::OnScoreboardChanged(bool showing, bool afterTally) {
 
 void GameControl::OnMessage(GameEvent& e) {
     if (const auto* surrogate = MessageOf<MsgNetworkSurrogateSpawned>(e)) {
-        OnSurrogateSpawned(surrogate->NetSurrogateID, surrogate->SpawnedForPieceID);
+        surrogates.OnSpawned(surrogate->NetSurrogateID, surrogate->SpawnedForPieceID);
     } else if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
         OnPieceDestroyedElsewhere(*destroyed);
     } else if (const auto* unlock = MessageOf<MsgUnlockAvailable>(e)) {

@@ -14,6 +14,7 @@
 #include "game/input/input_receiver.h"
 #include "game/match/game_phase.h"
 #include "game/match/snapshot_transfer.h"
+#include "game/match/surrogate_links.h"
 #include "game/net/net_enums.h"
 
 namespace pugi {
@@ -139,8 +140,9 @@ public:
 
     // ---- game_control_pieces.cpp ----
     void DestroyMarkedPiecesNow() { destroyMarkedPieces(); }
+    SurrogateLinks surrogates{*this};
     /// On the host.
-    void SpawnNetSurrogate(int spawnForBlockID);
+    void SpawnNetSurrogate(int spawnForBlockID) { surrogates.Spawn(spawnForBlockID); }
     bool CurrentLevelHasGoal() const;
 
     // ---- game_control_glue.cpp ----
@@ -236,6 +238,7 @@ protected:
 
 private:
     friend class SnapshotTransfer;
+    friend class SurrogateLinks;
 
     // game_control.cpp
     void ReadDebugKeys();
@@ -289,9 +292,6 @@ private:
     void ListPiece(Placeable& piece);
     void TellStoreOfDestruction(Placeable& piece) const;
     void OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message);
-    void OnSurrogateSpawned(NetId surrogateId, int pieceId);
-    void TryFlushOrphanedNetSurrogates();
-    void SendDeferredSurrogateMessages();
 
     // game_control_leaving.cpp
     void OnPlayMusic(const std::string& musicName) { PlaySound(musicName); }
@@ -318,10 +318,6 @@ private:
 
     /// The scene load in which another machine destroyed a piece that was not here yet, by the piece's identifier.
     std::map<int, int> msgToDestroyBlocks;
-    /// By the identifier of the piece that each waits for.
-    OrderedMap<int, Ref<NetworkSurrogate>> orphanedNetSurrogates;
-    /// Surrogate and piece.
-    std::vector<std::pair<NetId, int>> deferredNetworkSurrogateMessages;
 
     int unlockNumber = 0;
     bool fadingToLobby = false;

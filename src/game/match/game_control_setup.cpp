@@ -425,7 +425,7 @@ void GameControl::resetTurnOrders() {
 }
 
 void GameControl::OnReadyToStart() {
-    SendDeferredSurrogateMessages();
+    surrogates.SendDeferred();
     Log::Info("Sending signal to start phase");
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
     RpcStartPhase(GamePhase::START);
