@@ -75,7 +75,7 @@ Json Unlocks(const LevelSelectController& hub) {
                            {"level", EnumName(unlock->AssociatedLevel)},
                            {"animal", EnumName(unlock->AssociatedCharacter)}});
     }
-    return {{"waiting", waiting}, {"in", EnumName(hub.UnlockInLevel)}};
+    return {{"waiting", waiting}, {"in", EnumName(hub.unlocks.WaitingIn())}};
 }
 
 const Command hub("hub", [](Arguments&, Json& answer) {

@@ -151,9 +151,7 @@ void LevelSelectController::Awake() {
     lastInstance = this;
     customDoors.Prepare();
     if (const auto library = UnlockInfoLibrary::Instance()) {
-        OutfitUnlocks = library->AllOutfitUnlocks;
-        CharacterUnlocks = library->AllCharacterUnlocks;
-        LevelUnlocks = library->AllLevelUnlocks;
+        unlocks.TakeFrom(*library);
     }
 }
 
@@ -446,7 +444,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
     }
 
     try {
-        checkForAvailableUnlocks();
+        unlocks.Offer();
     } catch (const std::exception& error) {
         Log::Error("Error while checking available unlocks: {}\n", error.what());
     }
@@ -474,7 +472,7 @@ void LevelSelectController::OnDestroy() {
     if (GameState::wasDestroyed) return;
     Controller::RemoveGlobalReceiver(this);
     GameState& state = GameState::GetInstance();
-    if (!unlockLevelChosen) state.nextUnlocks.Clear();
+    if (!unlocks.Chosen()) state.nextUnlocks.Clear();
     if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);

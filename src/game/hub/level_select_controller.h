@@ -17,6 +17,7 @@
 #include "game/frame/portal_id.h"
 #include "game/hub/custom_doors.h"
 #include "game/hub/door_vote.h"
+#include "game/hub/hub_unlocks.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_event.h"
@@ -104,18 +105,13 @@ public:
 
     std::array<Ref<LobbyPlayer>, kSlots> JoinedPlayers{};
     std::vector<Ref<LevelPortal>> portals;
-    std::vector<Ref<UnLockInfo>> CharacterUnlocks, LevelUnlocks, OutfitUnlocks;
-    LevelName UnlockInLevel = LevelName::RANDOM;
-    /// The room chose the level whose door shows this machine's unlock. A hub left any other way (for a level
-    /// nobody chose, or for the main menu) takes its unlocks with it: they wait only behind their own door.
-    bool unlockLevelChosen = false;
+    HubUnlocks unlocks{*this};
 
     bool levelChosen = false;
     DoorVote doorVote{*this};
     float TimeInTreehouse = 0;  // unscaled seconds
     Ref<InventoryBook> GameRuleBook;
     Ref<UndergroundComputer> undergroundComputer;
-    std::map<unsigned, LevelName> unlockQuestionMarks;  // the host's, by node id
     std::set<Ref<Controller>> controllersRequestingJoinIn;
     bool transitioningToMainMenu = false;
     bool requestTransitionToMainMenu = false;
@@ -183,13 +179,8 @@ public:
     void handleEvent(GameEvent& e) override;
     void SendAllRules(LobbyPlayer& player);
 
-    // ---- level_select_controller_unlocks.cpp ----
+    // ---- The animals that stand on the start points, and the doors ----
 
-    void checkForAvailableUnlocks();
-    bool CheckCharacterUnlockInLevel(LevelName targetLevel, Animals animal) const;
-    void SendUnlockMessageFromClient(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
-    void SetUnlockForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
-    void RemoveUnlocksWithNoPlayer();
     void setClientCharacterUnlocks();
     /// The first portal of a built-in level that leads there.
     Ref<LevelPortal> StandardPortalTo(LevelName level) const;
@@ -201,6 +192,7 @@ public:
 private:
     friend class CustomDoors;
     friend class DoorVote;
+    friend class HubUnlocks;
 
     // level_select_controller.cpp
     void Awake() override;

@@ -78,26 +78,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
     }
     if (e.As<OneUnlockMaker>()) {
         Log::Info("Makes One Unlock Happen");
-        const auto mark = [this] {
-            if (const auto farm = StandardPortalTo(LevelName::FARM); farm && farm->HasAuthority())
-                farm->levelHasUnlock = true;
-            OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
-            UnlockInLevel = LevelName::FARM;
-        };
-        mark();
-        Random::Shuffle(OutfitUnlocks);
-        const auto& unlocked = EventsMainSave().Stat<StatBoolArray>("CharactersUnlocked");
-        const auto& outfits = EventsMainSave().Stat<StatCountArray>("OutfitsUnlocked");
-        for (const auto& outfit : OutfitUnlocks) {
-            const int animal = static_cast<int>(outfit->AssociatedCharacter);
-            if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
-            if (const auto first = GetFirstLocalLobbyPlayer()) {
-                GameState::GetInstance().nextUnlocks[first] = outfit;
-                GameState::GetInstance().guaranteedUnlocks[first] = true;
-            }
-            mark();
-            break;
-        }
+        unlocks.MakeOneOnTheFarm();
         return;
     }
     if (const auto* vote = e.As<CharacterVoteEvent>()) {
@@ -134,7 +115,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         waitingForCouchPlayerCreation = false;
     }
     if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsServer()) {
-        RemoveUnlocksWithNoPlayer();
+        unlocks.RemoveWithNoPlayer();
         RpcRemovePlayer(removed->PlayerNumber - 1);
         if (const auto character = GetCharacterFromNetworkNumber(removed->PlayerNumber)) {
             RpcResetCharacter(character->SceneObject(), nullptr);
@@ -216,7 +197,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
         } else {
             Log::Info("There is an unlock at {} for player {}", EnumName(unlock->LevelWithUnlock),
                       player->playerName.Get());
-            SetUnlockForPlayer(*player, unlock->LevelWithUnlock);
+            unlocks.SetForPlayer(*player, unlock->LevelWithUnlock);
         }
     }
     if (const auto* loaded = e.Read<MsgClientLoadedTreehouse>()) {

@@ -136,8 +136,8 @@ void LevelSelectController::OnSetGameMode(GameMode mode) {
 void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
     GameState& state = GameState::GetInstance();
     // An unlock waits only in the level whose portal showed it.
-    unlockLevelChosen = UnlockInLevel == info.nextLevel;
-    if (!unlockLevelChosen) state.nextUnlocks.Clear();
+    unlocks.NoteChosen(info.nextLevel);
+    if (!unlocks.Chosen()) state.nextUnlocks.Clear();
     state.SelectedLevel = info.nextLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(info);
     if (const auto splash = Splash()) {

@@ -512,4 +512,13 @@ void LevelSelectController::OnMagicSmokePoof(Vec3 position, Color color, int /*l
     Audio::PostEvent("UI_Lobby_Cursor_Disappear_Poof", SceneObject());
 }
 
+void LevelSelectController::setClientCharacterUnlocks() {
+    for (const auto& point : StartingPoints) {
+        const auto character = point ? point->GetCharacter() : nullptr;
+        if (!character || point->AssociatedCharacter == Animals::HOST_USE) continue;
+        const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->AssociatedCharacter)) & 1;
+        unlocked ? character->Enable(true) : character->Disable(false);
+    }
+}
+
 }  // namespace tarnwick

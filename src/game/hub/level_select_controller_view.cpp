@@ -47,6 +47,13 @@ void LevelSelectController::StepStartView() {
     if (!allChose && !framed) MainCamera->AddTarget(*StartViewBounds);
 }
 
+Ref<LevelPortal> LevelSelectController::StandardPortalTo(LevelName level) const {
+    for (const auto& portal : portals) {
+        if (portal && !portal->IsCustom() && portal->TargetLevel == level) return portal;
+    }
+    return nullptr;
+}
+
 Ref<LevelPortal> LevelSelectController::PortalWithId(PortalID id) const {
     for (const auto& portal : portals) {
         if (portal && portal->portalID == id) return portal;
