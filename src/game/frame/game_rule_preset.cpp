@@ -1,10 +1,14 @@
 #include "game/frame/game_rule_preset.h"
 
+#include <algorithm>
+
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/tuning_reader.h"
 #include "game/net/messages.h"
+#include "game/rules/rule_fields.h"
+#include "game/rules/rule_rows.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/tablet/tablet_block_list.h"
 
@@ -41,19 +45,7 @@ int GameRulePreset::BlockFrequency(Ref<Placeable> block) const {
 
 void GameRulePreset::LoadRulesFromSettings() {
     const GameSettings& settings = GameSettings::GetInstance();
-    MaxScore = settings.MaxScore();
-    MaxRounds = settings.MaxRounds();
-    MaxTime = settings.MaxTime();
-    PlaceTime = settings.PlaceTime;
-    UsePlaceTimer = settings.UsePlaceTimer;
-    GameLimitType = settings.gameLimitType;
-    DoublePartyBox = settings.DoublePartyBox;
-    RunTimerLimit = settings.RunTimerLimit;
-    CreativePiecesPerRound = settings.CreativePiecesPerRound;
-    respawnMode = settings.respawnMode;
-    numRespawns = settings.numRespawns;
-    partyBoxMode = settings.partyBoxMode;
-
+    for (const RuleField& field : RuleField::All()) field.take(settings, *this);
     points = settings.points;
     Blocks.clear();
     for (const auto& [block, entry] : settings.itemFilter) Blocks.push_back(entry);
@@ -67,14 +59,8 @@ bool GameRulePreset::IsCurrentlyApplied(bool checkRules, bool checkPoints, bool 
 
 bool GameRulePreset::RulesAreCurrent() const {
     const GameSettings& settings = GameSettings::GetInstance();
-    if (GameLimitType == GameLimitType::TIME && MaxTime != settings.MaxTime()) return false;
-    if (GameLimitType == GameLimitType::ROUNDS && MaxRounds != settings.MaxRounds()) return false;
-
-    return MaxScore == settings.MaxScore() && PlaceTime == settings.PlaceTime &&
-           UsePlaceTimer == settings.UsePlaceTimer && GameLimitType == settings.gameLimitType &&
-           DoublePartyBox == settings.DoublePartyBox && RunTimerLimit == settings.RunTimerLimit &&
-           CreativePiecesPerRound == settings.CreativePiecesPerRound && respawnMode == settings.respawnMode &&
-           numRespawns == settings.numRespawns && partyBoxMode == settings.partyBoxMode;
+    const auto rows = RuleRow::All();
+    return std::all_of(rows.begin(), rows.end(), [&](const RuleRow& row) { return row.Same(*this, settings); });
 }
 
 bool GameRulePreset::PointsAreCurrent() const {
@@ -113,18 +99,7 @@ void GameRulePreset::ReadTuning(TuningReader& tuning) {
     IsPremade = true;
     NameHasLocalization = true;
     tuning.Read("Name", Name);
-    tuning.Read("MaxScore", MaxScore);
-    tuning.Read("MaxRounds", MaxRounds);
-    tuning.Read("MaxTime", MaxTime);
-    tuning.Read("PlaceTime", PlaceTime);
-    tuning.Read("UsePlaceTimer", UsePlaceTimer);
-    tuning.Read("GameLimitType", GameLimitType);
-    tuning.Read("DoublePartyBox", DoublePartyBox);
-    tuning.Read("RunTimerLimit", RunTimerLimit);
-    tuning.Read("CreativePiecesPerRound", CreativePiecesPerRound);
-    tuning.Read("respawnMode", respawnMode);
-    tuning.Read("numRespawns", numRespawns);
-    tuning.Read("partyBoxMode", partyBoxMode);
+    for (const RuleField& field : RuleField::All()) field.readTuning(tuning, *this);
 
     tuning.ReadEach("points", [this](TuningReader& entry) {
         auto type = pointBlockType::win;

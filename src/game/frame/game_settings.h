@@ -153,13 +153,6 @@ public:
 
     // Texts (game_settings_texts.cpp). An unknown value gives an empty one.
 
-    static std::string GetPointLimitValueString(int maxScore);
-    static std::string GetLengthLimitValueString(GameLimitType limitType, int maxRounds, int maxTime);
-    static std::string GetPlacementTimerValueString(bool usePlaceTimer, float placeTime);
-    static std::string GetRunTimerValueString(int runTimerLimit);
-    static std::string GetDoublePartyBoxValueString(tarnwick::DoublePartyBox value);
-    static std::string GetRespawnModeValueString(RespawnMode mode, int count);
-    static std::string GetPartyBoxModeValueString(PartyBoxMode mode);
     static std::string ConvertLobbyTag(LobbyTags tag);
     /// A line for each rule that matters here and differs from the default preset; empty when there is none.
     static std::string GetRulesListString(bool inLobby = false);

@@ -1,6 +1,7 @@
 #include "game/blocks/placeable.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/tuning_reader.h"
+#include "game/rules/rule_fields.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -74,18 +75,7 @@ void GameSettings::ReadParts(const GameRulePreset& preset, bool rules, bool poin
 }
 
 void GameSettings::ReadGameRules(const GameRulePreset& preset) {
-    SetMaxScore(preset.MaxScore);
-    SetMaxRounds(preset.MaxRounds);
-    SetMaxTime(preset.MaxTime);
-    PlaceTime = preset.PlaceTime;
-    UsePlaceTimer = preset.UsePlaceTimer;
-    gameLimitType = preset.GameLimitType;
-    DoublePartyBox = preset.DoublePartyBox;
-    RunTimerLimit = preset.RunTimerLimit;
-    CreativePiecesPerRound = preset.CreativePiecesPerRound;
-    respawnMode = preset.respawnMode;
-    numRespawns = preset.numRespawns;
-    partyBoxMode = preset.partyBoxMode;
+    for (const RuleField& field : RuleField::All()) field.put(preset, *this);
     WasUsingCustomRules = false;
 }
 

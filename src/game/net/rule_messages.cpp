@@ -14,6 +14,7 @@
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_block_list.h"
 
@@ -33,9 +34,8 @@ int BlockCount() {
 }
 
 bool IsModifierChange(TabletRule rule) {
-    const int value = static_cast<int>(rule);
-    return (value >= 1 && value <= 6) || rule == TabletRule::RespawnMode || rule == TabletRule::PartyBoxMode ||
-           (value >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
+    return RuleRow::Find(rule) ||
+           (static_cast<int>(rule) >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
 }
 
 void ApplyRule(const MsgGameRuleSet& message) {
@@ -43,26 +43,8 @@ void ApplyRule(const MsgGameRuleSet& message) {
     GameSettings& settings = GameSettings::GetInstance();
     Modifiers& mods = Modifiers::GetInstance();
     const TabletRule rule = message.NewRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->Put(settings, {message.Value, message.Value2});
     switch (rule) {
-        case PointsToWin: settings.SetMaxScore(message.Value); break;
-        case LengthLimit:
-            settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
-            if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
-            if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
-            break;
-        case PlacementTimer:
-            settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
-            settings.UsePlaceTimer = message.Value > 0;
-            break;
-        case RunTimeLimit:
-            settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
-            break;
-        case DoublePartyBox:
-            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
-            break;
-        case PiecesPerRound:
-            settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
-            break;
         case PointValue:
         case PointEnabled: {
             if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
@@ -75,15 +57,6 @@ void ApplyRule(const MsgGameRuleSet& message) {
             }
             break;
         }
-        case RespawnMode:
-            settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
-            if (message.Value >= 1 && message.Value <= 3) {
-                settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
-            }
-            break;
-        case PartyBoxMode:
-            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
-            break;
         case ModifierPreviewModsInTreehouse:
             mods.modsPreview = message.Valueb;
             if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {

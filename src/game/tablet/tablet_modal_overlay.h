@@ -80,8 +80,10 @@ public:
     void OnAccept();
     void OnCancel() { Close(); }
     void Close();
-    void OnLengthLimitTypeValueChange();
-    void OnRespawnModeChange();
+    /// The toggles of a match rule's modes, on the object that the dialog shows for them; null for another rule.
+    Ref<TabletToggleButtonGroup> ModeTogglesOf(TabletRule rule) const;
+    /// A match rule's toggle of its mode was pressed.
+    void OnModeChange(TabletRule rule);
 
     /// Sends one rule to the host, which passes it to everybody. Without a session it goes nowhere.
     static void BroadcastRuleChange(TabletRule rule, int value, int value2, bool valueb);

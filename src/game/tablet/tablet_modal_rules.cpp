@@ -9,6 +9,7 @@
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/rule_rows.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_rows.h"
@@ -31,16 +32,8 @@ struct RuleTitle {
 };
 
 constexpr RuleTitle kRuleTitles[] = {
-    {TabletRule::PointsToWin, "RuleBook/Points to Win"},
-    {TabletRule::LengthLimit, "RuleBook/Length Limit"},
-    {TabletRule::PlacementTimer, "RuleBook/Placement Timer"},
-    {TabletRule::RunTimeLimit, "RuleBook/RunTimerLimit"},
-    {TabletRule::DoublePartyBox, "RuleBook/DoublePartyBoxText"},
-    {TabletRule::PiecesPerRound, "RuleBook/PiecePerRound"},
     {TabletRule::PointEnabled, "RuleBook/Presets/EnablePoint"},
     {TabletRule::GameMode, "RuleBook/GameModeTitle"},
-    {TabletRule::RespawnMode, "RuleBook/Presets/Respawn"},
-    {TabletRule::PartyBoxMode, "RuleBook/Presets/PartyBoxMode"},
     {TabletRule::OptionResolution, "Options/Options/Resolution"},
     {TabletRule::OptionQuality, "Options/Options/Quality"},
     {TabletRule::OptionVsync, "Options/Options/vsync"},
@@ -61,6 +54,7 @@ constexpr RuleTitle kRuleTitles[] = {
 };
 
 const char* TitleOf(TabletRule rule) {
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->titleTerm;
     for (const auto& [row, term] : kRuleTitles) {
         if (row == rule) return term;
     }
@@ -93,11 +87,8 @@ int ResolutionIndex(const DataModel& model) {
 
 bool HasPlusMinus(TabletRule rule) {
     using enum TabletRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->kind == RuleRow::Kind::Number;
     switch (rule) {
-        case PointsToWin:
-        case PlacementTimer:
-        case RunTimeLimit:
-        case PiecesPerRound:
         case OptionResolution:
         case OptionQuality:
         case OnlineSettingsAFKKickTime:
@@ -108,8 +99,22 @@ bool HasPlusMinus(TabletRule rule) {
 }
 
 bool HasOkButton(TabletRule rule) {
-    return HasPlusMinus(rule) || rule == TabletRule::LengthLimit || rule == TabletRule::RespawnMode ||
-           rule == TabletRule::SimpleMessage;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->kind != RuleRow::Kind::Choice;
+    return HasPlusMinus(rule) || rule == TabletRule::SimpleMessage;
+}
+
+// A match rule's values in the dialog are kept under the names of its fields.
+
+int ModeIn(const RuleRow& row, const DataModel& model) {
+    return row.kind == RuleRow::Kind::Number ? 0 : model.GetInt(row.choiceField);
+}
+
+const RuleNumber* NumberIn(const RuleRow& row, const DataModel& model) { return row.NumberIn(ModeIn(row, model)); }
+
+RuleValue DraftOf(const RuleRow& row, const DataModel& model) {
+    const RuleNumber* number = NumberIn(row, model);
+    const int amount = number ? model.GetInt(number->field) : 0;
+    return row.kind == RuleRow::Kind::Number ? RuleValue{amount} : RuleValue{ModeIn(row, model), amount};
 }
 
 }  // namespace
@@ -127,32 +132,21 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
         ShowChoices(std::move(choices), current);
     };
 
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        if (row->kind != RuleRow::Kind::Number) model.Set(row->choiceField, row->ChoiceField().number(settings));
+        for (const RuleNumber& number : row->numbers) {
+            model.Set(number.field, RuleField::Named(number.field).number(settings));
+        }
+        if (row->kind == RuleRow::Kind::ModeAndNumber) ModeTogglesOf(rule)->SceneObject().SetActive(true);
+        if (row->kind == RuleRow::Kind::Choice) {
+            std::vector<Choice> choices;
+            for (int mode = 0; mode < std::ssize(row->modes); ++mode) choices.push_back({row->modes[mode].term, mode});
+            choose(row->choiceField, std::move(choices));
+        }
+        return;
+    }
+
     switch (rule) {
-        case PointsToWin: model.Set("MaxScore", settings.MaxScore()); break;
-        case LengthLimit:
-            roundsTimeContainer->SetActive(true);
-            model.Set("GameLimitType", static_cast<int>(settings.gameLimitType));
-            model.Set("MaxRounds", settings.MaxRounds());
-            model.Set("MaxTime", settings.MaxTime());
-            break;
-        case PlacementTimer: model.Set("PlaceTime", static_cast<int>(settings.PlaceTime)); break;
-        case RunTimeLimit: model.Set("RunTimerLimit", settings.RunTimerLimit); break;
-        case PiecesPerRound: model.Set("CreativePiecesPerRound", settings.CreativePiecesPerRound); break;
-        case RespawnMode:
-            respawnModeContainer->SetActive(true);
-            model.Set("RespawnMode", static_cast<int>(settings.respawnMode));
-            model.Set("NumRespawns", settings.numRespawns);
-            break;
-        case DoublePartyBox:
-            model.Set("DoublePartyBox", static_cast<int>(settings.DoublePartyBox));
-            choose("DoublePartyBox", {{"RuleBook/Off", 0}, {"RuleBook/TwoPlayers", 1}, {"RuleBook/Always", 2}});
-            break;
-        case PartyBoxMode:
-            model.Set("PartyBoxMode", static_cast<int>(settings.partyBoxMode));
-            choose(
-                "PartyBoxMode",
-                {{"RuleBook/Presets/Standard", 0}, {"RuleBook/Presets/Disabled", 1}, {"RuleBook/Presets/AutoPick", 2}});
-            break;
         case GameMode:
             model.Set("GameMode", static_cast<int>(settings.gameMode));
             choose("GameMode", {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
@@ -276,36 +270,15 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
 bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int direction) const {
     using enum TabletRule;
     const GameSettings& settings = GameSettings::GetInstance();
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const RuleNumber* number = NumberIn(*row, model);
+        if (!number) return false;
+        const RuleField& field = RuleField::Named(number->field);
+        model.IncrementIntClamped(number->field, number->step(model.GetInt(number->field), direction),
+                                  field.low.Of(settings), field.high.Of(settings));
+        return true;
+    }
     switch (rule) {
-        case PointsToWin:
-            model.IncrementIntClamped("MaxScore", 50 * direction, settings.minMaxScore, settings.maxMaxScore);
-            return true;
-        case LengthLimit:
-            switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
-                case GameLimitType::TIME:
-                    model.IncrementIntClamped("MaxTime", 60 * direction, settings.minMaxTime, settings.maxMaxTime);
-                    return true;
-                case GameLimitType::ROUNDS:
-                    model.IncrementIntClamped("MaxRounds", direction, settings.minMaxRounds, settings.maxMaxRounds);
-                    return true;
-                default: return false;
-            }
-        case PlacementTimer:
-            model.IncrementIntClamped("PlaceTime", 5 * direction, 0, settings.MaxPlaceTime);
-            return true;
-        case RunTimeLimit: {
-            const int now = model.GetInt("RunTimerLimit");
-            const int step = direction > 0 ? (now > 59 ? 30 : 15) : (now < 61 ? -15 : -30);
-            model.IncrementIntClamped("RunTimerLimit", step, settings.minRunTimer, settings.maxRunTimer);
-            return true;
-        }
-        case PiecesPerRound:
-            model.IncrementIntClamped("CreativePiecesPerRound", direction, 1, settings.MaxCreativePieces);
-            return true;
-        case RespawnMode:
-            if (model.GetInt("RespawnMode") == 0) return false;
-            model.IncrementIntClamped("NumRespawns", direction, settings.minRespawns, settings.maxRespawns);
-            return true;
         case OptionResolution: {
             const auto resolutions = Screen::Resolutions();
             if (resolutions.empty()) return false;
@@ -331,36 +304,11 @@ bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int directio
 
 std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& model) const {
     using enum TabletRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const RuleNumber* number = NumberIn(*row, model);
+        return number ? number->text(model.GetInt(number->field)) : "";
+    }
     switch (rule) {
-        case PointsToWin: return std::to_string(model.GetInt("MaxScore") / 50);
-        case LengthLimit: {
-            const int time = model.GetInt("MaxTime");
-            switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
-                case GameLimitType::ROUNDS: {
-                    const int rounds = model.GetInt("MaxRounds");
-                    return Translate(rounds == 1 ? "RuleBook/RoundSingular" : "RuleBook/RoundPlural", rounds);
-                }
-                case GameLimitType::TIME:
-                    return Translate(time >= 60 && time < 120 ? "RuleBook/MinuteSingular" : "RuleBook/MinutePlural",
-                                     time / 60);
-                default: return "";
-            }
-        }
-        case PlacementTimer: {
-            const int seconds = model.GetInt("PlaceTime");
-            return seconds < 1 ? Translate("RuleBook/NoLimit") : SecondsLabel(seconds);
-        }
-        case RunTimeLimit: {
-            const int seconds = model.GetInt("RunTimerLimit");
-            return seconds < 1 ? Translate("RuleBook/Off") : SecondsLabel(seconds);
-        }
-        case PiecesPerRound: return std::to_string(model.GetInt("CreativePiecesPerRound"));
-        case RespawnMode: {
-            const int count = model.GetInt("NumRespawns");
-            if (model.GetInt("RespawnMode") == 0) return "";
-            return std::to_string(count) + " " +
-                   Translate(count == 1 ? "RuleBook/Presets/RespawnSingular" : "RuleBook/Presets/RespawnPlural");
-        }
         case OptionResolution:
             return TabletOptionsScreen::GetFormattedResolutionString(model.GetInt("ResX"), model.GetInt("ResY"));
         case OptionQuality: return TabletOptionsScreen::GetQualityString(model.GetInt("Quality"));
@@ -383,58 +331,17 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
 void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
     using enum TabletRule;
     GameSettings& settings = GameSettings::GetInstance();
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        row->Put(settings, DraftOf(*row, model));
+        const RuleValue kept = row->Get(settings);
+        BroadcastRuleChange(rule, kept.value, kept.value2, false);
+        if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+        return;
+    }
     Modifiers& mods = Modifiers::GetInstance();
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     std::optional<std::tuple<int, int, bool>> sent;
     switch (rule) {
-        case PointsToWin:
-            settings.SetMaxScore(model.GetInt("MaxScore"));
-            sent = {settings.MaxScore(), 0, false};
-            break;
-        case LengthLimit: {
-            const auto type = static_cast<GameLimitType>(model.GetInt("GameLimitType"));
-            settings.gameLimitType = type;
-            int second = 0;
-            if (type == GameLimitType::TIME) {
-                settings.SetMaxTime(model.GetInt("MaxTime"));
-                second = settings.MaxTime();
-            } else if (type == GameLimitType::ROUNDS) {
-                settings.SetMaxRounds(model.GetInt("MaxRounds"));
-                second = settings.MaxRounds();
-            }
-            sent = {static_cast<int>(type), second, false};
-            break;
-        }
-        case PlacementTimer: {
-            const int seconds = model.GetInt("PlaceTime");
-            settings.PlaceTime = static_cast<float>(seconds);
-            settings.UsePlaceTimer = seconds > 0;
-            sent = {seconds, 0, false};
-            break;
-        }
-        case RunTimeLimit:
-            settings.RunTimerLimit = model.GetInt("RunTimerLimit");
-            sent = {settings.RunTimerLimit, 0, false};
-            break;
-        case DoublePartyBox:
-            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(model.GetInt("DoublePartyBox"));
-            sent = {model.GetInt("DoublePartyBox"), 0, false};
-            break;
-        case PiecesPerRound:
-            settings.CreativePiecesPerRound = model.GetInt("CreativePiecesPerRound");
-            sent = {settings.CreativePiecesPerRound, 0, false};
-            break;
-        case RespawnMode: {
-            const int mode = model.GetInt("RespawnMode");
-            settings.respawnMode = static_cast<tarnwick::RespawnMode>(mode);
-            if (mode != 0) settings.numRespawns = model.GetInt("NumRespawns");
-            sent = {mode, mode != 0 ? settings.numRespawns : 0, false};
-            break;
-        }
-        case PartyBoxMode:
-            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(model.GetInt("PartyBoxMode"));
-            sent = {model.GetInt("PartyBoxMode"), 0, false};
-            break;
         case GameMode:
             if (rulesScreen) rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(model.GetInt("GameMode")));
             return;

@@ -23,6 +23,7 @@
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
@@ -47,33 +48,9 @@ struct RuleLine {
 };
 
 std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
-    const GameSettings& now = GameSettings::GetInstance();
-    const GameRulePreset& usual = Usual();
-    using enum TabletRule;
-    switch (rule) {
-        case PointsToWin: return RuleLine{std::to_string(now.MaxScore() / 50), now.MaxScore() == usual.MaxScore};
-        case LengthLimit:
-            return RuleLine{GameSettings::GetLengthLimitValueString(now.gameLimitType, now.MaxRounds(), now.MaxTime()),
-                            now.gameLimitType == usual.GameLimitType && now.MaxRounds() == usual.MaxRounds};
-        case PlacementTimer:
-            return RuleLine{GameSettings::GetPlacementTimerValueString(now.UsePlaceTimer, now.PlaceTime),
-                            now.UsePlaceTimer == usual.UsePlaceTimer && now.PlaceTime == usual.PlaceTime};
-        case RunTimeLimit:
-            return RuleLine{GameSettings::GetRunTimerValueString(now.RunTimerLimit),
-                            now.RunTimerLimit == usual.RunTimerLimit};
-        case DoublePartyBox:
-            return RuleLine{GameSettings::GetDoublePartyBoxValueString(now.DoublePartyBox),
-                            now.DoublePartyBox == usual.DoublePartyBox};
-        case PiecesPerRound:
-            return RuleLine{std::to_string(now.CreativePiecesPerRound),
-                            now.CreativePiecesPerRound == usual.CreativePiecesPerRound};
-        case RespawnMode:
-            return RuleLine{GameSettings::GetRespawnModeValueString(now.respawnMode, now.numRespawns),
-                            now.respawnMode == usual.respawnMode};
-        case PartyBoxMode:
-            return RuleLine{GameSettings::GetPartyBoxModeValueString(now.partyBoxMode),
-                            now.partyBoxMode == usual.partyBoxMode};
-        default: break;
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const GameSettings& now = GameSettings::GetInstance();
+        return RuleLine{row->Line(now), row->Same(Usual(), now)};
     }
     if (const ModifierRow* row = ModifierRow::Find(rule)) {
         const Modifiers& mods = Modifiers::GetInstance();
@@ -81,10 +58,6 @@ std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
     }
     return std::nullopt;
 }
-
-constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,  TabletRule::LengthLimit,    TabletRule::PlacementTimer,
-                                      TabletRule::RunTimeLimit, TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
-                                      TabletRule::RespawnMode,  TabletRule::PartyBoxMode};
 
 }  // namespace
 
@@ -159,7 +132,7 @@ void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
 }
 
 void TabletRulesScreen::UpdateAllRuleButtons() {
-    for (const TabletRule rule : kMatchRules) UpdateButtonValue(rule);
+    for (const RuleRow& row : RuleRow::All()) UpdateButtonValue(row.rule);
 }
 
 void TabletRulesScreen::UpdateAllModifierButtons() {
@@ -676,7 +649,7 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
         const auto mode =
             settings.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : settings.respawnMode;
         if (const auto label = LineOf(TabletRule::RespawnMode)) {
-            label->SetText(GameSettings::GetRespawnModeValueString(mode, 30));
+            label->SetText(RespawnLine(mode, 30));
             SetLineModified(*label, false);
         }
         return;
