@@ -28,9 +28,10 @@ const Command toggle("rule-toggle", [](Arguments& args, Json&) {
     const auto rule = static_cast<TabletRule>(args.Int());
     const int value = args.Int();
     const int steps = args.Int();
+    const auto group = modal.ModeTogglesOf(rule);
+    if (!group) throw std::runtime_error("the rule has no modes");
     tablet.rulesScreen->OpenModalOverlay(rule);
-    auto& group = rule == TabletRule::LengthLimit ? *modal.roundsTimeToggleGroup : *modal.respawnModeToggleGroup;
-    group.SelectByValue(value, true);
+    group->SelectByValue(value, true);
     for (int step = 0; step < std::abs(steps); ++step) steps > 0 ? modal.OnClickPlus() : modal.OnClickMinus();
     modal.OnAccept();
 });

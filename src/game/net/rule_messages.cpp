@@ -34,8 +34,7 @@ int BlockCount() {
 }
 
 bool IsModifierChange(TabletRule rule) {
-    return RuleRow::Find(rule) ||
-           (static_cast<int>(rule) >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
+    return RuleRow::Find(rule) || (static_cast<int>(rule) >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
 }
 
 void ApplyRule(const MsgGameRuleSet& message) {

@@ -22,10 +22,8 @@ void TabletModalOverlay::Awake() {
         choiceButtons[index]->OnClick.Connect(
             *this, [this, index](Ref<PickCursor>) { OnSelectChoice(static_cast<int>(index)); });
     }
-    for (const RuleRow& row : RuleRow::All()) {
-        if (const auto toggles = ModeTogglesOf(row.rule)) {
-            toggles->OnValueChanged.Connect(*this, [this, rule = row.rule] { OnModeChange(rule); });
-        }
+    for (const auto& [rule, toggles] : modeToggles) {
+        toggles->OnValueChanged.Connect(*this, [this, rule = rule] { OnModeChange(rule); });
     }
     SceneObject().SetActive(false);
 }
@@ -35,15 +33,16 @@ void TabletModalOverlay::Update() {
 }
 
 void TabletModalOverlay::ResetDialog() {
-    for (const auto& container : {plusMinusContainer, okButtonContainer, choiceContainer, roundsTimeContainer,
-                                  respawnModeContainer, simpleMessageContainer}) {
+    for (const auto& container : {plusMinusContainer, okButtonContainer, choiceContainer, simpleMessageContainer}) {
         if (container) container->SetActive(false);
     }
+    for (const auto& [rule, toggles] : modeToggles) toggles->SceneObject().SetActive(false);
 }
 
 Ref<TabletToggleButtonGroup> TabletModalOverlay::ModeTogglesOf(TabletRule rule) const {
-    if (rule == TabletRule::LengthLimit) return roundsTimeToggleGroup;
-    if (rule == TabletRule::RespawnMode) return respawnModeToggleGroup;
+    for (const auto& [each, toggles] : modeToggles) {
+        if (each == rule) return toggles;
+    }
     return nullptr;
 }
 

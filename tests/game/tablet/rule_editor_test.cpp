@@ -130,14 +130,14 @@ TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
 
     // No limit hides plus and minus, and leaves the time as it was.
     rules->OpenModalOverlay(TabletRule::LengthLimit);
-    modal->roundsTimeToggleGroup->SelectByValue(0, true);
+    modal->ModeTogglesOf(TabletRule::LengthLimit)->SelectByValue(0, true);
     EXPECT_FALSE(modal->plusMinusContainer->ActiveSelf());
     modal->OnAccept();
     EXPECT_EQ(settings.gameLimitType, GameLimitType::NONE);
     EXPECT_EQ(settings.MaxTime(), time);
 
     rules->OpenModalOverlay(TabletRule::RespawnMode);
-    modal->respawnModeToggleGroup->SelectByValue(2, true);
+    modal->ModeTogglesOf(TabletRule::RespawnMode)->SelectByValue(2, true);
     EXPECT_TRUE(modal->plusMinusContainer->ActiveSelf());
     modal->OnClickPlus();
     modal->OnAccept();
