@@ -33,34 +33,10 @@ struct RuleTitle {
 
 constexpr RuleTitle kRuleTitles[] = {
     {TabletRule::PointEnabled, "RuleBook/Presets/EnablePoint"},
-    {TabletRule::GameMode, "RuleBook/GameModeTitle"},
     {TabletRule::OptionResolution, "Options/Options/Resolution"},
     {TabletRule::OptionQuality, "Options/Options/Quality"},
-    {TabletRule::OptionVsync, "Options/Options/vsync"},
-    {TabletRule::OptionWindowed, "Options/Options/windowed"},
-    {TabletRule::OptionShowVersion, "Options/Options/ShowVersion"},
-    {TabletRule::OptionBackgroundAudio, "Options/Options/BackgroundAudio"},
     {TabletRule::OnlineSettingsAFKKickTime, "Network/AFKKicker"},
-    {TabletRule::PlayerReportReason, "Network/ReportPlayerSelectReason"},
-    {TabletRule::OnlineSettingsCameraFollows, "Network/CameraFollows"},
-    {TabletRule::OnlineSettingsNameDisplay, "Network/Name Visibility"},
-    {TabletRule::OnlineSettingsEmotes, "Network/ChatAndEmotes"},
-    {TabletRule::LobbyOptionsTag, "Network/LobbyTag"},
-    {TabletRule::LobbyOptionsPrivacy, "Network/Privacy"},
-    {TabletRule::CrossPlatformToggle, "Options/CrossPlatformPlay"},
-    {TabletRule::TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting"},
-    {TabletRule::TwitchChatDisplay, "Options/Twitch/Show Twitch Chat"},
-    {TabletRule::OptionControl, "Pelmar/Control"},
 };
-
-const char* TitleOf(TabletRule rule) {
-    if (const RuleRow* row = RuleRow::Find(rule)) return row->titleTerm;
-    for (const auto& [row, term] : kRuleTitles) {
-        if (row == rule) return term;
-    }
-    if (const ModifierRow* row = ModifierRow::Find(rule)) return row->titleTerm;
-    return nullptr;
-}
 
 std::string SecondsLabel(int seconds) {
     return std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation");
@@ -69,6 +45,164 @@ std::string SecondsLabel(int seconds) {
 std::vector<Choice> OnOffChoices() { return {{"RuleBook/On", 1}, {"RuleBook/Off", 0}}; }
 
 int WrapStep(int value, int count) { return ((value % count) + count) % count; }
+
+SaveFileData& MainUserSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+void NotifyOptionsScreen(TabletModalOverlay& modal) {
+    if (modal.optionsScreen) modal.optionsScreen->OnOptionChanged();
+}
+
+/// A setting of the tablet's other screens that the dialog offers as a key for each choice, and keeps at once.
+struct ChoiceSetting {
+    TabletRule rule;
+    const char* titleTerm;
+    /// The key of its value in the dialog.
+    const char* key;
+    std::vector<Choice> choices;
+    /// The choice that is styled as chosen, if any.
+    std::optional<int> (*current)(const TabletModalOverlay& modal);
+    void (*keep)(TabletModalOverlay& modal, int value);
+};
+
+const std::vector<ChoiceSetting>& ChoiceSettings() {
+    using enum TabletRule;
+    using Modal = TabletModalOverlay;
+    using Chosen = std::optional<int>;
+    static const std::vector<ChoiceSetting> settings = {
+        {GameMode,
+         "RuleBook/GameModeTitle",
+         "GameMode",
+         {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
+          {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
+          {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
+          {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}},
+         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().gameMode); },
+         [](Modal& modal, int value) {
+             if (modal.rulesScreen) modal.rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(value));
+         }},
+        {OptionVsync, "Options/Options/vsync", "VSync", OnOffChoices(),
+         [](const Modal&) -> Chosen { return Screen::VSync() ? 1 : 0; },
+         [](Modal& modal, int value) {
+             MainUserSave().VSync = value != 0;
+             Screen::SetVSync(value != 0);
+             NotifyOptionsScreen(modal);
+         }},
+        {OptionWindowed, "Options/Options/windowed", "Windowed", OnOffChoices(),
+         [](const Modal&) -> Chosen { return Screen::FullScreen() ? 0 : 1; },
+         [](Modal& modal, int value) {
+             if (modal.optionsScreen) modal.optionsScreen->SetWindowed(value != 0);
+         }},
+        {OptionShowVersion, "Options/Options/ShowVersion", "ShowVersion", OnOffChoices(),
+         [](const Modal&) -> Chosen { return MainUserSave().HideVersion ? 0 : 1; },
+         [](Modal& modal, int value) {
+             MainUserSave().HideVersion = value == 0;
+             NotifyOptionsScreen(modal);
+         }},
+        {OptionBackgroundAudio, "Options/Options/BackgroundAudio", "BackgroundAudio", OnOffChoices(),
+         [](const Modal&) -> Chosen { return MainUserSave().BackgroundAudio ? 1 : 0; },
+         [](Modal& modal, int value) {
+             MainUserSave().BackgroundAudio = value != 0;
+             NotifyOptionsScreen(modal);
+         }},
+        // It starts from the reason already chosen, so that choosing the first one again is not lost.
+        {PlayerReportReason,
+         "Network/ReportPlayerSelectReason",
+         "ReportReason",
+         {{"Network/ReportUserReasons/OffensiveMessage", 0},
+          {"Network/ReportUserReasons/OffensiveUsername", 1},
+          {"Network/ReportUserReasons/DisruptiveBehaviour", 2},
+          {"Network/ReportUserReasons/Cheating", 3},
+          {"Network/ReportUserReasons/Other", 4}},
+         [](const Modal& modal) -> Chosen {
+             const auto& report = modal.playersScreen ? modal.playersScreen->reportInformation : std::nullopt;
+             return report ? static_cast<int>(report->reportReason) : 0;
+         },
+         [](Modal& modal, int value) {
+             if (modal.playersScreen) {
+                 modal.playersScreen->SetReportReason(static_cast<UserReports::ReportReason>(Clamp(value, 0, 4)));
+             }
+         }},
+        {OnlineSettingsCameraFollows,
+         "Network/CameraFollows",
+         "CameraFollows",
+         {{"Network/CameraFollowsLocal", 1}, {"Network/CameraFollowsAll", 0}},
+         [](const Modal&) -> Chosen { return ZoomCamera::LocalOnly() ? 1 : 0; },
+         [](Modal&, int value) { ZoomCamera::SetLocalOnly(value == 1); }},
+        {OnlineSettingsNameDisplay,
+         "Network/Name Visibility",
+         "NameVisibility",
+         {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}},
+         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().OnlinePlayerNames); },
+         [](Modal& modal, int value) {
+             GameSettings::GetInstance().OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(value, 0, 2));
+             NotifyOptionsScreen(modal);
+         }},
+        {OnlineSettingsEmotes,
+         "Network/ChatAndEmotes",
+         "ChatAndEmotes",
+         {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}},
+         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().OnlineChatEmotes); },
+         [](Modal& modal, int value) {
+             GameSettings::GetInstance().OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(value, 0, 2));
+             NotifyOptionsScreen(modal);
+         }},
+        {LobbyOptionsTag,
+         "Network/LobbyTag",
+         "LobbyTag",
+         {{"Network/Tag/Fun", 0},
+          {"Network/Tag/Competitive", 1},
+          {"Network/Tag/Beginner", 2},
+          {"Network/Tag/CustomLevels", 3}},
+         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().lobbyTag); },
+         [](Modal& modal, int value) {
+             if (modal.lobbyOptionsScreen)
+                 modal.lobbyOptionsScreen->SetLobbyTag(static_cast<LobbyTags>(Clamp(value, 0, 3)));
+         }},
+        // It has no value of its own yet: nothing is styled as chosen, and nothing kept.
+        {LobbyOptionsPrivacy,
+         "Network/Privacy",
+         "LobbyPrivacy",
+         {{"Network/PrivacyPublic", 0}, {"Network/PrivacyFriends", 1}, {"Network/PrivacyInvite", 2}},
+         [](const Modal&) -> Chosen { return std::nullopt; },
+         [](Modal&, int) {}},
+        {CrossPlatformToggle, "Options/CrossPlatformPlay", "CrossPlatformToggle", OnOffChoices(),
+         [](const Modal&) -> Chosen { return GameSettings::GetInstance().CrossPlatformToggle ? 1 : 0; },
+         [](Modal& modal, int value) {
+             GameSettings::GetInstance().CrossPlatformToggle = value != 0;
+             MainUserSave().CrossPlatformToggle = value != 0;
+             NotifyOptionsScreen(modal);
+         }},
+        {TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting", "TwitchVoting", OnOffChoices(),
+         [](const Modal&) -> Chosen { return GameSettings::GetInstance().enableTwitchVoting ? 1 : 0; },
+         [](Modal& modal, int value) {
+             if (modal.twitchScreen) modal.twitchScreen->SetTwitchVotingEnabled(value != 0);
+         }},
+        {TwitchChatDisplay, "Options/Twitch/Show Twitch Chat", "TwitchChatDisplay", OnOffChoices(),
+         [](const Modal&) -> Chosen { return GameSettings::GetInstance().showTwitchChat ? 1 : 0; },
+         [](Modal& modal, int value) {
+             if (modal.twitchScreen) modal.twitchScreen->SetTwitchChatDisplay(value != 0);
+         }},
+        {OptionControl,
+         "Pelmar/Control",
+         "Control",
+         {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}},
+         [](const Modal&) -> Chosen {
+             return !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick ? 2 : 1;
+         },
+         [](Modal& modal, int value) {
+             TabletOptionsScreen::SetDynamicJoystick(value);
+             NotifyOptionsScreen(modal);
+         }},
+    };
+    return settings;
+}
+
+const ChoiceSetting* FindChoiceSetting(TabletRule rule) {
+    for (const ChoiceSetting& setting : ChoiceSettings()) {
+        if (setting.rule == rule) return &setting;
+    }
+    return nullptr;
+}
 
 int KickTimeIndex(std::span<const int> values, int value) {
     const auto place = std::find(values.begin(), values.end(), value);
@@ -83,6 +217,16 @@ int ResolutionIndex(const DataModel& model) {
         }
     }
     return -1;
+}
+
+const char* TitleOf(TabletRule rule) {
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->titleTerm;
+    if (const ChoiceSetting* setting = FindChoiceSetting(rule)) return setting->titleTerm;
+    for (const auto& [row, term] : kRuleTitles) {
+        if (row == rule) return term;
+    }
+    if (const ModifierRow* row = ModifierRow::Find(rule)) return row->titleTerm;
+    return nullptr;
 }
 
 bool HasPlusMinus(TabletRule rule) {
@@ -145,15 +289,15 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
         }
         return;
     }
+    if (const ChoiceSetting* setting = FindChoiceSetting(rule)) {
+        choiceKey = setting->key;
+        const std::optional<int> current = setting->current(*this);
+        if (current) model.Set(setting->key, *current);
+        ShowChoices(setting->choices, current);
+        return;
+    }
 
     switch (rule) {
-        case GameMode:
-            model.Set("GameMode", static_cast<int>(settings.gameMode));
-            choose("GameMode", {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
-                                {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
-                                {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
-                                {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}});
-            break;
         case PointEnabled: {
             const int state = !settings.PointTypeEnabled(currentPointType)      ? 0
                               : settings.AlwaysAwardPointType(currentPointType) ? 2
@@ -173,78 +317,8 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             break;
         }
         case OptionQuality: model.Set("Quality", Screen::TextureQualityLimit()); break;
-        case OptionVsync:
-            model.Set("VSync", Screen::VSync() ? 1 : 0);
-            choose("VSync", OnOffChoices());
-            break;
-        case OptionWindowed:
-            model.Set("Windowed", !Screen::FullScreen());
-            choose("Windowed", OnOffChoices());
-            break;
-        case OptionShowVersion:
-            model.Set("ShowVersion", !StatTracker::Instance().GetSaveFileDataForMainUser().HideVersion);
-            choose("ShowVersion", OnOffChoices());
-            break;
-        case OptionBackgroundAudio:
-            model.Set("BackgroundAudio", StatTracker::Instance().GetSaveFileDataForMainUser().BackgroundAudio);
-            choose("BackgroundAudio", OnOffChoices());
-            break;
         case OnlineSettingsAFKKickTime:
             model.Set("AFKKicker", KickTimeIndex(afkKickerTimes, TabletOptionsScreen::CurrentAFKKickTime()));
-            break;
-        case PlayerReportReason: {
-            // It starts from the reason already chosen, so that choosing the first one again is not lost.
-            const auto& report = playersScreen ? playersScreen->reportInformation : std::nullopt;
-            model.Set("ReportReason", report ? static_cast<int>(report->reportReason) : 0);
-            choose("ReportReason", {{"Network/ReportUserReasons/OffensiveMessage", 0},
-                                    {"Network/ReportUserReasons/OffensiveUsername", 1},
-                                    {"Network/ReportUserReasons/DisruptiveBehaviour", 2},
-                                    {"Network/ReportUserReasons/Cheating", 3},
-                                    {"Network/ReportUserReasons/Other", 4}});
-            break;
-        }
-        case OnlineSettingsCameraFollows:
-            model.Set("CameraFollows", ZoomCamera::LocalOnly());
-            choose("CameraFollows", {{"Network/CameraFollowsLocal", 1}, {"Network/CameraFollowsAll", 0}});
-            break;
-        case OnlineSettingsNameDisplay:
-            model.Set("NameVisibility", static_cast<int>(settings.OnlinePlayerNames));
-            choose("NameVisibility",
-                   {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}});
-            break;
-        case OnlineSettingsEmotes:
-            model.Set("ChatAndEmotes", static_cast<int>(settings.OnlineChatEmotes));
-            choose("ChatAndEmotes",
-                   {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}});
-            break;
-        case LobbyOptionsTag:
-            model.Set("LobbyTag", static_cast<int>(settings.lobbyTag));
-            choose("LobbyTag", {{"Network/Tag/Fun", 0},
-                                {"Network/Tag/Competitive", 1},
-                                {"Network/Tag/Beginner", 2},
-                                {"Network/Tag/CustomLevels", 3}});
-            break;
-        case LobbyOptionsPrivacy:
-            // It has no value of its own yet: nothing is styled as chosen.
-            choiceKey = "LobbyPrivacy";
-            ShowChoices({{"Network/PrivacyPublic", 0}, {"Network/PrivacyFriends", 1}, {"Network/PrivacyInvite", 2}},
-                        std::nullopt);
-            break;
-        case CrossPlatformToggle:
-            model.Set("CrossPlatformToggle", settings.CrossPlatformToggle);
-            choose("CrossPlatformToggle", OnOffChoices());
-            break;
-        case TwitchVotingEnabled:
-            model.Set("TwitchVoting", settings.enableTwitchVoting);
-            choose("TwitchVoting", OnOffChoices());
-            break;
-        case TwitchChatDisplay:
-            model.Set("TwitchChatDisplay", settings.showTwitchChat);
-            choose("TwitchChatDisplay", OnOffChoices());
-            break;
-        case OptionControl:
-            model.Set("Control", !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick ? 2 : 1);
-            choose("Control", {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}});
             break;
         case SimpleMessage:
             simpleMessageContainer->SetActive(true);
@@ -338,13 +412,10 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
         if (rulesScreen) rulesScreen->MarkRulesDirty(false);
         return;
     }
+    if (const ChoiceSetting* setting = FindChoiceSetting(rule)) return setting->keep(*this, model.GetInt(setting->key));
     Modifiers& mods = Modifiers::GetInstance();
-    SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     std::optional<std::tuple<int, int, bool>> sent;
     switch (rule) {
-        case GameMode:
-            if (rulesScreen) rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(model.GetInt("GameMode")));
-            return;
         case PointEnabled: {
             const int state = model.GetInt("PointEnabled");
             settings.SetPointTypeEnabled(currentPointType, state > 0);
@@ -357,58 +428,6 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             return;
         case OptionQuality:
             if (optionsScreen) optionsScreen->SetQuality(model.GetInt("Quality"));
-            return;
-        case OptionVsync:
-            save.VSync = model.GetBool("VSync");
-            Screen::SetVSync(save.VSync);
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case OptionWindowed:
-            if (optionsScreen) optionsScreen->SetWindowed(model.GetBool("Windowed"));
-            return;
-        case OptionShowVersion:
-            save.HideVersion = !model.GetBool("ShowVersion");
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case OptionBackgroundAudio:
-            save.BackgroundAudio = model.GetBool("BackgroundAudio");
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case PlayerReportReason:
-            if (playersScreen) {
-                playersScreen->SetReportReason(
-                    static_cast<UserReports::ReportReason>(Clamp(model.GetInt("ReportReason"), 0, 4)));
-            }
-            return;
-        case OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(model.GetInt("CameraFollows") == 1); return;
-        case OnlineSettingsNameDisplay:
-            settings.OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(model.GetInt("NameVisibility"), 0, 2));
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case OnlineSettingsEmotes:
-            settings.OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(model.GetInt("ChatAndEmotes"), 0, 2));
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case LobbyOptionsTag:
-            if (lobbyOptionsScreen) {
-                lobbyOptionsScreen->SetLobbyTag(static_cast<LobbyTags>(Clamp(model.GetInt("LobbyTag"), 0, 3)));
-            }
-            return;
-        case LobbyOptionsPrivacy: return;
-        case TwitchVotingEnabled:
-            if (twitchScreen) twitchScreen->SetTwitchVotingEnabled(model.GetBool("TwitchVoting"));
-            return;
-        case TwitchChatDisplay:
-            if (twitchScreen) twitchScreen->SetTwitchChatDisplay(model.GetBool("TwitchChatDisplay"));
-            return;
-        case OptionControl:
-            TabletOptionsScreen::SetDynamicJoystick(model.GetInt("Control"));
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case CrossPlatformToggle:
-            settings.CrossPlatformToggle = model.GetBool("CrossPlatformToggle");
-            save.CrossPlatformToggle = settings.CrossPlatformToggle;
-            if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case OnlineSettingsAFKKickTime:
             if (!TabletOptionsScreen::MayChooseAFKKickTime()) return;

@@ -179,6 +179,59 @@ TEST_F(RuleEditor, BackClosesTheDialogThenLeavesTheModifierPageThenTheScreen) {
     EXPECT_FALSE(tablet->OnPressBack(nullptr));
 }
 
+struct KeysCase {
+    TabletRule rule;
+    const char* title;
+};
+
+// A setting that the dialog offers as a key for each choice styles the one in force, keeps another at once, and
+// styles that one when it opens again.
+TEST_F(RuleEditor, EachSettingOfferedAsKeysKeepsAnotherChoiceAndShowsItNextTime) {
+    using enum TabletRule;
+    const KeysCase cases[] = {
+        {GameMode, "Game mode"},
+        {OptionVsync, "Vertical sync"},
+        {OptionShowVersion, "Show version"},
+        {OptionBackgroundAudio, "Sound in the background"},
+        {OnlineSettingsCameraFollows, "Camera follows"},
+        {OnlineSettingsNameDisplay, "Show names"},
+        {OnlineSettingsEmotes, "Chat and emotes"},
+        {CrossPlatformToggle, "Play with other platforms"},
+        {DoublePartyBox, "Second party box"},
+        {PartyBoxMode, "Party box"},
+    };
+    const auto styled = [&] {
+        std::vector<int> chosen;
+        for (int index = 0; index < std::ssize(modal->choiceButtons); ++index) {
+            const TabletButton& key = *modal->choiceButtons[static_cast<std::size_t>(index)];
+            if (key.SceneObject().ActiveSelf() && key.buttonType == TabletButton::ButtonType::Simple) {
+                chosen.push_back(index);
+            }
+        }
+        return chosen;
+    };
+    for (const KeysCase& each : cases) {
+        SCOPED_TRACE(each.title);
+        rules->OpenModalOverlay(each.rule);
+        EXPECT_EQ(modal->titleText->GetText(), each.title);
+        const std::vector<int> before = styled();
+        ASSERT_EQ(before.size(), 1u);
+        const int other = before.front() == 0 ? 1 : 0;
+        modal->OnSelectChoice(other);
+        EXPECT_FALSE(modal->Model()) << "the dialog closes";
+        rules->OpenModalOverlay(each.rule);
+        EXPECT_THAT(styled(), ElementsAre(other));
+        modal->OnCancel();
+    }
+
+    // Who may join has no value of its own yet.
+    rules->OpenModalOverlay(LobbyOptionsPrivacy);
+    EXPECT_EQ(modal->titleText->GetText(), "Who can join");
+    EXPECT_THAT(styled(), testing::IsEmpty());
+    modal->OnSelectChoice(1);
+    EXPECT_FALSE(modal->Model());
+}
+
 struct ArrivalCase {
     const char* what;
     MsgGameRuleSet message;
