@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/text/numbers.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/frame/game_rule_preset.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/tuning_reader.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/game_mode.h"
-#include "game/frame/rule_types.h"
+#include "game/core/game_mode.h"
+#include "game/core/rule_types.h"
+#include "game/core/tablet_rule.h"
 #include "game/rules/rule_fields.h"
-#include "game/tablet/tablet_rule.h"
 
 namespace tarnwick {
 
