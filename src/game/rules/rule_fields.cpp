@@ -8,9 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/text/numbers.h"
 #include "game/core/enum_names.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/tuning_reader.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -30,7 +31,7 @@ struct InForce {
     std::function<void(RulesInForce&, T)> set;
 };
 
-const GameTuning& Tuning() { return GameSettings::GetInstance(); }
+const GameTuning& Tuning() { return GameTuning::Instance(); }
 
 /// A number's limits, as a field keeps them.
 struct Limits {

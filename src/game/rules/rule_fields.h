@@ -10,12 +10,12 @@ class xml_node;
 namespace tarnwick {
 
 class GameRulePreset;
-class GameSettings;
+class RoomRules;
 class TuningReader;
 struct GameTuning;
 
 /// The rules in force: the settings' current rules.
-using RulesInForce = GameSettings;
+using RulesInForce = RoomRules;
 
 /// A limit of a number that the rules keep: a fixed one, or one of the tuning's.
 struct RuleBound {

@@ -6,7 +6,9 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/numbers.h"
-#include "game/frame/game_settings.h"
+#include "game/core/game_mode.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {

@@ -4,11 +4,13 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/rules/rule_rows.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -68,7 +70,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
     using enum TabletRule;
     using Modal = TabletModalOverlay;
     using Chosen = std::optional<int>;
-    static const std::vector<ChoiceSetting> settings = {
+    static const std::vector<ChoiceSetting> rows = {
         {GameMode,
          "RuleBook/GameModeTitle",
          "GameMode",
@@ -76,7 +78,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
           {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
           {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
           {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}},
-         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().gameMode); },
+         [](const Modal&) -> Chosen { return static_cast<int>(RoomRules::Instance().gameMode); },
          [](Modal& modal, int value) {
              if (modal.rulesScreen) modal.rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(value));
          }},
@@ -132,18 +134,18 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          "Network/Name Visibility",
          "NameVisibility",
          {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}},
-         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().OnlinePlayerNames); },
+         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().OnlinePlayerNames); },
          [](Modal& modal, int value) {
-             GameSettings::GetInstance().OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(value, 0, 2));
+             GameTuning::Instance().OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(value, 0, 2));
              NotifyOptionsScreen(modal);
          }},
         {OnlineSettingsEmotes,
          "Network/ChatAndEmotes",
          "ChatAndEmotes",
          {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}},
-         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().OnlineChatEmotes); },
+         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().OnlineChatEmotes); },
          [](Modal& modal, int value) {
-             GameSettings::GetInstance().OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(value, 0, 2));
+             GameTuning::Instance().OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(value, 0, 2));
              NotifyOptionsScreen(modal);
          }},
         {LobbyOptionsTag,
@@ -153,7 +155,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
           {"Network/Tag/Competitive", 1},
           {"Network/Tag/Beginner", 2},
           {"Network/Tag/CustomLevels", 3}},
-         [](const Modal&) -> Chosen { return static_cast<int>(GameSettings::GetInstance().lobbyTag); },
+         [](const Modal&) -> Chosen { return static_cast<int>(SessionStart::Instance().lobbyTag); },
          [](Modal& modal, int value) {
              if (modal.lobbyOptionsScreen)
                  modal.lobbyOptionsScreen->SetLobbyTag(static_cast<LobbyTags>(Clamp(value, 0, 3)));
@@ -166,19 +168,19 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          [](const Modal&) -> Chosen { return std::nullopt; },
          [](Modal&, int) {}},
         {CrossPlatformToggle, "Options/CrossPlatformPlay", "CrossPlatformToggle", OnOffChoices(),
-         [](const Modal&) -> Chosen { return GameSettings::GetInstance().CrossPlatformToggle ? 1 : 0; },
+         [](const Modal&) -> Chosen { return GameTuning::Instance().CrossPlatformToggle ? 1 : 0; },
          [](Modal& modal, int value) {
-             GameSettings::GetInstance().CrossPlatformToggle = value != 0;
+             GameTuning::Instance().CrossPlatformToggle = value != 0;
              MainUserSave().CrossPlatformToggle = value != 0;
              NotifyOptionsScreen(modal);
          }},
         {TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting", "TwitchVoting", OnOffChoices(),
-         [](const Modal&) -> Chosen { return GameSettings::GetInstance().enableTwitchVoting ? 1 : 0; },
+         [](const Modal&) -> Chosen { return GameTuning::Instance().enableTwitchVoting ? 1 : 0; },
          [](Modal& modal, int value) {
              if (modal.twitchScreen) modal.twitchScreen->SetTwitchVotingEnabled(value != 0);
          }},
         {TwitchChatDisplay, "Options/Twitch/Show Twitch Chat", "TwitchChatDisplay", OnOffChoices(),
-         [](const Modal&) -> Chosen { return GameSettings::GetInstance().showTwitchChat ? 1 : 0; },
+         [](const Modal&) -> Chosen { return GameTuning::Instance().showTwitchChat ? 1 : 0; },
          [](Modal& modal, int value) {
              if (modal.twitchScreen) modal.twitchScreen->SetTwitchChatDisplay(value != 0);
          }},
@@ -194,7 +196,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
              NotifyOptionsScreen(modal);
          }},
     };
-    return settings;
+    return rows;
 }
 
 const ChoiceSetting* FindChoiceSetting(TabletRule rule) {
@@ -265,7 +267,7 @@ RuleValue DraftOf(const RuleRow& row, const DataModel& model) {
 
 void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     using enum TabletRule;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const Modifiers& mods = Modifiers::GetInstance();
     if (const char* title = TitleOf(rule)) titleText->SetTerm(title);
     okButtonContainer->SetActive(HasOkButton(rule));
@@ -277,9 +279,9 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     };
 
     if (const RuleRow* row = RuleRow::Find(rule)) {
-        if (row->kind != RuleRow::Kind::Number) model.Set(row->choiceField, row->ChoiceField().number(settings));
+        if (row->kind != RuleRow::Kind::Number) model.Set(row->choiceField, row->ChoiceField().number(rules));
         for (const RuleNumber& number : row->numbers) {
-            model.Set(number.field, RuleField::Named(number.field).number(settings));
+            model.Set(number.field, RuleField::Named(number.field).number(rules));
         }
         if (row->kind == RuleRow::Kind::ModeAndNumber) ModeTogglesOf(rule)->SceneObject().SetActive(true);
         if (row->kind == RuleRow::Kind::Choice) {
@@ -299,8 +301,8 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
 
     switch (rule) {
         case PointEnabled: {
-            const int state = !settings.PointTypeEnabled(currentPointType)      ? 0
-                              : settings.AlwaysAwardPointType(currentPointType) ? 2
+            const int state = !rules.PointTypeEnabled(currentPointType)      ? 0
+                              : rules.AlwaysAwardPointType(currentPointType) ? 2
                                                                                 : 1;
             model.Set("PointEnabled", state);
             choiceKey = "PointEnabled";
@@ -343,13 +345,13 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
 
 bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int direction) const {
     using enum TabletRule;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     if (const RuleRow* row = RuleRow::Find(rule)) {
         const RuleNumber* number = NumberIn(*row, model);
         if (!number) return false;
         const RuleField& field = RuleField::Named(number->field);
         model.IncrementIntClamped(number->field, number->step(model.GetInt(number->field), direction),
-                                  field.low.Of(settings), field.high.Of(settings));
+                                  field.low.Of(tuning), field.high.Of(tuning));
         return true;
     }
     switch (rule) {
@@ -404,10 +406,10 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
 
 void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
     using enum TabletRule;
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     if (const RuleRow* row = RuleRow::Find(rule)) {
-        row->Put(settings, DraftOf(*row, model));
-        const RuleValue kept = row->Get(settings);
+        row->Put(rules, DraftOf(*row, model));
+        const RuleValue kept = row->Get(rules);
         BroadcastRuleChange(rule, kept.value, kept.value2, false);
         if (rulesScreen) rulesScreen->MarkRulesDirty(false);
         return;
@@ -418,8 +420,8 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
     switch (rule) {
         case PointEnabled: {
             const int state = model.GetInt("PointEnabled");
-            settings.SetPointTypeEnabled(currentPointType, state > 0);
-            settings.SetAlwaysAwardPointType(currentPointType, state == 2);
+            rules.SetPointTypeEnabled(currentPointType, state > 0);
+            rules.SetAlwaysAwardPointType(currentPointType, state == 2);
             sent = {static_cast<int>(currentPointType), state, false};
             break;
         }

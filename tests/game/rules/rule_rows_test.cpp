@@ -7,10 +7,11 @@
 #include "engine/net/wire.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
-#include "game/frame/game_settings.h"
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
+#include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
+#include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
 #include "game/snapshots/quick_saver.h"
 #include "game/tablet/tablet.h"
@@ -38,8 +39,8 @@ protected:
     }
 
     void Reset() {
-        settings.ToDefaultPreset();
-        rules->OnPresetLoaded(settings.DefaultRuleset.get(), false);
+        presets.ToDefaultPreset();
+        rules->OnPresetLoaded(presets.DefaultRuleset.get(), false);
     }
 
     const TabletTextLabel& LineOf(const RuleRow& row) const {
@@ -58,7 +59,8 @@ protected:
         return missing;
     }
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& roomRules = RoomRules::Instance();
+    RulePresets& presets = RulePresets::Instance();
     Ref<Tablet> tablet;
     Ref<TabletModalOverlay> modal;
     Ref<TabletRulesScreen> rules;
@@ -124,14 +126,14 @@ TEST_F(RuleRows, EveryRuleArrivesClampedAndShowsOnTheSheet) {
         const Bytes wire = Encode(MsgGameRuleSet{arrival.rule, arrival.sent.value, arrival.sent.value2, false});
         rule_messages::ApplyRule(NetReader(wire).ReadLast<MsgGameRuleSet>());
 
-        EXPECT_EQ(row.Get(settings), arrival.kept);
+        EXPECT_EQ(row.Get(roomRules), arrival.kept);
         rules->UpdateAllRuleButtons();
         const TabletTextLabel& line = LineOf(row);
         EXPECT_EQ(line.GetText(), arrival.line);
         using enum TabletTextLabel::LabelType;
         EXPECT_EQ(line.labelType, arrival.modified ? CustomSize_Modified : CustomSize);
         for (const RuleRow& other : RuleRow::All()) {
-            if (&other != &row) EXPECT_TRUE(other.Same(*settings.DefaultRuleset, settings)) << other.name;
+            if (&other != &row) EXPECT_TRUE(other.Same(*presets.DefaultRuleset, roomRules)) << other.name;
         }
     }
     EXPECT_THAT(Missing(covered), testing::IsEmpty());
@@ -175,16 +177,16 @@ TEST_F(RuleRows, PlusAndMinusStopAtEachNumbersLimitsAndOkKeepsThem) {
             for (const auto& [direction, bound, text] :
                  {std::tuple{-1, expected.low, expected.lowText}, std::tuple{1, expected.high, expected.highText}}) {
                 Reset();
-                const RuleValue before = row.Get(settings);
+                const RuleValue before = row.Get(roomRules);
                 rules->OpenModalOverlay(row.rule);
                 if (row.kind == Kind::ModeAndNumber) modal->ModeTogglesOf(row.rule)->SelectByValue(mode, true);
                 EXPECT_TRUE(modal->plusMinusContainer->ActiveSelf());
                 for (int press = 0; press < 200; ++press) direction > 0 ? modal->OnClickPlus() : modal->OnClickMinus();
                 EXPECT_EQ(modal->plusMinusLabel->GetText(), text);
                 modal->OnAccept();
-                EXPECT_EQ(RuleField::Named(number->field).number(settings), bound);
-                if (row.kind != Kind::Number) EXPECT_EQ(row.ChoiceField().number(settings), mode);
-                EXPECT_EQ(rules->rulesDirty, row.Get(settings) != before) << "only a change is one";
+                EXPECT_EQ(RuleField::Named(number->field).number(roomRules), bound);
+                if (row.kind != Kind::Number) EXPECT_EQ(row.ChoiceField().number(roomRules), mode);
+                EXPECT_EQ(rules->rulesDirty, row.Get(roomRules) != before) << "only a change is one";
             }
         }
     }
@@ -204,7 +206,7 @@ TEST_F(RuleRows, ChoicesAreKeptAtOnceAndAModeWithoutANumberHasNoPlusOrMinus) {
                 EXPECT_EQ(key->GetComponentInChildren<TabletTextLabel>()->GetText(), Translate(row.modes[choice].term));
                 modal->OnSelectChoice(choice);
                 EXPECT_FALSE(modal->Model()) << "the dialog closes";
-                EXPECT_EQ(row.ChoiceField().number(settings), choice);
+                EXPECT_EQ(row.ChoiceField().number(roomRules), choice);
             }
         } else if (row.kind == Kind::ModeAndNumber) {
             Reset();
@@ -213,7 +215,7 @@ TEST_F(RuleRows, ChoicesAreKeptAtOnceAndAModeWithoutANumberHasNoPlusOrMinus) {
             modal->ModeTogglesOf(row.rule)->SelectByValue(0, true);
             EXPECT_FALSE(modal->plusMinusContainer->ActiveSelf());
             modal->OnAccept();
-            EXPECT_EQ(row.ChoiceField().number(settings), 0);
+            EXPECT_EQ(row.ChoiceField().number(roomRules), 0);
         }
     }
 }
@@ -223,38 +225,38 @@ TEST_F(RuleRows, EveryFieldComesBackAloneFromAPresetsFile) {
     for (const RuleField& field : RuleField::All()) {
         SCOPED_TRACE(field.name);
         Reset();
-        const int usual = field.number(settings);
-        field.setNumber(settings, usual + 1);
-        if (field.number(settings) == usual) field.setNumber(settings, usual - 1);
-        const int changed = field.number(settings);
+        const int usual = field.number(roomRules);
+        field.setNumber(roomRules, usual + 1);
+        if (field.number(roomRules) == usual) field.setNumber(roomRules, usual - 1);
+        const int changed = field.number(roomRules);
         ASSERT_NE(changed, usual);
 
         const auto saved = GameRulePreset::GetRulesetFromCurrentRules();
         const auto read = GameRulePreset::FromXml(*QuickSaver::GetXmlDocFromString(saved->GetRulesetXmlString()));
         ASSERT_TRUE(read);
         for (const RuleField& other : RuleField::All()) {
-            const int expected = &other == &field ? changed : other.presetNumber(*settings.DefaultRuleset);
+            const int expected = &other == &field ? changed : other.presetNumber(*presets.DefaultRuleset);
             EXPECT_EQ(other.presetNumber(*read), expected) << other.name;
         }
         Reset();
-        settings.ReadGameRules(*read);
-        EXPECT_EQ(field.number(settings), changed);
+        roomRules.ReadGameRules(*read);
+        EXPECT_EQ(field.number(roomRules), changed);
         EXPECT_TRUE(read->IsCurrentlyApplied(true, false, false, false));
     }
 }
 
 // A number that the mode in force does not use is no change: the summary, the marks and the default preset agree.
 TEST_F(RuleRows, ANumberThatItsModeDoesNotUseIsNoChange) {
-    settings.gameMode = GameMode::PARTY;
-    settings.numRespawns = 7;
-    settings.SetMaxTime(settings.MaxTime() + 60);
-    EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(true, false, false, false));
-    EXPECT_EQ(GameSettings::GetRulesListString(), "");
-    EXPECT_FALSE(settings.HaveNonDefaultRules());
+    roomRules.gameMode = GameMode::PARTY;
+    roomRules.numRespawns = 7;
+    roomRules.SetMaxTime(roomRules.MaxTime() + 60);
+    EXPECT_TRUE(presets.DefaultRuleset->IsCurrentlyApplied(true, false, false, false));
+    EXPECT_EQ(RoomRules::GetRulesListString(), "");
+    EXPECT_FALSE(roomRules.HaveNonDefaultRules());
 
-    settings.respawnMode = RespawnMode::LivesPerRound;
-    EXPECT_FALSE(settings.DefaultRuleset->IsCurrentlyApplied(true, false, false, false));
-    EXPECT_EQ(GameSettings::GetRulesListString(), "Respawning: 7 lives a round");
+    roomRules.respawnMode = RespawnMode::LivesPerRound;
+    EXPECT_FALSE(presets.DefaultRuleset->IsCurrentlyApplied(true, false, false, false));
+    EXPECT_EQ(RoomRules::GetRulesListString(), "Respawning: 7 lives a round");
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-#include "game/frame/game_rule_preset.h"
+#include "game/rules/game_rule_preset.h"
 
 #include <algorithm>
 
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/tuning_reader.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/rules/rule_fields.h"
+#include "game/rules/rule_presets.h"
 #include "game/rules/rule_rows.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/tablet/tablet_block_list.h"
@@ -44,7 +45,7 @@ int GameRulePreset::BlockFrequency(Ref<Placeable> block) const {
 }
 
 void GameRulePreset::LoadRulesFromSettings() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& settings = RoomRules::Instance();
     for (const RuleField& field : RuleField::All()) field.take(settings, *this);
     points = settings.points;
     Blocks.clear();
@@ -58,16 +59,16 @@ bool GameRulePreset::IsCurrentlyApplied(bool checkRules, bool checkPoints, bool 
 }
 
 bool GameRulePreset::RulesAreCurrent() const {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const auto rows = RuleRow::All();
-    return std::all_of(rows.begin(), rows.end(), [&](const RuleRow& row) { return row.Same(*this, settings); });
+    return std::all_of(rows.begin(), rows.end(), [&](const RuleRow& row) { return row.Same(*this, rules); });
 }
 
 bool GameRulePreset::PointsAreCurrent() const {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     for (const auto& [type, point] : points) {
-        if (point.Enabled != settings.PointTypeEnabled(type) || point.Value != settings.PointTypeValue(type) ||
-            point.AlwaysAward != settings.AlwaysAwardPointType(type)) {
+        if (point.Enabled != rules.PointTypeEnabled(type) || point.Value != rules.PointTypeValue(type) ||
+            point.AlwaysAward != rules.AlwaysAwardPointType(type)) {
             return false;
         }
     }
@@ -77,7 +78,7 @@ bool GameRulePreset::PointsAreCurrent() const {
 bool GameRulePreset::BlocksAreCurrent() const {
     for (const BlockData& entry : Blocks) {
         // A block whose frequency is that of its overrides has no entry in the filter, and nothing to differ from.
-        const BlockData* current = GameSettings::GetInstance().itemFilter.Find(entry.BlockPlaceable);
+        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.BlockPlaceable);
         if (current && current->Frequency != entry.Frequency) return false;
     }
     return true;
@@ -86,7 +87,7 @@ bool GameRulePreset::BlocksAreCurrent() const {
 MsgApplyRuleset GameRulePreset::GenerateApplyRulesetMessage(bool loadRules, bool loadPoints, bool loadBlocks,
                                                             bool loadMods) const {
     MsgApplyRuleset message;
-    message.premadeIdx = IsPremade ? GameSettings::GetInstance().GetRulesetIndex(*this) : -1;
+    message.premadeIdx = IsPremade ? RulePresets::Instance().GetRulesetIndex(*this) : -1;
     if (!IsPremade) message.rulesetXML = GetRulesetXmlString();
     message.applyRules = loadRules;
     message.applyPoints = loadPoints;

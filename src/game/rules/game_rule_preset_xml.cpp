@@ -2,9 +2,10 @@
 #include <set>
 
 #include "game/blocks/placeable.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/rules/rule_fields.h"
+#include "game/rules/rule_presets.h"
 #include "game/snapshots/parsing.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -19,7 +20,7 @@ int ReadClamped(const xml_node& element, const char* name, int fallback, int low
 }
 
 void ReadPoints(const xml_node& points, GameRulePreset& preset) {
-    const GameSettings& bounds = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     preset.points.Clear();
     for (const xml_node& element : points.children()) {
         if (element.type() != pugi::node_element) continue;
@@ -30,7 +31,7 @@ void ReadPoints(const xml_node& points, GameRulePreset& preset) {
         point.Enabled = QuickSaver::ParseAttrBool(element, "Enabled", true);
         point.HotseatAllowed = QuickSaver::ParseAttrBool(element, "HotseatAllowed", true);
         point.RequiresWin = QuickSaver::ParseAttrBool(element, "RequiresWin", point.Type != pointBlockType::trap);
-        point.Value = ReadClamped(element, "Value", 50, bounds.minPointValue, bounds.maxPointValue);
+        point.Value = ReadClamped(element, "Value", 50, tuning.minPointValue, tuning.maxPointValue);
         if (!preset.points.Contains(point.Type)) preset.points[point.Type] = point;
     }
 }
@@ -49,7 +50,7 @@ void WritePoints(xml_node points, const GameRulePreset& preset) {
 
 void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
     // The default preset has one entry for each block number, and none while there is no block table.
-    preset.Blocks = GameSettings::GetInstance().DefaultRuleset->Blocks;
+    preset.Blocks = RulePresets::Instance().DefaultRuleset->Blocks;
 
     std::set<int> seen;
     for (const xml_node& element : blocks.children()) {
