@@ -19,7 +19,7 @@ class TreehouseGrow;
 class handicap;
 
 /// A door to a level with its vote button, standing on the floor at `position`.
-LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position);
+LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, Vec2 position);
 /// A slot for a level that players made.
 CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position);
 /// The mode button with its sign and lamps.

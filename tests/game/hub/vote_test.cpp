@@ -123,5 +123,26 @@ TEST(LevelNames, ScenesAndTermsByNumber) {
     EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::RANDOM), "");
 }
 
+TEST(LevelNames, EverySceneLeadsBackToItsLevelAndEveryDoorKeepsItsNumber) {
+    std::vector<LevelName> levels{LevelName::PROTOTYPE1, LevelName::PROTOTYPE6};
+    for (int number = 0; number < LevelCount; ++number) levels.push_back(static_cast<LevelName>(number));
+    for (const LevelName level : levels) {
+        const std::string scene = GameState::GetLevelSceneName(level);
+        EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName(scene), level) << scene;
+    }
+
+    // A door's number travels in the hub's messages; the custom slots sit among the levels' doors.
+    const struct {
+        LevelName level;
+        int door;
+    } doors[] = {{LevelName::FARM, 0},        {LevelName::TRONLEVEL, 15}, {LevelName::SPACELEVEL, 20},
+                 {LevelName::METRO, 23},      {LevelName::RANDOM, 100},   {LevelName::PROTOTYPE1, 101}};
+    for (const auto& [level, door] : doors) EXPECT_EQ(static_cast<int>(PortalOf(level)), door) << door;
+    for (const LevelName level : levels) {
+        const PortalID door = PortalOf(level);
+        EXPECT_TRUE(door < PortalID::CUSTOMA || door > PortalID::CUSTOMD) << static_cast<int>(level);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick
