@@ -19,7 +19,6 @@ struct FeaturedLevelData {
     /// The share code; empty for a local level.
     std::string code;
     int playCount = 0;
-    int getCount = 0;
     std::int64_t timestamp = 0;
     /// 1 when the player likes it.
     int myVote = 0;
@@ -27,8 +26,6 @@ struct FeaturedLevelData {
     int rating = 0;
     bool isPublished = false;
     LevelTypes levelType = LevelTypes::Versus;
-    int attemptedPlayers = 0;
-    int successfulPlayers = 0;
     /// Finished share of attempts, 0 to 1; and the counters that the boards keep.
     float completionRate = 0;
     int attempts = 0;

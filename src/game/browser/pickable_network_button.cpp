@@ -270,9 +270,7 @@ void PickableNetworkButton::ShowResult() {
     const RoomData& room = listedRooms[index];
     Show(true);
     resultRoomUuid = room.RoomUuid;
-    resultHasPassword = !room.RoomPassword.empty();
     resultFull = room.IsFull();
-    NumberOfPlayersInSocialLobby = static_cast<int>(room.RoomCurrentPlayers);
     MatchProgress = room.RoomState == RoomState::Ready ? 0 : 1;
     deactivatedInBook = MatchProgress != 0 || resultFull;
     // As the room list reads them: the host's own player takes a seat, and a new room has no owner yet.

@@ -92,13 +92,11 @@ public:
     Ref<InputField> inputField;
 
     // A room of the list, on a search result
-    int NumberOfPlayersInSocialLobby = 0;
     int MatchProgress = 0;
     bool isAFK = false;
     /// Its place on the page, from 0.
     int resultSlot = 0;
     std::string resultRoomUuid;
-    bool resultHasPassword = false;
     bool resultFull = false;
     /// The relay's regions: asked for when the sheet first shows its region plate, and found or not.
     static inline bool waitingForPings = false;

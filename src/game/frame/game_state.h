@@ -43,11 +43,8 @@ public:
 
     static inline bool DebugMode = false;
     static inline bool DebugModeUI = false;
-    static inline bool OnlineDebugMode = false;
-    static inline bool ExtraDataDebugMode = false;
-    static inline bool FlagsDontWin = false;
     static inline const bool forgetsModes = Resets::Add(Resets::Engine, [] {
-        wasDestroyed = DebugMode = DebugModeUI = OnlineDebugMode = ExtraDataDebugMode = FlagsDontWin = false;
+        wasDestroyed = DebugMode = DebugModeUI = false;
     });
 
     /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.

@@ -9,7 +9,6 @@ namespace tarnwick {
 /// game has no use for it, and it switches itself off as soon as it wakes.
 class snapper : public Component {
 public:
-    bool snapOn = true;
     int mult = 1;
 
     /// The rectangle on the grid: its middle rounded half to even to the grid, which an odd `mult` shifts by half a
