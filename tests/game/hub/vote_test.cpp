@@ -1,5 +1,8 @@
 #include "hub_fixture.h"
 
+#include <set>
+
+
 #include "engine/render/sprite_renderer.h"
 #include "game/hub/vote_arrow.h"
 #include "game/match/count_down_start.h"
@@ -138,9 +141,9 @@ TEST(LevelNames, EverySceneLeadsBackToItsLevelAndEveryDoorKeepsItsNumber) {
     } doors[] = {{LevelName::FARM, 0},        {LevelName::TRONLEVEL, 15}, {LevelName::SPACELEVEL, 20},
                  {LevelName::METRO, 23},      {LevelName::RANDOM, 100},   {LevelName::PROTOTYPE1, 101}};
     for (const auto& [level, door] : doors) EXPECT_EQ(static_cast<int>(PortalOf(level)), door) << door;
+    std::set<PortalID> taken{PortalID::CUSTOMA, PortalID::CUSTOMB, PortalID::CUSTOMC, PortalID::CUSTOMD};
     for (const LevelName level : levels) {
-        const PortalID door = PortalOf(level);
-        EXPECT_TRUE(door < PortalID::CUSTOMA || door > PortalID::CUSTOMD) << static_cast<int>(level);
+        EXPECT_TRUE(taken.insert(PortalOf(level)).second) << "two doors share a number: " << static_cast<int>(level);
     }
 }
 
