@@ -2,7 +2,6 @@
 
 #include <set>
 
-
 #include "engine/render/sprite_renderer.h"
 #include "game/hub/vote_arrow.h"
 #include "game/match/count_down_start.h"
