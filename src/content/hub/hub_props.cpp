@@ -337,10 +337,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     return toggle;
 }
 
-handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
+HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Handicap", position);
     root.SetLayer(layers::kDefault);
-    auto& pads = root.AddComponent<handicap>();
+    auto& pads = root.AddComponent<HandicapBoard>();
     const std::array<std::pair<const char*, float>, 3> kinds{{{"minus", -1.7f}, {"reset", 0}, {"plus", 1.7f}}};
     for (const auto& [kind, x] : kinds) {
         GameObject& pad = root.AddChild(fmt::format("Pad {}", kind), {x, 0});

@@ -27,7 +27,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/blocks/exhibition_build_switches.h"
-#include "game/browser/underground_trigger.h"
+#include "game/browser/cellar_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/core/debug_switches.h"
@@ -430,7 +430,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     GameObject& zone = cellar.AddChild("Underground", {(kLeft + kCellarRight) / 2, (kCellarFloor - 0.2f) / 2});
     zone.SetLayer(layers::kDefault);
     AddBoxTrigger(zone, {kCellarRight - kLeft, -kCellarFloor - 0.2f});
-    auto& hider = zone.AddComponent<UndergroundTrigger>();
+    auto& hider = zone.AddComponent<CellarTrigger>();
 
     // The earth in front, over the players; the shaft's mouth stays open.
     auto& control = cellar.AddComponent<TreeHouseRenderControl>();
@@ -475,7 +475,7 @@ GameObject& AddInterface(LevelSelectController& hub) {
     Camera& camera = AddUiCamera(hub.SceneObject());
     hub.UICamera = camera;
     GameObject& ui = camera.SceneObject();
-    hub.CountDownStart = Instantiate<countDownStart>(Templates::Get("countDownStart"), ui);
+    hub.CountDownStart = Instantiate<CountdownDisplay>(Templates::Get("countDownStart"), ui);
     hub.HotseatPlayerMessage = Instantiate<HotseatMessage>(Templates::Get("HotseatMessage"), ui);
 
     // Among what the interface camera draws, so that the book and its tablet cover the prompts.
@@ -620,7 +620,7 @@ void BuildHub() {
     }
     hub.TreehouseGeneralArt = {};
     // For development only: it does nothing until it is ticked.
-    control.AddComponent<quicklevel>();
+    control.AddComponent<QuickLevel>();
     AddModeColours(toggle, backdrop, race, palette.turf);
 }
 

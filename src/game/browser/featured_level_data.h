@@ -13,7 +13,7 @@ struct FeaturedLevelData {
     std::string name;
     std::string authorName;
     std::string authorId;
-    std::string authorId_old;
+    std::string authorIdOld;
     /// From platform key to account id.
     OrderedMap<std::string, std::string> authorPlatformIds;
     /// The share code; empty for a local level.

@@ -71,7 +71,7 @@ public:
     enum class NetworkPageStates { MainNetworkMenu = 0, FindMatch = 1, ManualConnectionMenu = 2, AlwaysOn = 3 };
 
     /// Seconds that the refresh button rests after a press.
-    static constexpr float TIME_BETWEEN_REFRESH_HIT = 3.0f;
+    static constexpr float kTimeBetweenRefreshHit = 3.0f;
     /// The room service's codes: five letters and digits.
     static constexpr std::size_t kLobbyCodeLength = 5;
     /// Rooms on one page of the list.

@@ -20,7 +20,7 @@ class Controller;
 class ControlTipData;
 class KeyboardInput;
 class LobbyPlayer;
-class MobilePhoneController;
+class TouchController;
 class OnScreenLog;
 class Pad;
 class UnLockInfo;
@@ -36,7 +36,7 @@ public:
 
     /// Creates the object "Game State" on first use. Code that can run while the game quits looks at `wasDestroyed`
     /// first.
-    static GameState& GetInstance();
+    static GameState& Instance();
 
     static inline bool wasDestroyed = false;
     static inline Ref<ChatDisplay> ChatSystem;
@@ -49,7 +49,7 @@ public:
 
     /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.
     Ref<KeyboardInput> Keyboard;
-    Ref<MobilePhoneController> mobilePhoneController;
+    Ref<TouchController> touchController;
     /// One for each pad that was ever plugged in.
     std::vector<Ref<Controller>> Controllers;
     std::shared_ptr<ControlTipData> controlTips;

@@ -70,7 +70,7 @@ std::string RoomRules::GetPartyBoxModeValueString(PartyBoxMode mode) {
 std::string RoomRules::GetRulesListString(bool /*inLobby*/) {
     const RoomRules& now = Instance();
     const GameRulePreset& usual = *RulePresets::Instance().DefaultRuleset;
-    const bool inMatch = LobbyManager::instance && LobbyManager::instance->CurrentGameController;
+    const bool inMatch = LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController;
     const bool party = !inMatch || now.gameMode == GameMode::PARTY;
     const bool creative = !inMatch || now.gameMode == GameMode::CREATIVE;
     if (!party && !creative) return {};

@@ -7,7 +7,7 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
@@ -120,7 +120,7 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     using enum TabletRule;
     const RoomRules& rules = RoomRules::Instance();
     const GameTuning& tuning = GameTuning::Instance();
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (const char* title = TitleOf(rule)) titleText->SetTerm(title);
     okButtonContainer->SetActive(HasOkButton(rule));
     plusMinusContainer->SetActive(HasPlusMinus(rule));
@@ -252,7 +252,7 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             choose("TwitchChatDisplay", OnOffChoices());
             break;
         case OptionControl:
-            model.Set("Control", !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick ? 2 : 1);
+            model.Set("Control", !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick ? 2 : 1);
             choose("Control", {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}});
             break;
         case SimpleMessage:
@@ -374,7 +374,7 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
         case ModifierDoomsdayMeteors:
         case ModifierDoomsdayLava: {
             const int index = model.GetInt(ModifierRow::Find(rule)->key);
-            const auto& times = Modifiers::GetInstance().DoomsdayModifierTimes;
+            const auto& times = Modifiers::Instance().DoomsdayModifierTimes;
             if (index == 0) return Translate("RuleBook/Off");
             return SecondsLabel(times.at(Modifiers::ClampMode(index, times.size()))) + " " +
                    Translate("RuleBook/Delay");
@@ -387,7 +387,7 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
     using enum TabletRule;
     RoomRules& rules = RoomRules::Instance();
     GameTuning& tuning = GameTuning::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     std::optional<std::tuple<int, int, bool>> sent;
     switch (rule) {

@@ -33,7 +33,7 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
     RunFrames(2);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, LevelName::FARM);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, LevelName::FARM);
 }
 
 TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
@@ -45,7 +45,7 @@ TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
     RunFrames(2);
     ASSERT_EQ(hub->ArrowsInContention.size(), 1u);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
 }
 
 TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
