@@ -56,7 +56,7 @@ const Command check("rule-check", [](Arguments& args, Json& answer) {
     const bool preview = args.Word() == "preview";
     TabletCheckbox& box = preview ? *rules.previewModifiersToggle : *rules.forceLobbyModifiersToggle;
     box.SetValue(args.Word() == "on", true);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     answer["preview"] = mods.modsPreview;
     answer["keep"] = mods.forceLobbyModifiers;
 });
@@ -70,7 +70,7 @@ const Command lobbyOpen("lobby-open", [](Arguments&, Json&) {
 /// its room screen as shown: the tag, the code and the password. A dedicated host keeps the rules without a tablet.
 const Command lobby("lobby", [](Arguments&, Json& answer) {
     answer["tag"] = EnumName(SessionStart::Instance().lobbyTag);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     answer["preview"] = mods.modsPreview;
     answer["keep"] = mods.forceLobbyModifiers;
     if (GameObject::FindAllOfType<Tablet>(Search::IncludeInactive).empty()) return;

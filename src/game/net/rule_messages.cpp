@@ -25,7 +25,7 @@ namespace tarnwick::rule_messages {
 namespace {
 
 /// The room's owner sets the rules, and has put them into force before sending them.
-bool IsRulesAuthority() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+bool IsRulesAuthority() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ bool IsModifierChange(TabletRule rule) {
 void ApplyRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
     RoomRules& rules = RoomRules::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     const TabletRule rule = message.NewRule;
     if (const RuleRow* row = RuleRow::Find(rule)) return row->Put(rules, {message.Value, message.Value2});
     switch (rule) {
@@ -61,7 +61,7 @@ void ApplyRule(const MsgGameRuleSet& message) {
         }
         case ModifierPreviewModsInTreehouse:
             mods.modsPreview = message.Valueb;
-            if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
+            if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController) {
                 mods.modsApplied = mods.modsPreview;
             }
             mods.OnModifiersDynamicChange();
@@ -147,7 +147,7 @@ bool HearRule(const MsgGameRuleSet& message) {
     const bool applies = rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority();
     if (applies) ApplyRule(message);
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
-    if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
+    if (rule == LobbyOptionsTag && LobbyManager::Instance() && LobbyManager::Instance()->IsHost) {
         SessionStart& start = SessionStart::Instance();
         start.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
         Log::Info("The room's tag is now {0}", EnumName(start.lobbyTag));
@@ -165,7 +165,7 @@ void Hear(const NetworkMessageReceivedEvent& received) {
         if (!applied) return;
         // As the tablet would take them: parts of a preset are rules of the owner's own, and the modifiers act now.
         if (!whole) RulePresets::Instance().OnRulesDirty();
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+        Modifiers::Instance().OnModifiersDynamicChange();
         if (applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     } else if (const auto* dirty = received.Read<MsgRulesetDirty>()) {
         // The owner has changed a rule by hand: the rules are no longer a preset's.

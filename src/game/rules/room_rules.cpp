@@ -83,19 +83,19 @@ void RoomRules::SetPointTypeValue(pointBlockType type, int value) {
 }
 
 bool RoomRules::HaveNonDefaultRules() const {
-    const bool inHub = LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
+    const bool inHub = LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
     const bool rulesMatter = inHub || gameMode == GameMode::CREATIVE || gameMode == GameMode::PARTY;
     return rulesMatter && !RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(true, false, false, false);
 }
 
 void RoomRules::OnGameStart() {
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
     modifiers.modsApplied = true;
     Time::SetScale(modifiers.GameSpeed());
 }
 
 void RoomRules::OnTreehouseStart() {
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
     modifiers.modsApplied = modifiers.modsPreview;
     if (const auto preset = RulePresets::Instance().GetCurrentRuleset()) ReadModifiers(*preset);
     Time::SetScale(modifiers.GameSpeed());

@@ -10,7 +10,7 @@ namespace tarnwick {
 std::string RoomRules::GetRulesListString(bool /*inLobby*/) {
     const RoomRules& now = Instance();
     const GameRulePreset& usual = *RulePresets::Instance().DefaultRuleset;
-    const bool inMatch = LobbyManager::instance && LobbyManager::instance->CurrentGameController;
+    const bool inMatch = LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController;
     if (inMatch && now.gameMode != GameMode::PARTY && now.gameMode != GameMode::CREATIVE) return {};
 
     std::string summary;

@@ -162,7 +162,7 @@ void TabletModalOverlay::Close() {
 }
 
 void TabletModalOverlay::BroadcastRuleChange(TabletRule rule, int value, int value2, bool valueb) {
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     SendToHost(MsgGameRuleSet{rule, value, value2, valueb});
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
@@ -189,7 +189,7 @@ const std::vector<ChoiceSetting>& ChoiceSettings() {
          "Control",
          {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}},
          [](const Modal&) -> Chosen {
-             return !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick ? 2 : 1;
+             return !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick ? 2 : 1;
          },
          [](Modal& modal, int value) {
              TabletOptionsScreen::SetDynamicJoystick(value);
@@ -268,7 +268,7 @@ RuleValue DraftOf(const RuleRow& row, const DataModel& model) {
 void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     using enum TabletRule;
     const RoomRules& rules = RoomRules::Instance();
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (const char* title = TitleOf(rule)) titleText->SetTerm(title);
     okButtonContainer->SetActive(HasOkButton(rule));
     plusMinusContainer->SetActive(HasPlusMinus(rule));
@@ -395,7 +395,7 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
         case ModifierDoomsdayMeteors:
         case ModifierDoomsdayLava: {
             const int index = model.GetInt(ModifierRow::Find(rule)->key);
-            const auto& times = Modifiers::GetInstance().DoomsdayModifierTimes;
+            const auto& times = Modifiers::Instance().DoomsdayModifierTimes;
             if (index == 0) return Translate("RuleBook/Off");
             return SecondsLabel(times.at(Modifiers::ClampMode(index, times.size()))) + " " +
                    Translate("RuleBook/Delay");
@@ -415,7 +415,7 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
         return;
     }
     if (const ChoiceSetting* setting = FindChoiceSetting(rule)) return setting->keep(*this, model.GetInt(setting->key));
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     std::optional<std::tuple<int, int, bool>> sent;
     switch (rule) {
         case PointEnabled: {

@@ -54,7 +54,7 @@ std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
         return RuleLine{row->Line(rules), row->Same(Usual(), rules)};
     }
     if (const ModifierRow* row = ModifierRow::Find(rule)) {
-        const Modifiers& mods = Modifiers::GetInstance();
+        const Modifiers& mods = Modifiers::Instance();
         return RuleLine{row->Line(mods), row->IsDefault(mods)};
     }
     return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
 }  // namespace
 
 bool TabletRulesScreen::IsRulesAuthority() {
-    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
 }
 
 void TabletRulesScreen::Listen() {
@@ -79,7 +79,7 @@ void TabletRulesScreen::Initialize() {
     UpdateAllPointButtons();
     UpdateAllModifierButtons();
     DisableUIforClient();
-    if (LobbyManager::instance && LobbyManager::instance->CurrentGameController) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController) {
         for (const auto& toggle : {previewModifiersToggle, forceLobbyModifiersToggle}) {
             if (toggle) toggle->SceneObject().Parent()->SetActive(false);
         }
@@ -117,7 +117,7 @@ void TabletRulesScreen::SetLineModified(TabletTextLabel& label, bool isDefault) 
 
 void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
     if (rule == TabletRule::PointValue || rule == TabletRule::PointEnabled) return UpdatePointLine(rule, index);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (rule == TabletRule::ModifierPreviewModsInTreehouse && previewModifiersToggle) {
         return previewModifiersToggle->SetValue(mods.modsPreview, false);
     }
@@ -301,7 +301,7 @@ void TabletRulesScreen::OnModalOverlayClosed() {
 
 // These lines tell the others in a room what its host did to the rules; at one machine nobody else needs telling.
 void TabletRulesScreen::ShowChatLine(const std::string& text) {
-    if (!GameState::ChatSystem || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (!GameState::ChatSystem || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     ChatMessageDetails details;
     details.Message = text;
     details.MessageColor = Color::Hex(0xffc93c);
@@ -316,7 +316,7 @@ void TabletRulesScreen::MarkRulesDirty(bool force) {
     AnimateChangeToRuleset(nullptr);
     // Whoever changes them is not told that someone else does.
     ShowChatLine(Translate(IsRulesAuthority() ? "RuleBook/Presets/YouCustomizingRules" : "RuleBook/Presets/HostCustomizingRules"));
-    if (IsRulesAuthority() && LobbyManager::instance) SendToHost(MsgRulesetDirty{true});
+    if (IsRulesAuthority() && LobbyManager::Instance()) SendToHost(MsgRulesetDirty{true});
 }
 
 void TabletRulesScreen::LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers) {
@@ -344,12 +344,12 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
     UpdateAllPointButtons();
     if (tabletBlockList) tabletBlockList->OnItemFilterRefreshed();
     UpdateAllModifierButtons();
-    Modifiers::GetInstance().OnModifiersDynamicChange();
+    Modifiers::Instance().OnModifiersDynamicChange();
 }
 
 void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers) {
     const GameRulePreset& preset = *RulePresets::Instance().rulePresetList.at(static_cast<std::size_t>(index));
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgApplyRuleset{.rulesetXML = preset.IsPremade ? "" : preset.GetRulesetXmlString(),
                                    .premadeIdx = preset.IsPremade ? index : -1,
                                    .applyRules = rules,
@@ -478,7 +478,7 @@ namespace {
 
 /// The two checkboxes mean something only in the tree house, and only its decider may tick them.
 bool DecidesInTreehouse() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     return session && session->CurrentLevelSelectController && TabletRulesScreen::IsRulesAuthority();
 }
 
@@ -486,7 +486,7 @@ bool DecidesInTreehouse() {
 
 void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
     if (!DecidesInTreehouse() || !previewModifiersToggle) return;
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.modsPreview = mods.modsApplied = previewModifiersToggle->Value();
     MarkRulesDirty(false);
     mods.OnModifiersDynamicChange();
@@ -495,7 +495,7 @@ void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
 
 void TabletRulesScreen::OnToggleForceLobbyModifiers() {
     if (!DecidesInTreehouse() || !forceLobbyModifiersToggle) return;
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.forceLobbyModifiers = forceLobbyModifiersToggle->Value();
     MarkRulesDirty(false);
     TabletModalOverlay::BroadcastRuleChange(TabletRule::ModifierForceLobbyModifiers, 0, 0, mods.forceLobbyModifiers);
@@ -538,7 +538,7 @@ void TabletRulesScreen::OnClickRandomizeModifiers() {
     ModifierPairMatrix::RandomizeModifiers(preset->mods, count);
     RulePresets::Instance().ApplyTemporaryRuleset(*preset, false, false, false, true);
     OnPresetLoaded(nullptr, true);
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgApplyRuleset{
             .rulesetXML = preset->GetRulesetXmlString(), .premadeIdx = -1, .applyMods = true, .temporary = true});
     }
@@ -553,11 +553,11 @@ Routine TabletRulesScreen::LockModifiersBriefly() {
 }
 
 void TabletRulesScreen::OnSelectGameMode(GameMode mode) {
-    if (LobbyManager::instance && LobbyManager::instance->HasPlayersLockedForLoad()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->HasPlayersLockedForLoad()) {
         Log::Warning("Ignored button press - we are locked for load!");
         return;
     }
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgSwitchToMode{mode});
     } else {
         RoomRules::Instance().gameMode = mode;
@@ -603,7 +603,7 @@ bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
     }
     if (!subdialogController || subdialogController->currentSubdialog != modifierSettingsSubdialog) return false;
     if (!cursor || !cursor->lastRotateWasMouseWheel) return false;
-    modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? 0.1f : -0.1f);
+    modifierSettingsScroller->ApplyScrolling(Modifiers::Instance().CameraFlippedOnX() ? 0.1f : -0.1f);
     return true;
 }
 
@@ -617,7 +617,7 @@ bool TabletRulesScreen::OnRotateRight(Ref<PickCursor> cursor) {
         return true;
     }
     if (subdialogController->currentSubdialog == modifierSettingsSubdialog && wheel) {
-        modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? -0.1f : 0.1f);
+        modifierSettingsScroller->ApplyScrolling(Modifiers::Instance().CameraFlippedOnX() ? -0.1f : 0.1f);
         return true;
     }
     if (subdialogController->IsOnMainSubdialog() && !wheel && lastEnteredSubdialog) {

@@ -63,7 +63,7 @@ struct StepCase {
 };
 
 TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
-    Modifiers::GetInstance().DoomsdayMeteorsMode = 0;
+    Modifiers::Instance().DoomsdayMeteorsMode = 0;
     const StepCase cases[] = {
         {TabletRule::PointsToWin, {1, -1, -1}, {"6", "5", "4"}},
         {TabletRule::RunTimeLimit,
@@ -122,7 +122,7 @@ TEST_F(RuleEditor, AcceptingAChangeAppliesItAndMarksTheRulesModifiedButAnUnchang
 
 TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
     RoomRules& settings = RoomRules::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     const int time = settings.MaxTime();
 
     rules->OpenModalOverlay(TabletRule::PlacementTimer);
@@ -243,7 +243,7 @@ struct ArrivalCase {
 
 TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
     RoomRules& rules = RoomRules::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     const int time = rules.MaxTime();
     const int respawns = rules.numRespawns;
     using P = pointBlockType;

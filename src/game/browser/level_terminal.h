@@ -49,7 +49,7 @@ class ViewReportsDialog;
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
 /// level chosen goes into one of the hub's custom doors. Only the host view uses it: the device that owns the online
 /// room, hosts it, or plays alone. Everywhere else it shows that it is locked.
-class UndergroundComputer : public Component, public IGameEventListener, public InputReceiver {
+class LevelTerminal : public Component, public IGameEventListener, public InputReceiver {
 public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
@@ -147,7 +147,7 @@ public:
 
     // Restriction display
     Ref<GameObject> featuredContentRect, featuredRestrictedMessageRect, featuredNotConnectedMessage;
-    bool hiding_online_content = false;
+    bool hidingOnlineContent = false;
 
     /// What the code screen shows besides its buttons, and the notice that stands in the terminal's place elsewhere.
     Ref<GameObject> codeScreen, lockedNotice;
@@ -156,7 +156,7 @@ public:
     bool neverOpened = true;
     Ref<LevelUpload> uploader;
 
-    // ---- underground_computer.cpp: life, screens, input ----
+    // ---- level_terminal.cpp: life, screens, input ----
 
     /// The hub calls it once, after it has handed over its portals.
     void Initialize();
@@ -175,7 +175,7 @@ public:
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
 
-    // ---- underground_computer_player_levels.cpp: one player's shared levels ----
+    // ---- level_terminal_player_levels.cpp: one player's shared levels ----
 
     /// Lists what the filter narrows to under a line with the player's name, in the place of the filters.
     void ShowLevelsByPlayer(const std::string& name, const std::string& platformId, const SortingFilter& filter,
@@ -185,7 +185,7 @@ public:
     Ref<GameObject> playerLevelsHeader;
     Ref<UGCNameTag> playerLevelsName;
 
-    // ---- underground_computer_share.cpp: a code that leaves the game ----
+    // ---- level_terminal_share.cpp: a code that leaves the game ----
 
     /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
     void Share();
@@ -203,7 +203,7 @@ public:
     /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
     static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
-    // ---- underground_computer_dialogs.cpp: the share and delete dialogs over the pane ----
+    // ---- level_terminal_dialogs.cpp: the share and delete dialogs over the pane ----
 
     Ref<ShareDialog> shareDialog;
     Ref<DeleteDialog> deleteDialog;
@@ -218,7 +218,7 @@ public:
     /// again without it.
     void OnClickDeleteConfirm(const std::string& code);
 
-    // ---- underground_computer_admin.cpp: the moderators' panel and a shared level's reports ----
+    // ---- level_terminal_admin.cpp: the moderators' panel and a shared level's reports ----
 
     Ref<AdminPanelDialog> adminPanelDialog;
     Ref<ViewReportsDialog> viewReportsDialog;
@@ -241,7 +241,7 @@ public:
     bool BackOutOfAdmin();
     /// The wheel over the panel or the level's reports scrolls their lists and turns no page beneath them.
     bool TakesWheelInAdmin(const InputEvent& e);
-    // ---- underground_computer_feedback.cpp: likes, favourites and reports of the selected level ----
+    // ---- level_terminal_feedback.cpp: likes, favourites and reports of the selected level ----
 
     Ref<ReportDialog> reportDialog;
 
@@ -257,7 +257,7 @@ public:
     /// Sends the report dialog's reason for its level.
     void OnClickSubmit();
 
-    // ---- underground_computer_pages.cpp ----
+    // ---- level_terminal_pages.cpp ----
 
     /// The screen whose list is shown: the current one, or the one that an open dialog stands over.
     BuildScreenStates ListedScreen() const;
@@ -295,7 +295,7 @@ public:
     static std::string TimeToString(std::int64_t seconds);
     static std::string PluralFromCount(int count, const std::string& singular, const std::string& plural);
 
-    // ---- underground_computer_lists.cpp: the service's lists ----
+    // ---- level_terminal_lists.cpp: the service's lists ----
 
     /// The service narrows by everything the filter carries.
     UgcSdk::Search SearchFor(const SortingFilter& filter, int currentPage) const;
@@ -305,7 +305,7 @@ public:
                           int faveCount, bool own) const;
     void RefreshSearch(bool keepPage);
 
-    // ---- underground_computer_filters.cpp ----
+    // ---- level_terminal_filters.cpp ----
 
     void OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters);
     /// A change of the main filter asks for its list from the first page; the age and the difficulty narrow the list
@@ -329,7 +329,7 @@ public:
     void SetTopPanelMode(FeaturedLevelTopPanelModes mode) { topPanelMode = mode; }
     std::optional<SpecialFilterType> SelectedSpecialFilter() const;
 
-    // ---- underground_computer_codes.cpp: codes, the Recent page and the slots ----
+    // ---- level_terminal_codes.cpp: codes, the Recent page and the slots ----
 
     void ResetCodeEntryStatus();
     void ActivateCodeEntryField(Ref<PickCursor> cursor);
@@ -357,7 +357,7 @@ public:
     Sprite GetSpriteForLevel(LevelName level) const;
     std::string CodeFieldText() const;
 
-    // ---- underground_computer_local.cpp: this device's levels ----
+    // ---- level_terminal_local.cpp: this device's levels ----
 
     void RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish = {});
     void PopulateFeaturedLevelEntriesFromLocalSaves(int startIndex);
@@ -370,7 +370,7 @@ public:
     /// Shares a local level, which then shows its code.
     void GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish);
 
-    // ---- underground_computer_quick_play.cpp ----
+    // ---- level_terminal_quick_play.cpp ----
 
     void OnClickPlayNow(Ref<PickCursor> cursor, bool suggested);
     void CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx);

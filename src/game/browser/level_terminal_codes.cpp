@@ -11,7 +11,7 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
@@ -19,7 +19,7 @@
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -76,11 +76,11 @@ ParsedLevel ParseLevel(const std::string& text) {
 
 }  // namespace
 
-std::string UndergroundComputer::CodeFieldText() const {
+std::string LevelTerminal::CodeFieldText() const {
     return codeEntryField && codeEntryField->inputField ? codeEntryField->inputField->Value() : std::string();
 }
 
-Sprite UndergroundComputer::GetSpriteForLevel(LevelName level) const {
+Sprite LevelTerminal::GetSpriteForLevel(LevelName level) const {
     for (const auto& sign : levelSignSprites) {
         if (sign.level == level) return sign.sprite;
     }
@@ -89,7 +89,7 @@ Sprite UndergroundComputer::GetSpriteForLevel(LevelName level) const {
 
 // Typing a code
 
-void UndergroundComputer::ResetCodeEntryStatus() {
+void LevelTerminal::ResetCodeEntryStatus() {
     currentCodeValidated = currentCodeArchived = false;
     currentCodeAssociatedXml.clear();
     currentCodeAssociatedName.clear();
@@ -98,10 +98,10 @@ void UndergroundComputer::ResetCodeEntryStatus() {
     SetButtonText(codeStatusCheckmark, "");
 }
 
-void UndergroundComputer::ActivateCodeEntryField(Ref<PickCursor> cursor) {
+void LevelTerminal::ActivateCodeEntryField(Ref<PickCursor> cursor) {
     if (!codeEntryField || !codeEntryField->inputField) return;
     const Ref<InputField> field = codeEntryField->inputField;
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     field->onValueChanged.Connect(*this, [self](const std::string&) {
         // Any edit makes the code a new one.
         if (self && !self->currentCodeValidated) self->ResetCodeEntryStatus();
@@ -114,7 +114,7 @@ void UndergroundComputer::ActivateCodeEntryField(Ref<PickCursor> cursor) {
     PickableButton::AllowOnlyButtons({codeEntryField});
 }
 
-void UndergroundComputer::OnCodeEntryFieldSubmitted(const std::string& code) {
+void LevelTerminal::OnCodeEntryFieldSubmitted(const std::string& code) {
     // The code stands exactly as typed: codes are told apart by every character.
     if (code.empty() || currentCodeValidated) return;
     ResetCodeEntryStatus();
@@ -122,7 +122,7 @@ void UndergroundComputer::OnCodeEntryFieldSubmitted(const std::string& code) {
     StartRoutine(GetCodeEntry(code));
 }
 
-void UndergroundComputer::PasteCodeFromClipboard() {
+void LevelTerminal::PasteCodeFromClipboard() {
     std::string text = Desktop::ClipboardText();
     // A line copied from a chat often ends in a line break that nobody typed.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -136,14 +136,14 @@ void UndergroundComputer::PasteCodeFromClipboard() {
     OnCodeEntryFieldSubmitted(text);
 }
 
-void UndergroundComputer::CopyCodeToClipboard(Ref<PickableBuildButton> button) {
+void LevelTerminal::CopyCodeToClipboard(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || entry->Code().empty()) return;
     QuickSaver::CopyStringToClipboard(entry->Code());
     TerminalNotice("Snapshot/ShareableCodeClipboard", false);
 }
 
-Routine UndergroundComputer::GetCodeEntry(std::string code) {
+Routine LevelTerminal::GetCodeEntry(std::string code) {
     const int lookup = ++codeLookups;
     AddLoadingOperation();
     codeEntry.reset();
@@ -187,7 +187,7 @@ Routine UndergroundComputer::GetCodeEntry(std::string code) {
     OpenSpecialFilterPage(SpecialFilterType::Recent);
 }
 
-void UndergroundComputer::PopulateFeaturedLevelEntriesFromRecent(int startIdx) {
+void LevelTerminal::PopulateFeaturedLevelEntriesFromRecent(int startIdx) {
     featuredLevelEntries.clear();
     firstFeaturedEntryIndex = startIdx;
     totalFeaturedEntries = codeEntry ? 1 : 0;
@@ -203,12 +203,12 @@ void UndergroundComputer::PopulateFeaturedLevelEntriesFromRecent(int startIdx) {
 
 // Into a slot
 
-void UndergroundComputer::FailedSlotOperation(const std::string& logLine, const std::string& term) {
+void LevelTerminal::FailedSlotOperation(const std::string& logLine, const std::string& term) {
     Log::Error("{}", logLine);
     TerminalNotice(term, true);
 }
 
-void UndergroundComputer::FillPortal(int slot, const SnapshotInfo& info, bool selectEntry, const std::string& coverUrl) {
+void LevelTerminal::FillPortal(int slot, const SnapshotInfo& info, bool selectEntry, const std::string& coverUrl) {
     const Ref<CustomLevelPortal> portal = GetPortalForSlot(slot);
     if (!portal) return;
     portal->SetContents(info.targetLevel, info.snapshotName, info.code, info.xml, info.authorInfo, slot, coverUrl);
@@ -216,8 +216,8 @@ void UndergroundComputer::FillPortal(int slot, const SnapshotInfo& info, bool se
     if (slot < static_cast<int>(ComputerSlots.size()) && ComputerSlots[static_cast<std::size_t>(slot)]) {
         ComputerSlots[static_cast<std::size_t>(slot)]->SetComputerSlotAppearance(info.snapshotName, sprite);
     }
-    if (LobbyManager::instance && LobbyManager::instance->IsInOnlineGame()) {
-        if (const auto player = LobbyManagerManager::GetLocalPlayer()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame()) {
+        if (const auto player = SessionSupervisor::GetLocalPlayer()) {
             player->CmdPortal(slot, info.targetLevel, info.code, info.snapshotName, info.xml, info.levelType);
         }
     }
@@ -236,7 +236,7 @@ void UndergroundComputer::FillPortal(int slot, const SnapshotInfo& info, bool se
     UpdateVisibility();
 }
 
-void UndergroundComputer::LoadSnapshotIntoPortalSlot(const std::string& xml, const std::string& code,
+void LevelTerminal::LoadSnapshotIntoPortalSlot(const std::string& xml, const std::string& code,
                                                      const std::string& name, int slot, LevelTypes levelType,
                                                      std::optional<AuthorInfo> author, bool selectEntry,
                                                      const std::string& coverUrl) {
@@ -245,7 +245,7 @@ void UndergroundComputer::LoadSnapshotIntoPortalSlot(const std::string& xml, con
     FillPortal(slot, SnapshotInfo{level.targetLevel, code, name, level.xml, levelType, author}, selectEntry, coverUrl);
 }
 
-void UndergroundComputer::LoadCurrentRecent(Ref<PickableBuildButton> button, int slot, bool selectEntry,
+void LevelTerminal::LoadCurrentRecent(Ref<PickableBuildButton> button, int slot, bool selectEntry,
                                             std::function<void(bool)> onFinish) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || slot >= static_cast<int>(slotPortals.size())) {
@@ -255,7 +255,7 @@ void UndergroundComputer::LoadCurrentRecent(Ref<PickableBuildButton> button, int
     StartRoutine(DownloadIntoSlot(entry->featuredLevelData, slot, selectEntry, std::move(onFinish)));
 }
 
-Routine UndergroundComputer::DownloadIntoSlot(FeaturedLevelData record, int slot, bool selectEntry,
+Routine LevelTerminal::DownloadIntoSlot(FeaturedLevelData record, int slot, bool selectEntry,
                                               std::function<void(bool)> onFinish) {
     Audio::PostEvent("UI_Snapshot_Load");
     AddLoadingOperation();
@@ -290,7 +290,7 @@ Routine UndergroundComputer::DownloadIntoSlot(FeaturedLevelData record, int slot
     finish(true, {});
 }
 
-void UndergroundComputer::LoadCurrentLocalSaveIntoSlot(Ref<PickableBuildButton> button, int slot, bool selectEntry,
+void LevelTerminal::LoadCurrentLocalSaveIntoSlot(Ref<PickableBuildButton> button, int slot, bool selectEntry,
                                                        std::function<void(bool)> onFinish) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || slot >= static_cast<int>(slotPortals.size())) {
@@ -321,7 +321,7 @@ void UndergroundComputer::LoadCurrentLocalSaveIntoSlot(Ref<PickableBuildButton> 
     if (onFinish) onFinish(true);
 }
 
-void UndergroundComputer::LoadCurrentCodeIntoSlot(int slot, bool selectEntry, std::function<void(bool)> onFinish) {
+void LevelTerminal::LoadCurrentCodeIntoSlot(int slot, bool selectEntry, std::function<void(bool)> onFinish) {
     if (!currentCodeValidated || slot >= static_cast<int>(slotPortals.size()) || !codeEntry) {
         if (onFinish) onFinish(false);
         return;
@@ -335,23 +335,23 @@ void UndergroundComputer::LoadCurrentCodeIntoSlot(int slot, bool selectEntry, st
 
 // Slot queries
 
-Ref<CustomLevelPortal> UndergroundComputer::GetPortalForSlot(int slot) const {
+Ref<CustomLevelPortal> LevelTerminal::GetPortalForSlot(int slot) const {
     return slot >= 0 && slot < static_cast<int>(slotPortals.size()) ? slotPortals[static_cast<std::size_t>(slot)] : nullptr;
 }
 
-bool UndergroundComputer::IsPortalPopulated(int slot) const {
+bool LevelTerminal::IsPortalPopulated(int slot) const {
     const auto portal = GetPortalForSlot(slot);
     return portal && portal->populated;
 }
 
-bool UndergroundComputer::IsAnyPortalPopulated() const {
+bool LevelTerminal::IsAnyPortalPopulated() const {
     for (int i = 0; i < static_cast<int>(slotPortals.size()); ++i) {
         if (IsPortalPopulated(i)) return true;
     }
     return false;
 }
 
-std::vector<int> UndergroundComputer::GetSlotsContainingSnapshot(const std::string& levelName) const {
+std::vector<int> LevelTerminal::GetSlotsContainingSnapshot(const std::string& levelName) const {
     std::vector<int> slots;
     for (int i = 0; i < static_cast<int>(slotPortals.size()); ++i) {
         const auto portal = GetPortalForSlot(i);
@@ -360,7 +360,7 @@ std::vector<int> UndergroundComputer::GetSlotsContainingSnapshot(const std::stri
     return slots;
 }
 
-bool UndergroundComputer::SnapshotAlreadyLoadedInSlot(const SnapshotEntry& entry, int slot) const {
+bool LevelTerminal::SnapshotAlreadyLoadedInSlot(const SnapshotEntry& entry, int slot) const {
     const auto portal = GetPortalForSlot(slot);
     if (!portal || !portal->snapshotInfo) return false;
     const SnapshotInfo& info = *portal->snapshotInfo;
@@ -368,14 +368,14 @@ bool UndergroundComputer::SnapshotAlreadyLoadedInSlot(const SnapshotEntry& entry
     return !info.code.empty() && info.code == entry.Code();
 }
 
-bool UndergroundComputer::SnapshotAlreadyLoaded(const SnapshotEntry& entry) const {
+bool LevelTerminal::SnapshotAlreadyLoaded(const SnapshotEntry& entry) const {
     for (int i = 0; i < static_cast<int>(slotPortals.size()); ++i) {
         if (SnapshotAlreadyLoadedInSlot(entry, i)) return true;
     }
     return false;
 }
 
-bool UndergroundComputer::CodeAlreadyLoaded(const std::string& code) const {
+bool LevelTerminal::CodeAlreadyLoaded(const std::string& code) const {
     for (const auto& portal : slotPortals) {
         if (portal && portal->snapshotInfo && !portal->snapshotInfo->code.empty() && portal->snapshotInfo->code == code)
             return true;
@@ -383,22 +383,22 @@ bool UndergroundComputer::CodeAlreadyLoaded(const std::string& code) const {
     return false;
 }
 
-bool UndergroundComputer::CodeEntryAlreadyLoaded() const { return CodeAlreadyLoaded(CodeFieldText()); }
+bool LevelTerminal::CodeEntryAlreadyLoaded() const { return CodeAlreadyLoaded(CodeFieldText()); }
 
-bool UndergroundComputer::CodeEntryMatchesLoadedCodeInSlot(int slot) const {
+bool LevelTerminal::CodeEntryMatchesLoadedCodeInSlot(int slot) const {
     const auto portal = GetPortalForSlot(slot);
     return portal && portal->snapshotInfo && !portal->snapshotInfo->code.empty() &&
            portal->snapshotInfo->code == CodeFieldText();
 }
 
-void UndergroundComputer::OnClickClearCode(int slot) {
+void LevelTerminal::OnClickClearCode(int slot) {
     if (!IsPortalPopulated(slot)) return;
     if (slot < static_cast<int>(ComputerSlots.size()) && ComputerSlots[static_cast<std::size_t>(slot)])
         ComputerSlots[static_cast<std::size_t>(slot)]->ClearComputerSlotContents();
     GetPortalForSlot(slot)->ClearContents();
 }
 
-void UndergroundComputer::ClearAllSlots() {
+void LevelTerminal::ClearAllSlots() {
     for (int i = 0; i < static_cast<int>(slotPortals.size()); ++i) {
         if (const auto portal = GetPortalForSlot(i)) portal->ClearContents();
         if (i < static_cast<int>(ComputerSlots.size()) && ComputerSlots[static_cast<std::size_t>(i)])
@@ -408,7 +408,7 @@ void UndergroundComputer::ClearAllSlots() {
     UpdateVisibility();
 }
 
-Ref<SnapshotEntry> UndergroundComputer::FindSnapshotInDisplayList(const std::string& code, const std::string& name) const {
+Ref<SnapshotEntry> LevelTerminal::FindSnapshotInDisplayList(const std::string& code, const std::string& name) const {
     for (int i = 0; i < SlotCount(); ++i) {
         const auto button = ButtonInSlot(i);
         const auto entry = button ? button->Entry() : nullptr;

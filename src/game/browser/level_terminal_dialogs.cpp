@@ -4,7 +4,7 @@
 #include "game/browser/delete_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/hub/custom_level_portal.h"
 
 namespace tarnwick {
@@ -25,7 +25,7 @@ void ShowSelectedLevelPicture(const Ref<Image>& image) {
     image->SetEnabled(picture || image->sprite);
 }
 
-void UndergroundComputer::OpenShareDialog(Ref<PickableBuildButton> button) {
+void LevelTerminal::OpenShareDialog(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || !shareDialog) return;
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog)
@@ -36,7 +36,7 @@ void UndergroundComputer::OpenShareDialog(Ref<PickableBuildButton> button) {
     UpdateVisibility();
 }
 
-void UndergroundComputer::CloseShareDialog() {
+void LevelTerminal::CloseShareDialog() {
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ShareDialog) return;
     if (shareDialog) {
         shareDialog->OnClose();
@@ -46,7 +46,7 @@ void UndergroundComputer::CloseShareDialog() {
     UpdateVisibility();
 }
 
-void UndergroundComputer::OpenDeleteDialog(Ref<PickableBuildButton> button) {
+void LevelTerminal::OpenDeleteDialog(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || entry->Code().empty() || !deleteDialog) return;
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::DeleteDialog)
@@ -57,7 +57,7 @@ void UndergroundComputer::OpenDeleteDialog(Ref<PickableBuildButton> button) {
     UpdateVisibility();
 }
 
-void UndergroundComputer::CloseDeleteDialog() {
+void LevelTerminal::CloseDeleteDialog() {
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::DeleteDialog) return;
     // A delete under way finishes first: its answer says what became of the level.
     if (deleteDialog && deleteDialog->Deleting()) return;
@@ -69,7 +69,7 @@ void UndergroundComputer::CloseDeleteDialog() {
     UpdateVisibility();
 }
 
-void UndergroundComputer::OnClickDeleteConfirm(const std::string& code) {
+void LevelTerminal::OnClickDeleteConfirm(const std::string& code) {
     CloseDeleteDialog();
     // By its code: a level of this device under the same name is another level, and stays.
     for (int slot = 0; slot < static_cast<int>(slotPortals.size()); ++slot) {

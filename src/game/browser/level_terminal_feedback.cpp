@@ -6,7 +6,7 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/report_dialog.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/input/controller.h"
 #include "game/save/save_file_data.h"
@@ -26,7 +26,7 @@ bool IsShared(const SnapshotEntry& widget) { return !widget.featuredLevelData.is
 
 }  // namespace
 
-void UndergroundComputer::ForEachShownRecord(const std::string& code, const std::function<void(FeaturedLevelData&)>& change) {
+void LevelTerminal::ForEachShownRecord(const std::string& code, const std::function<void(FeaturedLevelData&)>& change) {
     if (code.empty()) return;
     for (FeaturedLevelData& record : featuredLevelEntries) {
         if (record.code == code) change(record);
@@ -37,20 +37,20 @@ void UndergroundComputer::ForEachShownRecord(const std::string& code, const std:
     }
 }
 
-Ref<SnapshotEntry> UndergroundComputer::ShownWidget(const std::string& code) const {
+Ref<SnapshotEntry> LevelTerminal::ShownWidget(const std::string& code) const {
     const Ref<SnapshotEntry> widget = SelectedWidget();
     return widget && featuredQuickInfoEnabled && widget->Code() == code ? widget : nullptr;
 }
 
 // Votes
 
-void UndergroundComputer::CastVote(int vote) {
+void LevelTerminal::CastVote(int vote) {
     const Ref<SnapshotEntry> widget = SelectedWidget();
     if (!widget || !IsShared(*widget) || votesUnderWay.contains(widget->Code())) return;
     const std::string code = widget->Code();
     votesUnderWay.insert(code);
     AddLoadingOperation();
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     StartRoutine(LevelFeedback::Vote(code, vote, [self, vote](const LevelFeedback::Outcome& outcome) {
         if (!self) return;
         self->votesUnderWay.erase(outcome.code);
@@ -69,21 +69,21 @@ void UndergroundComputer::CastVote(int vote) {
     PickableButton::ResetMasks();
 }
 
-int UndergroundComputer::SelectedVote() const {
+int LevelTerminal::SelectedVote() const {
     const Ref<SnapshotEntry> widget = SelectedWidget();
     return widget && IsShared(*widget) ? widget->featuredLevelData.myVote : 0;
 }
 
 // Favourites
 
-bool UndergroundComputer::SelectedIsFavourite() const {
+bool LevelTerminal::SelectedIsFavourite() const {
     const Ref<SnapshotEntry> widget = SelectedWidget();
     if (!widget) return false;
     if (IsShared(*widget)) return widget->featuredLevelData.isSubscribed;
     return StatTracker::Instance().GetSaveFileDataForMainUser().IsFavorite(widget->SnapshotName(), "");
 }
 
-void UndergroundComputer::ToggleFavorite(Ref<PickableBuildButton> button) {
+void LevelTerminal::ToggleFavorite(Ref<PickableBuildButton> button) {
     const Ref<SnapshotEntry> widget = button ? button->Entry() : nullptr;
     if (!widget) return;
     if (!IsShared(*widget)) {
@@ -96,7 +96,7 @@ void UndergroundComputer::ToggleFavorite(Ref<PickableBuildButton> button) {
     if (favouritesUnderWay.contains(code)) return;
     favouritesUnderWay.insert(code);
     AddLoadingOperation();
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     StartRoutine(LevelFeedback::Favourite(code, widget->featuredLevelData.isSubscribed,
                                           [self](const LevelFeedback::Outcome& outcome) {
         if (!self) return;
@@ -118,7 +118,7 @@ void UndergroundComputer::ToggleFavorite(Ref<PickableBuildButton> button) {
 
 // Reports
 
-void UndergroundComputer::OpenReportDialog(Ref<PickableBuildButton> button) {
+void LevelTerminal::OpenReportDialog(Ref<PickableBuildButton> button) {
     const Ref<SnapshotEntry> widget = button ? button->Entry() : nullptr;
     if (!widget || !IsShared(*widget) || !reportDialog) return;
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ReportDialog)
@@ -130,7 +130,7 @@ void UndergroundComputer::OpenReportDialog(Ref<PickableBuildButton> button) {
     UpdateVisibility();
 }
 
-void UndergroundComputer::CloseReportDialog() {
+void LevelTerminal::CloseReportDialog() {
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ReportDialog) return;
     if (Controller::InputFieldIsActive()) Controller::UnlockInputField();
     PickableButton::ResetMasks();
@@ -142,14 +142,14 @@ void UndergroundComputer::CloseReportDialog() {
     UpdateVisibility();
 }
 
-void UndergroundComputer::OnClickSubmit() {
+void LevelTerminal::OnClickSubmit() {
     const Ref<ReportDialog> dialog = reportDialog;
     if (!dialog || dialog->Sending() || dialog->code.empty()) return;
     if (Controller::InputFieldIsActive()) Controller::UnlockInputField();
     PickableButton::ResetMasks();
     dialog->SetSending(true);
     AddLoadingOperation();
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     StartRoutine(LevelFeedback::Report(dialog->code, static_cast<int>(dialog->selectedReason), dialog->Comment(),
                                        [self, dialog](const LevelFeedback::Outcome& outcome) {
         if (self) self->RemoveLoadingOperation();

@@ -5,7 +5,7 @@
 #include "game/browser/admin_panel_dialog.h"
 #include "game/browser/admin_requests.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/view_reports_dialog.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/input/controller.h"
@@ -24,9 +24,9 @@ bool OverADialog(BuildScreenStates screen) {
 
 }  // namespace
 
-bool UndergroundComputer::ModeratorSignedIn() { return BackendInstance::Instance().Player().moderator; }
+bool LevelTerminal::ModeratorSignedIn() { return BackendInstance::Instance().Player().moderator; }
 
-void UndergroundComputer::InitializeAdmin() {
+void LevelTerminal::InitializeAdmin() {
     if (adminPanelDialog) adminPanelDialog->ResetDialog();
     if (viewReportsDialog) viewReportsDialog->OnClose();
     for (GameObject* part : {openAdminPanelButton.Get(), adminFlaggedLevelControls.Get(),
@@ -35,7 +35,7 @@ void UndergroundComputer::InitializeAdmin() {
         if (part) admin_requests::JoinBookPage(*part);
     }
     // A sign-in that answers later, or a moderator list that changed, shows or hides the way in.
-    BackendInstance::Instance().PlayerChanged.Connect(*this, [self = Ref<UndergroundComputer>(*this)](const BackendPlayer&) {
+    BackendInstance::Instance().PlayerChanged.Connect(*this, [self = Ref<LevelTerminal>(*this)](const BackendPlayer&) {
         if (!self) return;
         if (!ModeratorSignedIn()) {
             self->CloseAdminDialog();
@@ -45,7 +45,7 @@ void UndergroundComputer::InitializeAdmin() {
     });
 }
 
-void UndergroundComputer::UpdateAdminVisibility() {
+void LevelTerminal::UpdateAdminVisibility() {
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     const bool moderator = ModeratorSignedIn() && HostView();
     // The book takes in only the buttons that were shown when it was built; these come and go with the sign-in.
@@ -60,7 +60,7 @@ void UndergroundComputer::UpdateAdminVisibility() {
     show(viewReportsDialog ? &viewReportsDialog->SceneObject() : nullptr, screen == BuildScreenStates::ViewReportsDialog);
 }
 
-void UndergroundComputer::OnClickOpenAdminDialog() {
+void LevelTerminal::OnClickOpenAdminDialog() {
     // Only a moderator's terminal has a way in; the back end refuses anybody else's scripts all the same.
     if (!adminPanelDialog || !ModeratorSignedIn() || !HostView()) return;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
@@ -72,7 +72,7 @@ void UndergroundComputer::OnClickOpenAdminDialog() {
     adminPanelDialog->Initialize(this);
 }
 
-void UndergroundComputer::CloseAdminDialog() {
+void LevelTerminal::CloseAdminDialog() {
     if (!adminPanelDialog || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::AdminPanelDialog) return;
     adminPanelDialog->OnClose();
     PickableBuildButton::buildMenuCurrentState = previousTab;
@@ -80,7 +80,7 @@ void UndergroundComputer::CloseAdminDialog() {
     UpdateVisibility();
 }
 
-void UndergroundComputer::OpenViewReportsDialog(Ref<PickableBuildButton> button) {
+void LevelTerminal::OpenViewReportsDialog(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || entry->Code().empty() || !viewReportsDialog || !ModeratorSignedIn()) return;
     if (OverADialog(PickableBuildButton::buildMenuCurrentState)) return;
@@ -91,7 +91,7 @@ void UndergroundComputer::OpenViewReportsDialog(Ref<PickableBuildButton> button)
     viewReportsDialog->DisplayLevelData(entry->Code(), entry->featuredLevelData.name);
 }
 
-void UndergroundComputer::CloseViewReportsDialog() {
+void LevelTerminal::CloseViewReportsDialog() {
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog) return;
     // The reports under way come first: their answer ends the wait that holds every button.
     if (viewReportsDialog && viewReportsDialog->Loading()) return;
@@ -100,7 +100,7 @@ void UndergroundComputer::CloseViewReportsDialog() {
     UpdateVisibility();
 }
 
-bool UndergroundComputer::BackOutOfAdmin() {
+bool LevelTerminal::BackOutOfAdmin() {
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     if (screen == BuildScreenStates::ViewReportsDialog) {
         CloseViewReportsDialog();
@@ -115,7 +115,7 @@ bool UndergroundComputer::BackOutOfAdmin() {
     return true;
 }
 
-bool UndergroundComputer::TakesWheelInAdmin(const InputEvent& e) {
+bool LevelTerminal::TakesWheelInAdmin(const InputEvent& e) {
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     if (screen != BuildScreenStates::AdminPanelDialog && screen != BuildScreenStates::ViewReportsDialog) return false;
     const bool down = e.Key == InputKey::RotateRight;
