@@ -4,19 +4,20 @@
 #include "drive/drive.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
+#include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_mover.h"
 #include "game/hub/handicap.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
-#include "game/frame/text_changer.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 #include "game/save/unlock_info.h"
 
 namespace tarnwick::drive {
@@ -50,7 +51,7 @@ Json Doors(const LevelSelectController& hub) {
 
 Json Handicaps() {
     Json handicaps = Json::object();
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         handicaps[std::to_string(player->networkNumber.Get())] = player->handicap.Get();
     }
     // What the board shows, line by line: the percentages, and each line's name beside its percentage.
@@ -61,14 +62,14 @@ Json Handicaps() {
         board.push_back(line->HandicapNumber->text);
         lines.push_back({line->AnimalName ? line->AnimalName->text : "", line->HandicapNumber->text});
     }
-    const auto pads = GameObject::FindFirstOfType<handicap>();
+    const auto pads = GameObject::FindFirstOfType<HandicapBoard>();
     const bool hint = pads && pads->padsHint && pads->padsHint->ActiveInHierarchy();
     return {{"players", handicaps}, {"board", board}, {"lines", lines}, {"hint", hint}};
 }
 
 Json Unlocks(const LevelSelectController& hub) {
     Json waiting = Json::array();
-    for (const auto& [player, unlock] : GameState::GetInstance().nextUnlocks) {
+    for (const auto& [player, unlock] : GameState::Instance().nextUnlocks) {
         if (!player || !unlock) continue;
         waiting.push_back({{"player", player->networkNumber.Get()},
                            {"kind", KindName(unlock->unlockType)},
@@ -80,9 +81,9 @@ Json Unlocks(const LevelSelectController& hub) {
 
 const Command hub("hub", [](Arguments&, Json& answer) {
     const Ref<LevelSelectController> controller = LevelSelectController::lastInstance;
-    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
-    answer["mode_locked"] = GameSettings::GetInstance().ModeLocked;
-    if (!controller || !LobbyManager::instance) return;
+    answer["mode"] = EnumName(RoomRules::Instance().gameMode);
+    answer["mode_locked"] = SessionStart::Instance().ModeLocked;
+    if (!controller || !LobbyManager::Instance()) return;
     answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
     answer["counting"] = controller->doorVote.CountingDown();
     answer["contested"] = controller->doorVote.Casting() && !controller->doorVote.Contenders().empty();

@@ -5,19 +5,19 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/blocks/level.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/game_state.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/score_keeper.h"
 #include "game/match/versus_control.h"
@@ -25,6 +25,7 @@
 #include "game/net/game_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -80,22 +81,23 @@ void OfferOnly(std::string_view itemName) {
     const PlaceableMetadataList& blocks = *PlaceableMetadataList::Instance();
     const int wanted = blocks.GetIndexForPlaceable(itemName);
     if (wanted < 0) throw std::runtime_error("no such item");
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     for (int block = 0; block < blocks.AllBlockListLength(); ++block) {
-        if (block != wanted) settings.SetBlockFrequency(block, 0);
+        if (block != wanted) rules.SetBlockFrequency(block, 0);
     }
     // An item that an earlier rule left out comes back.
-    if (settings.GetBlockFrequency(wanted) == 0) settings.SetBlockFrequency(wanted, 1);
+    if (rules.GetBlockFrequency(wanted) == 0) rules.SetBlockFrequency(wanted, 1);
 }
 
 void SetMatchRule(const std::string& rule, Arguments& args) {
-    GameSettings& rules = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
+    GameTuning& tuning = GameTuning::Instance();
     if (rule == "mode") {
         rules.gameMode = EnumFromName<GameMode>(args.Word()).value();
     } else if (rule == "level") {
-        GameState::GetInstance().SelectedLevel = EnumFromName<LevelName>(args.Word()).value();
+        GameState::Instance().SelectedLevel = EnumFromName<LevelName>(args.Word()).value();
     } else if (rule == "hot_seat") {
-        GameState::GetInstance().UsingHotSeat = args.Int();
+        GameState::Instance().UsingHotSeat = args.Int();
     } else if (rule == "target") {
         rules.SetMaxScore(args.Int());
     } else if (rule == "rounds") {
@@ -112,11 +114,11 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     } else if (rule == "run_time") {
         rules.RunTimerLimit = args.Int();
     } else if (rule == "fullness_limit") {
-        rules.LevelFullnessScoreLimit = args.Int();
+        tuning.LevelFullnessScoreLimit = args.Int();
     } else if (rule == "idle_time") {
-        rules.CurrentLobbyAFKAutoKickTime = args.Int();
+        tuning.CurrentLobbyAFKAutoKickTime = args.Int();
     } else if (rule == "doomsday") {
-        Modifiers& mods = Modifiers::GetInstance();
+        Modifiers& mods = Modifiers::Instance();
         mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
         mods.modsApplied = true;
     } else if (rule == "only") {
@@ -131,17 +133,17 @@ const Command matchRule("match-rule", [](Arguments& args, Json&) { SetMatchRule(
 
 // "pad" seats a player on the pad attached last, "couch" one more on the touch controller.
 const Command matchSeat("match-seat", [](Arguments& args, Json&) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const bool onPad = args.Word() == "pad";
-    PlayerManager::GetInstance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
-                                                 : Ref<Controller>(state.mobilePhoneController));
+    PlayerManager::Instance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
+                                                 : Ref<Controller>(state.touchController));
 });
 
 // N: local player N plays on the pad attached last, and the touch controller lets go of it.
 const Command matchPad("match-pad", [](Arguments& args, Json&) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const int number = args.Int();
-    const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(number);
+    const Ref<Player> player = PlayerManager::Instance().GetPlayer(number);
     if (!player) throw std::runtime_error("no such player");
     const Ref<Controller> pad = state.Controllers.at(state.Controllers.size() - 1);
     if (player->controller) player->controller->RemovePlayer(number);
@@ -158,12 +160,12 @@ const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
 const Command matchState("match", [](Arguments&, Json& answer) {
     const auto match = GameControl::Current();
     const auto versus = match.As<VersusControl>();
-    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
+    answer["mode"] = EnumName(RoomRules::Instance().gameMode);
     answer["phase"] = match ? EnumName(match->Phase) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
     answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
-    answer["paused"] = GameState::GetInstance().Paused;
+    answer["paused"] = GameState::Instance().Paused;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
     answer["turn"] = versus && versus->turnText ? versus->turnText->text : "";
     answer["banner"] = false;

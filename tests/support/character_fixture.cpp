@@ -8,14 +8,15 @@
 #include "engine/scene/scenes.h"
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/input_event.h"
 #include "game/match/create_game_control.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -33,13 +34,13 @@ T& AddStandIn() {
 
 CharacterTest::CharacterTest() {
     BootToEmptyScene();
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     NetHost::Start({});
 }
 
 Modifiers& CharacterTest::Rules() {
-    Modifiers::GetInstance().modsApplied = true;
-    return Modifiers::GetInstance();
+    Modifiers::Instance().modsApplied = true;
+    return Modifiers::Instance();
 }
 
 GameObject& CharacterTest::AddBlock(const Rect& area, Tag tags) {
@@ -63,8 +64,8 @@ void CharacterTest::EnterPlayground(const std::string& scene) {
     EnterScene(scene.empty() ? std::string(kPlaygroundScene) : scene);
     DestroyImmediate(watcher);
     LobbyManager::instance = AddStandIn<LobbyManager>();
-    LobbyManager::instance->CurrentGameController = AddStandIn<GameControl>();
-    LobbyManager::instance->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
+    LobbyManager::Instance()->CurrentGameController = AddStandIn<GameControl>();
+    LobbyManager::Instance()->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
 }
 
 Character& CharacterTest::AddPlayer(Vec2 feet) {
@@ -83,7 +84,7 @@ Character& CharacterTest::AddPlayer(Vec2 feet) {
     character.localNumber = players;
     character.picked = true;
     NetHost::Spawn(character.SceneObject(), kOwnConnection);
-    character.SetPlayerColor(GameSettings::GetInstance().PlayerColors.at(players - 1));
+    character.SetPlayerColor(GameTuning::Instance().PlayerColors.at(players - 1));
     character.Enable();
     character.PositionCharacter(WithZ(feet), true);
     RunSteps(15);
@@ -97,7 +98,7 @@ void CharacterTest::Press(Character& character, InputKey key, bool down) {
 
 Vec2 CharacterTest::FeetOf(const Character& character) {
     return character.SceneObject().Position2D() -
-           Vec2(0, kRestHeight * Modifiers::GetInstance().CharacterRelativeScale());
+           Vec2(0, kRestHeight * Modifiers::Instance().CharacterRelativeScale());
 }
 
 }  // namespace tarnwick

@@ -13,9 +13,9 @@
 #include "game/cursors/pickable_keyboard_binding.h"
 #include "game/cursors/pickable_option_button.h"
 #include "game/cursors/pickable_stat_buttons.h"
-#include "game/frame/game_state.h"
-#include "game/frame/pickable_button_languages.h"
-#include "game/frame/layers.h"
+#include "game/core/game_state.h"
+#include "game/cursors/pickable_button_languages.h"
+#include "game/core/layers.h"
 
 namespace tarnwick::book {
 namespace {
@@ -145,7 +145,7 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
 
     AddOption(face, "Keys", OptionJob::GoToControlPage, {-3.05f, 9.2f}, {2.7f, 0.9f}, "Tablet/Keys");
-    AddOption(face, "Languages", OptionJob::GoToLangauages, {0, 9.2f}, {2.7f, 0.9f}, "Tablet/Language");
+    AddOption(face, "Languages", OptionJob::GoToLanguages, {0, 9.2f}, {2.7f, 0.9f}, "Tablet/Language");
     AddOption(face, "Back", OptionJob::Back, {3.05f, 9.2f}, {2.7f, 0.9f}, "Book/Back");
 }
 

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/smoke_effect.h"
 #include "game/blocks/smoke_pool.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {
@@ -33,7 +33,7 @@ constexpr Puff kPuffs[] = {
     {UIPOOF, "UI Poof", "poof", 0.35f, {0, 0}},
     {MULTIJUMP, "Multi-jump Smoke", "ring", 0.3f, {0, kFeet}},
     {ANIMALCANNON_SMOKE, "Cannon Smoke", "blast", 0.45f, {0, 0}},
-    {ANIMLACANNON_BLUR, "Cannon Blur", "blur", 0.22f, {0, 0}},
+    {ANIMALCANNON_BLUR, "Cannon Blur", "blur", 0.22f, {0, 0}},
 };
 
 void BuildPuff(GameObject& root, const Puff& puff) {

@@ -11,7 +11,7 @@
 #include "game/blocks/un_lock_box.h"
 #include "game/blocks/text_flipper.h"
 #include "game/blocks/un_lock_box_text_sort_order.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {
@@ -95,7 +95,7 @@ void BuildUnlockBox(GameObject& root) {
                        // Where it landed, it stays on show for a while and then leaves the camera and the level.
                        .Clip("Shown", kShownInLevel)
                        .KeepPose()
-                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTartget)
+                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTarget)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Clip("OpenCenter", 0.6f)
                        .KeepPose()

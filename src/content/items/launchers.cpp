@@ -14,8 +14,8 @@
 #include "game/blocks/projectile_launcher.h"
 #include "game/character/collision_tag.h"
 #include "game/character/inherit_motion.h"
-#include "game/frame/layers.h"
-#include "game/frame/mod_explosion_character_force.h"
+#include "game/core/layers.h"
+#include "game/character/mod_explosion_character_force.h"
 
 namespace tarnwick {
 namespace {
@@ -261,7 +261,7 @@ void BuildAnimalCannon(GameObject& root) {
                                 .Clip("Launch", 0.35f)
                                 .FromAny({when::Trigger("Launch")})
                                 .Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.25f}, {0.35f, 1}})
-                                .Event(0.2f, cannon, &AnimalCannon::SmookPoofSpawn)
+                                .Event(0.2f, cannon, &AnimalCannon::SmokePoofSpawn)
                                 .Then("Idle")
                                 .Clip("ShootProjectile", 0.25f)
                                 .FromAny({when::Trigger("ShootProjectile")})

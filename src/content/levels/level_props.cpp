@@ -14,7 +14,7 @@
 #include "game/blocks/grass_animator.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/spin_object.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {
@@ -78,7 +78,7 @@ void BuildSoundArea(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     AddBoxTrigger(root, map.size);
     auto& sound = root.AddComponent<AreaAudioSwitch>();
-    sound.intialAudioEvent = map.Text("outside", "");
+    sound.initialAudioEvent = map.Text("outside", "");
     sound.areaAudioEvent = map.Text("inside", "");
 }
 

@@ -1,6 +1,6 @@
 #include "content/net/session_templates.h"
 
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 void BuildLobbyPlayer(GameObject& root) {
-    root.AddComponent<LobbyPlayer>().EmoteSystePrefab = Templates::Find("EmoteSystem");
+    root.AddComponent<LobbyPlayer>().EmoteSystemPrefab = Templates::Find("EmoteSystem");
 }
 
 void BuildGamePlayer(GameObject& root) { root.AddComponent<GamePlayer>(); }

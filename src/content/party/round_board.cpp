@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/score_line.h"
 #include "game/party/score_piece.h"
@@ -204,7 +204,7 @@ void BuildGraphScoreBoard(GameObject& root) {
     auto& board = root.AddComponent<GraphScoreBoard>();
     board.showAudioEvent = "UI_InGame_ResultSheet_Open";
     board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
-    board.TargetGoalDistanc = kGoalDistance;
+    board.TargetGoalDistance = kGoalDistance;
     // Half the goal line's 20 and its rim of 2, and a gap of 8 that the label's outline does not fill.
     board.GoalPoleClearance = 20;
     board.ExtendPaperDistance = kGoalDistance + 30;

@@ -8,13 +8,13 @@
 #include "game/blocks/check_colliding.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/mod_explosion_character_force.h"
+#include "game/character/mod_explosion_character_force.h"
 #include "game/frame/modifiers.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {
 float AutoDoor::EffectiveInterval() const {
-    const float speed = Modifiers::GetInstance().PlatformMoveSpeed();
+    const float speed = Modifiers::Instance().PlatformMoveSpeed();
     return speed > 0 ? Interval / speed : INFINITY;
 }
 
@@ -180,7 +180,7 @@ void AutoDoor::Tint() {
 }
 
 bool DoorProjectileTrigger::CanTouchTrigger(const Collider& collider) {
-    return !(Modifiers::GetInstance().ProjectilesExplode() && collider.GetComponentInParent<ModExplosionCharacterForce>());
+    return !(Modifiers::Instance().ProjectilesExplode() && collider.GetComponentInParent<ModExplosionCharacterForce>());
 }
 
 void DoorProjectileTrigger::OnTriggerStay(Collider& other) {

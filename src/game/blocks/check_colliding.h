@@ -7,7 +7,7 @@
 
 #include "game/blocks/collider_mode_control.h"
 #include "game/character/tag_comparer.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 
@@ -42,7 +42,6 @@ public:
 
     // This step's record.
     bool Colliding = false;
-    bool CollidingLastFrame = false;
     bool InBounds = false;
     /// The last thing touched, or the object of the piece that it belongs to.
     Ref<GameObject> CollidingObject;

@@ -2,14 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {
 namespace {
 
-float AveragePing() { return LobbyManager::instance ? LobbyManager::instance->GetAveragePingToServer() : 0; }
+float AveragePing() { return LobbyManager::Instance() ? LobbyManager::Instance()->GetAveragePingToServer() : 0; }
 
 }  // namespace
 

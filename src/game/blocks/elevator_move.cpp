@@ -1,8 +1,8 @@
 #include "game/blocks/elevator_move.h"
 
 #include "engine/animation/animator.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -10,7 +10,7 @@ void ElevatorMove::Start() {
     ActiveBlock::Start();
     initialPosition = SceneObject().Position();
     motion.Begin(SceneObject(), CabinPosition());
-    if (ElevatorAnimator && GameState::GetInstance().UsingHotSeat) ElevatorAnimator->SetBool("StopInstant", true);
+    if (ElevatorAnimator && GameState::Instance().UsingHotSeat) ElevatorAnimator->SetBool("StopInstant", true);
 }
 
 Vec2 ElevatorMove::CabinPosition() const {
@@ -49,13 +49,13 @@ void ElevatorMove::InstantReset() {
 
 void ElevatorMove::Reset() {
     ActiveBlock::Reset();
-    if (GameState::GetInstance().UsingHotSeat) InstantReset();
+    if (GameState::Instance().UsingHotSeat) InstantReset();
     StopElevator();
 }
 
 void ElevatorMove::ToPlayMode() {
     // Free play builds and runs at once: the lift keeps its place and its ride.
-    if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) ActiveBlock::ToPlayMode();
+    if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) ActiveBlock::ToPlayMode();
 }
 
 void ElevatorMove::ToSuddenDeath() {

@@ -7,10 +7,10 @@
 #include "game/blocks/projectile_launcher.h"
 #include "game/character/tag_comparer.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 
@@ -54,7 +54,7 @@ void FallingIce::Hit(const Collider& other) {
 }
 
 void FallingIce::OnCollisionEnter(const Collision& collision) {
-    if (GameState::GetInstance().Paused) return;
+    if (GameState::Instance().Paused) return;
     const Collider& other = collision.other;
     if (other.SceneObject().GetComponentInParent<ProjectileLauncher>()) return;
     collided = true;
@@ -62,7 +62,7 @@ void FallingIce::OnCollisionEnter(const Collision& collision) {
 }
 
 void FallingIce::OnTriggerEnter(Collider& other) {
-    if (GameState::GetInstance().Paused) return;
+    if (GameState::Instance().Paused) return;
     const Tag tags = CollisionTag::Of(other);
     if (!HasAny(tags, Tag::Solid) || HasAny(tags, Tag::Body | Tag::Player)) return;
     collidedWithObject = other.SceneObject();

@@ -5,7 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 
@@ -29,7 +29,7 @@ struct ColoredThings {
     std::vector<Ref<SpriteRenderer>> spriteRenderers{};
     std::vector<Ref<Text>> texts{};
 
-    void InitilizeColoredThing();
+    void InitializeColoredThing();
     void UpdateColorArray() const;
     void UpdateArrayAlpha(float alpha) const;
 };

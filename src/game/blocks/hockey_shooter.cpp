@@ -12,10 +12,10 @@
 #include "game/blocks/teleporter.h"
 #include "game/blocks/un_lock_box.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -26,11 +26,11 @@ constexpr int kImpactSteps = 3;
 }  // namespace
 
 void HockeyShooter::UpdateInitialDelay() {
-    if (GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+    if (RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         initialDelay = 0.5f;
         return;
     }
-    const auto& lobby = LobbyManager::instance;
+    const auto& lobby = LobbyManager::Instance();
     initialDelay = 0.5f - (lobby ? lobby->GetAveragePingToServer() : 1.0f);
 }
 
@@ -42,7 +42,7 @@ void HockeyShooter::Start() {
 
 void HockeyShooter::Activate() {
     ActiveBlock::Activate();
-    const float rate = Modifiers::GetInstance().RateOfFire();
+    const float rate = Modifiers::Instance().RateOfFire();
     modInterval = rate > 0 ? interval / rate : INFINITY;
     if (rate > 1 && anim) anim->speed = rate;
 }
@@ -236,7 +236,7 @@ void HockeyShooter::Pause() {
 
 void HockeyShooter::Unpause() {
     ActiveBlock::Unpause();
-    if (anim && !Paused()) anim->speed = Modifiers::GetInstance().RateOfFire();
+    if (anim && !Paused()) anim->speed = Modifiers::Instance().RateOfFire();
 }
 
 // The loose puck

@@ -10,7 +10,7 @@
 #include "game/blocks/counts_as_object.h"
 #include "game/blocks/honey_sticker.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {
@@ -59,7 +59,7 @@ Placeable::ModifierList HoneyPiece::GetPhysicsModifiers() {
     return all;
 }
 
-void HoneyPiece::triggerStickness(GameObject& target) {
+void HoneyPiece::triggerStickiness(GameObject& target) {
     if (!sticker || !stickyStart || !stickyEnd) return;
     const int strings = Random::Range(3, 7);
     for (int i = 0; i < strings; ++i) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 
@@ -15,7 +15,7 @@ class SpriteRenderer;
 class LevelStartIndicator : public Component {
 public:
     Ref<SpriteRenderer> glowingLight;
-    Ref<GameObject> startZoneText_Box;
+    Ref<GameObject> startZoneTextBox;
     Ref<Animator> lightAnimator;
 
     void Show() { Light(true); }

@@ -5,12 +5,12 @@
 #include "game/blocks/attachment_group.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/multipiece_block.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_state.h"
-#include "game/frame/sort_order.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_state.h"
+#include "game/blocks/sort_order.h"
 #include "game/net/messages.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 
 namespace tarnwick {
 
@@ -30,7 +30,7 @@ void Placeable::Place(int playerNumber, bool sendEvent, bool) {
     SwitchColliderTo(ColliderModeEnum::PlacedPhase);
     if (sendEvent) GameEventManager::SendEvent(PiecePlacedEvent(playerNumber, this));
     if (!dontChangeArtLayers && !dontFollowParentLayer) {
-        spriteSortOrder->setSortOrder(GameState::GetInstance().CurrentSortOrderNumber());
+        spriteSortOrder->setSortOrder(GameState::Instance().CurrentSortOrderNumber());
     }
     PlaceChildren(playerNumber);
 }
@@ -218,10 +218,10 @@ void Placeable::DestroySelfIn(bool destroyChildren, bool useSmoke, float seconds
 }
 
 void Placeable::SendDestroyedMessage() const {
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     SendToHost(MsgPieceDestroyed{.BlockID = ID,
-                                 .SceneLoadNumber = LobbyManagerManager::Instance().SceneLoadCounter,
-                                 .MachineNetworkNumber = LobbyManager::instance->ALocalNetworkNumber()});
+                                 .SceneLoadNumber = SessionSupervisor::Instance().SceneLoadCounter,
+                                 .MachineNetworkNumber = LobbyManager::Instance()->ALocalNetworkNumber()});
 }
 
 void Placeable::CreateSmokePoof() {

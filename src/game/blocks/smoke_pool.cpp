@@ -2,14 +2,14 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/smoke_effect.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {
 
 using enum SmokePool::SmokeType;
 constexpr std::array kFillOrder{
-    JUMP, LAND, POOF, UIPOOF, WALL_L, WALL_R, MULTIJUMP, ANIMALCANNON_SMOKE, ANIMLACANNON_BLUR};
+    JUMP, LAND, POOF, UIPOOF, WALL_L, WALL_R, MULTIJUMP, ANIMALCANNON_SMOKE, ANIMALCANNON_BLUR};
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/blocks/collider_mode_control.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
@@ -106,8 +106,8 @@ void UnLockBox::WriteUnlock() const {
             save->Stat<StatCount>("GamesSinceLastCharacterLevelUnlocked").Set(0);
             break;
     }
-    if (const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(unlock.forPlayerLocalNumber)) {
-        if (player->assocLobbyPlayer) GameState::GetInstance().guaranteedUnlocks[player->assocLobbyPlayer] = false;
+    if (const Ref<Player> player = PlayerManager::Instance().GetPlayer(unlock.forPlayerLocalNumber)) {
+        if (player->assocLobbyPlayer) GameState::Instance().guaranteedUnlocks[player->assocLobbyPlayer] = false;
     }
     unlock.SendUnlockedAnalytic();
     tracker.SaveGameForAllUsers();

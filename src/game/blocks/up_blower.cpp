@@ -8,9 +8,9 @@
 #include "game/blocks/projectile.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 namespace {
@@ -159,7 +159,7 @@ void UpblowerParticleControl::handleEvent(GameEvent& e) {
     const auto* phase = e.As<StartPhaseEvent>();
     if (!phase || !particles) return;
     if (phase->Phase == GamePhase::PLAY || phase->Phase == GamePhase::SUDDENDEATH) {
-        particles->startColor = runmodeParticlaGradient;
+        particles->startColor = runModeParticleGradient;
     } else if (phase->Phase == GamePhase::PLACE) {
         particles->startColor = buildModeParticleGradient;
     }

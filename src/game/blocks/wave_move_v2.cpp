@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "game/blocks/surfboard_hider.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 
@@ -53,7 +53,7 @@ void WaveMoveV2::Unpause() {
 void WaveMoveV2::handleEvent(GameEvent& e) {
     const auto* start = e.As<StartPhaseEvent>();
     if (e.Is<FreePlayCharacterRespawnEvent>() || e.Is<LevelResetEvent>() ||
-        (start && start->Phase == GamePhase::PLAY && GameState::GetInstance().UsingHotSeat)) {
+        (start && start->Phase == GamePhase::PLAY && GameState::Instance().UsingHotSeat)) {
         InstantReset();
     }
     ActiveBlock::handleEvent(e);

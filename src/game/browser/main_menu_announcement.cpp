@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/open_url_wrapper.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
 #include "game/net/player_manager.h"
 #include "game/snapshots/quick_saver.h"
@@ -151,7 +151,7 @@ void MainMenuAnnouncement::UpdatePicture() {
 
 Routine MainMenuAnnouncement::DownloadUpdatePic(std::string address, std::string filename) {
     // Nothing is fetched for a device whose player has not come in yet.
-    while (!PlayerManager::GetInstance().FirstUserLoggedIn || !ControllerMonitor::Instance().IsMainControllerSet()) {
+    while (!PlayerManager::Instance().FirstUserLoggedIn || !ControllerMonitor::Instance().IsMainControllerSet()) {
         co_await NextFrame();
     }
     HttpRequest request;

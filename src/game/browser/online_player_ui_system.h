@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 
@@ -42,7 +42,7 @@ public:
 
     void GetReadyToConfirmKick(LobbyPlayer& lobbyPlayer);
     void VoteToKickPlayer();
-    void DonotKickPlayer();
+    void DoNotKickPlayer();
     bool KickQuestionShown() const;
 
     void DisplayReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser);

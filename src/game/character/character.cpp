@@ -9,14 +9,14 @@
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
 #include "game/character/onlooker.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/modifiers.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -92,7 +92,7 @@ void Character::FixedUpdate() {
         clientUpdate(true);
     }
 
-    if (HasAuthority() && WantsToRetry && !disabled && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+    if (HasAuthority() && WantsToRetry && !disabled && RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         KillCharacter("Retry", true, 0, true);
         afterlife.Decide();
     }
@@ -106,11 +106,11 @@ Character::NonLocalColliderMode Character::WantedColliderMode() const {
 }
 
 bool Character::Invincible() const {
-    return (isGhost && !isZombie) || invincibleTimer > 0 || (dancing && Modifiers::GetInstance().DanceInvincibility());
+    return (isGhost && !isZombie) || invincibleTimer > 0 || (dancing && Modifiers::Instance().DanceInvincibility());
 }
 
 bool Character::Invisible() const {
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     if (!picked) return false;
     if (currentAnim == AnimState::IDLE) return rules.InvisibleWhenStationary();
     if (currentAnim == AnimState::DIE || currentAnim == AnimState::WIN) {
@@ -120,15 +120,15 @@ bool Character::Invisible() const {
 }
 
 bool Character::HasJetpack() {
-    const bool has = Modifiers::GetInstance().JetpackMode() || pickedUpJetpack;
+    const bool has = Modifiers::Instance().JetpackMode() || pickedUpJetpack;
     if (std::exchange(JetPackArtEnabled, has) != has) SetupJetPackArt(has);
     return has;
 }
 
-float Character::AnimatorSpeed() const { return isZombie ? Modifiers::GetInstance().zombieAnimatorSpeed : 1; }
+float Character::AnimatorSpeed() const { return isZombie ? Modifiers::Instance().zombieAnimatorSpeed : 1; }
 
 bool Character::CollidesWithPlayers() const {
-    return Modifiers::GetInstance().PlayerPlayerCollisions() && AnimalType != Animals::HOST_USE;
+    return Modifiers::Instance().PlayerPlayerCollisions() && AnimalType != Animals::HOST_USE;
 }
 
 void Character::SetInBlackHole(bool value) {

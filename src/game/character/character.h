@@ -9,7 +9,7 @@
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
 #include "game/character/anim_state.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/character/character_afterlife.h"
 #include "game/character/character_controls.h"
 #include "game/character/character_give_up.h"
@@ -18,7 +18,7 @@
 #include "game/character/character_replay.h"
 #include "game/character/character_tuning.h"
 #include "game/character/copy_delay.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
 
 namespace tarnwick {
@@ -127,7 +127,7 @@ public:
     Ref<Animator> InvincibilityAnimator;
     Ref<GameObject> SlowedIcon, guideSelectTag, CoinCanvas, AFKWarningCanvas;
     Ref<Text> CoinNumberText, AFKWarningText;
-    Template holdBEToGiveUpPrefab, zombieFliePrefab;
+    Template holdBEToGiveUpPrefab, zombieFlyPrefab;
 
     // Found or made on waking.
     Ref<Rigidbody> chrRigidBody;
@@ -257,7 +257,7 @@ public:
     /// For this physics step. A second one of the same source, or one that clashes with an earlier one, is dropped.
     void ApplyPhysicsModifier(const PhysicsModifier& modifier);
     void RemovePhysicsModifier(PhysicsModifier modifier, bool removedFromDict);
-    void RemoveAllPhysicsModifers();
+    void RemoveAllPhysicsModifiers();
     /// Takes the modifiers of what `other` stands on.
     void ReproducePhysicsModifiers(const Character& other);
     /// False while the cool-down of an earlier impulse runs.
@@ -486,7 +486,7 @@ public:
 
     ClientCall<&Character::Enable> RpcEnable{*this, "RpcEnable", kOthers};
     ClientCall<&Character::Disable> RpcDisable{*this, "RpcDisable", kOthers};
-    ClientCall<&Character::OnShowSprite> RpcShowprite{*this, "RpcShowprite", kOthers};
+    ClientCall<&Character::OnShowSprite> RpcShowSprite{*this, "RpcShowSprite", kOthers};
     ClientCall<&Character::OnFreeze> RpcFreeze{*this, "RpcFreeze", kOthers};
     ClientCall<&Character::SetOutfitsFromArray> RpcCommunicateOutfitsArray{*this, "RpcCommunicateOutfitsArray",
                                                                            kOthers};
@@ -529,7 +529,7 @@ public:
 
     Command<&Character::RpcEnable> CmdEnable{*this, "CmdEnable"};
     Command<&Character::RpcDisable> CmdDisable{*this, "CmdDisable"};
-    Command<&Character::RpcShowprite> CmdShowSprite{*this, "CmdShowSprite"};
+    Command<&Character::RpcShowSprite> CmdShowSprite{*this, "CmdShowSprite"};
     Command<&Character::RpcFreeze> CmdFreeze{*this, "CmdFreeze"};
     Command<&Character::RpcCommunicateOutfitsArray> CmdCommunicateOutfitsArray{*this, "CmdCommunicateOutfitsArray"};
     Command<&Character::RpcSetupDeath> CmdSetupDeath{*this, "CmdSetupDeath"};

@@ -9,13 +9,13 @@
 #include "game/blocks/smoke_pool.h"
 #include "game/blocks/teleporter.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 /// Seconds for which nothing harms a character that has just come back.
 constexpr float kReturnProtection = 1;
 
-Ref<GameControl> MatchInPlay() { return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr; }
+Ref<GameControl> MatchInPlay() { return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr; }
 
 void KeepInView(Character& character) {
     if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(character);
@@ -33,7 +33,7 @@ void KeepInView(Character& character) {
 
 void CharacterAfterlife::Decide() {
     using Rule = Modifiers::PostDeathBehaviors;
-    const Rule rule = Modifiers::GetInstance().PostDeathBehavior();
+    const Rule rule = Modifiers::Instance().PostDeathBehavior();
 
     if (rule == Rule::Ghost && c.isGhost) {
         if (c.WantsToRetry) return;
@@ -54,9 +54,9 @@ void CharacterAfterlife::Decide() {
 // ---- Respawning ----
 
 bool CharacterAfterlife::RespawnIfAllowed() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    const bool versus = settings.gameMode == GameMode::CREATIVE || settings.gameMode == GameMode::PARTY;
-    return versus && settings.respawnMode == RespawnMode::LivesPerRound && AttemptRespawn();
+    const RoomRules& rules = RoomRules::Instance();
+    const bool versus = rules.gameMode == GameMode::CREATIVE || rules.gameMode == GameMode::PARTY;
+    return versus && rules.respawnMode == RespawnMode::LivesPerRound && AttemptRespawn();
 }
 
 bool CharacterAfterlife::AttemptRespawn() {
@@ -146,10 +146,10 @@ void CharacterAfterlife::ComeBackAsZombie() {
 
 void CharacterAfterlife::CreateFlies() {
     // No builder makes the flies yet; without them the zombie still rises whole.
-    if (!c.zombieFliePrefab) return;
+    if (!c.zombieFlyPrefab) return;
     // The limit is drawn anew for each, so two are likelier than one or three.
     for (int made = 0; made < Random::Range(1, 4); ++made) {
-        const Ref<Fly> fly = Instantiate(c.zombieFliePrefab, c.SceneObject().Position()).GetComponent<Fly>();
+        const Ref<Fly> fly = Instantiate(c.zombieFlyPrefab, c.SceneObject().Position()).GetComponent<Fly>();
         fly->Initialize(c);
         flies.push_back(fly);
     }

@@ -4,8 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/character_events.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
@@ -14,6 +13,7 @@
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -58,7 +58,7 @@ Ref<SaveFileData> SaveOf(const Character& character) {
 }
 
 Ref<GameControl> CurrentMatch() {
-    return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
     AnimatorTrigger(AnimParam::DEATHTRIGGER);
     idleWatch.Hide(false);
 
-    if (suicide && GameSettings::GetInstance().gameMode != GameMode::CHALLENGE) backDownOnEnable = true;
+    if (suicide && RoomRules::Instance().gameMode != GameMode::CHALLENGE) backDownOnEnable = true;
     DeadColliderSwitch(true, true);
     loGravity = true;
     if (deathFreezeOn) {

@@ -6,30 +6,30 @@
 #include "game/character/character.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/movement_step.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/character_events.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 
 namespace tarnwick {
 namespace {
 
-GameMode ModeInPlay() { return GameSettings::GetInstance().gameMode; }
+GameMode ModeInPlay() { return RoomRules::Instance().gameMode; }
 
 bool VersusInPlay() { return ModeInPlay() == GameMode::CREATIVE || ModeInPlay() == GameMode::PARTY; }
 
 bool AfterDeathRuleIs(Modifiers::PostDeathBehaviors behavior) {
-    return Modifiers::GetInstance().PostDeathBehavior() == behavior;
+    return Modifiers::Instance().PostDeathBehavior() == behavior;
 }
 
 Ref<LivesDisplayController> LivesBoardFor(const Character& character) {
-    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     if (!match || !character.AssociatedGamePlayer || !VersusInPlay()) return nullptr;
     return match->livesDisplayController;
 }
@@ -48,7 +48,7 @@ void CharacterGiveUp::CountDownAllowance() {
 
 /// Whether the rules let this player buy a respawn with a life, should the character be down.
 bool CharacterGiveUp::RespawnInHand() const {
-    const RespawnMode mode = GameSettings::GetInstance().respawnMode;
+    const RespawnMode mode = RoomRules::Instance().respawnMode;
     return VersusInPlay() && (mode == RespawnMode::RespawnsPerRound || mode == RespawnMode::RespawnsPerMatch) &&
            c.AssociatedGamePlayer && c.AssociatedGamePlayer->lives > 0 && !holdingRespawns;
 }
@@ -95,7 +95,7 @@ void CharacterGiveUp::Act() {
         return;
     }
     if (ModeInPlay() == GameMode::FREEPLAY) {
-        const float scale = Modifiers::GetInstance().CharacterRelativeScale() / 2;
+        const float scale = Modifiers::Instance().CharacterRelativeScale() / 2;
         SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, c.SceneObject().Position(), scale);
         c.Disable(true);
         GameEventManager::SendEvent(FreePlayPlayerSwitchEvent(c.networkNumber, GamePhase::PLACE));

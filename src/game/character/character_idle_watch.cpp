@@ -3,16 +3,17 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
 
-bool InOnlineMatch() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool InOnlineMatch() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
 }  // namespace
 
@@ -22,20 +23,20 @@ bool CharacterIdleWatch::ControllerIdle() const {
 }
 
 bool CharacterIdleWatch::ExceededLimit() const {
-    const auto limit = static_cast<float>(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime);
+    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
     return enabled && roomLimit == limit && roomLimit > 0 && idleTime > roomLimit;
 }
 
 void CharacterIdleWatch::Update() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    const auto limit = static_cast<float>(settings.CurrentLobbyAFKAutoKickTime);
+    const RoomRules& rules = RoomRules::Instance();
+    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
     if (std::exchange(roomLimit, limit) != limit) idleTime = 0;
     if (!InOnlineMatch() || roomLimit <= 0) {
         idleTime = 0;
         Hide(false);
         return;
     }
-    if (settings.gameMode != GameMode::CREATIVE && settings.gameMode != GameMode::PARTY) return;
+    if (rules.gameMode != GameMode::CREATIVE && rules.gameMode != GameMode::PARTY) return;
 
     if (c.AssociatedGamePlayer && c.AssociatedGamePlayer->LocalPlayer && !c.ignoreAFK) {
         if (!ControllerIdle() || c.dying || c.dead || c.success || c.Waiting) {
@@ -50,14 +51,14 @@ void CharacterIdleWatch::Update() {
 }
 
 void CharacterIdleWatch::Enable(float timeLeft) {
-    SetTime(timeLeft, static_cast<float>(GameSettings::GetInstance().AFKWarningTime));
+    SetTime(timeLeft, static_cast<float>(GameTuning::Instance().AFKWarningTime));
 }
 
 void CharacterIdleWatch::SetTime(float timeLeft, float showWarningTime) {
     if (timeLeft > 0 && !std::exchange(enabled, true)) {
-        idleTime = static_cast<float>(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime) - timeLeft;
-        if (c.HasAuthority() && LobbyManager::instance) {
-            c.CmdEnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
+        idleTime = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime) - timeLeft;
+        if (c.HasAuthority() && LobbyManager::Instance()) {
+            c.CmdEnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
         }
     }
     if (timeLeft > 0 && timeLeft < showWarningTime && !c.ignoreAFK) {

@@ -11,7 +11,7 @@
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
 #include "game/character/onlooker.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -86,31 +86,31 @@ void FitOutfitDrawer(Character& character, Animals animal) {
 }
 
 void NameAnimalInHub(const Character& character, bool wearsSkin) {
-    if (!LobbyManager::instance || !LobbyManager::instance->CurrentLevelSelectController) return;
-    const auto& indicators = LobbyManager::instance->CurrentLevelSelectController->PlayerJoinIndicators;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->CurrentLevelSelectController) return;
+    const auto& indicators = LobbyManager::Instance()->CurrentLevelSelectController->PlayerJoinIndicators;
     const Ref<LobbyPlayer> player = character.AssociatedLobbyPlayer;
     const int number = player ? player->networkNumber : character.networkNumber;
     if (number < 1 || number > std::ssize(indicators)) {
         Log::Error("Invalid network number");
         return;
     }
-    playerJoinIndicator& indicator = *indicators[number - 1];
+    PlayerJoinIndicator& indicator = *indicators[number - 1];
     if (indicator.altSkin != wearsSkin) indicator.setAnimalName(character.AnimalType, wearsSkin);
 }
 
 Color BodyTint(const Character& character) {
-    if (character.isZombie) return CharacterSpriteManager::GetInstance()->GetZombieColour(character.AnimalType);
-    const GameSettings& settings = GameSettings::GetInstance();
+    if (character.isZombie) return CharacterSpriteManager::Instance()->GetZombieColour(character.AnimalType);
+    const GameTuning& tuning = GameTuning::Instance();
     const std::size_t cursors = character.HoveredCursors.size();
-    if (character.picked) return cursors > 0 ? settings.CharacterNegativeColor : settings.neutralColor;
-    return cursors == 1 ? settings.CharacterHighlightColor : settings.neutralColor;
+    if (character.picked) return cursors > 0 ? tuning.CharacterNegativeColor : tuning.neutralColor;
+    return cursors == 1 ? tuning.CharacterHighlightColor : tuning.neutralColor;
 }
 
 }  // namespace
 
 void Character::SetSprites(Animals animal) {
     AnimalType = animal;
-    const CharacterSpriteManager* sprites = CharacterSpriteManager::GetInstance();
+    const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     const auto library = sprites ? sprites->GetCharacterSprites(animal) : std::nullopt;
     if (!library) return;
 

@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {
@@ -115,7 +115,7 @@ void Character::RemovePhysicsModifier(PhysicsModifier modifier, bool removedFrom
     std::erase_if(physicsModifiers, [&](const PhysicsModifier& stored) { return stored.Source == modifier.Source; });
 }
 
-void Character::RemoveAllPhysicsModifers() {
+void Character::RemoveAllPhysicsModifiers() {
     for (const PhysicsModifier& modifier : physicsModifiers) Accumulate(*this, modifier, -1);
     physicsModifiers.clear();
 

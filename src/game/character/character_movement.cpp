@@ -1,7 +1,7 @@
 #include "game/blocks/collision_piece.h"
 #include "game/character/character.h"
 #include "game/character/movement_step.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
 
@@ -48,7 +48,7 @@ float Character::Fall(float vy) {
     gravityTransitionTime = loGravity ? 0 : MoveTowards(gravityTransitionTime, transition, Time::kStep);
 
     const bool thrusting = HasJetpack() && jumping && !dying && !succeeding;
-    const float gravity = thrusting ? 0 : Modifiers::GetInstance().Gravity();
+    const float gravity = thrusting ? 0 : Modifiers::Instance().Gravity();
     vy -= Time::kStep * GravityFactor(*this, vy) * gravity * (gravityModifier + 1);
 
     if (!onWall) {
@@ -85,9 +85,9 @@ void Character::ResetVariables() {
     } else {
         lastInheritedMotion = {baseHorizontalMotion, baseVerticalMotion};
     }
-    RemoveAllPhysicsModifers();
+    RemoveAllPhysicsModifiers();
 
-    if (Jetpacking == lastJetpackState || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (Jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     if (HasAuthority()) {
         CmdSetRemoteJetpackState(Jetpacking);
     } else {
@@ -97,8 +97,8 @@ void Character::ResetVariables() {
 }
 
 float Character::BoostStrength() const {
-    const GameSettings& settings = GameSettings::GetInstance();
-    return settings.boostEffectCurve.Evaluate(boostEffectTimer / settings.boostEffectDuration);
+    const GameTuning& tuning = GameTuning::Instance();
+    return tuning.boostEffectCurve.Evaluate(boostEffectTimer / tuning.boostEffectDuration);
 }
 
 float Character::GetBoostLateralSpeedLimit(float normalMaxSpeed) const {

@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 
@@ -27,7 +27,7 @@ struct CharacterSpriteLibrary {
 class CharacterSpriteManager {
 public:
     /// Null, with an error line, until the content has set one.
-    static const CharacterSpriteManager* GetInstance();
+    static const CharacterSpriteManager* Instance();
     static void SetInstance(std::shared_ptr<const CharacterSpriteManager> manager);
 
     std::optional<CharacterSpriteLibrary> GetCharacterSprites(Animals animal) const;

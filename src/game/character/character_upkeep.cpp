@@ -6,27 +6,28 @@
 #include "game/blocks/ice.h"
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
 
-bool IsOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
 void OfferTouchControls(const Character& c) {
-    const bool own = LobbyManager::instance && c.networkNumber == LobbyManager::instance->ALocalNetworkNumber();
-    if (!own || !TouchPannel::instance || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
-    TouchPannel::instance->SetCharacterControlsVisible(true);
-    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY)
-        TouchPannel::instance->SetButtonSprite("Back", "重置");
+    const bool own = LobbyManager::Instance() && c.networkNumber == LobbyManager::Instance()->ALocalNetworkNumber();
+    if (!own || !TouchPanel::Instance() || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
+    TouchPanel::Instance()->SetCharacterControlsVisible(true);
+    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY)
+        TouchPanel::Instance()->SetButtonSprite("Back", "重置");
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void Character::Update() {
     UpdateNameText();
     FadeNameTag();
     if (HasAuthority()) {
-        SetBubble(AnimatorId("BubbleOn").hash, dancing && Modifiers::GetInstance().DanceInvincibility(), playerColor);
+        SetBubble(AnimatorId("BubbleOn").hash, dancing && Modifiers::Instance().DanceInvincibility(), playerColor);
     }
     idleWatch.Update();
 }
@@ -54,7 +55,7 @@ void Character::LateUpdate() {
 
 void Character::UpdateGuideSelectTag() {
     const bool free = Visible && !Active && !picked && networkNumber == 0 && !AssociatedGamePlayer;
-    const auto hub = LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+    const auto hub = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
     guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
 }
 
@@ -65,15 +66,15 @@ void Character::UpdateNameText() {
         nameTag->setNameBoxText(
             AssociatedGamePlayer ? AssociatedGamePlayer->playerName : AssociatedLobbyPlayer->playerName, *this);
     }
-    const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::instance;
-    nameTag->UpdateIcons(mustLookUp ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
+    const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::Instance();
+    nameTag->UpdateIcons(mustLookUp ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
 }
 
 void Character::FadeNameTag() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     float& alpha = nameTag->currentAlpha;
     const auto fade = [&](float to, float haste = 1) {
-        alpha = MoveTowards(alpha, to, haste * settings.SteamNameHideSpeed * Time::UnscaledDelta());
+        alpha = MoveTowards(alpha, to, haste * tuning.SteamNameHideSpeed * Time::UnscaledDelta());
     };
 
     if (hideNameTimer > 0) {
@@ -84,14 +85,14 @@ void Character::FadeNameTag() {
     } else if (leftTrigger) {
         // The emote wheel takes its place, and a keyboard's stays open after the key is released.
         if (LocalPlayer && LocalPlayer->controller && LocalPlayer->controller->IsKeyboard()) {
-            hideNameTimer = 2 * settings.emoteUIDisplayTime;
+            hideNameTimer = 2 * tuning.emoteUIDisplayTime;
         }
         fade(0, 3);
-    } else if (settings.OnlinePlayerNames != OnlinePlayerNames::Auto) {
-        fade(settings.OnlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
+    } else if (tuning.OnlinePlayerNames != OnlinePlayerNames::Auto) {
+        fade(tuning.OnlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
     } else if (std::abs(previousVX) > 0.1f) {
         fade(0);
-        if (alpha < 0.4f) nameBoxTimer = settings.NameBoxTime;
+        if (alpha < 0.4f) nameBoxTimer = tuning.NameBoxTime;
     } else {
         nameBoxTimer -= Time::UnscaledDelta();
         if (nameBoxTimer < 0) fade(1);

@@ -7,13 +7,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
+#include "game/core/events/match_events.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
@@ -22,13 +22,14 @@
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr float kTriggerRest = 0.1f;
 
-std::optional<EmoteSystem::emoteDirections> WheelDirectionOf(InputKey key) {
+std::optional<EmoteSystem::EmoteDirections> WheelDirectionOf(InputKey key) {
     switch (key) {
         case InputKey::OrthoUp2: return EmoteSystem::UP;
         case InputKey::OrthoRight2: return EmoteSystem::RIGHT;
@@ -49,7 +50,7 @@ Vec2 ScreenPointOf(const Component& target, const Camera& camera) {
 }  // namespace
 
 void EmoteSystem::Start() {
-    if (const auto lobby = LobbyManager::instance) {
+    if (const auto lobby = LobbyManager::Instance()) {
         if (const auto zoom = lobby->GetCurrentZoomCamera()) SceneCamera = zoom->useCamera;
         UICamera = lobby->GetCurrentUICamera();
     }
@@ -62,7 +63,7 @@ void EmoteSystem::Start() {
 Routine EmoteSystem::Refill() {
     while (true) {
         EmoteLimitRemaining = std::min(EmoteLimitRemaining + 1, kEmoteLimit);
-        co_await Seconds(60.0f / static_cast<float>(GameSettings::GetInstance().MaxEmotesPerMinute));
+        co_await Seconds(60.0f / static_cast<float>(GameTuning::Instance().MaxEmotesPerMinute));
     }
 }
 
@@ -73,7 +74,7 @@ void EmoteSystem::SetEmoteContext(EmoteContext context) {
     RightContentEnums = catalogue.messages[RIGHT];
     DownContentEnums = catalogue.messages[DOWN];
     LeftContentEnums = catalogue.messages[LEFT];
-    if (TouchPannel::instance) TouchPannel::instance->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
 }
 
 void EmoteSystem::handleEvent(GameEvent& e) {
@@ -86,13 +87,13 @@ void EmoteSystem::handleEvent(GameEvent& e) {
 }
 
 void EmoteSystem::HideEmoteUI() {
-    state = emoteState::Nothing;
+    state = EmoteState::Nothing;
     EmoteCanvasGroup->alpha = TargetVisibility = KeyBoardVisibilityTimer = 0;
     lockEmotePosition = false;
 }
 
 void EmoteSystem::ReceiveEvent(InputEvent& e) {
-    if (!LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame() || !LobbyPlayer) return;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame() || !LobbyPlayer) return;
     const bool fromPad = !e.Sender || !e.Sender->IsKeyboard();
     if (e.Key == InputKey::LeftTrigger) {
         if (fromPad) {
@@ -106,11 +107,11 @@ void EmoteSystem::ReceiveEvent(InputEvent& e) {
 
     const auto direction = WheelDirectionOf(e.Key);
     if (!direction || !e.IsPress(e.Key)) return;
-    if (!fromPad && state == emoteState::Nothing) Open();
-    if (!fromPad && state != emoteState::EmoteSent) ShowForAWhile();
-    if (state == emoteState::SelectingCategory) {
+    if (!fromPad && state == EmoteState::Nothing) Open();
+    if (!fromPad && state != EmoteState::EmoteSent) ShowForAWhile();
+    if (state == EmoteState::SelectingCategory) {
         ChooseCategory(*direction);
-    } else if (state == emoteState::SelectingMessage) {
+    } else if (state == EmoteState::SelectingMessage) {
         ChooseMessage(*direction, fromPad);
     }
 }
@@ -118,33 +119,33 @@ void EmoteSystem::ReceiveEvent(InputEvent& e) {
 void EmoteSystem::OnPadTrigger(float value) {
     if (value <= kTriggerRest) {
         TriggerNeedsReleasing = false;
-        state = emoteState::Nothing;
+        state = EmoteState::Nothing;
     } else if (!TriggerNeedsReleasing) {
-        if (state == emoteState::Nothing) Open();
+        if (state == EmoteState::Nothing) Open();
         TargetVisibility = value;
     }
 }
 
 void EmoteSystem::Open() {
-    state = emoteState::SelectingCategory;
+    state = EmoteState::SelectingCategory;
     animator->SetTrigger("Reset");
     SetLabels(contentTitleEnum);
 }
 
 void EmoteSystem::ShowForAWhile() {
     TargetVisibility = 1;
-    KeyBoardVisibilityTimer = GameSettings::GetInstance().emoteUIDisplayTime;
+    KeyBoardVisibilityTimer = GameTuning::Instance().emoteUIDisplayTime;
 }
 
-void EmoteSystem::ChooseCategory(emoteDirections direction) {
-    state = emoteState::SelectingMessage;
+void EmoteSystem::ChooseCategory(EmoteDirections direction) {
+    state = EmoteState::SelectingMessage;
     possibleContent = std::array{UpContentEnums, RightContentEnums, DownContentEnums, LeftContentEnums}[direction];
     SetLabels(possibleContent);
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Select");
 }
 
-void EmoteSystem::ChooseMessage(emoteDirections direction, bool fromPad) {
+void EmoteSystem::ChooseMessage(EmoteDirections direction, bool fromPad) {
     if (EmoteLimitRemaining < 1) {
         if (const auto notices = UserMessageManager::Instance()) {
             notices->UserMessage("Network/EmoteLimitReached", 1.5f, UserMessageManager::UserMsgPriority::lo, false);
@@ -152,7 +153,7 @@ void EmoteSystem::ChooseMessage(emoteDirections direction, bool fromPad) {
         return;
     }
     --EmoteLimitRemaining;
-    state = emoteState::EmoteSent;
+    state = EmoteState::EmoteSent;
     TriggerNeedsReleasing = fromPad;
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Confirm");
@@ -174,9 +175,9 @@ void EmoteSystem::Update() {
         return;
     }
     float& alpha = EmoteCanvasGroup->alpha;
-    alpha = MoveTowards(alpha, TargetVisibility, GameSettings::GetInstance().emoteUIFadeSpeed * Time::UnscaledDelta());
-    if (TriggerNeedsReleasing || state == emoteState::EmoteSent) return;
-    if (state == emoteState::Nothing) {
+    alpha = MoveTowards(alpha, TargetVisibility, GameTuning::Instance().emoteUIFadeSpeed * Time::UnscaledDelta());
+    if (TriggerNeedsReleasing || state == EmoteState::EmoteSent) return;
+    if (state == EmoteState::Nothing) {
         TargetVisibility = 0;
         if (alpha < 0.01f) HideEmoteUI();
         return;
@@ -184,7 +185,7 @@ void EmoteSystem::Update() {
 
     if (!Place() || KeyBoardVisibilityTimer <= 0) return;
     KeyBoardVisibilityTimer -= Time::UnscaledDelta();
-    if (KeyBoardVisibilityTimer <= 0) state = emoteState::Nothing;
+    if (KeyBoardVisibilityTimer <= 0) state = EmoteState::Nothing;
 }
 
 bool EmoteSystem::Place() {
@@ -211,7 +212,7 @@ bool EmoteSystem::Place() {
 std::optional<Vec2> EmoteSystem::FollowedPoint() const {
     const Camera& scene = *(SceneCamera ? SceneCamera : UICamera);
     if (GamePlayer && GamePlayer->CharacterInstance) {
-        const bool builds = GameSettings::GetInstance().gameMode != GameMode::CHALLENGE;
+        const bool builds = RoomRules::Instance().gameMode != GameMode::CHALLENGE;
         if (IsPointing(GamePlayer->PartyPickCursor)) {
             return ScreenPointOf(*GamePlayer->PartyPickCursor, UICamera ? *UICamera : scene);
         }

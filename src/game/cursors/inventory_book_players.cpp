@@ -4,10 +4,10 @@
 #include "engine/core/collections.h"
 #include "game/cursors/book_pause_menu.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/layers.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/layers.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -53,7 +53,7 @@ Ref<PickCursor> InventoryBook::AddPlayer(int localPlayerNumber, int networkPlaye
     if (localPlayerNumber < 1 || localPlayerNumber > kMaxCursors) return nullptr;
     PickCursor& cursor =
         SeatCursor(localPlayerNumber, networkPlayerNumber, cursorSpawnLocation[localPlayerNumber - 1], animal);
-    cursor.LocalPlayer = PlayerManager::GetInstance().GetPlayer(localPlayerNumber);
+    cursor.LocalPlayer = PlayerManager::Instance().GetPlayer(localPlayerNumber);
     cursor.Disable(true);
     if (input) input->AddReceiver(cursor);
     return cursor;
@@ -64,7 +64,7 @@ Ref<PickCursor> InventoryBook::AddMainMenuPlayer(int playerNumber, int networkNu
     if (!input) return nullptr;
     PickCursor& cursor = SeatCursor(playerNumber, networkNumber, cursorSpawnLocation.front(), animal);
     if (!cursor.LocalPlayer || cursor.LocalPlayer->Removed)
-        cursor.LocalPlayer = PlayerManager::GetInstance().AddPlayer(input);
+        cursor.LocalPlayer = PlayerManager::Instance().AddPlayer(input);
     input->AddPlayer(1);
     input->AssumeUser(true);
     cursor.Disable(false);
@@ -123,7 +123,7 @@ void InventoryBook::OnRuleBookOpened(const PlayerInGameRuleEvent& opening) {
         lastCurrentPage = 0;
         Show(opening.SoundEffect);
     }
-    if (const auto player = LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(number) : nullptr) {
+    if (const auto player = LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(number) : nullptr) {
         const Animals animal = player->PickedAnimal;
         if (!HasCursor(number) && player->LocalPlayer) {
             AddPlayer(player->localNumber, number, player->LocalPlayer->controller, animal);

@@ -7,9 +7,9 @@
 #include "game/cursors/book_pause_menu.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/controller.h"
 #include "game/tablet/tablet.h"
@@ -179,7 +179,7 @@ void PickCursor::TurnPage(bool forward) {
     ClearHoverPick();
     if (!InventoryBookMenu) return;
     // A mirrored level swaps the rotate buttons, but the book is never mirrored.
-    forward ^= Modifiers::GetInstance().CameraFlippedOnX();
+    forward ^= Modifiers::Instance().CameraFlippedOnX();
     if (!InventoryBookMenu->ScreenMode) {
         InventoryBookMenu->NextPage(forward ? 1 : -1, true, true);
     } else if (const Ref<Tablet> tablet = ShownTablet()) {
@@ -236,7 +236,7 @@ void PickCursor::LeavePauseMenu() {
     if (InOnlineGame()) {
         GameEventManager::SendEvent(SoftPauseEvent(false, networkNumber, IsServer()));
     } else {
-        GameState::GetInstance().Paused = false;
+        GameState::Instance().Paused = false;
         GameEventManager::SendEvent(PauseEvent(false, networkNumber));
     }
 }

@@ -7,9 +7,9 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/game_settings.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -40,7 +40,7 @@ void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableTableOfContents::Update() {
     PickableButton::Update();
-    const bool online = LobbyManager::instance && LobbyManager::instance->IsInOnlineGame();
+    const bool online = LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame();
     if (Visible && OnlineOnly && !online) Disable();
 }
 
@@ -79,8 +79,8 @@ void PickableInterfaceButton::OnAccept(Ref<PickCursor> cursor) {
     OpenURLWrapper::Open(Translate(linkTerm));
 }
 
-void PageButtonPanel::ReFreashPageNumber(int page, int totalpage) {
-    const bool creative = GameSettings::GetInstance().gameMode == GameMode::CREATIVE;
+void PageButtonPanel::RefreshPageNumber(int page, int totalpage) {
+    const bool creative = RoomRules::Instance().gameMode == GameMode::CREATIVE;
     for (int index = 0; index < Count(PageButtons); ++index) {
         PickableInventoryButton& button = *PageButtons[index];
         button.pageNumber = page;

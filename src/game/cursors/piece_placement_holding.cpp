@@ -5,10 +5,10 @@
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/pickable_block.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/input_event.h"
 #include "game/match/versus_control.h"
@@ -184,7 +184,7 @@ void PiecePlacementCursor::PerformLeftRotation(bool) {
 
 void PiecePlacementCursor::NoteTurn() {
     PlaySound("UI_Inventory_Flip_Item");
-    if (IsOwner()) GameState::GetInstance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
+    if (IsOwner()) GameState::Instance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
 }
 
 void PiecePlacementCursor::RepeatRotation(bool clockwise, bool sprintPressed) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/collections.h"
 #include "game/frame/component_base.h"
-#include "game/frame/fsm.h"
+#include "game/core/fsm.h"
 
 namespace tarnwick {
 
@@ -32,7 +32,7 @@ private:
     void Register(const std::shared_ptr<FsmBase>& fsm);
     void DestroyByFullName(const std::string& fullName);
 
-    OrderedMap<std::string, std::shared_ptr<FsmBase>> m_FsmDict;
+    OrderedMap<std::string, std::shared_ptr<FsmBase>> fsmDict;
 };
 
 }  // namespace tarnwick

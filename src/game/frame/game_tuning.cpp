@@ -1,8 +1,35 @@
 #include "game/frame/game_tuning.h"
 
+#include <memory>
+
+#include "engine/core/resets.h"
+#include "game/core/debug_switches.h"
 #include "game/frame/tuning_reader.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
+namespace {
+
+std::unique_ptr<GameTuning> gameTuning;
+const bool forgetsGameTuning = Resets::Add(Resets::Engine, [] { gameTuning.reset(); });
+
+}  // namespace
+
+GameTuning& GameTuning::Instance() {
+    if (!gameTuning) {
+        auto tuning = std::make_unique<GameTuning>();
+        TuningReader::ReadAsset("GameWideSettings", [&tuning](TuningReader& reader) { tuning->ReadTuning(reader); });
+        gameTuning = std::move(tuning);
+    }
+    return *gameTuning;
+}
+
+bool GameTuning::DebugAidsEnabled() const { return DebugSwitches::Instance().debugBuild || DebugOutsideEditor; }
+
+void GameTuning::ApplySaveFileOverrides() {
+    AFKAutoKickTime = StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime;
+    CurrentLobbyAFKAutoKickTime = AFKAutoKickTime;
+}
 
 void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("versionNumber", versionNumber);
@@ -53,7 +80,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("CharacterNegativeColor", CharacterNegativeColor);
     tuning.Read("beatColor", beatColor);
     tuning.Read("unbeatColor", unbeatColor);
-    tuning.Read("DiabledXoutColor", DiabledXoutColor);
+    tuning.Read("DiabledXoutColor", DisabledXoutColor);
     tuning.Read("pickableButtonDefaultHoverColor", pickableButtonDefaultHoverColor);
     tuning.Read("ghostAlpha", ghostAlpha);
     tuning.Read("CantChangeBecauseNotHostAlpha", CantChangeBecauseNotHostAlpha);
@@ -68,7 +95,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("boostEffectCurve", boostEffectCurve);
     tuning.Read("boostEffectLeftRightCurve", boostEffectLeftRightCurve);
     tuning.Read("boostEffectDuration", boostEffectDuration);
-    tuning.Read("cannonRentryTimeOutPeriod", cannonRentryTimeOutPeriod);
+    tuning.Read("cannonRentryTimeOutPeriod", cannonReentryTimeOutPeriod);
     tuning.Read("cannonAirJumpTimeOut", cannonAirJumpTimeOut);
 
     tuning.Read("MaxFollowSpeedBasedOnZoomModifier", MaxFollowSpeedBasedOnZoomModifier);
@@ -128,7 +155,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("RegionFilterIndex", RegionFilterIndex);
 
     tuning.ReadEach("characterColors", [this](TuningReader& entry) {
-        animalColors& animal = characterColors.emplace_back();
+        AnimalColors& animal = characterColors.emplace_back();
         entry.Read("type", animal.type);
         entry.Read("mainColor", animal.mainColor);
         entry.Read("secondaryColor", animal.secondaryColor);

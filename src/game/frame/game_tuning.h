@@ -6,18 +6,19 @@
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
-#include "game/character/animals.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/option_types.h"
-#include "game/input/glyph_family.h"
+#include "game/core/animals.h"
+#include "game/core/game_mode.h"
+#include "game/core/glyph_family.h"
+#include "game/core/option_types.h"
 
 namespace tarnwick {
 
 class TuningReader;
 
-/// The part of GameSettings that designers set, in assets/tuning/GameWideSettings.json.
+/// What designers set, in assets/tuning/GameWideSettings.json, and the player's options that start from it. Main thread
+/// only; a new engine reads the asset afresh.
 struct GameTuning {
-    struct animalColors {
+    struct AnimalColors {
         Animals type = Animals::NONE;
         Color mainColor;
         Color secondaryColor;
@@ -66,7 +67,7 @@ struct GameTuning {
 
     // Colours. A tint of mid-grey leaves art as it is drawn.
     std::vector<Color> PlayerColors;
-    std::vector<animalColors> characterColors;  // entry 0 is for animal 1
+    std::vector<AnimalColors> characterColors;  // entry 0 is for animal 1
     Color SystemColor = colors::kWhite;
     Color SystemAlertColor = colors::kClear;
     Color neutralColor = colors::kClear;
@@ -79,7 +80,7 @@ struct GameTuning {
     Color CharacterNegativeColor = colors::kClear;
     Color beatColor = colors::kClear;
     Color unbeatColor = colors::kClear;
-    Color DiabledXoutColor = colors::kClear;  // the cross over an item that is off
+    Color DisabledXoutColor = colors::kClear;  // the cross over an item that is off
     Color pickableButtonDefaultHoverColor = colors::kClear;
     float ghostAlpha = 0.45f;
     float CantChangeBecauseNotHostAlpha = 0.8f;
@@ -95,7 +96,7 @@ struct GameTuning {
     Curve boostEffectCurve;     // by the share of the boost that is left
     Curve boostEffectLeftRightCurve;
     float boostEffectDuration = 0.5f;
-    float cannonRentryTimeOutPeriod = 0.3f;
+    float cannonReentryTimeOutPeriod = 0.3f;
     float cannonAirJumpTimeOut = 0.4f;
 
     // Cameras
@@ -160,6 +161,18 @@ struct GameTuning {
     std::string NetworkAddress = "localhost";
     int NetworkPort = 0;
     int RegionFilterIndex = -1;
+
+    // Placing
+    float RadiusModifier = 0.5f;  // how much a piece's distance from the centre weighs in its load
+
+    /// Reads the asset "GameWideSettings" on first use.
+    static GameTuning& Instance();
+
+    /// Whether debug keys and logs act: in a debug build, or with DebugOutsideEditor.
+    bool DebugAidsEnabled() const;
+    static bool PlatformCanDisableCrossPlay() { return false; }
+    /// Takes over what the main player's save says.
+    void ApplySaveFileOverrides();
 
     /// The tint of something under so many cursors.
     Color HighlightColor(int cursors) const {

@@ -7,8 +7,8 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
-#include "game/blocks/lava_direction.h"
-#include "game/frame/level_name.h"
+#include "game/core/lava_direction.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 
@@ -32,7 +32,7 @@ public:
         float speedMultiplier = 1;
     };
 
-    static Modifiers& GetInstance();
+    static Modifiers& Instance();
 
     bool modsApplied = false;
     bool modsPreview = false;  // they take effect in the hub too

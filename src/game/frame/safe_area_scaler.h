@@ -1,19 +1,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
 /// Scales its object by the settings' `safeAreaScaleRatio`, whenever that changes.
 class SafeAreaScaler : public Component {
 public:
-    static constexpr float SafeAreaRatio = 1;
-    static constexpr float SafeAreaRatioForLerp = 1;
-
 private:
     void LateUpdate() override {
-        const float ratio = GameSettings::GetInstance().safeAreaScaleRatio;
+        const float ratio = GameTuning::Instance().safeAreaScaleRatio;
         if (ratio == currentSafeAreaRatio) return;
         currentSafeAreaRatio = ratio;
         SceneObject().SetLocalScale(Vec3(ratio));

@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "game/browser/shared_level_fetch.h"
-#include "game/browser/underground_computer.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/browser/level_terminal.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/save/save_file_data.h"
@@ -44,7 +44,7 @@ void CustomDoors::Apply(int portalIdx, SnapshotInfo snapshotInfo) {
         slot->SetContents(snapshotInfo.targetLevel, snapshotInfo.snapshotName, snapshotInfo.code, snapshotInfo.xml,
                           snapshotInfo.authorInfo, portalIdx);
         // The terminal's slot button shows what its door holds.
-        if (const auto terminal = self->undergroundComputer;
+        if (const auto terminal = self->levelTerminal;
             terminal && portalIdx < static_cast<int>(terminal->ComputerSlots.size())) {
             if (const auto button = terminal->ComputerSlots[static_cast<std::size_t>(portalIdx)])
                 button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->GetSpriteForLevel(snapshotInfo.targetLevel));

@@ -3,9 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/hub/door_vote.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -13,18 +12,19 @@
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
 
 using VoterStatus = LobbyPlayer::Status;
 
-bool VotesOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool VotesOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ bool DoorVote::Contested() const {
 }
 
 void DoorVote::Step() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
     const int inPlay = CountInPlay();
 
@@ -104,7 +104,7 @@ void DoorVote::Step() {
         readyTimer = 0;
         return;
     }
-    if (GameSettings::GetInstance().AvailableBlocks() == 0) return;
+    if (RoomRules::Instance().AvailableBlocks() == 0) return;
     if (!readyStarted) StartCountdown();
 
     readyTimer += Time::Delta();
@@ -118,7 +118,7 @@ void DoorVote::Step() {
 void DoorVote::CancelCountdown() {
     countDownCoolDownTimer = m.countDownCoolDown;
     readyStarted = castingVotes = votingDone = false;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (player) player->LockedForLoad = false;
     }
@@ -133,7 +133,7 @@ void DoorVote::CancelCountdown() {
     for (std::size_t slot = 0; slot < m.JoinedPlayers.size(); ++slot) {
         const auto& joined = m.JoinedPlayers[slot];
         if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY)) continue;
-        const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(static_cast<int>(slot) + 1);
+        const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
         if (local && local->character) local->character->Ready = false;
     }
     ArrowsInContention.clear();
@@ -155,7 +155,7 @@ void DoorVote::StartCountdown() {
             arrow->lightState = VoteArrow::LightState::FLASHING;
         }
     }
-    m.RpcStartCountDown(3, Contested() ? countDownStart::TimerMessage::VOTING : countDownStart::TimerMessage::STARTING);
+    m.RpcStartCountDown(3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
     SendToAll(MsgLobbyVoting{true});
     Log::Info("Buttons all Pressed");
 }
@@ -164,7 +164,7 @@ void DoorVote::LockTheVotes() {
     Log::Info("Starting Vote");
     castingVotes = true;
     m.RpcPlaySound("UI_Lobby_Level_StartingVote");
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         if (player->characterInstance) {

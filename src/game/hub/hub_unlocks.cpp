@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/character/character.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_state.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/lobby_start_point.h"
@@ -81,8 +81,8 @@ void HubUnlocks::MakeOneOnTheFarm() {
         const int animal = static_cast<int>(outfit->AssociatedCharacter);
         if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
         if (const auto first = m.GetFirstLocalLobbyPlayer()) {
-            GameState::GetInstance().nextUnlocks[first] = outfit;
-            GameState::GetInstance().guaranteedUnlocks[first] = true;
+            GameState::Instance().nextUnlocks[first] = outfit;
+            GameState::Instance().guaranteedUnlocks[first] = true;
         }
         mark();
         break;
@@ -90,13 +90,13 @@ void HubUnlocks::MakeOneOnTheFarm() {
 }
 
 void HubUnlocks::Offer() {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.nextUnlocks.Clear();
     const Ref<LobbyPlayer> first = m.GetFirstLocalLobbyPlayer();
     if (!first) return Log::Error("Could not find a local lobby player!");
 
     std::vector<std::pair<Ref<LobbyPlayer>, Ref<SaveFileData>>> saves;
-    for (const auto& player : PlayerManager::GetInstance().Players()) {
+    for (const auto& player : PlayerManager::Instance().Players()) {
         const Ref<LobbyPlayer> lobbyPlayer = player->assocLobbyPlayer;
         if (!lobbyPlayer || !lobbyPlayer->IsLocalPlayer()) continue;
         if (const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(player->Number, false)) {
@@ -199,8 +199,8 @@ void HubUnlocks::SetForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
 
 void HubUnlocks::RemoveWithNoPlayer() {
     std::set<unsigned> present;
-    if (LobbyManager::instance) {
-        for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    if (LobbyManager::Instance()) {
+        for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
             if (player) present.insert(player->playerNodeID);
         }
     }

@@ -6,9 +6,9 @@
 
 #include "engine/net/net_component.h"
 #include "game/character/character_touches.h"
-#include "game/frame/game_event.h"
-#include "game/frame/level_name.h"
-#include "game/frame/portal_id.h"
+#include "game/core/game_event.h"
+#include "game/core/level_name.h"
+#include "game/core/portal_id.h"
 
 namespace tarnwick {
 
@@ -24,7 +24,7 @@ class LevelPortal : public NetComponent, public IGameEventListener {
 public:
     static const std::array<const char*, 16> AllLevelSoundFXHints;
 
-    PortalID portalID = PortalID::FARM;
+    PortalID portalID = PortalOf(LevelName::FARM);
     std::vector<Ref<VoteArrow>> arrows;
     /// In the order in which the characters stepped on.
     std::vector<std::pair<Ref<Character>, Ref<VoteArrow>>> Votes;

@@ -9,23 +9,23 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
+#include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_button.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/custom_level_portal.h"
@@ -36,17 +36,19 @@
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -110,15 +112,15 @@ bool LevelSelectController::SelfJoinedPlayersNoSelect() const {
 }
 
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
-    if (!LobbyManager::instance) return nullptr;
-    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    if (!LobbyManager::Instance()) return nullptr;
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         if (player && player->Initialized && player->IsLocalPlayer()) return player;
     }
     return nullptr;
 }
 
 Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {
-    return LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : nullptr;
 }
 
 void LevelSelectController::ExecuteOnRuleBookInitialized(std::function<void()> action) {
@@ -144,7 +146,7 @@ void LevelSelectController::OpenLegacyRulebook(bool gotoRules) {
 // Creation and start
 
 void LevelSelectController::Awake() {
-    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) {
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) {
         splash->FadeOutAutomatically = false;
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
@@ -176,12 +178,12 @@ void LevelSelectController::RegisterListeners(bool adding) {
 void LevelSelectController::Start() {
     Log::Info("LevelSelectController start");
     RegisterListeners(true);
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         lobby->CurrentLevelSelectController = this;
         lobby->AllLocal = true;
         lobby->reloadingScene = false;
     }
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.PreservePlayers = false;
     state.Paused = false;
     portals = GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive);
@@ -192,7 +194,7 @@ void LevelSelectController::Start() {
 
 Routine LevelSelectController::WaitForInitialization() {
     co_await NextFrame();
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     bool logged = false;
     while (lobby && lobby->PlayerTracker && lobby->PlayerTracker->WaitingForLobbyPlayerInit()) {
         if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for player init...");
@@ -203,7 +205,7 @@ Routine LevelSelectController::WaitForInitialization() {
         if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for first local lobby player...");
         co_await NextFrame();
     }
-    GameSettings::GetInstance().OnTreehouseStart();
+    RoomRules::Instance().OnTreehouseStart();
 
     if (IsServer()) {
         setupLobby();
@@ -251,7 +253,7 @@ Routine LevelSelectController::WaitForInitialization() {
 
     while (!GameRuleBookInitialized) co_await NextFrame();
     co_await WaitForStableFramerate();
-    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
 }
 
 Routine LevelSelectController::WaitForStableFramerate() {
@@ -290,7 +292,7 @@ Routine LevelSelectController::SetUpRuleBook() {
         GameRuleBook = Instantiate(GameRuleBookTemplate).GetComponent<InventoryBook>();
         if (GameRuleBook) {
             if (GameRuleBook->SecondScreenPage) {
-                undergroundComputer = GameRuleBook->SecondScreenPage->GetComponentInChildren<UndergroundComputer>(
+                levelTerminal = GameRuleBook->SecondScreenPage->GetComponentInChildren<LevelTerminal>(
                     Search::IncludeInactive);
             }
             GameRuleBook->UiCamera = UICamera;
@@ -298,22 +300,22 @@ Routine LevelSelectController::SetUpRuleBook() {
             GameRuleProp::GameRuleBook = GameRuleBook;
         }
     }
-    if (undergroundComputer) {
-        undergroundComputer->slotPortals = snapshotPortals;
-        undergroundComputer->Initialize();
+    if (levelTerminal) {
+        levelTerminal->slotPortals = snapshotPortals;
+        levelTerminal->Initialize();
     }
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
     co_await NextFrame();
-    if (undergroundComputer) undergroundComputer->OnSelectLevelCodesTab();
+    if (levelTerminal) levelTerminal->OnSelectLevelCodesTab();
     co_await NextFrame();
     if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
     FinishSettingUp();
 }
 
 void LevelSelectController::setupLobby() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const bool fromUnderground = (state.currentSnapshotInfo && !state.currentSnapshotInfo->snapshotName.empty()) ||
                                  state.lastLevelPlayed == GameState::GetLevelSceneName(LevelName::BLANKLEVEL);
 
@@ -364,20 +366,21 @@ void LevelSelectController::setupLobby() {
     Controller::AddGlobalReceiver(this);
     if (MainCamera) MainCamera->SetBounds(CameraBounds);
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
+    RulePresets& presets = RulePresets::Instance();
     if (IsServer()) {
-        SendToAll(MsgSwitchToMode{settings.gameMode});
-        GFLog::Info("Mode {}", EnumName(settings.gameMode));
-        if (PartyModeButton) settings.LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
+        SendToAll(MsgSwitchToMode{rules.gameMode});
+        Log::Info("Mode {}", EnumName(rules.gameMode));
+        if (PartyModeButton) SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
-            settings.ToPreset(lastLobbyRulesetIdx);
+            presets.ToPreset(lastLobbyRulesetIdx);
             lastLobbyRulesetIdx = -1;
         } else if (lastLobbyRulesetCopy) {
-            settings.ApplyTemporaryRuleset(*lastLobbyRulesetCopy, true, true, true, true);
+            presets.ApplyTemporaryRuleset(*lastLobbyRulesetCopy, true, true, true, true);
             lastLobbyRulesetCopy.reset();
         }
     }
-    GameModeSetEvent mode(settings.gameMode);
+    GameModeSetEvent mode(rules.gameMode);
     handleEvent(mode);
     if (levelUnlockCounter) levelUnlockCounter->CountLevels();
 }
@@ -392,11 +395,11 @@ void LevelSelectController::SetupLobbyAfterWait() {
     customDoors.Restore();
     if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
 
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     for (const auto& controller : state.Controllers) {
         if (controller) controller->AssumeUser(false);
     }
-    if (state.mobilePhoneController) state.mobilePhoneController->AssumeUser(false);
+    if (state.touchController) state.touchController->AssumeUser(false);
 
     if (MainCamera) {
         MainCamera->ForceShowAllPlayer(true);
@@ -417,13 +420,13 @@ void LevelSelectController::SetupLobbyAfterWait() {
         MainCamera->SnapToTarget();
     }
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     if (IsServer()) {
-        if (settings.WasUsingCustomRules) settings.SetAllDefaults();
-        settings.ApplySaveFileOverrides();
+        if (rules.WasUsingCustomRules) rules.SetAllDefaults();
+        GameTuning::Instance().ApplySaveFileOverrides();
     }
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || !player->Initialized || !player->IsLocalPlayer()) continue;
@@ -449,8 +452,8 @@ void LevelSelectController::SetupLobbyAfterWait() {
         Log::Error("Error while checking available unlocks: {}\n", error.what());
     }
 
-    if (Modifiers::GetInstance().IsNonDefault() || settings.HaveNonDefaultRules()) {
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+    if (Modifiers::Instance().IsNonDefault() || rules.HaveNonDefaultRules()) {
+        Modifiers::Instance().OnModifiersDynamicChange();
         ModifiersChangedEvent changed(TabletRule::None);
         GameEventManager::SendEvent(changed);
     }
@@ -471,9 +474,9 @@ void LevelSelectController::OnDestroy() {
     RegisterListeners(false);
     if (GameState::wasDestroyed) return;
     Controller::RemoveGlobalReceiver(this);
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     if (!unlocks.Chosen()) state.nextUnlocks.Clear();
-    if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
+    if (state.touchController) state.touchController->RemoveReceiver(this);
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);
     }

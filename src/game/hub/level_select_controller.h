@@ -10,15 +10,15 @@
 #include "engine/core/resets.h"
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/level_name.h"
-#include "game/frame/portal_id.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
+#include "game/core/level_name.h"
+#include "game/core/portal_id.h"
 #include "game/hub/custom_doors.h"
 #include "game/hub/door_vote.h"
 #include "game/hub/hub_unlocks.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/input_receiver.h"
@@ -48,10 +48,10 @@ class Player;
 class TreeHouseRenderControl;
 class TreehouseGrow;
 class UnLockInfo;
-class UndergroundComputer;
+class LevelTerminal;
 class VoteArrow;
 class ZoomCamera;
-class playerJoinIndicator;
+class PlayerJoinIndicator;
 
 /// Runs the tree house: it seats the players who join, hands out the animals on the start points, counts the votes on
 /// the level portals, settles a split vote, and takes the whole session to the chosen level. The host decides; the
@@ -64,7 +64,7 @@ public:
 
     // ---- What the scene supplies ----
 
-    std::vector<Ref<playerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
+    std::vector<Ref<PlayerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
     Template CursorTemplate;
     std::vector<Vec3> CursorSpawnPoint;  // by network number less 1
     std::vector<Ref<LobbyStartPoint>> StartingPoints;
@@ -80,7 +80,7 @@ public:
     Ref<ZoomCamera> MainCamera;
     Ref<Camera> UICamera;
     std::vector<Vec3> UndergroundCharacterPosition;  // by network number less 1
-    Ref<countDownStart> CountDownStart;
+    Ref<CountdownDisplay> CountDownStart;
     Template GameRuleBookTemplate;
     Template modsDisplayControllerTemplate;
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
@@ -111,7 +111,7 @@ public:
     DoorVote doorVote{*this};
     float TimeInTreehouse = 0;  // unscaled seconds
     Ref<InventoryBook> GameRuleBook;
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     std::set<Ref<Controller>> controllersRequestingJoinIn;
     bool transitioningToMainMenu = false;
     bool requestTransitionToMainMenu = false;
@@ -240,7 +240,7 @@ private:
     void OnMagicSmokePoof(Vec3 position, Color color, int layer);
     void OnResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
     void OnPlayerPickedCharacter(int playerNumber, Animals animal, Color color, bool hotseat);
-    void OnStartCountDown(int countFrom, countDownStart::TimerMessage message);
+    void OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message);
     void OnCountDownHide();
     void OnRemoveStartView();
     void OnAddStartView();

@@ -3,19 +3,16 @@
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
 #include "engine/text/localization.h"
-#include "game/browser/rich_presence_manager.h"
 #include "game/character/character.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
@@ -27,6 +24,10 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/platform/rich_presence_manager.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -37,7 +38,7 @@ namespace {
 
 using Status = LobbyPlayer::Status;
 
-bool EventsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool EventsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 const SaveFileData& EventsMainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
@@ -102,7 +103,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         if (player) {
             if (IsServer()) {
                 CmdCreateCursorForPlayer(created->LobbyPlayerObj, true);
-                if (!player->IsLocalPlayer() && LobbyManager::instance) LobbyManager::instance->AllLocal = false;
+                if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->AllLocal = false;
             }
             if (std::find(JoinedPlayers.begin(), JoinedPlayers.end(), player) == JoinedPlayers.end()) {
                 for (auto& slot : JoinedPlayers) {
@@ -127,12 +128,12 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         StartRoutine(setupLobbyCursor(cursor->LobbyCursorObj));
         if (const float waited = doorVote.TakeForceStartTime(); waited > 0) {
             const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(waited)) + 2;
-            if (IsServer()) RpcStartCountDown(countFrom, countDownStart::TimerMessage::HOSTFORCE);
+            if (IsServer()) RpcStartCountDown(countFrom, CountdownDisplay::TimerMessage::HOSTFORCE);
         }
     }
     // A client whose host has never answered is still joining: the start-up says why that failed.
     const bool joined = IsServer() || HostIsLoaded;
-    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::GetInstance().NumPlayers() == 0) {
+    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::Instance().NumPlayers() == 0) {
         if (IsServer()) SendToAll(MsgHostEndedGame{});
         TransitionToMainMenu();
     }
@@ -143,15 +144,15 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         TransitionToMainMenu(driving->abortReason);
     }
     if (const auto* loggedOut = e.As<PlatformPlayerRemovedEvent>()) {
-        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::instance) {
+        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::Instance()) {
             Log::Info("Removing logged out player from the lobby: {}", loggedOut->RemovedPlayer->Number);
-            LobbyManager::instance->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
+            LobbyManager::Instance()->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
         }
     }
     if (e.As<CheatKonamiEvent>()) {
-        GameSettings& settings = GameSettings::GetInstance();
-        if (settings.respawnMode == RespawnMode::Off) settings.respawnMode = RespawnMode::RespawnsPerMatch;
-        settings.numRespawns = 30;
+        RoomRules& rules = RoomRules::Instance();
+        if (rules.respawnMode == RespawnMode::Off) rules.respawnMode = RespawnMode::RespawnsPerMatch;
+        rules.numRespawns = 30;
         ModifiersChangedEvent changed(TabletRule::RespawnMode);
         GameEventManager::SendEvent(changed);
     }
@@ -166,7 +167,7 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
         if (character || object->GetComponent<Cursor>()) NetHost::SetOwner(*object, kNoConnection);
         if (character) RpcResetCharacter(object, nullptr);
     }
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || player->OwnerConnection() != connection) continue;
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
@@ -206,14 +207,14 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             Log::Error("LevelSelectController / MsgClientLoadedTreehouse: Lobby player not found");
         } else if (IsServer()) {
             const ConnectionId to = player->OwnerConnection();
-            const GameSettings& settings = GameSettings::GetInstance();
-            SendToClient(to, MsgSwitchToMode{settings.gameMode});
-            GFLog::Info("Mode {}", EnumName(settings.gameMode));
+            const RoomRules& rules = RoomRules::Instance();
+            SendToClient(to, MsgSwitchToMode{rules.gameMode});
+            Log::Info("Mode {}", EnumName(rules.gameMode));
             SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
             SendAllRules(*player);
             // The room's time, which its owner may have chosen on another machine.
             SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime,
-                                            settings.CurrentLobbyAFKAutoKickTime, 0, false});
+                                            GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 0, false});
             for (const auto& character : Character::AllCharacters) {
                 if (!character) continue;
                 const auto outfits = character->GetOutfitsAsArray();
@@ -247,8 +248,8 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
 
 void LevelSelectController::SendAllRules(LobbyPlayer& player) {
     Log::Info("Sending all rules to player {}", player.networkNumber.Get());
-    GameSettings& settings = GameSettings::GetInstance();
-    GameRulePreset::Ptr preset = settings.HasDirtyRuleset() ? nullptr : settings.GetCurrentRuleset();
+    RulePresets& presets = RulePresets::Instance();
+    GameRulePreset::Ptr preset = presets.HasDirtyRuleset() ? nullptr : presets.GetCurrentRuleset();
     if (!preset) {
         preset = std::make_shared<GameRulePreset>();
         preset->LoadRulesFromSettings();

@@ -4,24 +4,25 @@
 #include "engine/scene/scenes.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/lobby_cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -40,7 +41,7 @@ std::string NewMatchGuid() {
     return guid;
 }
 
-Ref<LoadingInterstitialSplash> Splash() { return LoadingInterstitialSplash::instance; }
+Ref<LoadingInterstitialSplash> Splash() { return LoadingInterstitialSplash::Instance(); }
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     Audio::PostEvent("UI_Lobby_Level_Selected", SceneObject());
     Audio::PostEvent("SFX_Lobby_Start", SceneObject());
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     std::vector<Ref<LobbyPlayer>> unpicked;
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
@@ -74,7 +75,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     for (const auto& player : unpicked) {
         if (!player) continue;
         lobby->RemoveLobbyPlayer(*player);
-        LobbyManagerManager::Instance().Update();
+        SessionSupervisor::Instance().Update();
     }
 
     Log::Info("Generating new MatchGUID: {}", NewMatchGuid());
@@ -91,14 +92,14 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     customDoors.Remember();
     MemorizeLastLobbyPreset();
 
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);
     }
-    if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
+    if (state.touchController) state.touchController->RemoveReceiver(this);
     Controller::RemoveGlobalReceiver(this);
 
-    RpcSetGameMode(GameSettings::GetInstance().gameMode);
+    RpcSetGameMode(RoomRules::Instance().gameMode);
 
     PlayedSnapshotInfo next;
     next.nextLevel = portal->TargetLevel;
@@ -130,11 +131,11 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
 
 void LevelSelectController::OnSetGameMode(GameMode mode) {
     Log::Info("Receiving signal to set game mode to {}", EnumName(mode));
-    GameSettings::GetInstance().gameMode = mode;
+    RoomRules::Instance().gameMode = mode;
 }
 
 void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     // An unlock waits only in the level whose portal showed it.
     unlocks.NoteChosen(info.nextLevel);
     if (!unlocks.Chosen()) state.nextUnlocks.Clear();
@@ -148,8 +149,8 @@ void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
 
 void LevelSelectController::MemorizeLastLobbyPreset() {
     ClearLastLobbyRulesetCopy();
-    GameSettings& settings = GameSettings::GetInstance();
-    if (const auto current = settings.GetCurrentRuleset()) lastLobbyRulesetIdx = settings.GetRulesetIndex(*current);
+    RulePresets& presets = RulePresets::Instance();
+    if (const auto current = presets.GetCurrentRuleset()) lastLobbyRulesetIdx = presets.GetRulesetIndex(*current);
     if (lastLobbyRulesetIdx == -1) {
         lastLobbyRulesetCopy = std::make_shared<GameRulePreset>();
         lastLobbyRulesetCopy->LoadRulesFromSettings();
@@ -171,14 +172,14 @@ Routine LevelSelectController::FadeToLevel(std::string level, bool local, std::s
     if (lastInstance) lastInstance->CleanupForLoad();
     co_await RealSeconds(0.2f);
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (level == GameState::kMainMenuScene) {
-        GameState::GetInstance().lastLevelPlayed.clear();
-        LobbyManagerManager::Instance().AbortGameInProgress(
-            abortReason.empty() ? LobbyManagerManager::Reason() : LobbyManagerManager::Reason(abortReason));
+        GameState::Instance().lastLevelPlayed.clear();
+        SessionSupervisor::Instance().AbortGameInProgress(
+            abortReason.empty() ? SessionSupervisor::Reason() : SessionSupervisor::Reason(abortReason));
         co_return;
     }
-    GameState::GetInstance().lastLevelPlayed = level;
+    GameState::Instance().lastLevelPlayed = level;
     if (local) {
         SceneManagerWrapper::LoadScene(level);
         if (lobby) {
@@ -202,8 +203,8 @@ void LevelSelectController::TransitionToMainMenu(const std::string& abortReason)
     if (transitioningToMainMenu || !SceneObject().ActiveInHierarchy()) {
         return Log::Warning("TransitionToMainMenu: Already transitioning...");
     }
-    LobbyManagerManager::Instance().SetAbortReason(abortReason.empty() ? LobbyManagerManager::Reason()
-                                                                       : LobbyManagerManager::Reason(abortReason));
+    SessionSupervisor::Instance().SetAbortReason(abortReason.empty() ? SessionSupervisor::Reason()
+                                                                       : SessionSupervisor::Reason(abortReason));
     StartRoutine(BackToMainMenuInASecond());
 }
 
@@ -221,18 +222,18 @@ Routine LevelSelectController::BackToMainMenuInASecond() {
     }
     ClearChatEvent clear;
     GameEventManager::SendEvent(clear);
-    LobbyManagerManager::Instance().AbortGameInProgress(LobbyManagerManager::Reason());
+    SessionSupervisor::Instance().AbortGameInProgress(SessionSupervisor::Reason());
 }
 
 void LevelSelectController::BackToMainMenu(const std::string& abortReason) {
     if (transitioningToMainMenu) return Log::Warning("Already transitioning to main menu...");
     transitioningToMainMenu = true;
-    LobbyManagerManager::Instance().SetAbortReason(abortReason.empty() ? LobbyManagerManager::Reason()
-                                                                       : LobbyManagerManager::Reason(abortReason));
+    SessionSupervisor::Instance().SetAbortReason(abortReason.empty() ? SessionSupervisor::Reason()
+                                                                       : SessionSupervisor::Reason(abortReason));
     Log::Warning("BackToMainMenu");
     Controller::RemoveGlobalReceiver(this);
     if (const auto splash = Splash()) splash->FadeIn();
-    LobbyManagerManager::Instance().StartRoutine(FadeToLevel(GameState::kMainMenuScene, IsServer(), abortReason));
+    SessionSupervisor::Instance().StartRoutine(FadeToLevel(GameState::kMainMenuScene, IsServer(), abortReason));
 }
 
 }  // namespace tarnwick

@@ -3,16 +3,15 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/vote_arrow.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
@@ -28,9 +27,9 @@ using Status = LobbyPlayer::Status;
 // The view of the players who have yet to choose
 
 void LevelSelectController::StepStartView() {
-    if (!MainCamera || !StartViewBounds || !LobbyManager::instance) return;
+    if (!MainCamera || !StartViewBounds || !LobbyManager::Instance()) return;
     int present = 0, beyondCursor = 0;
-    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         if (!player) continue;
         ++present;
         // Back from a match a player's status runs ahead of the animal that it is given again: until that animal is
@@ -83,7 +82,7 @@ void LevelSelectController::OnClearCameraTransformTargets() {
     if (MainCamera) MainCamera->ClearTransformTargets();
 }
 
-void LevelSelectController::OnStartCountDown(int countFrom, countDownStart::TimerMessage message) {
+void LevelSelectController::OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message) {
     if (CountDownStart) CountDownStart->StartCountDown(countFrom, message, 1);
 }
 

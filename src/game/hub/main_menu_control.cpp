@@ -5,39 +5,40 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
-#include "game/browser/rich_presence_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/ui_splash_screen.h"
 #include "game/input/controller_disconnect.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/platform/quib_auxs_sdk.h"
+#include "game/platform/rich_presence_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
-#include "sdk/quib_auxs_sdk.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
 namespace {
 
-Ref<MobilePhoneController> MenuPhone() {
-    return GameState::wasDestroyed ? nullptr : GameState::GetInstance().mobilePhoneController;
+Ref<TouchController> MenuPhone() {
+    return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController;
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ Ref<MobilePhoneController> MenuPhone() {
 void MainMenuControl::OnEnable() { RoomManager::Instance().IsJoining = false; }
 
 void MainMenuControl::Start() {
-    if (TouchPannel::instance) TouchPannel::instance->ResetButton();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     Time::SetScale(1);
     StatTracker::Initialize();
     RichPresenceManager::Instance().SetDefaultPresenceString(nullptr);
@@ -64,26 +65,26 @@ void MainMenuControl::OnDestroy() {
 }
 
 void MainMenuControl::ForgetPlayers() {
-    PlayerManager& players = PlayerManager::GetInstance();
+    PlayerManager& players = PlayerManager::Instance();
     for (const auto& player : players.Players()) player->SetUseController(nullptr);
     for (int number = 1; number <= Controller::kMaxPlayers; ++number) players.RemovePlayer(number);
     ControllerMonitor::Instance().ClearAllJoinedControllers();
     Controller::ClearPlayersForAllControllers();
     ControllerDisconnect::ClearAllPrompts();
     for (const auto& player : GameObject::FindAllOfType<LobbyPlayer>()) {
-        LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+        SessionSupervisor::Instance().MarkLobbyPlayerToRemove(player);
     }
 }
 
 void MainMenuControl::ForgetSession() {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.UsingHotSeat = false;
     // The way here from a level leads through the pause menu.
     state.Paused = false;
     state.lastLevelPlayed.clear();
     state.guaranteedUnlocks.Clear();
     GameEventManager::SendEvent(ClearChatEvent());
-    GameSettings::GetInstance().ResetModsToDefaults();
+    RoomRules::Instance().ResetModsToDefaults();
     LevelSelectController::ClearLastLobbyRulesetCopy();
     SaveSystemProtector::UnProtect();
 }
@@ -91,8 +92,8 @@ void MainMenuControl::ForgetSession() {
 void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
     // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
-    if (GameSettings::GetInstance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
-    LobbyManagerManager::OnMainMenuUpdate();
+    if (SessionStart::Instance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
+    SessionSupervisor::OnMainMenuUpdate();
     if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
 }
@@ -112,7 +113,7 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     const bool automatic = e.Sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
     const bool asked = automatic && std::exchange(playerAskedForMenu, false);
     // Once somebody has been in the menu, the splashes are on their way out and hold back no press.
-    const bool splashesUp = !GameSettings::GetInstance().SplashScreenOnce &&
+    const bool splashesUp = !SessionStart::Instance().SplashScreenOnce &&
                             std::any_of(splashes.begin(), splashes.end(), [](const auto& s) { return !s->IsHidden(); });
     if (splashesUp) {
         if (!automatic || asked) SkipSplashes();
@@ -132,7 +133,7 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
     PickableButton::ResetMasks();
     timeSinceLastDisabled = 0;
     ControllerMonitor::Instance().SetMainMenuController(controller);
-    PlayerManager::GetInstance().SetFirstLogin();
+    PlayerManager::Instance().SetFirstLogin();
     if (popupMainMenuBook && inventoryBook) {
         menuCursor = inventoryBook->AddMainMenuPlayer(1, 1, controller, Animals::NONE);
     }
@@ -145,9 +146,9 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
         inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->Initialize(*this);
         GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 1, false));
     }
-    if (!TouchPannel::instance) return;
-    TouchPannel::instance->ResetButton();
-    TouchPannel::instance->ClickToBackImageShow(IsBookInView());
+    if (!TouchPanel::Instance()) return;
+    TouchPanel::Instance()->ResetButton();
+    TouchPanel::Instance()->ClickToBackImageShow(IsBookInView());
 }
 
 void MainMenuControl::ResetMenu() {
@@ -158,7 +159,7 @@ void MainMenuControl::ResetMenu() {
         player->SetUseController(nullptr);
     }
     StatTracker::Instance().SaveGameForAllUsers();
-    PlayerManager& players = PlayerManager::GetInstance();
+    PlayerManager& players = PlayerManager::Instance();
     players.ClearAllPlayers();
     if (players.FirstUserLoggedIn) players.ClearFirstLogin(false);
     if (menuCursor) Destroy(menuCursor->SceneObject());
@@ -168,7 +169,7 @@ void MainMenuControl::ResetMenu() {
 void MainMenuControl::handleEvent(GameEvent& e) {
     if (const auto* book = e.As<PlayerInGameRuleEvent>()) {
         if (book->Entered) {
-            Started = GameSettings::GetInstance().SplashScreenOnce = true;
+            Started = SessionStart::Instance().SplashScreenOnce = true;
         } else if (!Starting) {
             ResetMenu();
         }
@@ -185,7 +186,7 @@ void MainMenuControl::handleEvent(GameEvent& e) {
 void MainMenuControl::ShowTablet(bool show) {
     if (!inventoryBook) return;
     inventoryBook->TabletPage->SetCanvasShow(show);
-    if (TouchPannel::instance) TouchPannel::instance->ClickToBackImageShow(show);
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ClickToBackImageShow(show);
 }
 
 void MainMenuControl::OnTabletButtonClick(bool isShow) {

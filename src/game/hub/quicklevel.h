@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/character/animals.h"
-#include "game/frame/level_name.h"
+#include "game/core/animals.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 
@@ -14,7 +14,7 @@ class LobbyPlayer;
 
 /// For development: once `startNow` is ticked in the hub, picks `animalsToSelect` for the players there, seats all but
 /// the last on the couch, and launches `targetLevel`.
-class quicklevel : public Component {
+class QuickLevel : public Component {
 public:
     bool startNow = false;
     LevelName targetLevel = LevelName::FARM;

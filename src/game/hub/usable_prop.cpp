@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "game/character/character.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/ui_common_window.h"
+#include "game/frame/game_tuning.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -83,10 +83,10 @@ void UsableProp::SetHidden(bool hide) {
 void UsableProp::Update() {
     std::erase_if(hoverCharacters, [](const Ref<Character>& c) { return !c; });
     if (spriteRenderer) {
-        const GameSettings& settings = GameSettings::GetInstance();
-        spriteRenderer->color = !hoverCharacters.empty() && !inUse ? settings.highlightColor2 : settings.neutralColor;
+        const GameTuning& tuning = GameTuning::Instance();
+        spriteRenderer->color = !hoverCharacters.empty() && !inUse ? tuning.highlightColor2 : tuning.neutralColor;
     }
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || ShowInLobby == LobbyType::ALL) return;
     SetHidden((ShowInLobby == LobbyType::LOCAL) == lobby->isInOnlineGame);
 }

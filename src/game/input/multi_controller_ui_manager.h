@@ -6,7 +6,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
-#include "game/input/glyph_family.h"
+#include "game/core/glyph_family.h"
 #include "game/input/input_key.h"
 
 namespace tarnwick {
@@ -19,7 +19,6 @@ class MultiControllerUIManager : public Component {
 public:
     using ControllerType = GlyphFamily;
 
-    static constexpr bool PlatformHasKeyboard = true;
     static constexpr ControllerType DefaultPlatformController = ControllerType::KeyboardAndMouse;
 
     /// The art file that holds the glyphs.

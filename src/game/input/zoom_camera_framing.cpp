@@ -6,12 +6,12 @@
 #include "engine/text/localization.h"
 #include "game/blocks/level.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -155,7 +155,7 @@ std::optional<ZoomCamera::Extents> ZoomCamera::MeasureTargets() const {
     for (const Ref<Collider>& box : boxes) {
         if (!box) continue;
         include(box->Bounds());
-        if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) continue;
+        if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) continue;
         if (const Ref<Cursor> cursor = box->GetComponentInParent<Cursor>()) {
             extents->zoom = std::max(extents->zoom, cursor->extraZoomCurrent);
         }
@@ -173,7 +173,7 @@ void ZoomCamera::MakeRoomForBook(Rect& edges, float overhang) const {
     const float besideBook = Screen::Aspect() - InventoryAspectRatio;
     if (besideBook <= 0) return;
     const float extra = edges.Width() * Screen::Aspect() / besideBook - (overhang + edges.Width());
-    if (Modifiers::GetInstance().CameraFlippedOnX()) {
+    if (Modifiers::Instance().CameraFlippedOnX()) {
         edges.max.x += extra;
     } else {
         edges.min.x -= extra;
@@ -238,12 +238,12 @@ void ZoomCamera::SetBounds(const Rect& bounds) {
 }
 
 void ZoomCamera::SetFrameSizes(float minFrameHeight) {
-    MinFrameHeight = minFrameHeight * Modifiers::GetInstance().CharacterSizeZoomMultiplier();
+    MinFrameHeight = minFrameHeight * Modifiers::Instance().CharacterSizeZoomMultiplier();
     UpdateFrameSizes();
 }
 
 void ZoomCamera::UpdateFrameSizes() {
-    const float multiplier = Modifiers::GetInstance().CharacterSizeZoomMultiplier();
+    const float multiplier = Modifiers::Instance().CharacterSizeZoomMultiplier();
     MinFrameHeightMoving = initialMinFrameHeightMoving * multiplier;
     MinFrameHeightStill = initialMinFrameHeightStill * multiplier;
 }

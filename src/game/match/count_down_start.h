@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {
@@ -13,7 +13,7 @@ class Animator;
 class Text;
 
 /// Counts down to a start, in the hub and before a challenge. Its clip does the counting.
-class countDownStart : public UIGraphic, public IGameEventListener {
+class CountdownDisplay : public UIGraphic, public IGameEventListener {
 public:
     enum class TimerMessage { STARTING, VOTING, HOSTFORCE };
 

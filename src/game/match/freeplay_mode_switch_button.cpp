@@ -2,16 +2,16 @@
 
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
-#include "game/character/animals.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/animals.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 
 namespace tarnwick {
 
 int FreeplayModeSwitchButton::PlayersInLobby() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return 1;
     int players = 0;
     for (const auto& player : session->LobbySlots()) players += player && player->PickedAnimal != Animals::HOST_USE;

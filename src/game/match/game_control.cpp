@@ -12,25 +12,25 @@
 #include "game/blocks/level.h"
 #include "game/blocks/punching_block.h"
 #include "game/character/character.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -52,7 +52,7 @@ bool IsOutOfTheRun(const GamePlayer& player) {
 }  // namespace
 
 Ref<GameControl> GameControl::Current() {
-    return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
 
 GameControl::PlayerList GameControl::Players() const {
@@ -73,14 +73,14 @@ Ref<GamePlayer> GameControl::HeadOfQueue() const {
     return present.empty() ? nullptr : present.front();
 }
 
-bool GameControl::IsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool GameControl::IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 void GameControl::PlaySound(std::string_view event) const { Audio::PostEvent(event, SceneObject()); }
 
 // Life cycle
 
 void GameControl::Awake() {
-    if (LobbyManager::instance) LobbyManager::instance->CurrentGameController = this;
+    if (LobbyManager::Instance()) LobbyManager::Instance()->CurrentGameController = this;
     if (!MainCamera) MainCamera = GameObject::FindFirstOfType<ZoomCamera>();
     MetaList = PlaceableMetadataList::Instance();
     ChangeListener(true);
@@ -88,7 +88,7 @@ void GameControl::Awake() {
 
 void GameControl::Start() { StartRoutine(StartUp()); }
 
-void GameControl::OnDestroy() { Time::SetScale(Modifiers::GetInstance().GameSpeed()); }
+void GameControl::OnDestroy() { Time::SetScale(Modifiers::Instance().GameSpeed()); }
 
 void GameControl::ChangeListener(bool adding) {
     GameEventManager::ChangeListener<GameStartEvent, PiecePlacedEvent, DestroyPieceEvent, PlayerSucceedEvent,
@@ -101,13 +101,13 @@ void GameControl::ChangeListener(bool adding) {
 // The frame
 
 void GameControl::Update() {
-    if (deadSession || CleanUpStarted || !LobbyManager::instance) return;
+    if (deadSession || CleanUpStarted || !LobbyManager::Instance()) return;
     RemoveAbsent(PlayerQueue);
     surrogates.LinkOrphans();
     if (pauseLimiter > 0) pauseLimiter -= Time::UnscaledDelta();
 
     if (std::exchange(firstUpdateDone, true) && !HasAuthority() && hostBeaconReceived && !sceneInitNotificationSent) {
-        const NetworkPlayerTracker& tracker = *LobbyManager::instance->PlayerTracker;
+        const NetworkPlayerTracker& tracker = *LobbyManager::Instance()->PlayerTracker;
         sceneInitNotificationSent = !tracker.WaitingForIDs() && !tracker.WaitingForGamePlayerInit();
         if (sceneInitNotificationSent) NotifySceneInitDone();
     }
@@ -131,7 +131,7 @@ void GameControl::LateUpdate() {
 }
 
 std::string GameControl::DrawDebug() const {
-    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) return {};
+    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY) return {};
     return fmt::format("Frame Time: {}ms", std::lrint(Time::UnscaledDelta() * 1000));
 }
 
@@ -147,7 +147,7 @@ void GameControl::ReadDebugKeys() {
 bool GameControl::EnterNextPhase() {
     switch (nextPhase) {
         case GamePhase::START:
-            TrySetupStart(GameSettings::GetInstance().gameMode);
+            TrySetupStart(RoomRules::Instance().gameMode);
             Phase = GamePhase::START;
             DoStart();
             return false;
@@ -169,12 +169,12 @@ void GameControl::RunPhase() {
         case GamePhase::PLAY:
             DoPlayMode();
             CheckCharactersAboveMinimum();
-            if (TouchPannel::instance) TouchPannel::instance->InPLAY();
+            if (TouchPanel::Instance()) TouchPanel::Instance()->InPLAY();
             break;
         case GamePhase::PLACE:
             DoPlaceMode();
             CheckCharactersAboveMinimum();
-            if (TouchPannel::instance) TouchPannel::instance->InPLACE();
+            if (TouchPanel::Instance()) TouchPanel::Instance()->InPLACE();
             break;
         case GamePhase::SUDDENDEATH:
             DoSuddenDeath();
@@ -212,7 +212,7 @@ void GameControl::ToPlaceMode() {
 void GameControl::ToPlayMode() {
     Log::Info("To Play phase");
     Phase = GamePhase::PLAY;
-    if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) {
+    if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) {
         for (const auto& player : Players()) {
             if (!player->CursorInstance) continue;
             player->CursorInstance->Disable(false, false);
@@ -308,7 +308,7 @@ void GameControl::OnPhaseStarted(GamePhase phase) {
         LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
     } else if (phase != GamePhase::NONE && phase != GamePhase::WAIT) {
         nextPhase = phase;
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+        Modifiers::Instance().OnModifiersDynamicChange();
     }
     for (const auto& player : Players()) {
         if (player->IsLocalPlayer()) player->SetInPhase(phase);
@@ -341,20 +341,20 @@ void GameControl::OnMessage(GameEvent& e) {
         snapshots.Forget(loaded->PlayerNetworkNumber);
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
-        GameSettings::GetInstance().gameMode = change->toMode;
+        RoomRules::Instance().gameMode = change->toMode;
     } else if (const auto* reload = MessageOf<MsgPrepareToReloadScene>(e)) {
         OnPrepareToReloadScene(*reload);
     } else if (const auto* punch = MessageOf<MsgPunchingBlockTriggered>(e)) {
-        if (LobbyManager::instance->IsLocalNetworkNumber(punch->playerNumber)) return;
+        if (LobbyManager::Instance()->IsLocalNetworkNumber(punch->playerNumber)) return;
         if (const auto block = PlacedPiece(punch->blockID).As<PunchingBlock>()) block->ProcessTriggerMessage(*punch);
     }
 }
 
 void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message) {
     Log::Info("Received message to reload scene");
-    GameSettings::GetInstance().gameMode = message.reloadToMode;
-    GameState::GetInstance().currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(message.snapshotInfo);
-    if (const auto splash = LoadingInterstitialSplash::instance; splash && !HasAuthority()) {
+    RoomRules::Instance().gameMode = message.reloadToMode;
+    GameState::Instance().currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(message.snapshotInfo);
+    if (const auto splash = LoadingInterstitialSplash::Instance(); splash && !HasAuthority()) {
         splash->showLevelInfoNextLoad = true;
         splash->FadeIn();
     }
@@ -368,7 +368,7 @@ void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message)
 void GameControl::ReceiveEvent(InputEvent& e) {
     inputPlayerNumber = FirstPlayerOfMask(e.PlayerBitMask);
     if (e.IsPress(InputKey::Pause)) {
-        if (!GameState::GetInstance().Paused && pauseLimiter <= 0 && Phase != GamePhase::START) IssuePause(e);
+        if (!GameState::Instance().Paused && pauseLimiter <= 0 && Phase != GamePhase::START) IssuePause(e);
     } else if (inputPlayerNumber != 0 && e.Key == InputKey::Scoreboard) {
         showScoreButtons[inputPlayerNumber - 1] = e.Valueb && PlayerCanShowScoreboard(inputPlayerNumber);
     } else if (inputPlayerNumber != 0 && e.IsPress(InputKey::Accept)) {
@@ -388,7 +388,7 @@ bool GameControl::IsInputOf(const InputEvent& e, const GamePlayer& player) {
 }
 
 Ref<GamePlayer> GameControl::PausingPlayer(const InputEvent& e) const {
-    const bool hotSeat = GameState::GetInstance().UsingHotSeat;
+    const bool hotSeat = GameState::Instance().UsingHotSeat;
     if (hotSeat && (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH)) {
         const Ref<GamePlayer> runner = HeadOfQueue();
         return runner && IsInputOf(e, *runner) ? runner : nullptr;
@@ -413,13 +413,13 @@ void GameControl::IssuePause(const InputEvent& e) {
         return;
     }
     pauseLimiter = pauseLimitTimer;
-    GameState::GetInstance().Paused = true;
+    GameState::Instance().Paused = true;
     GameEventManager::SendEvent(PauseEvent(true, player->networkNumber));
 }
 
 // The board stops the game, so one who is down may not call it up while another at the same device still runs.
 bool GameControl::PlayerCanShowScoreboard(int localNumber) const {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     if (mode != GameMode::CREATIVE && mode != GameMode::PARTY) return true;
 
     bool askerIsDown = false;

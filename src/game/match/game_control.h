@@ -9,13 +9,13 @@
 #include "engine/core/collections.h"
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
 #include "game/input/input_receiver.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_phase.h"
 #include "game/match/snapshot_transfer.h"
 #include "game/match/surrogate_links.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace pugi {
 class xml_document;

@@ -13,21 +13,19 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/ui_component.h"
-#include "game/frame/game_state.h"
-#include "game/startup/ui_common_tip_window.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/input_event.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
 #include "game/match/last_turn_message.h"
@@ -46,6 +44,8 @@
 #include "game/party/graph_score_board.h"
 #include "game/party/party_box.h"
 #include "game/party/scorecard_popup_message.h"
+#include "game/rules/room_rules.h"
+#include "game/startup/ui_common_tip_window.h"
 
 namespace tarnwick {
 namespace {
@@ -59,7 +59,7 @@ std::string MinutesAndSeconds(float seconds) {
 
 }  // namespace
 
-bool VersusControl::IsHotSeat() { return GameState::GetInstance().UsingHotSeat; }
+bool VersusControl::IsHotSeat() { return GameState::Instance().UsingHotSeat; }
 
 bool VersusControl::PartyBoxStillActive() const { return PartyBox && PartyBox->IsStillActive(); }
 
@@ -79,7 +79,7 @@ Routine VersusControl::StartUp() {
     deathDifficultyWeight /= weights;
 
     co_await GameControl::StartUp();
-    if (GameSettings::GetInstance().gameMode != GameMode::PARTY || !InSession()) co_return;
+    if (RoomRules::Instance().gameMode != GameMode::PARTY || !InSession()) co_return;
     PartyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
     PartyBox->UICamera = UICamera;
 }
@@ -100,14 +100,14 @@ void VersusControl::SetupStart(GameMode mode) {
     CreateHud();
     SeatPlayers();
 
-    const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
+    const auto snapshot = GameState::Instance().currentSnapshotInfo;
     if (snapshot && !snapshot->snapshotName.empty()) {
         graphScoreBoardInstance->ShowCustomLevelText(snapshot->snapshotName +
                                                      (snapshot->snapshotCode.empty() ? "" : " - "));
     } else {
         graphScoreBoardInstance->HideCustomLevelText();
     }
-    if (livesDisplayController && GameSettings::GetInstance().respawnMode != RespawnMode::Off) {
+    if (livesDisplayController && RoomRules::Instance().respawnMode != RespawnMode::Off) {
         livesDisplayController->OnStartNewMatch();
     }
 
@@ -151,7 +151,7 @@ void VersusControl::CreateHud() {
     readyMessageInstance->SetupForVersusMode();
     readyMessageInstance->Hide(false);
     suddenDeathMessageInstance->WaitForPlayer = IsHotSeat();
-    scorecardPopupInstance->MatchHasWinnerPoints = GameSettings::GetInstance().AnyWinnerPointsEnabled();
+    scorecardPopupInstance->MatchHasWinnerPoints = RoomRules::Instance().AnyWinnerPointsEnabled();
 }
 
 // Every queued player has a lobby player: the base has just seen to that.
@@ -170,7 +170,7 @@ void VersusControl::SeatPlayers() {
         seats.push_back(
             {player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
         graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
-                                                    LobbyManager::instance->GetLobbyPlayer(player.networkNumber),
+                                                    LobbyManager::Instance()->GetLobbyPlayer(player.networkNumber),
                                                     player.Handicap);
         if (!PartyBox || !HasAuthority()) continue;
         if (const auto cursor = PartyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
@@ -217,7 +217,7 @@ void VersusControl::DoStart() {
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
     if (!HasAuthority()) {
         nextPhase = GamePhase::WAIT;
-    } else if (GameSettings::GetInstance().gameMode != GameMode::PARTY) {
+    } else if (RoomRules::Instance().gameMode != GameMode::PARTY) {
         nextPhase = StartPhase;
     }
     LogCurrentModAndRuleInfo();
@@ -291,7 +291,7 @@ void VersusControl::ShowScoreboardOnDemand() {
     } else {
         if (held) scoreboardHeld += Time::UnscaledDelta();
         const bool wanted =
-            scoreboardHeld > kScoreboardHoldTime || (TouchPannel::instance && TouchPannel::instance->isShowScoreBoard);
+            scoreboardHeld > kScoreboardHoldTime || (TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard);
         if (wanted && boardIsFree && !board->Showing()) {
             board->Show(0, false);
             const PlayerList players = Players();
@@ -308,7 +308,7 @@ void VersusControl::ShowScoreboardOnDemand() {
 }
 
 std::string VersusControl::DrawDebug() const {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const float left =
         rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
 #include "game/match/versus_pick_phase.h"
@@ -246,7 +246,7 @@ private:
     float runTime = 0;
     /// The first four to be seen at the goal.
     PlayerList winOrder;
-    bool AgonoyTimerLimitTriggered = false;
+    bool AgonyTimerLimitTriggered = false;
     bool AgonyFinalCountDownStarted = false;
     float AgonyTimeLimitTimer = 0;
 

@@ -5,8 +5,8 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/piece_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/box_plan.h"
 #include "game/match/versus_control.h"
@@ -21,7 +21,7 @@ namespace {
 
 void HandItemTo(int networkNumber, PickableBlock& item, bool isTwitchItem) {
     GameEventManager::SendEvent(PickBlockEvent(networkNumber, item));
-    const auto votes = TwitchChatClientState::instance;
+    const auto votes = TwitchChatClientState::Instance();
     if (isTwitchItem && votes) votes->AddPlayerWithTwitchItem(networkNumber);
 }
 
@@ -54,7 +54,7 @@ void VersusPickPhase::Prepare(bool chooseItems) {
                   .averageChallenge = m.nonzeroAverageChallenge,
                   .blockWeight = m.blockDifficultyWeight,
                   .deathWeight = m.deathDifficultyWeight,
-                  .twoPlayerCoinProbability = GameSettings::GetInstance().twoPlayerCoinProbability});
+                  .twoPlayerCoinProbability = GameTuning::Instance().twoPlayerCoinProbability});
     m.loseStreak = plan.loseStreak;
     m.PartyBox->blockSelectionMode = plan.mode;
     if (plan.mode == BoxPlan::BlockSelectionMode::Random) {

@@ -8,11 +8,11 @@
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/lives_display_controller.h"
@@ -22,6 +22,7 @@
 #include "game/match/versus_place_phase.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -59,7 +60,7 @@ int VersusPlacePhase::PlacementsLeft(int networkNumber) const {
 }
 
 void VersusPlacePhase::Enter() {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     for (const auto& player : m.Players()) {
         if (player->CharacterInstance && player->IsLocalPlayer()) player->CharacterInstance->Disable();
     }
@@ -80,16 +81,16 @@ void VersusPlacePhase::Enter() {
     }
 
     m.UpdateIntensity();
-    if (m.roundNumber == 1 && (Modifiers::GetInstance().AppliedAndNonDefault() || rules.HaveNonDefaultRules())) {
+    if (m.roundNumber == 1 && (Modifiers::Instance().AppliedAndNonDefault() || rules.HaveNonDefaultRules())) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
 }
 
 void VersusPlacePhase::StartPartyPlacement() {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const bool doubled = rules.DoublePartyBox == DoublePartyBox::Always ||
                          (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(m.Players()) <= 2);
-    m.pick.Deal(rules.PartyBoxesPerRound * (doubled ? 2 : 1));
+    m.pick.Deal(GameTuning::Instance().PartyBoxesPerRound * (doubled ? 2 : 1));
     if (rules.partyBoxMode == PartyBoxMode::Standard) {
         m.pick.ShowBox();
     } else if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
@@ -101,7 +102,7 @@ void VersusPlacePhase::StartPartyPlacement() {
 }
 
 void VersusPlacePhase::StartCreativePlacement() {
-    const int pieces = GameSettings::GetInstance().CreativePiecesPerRound;
+    const int pieces = RoomRules::Instance().CreativePiecesPerRound;
     m.pick.Deal(0);
     GiveEverybodyPlacements(pieces);
     placeStarted = true;
@@ -123,7 +124,7 @@ void VersusControl::ShuffleStartPosition() {
 }
 
 void VersusControl::UpdateIntensity() {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const float lead = static_cast<float>(currentWinningScore()) / static_cast<float>(rules.MaxScore());
     GameIntensityLevel = lead;
     if (lead <= 0.8f && rules.gameLimitType == GameLimitType::ROUNDS) {
@@ -204,7 +205,7 @@ void VersusPlacePhase::SetupPlacementCursors() {
         }
     }
     if (m.IsHotSeat()) BringOutNextBuilder();
-    RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
+    RestartPlacementTimer(RoomRules::Instance().PlaceTime);
     placeStarted = true;
     piecesRemoved = false;
 }
@@ -215,7 +216,7 @@ void VersusPlacePhase::Step() {
     if (!m.HasAuthority()) return;
     m.readyMessageInstance->Hide(false);
     if (PlayersLeftToPlace()) {
-        if (GameSettings::GetInstance().UsePlaceTimer) RunPlacementTimer();
+        if (RoomRules::Instance().UsePlaceTimer) RunPlacementTimer();
     } else if (m.pick.BoxesLeft() >= 1) {
         if (AreAllPiecesReady()) OfferNextBox();
     } else {
@@ -224,7 +225,7 @@ void VersusPlacePhase::Step() {
 }
 
 void VersusPlacePhase::RunPlacementTimer() {
-    const float warnTime = GameSettings::GetInstance().PlacementWarnTime;
+    const float warnTime = GameTuning::Instance().PlacementWarnTime;
     placementTimer -= Time::UnscaledDelta();
     if (placementTimer > 0 && placementTimer <= warnTime + 1 && !std::exchange(showingPlacementWarning, true)) {
         Log::Info("Sending RPC to show placement warning");
@@ -248,7 +249,7 @@ void VersusPlacePhase::RunPlacementTimer() {
 }
 
 void VersusPlacePhase::OfferNextBox() {
-    if (GameSettings::GetInstance().partyBoxMode == PartyBoxMode::Standard) return m.RpcShowPartyBox();
+    if (RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard) return m.RpcShowPartyBox();
     // Everybody is given a placement at once, so that the phase does not end during the delay.
     m.pick.Prepare(false);
     m.StartRoutine(m.pick.DrawAfterASecond());
@@ -288,7 +289,7 @@ Routine VersusPlacePhase::ChangeToPlayPhaseDelayed() {
 // The timer
 
 float VersusPlacePhase::PickingTime() const {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const bool hurried = rules.gameLimitType == GameLimitType::TIME && m.lastRounds.lastRoundsMode;
     return hurried ? std::min(rules.PlaceTime, m.lastRounds.lastRoundsPlaceTime) : rules.PlaceTime;
 }
@@ -330,7 +331,7 @@ void VersusPlacePhase::OnRemoveUnplacedObjects() {
         SendPlacementSkip(player->networkNumber);
     }
     piecesRemoved = !m.IsHotSeat();
-    if (m.IsHotSeat()) RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
+    if (m.IsHotSeat()) RestartPlacementTimer(RoomRules::Instance().PlaceTime);
 }
 
 // Counting placements
@@ -397,20 +398,20 @@ void VersusPlacePhase::OnPlacementSkipped(int networkNumber) {
 
 void VersusPlacePhase::OnHeldPieceDestroyed(int networkNumber) {
     int* left = PlacementsOf(networkNumber);
-    if (!left || !m.HasAuthority() || m.Phase != GamePhase::PLACE || GameSettings::GetInstance().gameMode != GameMode::CREATIVE) return;
+    if (!left || !m.HasAuthority() || m.Phase != GamePhase::PLACE || RoomRules::Instance().gameMode != GameMode::CREATIVE) return;
     --*left;
     OnRemainingPlacementsChanged(networkNumber);
 }
 
 void VersusPlacePhase::OnRemainingPlacementsChanged(int playerNumber) {
-    if (GameSettings::GetInstance().gameMode == GameMode::CREATIVE) ShowPlacementsLeft(playerNumber);
+    if (RoomRules::Instance().gameMode == GameMode::CREATIVE) ShowPlacementsLeft(playerNumber);
     if (*PlacementsOf(playerNumber) > 0) return;
     Log::Info("Player {} done placing", playerNumber);
     PutAwayCursor(playerNumber);
 
     if (!m.IsHotSeat() || !PlayersLeftToPlace()) return;
     BringOutNextBuilder();
-    RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
+    RestartPlacementTimer(RoomRules::Instance().PlaceTime);
     piecesRemoved = false;
 }
 

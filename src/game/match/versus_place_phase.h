@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/routine.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -3,18 +3,19 @@
 #include "engine/core/collections.h"
 #include "engine/net/net_host.h"
 #include "engine/scene/scenes.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/message_relay.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/data_manager.h"
 #include "sdk/launch.h"
 
@@ -36,7 +37,7 @@ void LobbyManager::Awake() {
 
 void LobbyManager::Start() {
     Log::Info("LobbyManager start");
-    LobbyManagerManager::Instance().ClearAbortReason();
+    SessionSupervisor::Instance().ClearAbortReason();
     StartRoutine(ListenFromNextFrame());
 }
 
@@ -44,14 +45,14 @@ Routine LobbyManager::ListenFromNextFrame() {
     co_await NextFrame();
     GameEventManager::ChangeListener<NetworkClientCleanedUpEvent, NetworkMessageReceivedEvent, LocalPlayerAddedEvent,
                                      LocalPlayerRemovedEvent>(*this, true);
-    for (const auto& player : PlayerManager::GetInstance().Players()) AddUnique(localPlayerBacklog, player);
+    for (const auto& player : PlayerManager::Instance().Players()) AddUnique(localPlayerBacklog, player);
 }
 
 void LobbyManager::Update() {
     if (readyToAddPlayers) {
         for (const auto& player : std::exchange(localPlayerBacklog, {})) AddLocalPlayer(*player);
     }
-    if (IsHost && !LobbyManagerManager::Instance().IsStopping()) DisconnectBrokenClients();
+    if (IsHost && !SessionSupervisor::Instance().IsStopping()) DisconnectBrokenClients();
 }
 
 void LobbyManager::OnDestroy() {
@@ -76,10 +77,10 @@ void LobbyManager::handleEvent(GameEvent& e) {
         GameEventManager::SendEvent(GamePlayerRemovedEvent(left->PlayerNetworkNumber));
     } else if (const auto* idleTime = MessageOf<MsgAFKTimerChanged>(e)) {
         // Every machine, the host's too: a host that kept its own time would remove players whom the room keeps.
-        GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
+        GameTuning::Instance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
-        GameSettings::GetInstance().gameMode = change->toMode;
+        RoomRules::Instance().gameMode = change->toMode;
     }
 }
 
@@ -94,8 +95,8 @@ void LobbyManager::SetClientConnectIPAndPort(const std::string& ip, int port) {
     Log::Info("The client connects to {}:{}", ip, port);
     networkAddress = ip;
     networkPort = port;
-    GameSettings::GetInstance().NetworkAddress = ip;
-    GameSettings::GetInstance().NetworkPort = port;
+    GameTuning::Instance().NetworkAddress = ip;
+    GameTuning::Instance().NetworkPort = port;
 }
 
 void LobbyManager::SetConnectConfig() { transportConfig = {.packetSize = 1312, .maxConnectionAttempts = 15}; }
@@ -120,7 +121,7 @@ bool LobbyManager::StartP2PClient() {
     Log::Info("StartClient() => networkAddress:{},networkPort:{}", networkAddress, networkPort);
     RegisterNetMessageHandlers(*this);
     isInOnlineGame = StartClient();
-    if (!isInOnlineGame) LobbyManagerManager::Instance().AbortGameInProgress(std::nullopt);
+    if (!isInOnlineGame) SessionSupervisor::Instance().AbortGameInProgress(std::nullopt);
     return isInOnlineGame;
 }
 
@@ -144,7 +145,7 @@ void LobbyManager::ReloadScene(GameMode mode) {
     if (!IsHost) return;
     reloadingScene = true;
     ChangeGameModeOnClient(mode);
-    ServerChangeScene(GameState::GetLevelSceneName(GameState::GetInstance().SelectedLevel));
+    ServerChangeScene(GameState::GetLevelSceneName(GameState::Instance().SelectedLevel));
 }
 
 void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
@@ -153,7 +154,7 @@ void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
 }
 
 void LobbyManager::OnLobbyClientSceneChanged() {
-    Log::Info("currenscene name = {} networked scene name = {}", Scenes::ActiveName(), networkSceneName);
+    Log::Info("current scene name = {} networked scene name = {}", Scenes::ActiveName(), networkSceneName);
     if (Scenes::ActiveName() == GameState::kHubScene) return;
 
     auto localPlayers = GetLobbyPlayers();
@@ -211,11 +212,11 @@ bool LobbyManager::HasPlayersLockedForLoad() const {
 }
 
 bool LobbyManager::IsOnlineHomeOwnerOrOfflineHost() const {
-    return isInOnlineGame ? LobbyManagerManager::LocalPlayerIsHomeOwner() : IsHost;
+    return isInOnlineGame ? SessionSupervisor::LocalPlayerIsHomeOwner() : IsHost;
 }
 
 bool LobbyManager::IsRoomOwnerOrHost(ConnectionId connection) const {
-    return connection == kOwnConnection || OwnsPlayer(connection, LobbyManagerManager::GetRoomOwnerIndex().second + 1);
+    return connection == kOwnConnection || OwnsPlayer(connection, SessionSupervisor::GetRoomOwnerIndex().second + 1);
 }
 
 bool LobbyManager::OwnsPlayer(ConnectionId connection, int networkNumber) const {

@@ -2,14 +2,14 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -28,7 +28,7 @@ std::string KickNotice(KickReasons reason) {
 
 void ShowVoteInChat(const LobbyPlayer& target) {
     if (!GameState::ChatSystem) return;
-    const Color alert = GameSettings::GetInstance().SystemAlertColor;
+    const Color alert = GameTuning::Instance().SystemAlertColor;
     const std::string text = Translate("Network/PlayerVotedToKick", target.playerName.Get());
     GameState::ChatSystem->DisplayNewMessage({Animals::NONE, "", alert, text, alert, EmoteMeanings::CHAT_Text, 0});
 }
@@ -45,7 +45,7 @@ void LobbyManager::kickPlayer(int networkNumber, KickReasons reason) {
     const Ref<LobbyPlayer> lobbyPlayer = GetLobbyPlayer(networkNumber);
     if (!IsHost) {
         if (lobbyPlayer && lobbyPlayer->IsOwnPlayer()) {
-            LobbyManagerManager::AbortGameInProgressGracefully(KickNotice(reason));
+            SessionSupervisor::AbortGameInProgressGracefully(KickNotice(reason));
         }
         return;
     }

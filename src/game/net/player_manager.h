@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/net/player.h"
 
 namespace tarnwick {
@@ -14,7 +14,7 @@ public:
     static inline int maxPlayers = 5;
     bool FirstUserLoggedIn = false;
 
-    static PlayerManager& GetInstance();
+    static PlayerManager& Instance();
 
     /// Takes the lowest free number. Absent when every slot is taken.
     Ref<Player> AddPlayer(Ref<Controller> controller);

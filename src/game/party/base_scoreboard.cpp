@@ -3,11 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/screen.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr float kRatio16by9 = 1.7777778f;
 
 void ClearScoreboardRequest() {
-    if (TouchPannel::instance) TouchPannel::instance->isShowScoreBoard = false;
+    if (TouchPanel::Instance()) TouchPanel::Instance()->isShowScoreBoard = false;
 }
 
 }  // namespace

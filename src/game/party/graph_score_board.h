@@ -6,7 +6,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/match/point_block.h"
 #include "game/party/base_scoreboard.h"
 
@@ -41,7 +41,7 @@ public:
     /// Optional: the goal's pole stands here, in front of the lines, which end behind it rather than run through it.
     Ref<GameObject> GoalHolder;
     // Lengths from the start of a line.
-    float TargetGoalDistanc = 0;
+    float TargetGoalDistance = 0;
     /// Where the goal's line stands once the grid is drawn, and how far either side of it a label keeps off, for the
     /// finish pole and a gap beside it.
     float GoalLineAt = 0;

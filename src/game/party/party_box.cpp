@@ -7,16 +7,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "game/blocks/pickable_block.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"
@@ -24,6 +23,7 @@
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -33,7 +33,7 @@ constexpr int kMostPickers = 5;
 constexpr float kHideDelay = 0.5f;
 constexpr float kPickCursorScale = 2;
 
-bool PlayersPickFromBox() { return GameSettings::GetInstance().partyBoxMode == PartyBoxMode::Standard; }
+bool PlayersPickFromBox() { return RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard; }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void PartyBox::Update() {
 }
 
 void PartyBox::Trace(const std::string& line) const {
-    if (partybox_debug) Log::Info("{}", line);
+    if (partyBoxDebug) Log::Info("{}", line);
 }
 
 void PartyBox::SetPlayerCount(int players) {
@@ -75,7 +75,7 @@ Ref<PartyPickCursor> PartyBox::AddPlayer(int playerNumber, Animals animal) {
     Trace(fmt::format("Spawning party cursor {}", playerNumber));
     if (playerNumber < 1 || playerNumber > kMostPickers) return nullptr;
     Audio::SetSwitch("Character", EnumName(animal), SceneObject());
-    const Ref<GamePlayer> player = LobbyManager::instance->PlayerTracker->GetGamePlayer(playerNumber);
+    const Ref<GamePlayer> player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(playerNumber);
     if (!player) return nullptr;
 
     auto& cursor = Instantiate<PartyPickCursor>(CursorPrefab);
@@ -89,7 +89,7 @@ Ref<PartyPickCursor> PartyBox::AddPlayer(int playerNumber, Animals animal) {
     cursor.onLayer = layers::kUI;
     cursor.UseCamera = UICamera;
     cursor.Disable();
-    Log::Info("[Net] {} - {} - {} - {}", cursor.SceneObject().Name(), LobbyManager::instance->SceneObject().Name(),
+    Log::Info("[Net] {} - {} - {} - {}", cursor.SceneObject().Name(), LobbyManager::Instance()->SceneObject().Name(),
               player->SceneObject().Name(), playerNumber);
     NetHost::Spawn(cursor.SceneObject(), player->OwnerConnection());
 
@@ -221,12 +221,12 @@ void PartyBox::openFlaps() {
 }
 
 bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
-    if (!GameState::GetInstance().UsingHotSeat) return true;
+    if (!GameState::Instance().UsingHotSeat) return true;
     return !stillPicking.empty() && stillPicking.front() == cursor.networkNumber;
 }
 
 void PartyBox::HandOnToNextPicker() {
-    if (!GameState::GetInstance().UsingHotSeat || !Visible()) return;
+    if (!GameState::Instance().UsingHotSeat || !Visible()) return;
     for (const auto& cursor : cursors) {
         if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
     }

@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/blocks/weighted_block_list.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {
@@ -37,7 +37,7 @@ public:
     Ref<Camera> UICamera;
     /// The size of the area in which the cursors move, around the box's origin.
     Vec2 BoundingBox{0, 0};
-    bool partybox_debug = false;
+    bool partyBoxDebug = false;
 
     // What it holds (party_box_items.cpp; host only)
 

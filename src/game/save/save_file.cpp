@@ -7,8 +7,7 @@
 #include "engine/core/paths.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/gf_log.h"
+#include "game/frame/game_tuning.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
 #include "game/snapshots/parsing.h"
@@ -54,7 +53,7 @@ bool TryReadSave(const std::filesystem::path& path, SaveFileData& data, std::str
 SaveFile::SaveFile() : oldFolder(Paths::Assets().parent_path()) {}
 
 std::filesystem::path SaveFile::Path() {
-    return Paths::Data() / (GameSettings::GetInstance().useSecondarySaveFile ? saveFileName2 : saveFileName);
+    return Paths::Data() / (GameTuning::Instance().useSecondarySaveFile ? saveFileName2 : saveFileName);
 }
 
 std::filesystem::path SaveFile::BackupPath() { return Path() += ".bak"; }
@@ -79,7 +78,7 @@ void SaveFile::Load(SaveFileData& data) {
         return;
     }
     if (path != Path()) Log::Warning("Save file not found at {}. Looking again in old path.", Path().string());
-    GFLog::Info("Loading the save {}", path.string());
+    Log::Info("Loading the save {}", path.string());
 
     if (TryReadSave(path, data, "save file")) return;
     Log::Info("Trying to load backup file: {}", BackupPath().string());

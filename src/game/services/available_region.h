@@ -36,6 +36,8 @@ struct AvailableRegionsResponse {
     std::vector<std::shared_ptr<AvailableRegion>> availableRegions;
 };
 
+/// The localized name of the relay region that the next session starts in; empty while none is chosen.
+std::string CurrentRelayRegionName();
 /// The object names of a store listing, in its order. Throws when the text is not an XML document.
 std::vector<std::string> ParseAvailableRegionsFiles(const std::string& aXml);
 /// A region read from its file; throws when the text is not a JSON object.
@@ -55,11 +57,6 @@ public:
     static int SERVER_PORT();
     static std::vector<std::shared_ptr<AvailableRegion>>& AVAILABLE_REGIONS() { return availableRegions; }
 
-    static constexpr bool IS_TESTING_LOCALLY = false;
-    static constexpr int TEST_RELAY_REGION_ID = -1;
-    static constexpr int CLIENT_PORT = 17778;
-    static constexpr int TRANSPORT_ID = 1;
-    static constexpr int MAX_MESSAGE_SIZE = 8192;
     /// The settings file's "relay.key", shared with the relay server.
     static std::string CRYPTO_KEY();
 

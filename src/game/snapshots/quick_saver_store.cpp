@@ -13,13 +13,13 @@
 #include "engine/storage/lzma.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
-#include "game/frame/game_state.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/game_state.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 namespace {

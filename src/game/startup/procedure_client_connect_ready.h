@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/procedure_core_base.h"
+#include "game/startup/procedure_core_base.h"
 
 namespace tarnwick {
 
@@ -15,7 +15,7 @@ public:
 private:
     static bool SetConnectAddress(LobbyManager& lobby);
 
-    bool m_IsStartedP2P = false;
+    bool isStartedP2P = false;
 };
 
 }  // namespace tarnwick

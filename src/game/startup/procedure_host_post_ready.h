@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/frame/procedure_core_base.h"
+#include "game/startup/procedure_core_base.h"
 
 namespace tarnwick {
 
@@ -15,14 +15,14 @@ public:
     void OnUpdate(ProcedureFsm& fsm) override;
 
 private:
-    static constexpr float m_MovePositionDelay = 0.5f;
+    static constexpr float movePositionDelay = 0.5f;
 
     bool ChooseHostCharacter();
     static void ApplyRoomRules();
     void MoveToFarmButton();
 
-    Ref<Character> m_SelectCharacter;
-    float m_MovePositionDelayTimer = 0;
+    Ref<Character> selectCharacter;
+    float movePositionDelayTimer = 0;
 };
 
 }  // namespace tarnwick

@@ -1,17 +1,17 @@
 #include "game/tablet/tablet_options_screen.h"
 
-#include "engine/input/touch_stick.h"
 #include "engine/core/time.h"
+#include "engine/input/touch_stick.h"
 #include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/scene_manager_wrapper.h"
-#include "game/input/touch_pannel.h"
+#include "game/net/scene_manager_wrapper.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -49,16 +49,16 @@ std::string OptionLine(TabletRule rule) {
             return Translate(ZoomCamera::LocalOnly() ? "Network/LocalPlayers" : "Network/AllPlayers");
         case TabletRule::OnlineSettingsNameDisplay: {
             constexpr const char* kTerms[] = {"Network/Always On", "Network/NameAuto", "Network/Always Off"};
-            return Translate(kTerms[static_cast<int>(GameSettings::GetInstance().OnlinePlayerNames)]);
+            return Translate(kTerms[static_cast<int>(GameTuning::Instance().OnlinePlayerNames)]);
         }
         case TabletRule::OnlineSettingsEmotes: {
             constexpr const char* kTerms[] = {"Network/ChatOn", "Network/ChatEmotesOnly", "Network/ChatOff"};
-            return Translate(kTerms[static_cast<int>(GameSettings::GetInstance().OnlineChatEmotes)]);
+            return Translate(kTerms[static_cast<int>(GameTuning::Instance().OnlineChatEmotes)]);
         }
         case TabletRule::CrossPlatformToggle:
-            return Modifiers::GetOnOffValueString(GameSettings::GetInstance().CrossPlatformToggle);
+            return Modifiers::GetOnOffValueString(GameTuning::Instance().CrossPlatformToggle);
         case TabletRule::OptionControl: {
-            const bool dynamic = !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick;
+            const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick;
             return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
         }
         case TabletRule::OptionResolution:
@@ -97,22 +97,22 @@ void TabletOptionsScreen::ApplyStoredDisplaySettings() {
 }
 
 int TabletOptionsScreen::CurrentAFKKickTime() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    return LobbyManager::instance ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+    const GameTuning& tuning = GameTuning::Instance();
+    return LobbyManager::Instance() ? tuning.CurrentLobbyAFKAutoKickTime : tuning.AFKAutoKickTime;
 }
 
 bool TabletOptionsScreen::MayChooseAFKKickTime() {
-    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
 }
 
 void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.CurrentLobbyAFKAutoKickTime = seconds;
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.CurrentLobbyAFKAutoKickTime = seconds;
     if (!asHost) return;
-    settings.AFKAutoKickTime = seconds;
+    tuning.AFKAutoKickTime = seconds;
     Save().AFKAutoKickTime = seconds;
     // Through the host, which passes it on to every machine and takes it itself.
-    if (LobbyManager::instance && LobbyManager::instance->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
+    if (LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
 }
 
 void TabletOptionsScreen::Awake() {
@@ -226,24 +226,24 @@ void TabletOptionsScreen::RefreshLanguageButtons() {
 }
 
 void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
-    GameSettings& settings = GameSettings::GetInstance();
+    GameTuning& tuning = GameTuning::Instance();
     const auto next = [](auto value) { return static_cast<decltype(value)>((static_cast<int>(value) + 1) % 3); };
     switch (rule) {
         case TabletRule::OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(!ZoomCamera::LocalOnly()); break;
         case TabletRule::OnlineSettingsNameDisplay:
-            settings.OnlinePlayerNames = next(settings.OnlinePlayerNames);
+            tuning.OnlinePlayerNames = next(tuning.OnlinePlayerNames);
             break;
-        case TabletRule::OnlineSettingsEmotes: settings.OnlineChatEmotes = next(settings.OnlineChatEmotes); break;
+        case TabletRule::OnlineSettingsEmotes: tuning.OnlineChatEmotes = next(tuning.OnlineChatEmotes); break;
         case TabletRule::CrossPlatformToggle:
             // Chosen before a room is sought, and this platform cannot leave the others out at all.
             if (!SceneManagerWrapper::IsInMainMenu()) return;
-            settings.CrossPlatformToggle =
-                !settings.CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
-            Save().CrossPlatformToggle = settings.CrossPlatformToggle;
+            tuning.CrossPlatformToggle =
+                !tuning.CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
+            Save().CrossPlatformToggle = tuning.CrossPlatformToggle;
             break;
         case TabletRule::OptionControl:
-            if (!TouchPannel::instance) return;
-            SetDynamicJoystick(TouchPannel::instance->IsDyanamicJoystick ? 1 : 2);
+            if (!TouchPanel::Instance()) return;
+            SetDynamicJoystick(TouchPanel::Instance()->IsDyanamicJoystick ? 1 : 2);
             break;
         default: return;
     }
@@ -253,7 +253,7 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
 void TabletOptionsScreen::OnTransitionOutBegin() { StatTracker::Instance().SaveGameForAllUsers(); }
 
 void TabletOptionsScreen::SetDynamicJoystick(int choice) {
-    const auto touch = TouchPannel::instance;
+    const auto touch = TouchPanel::Instance();
     if (!touch) return;
     if (choice == 1 || choice == 2) touch->IsDyanamicJoystick = choice == 2;
     // A stick that is not in use now takes the mode when it next shows.

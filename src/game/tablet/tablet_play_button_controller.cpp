@@ -1,15 +1,15 @@
 #include "game/tablet/tablet_play_button_controller.h"
 
-#include "game/frame/game_mode.h"
-#include "game/frame/game_settings.h"
+#include "game/core/game_mode.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet_button.h"
 
 namespace tarnwick {
 
 bool TabletPlayButtonController::PlayingAlone() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return true;
     int seated = 0;
     // The dedicated host's placeholder is nobody's company.
@@ -18,7 +18,7 @@ bool TabletPlayButtonController::PlayingAlone() {
 }
 
 void TabletPlayButtonController::EnablePlayButtons() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return;
     pressedReloadInNewMode = false;
     SceneObject().SetActive(true);
@@ -35,7 +35,7 @@ void TabletPlayButtonController::DisablePlayButtons() { SceneObject().SetActive(
 void TabletPlayButtonController::Reload(GameMode mode, bool needsCompany) {
     if ((needsCompany && PlayingAlone()) || pressedReloadInNewMode) return;
     pressedReloadInNewMode = true;
-    GameSettings::GetInstance().gameMode = mode;
+    RoomRules::Instance().gameMode = mode;
     if (ReloadInNewModeCallback) ReloadInNewModeCallback();
 }
 

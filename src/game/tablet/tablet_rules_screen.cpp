@@ -7,15 +7,14 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
+#include "game/core/easings.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/easings.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_message_details.h"
@@ -23,6 +22,9 @@
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
@@ -39,7 +41,7 @@
 namespace tarnwick {
 namespace {
 
-const GameRulePreset& Usual() { return *GameSettings::GetInstance().DefaultRuleset; }
+const GameRulePreset& Usual() { return *RulePresets::Instance().DefaultRuleset; }
 
 struct RuleLine {
     std::string text;
@@ -47,49 +49,21 @@ struct RuleLine {
 };
 
 std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
-    const GameSettings& now = GameSettings::GetInstance();
-    const GameRulePreset& usual = Usual();
-    using enum TabletRule;
-    switch (rule) {
-        case PointsToWin: return RuleLine{std::to_string(now.MaxScore() / 50), now.MaxScore() == usual.MaxScore};
-        case LengthLimit:
-            return RuleLine{GameSettings::GetLengthLimitValueString(now.gameLimitType, now.MaxRounds(), now.MaxTime()),
-                            now.gameLimitType == usual.GameLimitType && now.MaxRounds() == usual.MaxRounds};
-        case PlacementTimer:
-            return RuleLine{GameSettings::GetPlacementTimerValueString(now.UsePlaceTimer, now.PlaceTime),
-                            now.UsePlaceTimer == usual.UsePlaceTimer && now.PlaceTime == usual.PlaceTime};
-        case RunTimeLimit:
-            return RuleLine{GameSettings::GetRunTimerValueString(now.RunTimerLimit),
-                            now.RunTimerLimit == usual.RunTimerLimit};
-        case DoublePartyBox:
-            return RuleLine{GameSettings::GetDoublePartyBoxValueString(now.DoublePartyBox),
-                            now.DoublePartyBox == usual.DoublePartyBox};
-        case PiecesPerRound:
-            return RuleLine{std::to_string(now.CreativePiecesPerRound),
-                            now.CreativePiecesPerRound == usual.CreativePiecesPerRound};
-        case RespawnMode:
-            return RuleLine{GameSettings::GetRespawnModeValueString(now.respawnMode, now.numRespawns),
-                            now.respawnMode == usual.respawnMode};
-        case PartyBoxMode:
-            return RuleLine{GameSettings::GetPartyBoxModeValueString(now.partyBoxMode),
-                            now.partyBoxMode == usual.partyBoxMode};
-        default: break;
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const RoomRules& rules = RoomRules::Instance();
+        return RuleLine{row->Line(rules), row->Same(Usual(), rules)};
     }
     if (const ModifierRow* row = ModifierRow::Find(rule)) {
-        const Modifiers& mods = Modifiers::GetInstance();
+        const Modifiers& mods = Modifiers::Instance();
         return RuleLine{row->Line(mods), row->IsDefault(mods)};
     }
     return std::nullopt;
 }
 
-constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,  TabletRule::LengthLimit,    TabletRule::PlacementTimer,
-                                      TabletRule::RunTimeLimit, TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
-                                      TabletRule::RespawnMode,  TabletRule::PartyBoxMode};
-
 }  // namespace
 
 bool TabletRulesScreen::IsRulesAuthority() {
-    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
 }
 
 void TabletRulesScreen::Listen() {
@@ -105,7 +79,7 @@ void TabletRulesScreen::Initialize() {
     UpdateAllPointButtons();
     UpdateAllModifierButtons();
     DisableUIforClient();
-    if (LobbyManager::instance && LobbyManager::instance->CurrentGameController) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController) {
         for (const auto& toggle : {previewModifiersToggle, forceLobbyModifiersToggle}) {
             if (toggle) toggle->SceneObject().Parent()->SetActive(false);
         }
@@ -118,7 +92,7 @@ void TabletRulesScreen::DisableUIforClient() {
     const bool authority = IsRulesAuthority();
     for (const auto& group : clientDisableGroups) group->SetDisabled(!authority);
     if (HostControlMessage) HostControlMessage->SetActive(!authority);
-    if (authority && !rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+    if (authority && !rulesDirty) UpdateRulesetText(RulePresets::Instance().GetCurrentRuleset().get());
     if (tabletBlockList) tabletBlockList->Initialize(!authority);
 }
 
@@ -143,7 +117,7 @@ void TabletRulesScreen::SetLineModified(TabletTextLabel& label, bool isDefault) 
 
 void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
     if (rule == TabletRule::PointValue || rule == TabletRule::PointEnabled) return UpdatePointLine(rule, index);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (rule == TabletRule::ModifierPreviewModsInTreehouse && previewModifiersToggle) {
         return previewModifiersToggle->SetValue(mods.modsPreview, false);
     }
@@ -159,7 +133,7 @@ void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
 }
 
 void TabletRulesScreen::UpdateAllRuleButtons() {
-    for (const TabletRule rule : kMatchRules) UpdateButtonValue(rule);
+    for (const RuleRow& row : RuleRow::All()) UpdateButtonValue(row.rule);
 }
 
 void TabletRulesScreen::UpdateAllModifierButtons() {
@@ -173,19 +147,19 @@ void TabletRulesScreen::UpdateAllModifierButtons() {
 namespace {
 
 int PointState(pointBlockType type) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (!settings.PointTypeEnabled(type)) return 0;
-    return settings.AlwaysAwardPointType(type) ? 2 : 1;
+    const RoomRules& rules = RoomRules::Instance();
+    if (!rules.PointTypeEnabled(type)) return 0;
+    return rules.AlwaysAwardPointType(type) ? 2 : 1;
 }
 
 }  // namespace
 
 bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
-    const GameSettings& now = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const GameRulePreset& usual = Usual();
-    return now.PointTypeEnabled(type) == usual.PointTypeEnabled(type) &&
-           now.PointTypeValue(type) == usual.PointTypeValue(type) &&
-           now.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
+    return rules.PointTypeEnabled(type) == usual.PointTypeEnabled(type) &&
+           rules.PointTypeValue(type) == usual.PointTypeValue(type) &&
+           rules.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
 }
 
 Ref<TabletPointWidget> TabletRulesScreen::PointWidget(pointBlockType type) const {
@@ -201,7 +175,7 @@ void TabletRulesScreen::UpdatePointLine(TabletRule rule, int index) {
     const auto widget = PointWidget(type);
     if (!widget) return;
     if (rule == TabletRule::PointValue) {
-        widget->SetPointValue(PointState(type) ? GameSettings::GetInstance().PointTypeValue(type) : 0);
+        widget->SetPointValue(PointState(type) ? RoomRules::Instance().PointTypeValue(type) : 0);
     } else {
         widget->SetPointEnabled(PointState(type), true);
     }
@@ -216,30 +190,30 @@ void TabletRulesScreen::UpdateAllPointButtons() {
 }
 
 void TabletRulesScreen::SetPointValue(pointBlockType type, int value) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (!IsRulesAuthority() || settings.PointTypeValue(type) == value) return;
-    settings.SetPointTypeValue(type, value);
+    RoomRules& rules = RoomRules::Instance();
+    if (!IsRulesAuthority() || rules.PointTypeValue(type) == value) return;
+    rules.SetPointTypeValue(type, value);
     UpdateButtonValue(TabletRule::PointValue, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointValue, static_cast<int>(type), value, false);
     MarkRulesDirty(false);
 }
 
 void TabletRulesScreen::SetPointEnabled(pointBlockType type, bool enabled) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (!IsRulesAuthority() || settings.PointTypeEnabled(type) == enabled) return;
-    settings.SetPointTypeEnabled(type, enabled);
+    RoomRules& rules = RoomRules::Instance();
+    if (!IsRulesAuthority() || rules.PointTypeEnabled(type) == enabled) return;
+    rules.SetPointTypeEnabled(type, enabled);
     // The others hear only "off", and forget to whom it went; so does this machine. Coins go back to everybody.
-    if (!enabled) settings.SetAlwaysAwardPointType(type, false);
-    if (enabled && type == pointBlockType::coin) settings.SetAlwaysAwardPointType(type, true);
+    if (!enabled) rules.SetAlwaysAwardPointType(type, false);
+    if (enabled && type == pointBlockType::coin) rules.SetAlwaysAwardPointType(type, true);
     UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
     MarkRulesDirty(false);
 }
 
 void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAward) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (!IsRulesAuthority() || settings.AlwaysAwardPointType(type) == alwaysAward) return;
-    settings.SetAlwaysAwardPointType(type, alwaysAward);
+    RoomRules& rules = RoomRules::Instance();
+    if (!IsRulesAuthority() || rules.AlwaysAwardPointType(type) == alwaysAward) return;
+    rules.SetAlwaysAwardPointType(type, alwaysAward);
     UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
     MarkRulesDirty(false);
@@ -247,7 +221,7 @@ void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAwar
 
 void TabletRulesScreen::OnClickPointTypeEnabled(pointBlockType type, bool isEnabled, bool isDisabled) {
     if (!IsRulesAuthority()) return;
-    const bool enable = isEnabled || (!isDisabled && !GameSettings::GetInstance().PointTypeEnabled(type));
+    const bool enable = isEnabled || (!isDisabled && !RoomRules::Instance().PointTypeEnabled(type));
     Audio::PostEvent(enable ? "UI_Tablet_PointsSettings_Enable" : "UI_Tablet_PointsSettings_Disable", SceneObject());
     SetPointEnabled(type, enable);
 }
@@ -327,7 +301,7 @@ void TabletRulesScreen::OnModalOverlayClosed() {
 
 // These lines tell the others in a room what its host did to the rules; at one machine nobody else needs telling.
 void TabletRulesScreen::ShowChatLine(const std::string& text) {
-    if (!GameState::ChatSystem || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (!GameState::ChatSystem || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     ChatMessageDetails details;
     details.Message = text;
     details.MessageColor = Color::Hex(0xffc93c);
@@ -336,23 +310,23 @@ void TabletRulesScreen::ShowChatLine(const std::string& text) {
 }
 
 void TabletRulesScreen::MarkRulesDirty(bool force) {
-    GameSettings::GetInstance().OnRulesDirty();
+    RulePresets::Instance().OnRulesDirty();
     if (!force && rulesDirty) return;
     rulesDirty = true;
     AnimateChangeToRuleset(nullptr);
     // Whoever changes them is not told that someone else does.
     ShowChatLine(Translate(IsRulesAuthority() ? "RuleBook/Presets/YouCustomizingRules" : "RuleBook/Presets/HostCustomizingRules"));
-    if (IsRulesAuthority() && LobbyManager::instance) SendToHost(MsgRulesetDirty{true});
+    if (IsRulesAuthority() && LobbyManager::Instance()) SendToHost(MsgRulesetDirty{true});
 }
 
 void TabletRulesScreen::LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (index < 0 || index >= std::ssize(settings.rulePresetList)) return;
+    RulePresets& presets = RulePresets::Instance();
+    if (index < 0 || index >= std::ssize(presets.rulePresetList)) return;
     if (rules && points && blocks && modifiers) {
-        settings.ToPreset(index);
-        OnPresetLoaded(settings.GetCurrentRuleset().get(), false);
+        presets.ToPreset(index);
+        OnPresetLoaded(presets.GetCurrentRuleset().get(), false);
     } else {
-        settings.PartialLoadPreset(index, rules, points, blocks, modifiers);
+        presets.PartialLoadPreset(index, rules, points, blocks, modifiers);
         OnPresetLoaded(nullptr, true);
     }
     NotifyPresetLoad(index, rules, points, blocks, modifiers);
@@ -370,12 +344,12 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
     UpdateAllPointButtons();
     if (tabletBlockList) tabletBlockList->OnItemFilterRefreshed();
     UpdateAllModifierButtons();
-    Modifiers::GetInstance().OnModifiersDynamicChange();
+    Modifiers::Instance().OnModifiersDynamicChange();
 }
 
 void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers) {
-    const GameRulePreset& preset = *GameSettings::GetInstance().rulePresetList.at(static_cast<std::size_t>(index));
-    if (LobbyManager::instance) {
+    const GameRulePreset& preset = *RulePresets::Instance().rulePresetList.at(static_cast<std::size_t>(index));
+    if (LobbyManager::Instance()) {
         SendToHost(MsgApplyRuleset{.rulesetXML = preset.IsPremade ? "" : preset.GetRulesetXmlString(),
                                    .premadeIdx = preset.IsPremade ? index : -1,
                                    .applyRules = rules,
@@ -391,7 +365,7 @@ void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, boo
 void TabletRulesScreen::ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks,
                                               bool modifiers) {
     const std::string name = preset.GetNameString();
-    const bool isDefault = &preset == GameSettings::GetInstance().DefaultRuleset.get();
+    const bool isDefault = &preset == RulePresets::Instance().DefaultRuleset.get();
     if (rules && points && blocks) {
         const char* term = isDefault          ? "RuleBook/Presets/HostResetAllRules"
                            : preset.IsPremade ? "RuleBook/Presets/HostLoadedBuiltinPreset"
@@ -419,7 +393,7 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
     if (!applied) return;
     const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
     const GameRulePreset* shown =
-        message.premadeIdx >= 0 ? GameSettings::GetInstance().GetCurrentRuleset().get() : applied->preset.get();
+        message.premadeIdx >= 0 ? RulePresets::Instance().GetCurrentRuleset().get() : applied->preset.get();
     OnPresetLoaded(all ? shown : nullptr, !all);
     if (!message.temporary) {
         ShowPresetLoadMessage(*applied->preset, message.applyRules, message.applyPoints, message.applyBlocks,
@@ -439,8 +413,8 @@ void TabletRulesScreen::OnClickResetRuleset() {
     overlay->Initialize(Overlay::Mode::PromptOnly, [overlay, self = Ref<TabletRulesScreen>(this)] {
         const auto confirm = [overlay, self] {
             if (!self || !overlay) return;
-            GameSettings::GetInstance().ToDefaultPreset();
-            self->OnPresetLoaded(GameSettings::GetInstance().DefaultRuleset.get(), false);
+            RulePresets::Instance().ToDefaultPreset();
+            self->OnPresetLoaded(RulePresets::Instance().DefaultRuleset.get(), false);
             self->NotifyPresetLoad(0, true, true, true, true);
             overlay->TransitionOut(Overlay::Direction::Left, [overlay] {
                 if (overlay) overlay->Close();
@@ -504,7 +478,7 @@ namespace {
 
 /// The two checkboxes mean something only in the tree house, and only its decider may tick them.
 bool DecidesInTreehouse() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     return session && session->CurrentLevelSelectController && TabletRulesScreen::IsRulesAuthority();
 }
 
@@ -512,7 +486,7 @@ bool DecidesInTreehouse() {
 
 void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
     if (!DecidesInTreehouse() || !previewModifiersToggle) return;
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.modsPreview = mods.modsApplied = previewModifiersToggle->Value();
     MarkRulesDirty(false);
     mods.OnModifiersDynamicChange();
@@ -521,7 +495,7 @@ void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
 
 void TabletRulesScreen::OnToggleForceLobbyModifiers() {
     if (!DecidesInTreehouse() || !forceLobbyModifiersToggle) return;
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.forceLobbyModifiers = forceLobbyModifiersToggle->Value();
     MarkRulesDirty(false);
     TabletModalOverlay::BroadcastRuleChange(TabletRule::ModifierForceLobbyModifiers, 0, 0, mods.forceLobbyModifiers);
@@ -537,7 +511,7 @@ void TabletRulesScreen::OnClickSaveRuleset() {
 
 void TabletRulesScreen::OnClickDeleteRuleset() {
     if (!IsRulesAuthority()) return;
-    const auto preset = GameSettings::GetInstance().GetCurrentRuleset();
+    const auto preset = RulePresets::Instance().GetCurrentRuleset();
     if (!preset || preset->IsPremade || rulesDirty) return;
     GameRulePreset::DeleteRuleset(preset, [self = Ref<TabletRulesScreen>(this)](bool deleted) {
         if (self && deleted) self->LoadPreset(0, true, true, true, true);
@@ -546,10 +520,10 @@ void TabletRulesScreen::OnClickDeleteRuleset() {
 
 void TabletRulesScreen::OnClickNextPreset(int step) {
     if (!IsRulesAuthority()) return;
-    const GameSettings& settings = GameSettings::GetInstance();
-    const int count = static_cast<int>(settings.rulePresetList.size());
+    const RulePresets& presets = RulePresets::Instance();
+    const int count = static_cast<int>(presets.rulePresetList.size());
     if (count == 0) return;
-    const int now = std::max(settings.rulesetInd, 0);
+    const int now = std::max(presets.rulesetInd, 0);
     LoadPreset(((now + step) % count + count) % count, true, true, true, true);
 }
 
@@ -562,9 +536,9 @@ void TabletRulesScreen::OnClickRandomizeModifiers() {
     preset->LoadRulesFromSettings();
     const int count = Random::Value() < 0.05f ? 10 : Random::Range(3, 6);
     ModifierPairMatrix::RandomizeModifiers(preset->mods, count);
-    GameSettings::GetInstance().ApplyTemporaryRuleset(*preset, false, false, false, true);
+    RulePresets::Instance().ApplyTemporaryRuleset(*preset, false, false, false, true);
     OnPresetLoaded(nullptr, true);
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgApplyRuleset{
             .rulesetXML = preset->GetRulesetXmlString(), .premadeIdx = -1, .applyMods = true, .temporary = true});
     }
@@ -579,14 +553,14 @@ Routine TabletRulesScreen::LockModifiersBriefly() {
 }
 
 void TabletRulesScreen::OnSelectGameMode(GameMode mode) {
-    if (LobbyManager::instance && LobbyManager::instance->HasPlayersLockedForLoad()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->HasPlayersLockedForLoad()) {
         Log::Warning("Ignored button press - we are locked for load!");
         return;
     }
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgSwitchToMode{mode});
     } else {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
     }
     GameEventManager::SendEvent(GameModeSetEvent(mode));
 }
@@ -611,7 +585,7 @@ bool TabletRulesScreen::OnPressBack(Ref<PickCursor> cursor) {
     if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
     // With every block off, the box would have nothing to offer.
     const bool onBlocks = subdialogController->currentSubdialog == blockSettingsSubdialog;
-    if (onBlocks && GameSettings::GetInstance().AvailableBlocks() == 0) {
+    if (onBlocks && RoomRules::Instance().AvailableBlocks() == 0) {
         GameEventManager::SendEvent(SpecialUIEvent(SpecialUIEvent::SpecialUI::NOITEMSELECTED));
         return true;
     }
@@ -629,7 +603,7 @@ bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
     }
     if (!subdialogController || subdialogController->currentSubdialog != modifierSettingsSubdialog) return false;
     if (!cursor || !cursor->lastRotateWasMouseWheel) return false;
-    modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? 0.1f : -0.1f);
+    modifierSettingsScroller->ApplyScrolling(Modifiers::Instance().CameraFlippedOnX() ? 0.1f : -0.1f);
     return true;
 }
 
@@ -643,7 +617,7 @@ bool TabletRulesScreen::OnRotateRight(Ref<PickCursor> cursor) {
         return true;
     }
     if (subdialogController->currentSubdialog == modifierSettingsSubdialog && wheel) {
-        modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? -0.1f : 0.1f);
+        modifierSettingsScroller->ApplyScrolling(Modifiers::Instance().CameraFlippedOnX() ? -0.1f : 0.1f);
         return true;
     }
     if (subdialogController->IsOnMainSubdialog() && !wheel && lastEnteredSubdialog) {
@@ -672,17 +646,17 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
     }
     if (dynamic_cast<CheatKonamiEvent*>(&e)) {
         // Only the line changes, until it is next shown as it is.
-        const GameSettings& settings = GameSettings::GetInstance();
+        const RoomRules& rules = RoomRules::Instance();
         const auto mode =
-            settings.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : settings.respawnMode;
+            rules.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : rules.respawnMode;
         if (const auto label = LineOf(TabletRule::RespawnMode)) {
-            label->SetText(GameSettings::GetRespawnModeValueString(mode, 30));
+            label->SetText(RespawnLine(mode, 30));
             SetLineModified(*label, false);
         }
         return;
     }
     if (dynamic_cast<LanguageChangeEvent*>(&e)) {
-        if (!rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+        if (!rulesDirty) UpdateRulesetText(RulePresets::Instance().GetCurrentRuleset().get());
         UpdateAllRuleButtons();
         UpdateAllModifierButtons();
         return;

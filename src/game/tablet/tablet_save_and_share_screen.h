@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/browser/level_types.h"
-#include "game/frame/game_event.h"
+#include "game/core/level_types.h"
+#include "game/core/game_event.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {
@@ -58,7 +58,7 @@ public:
     int lastLevelFullnessScore = 0;
     /// The level type chosen, -1 for none.
     int levelTypeValue = -1;
-    bool hide_offline_ugc_features = false;
+    bool hideOfflineUgcFeatures = false;
 
     LevelTypes GetSelectedLevelType() const;
     void ResetButton(bool eraseName, bool resetToggles);

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 
@@ -105,11 +105,11 @@ void UIMenu::ReceiveEvent(InputEvent& e) {
 }
 
 void UIPauseMenu::Pause() {
-    GameState::GetInstance().Paused = true;
+    GameState::Instance().Paused = true;
     Show();
 }
 
-void UIPauseMenu::Unpause() { GameState::GetInstance().Paused = false; }
+void UIPauseMenu::Unpause() { GameState::Instance().Paused = false; }
 
 void UIPauseMenu::Show() {
     UIMenu::Show();

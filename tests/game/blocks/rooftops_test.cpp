@@ -5,10 +5,10 @@
 #include "game/blocks/level.h"
 #include "game/blocks/level_start_switcher.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
+#include "game/rules/room_rules.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -18,7 +18,7 @@ namespace {
 class Rooftops : public HostedTest {
 public:
     void SetUp() override {
-        GameSettings::GetInstance().gameMode = GameMode::PARTY;
+        RoomRules::Instance().gameMode = GameMode::PARTY;
         HostLocally(2);
         EnterLevel("Rooftops");
     }
@@ -60,7 +60,7 @@ TEST_F(Rooftops, EachRoundStartsOnTheOtherRoofAndOnlyThatStartIsSignposted) {
     ASSERT_TRUE(switcher);
     ASSERT_EQ(switcher->levelStarts.size(), 2u);
     const Level& level = *switcher->GetComponent<Level>();
-    const auto signed_ = [&](int start) { return switcher->levelStarts[start]->Indicator->startZoneText_Box->ActiveSelf(); };
+    const auto signed_ = [&](int start) { return switcher->levelStarts[start]->Indicator->startZoneTextBox->ActiveSelf(); };
     const Vec2 bakery = switcher->levelStarts[0]->StartPoint->Position2D();
     const Vec2 tank = switcher->levelStarts[1]->StartPoint->Position2D();
     ASSERT_GT(Distance(bakery, tank), 10);

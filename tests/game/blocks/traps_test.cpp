@@ -9,7 +9,7 @@
 #include "game/blocks/pressure_trigger_spikes.h"
 #include "game/blocks/saw_spin_and_move.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
 #include "support/character_fixture.h"
@@ -79,7 +79,7 @@ TEST_F(Traps, EachKillsWithItsOwnCauseAndScoresForItsPlacer) {
 
 TEST_F(Traps, ALighterKeepsItsDialInStepWithTheRulesSpeed) {
     Rules().PlatformSpeedMode = 3;  // twice as fast
-    ASSERT_EQ(Modifiers::GetInstance().PlatformMoveSpeed(), 2);
+    ASSERT_EQ(Modifiers::Instance().PlatformMoveSpeed(), 2);
     auto& lighter = static_cast<Lighter&>(Run("Lighter", {0, 5}));
     lighter.interval = 1;
     lighter.Reset();

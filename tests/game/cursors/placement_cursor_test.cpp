@@ -1,8 +1,8 @@
 #include "cursor_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/cursors/party_cursor.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/modifiers.h"
 
 namespace tarnwick {
@@ -27,8 +27,8 @@ TEST_F(Placing, TurnsAtMostEveryThirdStepAndTheOtherWayUnderAMirroredCamera) {
     Play(10);
     EXPECT_EQ(corner.Rotation(), 180);
 
-    Modifiers::GetInstance().ModsAlwaysOnDebug = true;
-    Modifiers::GetInstance().CameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
+    Modifiers::Instance().ModsAlwaysOnDebug = true;
+    Modifiers::Instance().CameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
     Press(cursor, InputKey::RotateRight);
     EXPECT_EQ(corner.Rotation(), 180);
     EXPECT_EQ(corner.LocalScale().x, -1);

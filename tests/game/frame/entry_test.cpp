@@ -1,18 +1,18 @@
 #include "content/content.h"
 #include "content/screens/startup_scenes.h"
 #include "engine/scene/scenes.h"
+#include "game/core/debug_switches.h"
+#include "engine/core/log.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/logger.h"
-#include "game/frame/procedure_component.h"
-#include "game/frame/scene_manager_wrapper.h"
-#include "game/frame/start_game_state.h"
+#include "game/frame/game_tuning.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_launch.h"
+#include "game/startup/start_game_state.h"
 #include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
 
@@ -69,7 +69,7 @@ TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
     EXPECT_TRUE(WorkerThreadManager::Instance().IsInitialized());
     EXPECT_TRUE(GameEntry::UI);
     EXPECT_FALSE(GameObject::FindFirstOfType<StartGameState>());
-    EXPECT_EQ(Logged("<color=#00FF00FF>[GFLog]: Components set up</color>"), 1);
+    EXPECT_EQ(Logged("Components set up"), 1);
 }
 
 TEST_F(EntryTest, InitHoldsTheMenuBackWhileSomethingIsAwaited) {
@@ -100,21 +100,6 @@ TEST_F(EntryTest, AGentleLoadWaitsGameTimeAndEmptiesTheOldSceneFirst) {
     ASSERT_TRUE(RunUntil([&] { return !old; }, 0.6));
     EXPECT_EQ(Scenes::ActiveName(), "Empty");
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Quarry"; }, 1));
-}
-
-TEST_F(EntryTest, TheLogsFilterAndFormat) {
-    GFLog::MinLogLevel = LogLevel::Warning;
-    GFLog::Info("quiet");
-    GFLog::Warning("{} is {{fine}}", 1);
-    GFLog::Error("a lone {text}");
-    Logger::Log("", "Mute");
-    Logger::Log("hello", "Tag");
-
-    EXPECT_EQ(Logged("quiet") + Logged("Mute") + Logged("<color"), 0);
-    EXPECT_EQ(Logged("[GFLog]: 1 is {fine}"), 1);
-    EXPECT_EQ(Logged("[GFLog]: a lone {text}"), 1);
-    EXPECT_EQ(Logged("] [Tag] hello"), 1);
-    GFLog::MinLogLevel = LogLevel::Debug;
 }
 
 struct Lamp {};
@@ -164,7 +149,7 @@ using DebugKeysTest = WithInput<GameTest>;
 
 TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOtherwise) {
     BootToEmptyScene();
-    GameSettings& settings = GameSettings::GetInstance();
+    GameTuning& tuning = GameTuning::Instance();
     const auto pressDigits = [&] {
         GameEntry::UI->CloseWindow(UIWindowId::UICommonTipWindow);
         Play();
@@ -174,15 +159,15 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
         Play(2);
         return GameEntry::UI->HasWindow(UIWindowId::UICommonTipWindow);
     };
-    const bool wasDebugBuild = GameSettings::debugBuild;
+    const bool wasDebugBuild = DebugSwitches::Instance().debugBuild;
     for (const auto& [debugBuild, outsideEditor, acts] :
          {std::tuple{false, false, false}, {false, true, true}, {true, false, true}}) {
-        GameSettings::debugBuild = debugBuild;
-        settings.DebugOutsideEditor = outsideEditor;
+        DebugSwitches::Instance().debugBuild = debugBuild;
+        tuning.DebugOutsideEditor = outsideEditor;
         EXPECT_EQ(pressDigits(), acts) << debugBuild << outsideEditor;
         if (!acts) EXPECT_FALSE(GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow));
     }
-    GameSettings::debugBuild = wasDebugBuild;
+    DebugSwitches::Instance().debugBuild = wasDebugBuild;
 }
 
 }  // namespace

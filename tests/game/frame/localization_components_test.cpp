@@ -2,9 +2,9 @@
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/localization_font_size_switcher.h"
-#include "game/frame/pickable_button_languages.h"
+#include "game/cursors/pickable_button_languages.h"
 #include "game/frame/sprite_font.h"
 #include "support/engine_fixture.h"
 
@@ -49,9 +49,9 @@ TEST_F(LocalizationComponents, FontSizesKeepWhatDiffersAndLoadWholePairs) {
     auto& sizes = Spawn<Text>().SceneObject().AddComponent<LocalizationFontSizeSwitcher>();
     sizes.SetDict({{"English", 24}, {"German", 24}, {"Russian", 20}});
     sizes.StoreSizes();
-    EXPECT_THAT(sizes._keys, testing::ElementsAre("English", "Russian"));
+    EXPECT_THAT(sizes.keys, testing::ElementsAre("English", "Russian"));
 
-    sizes._values.pop_back();
+    sizes.values.pop_back();
     sizes.LoadSizes();
     sizes.SetFontSizeForLanguage("English", 30);
     EXPECT_EQ(sizes.GetFontSizeForLanguage("Russian"), 30);

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/hub/vote_arrow.h"
 #include "game/match/count_down_start.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
     RunFrames(2);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, LevelName::FARM);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, LevelName::FARM);
 }
 
 TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
@@ -42,7 +43,7 @@ TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
     RunFrames(2);
     ASSERT_EQ(hub->doorVote.Contenders().size(), 1u);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, hub->doorVote.Contenders().front().second->TargetLevel);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->doorVote.Contenders().front().second->TargetLevel);
 }
 
 TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
@@ -66,9 +67,9 @@ TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
 }
 
 TEST_F(Votes, AVoteWaitsWhileNoItemMayBeOffered) {
-    auto& settings = GameSettings::GetInstance();
-    for (int block = 0; block < 200; ++block) settings.SetBlockFrequency(block, 0);
-    ASSERT_EQ(settings.AvailableBlocks(), 0);
+    RoomRules& rules = RoomRules::Instance();
+    for (int block = 0; block < 200; ++block) rules.SetBlockFrequency(block, 0);
+    ASSERT_EQ(rules.AvailableBlocks(), 0);
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);

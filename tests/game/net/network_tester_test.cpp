@@ -1,6 +1,6 @@
 #include "engine/net/net_host.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/input_event.h"
 #include "game/net/network_tester.h"
 #include "game/net/test_lobby_player.h"
@@ -49,7 +49,7 @@ TEST_F(NetworkTesterTest, TheButtonsAndTheStickChooseTheColour) {
     // Outside a session the cube is this machine's own, and its buttons count; a pad's stick shades it.
     Press(tester, InputKey::Inventory, true);
     EXPECT_TRUE(tester.Y);
-    GameState::GetInstance();
+    GameState::Instance();
     Play(3);
     sdl_events::AttachPad(1);
     Play(2);

@@ -7,9 +7,9 @@
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/save/save_file_reader.h"
 #include "game/save/save_game_on_disable.h"
 #include "game/save/stat_tracker.h"
@@ -149,7 +149,7 @@ TEST_F(SaveFlow, AFailedWriteIsReportedAndTheNextOneIsStillTried) {
 }
 
 TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
-    auto& touch = Spawn<MobilePhoneController>();
+    auto& touch = Spawn<TouchController>();
     Main().MusicVolume = 0.25f;
     Main().AFKAutoKickTime = 90;
     Main().language = "Chinese (Simplified)";
@@ -161,8 +161,8 @@ TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
 
     tracker.LoadGameForMainUser();
     FinishFileJobs();
-    GameSettings::GetInstance().ApplySaveFileOverrides();
-    EXPECT_EQ(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime, 90);
+    GameTuning::Instance().ApplySaveFileOverrides();
+    EXPECT_EQ(GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 90);
     EXPECT_EQ(Audio::GetParameter("MUS_volume"), 25);
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "zh-CN");
     EXPECT_EQ(touch.GetKeyBinding(InputKey::Accept), KeyCode::X);
@@ -201,7 +201,7 @@ TEST_F(SaveFlow, LeavingASceneSavesOnceThereIsAMainController) {
     EnterScene("Empty");
     EXPECT_FALSE(File::Exists(path));
 
-    ControllerMonitor::Instance().SetMainMenuController(Spawn<MobilePhoneController>());
+    ControllerMonitor::Instance().SetMainMenuController(Spawn<TouchController>());
     Spawn<SaveGameOnDisable>();
     Jumps() = 4;
     EnterScene("Empty");

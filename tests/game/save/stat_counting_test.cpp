@@ -3,18 +3,18 @@
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
 #include "game/character/art_matcher.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/x360_controller.h"
+#include "game/input/pad_controller.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_layout.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
@@ -32,9 +32,9 @@ public:
     StatCounting() {
         HostLocally(2);
         tracker.CreateSaveFileDataForMainUser();
-        const auto players = PlayerManager::GetInstance().Players();
+        const auto players = PlayerManager::Instance().Players();
         ControllerMonitor::Instance().SetMainMenuController(players.at(0)->controller);
-        players.at(1)->SetUseController(Spawn<X360Controller>());
+        players.at(1)->SetUseController(Spawn<PadController>());
         for (const Ref<Player>& player : players) {
             player->assocLobbyPlayer = lobby->MemberAt(player->Number - 1).As<LobbyPlayer>();
             player->assocLobbyPlayer->networkNumber = player->Number + 2;
@@ -86,7 +86,7 @@ TEST_F(StatCounting, OnlyACompletedGameCountsWithTheTimeSpentInItsLevel) {
 
 TEST_F(StatCounting, RoundsCountInPartyAndCreativeModeOnly) {
     for (const GameMode mode : {GameMode::FREEPLAY, GameMode::CREATIVE, GameMode::PARTY, GameMode::CHALLENGE}) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         for (const GamePhase phase : {GamePhase::PLACE, GamePhase::PLAY, GamePhase::SUDDENDEATH}) {
             StartPhaseEvent start(phase);
             tracker.handleEvent(start);
@@ -132,7 +132,7 @@ TEST_F(StatCounting, OnlyTheOwnerOfTheSaveKeepsASkillAndHoldsASlot) {
     EXPECT_EQ(tracker.GetSaveFileDataForLocalPlayer(1, false), &Main());
     EXPECT_FALSE(tracker.GetSaveFileDataForLocalPlayer(5, true));
     tracker.OnLocalPlayerRemoved(5);
-    PlayerManager::GetInstance().ClearAllPlayers();
+    PlayerManager::Instance().ClearAllPlayers();
     EXPECT_EQ(tracker.GetLocalNumberForSaveFileData(Main()), -1);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -66,13 +66,13 @@ TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
     EXPECT_EQ(Figure("Tablet/Stat/PartyShare"), "75.0%");
     EXPECT_EQ(Figure("Tablet/Stat/CreativeShare"), "0.0%");
     EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
-                    screen->levelStats.contentAuto->holderHightAndSpacing);
+                    screen->levelStats.contentAuto->holderHeightAndSpacing);
 
     unlocked.Set(static_cast<int>(LevelName::ROOFTOPS), true);
     screen->UpdateStats();
     EXPECT_EQ(ShownLevelRows(), (std::vector<std::string>{"Clover Farm", "Chimney Tops"}));
     EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
-                    2 * screen->levelStats.contentAuto->holderHightAndSpacing);
+                    2 * screen->levelStats.contentAuto->holderHeightAndSpacing);
 }
 
 TEST_F(StatsPages, ALevelOpenFromTheStartShowsOnceItHasBeenPlayed) {

@@ -1,0 +1,24 @@
+#include "engine/text/localization.h"
+#include "game/frame/modifiers.h"
+#include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
+#include "game/rules/rule_rows.h"
+
+namespace tarnwick {
+
+std::string RoomRules::GetRulesListString(bool /*inLobby*/) {
+    const RoomRules& now = Instance();
+    const GameRulePreset& usual = *RulePresets::Instance().DefaultRuleset;
+    const bool inMatch = LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController;
+    if (inMatch && now.gameMode != GameMode::PARTY && now.gameMode != GameMode::CREATIVE) return {};
+
+    std::string summary;
+    for (const RuleRow* row : RuleRow::InSummaryOrder()) {
+        if (inMatch && row->onlyIn && *row->onlyIn != now.gameMode) continue;
+        if (!row->Same(usual, now)) Modifiers::AddModString(summary, Translate(row->titleTerm), row->Line(now));
+    }
+    return summary;
+}
+
+}  // namespace tarnwick
