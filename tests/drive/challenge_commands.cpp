@@ -7,7 +7,7 @@
 #include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
 #include "game/frame/ui_component.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/character/character.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/match/challenge_control.h"
@@ -140,7 +140,7 @@ const Command playedLevel("challenge-played-level", [](Arguments& args, Json&) {
     auto level = std::make_shared<PlayedSnapshotInfo>();
     level->snapshotCode = args.Word();
     level->snapshotName = args.Rest();
-    GameState::GetInstance().currentSnapshotInfo = level;
+    GameState::Instance().currentSnapshotInfo = level;
     // The board learnt the level when the match began.
     const auto match = GameControl::Current().As<ChallengeControl>();
     if (match && match->scoreboardInstance) match->scoreboardInstance->SetLevelInfo(*level);

@@ -4,7 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/toggle.h"
 #include "game/core/resource_path.h"
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/ui_common_confirm_window.h"
@@ -56,8 +56,8 @@ void BuildWaitingWindow(GameObject& root) {
 void BuildAdviceWindow(GameObject& root) {
     auto& window = kit::AddWindow<UICommonWindow>(root);
     const kit::BannerParts banner = kit::Banner(root, "Advice", align::kTop, {0, -64}, 25, 720);
-    window.m_TipsBg = banner.background;
-    window.m_TipsText = banner.text;
+    window.tipsBg = banner.background;
+    window.tipsText = banner.text;
 }
 
 struct LinkButton {
@@ -170,7 +170,7 @@ void AddWindowLayer(GameObject& entry) {
     GameObject& layer = entry.AddChild("UI");
     AddScreenCanvas(layer, kit::kWindowOrder);
     layer.AddComponent<CanvasGroup>();
-    layer.AddComponent<UIComponent>().m_UIRoot = AddRect(layer, "Windows");
+    layer.AddComponent<UIComponent>().uiRoot = AddRect(layer, "Windows");
 }
 
 }  // namespace tarnwick

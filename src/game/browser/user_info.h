@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 
@@ -10,7 +10,7 @@ namespace tarnwick {
 struct UserInfo {
     std::string username;
     std::string AccountID;
-    std::string AccountID_old;
+    std::string AccountIDOld;
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;
     bool shouldBeAnonymous = false;

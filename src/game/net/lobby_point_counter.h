@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/game_event.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 
@@ -21,7 +21,7 @@ public:
     int PlayerJoins = 5;
     int PlayerDisconnects = -6;
     int PlayerDisconnectsAfterGame = -3;
-    int PlayerDisconectsDuringGame = -12;
+    int PlayerDisconnectsDuringGame = -12;
     int QuickGameStart = 15;
     int SlowGameStart = 4;
     int PerMinute = -2;

@@ -16,7 +16,7 @@
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/match/game_control.h"
 
 namespace tarnwick {
@@ -70,7 +70,7 @@ void QuickSaver::OnSetupStartLevel(std::function<void()> onAllClientsLoaded) {
 }
 
 void QuickSaver::EnsureThumbnailOfPlayedSnapshot() const {
-    const auto& played = GameState::GetInstance().currentSnapshotInfo;
+    const auto& played = GameState::Instance().currentSnapshotInfo;
     if (!played || !played->snapshotCode.empty() || played->snapshotName.empty()) return;
     const std::string path = GetThumbnailFilenameForLocalSave(played->snapshotName);
     if (File::Exists(path)) return;

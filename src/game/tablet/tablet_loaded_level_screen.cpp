@@ -14,7 +14,7 @@
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -23,7 +23,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/tablet/snapshot_reload.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_play_button_controller.h"
@@ -45,11 +45,11 @@ void LoadedNotice(const std::string& text, bool error) {
 
 const PlayedSnapshotInfo& Played() {
     static const PlayedSnapshotInfo none;
-    const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    const auto& info = GameState::Instance().currentSnapshotInfo;
     return info ? *info : none;
 }
 
-bool OnHost() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+bool OnHost() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
 
 /// The level as it stands, for its cover; empty where nothing is drawn.
 Bytes CurrentCover() {
@@ -66,7 +66,7 @@ Bytes CurrentCover() {
 
 void TabletLoadedLevelScreen::Awake() {
     Instance = this;
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     currentlyInSnapshot = !Played().snapshotName.empty();
     usingCode = !Played().snapshotCode.empty();
 }
@@ -77,7 +77,7 @@ void TabletLoadedLevelScreen::Start() {
 
 void TabletLoadedLevelScreen::Initialize() {
     initialized = true;
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     const PlayedSnapshotInfo& played = Played();
     ShowAuthor();
     // The code panel's label is filled here, so that Copy copies the code from the first press.
@@ -247,7 +247,7 @@ void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,
     }
     EnableCodeSection(*code);
     // The level is now the one shared under this code, by the player who shared it.
-    auto& info = GameState::GetInstance().currentSnapshotInfo;
+    auto& info = GameState::Instance().currentSnapshotInfo;
     if (OnHost() && info) {
         info->snapshotCode = *code;
         info->changed = false;

@@ -5,7 +5,7 @@
 #include "engine/text/numbers.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/version.h"
 #include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"
@@ -158,7 +158,7 @@ bool TabletStatsScreen::Rotate(Ref<PickCursor> cursor, bool right) {
         const auto scroller = CurrentScroller();
         if (!scroller) return false;
         // The wheel turns the other way round while the level is mirrored.
-        const bool plus = right != Modifiers::GetInstance().CameraFlippedOnX();
+        const bool plus = right != Modifiers::Instance().CameraFlippedOnX();
         plus ? scroller->OnClickScrollPlus() : scroller->OnClickScrollMinus();
         return true;
     }

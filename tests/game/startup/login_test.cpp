@@ -17,7 +17,7 @@
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/startup/ui_login_window.h"
 #include "game/startup/ui_name_window.h"
 #include "sdk/launch.h"
@@ -73,7 +73,7 @@ TEST_F(LoginTest, WithNoServerThePlayerSignsInAndHostsWithoutASocket) {
     DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
     EnterScene(GameState::kHubScene);
     ASSERT_TRUE(RunUntil(At<ProcedureGameRoom>, 1));
-    EXPECT_TRUE(LobbyManager::instance->IsHost && NetHost::IsActive());
+    EXPECT_TRUE(LobbyManager::Instance()->IsHost && NetHost::IsActive());
     EXPECT_FALSE(RoomManager::Instance().CurRoomData);
     EXPECT_EQ(OpenSockets(), socketsBefore);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "game/frame/ui_window_base.h"
+
+namespace tarnwick {
+
+class Image;
+class Text;
+
+struct UICommonWindowData {
+    std::string Text;                        // a term, or text that is translated already
+    tarnwick::Color Color = colors::kClear;  // clear means white
+    bool NeedBG = true;
+};
+
+/// A line of advice that stays until it is closed.
+class UICommonWindow : public UIWindowBase {
+public:
+    Ref<Image> tipsBg;
+    Ref<Text> tipsText;
+
+    UIGroupId GroupId() const override { return UIGroupId::First; }
+    UIWindowId WindowId() const override { return UIWindowId::UICommonWindow; }
+    void OnOpen(const std::any& data) override;
+};
+
+/// Fills a banner of the window layer.
+void ShowTipBanner(Text& label, Image& background, const UICommonWindowData& tip);
+
+}  // namespace tarnwick
