@@ -19,7 +19,7 @@
 #include "game/frame/version.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/pad_controllers.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
@@ -44,8 +44,8 @@ void SetUpGameState(GameState& state) {
     AddRelayServices(root);
     state.controlTips = std::make_shared<ControlTipData>();
 
-    state.mobilePhoneController = root.AddChild("Mobile").AddComponent<MobilePhoneController>();
-    PadControllers::ListenForCheats(*state.mobilePhoneController);
+    state.touchController = root.AddChild("Mobile").AddComponent<TouchController>();
+    PadControllers::ListenForCheats(*state.touchController);
     if (const Template chatBox = Templates::Find("ChatSystemPrefab")) {
         GameState::ChatSystem = Instantiate<ChatDisplay>(chatBox);
         GameState::ChatSystem->SceneObject().MakePersistent();
@@ -59,7 +59,7 @@ void SetUpGameState(GameState& state) {
 }
 
 int CountActiveCharacters() {
-    const auto lobby = LobbyManager::instance;
+    const auto lobby = LobbyManager::Instance();
     if (!lobby || !lobby->PlayerTracker) return 0;
 
     int count = 0;

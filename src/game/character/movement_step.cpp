@@ -23,7 +23,7 @@ constexpr float kClawSpeed = 1.5f;
 
 }  // namespace
 
-MovementStep::MovementStep(Character& character) : c(character), rules(Modifiers::GetInstance()) {}
+MovementStep::MovementStep(Character& character) : c(character), rules(Modifiers::Instance()) {}
 
 void MovementStep::Run() {
     RunTimers();
@@ -47,7 +47,7 @@ void MovementStep::Run() {
         ChoosePosture();
         FitBodyToPosture();
     }
-    c.UpdateSuicidalState();
+    c.giveUp.Step();
     if (c.disabled) return;  // giving up in free play took it out of the level
 
     if (c.Ready || c.Waiting) {

@@ -13,7 +13,7 @@ Ref<GameState> gameStateInstance;
 
 }  // namespace
 
-GameState& GameState::GetInstance() {
+GameState& GameState::Instance() {
     if (!gameStateInstance) {
         gameStateInstance = GameObject::Create("Game State").AddComponent<GameState>();
         gameStateInstance->SetUp();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "sdk/analytics_sdk.h"
 
 namespace tarnwick {
@@ -61,7 +61,7 @@ void GameEntry::InitComponents() {
     Require(ManagerCenter, "ManagerCenterComponent");
     Require(Coroutine, "CoroutineComponent");
     Require(Test, "TestComponent");
-    GFLog::Info("Components set up");
+    Log::Info("Components set up");
 }
 
 void GameEntry::StartComponents() {

@@ -9,10 +9,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
+#include "game/core/session_start.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/character_events.h"
 #include "game/core/events/menu_events.h"
@@ -20,12 +25,6 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
-#include "game/core/session_start.h"
-#include "game/cursors/inventory_book.h"
-#include "game/cursors/inventory_page.h"
-#include "game/cursors/pickable_button.h"
-#include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/button_slide.h"
@@ -37,11 +36,11 @@
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -113,15 +112,15 @@ bool LevelSelectController::SelfJoinedPlayersNoSelect() const {
 }
 
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
-    if (!LobbyManager::instance) return nullptr;
-    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    if (!LobbyManager::Instance()) return nullptr;
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         if (player && player->Initialized && player->IsLocalPlayer()) return player;
     }
     return nullptr;
 }
 
 Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {
-    return LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : nullptr;
 }
 
 void LevelSelectController::ExecuteOnRuleBookInitialized(std::function<void()> action) {
@@ -147,19 +146,14 @@ void LevelSelectController::OpenLegacyRulebook(bool gotoRules) {
 // Creation and start
 
 void LevelSelectController::Awake() {
-    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) {
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) {
         splash->FadeOutAutomatically = false;
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
     lastInstance = this;
-    if (!snapshotPortalInfoMade) {
-        snapshotPortalInfo.assign(snapshotPortals.size(), std::nullopt);
-        snapshotPortalInfoMade = true;
-    }
+    customDoors.Prepare();
     if (const auto library = UnlockInfoLibrary::Instance()) {
-        OutfitUnlocks = library->AllOutfitUnlocks;
-        CharacterUnlocks = library->AllCharacterUnlocks;
-        LevelUnlocks = library->AllLevelUnlocks;
+        unlocks.TakeFrom(*library);
     }
 }
 
@@ -184,12 +178,12 @@ void LevelSelectController::RegisterListeners(bool adding) {
 void LevelSelectController::Start() {
     Log::Info("LevelSelectController start");
     RegisterListeners(true);
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         lobby->CurrentLevelSelectController = this;
         lobby->AllLocal = true;
         lobby->reloadingScene = false;
     }
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.PreservePlayers = false;
     state.Paused = false;
     portals = GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive);
@@ -200,7 +194,7 @@ void LevelSelectController::Start() {
 
 Routine LevelSelectController::WaitForInitialization() {
     co_await NextFrame();
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     bool logged = false;
     while (lobby && lobby->PlayerTracker && lobby->PlayerTracker->WaitingForLobbyPlayerInit()) {
         if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for player init...");
@@ -259,7 +253,7 @@ Routine LevelSelectController::WaitForInitialization() {
 
     while (!GameRuleBookInitialized) co_await NextFrame();
     co_await WaitForStableFramerate();
-    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
 }
 
 Routine LevelSelectController::WaitForStableFramerate() {
@@ -298,7 +292,7 @@ Routine LevelSelectController::SetUpRuleBook() {
         GameRuleBook = Instantiate(GameRuleBookTemplate).GetComponent<InventoryBook>();
         if (GameRuleBook) {
             if (GameRuleBook->SecondScreenPage) {
-                undergroundComputer = GameRuleBook->SecondScreenPage->GetComponentInChildren<UndergroundComputer>(
+                levelTerminal = GameRuleBook->SecondScreenPage->GetComponentInChildren<LevelTerminal>(
                     Search::IncludeInactive);
             }
             GameRuleBook->UiCamera = UICamera;
@@ -306,22 +300,22 @@ Routine LevelSelectController::SetUpRuleBook() {
             GameRuleProp::GameRuleBook = GameRuleBook;
         }
     }
-    if (undergroundComputer) {
-        undergroundComputer->slotPortals = snapshotPortals;
-        undergroundComputer->Initialize();
+    if (levelTerminal) {
+        levelTerminal->slotPortals = snapshotPortals;
+        levelTerminal->Initialize();
     }
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
     co_await NextFrame();
-    if (undergroundComputer) undergroundComputer->OnSelectLevelCodesTab();
+    if (levelTerminal) levelTerminal->OnSelectLevelCodesTab();
     co_await NextFrame();
     if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
     FinishSettingUp();
 }
 
 void LevelSelectController::setupLobby() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const bool fromUnderground = (state.currentSnapshotInfo && !state.currentSnapshotInfo->snapshotName.empty()) ||
                                  state.lastLevelPlayed == GameState::GetLevelSceneName(LevelName::BLANKLEVEL);
 
@@ -376,7 +370,7 @@ void LevelSelectController::setupLobby() {
     RulePresets& presets = RulePresets::Instance();
     if (IsServer()) {
         SendToAll(MsgSwitchToMode{rules.gameMode});
-        GFLog::Info("Mode {}", EnumName(rules.gameMode));
+        Log::Info("Mode {}", EnumName(rules.gameMode));
         if (PartyModeButton) SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
             presets.ToPreset(lastLobbyRulesetIdx);
@@ -398,14 +392,14 @@ void LevelSelectController::SetupLobbyAfterWait() {
     } else if (TreehouseGrower) {
         TreehouseGrower->SetNewState(treehouseState);
     }
-    RestoreCustomPortalInfo();
+    customDoors.Restore();
     if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
 
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     for (const auto& controller : state.Controllers) {
         if (controller) controller->AssumeUser(false);
     }
-    if (state.mobilePhoneController) state.mobilePhoneController->AssumeUser(false);
+    if (state.touchController) state.touchController->AssumeUser(false);
 
     if (MainCamera) {
         MainCamera->ForceShowAllPlayer(true);
@@ -432,7 +426,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
         GameTuning::Instance().ApplySaveFileOverrides();
     }
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || !player->Initialized || !player->IsLocalPlayer()) continue;
@@ -453,13 +447,13 @@ void LevelSelectController::SetupLobbyAfterWait() {
     }
 
     try {
-        checkForAvailableUnlocks();
+        unlocks.Offer();
     } catch (const std::exception& error) {
         Log::Error("Error while checking available unlocks: {}\n", error.what());
     }
 
-    if (Modifiers::GetInstance().IsNonDefault() || rules.HaveNonDefaultRules()) {
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+    if (Modifiers::Instance().IsNonDefault() || rules.HaveNonDefaultRules()) {
+        Modifiers::Instance().OnModifiersDynamicChange();
         ModifiersChangedEvent changed(TabletRule::None);
         GameEventManager::SendEvent(changed);
     }
@@ -471,7 +465,7 @@ void LevelSelectController::Update() {
     if (requestTransitionToMainMenu) TransitionToMainMenu();
     if (levelChosen) return;
     StepStartView();
-    if (IsServer()) StepVoteMachine();
+    if (IsServer()) doorVote.Step();
 }
 
 void LevelSelectController::OnDestroy() {
@@ -480,9 +474,9 @@ void LevelSelectController::OnDestroy() {
     RegisterListeners(false);
     if (GameState::wasDestroyed) return;
     Controller::RemoveGlobalReceiver(this);
-    GameState& state = GameState::GetInstance();
-    if (!unlockLevelChosen) state.nextUnlocks.Clear();
-    if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
+    GameState& state = GameState::Instance();
+    if (!unlocks.Chosen()) state.nextUnlocks.Clear();
+    if (state.touchController) state.touchController->RemoveReceiver(this);
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);
     }

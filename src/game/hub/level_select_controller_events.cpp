@@ -11,7 +11,6 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/button_slide.h"
@@ -39,7 +38,7 @@ namespace {
 
 using Status = LobbyPlayer::Status;
 
-bool EventsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool EventsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 const SaveFileData& EventsMainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
@@ -80,26 +79,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
     }
     if (e.As<OneUnlockMaker>()) {
         Log::Info("Makes One Unlock Happen");
-        const auto mark = [this] {
-            if (const auto farm = StandardPortalTo(LevelName::FARM); farm && farm->HasAuthority())
-                farm->levelHasUnlock = true;
-            OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
-            UnlockInLevel = LevelName::FARM;
-        };
-        mark();
-        Random::Shuffle(OutfitUnlocks);
-        const auto& unlocked = EventsMainSave().Stat<StatBoolArray>("CharactersUnlocked");
-        const auto& outfits = EventsMainSave().Stat<StatCountArray>("OutfitsUnlocked");
-        for (const auto& outfit : OutfitUnlocks) {
-            const int animal = static_cast<int>(outfit->AssociatedCharacter);
-            if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
-            if (const auto first = GetFirstLocalLobbyPlayer()) {
-                GameState::GetInstance().nextUnlocks[first] = outfit;
-                GameState::GetInstance().guaranteedUnlocks[first] = true;
-            }
-            mark();
-            break;
-        }
+        unlocks.MakeOneOnTheFarm();
         return;
     }
     if (const auto* vote = e.As<CharacterVoteEvent>()) {
@@ -114,7 +94,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
                                : PlayerJoinIndicators[slot]->PickLevelEnabled();
             }
             if (player->IsLocalPlayer()) player->SetPlayerStatus(vote->IsVoting ? Status::READY : Status::CHARACTER);
-            OnCharacterVote(player, vote->IsVoting);
+            doorVote.OnCharacterVote(player, vote->IsVoting);
         }
     }
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
@@ -123,7 +103,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         if (player) {
             if (IsServer()) {
                 CmdCreateCursorForPlayer(created->LobbyPlayerObj, true);
-                if (!player->IsLocalPlayer() && LobbyManager::instance) LobbyManager::instance->AllLocal = false;
+                if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->AllLocal = false;
             }
             if (std::find(JoinedPlayers.begin(), JoinedPlayers.end(), player) == JoinedPlayers.end()) {
                 for (auto& slot : JoinedPlayers) {
@@ -136,7 +116,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         waitingForCouchPlayerCreation = false;
     }
     if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsServer()) {
-        RemoveUnlocksWithNoPlayer();
+        unlocks.RemoveWithNoPlayer();
         RpcRemovePlayer(removed->PlayerNumber - 1);
         if (const auto character = GetCharacterFromNetworkNumber(removed->PlayerNumber)) {
             RpcResetCharacter(character->SceneObject(), nullptr);
@@ -146,15 +126,14 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         OnClientDisconnect(gone->ConnectionToClient);
     if (const auto* cursor = e.As<LobbyCursorCreatedEvent>()) {
         StartRoutine(setupLobbyCursor(cursor->LobbyCursorObj));
-        if (forceStartTimer > 0) {
-            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(forceStartTimer)) + 2;
-            forceStartTimer = 0;
-            if (IsServer()) RpcStartCountDown(countFrom, countDownStart::TimerMessage::HOSTFORCE);
+        if (const float waited = doorVote.TakeForceStartTime(); waited > 0) {
+            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(waited)) + 2;
+            if (IsServer()) RpcStartCountDown(countFrom, CountdownDisplay::TimerMessage::HOSTFORCE);
         }
     }
     // A client whose host has never answered is still joining: the start-up says why that failed.
     const bool joined = IsServer() || HostIsLoaded;
-    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::GetInstance().NumPlayers() == 0) {
+    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::Instance().NumPlayers() == 0) {
         if (IsServer()) SendToAll(MsgHostEndedGame{});
         TransitionToMainMenu();
     }
@@ -165,9 +144,9 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         TransitionToMainMenu(driving->abortReason);
     }
     if (const auto* loggedOut = e.As<PlatformPlayerRemovedEvent>()) {
-        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::instance) {
+        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::Instance()) {
             Log::Info("Removing logged out player from the lobby: {}", loggedOut->RemovedPlayer->Number);
-            LobbyManager::instance->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
+            LobbyManager::Instance()->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
         }
     }
     if (e.As<CheatKonamiEvent>()) {
@@ -188,7 +167,7 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
         if (character || object->GetComponent<Cursor>()) NetHost::SetOwner(*object, kNoConnection);
         if (character) RpcResetCharacter(object, nullptr);
     }
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || player->OwnerConnection() != connection) continue;
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
@@ -219,7 +198,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
         } else {
             Log::Info("There is an unlock at {} for player {}", EnumName(unlock->LevelWithUnlock),
                       player->playerName.Get());
-            SetUnlockForPlayer(*player, unlock->LevelWithUnlock);
+            unlocks.SetForPlayer(*player, unlock->LevelWithUnlock);
         }
     }
     if (const auto* loaded = e.Read<MsgClientLoadedTreehouse>()) {
@@ -230,7 +209,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             const ConnectionId to = player->OwnerConnection();
             const RoomRules& rules = RoomRules::Instance();
             SendToClient(to, MsgSwitchToMode{rules.gameMode});
-            GFLog::Info("Mode {}", EnumName(rules.gameMode));
+            Log::Info("Mode {}", EnumName(rules.gameMode));
             SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
             SendAllRules(*player);
             // The room's time, which its owner may have chosen on another machine.
@@ -242,7 +221,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
                 if (std::all_of(outfits.begin(), outfits.end(), [](int outfit) { return outfit == -1; })) continue;
                 SendToClient(to, MsgCommunicateCharacterOutfits{character->AnimalType, outfits});
             }
-            SendCustomPortalStatus(*player);
+            customDoors.SendStatusTo(*player);
         }
     }
     if (const auto* outfits = e.Read<MsgCommunicateCharacterOutfits>()) {

@@ -10,6 +10,7 @@
 #include "game/frame/game_entry.h"
 #include "game/net/ui_common_window.h"
 #include "game/frame/game_tuning.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -86,7 +87,7 @@ void UsableProp::Update() {
         const GameTuning& tuning = GameTuning::Instance();
         spriteRenderer->color = !hoverCharacters.empty() && !inUse ? tuning.highlightColor2 : tuning.neutralColor;
     }
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || ShowInLobby == LobbyType::ALL) return;
     SetHidden((ShowInLobby == LobbyType::LOCAL) == lobby->isInOnlineGame);
 }

@@ -37,7 +37,6 @@ bool CheatListener::CheatCode::TryCheat(InputKey key) {
     if (key == Buttons[pointer]) ++pointer;
     if (pointer < Buttons.size()) return false;
     pointer = 0;
-    Activated = true;
     return true;
 }
 

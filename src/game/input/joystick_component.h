@@ -20,7 +20,7 @@ private:
     void FindPlaceholder();
 
     Ref<GameObject> fakeLeftJoystick;
-    Ref<TouchStick> m_LeftJoystick;
+    Ref<TouchStick> leftJoystick;
 };
 
 }  // namespace tarnwick

@@ -6,7 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/device_controller.h"
-#include "game/input/x360_controller.h"
+#include "game/input/pad_controller.h"
 
 namespace tarnwick::PadControllers {
 
@@ -53,7 +53,7 @@ void Attach(GameState& state, Pad& device) {
         return;
     }
 
-    auto& controller = state.SceneObject().AddChild(device.Name()).AddComponent<X360Controller>();
+    auto& controller = state.SceneObject().AddChild(device.Name()).AddComponent<PadController>();
     state.Controllers.emplace_back(controller);
     controller.SetInputDevice(device);
     ListenForCheats(controller);

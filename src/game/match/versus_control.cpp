@@ -25,8 +25,9 @@
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/input_event.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
 #include "game/match/last_turn_message.h"
@@ -59,7 +60,7 @@ std::string MinutesAndSeconds(float seconds) {
 
 }  // namespace
 
-bool VersusControl::IsHotSeat() { return GameState::GetInstance().UsingHotSeat; }
+bool VersusControl::IsHotSeat() { return GameState::Instance().UsingHotSeat; }
 
 bool VersusControl::PartyBoxStillActive() const { return PartyBox && PartyBox->IsStillActive(); }
 
@@ -100,7 +101,7 @@ void VersusControl::SetupStart(GameMode mode) {
     CreateHud();
     SeatPlayers();
 
-    const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
+    const auto snapshot = GameState::Instance().currentSnapshotInfo;
     if (snapshot && !snapshot->snapshotName.empty()) {
         graphScoreBoardInstance->ShowCustomLevelText(snapshot->snapshotName +
                                                      (snapshot->snapshotCode.empty() ? "" : " - "));
@@ -170,7 +171,7 @@ void VersusControl::SeatPlayers() {
         seats.push_back(
             {player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
         graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
-                                                    LobbyManager::instance->GetLobbyPlayer(player.networkNumber),
+                                                    LobbyManager::Instance()->GetLobbyPlayer(player.networkNumber),
                                                     player.Handicap);
         if (!PartyBox || !HasAuthority()) continue;
         if (const auto cursor = PartyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
@@ -273,7 +274,7 @@ std::string VersusControl::WhoseTurn() {
         const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
         const Ref<Cursor> builder = player->CursorInstance;
         if (picker && picker->Enabled() && picker->Picking) return turnOf("InGame/TurnToPick", *player);
-        if (builder && builder->Enabled() && *PlacementsOf(player->networkNumber) > 0)
+        if (builder && builder->Enabled() && *place.PlacementsOf(player->networkNumber) > 0)
             return turnOf("InGame/TurnToBuild", *player);
     }
     return "";
@@ -291,7 +292,7 @@ void VersusControl::ShowScoreboardOnDemand() {
     } else {
         if (held) scoreboardHeld += Time::UnscaledDelta();
         const bool wanted =
-            scoreboardHeld > kScoreboardHoldTime || (TouchPannel::instance && TouchPannel::instance->isShowScoreBoard);
+            scoreboardHeld > kScoreboardHoldTime || (TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard);
         if (wanted && boardIsFree && !board->Showing()) {
             board->Show(0, false);
             const PlayerList players = Players();
@@ -313,7 +314,7 @@ std::string VersusControl::DrawDebug() const {
         rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),
                                     MinutesAndSeconds(std::max(left, 0.0f)));
-    for (const std::string& line : partyboxDebugInfo) lines += "\n" + line;
+    for (const std::string& line : pick.DebugLines()) lines += "\n" + line;
     return lines;
 }
 
@@ -339,7 +340,7 @@ void VersusControl::handleEvent(GameEvent& e) {
     } else if (const auto* spawned = e.As<PartyCursorSpawnedEvent>()) {
         OnPartyCursorSpawned(*spawned->SpawnedCursor);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
-        if (started->Phase == GamePhase::PLAY) HidePlacementMessage();
+        if (started->Phase == GamePhase::PLAY) place.HidePlacementMessage();
         if (started->Phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
         // This is also how a client learns that the race starts over, with every piece reset.
         if (started->Phase == GamePhase::SUDDENDEATH) {
@@ -349,7 +350,7 @@ void VersusControl::handleEvent(GameEvent& e) {
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
         if (ended->Phase == GamePhase::PLAY && IsHotSeat()) RotateQueue();
     } else {
-        OnPlacementEvent(e);
+        place.OnPlacementEvent(e);
     }
 }
 
@@ -359,7 +360,7 @@ void VersusControl::ReceiveEvent(InputEvent& e) {
         const bool running = Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH;
         for (const auto& player : Players()) {
             const bool hasTheTurn =
-                running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == lastToBuild;
+                running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
             if (hasTheTurn && !IsInputOf(e, *player)) return;
         }
     }
@@ -395,7 +396,7 @@ void VersusControl::OnPlayerRemoved(int networkNumber) {
 }
 
 void VersusControl::RemoveFromLevel(const Seat& seat) {
-    if (int* placements = PlacementsOf(seat.networkNumber)) *placements = 0;
+    if (int* placements = place.PlacementsOf(seat.networkNumber)) *placements = 0;
     if (seat.character) {
         if (seat.character->Enabled()) Puff(*seat.character);
         MainCamera->RemoveTarget(*seat.character);
@@ -412,7 +413,7 @@ void VersusControl::RemoveFromLevel(const Seat& seat) {
 
 void VersusControl::resetTurnOrders() {
     GameControl::resetTurnOrders();
-    lastToBuild = std::min(lastToBuild, Count(Players()) - 1);
+    place.KeepLastToBuildAmong(Count(Players()));
 }
 
 }  // namespace tarnwick

@@ -28,7 +28,7 @@ namespace {
 constexpr float kLongestWaitForCharacters = 10;
 constexpr int kFirstLargeSizeMode = 3;
 
-bool AgonyIsOn() { return Modifiers::GetInstance().PostDeathBehavior() == Modifiers::PostDeathBehaviors::Agony; }
+bool AgonyIsOn() { return Modifiers::Instance().PostDeathBehavior() == Modifiers::PostDeathBehaviors::Agony; }
 
 /// In agony the dead hop on, and may yet reach the goal.
 bool HasDiedForGood(const Character& character) { return character.dead && !(AgonyIsOn() && character.agonyTimer > 0); }
@@ -59,14 +59,14 @@ void VersusControl::ToPlayMode() {
     winOrder.clear();
     runStarted = false;
     readyTimer = 0;
-    AgonoyTimerLimitTriggered = false;
+    AgonyTimerLimitTriggered = false;
     AgonyFinalCountDownStarted = false;
     PlaySound("UI_InGame_Ready");
     WaitForCharactersToClear();
 }
 
 void VersusControl::LineUpAtStart() {
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     const bool tooLargeForTheLine = mods.PlayerPlayerCollisions() && mods.CharacterSizeMode >= kFirstLargeSizeMode;
     const std::string& slots = RandomStartPositionString;
     const PlayerList players = Players();
@@ -218,7 +218,7 @@ void VersusControl::ReleaseRunner(GamePlayer& player) {
 }
 
 void VersusControl::GiveStartInvincibility(Character& character) {
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (mods.PlayerPlayerCollisions() || mods.CharacterSizeMode >= kFirstLargeSizeMode) {
         character.StartInvincibleTimer(mods.PlayerCollisionsStartInvincibilityTime);
     }
@@ -324,7 +324,7 @@ void VersusControl::RunTurn() {
 void VersusControl::EndTurn() {
     const GamePlayer& runner = *HeadOfQueue();
     RotateQueue();
-    if (runner.TurnOrder != lastToBuild) {
+    if (runner.TurnOrder != place.LastToBuild()) {
         runner.CharacterInstance->Disable(true);
         MainCamera->RemoveTarget(*runner.CharacterInstance);
         return ToPlayMode();
@@ -345,14 +345,14 @@ void VersusControl::CheckIdlePlayers() {
         if (!character || !player->IsLocalPlayer()) continue;
         const bool isPlaceholder = character->AnimalType == Animals::HOST_USE;
         if (!HasAuthority()) {
-            if (isPlaceholder || !character->HasExceededAFKLimit() || std::exchange(player->WasKicked, true)) continue;
+            if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->WasKicked, true)) continue;
             character->CmdIShouldBeKicked(KickReasons::AFK);
         } else if (character->dying || character->dead) {
             continue;
         } else if (isPlaceholder) {
             Log::Info("The host's own player is put out of the round");
             character->KillCharacter("Host Auto-Kill", false, 0, true);
-        } else if (character->HasExceededAFKLimit()) {
+        } else if (character->idleWatch.ExceededLimit()) {
             character->KillCharacter("AFK Auto-Kill", false, 0, false);
         }
     }
@@ -360,10 +360,10 @@ void VersusControl::CheckIdlePlayers() {
 
 // The dead may hop for ever, so a round in which only they are left gets a timer.
 void VersusControl::CheckAgonyTimeLimit() {
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     const auto limit = static_cast<float>(mods.agonyTimeLimit);
     const bool untimed = RoomRules::Instance().RunTimerLimit == 0 && runTimer->TimeLeft() <= 0;
-    if (runStarted && (untimed || runTimer->TimeLeft() > limit) && limit >= 1 && !AgonoyTimerLimitTriggered) {
+    if (runStarted && (untimed || runTimer->TimeLeft() > limit) && limit >= 1 && !AgonyTimerLimitTriggered) {
         int done = 0;
         int running = 0;
         for (const auto& player : Players()) {
@@ -377,11 +377,11 @@ void VersusControl::CheckAgonyTimeLimit() {
                 ++done;
             }
         }
-        AgonoyTimerLimitTriggered = running == 0 && done > 0 && done < Count(Players());
+        AgonyTimerLimitTriggered = running == 0 && done > 0 && done < Count(Players());
         AgonyTimeLimitTimer = static_cast<float>(mods.agonyTimeLimitInvisible);
     }
 
-    if (!AgonoyTimerLimitTriggered || AgonyFinalCountDownStarted) return;
+    if (!AgonyTimerLimitTriggered || AgonyFinalCountDownStarted) return;
     AgonyTimeLimitTimer -= Time::Delta();
     if (AgonyTimeLimitTimer >= 0) return;
     AgonyFinalCountDownStarted = true;

@@ -27,42 +27,42 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
     ASSERT_EQ(farm->Votes.size(), 2u);
     EXPECT_NE(farm->Votes[0].second, farm->Votes[1].second);
     EXPECT_EQ(farm->Votes[0].second->ArrowSR->color, raccoon->playerColor.Get());
-    EXPECT_TRUE(hub->readyStarted);
+    EXPECT_TRUE(hub->doorVote.CountingDown());
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
     RunFrames(2);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, LevelName::FARM);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, LevelName::FARM);
 }
 
 TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
     StandOn(*raccoon, *PortalTo(LevelName::FARM));
     StandOn(*sheep, *PortalTo(LevelName::ROOFTOPS));
-    ASSERT_TRUE(RunUntil([&] { return hub->castingVotes; }, hub->readyTime + 2));
-    EXPECT_EQ(hub->ArrowsInContention.size(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return hub->doorVote.Casting(); }, hub->readyTime + 2));
+    EXPECT_EQ(hub->doorVote.Contenders().size(), 2u);
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
     RunFrames(2);
-    ASSERT_EQ(hub->ArrowsInContention.size(), 1u);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
+    ASSERT_EQ(hub->doorVote.Contenders().size(), 1u);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->doorVote.Contenders().front().second->TargetLevel);
 }
 
 TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);
-    ASSERT_TRUE(hub->readyStarted);
+    ASSERT_TRUE(hub->doorVote.CountingDown());
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_TRUE(player->LockedForLoad);
 
     StandAt(*sheep, 0);
-    EXPECT_FALSE(hub->readyStarted);
-    EXPECT_GT(hub->countDownCoolDownTimer, 0);
+    EXPECT_FALSE(hub->doorVote.CountingDown());
+    EXPECT_GT(hub->doorVote.CoolDownLeft(), 0);
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_FALSE(player->LockedForLoad);
 
     // Back on at once: the cool-down holds the count off, and then it starts again.
     StandOn(*sheep, *farm, 0.3f);
-    const bool startedEarly = hub->readyStarted && hub->countDownCoolDownTimer > 0;
+    const bool startedEarly = hub->doorVote.CountingDown() && hub->doorVote.CoolDownLeft() > 0;
     EXPECT_FALSE(startedEarly);
-    EXPECT_TRUE(RunUntil([&] { return hub->readyStarted; }, hub->countDownCoolDown + 1));
+    EXPECT_TRUE(RunUntil([&] { return hub->doorVote.CountingDown(); }, hub->countDownCoolDown + 1));
     EXPECT_FALSE(hub->levelChosen);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Votes, AVoteWaitsWhileNoItemMayBeOffered) {
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);
     RunFrames(300);
-    EXPECT_FALSE(hub->readyStarted);
+    EXPECT_FALSE(hub->doorVote.CountingDown());
     EXPECT_FALSE(hub->levelChosen);
 }
 
@@ -104,9 +104,9 @@ TEST_P(RoomVotes, OneOfTwoReadyStartsNothingAndBothStartTheCount) {
 
     StandOn(*raccoon, *farm, -0.3f);
     RunFrames(30);
-    EXPECT_FALSE(hub->readyStarted) << "one of two";
+    EXPECT_FALSE(hub->doorVote.CountingDown()) << "one of two";
     StandOn(*sheep, *farm, 0.3f);
-    EXPECT_TRUE(hub->readyStarted) << "both";
+    EXPECT_TRUE(hub->doorVote.CountingDown()) << "both";
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
 }
 

@@ -1,0 +1,253 @@
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "game/core/animals.h"
+#include "game/character/character.h"
+#include "game/hub/door_vote.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/vote_arrow.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/hot_seat.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/session_supervisor.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
+
+namespace tarnwick {
+namespace {
+
+using VoterStatus = LobbyPlayer::Status;
+
+bool VotesOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
+
+}  // namespace
+
+void DoorVote::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
+    if (!lobbyPlayer || lobbyPlayer->PickedAnimal == Animals::HOST_USE) return;
+    const auto listed = std::find(readyCountList.begin(), readyCountList.end(), lobbyPlayer);
+    if (voting) {
+        if (listed == readyCountList.end()) readyCountList.push_back(lobbyPlayer);
+        if (m.IsServer() && lobbyPlayer->IsLocalPlayer()) ++forcingStart;
+        return;
+    }
+    if (listed != readyCountList.end()) readyCountList.erase(listed);
+    if (m.IsServer() && lobbyPlayer->IsLocalPlayer() && --forcingStart <= 0) {
+        forceStartTimer = 0;
+        forcingStart = 0;
+    }
+}
+
+int DoorVote::CountInPlay() const {
+    int count = 0;
+    for (const auto& player : m.JoinedPlayers) {
+        if (!player || player->playerStatus < VoterStatus::CHARACTER || !player->characterInstance) continue;
+        if (!player->characterInstance->InMenu) ++count;
+    }
+    return count;
+}
+
+bool DoorVote::MayVote(int inPlay, int slots, int waiting) const {
+    if (countDownCoolDownTimer > 0 || slots < m.MinPlayers) return false;
+    // Everybody who can vote has: in a room whose host plays, the host's own player is one of them.
+    const bool allReady = static_cast<int>(readyCountList.size()) == slots - waiting;
+    if (allReady && (VotesOnline() || inPlay >= m.MinPlayers)) return true;
+    return m.ForceStartTime > 0 && forceStartTimer >= m.ForceStartTime && inPlay >= m.MinPlayers;
+}
+
+bool DoorVote::Contested() const {
+    for (const auto& [arrow, portal] : ArrowsInContention) {
+        if (portal != ArrowsInContention.front().second) return true;
+    }
+    return false;
+}
+
+void DoorVote::Step() {
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    if (!lobby) return;
+    const int inPlay = CountInPlay();
+
+    if (!readyStarted) {
+        forcingStart = 0;
+        int others = 0, othersReady = 0;
+        for (const auto& player : lobby->LobbySlots()) {
+            if (!player || !player->Initialized || player->IsHost) continue;
+            ++others;
+            if (player->playerStatus == VoterStatus::READY) ++othersReady;
+        }
+        if (others > 0 && static_cast<float>(othersReady) / static_cast<float>(others) > 0.5f) forcingStart = 1;
+        if (forcingStart == 0) forceStartTimer = 0;
+        // Nothing else moves the force start on: a countdown left showing by it is hidden here.
+        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= m.MinPlayers) && m.CountDownStart &&
+            m.CountDownStart->Visible()) {
+            m.RpcCountDownHide();
+            SendToAll(MsgLobbyVoting{false});
+        }
+    }
+
+    countDownCoolDownTimer = countDownCoolDownTimer > 0 ? countDownCoolDownTimer - Time::Delta() : 0;
+
+    int slots = 0, waiting = m.HotSeatCouch ? m.HotSeatCouch->GetSeatsTaken() : 0;
+    for (const auto& player : lobby->LobbySlots()) {
+        if (!player) continue;
+        ++slots;
+        if (player->PickedAnimal == Animals::HOST_USE) ++waiting;
+    }
+
+    if (!castingVotes && !MayVote(inPlay, slots, waiting)) {
+        if (readyStarted) CancelCountdown();
+        readyTimer = 0;
+        return;
+    }
+    if (RoomRules::Instance().AvailableBlocks() == 0) return;
+    if (!readyStarted) StartCountdown();
+
+    readyTimer += Time::Delta();
+    if (readyTimer > m.readyTime && !castingVotes) LockTheVotes();
+    if (!votingDone) return;
+    // A forced start with nobody on a button has nothing to launch.
+    if (ArrowsInContention.empty()) return CancelCountdown();
+    m.LaunchLevel(ArrowsInContention.front().second);
+}
+
+void DoorVote::CancelCountdown() {
+    countDownCoolDownTimer = m.countDownCoolDown;
+    readyStarted = castingVotes = votingDone = false;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    for (const auto& player : lobby->LobbySlots()) {
+        if (player) player->LockedForLoad = false;
+    }
+    for (const auto& portal : m.portals) {
+        for (const auto& arrow : portal->arrows) {
+            arrow->tempDisabled = false;
+            arrow->lightState = VoteArrow::LightState::OFF;
+            arrow->VoteLocked = false;
+        }
+        portal->ExitCountDown();
+    }
+    for (std::size_t slot = 0; slot < m.JoinedPlayers.size(); ++slot) {
+        const auto& joined = m.JoinedPlayers[slot];
+        if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY)) continue;
+        const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
+        if (local && local->character) local->character->Ready = false;
+    }
+    ArrowsInContention.clear();
+    m.RpcCountDownHide();
+    SendToAll(MsgLobbyVoting{false});
+}
+
+void DoorVote::StartCountdown() {
+    readyStarted = true;
+    for (const auto& portal : m.portals) {
+        for (const auto& vote : portal->Votes) {
+            const Ref<VoteArrow> arrow = vote.second;
+            const bool listed = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
+                                            [&](const auto& entry) { return entry.first == arrow; });
+            const Ref<Character> voter = arrow->lastCharacterSelected;
+            if (listed || !arrow->ChrPresent() || !voter || voter->AnimalType == Animals::NONE) continue;
+            ArrowsInContention.emplace_back(arrow, portal);
+            arrow->ChrPresent() ? portal->StartCountDown() : portal->LowlightPortal();
+            arrow->lightState = VoteArrow::LightState::FLASHING;
+        }
+    }
+    m.RpcStartCountDown(3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
+    SendToAll(MsgLobbyVoting{true});
+    Log::Info("Buttons all Pressed");
+}
+
+void DoorVote::LockTheVotes() {
+    Log::Info("Starting Vote");
+    castingVotes = true;
+    m.RpcPlaySound("UI_Lobby_Level_StartingVote");
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    for (const auto& player : lobby->LobbySlots()) {
+        if (!player) continue;
+        if (player->characterInstance) {
+            player->characterInstance->RpcSetReady(true);
+        } else if (player->PickedAnimal != Animals::HOST_USE) {
+            lobby->RemoveLobbyPlayer(*player);
+        }
+    }
+    if (m.MainCamera) m.MainCamera->ClearTransformTargets();
+    m.RpcClearCameraTransformTargets();
+    for (const auto& [arrow, portal] : ArrowsInContention) {
+        arrow->VoteLocked = true;
+        if (m.MainCamera && portal->area) m.MainCamera->AddTarget(*portal->area);
+        m.RpcAddCameraTargetLevelPortal(portal->portalID);
+    }
+    m.RpcLockVotes();
+    if (Contested()) {
+        m.StartRoutine(FlashLights());
+        m.StartRoutine(RemoveArrows());
+    } else {
+        votingDone = true;
+    }
+}
+
+Routine DoorVote::FlashLights() {
+    for (const auto& portal : m.portals) portal->LowlightPortal();
+    int tick = 0;
+    while (castingVotes) {
+        for (const auto& [arrow, portal] : ArrowsInContention) portal->neutralLightPortal();
+        const int count = static_cast<int>(ArrowsInContention.size());
+        for (int i = 0; i < count; ++i) {
+            const auto& [arrow, portal] = ArrowsInContention[static_cast<std::size_t>(i)];
+            const bool lit = i == tick % count;
+            arrow->lightState = lit ? VoteArrow::LightState::SOLID : VoteArrow::LightState::OFF;
+            if (lit) portal->highLightPortal();
+        }
+        ++tick;
+        if (count > 1) m.RpcPlaySound("UI_Lobby_Level_LightsFlash");
+        co_await Seconds(m.flashingTime);
+    }
+}
+
+Routine DoorVote::RemoveArrows() {
+    co_await Seconds(m.arrowRemovalTime);
+    while (true) {
+        if (!castingVotes || ArrowsInContention.empty()) co_return;
+        std::size_t candidate = static_cast<std::size_t>(Random::Range(0, static_cast<int>(ArrowsInContention.size())));
+        // The host's own arrow is always the first to go.
+        for (std::size_t i = 0; i < ArrowsInContention.size(); ++i) {
+            const Ref<Character> voter = ArrowsInContention[i].first->lastCharacterSelected;
+            if (voter && voter->AnimalType == Animals::HOST_USE) candidate = i;
+        }
+        m.RpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
+        const Ref<VoteArrow> arrow = ArrowsInContention[candidate].first;
+        const Ref<LevelPortal> portal = ArrowsInContention[candidate].second;
+        ArrowsInContention.erase(ArrowsInContention.begin() + static_cast<std::ptrdiff_t>(candidate));
+        arrow->tempDisabled = true;
+        arrow->VoteLocked = false;
+        arrow->lightState = VoteArrow::LightState::OFF;
+        m.RpcTurnOffArrow(portal->portalID);
+
+        const bool portalStays = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
+                                             [&](const auto& entry) { return entry.second == portal; });
+        if (!portalStays) m.StartRoutine(LetPortalGo(portal));
+
+        if (ArrowsInContention.size() > 1) {
+            co_await Seconds(m.arrowRemovalTime);
+            continue;
+        }
+        Log::Info("arrows all remove one remaining");
+        m.RpcPlaySound("UI_Lobby_Level_VotingDone");
+        co_await Seconds(m.arrowRemovalTime);
+        if (castingVotes) votingDone = true;
+        co_return;
+    }
+}
+
+Routine DoorVote::LetPortalGo(Ref<LevelPortal> portal) {
+    portal->LowlightPortal();
+    co_await Seconds(1);
+    if (!portal) co_return;
+    if (m.MainCamera && portal->area) m.MainCamera->RemoveTarget(*portal->area);
+    m.RpcRemoveCameraTargetLevelPortal(portal->portalID);
+}
+
+}  // namespace tarnwick
