@@ -6,13 +6,11 @@ outlive a restart of the service."""
 import os
 from pathlib import Path
 
-from challenge import LocalChallenge, fall, run_farm
+from challenge import LocalChallenge, fall, run_farm, seconds
+from clients import BackendClient, Boards
 from harness import Scenario, main
 from service import Service
-from test_backend_service import Device as BackendClient
-from test_board_service import Boards
-from test_challenge import seconds, shot
-from treehouse import on_screen
+from treehouse import on_screen, shot
 
 OWN_COLOUR = "228A80FF"
 RECORD_COLOUR = "D08A00FF"  # the own row when this run set the level's record

@@ -1,12 +1,12 @@
 """A challenge in a room on a dedicated host, each player a process of its own: one clock for all, one board each, and
 the room's owner alone leads on to the next attempt."""
 
-from challenge import OnlineChallenge, fall, run_farm
+from challenge import OnlineChallenge, fall, run_farm, seconds
+from clients import Boards
 from harness import Scenario, main
 from service import Service
 from session import state
-from test_board_service import Boards
-from test_challenge import seconds, shot
+from treehouse import shot
 
 OWN_COLOUR, RECORD_COLOUR, NEW_BEST_COLOUR, OTHERS_COLOUR = "228A80FF", "D08A00FF", "EE7299FF", "33263FFF"
 
@@ -180,6 +180,7 @@ class ChallengeRoomScenario(Scenario):
         answer = Boards(service, "nobody", "", "Nobody").boards("level:Farm")[1]
         self.assertEqual([member.partition("_")[0] for member in answer["LbTime"]], [guest.user_id])
         self.assertAlmostEqual(int(next(iter(answer["LbTime"].values()))) / 1000, seconds(board["result"]), delta=0.011)
+
 
 if __name__ == "__main__":
     main()

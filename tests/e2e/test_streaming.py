@@ -6,7 +6,7 @@ from pathlib import Path
 from chat import ChatServer, Viewer
 from harness import Scenario, main
 from match import FARM_BRIDGE, LocalMatch
-from test_tablet import SIDEBAR, at, open_tablet, present, reach_the_menu
+from menu import SIDEBAR, at, present, reach_the_menu, streaming_page
 
 CHANNEL = "mystream"
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -16,12 +16,6 @@ def picture(device, name):
     """Kept only where pictures are asked for."""
     if SHOTS:
         device.shot(Path(SHOTS) / name)
-
-
-def streaming_page(device):
-    open_tablet(device)
-    device.click(at(device, SIDEBAR + "Streaming"))
-    device.run(1.2)
 
 
 def choose(device, line, choice):
