@@ -16,7 +16,7 @@
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/score_keeper.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/frame/game_settings.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet_color_scheme.h"

@@ -6,7 +6,7 @@
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/blocks/placeable.h"
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"

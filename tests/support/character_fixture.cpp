@@ -9,7 +9,7 @@
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/input/input_event.h"
 #include "game/match/create_game_control.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/player_manager.h"

@@ -6,9 +6,9 @@
 #include "game/blocks/active_block.h"
 #include "game/blocks/check_colliding.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

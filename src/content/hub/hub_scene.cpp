@@ -32,8 +32,8 @@
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -506,9 +506,10 @@ void BuildHub() {
 
     const Rect camera{{kLeft, kBottom}, {kRight, 16}};
     ZoomCamera& zoom = AddGameCamera(camera);
-    // The view that follows an animal rests on the foot of its bounds; still, it reaches high enough that the names
-    // over the lettered doors stand below the corner keys (the tablet's), which would cover one at the view's edge.
-    zoom.MinFrameHeightStill = 17;
+    // The view that follows the animals rests on the foot of its bounds; still, it reaches high enough that the names
+    // over the crown's doors stand below the corner keys (the chat's and the tablet's), which would cover them at the
+    // view's top edge, and wide enough at 4:3 for the couch and the last lettered door beside the animals.
+    zoom.MinFrameHeightStill = 25.5f;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.MainCamera = zoom;

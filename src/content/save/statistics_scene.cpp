@@ -7,7 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/frame/game_settings.h"
 #include "game/save/save_file_reader.h"
 #include "game/save/sfr_outfit_select_logic.h"

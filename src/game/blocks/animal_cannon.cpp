@@ -11,7 +11,7 @@
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/bomb_killzone.h"
 #include "game/blocks/check_colliding.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/frame/game_settings.h"
 #include "game/input/zoom_camera.h"
 

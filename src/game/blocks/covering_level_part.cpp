@@ -1,9 +1,9 @@
 #include "game/blocks/covering_level_part.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

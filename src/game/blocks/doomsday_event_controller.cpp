@@ -6,10 +6,10 @@
 #include "game/blocks/doomsday_lava.h"
 #include "game/blocks/doomsday_meteor.h"
 #include "game/blocks/level.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
 

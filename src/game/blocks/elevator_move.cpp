@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 

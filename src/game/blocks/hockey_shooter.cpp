@@ -13,7 +13,7 @@
 #include "game/blocks/un_lock_box.h"
 #include "game/character/character.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/collections.h"
 #include "game/blocks/level.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
 
 namespace tarnwick {

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/net/messages.h"
 

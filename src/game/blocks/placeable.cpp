@@ -4,10 +4,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/owning_piece.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/sort_order.h"
+#include "game/blocks/sort_order.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {

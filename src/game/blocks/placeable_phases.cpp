@@ -1,10 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/collider_mode_control.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
-#include "game/frame/sort_order.h"
+#include "game/core/layers.h"
+#include "game/blocks/sort_order.h"
 
 namespace tarnwick {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/blocks/projectile.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/obj_pool.h"
+#include "game/core/obj_pool.h"
 #include "game/net/lobby_manager.h"
 
 namespace tarnwick {

@@ -7,7 +7,7 @@
 #include "game/character/character.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/timekeeper.h"
+#include "game/match/timekeeper.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {

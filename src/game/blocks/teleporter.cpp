@@ -16,7 +16,7 @@
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/match/game_control.h"
 #include "game/net/network_surrogate.h"
 #include "game/save/achievement_checker.h"

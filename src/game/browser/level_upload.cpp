@@ -4,10 +4,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "game/browser/platform_feature_restrictions.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/net/user_message_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"

@@ -12,7 +12,7 @@
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"

@@ -7,7 +7,7 @@
 #include "game/frame/game_settings.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"

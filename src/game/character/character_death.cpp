@@ -7,7 +7,7 @@
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/hold_b_to_give_up.h"
-#include "game/frame/events/character_events.h"
+#include "game/core/events/character_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"

@@ -9,7 +9,7 @@
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"

@@ -11,9 +11,9 @@
 #include "game/cursors/i_pickable.h"
 #include "game/cursors/level_bg_page.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/frame/scene_manager_wrapper.h"
-#include "game/frame/sort_order.h"
+#include "game/blocks/sort_order.h"
 #include "game/net/lobby_manager.h"
 #include "game/tablet/allowed_on_platform.h"
 

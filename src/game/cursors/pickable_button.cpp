@@ -10,9 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/sort_order.h"
+#include "game/blocks/sort_order.h"
 
 namespace tarnwick {
 namespace {

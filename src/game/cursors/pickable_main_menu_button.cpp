@@ -7,7 +7,7 @@
 #include "game/browser/open_url_wrapper.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/party/challenge_time_cache.h"
 #include "sdk/outside_links.h"
 

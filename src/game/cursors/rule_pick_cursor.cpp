@@ -5,7 +5,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
 #include "game/net/player.h"
 #include "game/tablet/dropdown_menu.h"

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/point_table.h"
-#include "game/frame/rule_types.h"
+#include "game/core/rule_types.h"
 
 namespace pugi {
 class xml_document;

@@ -7,8 +7,8 @@
 #include "engine/text/strings.h"
 #include "game/frame/game_rule_preset.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/game_state.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/net/user_message_manager.h"
 #include "game/snapshots/quick_saver.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/resets.h"
 #include "game/frame/game_rule_preset.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/lobby_tags.h"
+#include "game/core/lobby_tags.h"
 
 namespace tarnwick {
 

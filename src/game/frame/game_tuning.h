@@ -6,10 +6,10 @@
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
-#include "game/character/animals.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/option_types.h"
-#include "game/input/glyph_family.h"
+#include "game/core/animals.h"
+#include "game/core/game_mode.h"
+#include "game/core/option_types.h"
+#include "game/core/glyph_family.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/collections.h"
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
 
 namespace tarnwick {
 

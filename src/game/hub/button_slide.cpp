@@ -6,10 +6,10 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/character/character.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "engine/ui/localize.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/character_counter.h"
 #include "game/net/messages.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/character/character.h"
 #include "game/frame/game_settings.h"
 #include "game/hub/level_portal.h"

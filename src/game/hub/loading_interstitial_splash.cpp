@@ -7,7 +7,7 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/startup/ui_common_confirm_window.h"

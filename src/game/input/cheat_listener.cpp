@@ -1,10 +1,10 @@
 #include "game/input/cheat_listener.h"
 
 #include "engine/core/collections.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/input_event.h"
 
 namespace tarnwick {

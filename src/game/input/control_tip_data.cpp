@@ -1,8 +1,8 @@
 #include "game/input/control_tip_data.h"
 
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/net/lobby_player.h"
 

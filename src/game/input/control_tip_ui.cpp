@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/script_localization.h"
 #include "game/input/multi_controller_button.h"
 

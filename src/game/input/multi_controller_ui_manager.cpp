@@ -6,7 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/keyboard_input.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/multi_controller_button.h"

@@ -8,10 +8,10 @@
 #include "engine/input/touch_button.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/camera_distance.h"
 #include "game/input/touch_pannel.h"
 

@@ -8,7 +8,7 @@
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/user_message_manager.h"

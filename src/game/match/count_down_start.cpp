@@ -5,8 +5,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/net/messages.h"
 

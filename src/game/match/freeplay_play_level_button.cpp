@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/game_control.h"

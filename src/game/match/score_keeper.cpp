@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/net/net_objects.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"

@@ -5,7 +5,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/frame/game_settings.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/box_plan.h"

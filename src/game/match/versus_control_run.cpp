@@ -7,7 +7,7 @@
 #include "game/character/art_matcher.h"
 #include "game/character/character.h"
 #include "game/character/onlooker.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"

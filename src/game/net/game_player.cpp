@@ -9,7 +9,7 @@
 #include "game/character/character_sprite_manager.h"
 #include "game/character/emote_system.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/player_events.h"
 #include "game/frame/game_settings.h"
 #include "game/hub/treehouse_button.h"
 #include "game/match/challenge_control.h"

@@ -5,7 +5,7 @@
 #include "engine/core/collections.h"
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/hub/level_select_controller.h"
 #include "game/match/count_down_start.h"

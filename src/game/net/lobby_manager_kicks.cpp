@@ -2,9 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/script_localization.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
-#include "game/browser/rich_presence_manager.h"
+#include "game/platform/rich_presence_manager.h"
 #include "game/character/character.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/player_events.h"
 #include "game/frame/game_settings.h"
 #include "game/input/controller_disconnect.h"
 #include "game/input/controller_monitor.h"

@@ -7,7 +7,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {

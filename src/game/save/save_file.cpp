@@ -8,7 +8,7 @@
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
 #include "game/snapshots/parsing.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/startup/ui_extension.h"
 
 namespace tarnwick {

@@ -1,8 +1,8 @@
 #include "game/tablet/canvas_group_fader.h"
 
 #include "engine/ui/canvas_group.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/frame/game_settings.h"
 
 namespace tarnwick {

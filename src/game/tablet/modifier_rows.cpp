@@ -8,11 +8,11 @@ namespace tarnwick {
 namespace {
 
 using Kind = ModifierRow::Kind;
-using enum TabletRule;
 
 int CountOf(const auto& table) { return static_cast<int>(table.size()); }
 
 std::vector<ModifierRow> MakeRows() {
+    using enum TabletRule;
     const Modifiers& m = Modifiers::GetInstance();
     const int choices = Modifiers::kChoiceCount;
     const int doomsday = CountOf(m.DoomsdayModifierTimes);

@@ -1,7 +1,7 @@
 #include "game/tablet/no_items_selected.h"
 
 #include "engine/audio/audio.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
 
 namespace tarnwick {

@@ -3,7 +3,7 @@
 #include "game/blocks/placeable.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"

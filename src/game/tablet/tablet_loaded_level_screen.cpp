@@ -12,7 +12,7 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/net/lobby_player.h"

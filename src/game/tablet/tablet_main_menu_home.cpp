@@ -1,7 +1,7 @@
 #include "game/tablet/tablet_main_menu_home.h"
 
 #include "engine/net/http.h"
-#include "game/startup/analytic_event.h"
+#include "game/platform/analytic_event.h"
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/tablet_main_menu_online_indicator.h"
 #include "game/tablet/tablet.h"
@@ -11,11 +11,11 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/procedure_component.h"
+#include "game/core/game_state.h"
+#include "game/startup/procedure_component.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/loading_interstitial_splash.h"

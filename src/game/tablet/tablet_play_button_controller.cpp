@@ -1,6 +1,6 @@
 #include "game/tablet/tablet_play_button_controller.h"
 
-#include "game/frame/game_mode.h"
+#include "game/core/game_mode.h"
 #include "game/frame/game_settings.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"

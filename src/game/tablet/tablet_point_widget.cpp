@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
-#include "game/frame/easings.h"
+#include "game/core/easings.h"
 #include "game/frame/game_settings.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_rules_screen.h"

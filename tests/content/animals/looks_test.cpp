@@ -9,7 +9,7 @@
 #include "game/character/character_sprite_manager.h"
 #include "game/character/onlooker.h"
 #include "game/character/outfit_manager.h"
-#include "game/frame/events/progress_events.h"
+#include "game/core/events/progress_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/net/game_player.h"

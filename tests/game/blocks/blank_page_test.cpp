@@ -6,7 +6,7 @@
 #include "game/blocks/goal_block.h"
 #include "game/blocks/hide_outside_freeplay.h"
 #include "game/blocks/level.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/frame/game_settings.h"
 #include "support/character_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "game/blocks/bomb.h"
 #include "game/blocks/bomb_killzone.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/frame/game_settings.h"
 #include "support/piece_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 #include "game/blocks/jetpack.h"
 #include "game/blocks/jetpack_dispenser.h"
 #include "game/blocks/stopwatch.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/net/network_surrogate.h"

@@ -11,8 +11,8 @@
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/pickable_block.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_settings.h"
 #include "support/piece_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "game/blocks/level.h"
 #include "game/blocks/level_start_switcher.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/game_settings.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"

@@ -11,8 +11,8 @@
 #include "game/blocks/grass_animator.h"
 #include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/reverb_audio_trigger.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "support/character_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "game/save/stat_tracker.h"
 #include "support/engine_sdl_events.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/net/message_component.h"
 #include "game/net/messaging_system.h"
 #include "game/net/user_message_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/storage/file.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/net/messages.h"
 #include "game/snapshots/quick_saver.h"
 #include "support/game_fixture.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/character/character.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"

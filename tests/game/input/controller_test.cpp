@@ -1,7 +1,7 @@
 #include "engine/input/pad.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
-#include "game/frame/events/progress_events.h"
+#include "game/core/events/progress_events.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/keyboard_input.h"
 #include "game/input/keyboard_only_input_module.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
 #include "support/engine_input_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/frame/game_settings.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"

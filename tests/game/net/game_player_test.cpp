@@ -6,7 +6,7 @@
 #include "game/character/character.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/player_events.h"
 #include "game/frame/game_settings.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/network_surrogate.h"

@@ -8,7 +8,7 @@
 #include "engine/storage/file.h"
 #include "engine/ui/input_field.h"
 #include "game/frame/game_settings.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_preset_entry.h"

@@ -7,7 +7,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"

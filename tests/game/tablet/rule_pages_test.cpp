@@ -2,8 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/tablet/tablet.h"

@@ -1,0 +1,77 @@
+#include "content/screens/tablet_screens.h"
+
+#include "content/screens/kit.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "game/tablet/tablet_modal_overlay.h"
+#include "game/tablet/tablet_toggle_button_group.h"
+
+namespace tarnwick::tablet_screens {
+
+void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
+    GameObject& root = AddRect(layer, "ModalOverlay");
+    auto& modal = root.AddComponent<TabletModalOverlay>();
+    tablet.modalOverlay = modal;
+    modal.backgroundCanvasGroup = root.AddComponent<CanvasGroup>();
+    Image& scrim = AddImage(root, "Scrim", {}, Placement::Fill(), kit::kPlum.WithAlpha(0.45f));
+    scrim.takesPointer = true;
+    Image& panel = kit::Panel(root, "Panel", Placement::Sized(720, 400));
+    GameObject& body = panel.SceneObject();
+    modal.multipleChoiceCanvasGroup = body.AddComponent<CanvasGroup>();
+    modal.titleText = Label(body, "Title", "", tablet_kit::kTitleSize - 4, Placement::Top(54, 26, 40));
+
+    // The parts, of which each rule shows some.
+    GameObject& toggles = AddRect(body, "Toggles", Placement::Top(66, 96, 30));
+    const auto toggleGroup = [&](std::string name, std::initializer_list<const char*> terms) -> GameObject& {
+        GameObject& row = AddRect(toggles, std::move(name));
+        AddRow(row, 8);
+        auto& group = row.AddComponent<TabletToggleButtonGroup>();
+        int value = 0;
+        for (const char* term : terms) {
+            group.Add(Key(row, term, term, Placement::Sized(640 / static_cast<float>(terms.size()) - 8, 60),
+                          ButtonType::Transparent),
+                      value++);
+        }
+        return row;
+    };
+    GameObject& length = toggleGroup("LengthLimit", {"RuleBook/NoLimit", "Tablet/ByTime", "Tablet/ByRounds"});
+    modal.roundsTimeContainer = length;
+    modal.roundsTimeToggleGroup = length.GetComponent<TabletToggleButtonGroup>();
+    GameObject& respawn =
+        toggleGroup("Respawn", {"RuleBook/Off", "RuleBook/Presets/LivesPerRound", "RuleBook/Presets/RespawnsPerRound",
+                                "RuleBook/Presets/RespawnsPermatch"});
+    modal.respawnModeContainer = respawn;
+    modal.respawnModeToggleGroup = respawn.GetComponent<TabletToggleButtonGroup>();
+
+    GameObject& plusMinus = AddRect(body, "PlusMinus", Placement::Centered({0, -10}, {520, 80}));
+    modal.plusMinusContainer = plusMinus;
+    tablet_kit::IconKey(plusMinus, "Minus", "ui/icons#minus", Placement::Corner(align::kLeft, {0, 0}, {84, 76}))
+        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickMinus(); });
+    tablet_kit::IconKey(plusMinus, "Plus", "ui/icons#plus", Placement::Corner(align::kRight, {0, 0}, {84, 76}))
+        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnClickPlus(); });
+    kit::Well(plusMinus, "Window", Placement::Fill({100, 2, 100, 2}));
+    modal.plusMinusLabel = Label(plusMinus, "Value", "", tablet_kit::kTitleSize, Placement::Fill({110, 6, 110, 6}));
+
+    GameObject& choices = AddRect(body, "Choices", Placement::Centered({0, -30}, {660, 140}));
+    modal.choiceContainer = choices;
+    AddGrid(choices, {210, 60}, {10, 10}, 3);
+    for (int index = 0; index < 6; ++index) {
+        modal.choiceButtons.push_back(
+            Key(choices, "Choice" + std::to_string(index), "", Placement::Sized(210, 60), ButtonType::Transparent));
+    }
+
+    modal.simpleMessageContainer = AddRect(body, "Message", Placement::Fill({40, 90, 40, 110}));
+    modal.simpleMessageText =
+        Label(*modal.simpleMessageContainer, "Text", "", tablet_kit::kTextSize, Placement::Fill());
+
+    GameObject& ok = AddRect(body, "Ok", Placement::Bottom(70, 28, 200));
+    modal.okButtonContainer = ok;
+    modal.okButton = Key(ok, "OkKey", "Windows/OK", Placement::Fill(), ButtonType::Simple);
+    modal.okButton->OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnAccept(); });
+    tablet_kit::IconKey(body, "Close", "ui/icons#close", Placement::Corner(align::kTopRight, {-18, -18}, {60, 56}),
+                        ButtonType::Transparent)
+        .OnClick.Connect(modal, [&modal](Ref<PickCursor>) { modal.OnCancel(); });
+}
+
+}  // namespace tarnwick::tablet_screens
