@@ -111,7 +111,7 @@ class RoadCollector:
         saw.take("SpinningSaw")
         saw.place((box[0], box[1] - 1.0))
         match.wait_for_phase("PLAY", seconds=40)
-        session.wait_until(lambda: saved(read_save(earner_folder)), "the earner's save", seconds=10)
+        session.wait_until(lambda: saved(read_save(earner_folder)), "the earner's save")
         for folder in friend_folders:
             self.assertFalse(saved(read_save(folder)), "a friend's save stays as it was")
         back_to_the_hub(session, earner)

@@ -40,7 +40,7 @@ class TabletScreens:
 
     def wait_for_notice(self, words):
         return self.device.wait_until(
-            lambda: [each for each in self.notices() if words in each], f"the notice '{words}'", seconds=10
+            lambda: [each for each in self.notices() if words in each], f"the notice '{words}'"
         )
 
     def meter(self):

@@ -184,7 +184,7 @@ class ChangedBuiltInLevel(Scenario):
         runner.press("jump")
         challenge.wait_until(lambda: challenge.state()["running"], "the run")
         run_farm(challenge, runner)
-        board = challenge.wait_for_board(seconds=10)
+        board = challenge.wait_for_board()
         self.assertNotEqual(board["result"], "--:--.--", board)
         self.assertTrue(board["no_board"], board)
         why = "This level was changed, so it is no longer the one on the leaderboard: save and share it to race it " \

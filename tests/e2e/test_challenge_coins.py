@@ -81,8 +81,8 @@ class ChallengeCoinsScenario(TabletScreens, Scenario):
         if coin:
             hop_for_the_coin(race, race.bots[0])
         run_farm(race, race.bots[0])
-        race.wait_for_board(seconds=10)
-        race.wait_until(lambda: not race.board()["spinner"], "the board's answer", seconds=10)
+        race.wait_for_board()
+        race.wait_until(lambda: not race.board()["spinner"], "the board's answer")
         race.run(3)
         return race.board()
 

@@ -68,13 +68,13 @@ class FreePlayScenario(Scenario):
         # A fall, and then the flag, each put the animal back at the start, and it runs on.
         bot.run(FARM_FALL)
         match.wait_until(lambda: bot.me()["down"], "the fall")
-        match.wait_until(lambda: not bot.me()["down"] and bot.me()["out"], "the animal back", seconds=10)
+        match.wait_until(lambda: not bot.me()["down"] and bot.me()["out"], "the animal back")
         self.assertAlmostEqual(bot.me()["at"][0], start[0], delta=1)
         bot.run(FARM_ROUTE)
         match.wait_until(lambda: bot.me()["success"], "the flag")
         if SHOTS:
             bot.device.shot(Path(SHOTS) / "free_play_goal.png")
-        match.wait_until(lambda: not bot.me()["success"] and bot.me()["out"], "the animal back again", seconds=10)
+        match.wait_until(lambda: not bot.me()["success"] and bot.me()["out"], "the animal back again")
         self.assertAlmostEqual(bot.me()["at"][0], start[0], delta=1)
         self.assertEqual(match.state()["phase"], "PLAY")
 
@@ -328,7 +328,7 @@ class FreePlayScenario(Scenario):
         runner.press("jump")
         challenge.wait_until(lambda: challenge.state()["running"], "the run")
         fall(challenge, runner)
-        board = challenge.wait_for_board(seconds=10)
+        board = challenge.wait_for_board()
         if build:
             self.assertIn("This level was changed", board["no_board_text"])
         else:

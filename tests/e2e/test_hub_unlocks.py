@@ -56,7 +56,7 @@ class HubUnlocksScenario(Scenario):
         # All three in the room vote, the host's own player among them. The box hangs out of reach on every machine,
         # for the earner; a friend puts a saw to it.
         self.collect(session, floor, "ROOFTOPS")
-        session.wait_until(lambda: unlocked(read_save(earner_folder), 2), "the earner's save", seconds=10)
+        session.wait_until(lambda: unlocked(read_save(earner_folder), 2), "the earner's save")
         shot(earner, "unlock_popped")
         for folder in friend_folders:
             self.assertFalse(unlocked(read_save(folder), 2), "a friend's save stays as it was")

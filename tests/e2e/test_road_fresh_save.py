@@ -135,7 +135,7 @@ class RoadFromAFreshSaveScenario(Scenario):
         match.bots[1].place((box[0], box[1] - 1.0))
         match.bots[0].place((box[0] + aside[0], box[1] + aside[1]))
         match.wait_for_phase("PLAY", seconds=40)
-        device.wait_until(lambda: saved(read_save(device.data_dir)), f"{name} in the save", seconds=10)
+        device.wait_until(lambda: saved(read_save(device.data_dir)), f"{name} in the save")
         device.run(4)
         shot(device, f"road_fresh_{picture}_popped")
         self.back_to_the_hub(device)
