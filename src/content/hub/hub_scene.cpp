@@ -6,9 +6,9 @@
 #include "content/browser/hub_terminal.h"
 #include "content/cameras/game_camera.h"
 #include "content/cameras/ui_camera.h"
+#include "content/debug_rigs.h"
 #include "content/hub/hub_props.h"
 #include "content/hub/hub_themes.h"
-#include "content/debug_rigs.h"
 #include "content/hub/network_terminal_prop.h"
 #include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
@@ -30,10 +30,11 @@
 #include "game/browser/underground_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/cursors/cursor_templates.h"
-#include "game/frame/game_settings.h"
+#include "game/core/debug_switches.h"
+#include "game/core/game_mode.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
+#include "game/cursors/cursor_templates.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -533,7 +534,7 @@ void BuildHub() {
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
     // Shared levels are for players' own machines, not for a fair's.
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
-    if (GameSettings::debugBuild) {
+    if (DebugSwitches::Instance().debugBuild) {
         AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
         AddNetworkTester(ground, {-10.2f, kCellarFloor + 1.0f});  // on the crate
     }

@@ -2,13 +2,13 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/core/events/match_events.h"
-#include "game/frame/game_settings.h"
 #include "game/core/layers.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 void CoveringLevelPart::Awake() {
-    if (freePlayOnly && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY)
+    if (freePlayOnly && RoomRules::Instance().gameMode != GameMode::FREEPLAY)
         return Destroy(Ref<Component>(this));
     GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
 

@@ -8,10 +8,10 @@
 #include "game/blocks/level.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
-#include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -20,7 +20,7 @@ const int kStepsPerSecond = static_cast<int>(std::ceil(1 / Time::kStep));
 
 int StepsFor(float seconds) { return static_cast<int>(std::ceil(seconds / Time::kStep)); }
 
-GameMode Mode() { return GameSettings::GetInstance().gameMode; }
+GameMode Mode() { return RoomRules::Instance().gameMode; }
 
 }  // namespace
 

@@ -8,12 +8,12 @@
 #include "game/character/character.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
-#include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -63,7 +63,7 @@ Rect Level::GetBlankLevelBounds() const {
 }
 
 bool Level::IsPlayedWithinMarkers() const {
-    return thisLevelis == LevelName::BLANKLEVEL && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY;
+    return thisLevelis == LevelName::BLANKLEVEL && RoomRules::Instance().gameMode != GameMode::FREEPLAY;
 }
 
 Rect Level::GetCameraBounds() const {
@@ -152,7 +152,7 @@ void Level::SetBackground(BackgroundType newBackground) {
 void Level::SetMusic(LevelName newMusicFromLevel) {
     currentCustomMusic = newMusicFromLevel;
     if (newMusicFromLevel == LevelName::BLANKLEVEL) {
-        Audio::SetState("Menus", HubMusicState(GameSettings::GetInstance().gameMode));
+        Audio::SetState("Menus", HubMusicState(RoomRules::Instance().gameMode));
     }
     Audio::PostEvent(GameState::GetLevelMusString(newMusicFromLevel), SceneObject());
 }

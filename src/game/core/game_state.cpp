@@ -12,11 +12,12 @@
 #include "game/browser/open_url_wrapper.h"
 #include "game/character/character.h"
 #include "game/character/time_controller.h"
+#include "game/core/debug_switches.h"
+#include "game/core/sound_engine_suspender.h"
 #include "game/debug/debugger.h"
-#include "game/frame/game_settings.h"
 #include "game/debug/group_debug_print.h"
 #include "game/debug/on_screen_log.h"
-#include "game/core/sound_engine_suspender.h"
+#include "game/frame/version.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/control_tip_data.h"
 #include "game/input/mobile_phone_controller.h"
@@ -26,9 +27,9 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/user_message_manager.h"
+#include "game/platform/analytic_event.h"
 #include "game/services/available_region.h"
 #include "game/snapshots/placeable_metadata_list.h"
-#include "game/platform/analytic_event.h"
 #include "game/startup/word_filter.h"
 
 namespace tarnwick {
@@ -80,7 +81,7 @@ void GameState::SetUp() {
     GameObject& root = SceneObject();
     root.MakePersistent();
     root.AddComponent<TimeController>();
-    if (GameSettings::debugBuild) {
+    if (DebugSwitches::Instance().debugBuild) {
         root.AddComponent<Debugger>();
         root.AddComponent<GroupDebugPrint>();
     }
@@ -97,7 +98,7 @@ void GameState::SetUp() {
     }
     ListPieces();
 
-    Log::Info("Tarnwick - version {}", GameSettings::GetInstance().VersionNumber());
+    Log::Info("Tarnwick - version {}", VersionNumber());
     Log::Info("Date UTC: {:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Date())));
     WatchPads();
 }

@@ -1,6 +1,7 @@
 #include "engine/text/localization.h"
-#include "game/frame/game_settings.h"
+#include "game/core/game_mode.h"
 #include "game/core/game_state.h"
+#include "game/core/lobby_tags.h"
 #include "game/core/util_list.h"
 
 namespace tarnwick {
@@ -81,7 +82,10 @@ const std::vector<LobbyTags>& GameState::LobbyTagList() {
 bool GameState::LobbyTagIsAllowed(LobbyTags tag) { return Contains(LobbyTagList(), tag); }
 LobbyTags GameState::NextLobbyTag(LobbyTags current) { return Neighbour(LobbyTagList(), current, 1); }
 LobbyTags GameState::PreviousLobbyTag(LobbyTags current) { return Neighbour(LobbyTagList(), current, -1); }
-std::string GameState::GetLocalizedGameLobbyTagName(LobbyTags tag) { return GameSettings::ConvertLobbyTag(tag); }
+std::string GameState::GetLocalizedGameLobbyTagName(LobbyTags tag) {
+    const bool known = tag >= LobbyTags::Fun && tag <= LobbyTags::CustomLevels;
+    return known ? Translate("Network/Tag/" + EnumName(tag)) : "";
+}
 
 std::string GameState::GetLevelSceneName(LevelName level) {
     if (const auto* facts = FactsOf(level)) return facts->scene;

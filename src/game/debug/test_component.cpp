@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
 #include "game/core/gf_log.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
@@ -49,7 +49,7 @@ void CloseLogin() {
 }  // namespace
 
 void TestComponent::OnUpdate(float /*deltaTime*/, float /*realDeltaTime*/) {
-    if (!GameSettings::GetInstance().DebugAidsEnabled()) return;
+    if (!GameTuning::Instance().DebugAidsEnabled()) return;
 
     if (Input::GetKeyDown(KeyCode::Alpha2)) ReturnToLobby();
     if (Input::GetKeyDown(KeyCode::Alpha3)) ShowSampleQuestion();

@@ -4,7 +4,6 @@
 #include "engine/core/resets.h"
 #include "game/browser/underground_computer.h"
 #include "game/core/events/progress_events.h"
-#include "game/frame/game_rule_preset.h"
 #include "game/core/gf_log.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
@@ -12,9 +11,10 @@
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/platform/analytic_event.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_layout.h"
-#include "game/platform/analytic_event.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/frame/game_settings.h"
+#include "game/rules/rule_presets.h"
 
 namespace tarnwick {
 namespace {
@@ -108,7 +108,7 @@ std::string ModifierRow::Line(const Modifiers& mods) const {
 }
 
 bool ModifierRow::IsDefault(const Modifiers& mods) const {
-    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
+    const auto& preset = RulePresets::Instance().DefaultRuleset;
     const ModSource usual = preset ? preset->mods : ModSource();
     return mode ? mods.*mode == usual.*presetMode : mods.*flag == usual.*presetFlag;
 }

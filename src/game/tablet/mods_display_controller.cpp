@@ -5,15 +5,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-#include "game/cursors/inventory_book.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/cursors/inventory_book.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/value_tweeners.h"
 
@@ -35,7 +35,7 @@ Ref<InventoryBook> CurrentRuleBook() {
 }
 
 bool MatchIsUnusual() {
-    return Modifiers::GetInstance().AppliedAndNonDefault() || GameSettings::GetInstance().HaveNonDefaultRules();
+    return Modifiers::GetInstance().AppliedAndNonDefault() || RoomRules::Instance().HaveNonDefaultRules();
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ bool ModsDisplayController::TabletOpen() {
 void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {
     const bool inHub = static_cast<bool>(CurrentHub());
     modListText->text = Modifiers::GetInstance().GetCurrentModifierListString(inHub);
-    rulesListText->text = GameSettings::GetRulesListString(inHub);
+    rulesListText->text = RoomRules::GetRulesListString(inHub);
     rulesHeaderText->SetActive(!rulesListText->text.empty());
     // A match with house rules alone does not list "None" under a heading of its own.
     const bool noModifiers = modListText->text == Translate("Modifiers/None") && !rulesListText->text.empty();

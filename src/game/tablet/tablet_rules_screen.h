@@ -2,8 +2,8 @@
 
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
-#include "game/frame/game_rule_preset.h"
 #include "game/core/point_block_type.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {

@@ -8,8 +8,8 @@
 #include "game/core/events/match_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
-#include "game/frame/game_settings.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -47,7 +47,7 @@ TEST_F(LevelLayout, TheBlankLevelGoesByItsMarkersExceptWhileItIsBuilt) {
     EXPECT_EQ(level->GetCursorBounds().Size(), Vec2(45, 27));
     EXPECT_EQ(level->ComputedTotalArea(), 880);
 
-    GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+    RoomRules::Instance().gameMode = GameMode::FREEPLAY;
     EXPECT_EQ(level->GetCursorBounds(), cursorArea);
     EXPECT_EQ(level->GetThumbnailBounds().Size(), Vec2(40, 22));
 }

@@ -13,7 +13,7 @@
 #include "game/blocks/reverb_audio_trigger.h"
 #include "game/core/events/match_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -42,7 +42,7 @@ TEST_F(SetPieces, TheGridShowsWhilePlacingAndIgnoresAPartyWithoutABox) {
     phase(GamePhase::PLAY);
     EXPECT_FLOAT_EQ(alpha(), 0);
 
-    GameSettings::GetInstance().partyBoxMode = PartyBoxMode::Disabled;
+    RoomRules::Instance().partyBoxMode = PartyBoxMode::Disabled;
     phase(GamePhase::PLACE);
     EXPECT_FLOAT_EQ(alpha(), 0);
 }

@@ -19,6 +19,7 @@
 #include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/zoom_camera.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAV
     const auto press = [&] {
         hub->PartyModeButton->SimulatePress(true);
         RunFrames(5);
-        return GameSettings::GetInstance().gameMode;
+        return RoomRules::Instance().gameMode;
     };
     EXPECT_EQ(press(), GameMode::CREATIVE);
     EXPECT_EQ(press(), GameMode::PARTY);

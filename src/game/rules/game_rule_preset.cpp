@@ -1,10 +1,11 @@
-#include "game/frame/game_rule_preset.h"
+#include "game/rules/game_rule_preset.h"
 
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/tuning_reader.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/tablet/tablet_block_list.h"
 
@@ -40,7 +41,7 @@ int GameRulePreset::BlockFrequency(Ref<Placeable> block) const {
 }
 
 void GameRulePreset::LoadRulesFromSettings() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& settings = RoomRules::Instance();
     MaxScore = settings.MaxScore();
     MaxRounds = settings.MaxRounds();
     MaxTime = settings.MaxTime();
@@ -66,7 +67,7 @@ bool GameRulePreset::IsCurrentlyApplied(bool checkRules, bool checkPoints, bool 
 }
 
 bool GameRulePreset::RulesAreCurrent() const {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& settings = RoomRules::Instance();
     if (GameLimitType == GameLimitType::TIME && MaxTime != settings.MaxTime()) return false;
     if (GameLimitType == GameLimitType::ROUNDS && MaxRounds != settings.MaxRounds()) return false;
 
@@ -78,7 +79,7 @@ bool GameRulePreset::RulesAreCurrent() const {
 }
 
 bool GameRulePreset::PointsAreCurrent() const {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& settings = RoomRules::Instance();
     for (const auto& [type, point] : points) {
         if (point.Enabled != settings.PointTypeEnabled(type) || point.Value != settings.PointTypeValue(type) ||
             point.AlwaysAward != settings.AlwaysAwardPointType(type)) {
@@ -91,7 +92,7 @@ bool GameRulePreset::PointsAreCurrent() const {
 bool GameRulePreset::BlocksAreCurrent() const {
     for (const BlockData& entry : Blocks) {
         // A block whose frequency is that of its overrides has no entry in the filter, and nothing to differ from.
-        const BlockData* current = GameSettings::GetInstance().itemFilter.Find(entry.BlockPlaceable);
+        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.BlockPlaceable);
         if (current && current->Frequency != entry.Frequency) return false;
     }
     return true;
@@ -100,7 +101,7 @@ bool GameRulePreset::BlocksAreCurrent() const {
 MsgApplyRuleset GameRulePreset::GenerateApplyRulesetMessage(bool loadRules, bool loadPoints, bool loadBlocks,
                                                             bool loadMods) const {
     MsgApplyRuleset message;
-    message.premadeIdx = IsPremade ? GameSettings::GetInstance().GetRulesetIndex(*this) : -1;
+    message.premadeIdx = IsPremade ? RulePresets::Instance().GetRulesetIndex(*this) : -1;
     if (!IsPremade) message.rulesetXML = GetRulesetXmlString();
     message.applyRules = loadRules;
     message.applyPoints = loadPoints;

@@ -3,8 +3,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/save_rule_presets.h"
+#include "game/rules/rule_presets.h"
+#include "game/rules/save_rule_presets.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -28,7 +28,7 @@ TEST_F(PresetForm, KeepsTheRulesUnderTheTypedNameAndShowsTheNumberedOneWhenItIsT
         form->DescriptionInput->SetValue("for Sundays", false);
         form->SaveRules();
         EXPECT_EQ(form->NameInput->Value(), expected);
-        const auto current = GameSettings::GetInstance().GetCurrentRuleset();
+        const auto current = RulePresets::Instance().GetCurrentRuleset();
         ASSERT_TRUE(current);
         EXPECT_EQ(current->Name, expected);
         EXPECT_EQ(current->Description, "for Sundays");

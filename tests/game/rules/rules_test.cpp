@@ -9,12 +9,14 @@
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/piece_events.h"
-#include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
-#include "game/frame/modifiers.h"
-#include "game/tablet/mods_display_controller.h"
-#include "game/frame/tuning_reader.h"
 #include "game/cursors/inventory_book.h"
+#include "game/frame/game_tuning.h"
+#include "game/frame/modifiers.h"
+#include "game/frame/tuning_reader.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
+#include "game/tablet/mods_display_controller.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "support/game_fixture.h"
@@ -27,13 +29,15 @@ namespace {
 using testing::HasSubstr;
 
 struct RulesTest : GameTest {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& settings = RoomRules::Instance();
+    RulePresets& presets = RulePresets::Instance();
+    GameTuning& tuning = GameTuning::Instance();
     Modifiers& modifiers = Modifiers::GetInstance();
 
     GameRulePreset::Ptr AddPreset(int maxScore, bool apply) {
         auto preset = GameRulePreset::GetRulesetFromCurrentRules();
         preset->MaxScore = maxScore;
-        settings.AddRulePreset(preset, apply);
+        presets.AddRulePreset(preset, apply);
         return preset;
     }
 };
@@ -41,20 +45,20 @@ struct RulesTest : GameTest {
 TEST_F(RulesTest, TheShippedSettingsArePlayable) {
     EXPECT_EQ(settings.MaxScore(), 5 * settings.PointTypeValue(pointBlockType::win));
     EXPECT_TRUE(settings.AnyWinnerPointsEnabled());
-    EXPECT_EQ(Count(settings.PlayerColors), settings.MaxPlayers);
-    EXPECT_EQ(settings.versionNumber, GameState::GetLocalizationVersionNumber());
-    EXPECT_LT(settings.blackholePull, 0);
+    EXPECT_EQ(Count(tuning.PlayerColors), tuning.MaxPlayers);
+    EXPECT_EQ(tuning.versionNumber, GameState::GetLocalizationVersionNumber());
+    EXPECT_LT(tuning.blackholePull, 0);
     for (int animal = 1; animal < static_cast<int>(Animals::HOST_USE); ++animal) {
-        EXPECT_EQ(settings.characterColors.at(animal - 1).type, static_cast<Animals>(animal));
+        EXPECT_EQ(tuning.characterColors.at(animal - 1).type, static_cast<Animals>(animal));
     }
-    for (const Curve* curve : {&settings.blackholeRange, &settings.teleporterTimeCurve, &settings.boostEffectCurve,
-                               &settings.boostEffectLeftRightCurve, &settings.MaxFollowSpeedBasedOnZoomModifier,
-                               &settings.SmoothManualCameraMove, &modifiers.jetpackVelocityModifier,
+    for (const Curve* curve : {&tuning.blackholeRange, &tuning.teleporterTimeCurve, &tuning.boostEffectCurve,
+                               &tuning.boostEffectLeftRightCurve, &tuning.MaxFollowSpeedBasedOnZoomModifier,
+                               &tuning.SmoothManualCameraMove, &modifiers.jetpackVelocityModifier,
                                &modifiers.JetPackDeathSpiralDecay, &modifiers.JetPackWinSpiralDecay}) {
         EXPECT_GT(curve->Evaluate(0.5f), 0);
     }
-    for (const auto& preset : settings.RulePresets) {
-        EXPECT_TRUE(settings.ToPreset(settings.GetRulesetIndex(*preset))->IsCurrentlyApplied(true, true, true, true))
+    for (const auto& preset : presets.Premade) {
+        EXPECT_TRUE(presets.ToPreset(presets.GetRulesetIndex(*preset))->IsCurrentlyApplied(true, true, true, true))
             << preset->Name << " lies outside the bounds";
         EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedName())) << preset->Name;
         EXPECT_TRUE(LocalizationManager::HasTerm(preset->LocalizedDescription())) << preset->Name;
@@ -79,42 +83,42 @@ TEST_F(RulesTest, ASlipInATuningFileIsNamed) {
 
 TEST_F(RulesTest, LimitsAreClampedAndMissingPointTypesWarn) {
     settings.SetMaxScore(0);
-    EXPECT_EQ(settings.MaxScore(), settings.minMaxScore);
+    EXPECT_EQ(settings.MaxScore(), tuning.minMaxScore);
     AddPreset(99999, true);
-    EXPECT_EQ(settings.MaxScore(), settings.maxMaxScore);
+    EXPECT_EQ(settings.MaxScore(), tuning.maxMaxScore);
 
     settings.SetPointTypeValue(pointBlockType::suicide, 70);
-    EXPECT_EQ(settings.PointTypeValue(pointBlockType::suicide), settings.minPointValue);
+    EXPECT_EQ(settings.PointTypeValue(pointBlockType::suicide), tuning.minPointValue);
     EXPECT_EQ(Logged("Cannot change value of point type: suicide. Type does not exist"), 1);
     EXPECT_EQ(Logged("Cannot get value of point type: suicide."), 1);
 }
 
 TEST_F(RulesTest, SteppingThroughPresetsWrapsAlsoFromModifiedRules) {
-    const int last = Count(settings.rulePresetList) - 1;
-    settings.ToPrevPreset();
-    EXPECT_EQ(settings.rulesetInd, last);
-    EXPECT_EQ(settings.ToNextPreset(), settings.DefaultRuleset);
-    EXPECT_THROW(settings.ToPreset(last + 1), std::out_of_range);
-    EXPECT_EQ(settings.rulesetInd, 0);
+    const int last = Count(presets.rulePresetList) - 1;
+    presets.ToPrevPreset();
+    EXPECT_EQ(presets.rulesetInd, last);
+    EXPECT_EQ(presets.ToNextPreset(), presets.DefaultRuleset);
+    EXPECT_THROW(presets.ToPreset(last + 1), std::out_of_range);
+    EXPECT_EQ(presets.rulesetInd, 0);
 
-    settings.OnRulesDirty();
-    EXPECT_EQ(settings.NextPreset(), settings.DefaultRuleset);
-    EXPECT_EQ(settings.PrevPreset(), settings.rulePresetList[last - 1]);
+    presets.OnRulesDirty();
+    EXPECT_EQ(presets.NextPreset(), presets.DefaultRuleset);
+    EXPECT_EQ(presets.PrevPreset(), presets.rulePresetList[last - 1]);
 }
 
 TEST_F(RulesTest, RemovingAPresetKeepsTheCurrentRules) {
     const auto other = AddPreset(100, false);
     const auto current = AddPreset(400, true);
-    settings.RemoveRulePreset(other);
-    EXPECT_EQ(settings.GetCurrentRuleset(), current);
+    presets.RemoveRulePreset(other);
+    EXPECT_EQ(presets.GetCurrentRuleset(), current);
 
-    settings.RemoveRulePreset(current);
-    EXPECT_TRUE(settings.HasDirtyRuleset());
+    presets.RemoveRulePreset(current);
+    EXPECT_TRUE(presets.HasDirtyRuleset());
     EXPECT_EQ(settings.MaxScore(), 400);
 
-    settings.RemoveRulePreset(settings.RulePresets.back());
-    settings.ApplyTemporaryRuleset(*settings.DefaultRuleset, true, true, true, true);
-    EXPECT_EQ(settings.rulePresetList, settings.RulePresets);
+    presets.RemoveRulePreset(presets.Premade.back());
+    presets.ApplyTemporaryRuleset(*presets.DefaultRuleset, true, true, true, true);
+    EXPECT_EQ(presets.rulePresetList, presets.Premade);
     EXPECT_EQ(settings.MaxScore(), 400);
 }
 
@@ -133,17 +137,17 @@ TEST_F(RulesTest, TheItemFilterFollowsRaritiesAndOverridesOnceThereIsABlockTable
     EXPECT_EQ(settings.AvailableBlocks(), 2);
 
     settings.SetBlockFrequency(3, 9);
-    EXPECT_FALSE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    EXPECT_FALSE(presets.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
     settings.SetAllDefaults();
     EXPECT_EQ(frequencies(), std::vector({2, 2, 7, 0}));
-    EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    EXPECT_TRUE(presets.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
 }
 
 TEST_F(RulesTest, TheRulesSummaryListsWhatDiffersAndMattersInTheMode) {
     const auto line = [](const char* term, const std::string& value) {
         return Translate(term) + Translate("Modifiers/ColonSpace") + value;
     };
-    EXPECT_EQ(GameSettings::GetRulesListString(), "");
+    EXPECT_EQ(RoomRules::GetRulesListString(), "");
 
     settings.gameLimitType = GameLimitType::TIME;
     settings.SetMaxTime(119);
@@ -152,14 +156,14 @@ TEST_F(RulesTest, TheRulesSummaryListsWhatDiffersAndMattersInTheMode) {
     const std::string general = line("RuleBook/Length Limit", "1 minute") + "\n";
     const std::string party = line("RuleBook/Presets/PartyBoxMode", Translate("RuleBook/Presets/AutoPick"));
     const std::string creative = line("RuleBook/PiecePerRound", "3");
-    EXPECT_EQ(GameSettings::GetRulesListString(), general + party + "\n" + creative);
+    EXPECT_EQ(RoomRules::GetRulesListString(), general + party + "\n" + creative);
 
     PretendMatch(GamePhase::PLAY);
     const std::pair<GameMode, std::string> cases[] = {
         {GameMode::PARTY, general + party}, {GameMode::CREATIVE, general + creative}, {GameMode::CHALLENGE, ""}};
     for (const auto& [mode, summary] : cases) {
         settings.gameMode = mode;
-        EXPECT_EQ(GameSettings::GetRulesListString(), summary);
+        EXPECT_EQ(RoomRules::GetRulesListString(), summary);
         EXPECT_EQ(settings.HaveNonDefaultRules(), !summary.empty());
     }
 }
@@ -213,7 +217,7 @@ TEST_F(RulesTest, GameSpeedCountsInAPreviewingHubAndDuringPlayOnly) {
     EXPECT_EQ(modifiers.GameSpeed(), 2);
 
     PretendHub();
-    settings.OnRulesDirty();
+    presets.OnRulesDirty();
     for (const bool preview : {false, true}) {
         modifiers.modsPreview = preview;
         settings.OnTreehouseStart();

@@ -1,12 +1,12 @@
-#include "game/frame/save_rule_presets.h"
+#include "game/rules/save_rule_presets.h"
 
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/game_rule_preset.h"
 #include "game/input/controller.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/game_rule_preset.h"
 
 namespace tarnwick {
 

@@ -4,10 +4,12 @@
 #include <pugixml.hpp>
 
 #include "engine/storage/file.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/modifiers.h"
 #include "game/core/worker_thread_manager.h"
+#include "game/frame/game_tuning.h"
+#include "game/frame/modifiers.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/snapshots/quick_saver.h"
 #include "support/game_fixture.h"
 #include "support/sample_blocks.h"
@@ -18,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PresetTest : GameTest {
-    GameSettings& settings = GameSettings::GetInstance();
+    RulePresets& presets = RulePresets::Instance();
     fs::path rules = dataFolder / "rules";
 
     /// Block 1 has no frequency of its own, so from there on numbers and places in the item filter differ.
@@ -40,7 +42,7 @@ struct PresetTest : GameTest {
 
     std::vector<std::string> SavedNames() const {
         std::vector<std::string> names;
-        for (const auto& preset : settings.rulePresetList) {
+        for (const auto& preset : presets.rulePresetList) {
             if (!preset->IsPremade) names.push_back(preset->Name);
         }
         return names;
@@ -54,8 +56,8 @@ TEST_F(PresetTest, WritesExactlyItsFormatAndXzReadsIt) {
     source.numRespawns = 2;
     source.points = {{pointBlockType::coin, {pointBlockType::coin, true, 30, true, false, true}}};
     source.mods = {.SprintSpeedMode = 3, .Frictionless = true};
-    settings.ReadAllSettings(source);
-    settings.SetBlockFrequency(2, 0);
+    RoomRules::Instance().ReadAllSettings(source);
+    RoomRules::Instance().SetBlockFrequency(2, 0);
     ASSERT_TRUE(Save("夜 & day", "\"<a/>\""));
 
     const fs::path unpacked = dataFolder / "unpacked";
@@ -81,24 +83,24 @@ TEST_F(PresetTest, WritesExactlyItsFormatAndXzReadsIt) {
 }
 
 TEST_F(PresetTest, ASavedPresetComesBackWholeFromItsFileAndFromAMessage) {
-    settings.SetMaxScore(400);
-    settings.respawnMode = RespawnMode::RespawnsPerMatch;
-    settings.SetPointTypeValue(pointBlockType::trap, 70);
-    settings.SetBlockFrequency(2, 9);
+    RoomRules::Instance().SetMaxScore(400);
+    RoomRules::Instance().respawnMode = RespawnMode::RespawnsPerMatch;
+    RoomRules::Instance().SetPointTypeValue(pointBlockType::trap, 70);
+    RoomRules::Instance().SetBlockFrequency(2, 9);
     Modifiers::GetInstance().DoomsdayLavaMode = 4;
     const auto saved = Save("Mine", "two\nlines");
 
     GameRulePreset::LoadAllSavedRulesets(true);
     EXPECT_FALSE(saved->IsCurrentlyApplied(false, false, true, false));
     FinishFileJobs();
-    EXPECT_EQ(settings.ToLastPreset()->Description, "two\nlines");
+    EXPECT_EQ(presets.ToLastPreset()->Description, "two\nlines");
     EXPECT_TRUE(saved->IsCurrentlyApplied(true, true, true, true));
 
     const MsgApplyRuleset message = saved->GenerateApplyRulesetMessage(true, true, true, true);
     EXPECT_EQ(message.premadeIdx, -1);
     EXPECT_TRUE(GameRulePreset::FromXml(*QuickSaver::GetXmlDocFromString(message.rulesetXML))
                     ->IsCurrentlyApplied(true, true, true, true));
-    EXPECT_EQ(settings.RulePresets[1]->GenerateApplyRulesetMessage(true, true, true, true).premadeIdx, 1);
+    EXPECT_EQ(presets.Premade[1]->GenerateApplyRulesetMessage(true, true, true, true).premadeIdx, 1);
 }
 
 TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
@@ -108,7 +110,7 @@ TEST_F(PresetTest, ReadingClampsFillsInAndTakesTheFirstOfTwo) {
         <blocks><block BlockID="2" Frequency="12"/><block BlockID="2" Frequency="1"/><block BlockID="3"/></blocks>
         <mods CharacterSizeMode="9" GravityMode="-3" JetpackMode="TRUE"/>)");
     ASSERT_TRUE(preset);
-    EXPECT_EQ(preset->MaxScore, settings.minMaxScore);
+    EXPECT_EQ(preset->MaxScore, GameTuning::Instance().minMaxScore);
     EXPECT_EQ(preset->MaxRounds, 12);
     EXPECT_EQ(preset->PlaceTime, 60);
     EXPECT_EQ(preset->numRespawns, 1);
@@ -181,8 +183,8 @@ TEST_F(PresetTest, AWriteThatFailsHalfWayLeavesNeitherFileNorPreset) {
     EXPECT_FALSE(preset);
     EXPECT_EQ(Logged("Couldn't save file: "), 1);
     EXPECT_TRUE(fs::is_empty(rules));
-    EXPECT_EQ(settings.rulePresetList, settings.RulePresets);
-    EXPECT_TRUE(settings.HasDirtyRuleset());
+    EXPECT_EQ(presets.rulePresetList, presets.Premade);
+    EXPECT_TRUE(presets.HasDirtyRuleset());
 }
 
 TEST_F(PresetTest, DeletingReportsWhetherTheFileWent) {
@@ -193,7 +195,7 @@ TEST_F(PresetTest, DeletingReportsWhetherTheFileWent) {
     fs::remove(gone->PathToFile);
     stuck->PathToFile = rules;
 
-    for (const auto& preset : {present, gone, stuck, settings.DefaultRuleset}) {
+    for (const auto& preset : {present, gone, stuck, presets.DefaultRuleset}) {
         GameRulePreset::DeleteRuleset(preset, [&](bool success) { outcomes.push_back(success); });
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(true, true, false));

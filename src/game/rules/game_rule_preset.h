@@ -7,9 +7,9 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
-#include "game/frame/mod_source.h"
-#include "game/frame/point_table.h"
 #include "game/core/rule_types.h"
+#include "game/frame/mod_source.h"
+#include "game/rules/point_table.h"
 
 namespace pugi {
 class xml_document;

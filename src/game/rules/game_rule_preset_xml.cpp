@@ -3,8 +3,9 @@
 
 #include "engine/text/numbers.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/rule_presets.h"
 #include "game/snapshots/parsing.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -27,7 +28,7 @@ DoublePartyBox ReadDoublePartyBox(const xml_node& rules, DoublePartyBox fallback
 }
 
 void ReadRules(const xml_node& rules, GameRulePreset& preset) {
-    const GameSettings& bounds = GameSettings::GetInstance();
+    const GameTuning& bounds = GameTuning::Instance();
     preset.MaxScore = ReadClamped(rules, "MaxScore", 5, bounds.minMaxScore, bounds.maxMaxScore);
     preset.MaxRounds = ReadClamped(rules, "MaxRounds", 12, bounds.minMaxRounds, bounds.maxMaxRounds);
     preset.MaxTime = ReadClamped(rules, "MaxTime", 60, bounds.minMaxTime, bounds.maxMaxTime);
@@ -59,7 +60,7 @@ void WriteRules(xml_node rules, const GameRulePreset& preset) {
 }
 
 void ReadPoints(const xml_node& points, GameRulePreset& preset) {
-    const GameSettings& bounds = GameSettings::GetInstance();
+    const GameTuning& bounds = GameTuning::Instance();
     preset.points.Clear();
     for (const xml_node& element : points.children()) {
         if (element.type() != pugi::node_element) continue;
@@ -89,7 +90,7 @@ void WritePoints(xml_node points, const GameRulePreset& preset) {
 
 void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
     // The default preset has one entry for each block number, and none while there is no block table.
-    preset.Blocks = GameSettings::GetInstance().DefaultRuleset->Blocks;
+    preset.Blocks = RulePresets::Instance().DefaultRuleset->Blocks;
 
     std::set<int> seen;
     for (const xml_node& element : blocks.children()) {

@@ -1,10 +1,9 @@
 #include "engine/text/localization.h"
 #include "engine/text/numbers.h"
-#include "engine/text/strings.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
-#include "game/services/available_region.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 
 namespace tarnwick {
 namespace {
@@ -15,17 +14,11 @@ std::string SecondsText(const std::string& seconds) {
     return seconds + " " + Translate("RuleBook/secondsAbbreviation");
 }
 
-std::string FirstVersionParts(const std::string& version, std::size_t count) {
-    auto parts = Split(version, '.');
-    parts.resize(std::min(parts.size(), count));
-    return Join(parts, ".");
-}
-
 }  // namespace
 
-std::string GameSettings::GetPointLimitValueString(int maxScore) { return std::to_string(maxScore / kScorePerPoint); }
+std::string RoomRules::GetPointLimitValueString(int maxScore) { return std::to_string(maxScore / kScorePerPoint); }
 
-std::string GameSettings::GetLengthLimitValueString(GameLimitType limitType, int maxRounds, int maxTime) {
+std::string RoomRules::GetLengthLimitValueString(GameLimitType limitType, int maxRounds, int maxTime) {
     const int minutes = maxTime / 60;
     switch (limitType) {
         case GameLimitType::NONE: return Translate("RuleBook/NoLimit");
@@ -37,15 +30,15 @@ std::string GameSettings::GetLengthLimitValueString(GameLimitType limitType, int
     return {};
 }
 
-std::string GameSettings::GetPlacementTimerValueString(bool usePlaceTimer, float placeTime) {
+std::string RoomRules::GetPlacementTimerValueString(bool usePlaceTimer, float placeTime) {
     return usePlaceTimer ? SecondsText(FloatToText(placeTime)) : Translate("RuleBook/Off");
 }
 
-std::string GameSettings::GetRunTimerValueString(int runTimerLimit) {
+std::string RoomRules::GetRunTimerValueString(int runTimerLimit) {
     return runTimerLimit >= 1 ? SecondsText(std::to_string(runTimerLimit)) : Translate("RuleBook/Off");
 }
 
-std::string GameSettings::GetDoublePartyBoxValueString(tarnwick::DoublePartyBox value) {
+std::string RoomRules::GetDoublePartyBoxValueString(tarnwick::DoublePartyBox value) {
     switch (value) {
         case DoublePartyBox::Off: return Translate("RuleBook/Off");
         case DoublePartyBox::TwoPlayers: return Translate("RuleBook/TwoPlayers");
@@ -54,7 +47,7 @@ std::string GameSettings::GetDoublePartyBoxValueString(tarnwick::DoublePartyBox 
     return {};
 }
 
-std::string GameSettings::GetRespawnModeValueString(RespawnMode mode, int count) {
+std::string RoomRules::GetRespawnModeValueString(RespawnMode mode, int count) {
     const auto counted = [count](const char* term) { return fmt::format("{} {}", count, Translate(term)); };
     switch (mode) {
         case RespawnMode::Off: return Translate("RuleBook/Off");
@@ -65,7 +58,7 @@ std::string GameSettings::GetRespawnModeValueString(RespawnMode mode, int count)
     return {};
 }
 
-std::string GameSettings::GetPartyBoxModeValueString(PartyBoxMode mode) {
+std::string RoomRules::GetPartyBoxModeValueString(PartyBoxMode mode) {
     switch (mode) {
         case PartyBoxMode::Standard: return Translate("RuleBook/Presets/Standard");
         case PartyBoxMode::Disabled: return Translate("RuleBook/Presets/Disabled");
@@ -74,14 +67,9 @@ std::string GameSettings::GetPartyBoxModeValueString(PartyBoxMode mode) {
     return {};
 }
 
-std::string GameSettings::ConvertLobbyTag(LobbyTags tag) {
-    const bool known = tag >= LobbyTags::Fun && tag <= LobbyTags::CustomLevels;
-    return known ? Translate("Network/Tag/" + EnumName(tag)) : "";
-}
-
-std::string GameSettings::GetRulesListString(bool /*inLobby*/) {
-    const GameSettings& now = GetInstance();
-    const GameRulePreset& usual = *now.DefaultRuleset;
+std::string RoomRules::GetRulesListString(bool /*inLobby*/) {
+    const RoomRules& now = Instance();
+    const GameRulePreset& usual = *RulePresets::Instance().DefaultRuleset;
     const bool inMatch = LobbyManager::instance && LobbyManager::instance->CurrentGameController;
     const bool party = !inMatch || now.gameMode == GameMode::PARTY;
     const bool creative = !inMatch || now.gameMode == GameMode::CREATIVE;
@@ -109,13 +97,5 @@ std::string GameSettings::GetRulesListString(bool /*inLobby*/) {
          std::to_string(now.CreativePiecesPerRound));
     return summary;
 }
-
-std::string GameSettings::CurrentRelayRegionName() const {
-    return SelectedRegion ? SelectedRegion->LocalizedName() : "";
-}
-
-std::string GameSettings::VersionNumberProd() const { return FirstVersionParts(versionNumber, 3); }
-
-std::string GameSettings::VersionNumberToShow() const { return FirstVersionParts(versionNumber, 4); }
 
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "game/frame/point_table.h"
+#include "game/rules/point_table.h"
 
 namespace tarnwick {
 

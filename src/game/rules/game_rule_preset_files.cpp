@@ -5,11 +5,11 @@
 #include "engine/storage/lzma.h"
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
 #include "game/core/game_state.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/rule_presets.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -55,7 +55,7 @@ GameRulePreset::Ptr SaveCurrentRules(const std::string& nameInput, const std::st
     preset->PathToFile = *path;
     if (preset->Name != nameInput && onNameSanitized) onNameSanitized(preset->Name);
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RulePresets& settings = RulePresets::Instance();
     settings.AddRulePreset(preset, true);
     try {
         QuickSaver::CheckSaveFolders();
@@ -72,7 +72,7 @@ GameRulePreset::Ptr SaveCurrentRules(const std::string& nameInput, const std::st
 
 void GameRulePreset::LoadAllSavedRulesets(bool clearExisting) {
     if (clearExisting) {
-        GameSettings::GetInstance().ResetToPremadeRulesets();
+        RulePresets::Instance().ResetToPremadeRulesets();
         ++listRevision;
     }
 
@@ -102,7 +102,7 @@ void GameRulePreset::LoadRules(const std::string& filename, bool applyOnLoad) {
         if (!*content || revision != listRevision) return;
         if (const Ptr preset = ParsePresetFile(**content, path)) {
             preset->PathToFile = path;
-            GameSettings::GetInstance().AddRulePreset(preset, applyOnLoad);
+            RulePresets::Instance().AddRulePreset(preset, applyOnLoad);
         }
     };
     WorkerThreadManager::Instance().AddFileOpJob(read, add);
@@ -143,7 +143,7 @@ void GameRulePreset::OverwriteRules(Ptr old, const std::string& nameInput, const
         if (OnRulesetCreated) OnRulesetCreated(nullptr);
         return;
     }
-    GameSettings& settings = GameSettings::GetInstance();
+    RulePresets& settings = RulePresets::Instance();
     settings.RemoveRulePreset(old);
     settings.AddRulePreset(preset, true);
     if (OnRulesetCreated) OnRulesetCreated(preset);
@@ -155,7 +155,7 @@ void GameRulePreset::DeleteRuleset(Ptr preset, const std::function<void(bool)>& 
     bool deleted = false;
     try {
         File::Delete(preset->PathToFile);
-        GameSettings::GetInstance().RemoveRulePreset(preset);
+        RulePresets::Instance().RemoveRulePreset(preset);
         deleted = true;
     } catch (const FileError& error) {
         Log::Error("Could not delete rule file: {}", error.what());
