@@ -37,13 +37,19 @@ install_packages() {
     if $made_guard; then "${as_root[@]}" rm -f "$guard"; fi
 }
 
-# build PRESET on|off [TARGET...]: configures with or without the tests, and builds.
-build() {
+# configure PRESET on|off: sets up build/PRESET with or without the tests, unless it is already.
+configure() {
     local preset=$1 tests=$2 folder=$root/build/$1
-    shift 2
     # A folder that is already set up keeps its tests when the game alone is wanted.
     if [[ ! -f $folder/build.ninja ]] || { [[ $tests == on ]] && grep -q '^TARNWICK_TESTS:BOOL=off' "$folder/CMakeCache.txt"; }; then
         cmake -S "$root" --preset "$preset" -DTARNWICK_TESTS="$tests" >/dev/null
     fi
+}
+
+# build PRESET on|off [TARGET...]: configures with or without the tests, and builds.
+build() {
+    local preset=$1 folder=$root/build/$1
+    configure "$1" "$2"
+    shift 2
     cmake --build "$folder" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
 }

@@ -14,6 +14,12 @@ FARM_WALL = 29.0
 FARM_PUMPKIN = []
 
 
+def seconds(clock):
+    """ "0:04.08" or "00:04.08" in seconds."""
+    minutes, rest = clock.split(":")
+    return int(minutes) * 60 + float(rest)
+
+
 def _done(me):
     return me.get("success") or me.get("down")
 

@@ -17,14 +17,15 @@ from contextlib import contextmanager
 from pathlib import Path
 
 from challenge import LocalChallenge, fall, run_farm
+from clients import PUBLISHED, Player
 from harness import Device, answer_the_name_question
+from local_hub import at, reach_the_hub
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, LocalMatch
+from menu import present
 from online import TABLET_HOME, RoomMatch, Table
 from service import Service
-from terminal import entries, entry, open_terminal, press
-from test_content_service import Player
-from test_hub import SIDEBAR, animal, at, present, reach_the_hub
-from test_moderation import PUBLISHED, shown_at
+from terminal import entries, entry, open_terminal, press, shown_at
+from treehouse import SIDEBAR, animal
 
 HUB = "RudiZerazEzadi"
 SHAPES = {"16x9": (1280, 720), "4x3": (960, 720), "21x9": (1680, 720)}

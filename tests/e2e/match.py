@@ -296,3 +296,15 @@ class OnlineMatch(Match):
     @property
     def devices(self):
         return self.session.devices
+
+
+class SessionMatch(Match):
+    """The match that a session's tree house voted for, with a bot for each of its machines."""
+
+    def __init__(self, session):
+        self.session = session
+        self.bots = [Bot(self, device, number) for number, device in enumerate(session.devices, 1)]
+
+    @property
+    def devices(self):
+        return self.session.devices

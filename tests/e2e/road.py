@@ -1,5 +1,6 @@
 """A save's road after Rooftops, for scenarios in a room of three: a save that has played its way so far (a shortcut for
-the games before), the room's climb to a door in the tree's crown, and the box they pop there with a saw.
+the games before), the room's climb to a door in the tree's crown, and the box they pop there with a saw; and the routes
+that players build through the road's levels, to play one to a winner.
 
     class Scenario(RoadCollector, harness.Scenario): ...
     session, floor, tree = self.collect("OLDMANSION", "Level", lambda xml: unlocked(xml, 3), levels=[2], since_level=3)
@@ -7,11 +8,11 @@ the games before), the room's climb to a door in the tree's crown, and the box t
 
 import re
 
-import test_hub_unlocks
 from harness import Device
+from match import SessionMatch
+from saves import read_save, write_save
 from session import Session
-from test_hub_unlocks import RoomMatch, read_save, write_save
-from treehouse import Treehouse, hub, shot
+from treehouse import Treehouse, back_to_the_hub, hub, shot
 
 LEVELS = {"OLDMANSION": (2, "RicketyHouse"), "WATERFALL": (3, "Waterfall"), "PYRAMID": (4, "Pyramid")}
 ANIMALS = {"SQUIRREL": 6, "CHAMELEON": 5}
@@ -99,7 +100,7 @@ class RoadCollector:
         scene = LEVELS[level][1]
         session.wait_for_all(lambda device: device.scene == scene, scene, seconds=40)
 
-        match = RoomMatch(session)
+        match = SessionMatch(session)
         match.wait_for_phase("PLACE", seconds=60)
         boxes = [device.shown("UnLockBox") for device in session.devices]
         self.assertTrue(all(len(each) == 1 for each in boxes), "the box hangs on every machine")
@@ -110,10 +111,79 @@ class RoadCollector:
         saw.take("SpinningSaw")
         saw.place((box[0], box[1] - 1.0))
         match.wait_for_phase("PLAY", seconds=40)
-        session.wait_until(lambda: saved(read_save(earner_folder)), "the earner's save", seconds=10)
+        session.wait_until(lambda: saved(read_save(earner_folder)), "the earner's save")
         for folder in friend_folders:
             self.assertFalse(saved(read_save(folder)), "a friend's save stays as it was")
-        test_hub_unlocks.HubUnlocksScenario.back_to_the_hub(self, session, earner)
+        back_to_the_hub(session, earner)
         for device in session.devices:
             self.assertEqual(device.send("sounds")["silent"], [], device)
         return session, floor, tree
+
+
+def manor_route(match, runner):
+    """Over the floor button and into the dumb waiter, the key at the top, then over the log into the study."""
+    runner.run([("right", 18)])
+    match.wait_until(lambda: runner.me()["at"][1] > 11, "the top of the shaft", seconds=8)
+    runner.press("jump", frames=20)
+    match.run(0.6)
+    runner.hold("sprint")
+    runner.run([("right+jump", 19.6), ("right+jump", 26.6), ("right", 46)], seconds=10)
+
+
+def pyramid_route(match, runner):
+    """Up the tiers to the idol, which sends the stone rolling off ahead; then down behind it and over the log."""
+    runner.hold("sprint")
+    runner.run([("right+jump", 11.2)])
+    # A walk from tier to tier, each jump from a standing start on the last.
+    for x in (19.2, 23.6, 25.7, 27.7):
+        runner.run([("right+jump", x)], seconds=6)
+    runner.run([("right", 29.9)], seconds=4)
+    match.run(1.5)
+    runner.hold("sprint")
+    runner.run([("right+jump", 34.6), ("right", 51)], seconds=8)
+
+
+def falls_route(match, runner):
+    """From log to log under the falls and up onto the east bank."""
+    runner.hold("sprint")
+    runner.run([("right+jump", 18.2), ("right+jump", 24.7), ("right+jump", 31.2), ("right", 49)], seconds=10)
+
+
+# By level: the logs that make the route, in the order in which players place them, and the route. The manor's first
+# log is the runner's way off the dumb waiter; the second is out of everybody's way.
+ROUTES = {
+    "RicketyHouse": ([(24.5, 7), (4, 14)], manor_route),
+    "Pyramid": ([(16.5, 8), (38.5, 9), (46, 15)], pyramid_route),
+    "Waterfall": ([(15.5, 10), (22, 10), (28.5, 11), (35.5, 12)], falls_route),
+}
+# Off the west end of each level's first floor, into the pit.
+FALL = [("left", -3)]
+
+
+def play_round(test, match, spots, route):
+    """Each bot takes a log and puts it at its spot; with `route` the first runs it, and everybody else falls."""
+    match.wait_for_phase("PLACE", seconds=90)
+    for bot in match.bots:
+        bot.pick()
+    for bot, spot in zip(match.bots, spots):
+        bot.place(spot)
+    match.wait_for_run(seconds=60)
+    runner, *others = match.bots
+    for bot in others if route else match.bots:
+        bot.run(FALL)
+    if route:
+        route(match, runner)
+        test.assertTrue(runner.me()["success"], f"the runner reached the goal: {runner.me()}")
+    match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
+
+
+def build_and_win(test, match, scene):
+    """The level's logs, as many a round as there are players, and the runner's way over them once the last are
+    down; the runner wins."""
+    spots, route = ROUTES[scene]
+    step = len(match.bots)
+    rounds = [spots[start:start + step] for start in range(0, len(spots), step)]
+    for number, placed in enumerate(rounds, 1):
+        play_round(test, match, placed, route if number == len(rounds) else None)
+    match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
+    test.assertEqual(match.state()["winner"], match.bots[0].number)

@@ -11,9 +11,9 @@ terminal's buttons with the book's cursor.
 import struct
 import zlib
 
-import test_hub
-from test_hub import animal
-from test_online_match import big_snapshot
+import local_hub
+from clients import big_snapshot
+from treehouse import animal
 
 SHAFT, DESK = -24.6, -15.8
 SCREEN = "SecondComputerScreen/"
@@ -40,15 +40,8 @@ def local_levels(data_dir, levels):
     return data_dir
 
 
-class Walker:
-    """What the hub scenarios' walk needs of its scenario."""
-
-    def fail(self, problem):
-        raise AssertionError(problem)
-
-
 def walk(device, x, name="RACCOON"):
-    test_hub.HubScenario.walk(Walker(), device, name, x)
+    local_hub.walk(device, name, x)
 
 
 def open_terminal(device, name="RACCOON", pick=True):
@@ -148,7 +141,7 @@ def climb_out(device, name, walker=None, run=None):
 def climb_to_deck(device, name, pad=None, walker=None, run=None):
     """From the floor onto the right step, and from it onto the deck of the custom doors. A hop that misses, as a
     player's may, is tried again from where the animal stands."""
-    walker = walker or (lambda x: test_hub.HubScenario.walk(Walker(), device, name, x, pad))
+    walker = walker or (lambda x: local_hub.walk(device, name, x, pad))
     settle = run or device.step
     for _ in range(6):
         height = animal(device, name)["world"][1]
@@ -158,3 +151,19 @@ def climb_to_deck(device, name, pad=None, walker=None, run=None):
         settle(20)
         hop_left(device, 18, pad, run)
     raise AssertionError(f"{name} did not reach the deck: {animal(device, name)['world']}")
+
+
+def shown_at(device, path):
+    """The shown objects of the terminal whose path ends with `path`."""
+    return [each for each in on_terminal(device, path.split("/")[-1]) if each["path"].endswith(path)]
+
+
+def part(device, ending, word="Text"):
+    """The shown texts of the terminal whose path ends so."""
+    return [each for each in on_terminal(device, word) if each["path"].endswith(ending)]
+
+
+def button(device, name, column="Online"):
+    """A button of the level's pane by its name, when it shows."""
+    found = part(device, f"Info/{column}/{name}/Face", "Face")
+    return found[0] if found else None

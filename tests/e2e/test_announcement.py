@@ -8,7 +8,7 @@ import threading
 import zlib
 
 from harness import Scenario, main
-from test_tablet import open_tablet, reach_the_menu
+from menu import open_tablet, reach_the_menu
 
 
 def png(width=32, height=18, colour=(240, 140, 60)):

@@ -2,41 +2,11 @@
 
 import time
 
+from clients import BackendClient, Boards, Player
 from harness import Scenario, main
 from service import Service, request
-from test_board_service import Boards
-from test_content_service import Player
 
 TICKS_AT_EPOCH = 621355968000000000
-
-
-class Device:
-    """A client of the back end, signed in with one local account."""
-
-    def __init__(self, service, user_id, token, name=None):
-        self.service, self.user_id, self.token, self.name = service, user_id, token, name
-        self.base = service.settings["backend"]["address"]
-        status, answer = self.sign_in()
-        assert status == 200, answer
-        self.session = answer["data"]["authToken"]
-        self.new_user = answer["data"]["newUser"]
-
-    def sign_in(self, token=None, auth=None):
-        body = {"deviceId": self.user_id, "token": token or self.token}
-        if self.name is not None:
-            body["displayName"] = self.name
-        return request("POST", f"{self.base}/auth/device", body,
-                       {"Authorization": "Basic " + (auth or self.service.settings["backend"]["auth"]),
-                        "Content-Type": "application/json"})
-
-    def run(self, script, data=None, top=None, session=None):
-        """The script's answer, below data.response, or the refusal."""
-        body = {"scriptName": script, **(top or {})}
-        if data is not None:
-            body["scriptData"] = data
-        headers = {"Authorization": f"Bearer {session or self.session}", "Content-Type": "application/json"}
-        status, answer = request("POST", f"{self.base}/scripts/{script}", body, headers)
-        return status, answer["data"]["response"] if status == 200 else answer
 
 
 class BackendService(Scenario):
@@ -44,12 +14,12 @@ class BackendService(Scenario):
         self.service = Service()
         self.addCleanup(lambda: self.service.close())
         (self.service.data_dir / "moderators.txt").write_text("# who may moderate\n  mod01 \n")
-        self.mod = Device(self.service, "mod01", "mod-token", "Mod")
-        self.ann = Device(self.service, "ann02", "ann-token", "Ann")
-        self.bob = Device(self.service, "bob03", "bob-token", "Bob")
+        self.mod = BackendClient(self.service, "mod01", "mod-token", "Mod")
+        self.ann = BackendClient(self.service, "ann02", "ann-token", "Ann")
+        self.bob = BackendClient(self.service, "bob03", "bob-token", "Bob")
 
     def test_a_device_signs_in_and_runs_the_script_after_it(self):
-        self.assertEqual((self.ann.new_user, Device(self.service, "ann02", "ann-token").new_user), ("true", "false"))
+        self.assertEqual((self.ann.new_user, BackendClient(self.service, "ann02", "ann-token").new_user), ("true", "false"))
         facts = {"eventKey": "ootb/post_auth", "deviceId": "ann02", "deviceOS": "LINUX", "deviceType": "Desktop",
                  "operatingSystem": "Linux", "languageCode": "en", "countryCode": "", "newPlayer": True}
         status, answer = self.ann.run("ootb/post_auth", {}, facts)
@@ -205,7 +175,7 @@ class BackendService(Scenario):
         self.assertEqual(self.mod.run("moderation/reports/get", {"recordID": first["recordID"]})[1]["comment"], "time 4")
 
         # A name follows the account's next sign-in, not what a report says.
-        Device(self.service, "bob03", "bob-token", "Robert")
+        BackendClient(self.service, "bob03", "bob-token", "Robert")
         self.ann.run("players/report", {"reportedID": "bob03", "reportedUsername": "Bob", "reportReason": 2})
         status, latest = self.mod.run("moderation/reports/list", {"listingType": "latestReports", "playerID": "bob03"})
         self.assertIn("Robert", [r["reportedUsername"] for r in latest["records"]])

@@ -3,9 +3,9 @@
 import re
 
 from harness import Scenario, main
+from menu import reach_the_menu
 from service import Service, eventually
-from test_backend_service import Device as BackendClient
-from test_tablet import reach_the_menu
+from clients import BackendClient
 
 
 class BackendSignIn(Scenario):

@@ -1,14 +1,13 @@
 """The blank page, found as a player would: its door in the tree house opens in free play, its own pieces move, the
 book decorates it with every background, tune and sound round about, and what was built plays from a custom slot."""
 
-import test_hub
 from building import Mouse, play
 from harness import Scenario, main
+from local_hub import HUB, HubMatch, at, players, point_pad_cursor_at, reach_the_hub, walk
 from match import LocalMatch, OnlineMatch
-from test_hub import HUB, SIDEBAR, HubMatch, animal, at, present, players, reach_the_hub
-from terminal import entries, entry, on_terminal, open_terminal, press, slot_text
-from terminal import door as custom_door
-from treehouse import on_screen, shot
+from menu import present
+from terminal import door as custom_door, entries, entry, on_terminal, open_terminal, press, slot_text
+from treehouse import SIDEBAR, animal, on_screen, shot
 
 PAGE_DOOR = -13.7
 SLOT_A = -5.4
@@ -22,7 +21,7 @@ class Climber:
         self.scenario, self.device, self.name, self.pad = scenario, device, name, pad
 
     def walk(self, x):
-        test_hub.HubScenario.walk(self.scenario, self.device, self.name, x, pad=self.pad)
+        walk(self.device, self.name, x, pad=self.pad)
 
     def hop(self, right, frames, sprint=False):
         device = self.device
@@ -252,7 +251,7 @@ class BlankLevelScenario(Scenario):
         device.step(5)
         device.press_pad(0, "a")
         device.run(1)
-        test_hub.HubScenario.point_pad_cursor_at(self, device, "QUANDOR")
+        point_pad_cursor_at(device, "QUANDOR")
         device.press_pad(0, "a")
         device.run(1)
         self.assertEqual([p["animal"] for p in players(device)], ["RACCOON", "QUANDOR"])

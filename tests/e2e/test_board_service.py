@@ -1,76 +1,13 @@
 """The level boards of the service over HTTP: signed queries, a player's own credential, and what survives a restart."""
 
-import base64
-import hashlib
-import json
 import subprocess
-import time
-import urllib.parse
 
-from harness import BIN, Scenario, isolated_environment, main
+import free_play
 from challenge import Challenge, run_farm
+from clients import DAY_MS, Boards, Player, now_ms
+from harness import BIN, Scenario, isolated_environment, main
 from match import FARM_BRIDGE, Bot, LocalMatch
 from service import Service, name_account, request
-from test_free_play import FreePlayScenario
-from test_content_service import Player
-
-DAY_MS = 24 * 60 * 60 * 1000
-
-
-def now_ms():
-    return int(time.time() * 1000)
-
-
-class Boards:
-    """A client of the boards, as one player: it signs as the game does and can be told to sign wrongly. With
-    `signed_in`, its account is first named `nickname` as the game's start-up names it."""
-
-    def __init__(self, service, user_id, token, nickname, signed_in=False):
-        self.service = service
-        self.user_id, self.token, self.nickname = user_id, token, nickname
-        self.base = service.settings["boards"]["address"]
-        self.sign = service.settings["boards"]["sign"]
-        if signed_in:
-            name_account(service, user_id, token, nickname)
-
-    @property
-    def member(self):
-        return f"{self.user_id}_{self.nickname}"
-
-    def signature(self, *values):
-        """Values may be bytes, for what is no UTF-8 text."""
-        signed = b"".join(each if isinstance(each, bytes) else each.encode() for each in values)
-        return hashlib.md5(signed + self.sign.encode()).hexdigest()
-
-    def get(self, function, query, credential=True):
-        headers = {}
-        if credential:
-            login = f"{self.user_id}:{self.token}".encode()
-            headers["Authorization"] = "Basic " + base64.b64encode(login).decode()
-        return request("GET", f"{self.base}{function}?{urllib.parse.urlencode(query)}", headers=headers)
-
-    def post(self, kind, map_id, score, member=None, stamp=None, sign=None, credential=True):
-        member = member or self.member
-        stamp = str(stamp or now_ms())
-        score = str(score)
-        query = {"LbType": kind, "MapId": map_id, "Score": score, "Member": member, "Timestamp": stamp,
-                 "Sign": sign or self.signature(kind, map_id, score, member, stamp)}
-        return self.get("PruvLbR", query, credential)
-
-    def boards(self, map_id):
-        stamp = str(now_ms())
-        query = {"MapId": map_id, "Member": self.member, "Timestamp": stamp,
-                 "Sign": self.signature(map_id, self.member, stamp)}
-        return self.get("PruvLbG", query, credential=False)
-
-    def count(self, map_id, fields=None, credential=True):
-        """Counting needs the player's credential; reading does not, and is sent without."""
-        stamp = str(now_ms())
-        query = {"MapId": map_id, "Type": "Record" if fields else "Get", "Sign": self.signature(map_id, stamp),
-                 "Timestamp": stamp}
-        if fields:
-            query["Fields"] = json.dumps(fields)
-        return self.get("PruvStatisticsR", query, credential=credential and bool(fields))
 
 
 class BoardService(Scenario):
@@ -232,9 +169,9 @@ class ChangedBuiltInLevel(Scenario):
         one.place(FARM_BRIDGE[0])
         match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
         one.press_key("B")
-        FreePlayScenario.open_play_sheet(self, match, one)
+        free_play.open_play_sheet(match, one)
         self.assertEqual(device.one("ModeSwitch")["text"], "Game mode: Challenge")
-        FreePlayScenario.press(self, match, one, "PlayButton")
+        free_play.press(match, one, "PlayButton")
         match.wait_until(lambda: device.send("match")["phase"] == "NONE", "the reload", seconds=20)
 
         challenge = Challenge()
@@ -247,7 +184,7 @@ class ChangedBuiltInLevel(Scenario):
         runner.press("jump")
         challenge.wait_until(lambda: challenge.state()["running"], "the run")
         run_farm(challenge, runner)
-        board = challenge.wait_for_board(seconds=10)
+        board = challenge.wait_for_board()
         self.assertNotEqual(board["result"], "--:--.--", board)
         self.assertTrue(board["no_board"], board)
         why = "This level was changed, so it is no longer the one on the leaderboard: save and share it to race it " \

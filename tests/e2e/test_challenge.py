@@ -1,24 +1,9 @@
 """A challenge on Farm by input alone: held at the start, a jump to go, the clock, the board with the time, and the
 three ways into the next attempt."""
 
-import os
-from pathlib import Path
-
-from challenge import LocalChallenge, fall, run_farm
+from challenge import LocalChallenge, fall, run_farm, seconds
 from harness import Scenario, main
-
-SHOTS = os.environ.get("TARNWICK_SHOTS")
-
-
-def shot(device, name):
-    if SHOTS:
-        device.shot(Path(SHOTS) / f"{name}.png")
-
-
-def seconds(clock):
-    """ "0:04.08" or "00:04.08" in seconds."""
-    minutes, rest = clock.split(":")
-    return int(minutes) * 60 + float(rest)
+from treehouse import shot
 
 
 class ChallengeScenario(Scenario):

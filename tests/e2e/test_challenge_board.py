@@ -6,13 +6,11 @@ outlive a restart of the service."""
 import os
 from pathlib import Path
 
-from challenge import LocalChallenge, fall, run_farm
+from challenge import LocalChallenge, fall, run_farm, seconds
+from clients import BackendClient, Boards
 from harness import Scenario, main
 from service import Service
-from test_backend_service import Device as BackendClient
-from test_board_service import Boards
-from test_challenge import seconds, shot
-from treehouse import on_screen
+from treehouse import on_screen, shot
 
 OWN_COLOUR = "228A80FF"
 RECORD_COLOUR = "D08A00FF"  # the own row when this run set the level's record
@@ -32,8 +30,8 @@ class ChallengeBoardScenario(Scenario):
         match.start_run()
         match.run(dawdle)
         (run_farm if finish else fall)(match, match.bots[0])
-        match.wait_for_board(seconds=10)
-        match.wait_until(lambda: not match.board()["spinner"], "the board's answer", seconds=10)
+        match.wait_for_board()
+        match.wait_until(lambda: not match.board()["spinner"], "the board's answer")
         match.run(3)
         return match.board()
 
@@ -97,7 +95,7 @@ class ChallengeBoardScenario(Scenario):
         # Nothing else is asked of the player: the kept time goes out at the next try.
         self.service.start_again()
         self.match.wait_until(lambda: not self.match.device.send("challenge-waiting")["waiting"],
-                              "the kept time to be sent", seconds=15)
+                              "the kept time to be sent")
         kept = self.kept()
         self.assertEqual(list(kept), [self.match.user_id])
         self.assertAlmostEqual(kept[self.match.user_id] / 1000, seconds(board["result"]), delta=0.011)
@@ -206,8 +204,8 @@ class ChallengeBoardScenario(Scenario):
         match = LocalChallenge(self, options=("--settings", self.service.settings_file))
         match.start_run()
         run_farm(match, match.bots[0])
-        match.wait_for_board(seconds=10)
-        match.wait_until(lambda: not match.board()["spinner"], "the board's answer", seconds=10)
+        match.wait_for_board()
+        match.wait_until(lambda: not match.board()["spinner"], "the board's answer")
         board = match.board()
         self.assertTrue(board["offline"])
         self.assertEqual(board["offline_text"], "Sign in to put your times on the leaderboard.")
@@ -227,8 +225,8 @@ class ChallengeBoardScenario(Scenario):
         self.assertEqual(impostor.user_id, self.match.user_id)
         impostor.start_run()
         run_farm(impostor, impostor.bots[0])
-        impostor.wait_for_board(seconds=10)
-        impostor.wait_until(lambda: not impostor.board()["spinner"], "the impostor's board", seconds=10)
+        impostor.wait_for_board()
+        impostor.wait_until(lambda: not impostor.board()["spinner"], "the impostor's board")
         fast = impostor.board()
         self.assertLess(seconds(fast["result"]), seconds(first["result"]))
         self.assertEqual(fast["refused"], REFUSED, "the faster run was refused, and the impostor told so")

@@ -1,15 +1,14 @@
 """A player's own level with a coin, shared and raced as a challenge with the boards service running: a run that takes
 the coin puts it on the level's coins board, marked as the player's; a run past it leaves the best count alone."""
 
-import test_save_share
 from challenge import Challenge, LocalChallenge, run_farm
+from clients import Boards
 from harness import Scenario, main
 from match import Bot, LocalMatch
+from save_share import LEVEL, SAVE, TabletScreens
 from service import Service, request
-from test_board_service import Boards
-from test_challenge import shot
+from treehouse import shot
 
-SAVE, LEVEL = test_save_share.SAVE, test_save_share.LEVEL
 OWN_COLOUR, NEW_BEST_COLOUR = "228A80FF", "EE7299FF"  # the own row, and the own row of a run that bettered it
 # Above the home pasture, out of reach of a runner; a hop on the way takes it.
 COIN = (14, 11)
@@ -36,14 +35,7 @@ def hop_for_the_coin(match, bot):
     match.run(0.5)
 
 
-class ChallengeCoinsScenario(Scenario):
-    at = test_save_share.SaveShareScenario.at
-    click = test_save_share.SaveShareScenario.click
-    open_screen = test_save_share.SaveShareScenario.open_screen
-    notices = test_save_share.SaveShareScenario.notices
-    wait_for_notice = test_save_share.SaveShareScenario.wait_for_notice
-    name_the_level = test_save_share.SaveShareScenario.name_the_level
-
+class ChallengeCoinsScenario(TabletScreens, Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(self.service.close)
@@ -89,8 +81,8 @@ class ChallengeCoinsScenario(Scenario):
         if coin:
             hop_for_the_coin(race, race.bots[0])
         run_farm(race, race.bots[0])
-        race.wait_for_board(seconds=10)
-        race.wait_until(lambda: not race.board()["spinner"], "the board's answer", seconds=10)
+        race.wait_for_board()
+        race.wait_until(lambda: not race.board()["spinner"], "the board's answer")
         race.run(3)
         return race.board()
 

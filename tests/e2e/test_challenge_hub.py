@@ -3,10 +3,11 @@ colours, and one player's vote is enough to start Farm."""
 
 from challenge import Challenge
 from harness import Scenario, main
+from local_hub import FARM_DOOR, at, reach_the_hub
 from match import PLACEHOLDER
+from menu import present
 from session import Session
-from test_hub import FARM_DOOR, SIDEBAR, animal, at, present, reach_the_hub, shot
-from treehouse import Treehouse
+from treehouse import SIDEBAR, Treehouse, animal, shot
 
 BUTTON_GROUP = 9
 

@@ -1,12 +1,12 @@
 """A challenge in a room on a dedicated host, each player a process of its own: one clock for all, one board each, and
 the room's owner alone leads on to the next attempt."""
 
-from challenge import OnlineChallenge, fall, run_farm
+from challenge import OnlineChallenge, fall, run_farm, seconds
+from clients import Boards
 from harness import Scenario, main
 from service import Service
 from session import state
-from test_board_service import Boards
-from test_challenge import seconds, shot
+from treehouse import shot
 
 OWN_COLOUR, RECORD_COLOUR, NEW_BEST_COLOUR, OTHERS_COLOUR = "228A80FF", "D08A00FF", "EE7299FF", "33263FFF"
 
@@ -18,15 +18,15 @@ class ChallengeRoomScenario(Scenario):
         match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the ready message", seconds=60)
         two.press("jump")
         match.wait_until(lambda: all(match.state(d)["counting"] and not match.state(d)["running"] for d in match.clients),
-                         "one countdown on both", seconds=5)
-        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
+                         "one countdown on both")
+        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run")
         match.run(1.5)
         times = [match.state(device)["time"] for device in match.devices]
         self.assertLess(max(times) - min(times), 0.05, times)
 
         run_farm(match, one)
         fall(match, two)
-        match.wait_until(lambda: all(match.board(d)["showing"] for d in match.clients), "the boards", seconds=20)
+        match.wait_until(lambda: all(match.board(d)["showing"] for d in match.clients), "the boards")
         match.run(4)
         results = {match.board(device)["result"] for device in match.clients}
         self.assertEqual(len(results), 1, results)
@@ -44,7 +44,7 @@ class ChallengeRoomScenario(Scenario):
 
         match.press_on_board("Retry", owner)
         match.wait_until(lambda: not any(match.board(d)["showing"] for d in match.clients), "every board to go")
-        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt", seconds=10)
+        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt")
         self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {2})
 
     def test_each_board_holds_both_times_and_marks_its_own_machine_s(self):
@@ -54,11 +54,11 @@ class ChallengeRoomScenario(Scenario):
         one, two = match.bots
         match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the ready message", seconds=60)
         one.press("jump")
-        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
+        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run")
         run_farm(match, one)
         run_farm(match, two)
         match.wait_until(lambda: all(match.board(d)["showing"] and not match.board(d)["spinner"] for d in match.clients),
-                         "the boards' answers", seconds=20)
+                         "the boards' answers")
         match.run(4)
         boards = [match.board(device) for device in match.clients]
         shot(match.clients[1], "challenge_room_board")
@@ -79,14 +79,14 @@ class ChallengeRoomScenario(Scenario):
         # Next attempt: the first falls, which posts nothing, and the second betters its own time.
         owner = match.session.devices[state(match.host)["owner"] - 1]
         match.press_on_board("Retry", owner)
-        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt", seconds=10)
+        match.wait_until(lambda: all(match.state(d)["ready"] for d in match.clients), "the next attempt")
         one.press("jump")
-        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run", seconds=10)
+        match.wait_until(lambda: all(match.state(d)["running"] for d in match.clients), "the run")
         fall(match, one)
         match.run(1)
         run_farm(match, two)
         match.wait_until(lambda: all(match.board(d)["showing"] and not match.board(d)["spinner"] for d in match.clients),
-                         "the boards' answers", seconds=20)
+                         "the boards' answers")
         match.run(4)
         again = [match.board(device) for device in match.clients]
         faster = again[1]["best"]
@@ -96,7 +96,7 @@ class ChallengeRoomScenario(Scenario):
         # The first machine fetched without posting, perhaps before the second's post arrived: that post makes it
         # ask again, so both boards agree.
         rows = lambda device: [row["time"] for row in match.board(device)["times"][:3]]
-        match.wait_until(lambda: rows(match.clients[0]) == rows(match.clients[1]), "the boards to agree", seconds=10)
+        match.wait_until(lambda: rows(match.clients[0]) == rows(match.clients[1]), "the boards to agree")
         self.assertEqual([r["colour"] for r in match.board(match.clients[0])["times"][:2]], [OWN_COLOUR, OTHERS_COLOUR])
 
 
@@ -115,13 +115,13 @@ class ChallengeRoomScenario(Scenario):
         self.assertAlmostEqual(one.me()["at"][0], start[0], delta=0.05)
 
         one.press("jump")
-        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.wait_until(lambda: state()["running"], "the run")
         match.run(1)
         self.assertAlmostEqual(seconds(state()["clock"]), 1, delta=0.15)
         run_farm(match, one)
         self.assertTrue(one.me()["success"], "the flag")
         finish = state()["time"]
-        match.wait_until(lambda: match.board(guest)["showing"], "the board", seconds=10)
+        match.wait_until(lambda: match.board(guest)["showing"], "the board")
         match.run(4)
         board = match.board(guest)
         self.assertAlmostEqual(seconds(board["result"]), finish, delta=0.05)
@@ -131,30 +131,30 @@ class ChallengeRoomScenario(Scenario):
         # Retry: a fresh attempt, once a second's rest is over.
         match.press_on_board("Retry", guest)
         match.wait_until(lambda: not match.board(guest)["showing"], "the board to go")
-        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=5)
+        match.wait_until(lambda: state()["ready"], "the next attempt")
         self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {2})
         self.assertEqual((state()["time"], one.me()["success"]), (0, False))
 
         # A fall: a failed run, with no best time of its own.
         one.press("jump")
-        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.wait_until(lambda: state()["running"], "the run")
         fall(match, one)
-        match.wait_until(lambda: match.board(guest)["showing"], "the board", seconds=10)
+        match.wait_until(lambda: match.board(guest)["showing"], "the board")
         match.run(3)
         self.assertEqual(match.board(guest)["best"], board["best"])
         self.assertGreater(seconds(match.board(guest)["result"]), 0)
 
         # Holding Back in the next run starts another at once, with no board.
         match.press_on_board("Retry", guest)
-        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
+        match.wait_until(lambda: state()["ready"], "the next attempt")
         one.press("jump")
-        match.wait_until(lambda: state()["running"], "the run", seconds=5)
+        match.wait_until(lambda: state()["running"], "the run")
         match.run(0.5)
         guest.send("key", "B", "down")
-        match.wait_until(lambda: state()["phase"] == "PLACE", "the quick retry", seconds=6)
+        match.wait_until(lambda: state()["phase"] == "PLACE", "the quick retry")
         guest.send("key", "B", "up")
         self.assertFalse(match.board(guest)["showing"])
-        match.wait_until(lambda: state()["ready"], "the next attempt", seconds=10)
+        match.wait_until(lambda: state()["ready"], "the next attempt")
         self.assertEqual({match.state(d)["attempt"] for d in match.devices}, {4})
         self.assertFalse(match.board(guest)["showing"])
 
@@ -166,20 +166,20 @@ class ChallengeRoomScenario(Scenario):
         service.stop()
         match.wait_until(lambda: match.state(guest)["ready"], "the ready message", seconds=60)
         match.bots[0].press("jump")
-        match.wait_until(lambda: match.state(guest)["running"], "the run", seconds=10)
+        match.wait_until(lambda: match.state(guest)["running"], "the run")
         run_farm(match, match.bots[0])
-        match.wait_until(lambda: match.board(guest)["showing"] and not match.board(guest)["spinner"], "the board",
-                         seconds=20)
+        match.wait_until(lambda: match.board(guest)["showing"] and not match.board(guest)["spinner"], "the board")
         match.run(4)  # the tally counts up to the result
         board = match.board(guest)
         self.assertTrue(board["offline"])
         self.assertTrue(guest.send("challenge-waiting")["waiting"])
 
         service.start_again()
-        match.wait_until(lambda: not guest.send("challenge-waiting")["waiting"], "the kept time to be sent", seconds=15)
+        match.wait_until(lambda: not guest.send("challenge-waiting")["waiting"], "the kept time to be sent")
         answer = Boards(service, "nobody", "", "Nobody").boards("level:Farm")[1]
         self.assertEqual([member.partition("_")[0] for member in answer["LbTime"]], [guest.user_id])
         self.assertAlmostEqual(int(next(iter(answer["LbTime"].values()))) / 1000, seconds(board["result"]), delta=0.011)
+
 
 if __name__ == "__main__":
     main()

@@ -5,73 +5,18 @@ import http.client
 import json
 import socket
 import sqlite3
-import struct
 import threading
 import time
 import urllib.parse
 import urllib.request
-import zlib
 
+from clients import LEVEL, Player, fetch, png
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from service import Service, name_account, request, sqlite_only
+from terminal import door, local_levels, on_terminal, open_terminal, press, slot_text
 
-LEVEL = b'<?xml version="1.0"?><scene levelSceneName="Farm" saveFormatVersion="1"><block sceneID="1" blockID="4"/></scene>'
 CODE_LETTERS = set("CDFHJKMNPRTWX3479")
-
-
-def png(width=4, height=3):
-    """A small whole picture."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + b"\x80\x40\x20\xff" * width for _ in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
-
-
-class Player:
-    """A client of the content routes, signed in as one local account; with a `name`, the account is first named as
-    the game's start-up names it."""
-
-    def __init__(self, service, user_id, token, name=None):
-        self.service, self.user_id, self.token = service, user_id, token
-        self.session = None
-        if name is not None:
-            name_account(service, user_id, token, name)
-        self.sign_in()
-
-    @property
-    def base(self):
-        return self.service.settings["content"]["address"]
-
-    def sign_in(self, token=None):
-        status, answer = request("POST", f"{self.base}/sessions", {"userId": self.user_id, "token": token or self.token},
-                                 {"Authorization": "Basic " + self.service.settings["content"]["auth"],
-                                  "Content-Type": "application/json"})
-        if status == 200:
-            self.session = answer["session"]
-        return status, answer
-
-    def call(self, method, path, body=None, query=None, guest=False):
-        headers = {} if guest else {"Authorization": f"Bearer {self.session}"}
-        if body is not None:
-            headers["Content-Type"] = "application/octet-stream" if isinstance(body, bytes) else "application/json"
-        url = f"{self.base}{path}" + (f"?{urllib.parse.urlencode(query)}" if query else "")
-        return request(method, url, body, headers)
-
-    def share(self, name, level=LEVEL, properties=None, cover=True, author=None):
-        """Every step of an upload, as the game takes them; answers the code."""
-        status, item = self.call("POST", "/items", {"name": name, "author": author or self.user_id.title(),
-                                                    "description": "First"})
-        assert status == 200, item
-        code = item["id"]
-        assert self.call("PUT", f"/items/{code}/file", level, {"path": name}) == (200, {"failed": []})
-        link = self.call("POST", f"/items/{code}/pictures", png(), {"path": name})[1]["link"] if cover else ""
-        properties = properties or {"GameMode": "1", "Modifier": "False", "isPublished": "false"}
-        status, answer = self.call("PATCH", f"/items/{code}", {"cover": link, "properties": properties})
-        assert status == 200, answer
-        status, answer = self.call("POST", f"/items/{code}/versions", {"version": "1.0.0", "description": "First Version"})
-        assert status == 200, answer
-        return code
 
 
 def announce(player, method, path, length):
@@ -83,13 +28,6 @@ def announce(player, method, path, length):
         answer = http.client.HTTPResponse(connection)
         answer.begin()
         return answer.status, json.loads(answer.read())
-
-
-def fetch(url):
-    """The raw bytes behind a link."""
-    opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-    with opener.open(url, timeout=30) as answer:
-        return answer.read()
 
 
 class ContentService(Scenario):
@@ -402,9 +340,6 @@ class ALevelOfNoSceneOfOurs(Scenario):
     """A level file can name any scene; the terminal puts only one of the game's own on a door."""
 
     def test_the_terminal_refuses_a_level_of_a_scene_that_the_game_lacks_and_puts_nothing_on_the_door(self):
-        from terminal import door, local_levels, on_terminal, open_terminal, press, slot_text
-        from test_hub import reach_the_hub
-
         data = local_levels(self.folder() / "data", {"Odd one": 2})
         odd = data / "snapshots" / "Odd one.snapshot"
         odd.write_text(odd.read_text().replace('levelSceneName="Farm"', 'levelSceneName="../../../etc/passwd"'))

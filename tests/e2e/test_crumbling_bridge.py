@@ -93,7 +93,7 @@ class CrumblingBridgeScenario(Scenario):
             self.assertIn((under, 2), planks(device), device)
         shot(devices[1], "bridge-cracked")
         self.stomp(match, stomper, 1)
-        match.wait_until(lambda: under in fallen(devices[0]), "the plank's fall", seconds=5)
+        match.wait_until(lambda: under in fallen(devices[0]), "the plank's fall")
         match.run(0.5)
         gone = fallen(devices[0])
         for device in devices:

@@ -2,7 +2,7 @@
 the wall-jump rig has put up its wall, and the tester cube takes the colour of what is pressed."""
 
 from harness import Scenario, main
-from test_tablet import reach_the_menu
+from menu import reach_the_menu
 
 
 def world_of(device, name):

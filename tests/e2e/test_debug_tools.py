@@ -4,8 +4,9 @@ log file in the data folder grows with it, and the network terminal in the cella
 from pathlib import Path
 
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from terminal import SHAFT, walk
-from test_hub import animal, reach_the_hub
+from treehouse import animal
 
 TERMINAL = -12.4
 MENU = "Network Menu/"

@@ -1,7 +1,7 @@
 """A newcomer is asked what to be called, the game keeps the answer, and the account shows it."""
 
 from harness import Scenario, main
-from test_tablet import SIDEBAR, at, back, open_tablet, present
+from menu import SIDEBAR, at, open_tablet
 
 
 def in_window(device, name):

@@ -7,13 +7,11 @@ import os
 import re
 import urllib.parse
 
+from clients import Boards, Player, big_snapshot, fetch
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from service import Service
-from terminal import entry, local_levels, on_terminal, open_terminal, press, slot_text
-from test_board_service import Boards
-from test_content_service import Player, fetch
-from test_hub import reach_the_hub
-from test_online_match import big_snapshot
+from terminal import button, entry, local_levels, on_terminal, open_terminal, part, press, slot_text
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 FILTERS = ("Newest", "Most liked", "Most favourited", "My levels")
@@ -25,20 +23,9 @@ def shot(device, name):
         device.shot(f"{SHOTS}/feedback-{name}.png")
 
 
-def part(device, ending, word="Text"):
-    """The shown texts of the terminal whose path ends so."""
-    return [each for each in on_terminal(device, word) if each["path"].endswith(ending)]
-
-
 def text_of(device, ending):
     found = part(device, ending)
     return found[0]["text"] if found else None
-
-
-def button(device, name, column="Online"):
-    """A button of the level's pane by its name, when it shows."""
-    found = part(device, f"Info/{column}/{name}/Face", "Face")
-    return found[0] if found else None
 
 
 def lit(device, name, column="Online"):

@@ -3,6 +3,7 @@
 import os
 from pathlib import Path
 
+import free_play
 from challenge import Challenge, fall
 from harness import Scenario, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, LocalMatch, OnlineMatch
@@ -67,13 +68,13 @@ class FreePlayScenario(Scenario):
         # A fall, and then the flag, each put the animal back at the start, and it runs on.
         bot.run(FARM_FALL)
         match.wait_until(lambda: bot.me()["down"], "the fall")
-        match.wait_until(lambda: not bot.me()["down"] and bot.me()["out"], "the animal back", seconds=10)
+        match.wait_until(lambda: not bot.me()["down"] and bot.me()["out"], "the animal back")
         self.assertAlmostEqual(bot.me()["at"][0], start[0], delta=1)
         bot.run(FARM_ROUTE)
         match.wait_until(lambda: bot.me()["success"], "the flag")
         if SHOTS:
             bot.device.shot(Path(SHOTS) / "free_play_goal.png")
-        match.wait_until(lambda: not bot.me()["success"] and bot.me()["out"], "the animal back again", seconds=10)
+        match.wait_until(lambda: not bot.me()["success"] and bot.me()["out"], "the animal back again")
         self.assertAlmostEqual(bot.me()["at"][0], start[0], delta=1)
         self.assertEqual(match.state()["phase"], "PLAY")
 
@@ -242,21 +243,6 @@ class FreePlayScenario(Scenario):
         match.step(4)
         self.assertEqual(reason(), [])
 
-    def open_play_sheet(self, match, bot):
-        bot.press_key("R")
-        match.step(40)
-        # The sheet after the items is the last that the wheel reaches.
-        for _ in range(12):
-            bot.device.send("wheel", 1)
-            match.step(30)
-
-    def press(self, match, bot, word):
-        bot.point_at(bot.device.point(word))
-        match.step(6)
-        bot.accept()
-        match.step(10)
-        return bot.device.one(word)["text"] if word == "ModeSwitch" else None
-
     def test_with_a_friend_the_book_plays_what_was_built_in_party(self):
         match = LocalMatch(self, players=2, mode="FREEPLAY")
         self.play_what_was_built_in_party(match, match.bots[0])
@@ -276,20 +262,20 @@ class FreePlayScenario(Scenario):
         match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
         one.press_key("B")  # the log that the cursor kept goes back
 
-        self.open_play_sheet(match, one)
+        free_play.open_play_sheet(match, one)
         self.assertEqual(one.device.one("ModeSwitch")["text"], "Game mode: Party")
-        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Creative")
-        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Party")
+        self.assertEqual(free_play.press(match, one, "ModeSwitch"), "Game mode: Creative")
+        self.assertEqual(free_play.press(match, one, "ModeSwitch"), "Game mode: Party")
         if SHOTS:
             one.device.shot(Path(SHOTS) / "free_play_book.png")
         if guest:
             # A guest's book plays nothing: the host hears only the room's owner.
-            self.open_play_sheet(match, guest)
-            self.press(match, guest, "PlayButton")
+            free_play.open_play_sheet(match, guest)
+            free_play.press(match, guest, "PlayButton")
             match.run(2)
             self.assertEqual([match.state(device)["mode"] for device in match.devices], ["FREEPLAY"] * 3)
             self.assertEqual(match.state()["phase"], "PLACE")
-        self.press(match, one, "PlayButton")
+        free_play.press(match, one, "PlayButton")
 
         # The level comes again, as a party match, with the log where it was built.
         match.wait_until(lambda: one.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
@@ -324,11 +310,11 @@ class FreePlayScenario(Scenario):
             match.wait_until(lambda: len(match.state()["pieces"]) == 1, "the log in the level")
             one.press_key("B")
 
-        self.open_play_sheet(match, one)
+        free_play.open_play_sheet(match, one)
         self.assertEqual(one.device.one("ModeSwitch")["text"], "Game mode: Challenge")
-        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Free Play")
-        self.assertEqual(self.press(match, one, "ModeSwitch"), "Game mode: Challenge")
-        self.press(match, one, "PlayButton")
+        self.assertEqual(free_play.press(match, one, "ModeSwitch"), "Game mode: Free Play")
+        self.assertEqual(free_play.press(match, one, "ModeSwitch"), "Game mode: Challenge")
+        free_play.press(match, one, "PlayButton")
         match.wait_until(lambda: one.device.send("match")["phase"] == "NONE", "the reload", seconds=20)
 
         challenge = Challenge()
@@ -342,7 +328,7 @@ class FreePlayScenario(Scenario):
         runner.press("jump")
         challenge.wait_until(lambda: challenge.state()["running"], "the run")
         fall(challenge, runner)
-        board = challenge.wait_for_board(seconds=10)
+        board = challenge.wait_for_board()
         if build:
             self.assertIn("This level was changed", board["no_board_text"])
         else:

@@ -13,11 +13,11 @@ import time
 import urllib.parse
 import urllib.request
 
-from harness import Scenario, free_port, main
+from clients import Boards
 from front import Attack, Front, Stranger
-from service import Service, eventually, name_account, request
-from test_board_service import Boards
+from harness import Scenario, free_port, main
 from online import Table
+from service import Service, eventually, name_account, request
 
 
 def raw_exchange(port, data, source="127.0.0.1"):

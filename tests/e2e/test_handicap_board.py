@@ -2,20 +2,7 @@
 pad and an animal given back to be picked again, and it tells what the pads do while it has room."""
 
 from harness import Scenario, main
-from treehouse import Treehouse, hub, shot
-
-
-class OneMachine:
-    """What `Treehouse` needs of a session, for a single device."""
-
-    def __init__(self, device):
-        self.devices = [device]
-
-    def run(self, seconds):
-        self.devices[0].run(seconds)
-
-    def step(self, frames):
-        self.devices[0].step(frames)
+from treehouse import OneMachine, Treehouse, hub, shot
 
 
 class HandicapBoardScenario(Scenario):

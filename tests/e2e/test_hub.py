@@ -1,67 +1,16 @@
 """The tree house, played as a newcomer and a friend would: from the first start to a match of Farm and back."""
 
 import base64
-import os
 import re
-from pathlib import Path
 
-from harness import Scenario, answer_the_name_question, main
-from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, Bot, Match
+from harness import Scenario, main
+from local_hub import FARM_DOOR, HUB, HubMatch, at, players, point_pad_cursor_at, reach_the_hub, walk
+from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
+from menu import present
+from treehouse import SIDEBAR, animal, shot
 
-HUB = "RudiZerazEzadi"
-SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/"
-FARM_DOOR = 21.0
-# A folder for pictures of the scenarios to look at, when one is given.
-SHOTS = os.environ.get("TARNWICK_SHOTS")
 COUCH = -14.0
 COUCH_STATUS = 4
-
-
-def shot(device, name):
-    if SHOTS:
-        device.shot(Path(SHOTS) / f"{name}.png")
-
-
-def present(device, tail, text=None):
-    def on_screen(each):
-        x, y = each["screen"]
-        return 0 <= x <= 1280 and 0 <= y <= 720
-
-    found = device.shown(tail.split("/")[-1], text)
-    return [each for each in found if each["path"].endswith(tail) and on_screen(each)]
-
-
-def at(device, tail, text=None):
-    device.wait_until(lambda: present(device, tail, text), tail, seconds=20)
-    return present(device, tail, text)[0]
-
-
-def reach_the_hub(device, first_time=True):
-    device.wait_for_scene("MainMenu", seconds=40)
-    device.run(2)
-    if first_time:
-        device.click(device.wait_for("Agree"))
-        device.run(1)
-        device.click(device.wait_for("Login"))
-        device.run(2)
-        answer_the_name_question(device)
-    device.click(device.wait_for("Start"))
-    device.run(2)
-    device.click(device.wait_for("PlayPrompt/Holder/Play"))
-    at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal")
-    device.run(0.5)  # the tablet slides in before it takes a click
-    local = at(device, SIDEBAR + "MainMenuHome/Keys/PlayLocal")
-    device.click(local)
-    device.wait_for_scene(HUB, seconds=30)
-    device.run(3)
-
-
-def animal(device, name):
-    return next(each for each in device.find(name) if each["path"] == name)
-
-
-def players(device):
-    return device.send("session")["players"]
 
 
 def quit_through_the_tablets(device):
@@ -110,62 +59,7 @@ def games_in_save(device, kind="totalGames"):
     return int(played.group(1)) if played else None
 
 
-class HubMatch(Match):
-    """The match that the hub started, played by the hub's two players: by default one on the keys, one on a pad."""
-
-    def __init__(self, device, pads=(None, 0)):
-        self.device = device
-        self.devices = [device]
-        self.bots = [Bot(self, device, number, pad=pad) for number, pad in enumerate(pads, 1)]
-
-    def turn(self, is_theirs, what):
-        """The one bot whose turn it is, when they take turns."""
-
-        def whose():
-            players = [p for p in self.state()["players"] if is_theirs(p)]
-            return self.bots[players[0]["number"] - 1] if len(players) == 1 else None
-
-        return self.wait_until(whose, what)
-
-
 class HubScenario(Scenario):
-    def walk(self, device, name, x, pad=None):
-        """Walks an animal of the hub to x: player 1 on the arrow keys, a pad player with its stick."""
-        for _ in range(300):
-            here = animal(device, name)["world"][0]
-            if abs(here - x) < 0.35:
-                return
-            right = here < x
-            frames = 2 if abs(here - x) < 1.5 else 6
-            if pad is None:
-                key = "Right" if right else "Left"
-                device.send("key", key, "down")
-                device.step(frames)
-                device.send("key", key, "up")
-            else:
-                device.send("pad", pad, "leftx", 1 if right else -1)
-                device.step(frames)
-                device.send("pad", pad, "leftx", 0)
-            device.step(2)
-        device.fail(f"{name} never reached {x}, and is at {animal(device, name)['world']}")
-
-    def point_pad_cursor_at(self, device, target):
-        goal = animal(device, target)["world"]
-        for _ in range(200):
-            cursors = [each for each in device.find("LobbyCursor") if each["shown"]]
-            if not cursors:
-                device.fail("the pad player has no cursor")
-            x, y = cursors[-1]["world"]
-            dx, dy = goal[0] - x, goal[1] + 0.3 - y
-            if abs(dx) < 0.3 and abs(dy) < 0.3:
-                break
-            device.send("pad", 0, "leftx", max(-1, min(1, dx)))
-            device.send("pad", 0, "lefty", max(-1, min(1, -dy)))
-            device.step(2)
-        device.send("pad", 0, "leftx", 0)
-        device.send("pad", 0, "lefty", 0)
-        device.step(3)
-
     def test_a_newcomer_and_a_friend_on_a_pad_play_farm_and_the_save_counts_it(self):
         device = self.device()
         reach_the_hub(device)
@@ -177,15 +71,15 @@ class HubScenario(Scenario):
         device.step(5)
         device.press_pad(0, "a")
         device.run(1)
-        self.point_pad_cursor_at(device, "QUANDOR")
+        point_pad_cursor_at(device, "QUANDOR")
         device.press_pad(0, "a")
         device.run(1)
         self.assertEqual([p["animal"] for p in players(device)], ["RACCOON", "QUANDOR"])
 
         for rule, value in {"target": 50, "only": "Log", "double_box": "Off", "idle_time": 0}.items():
             device.send("match-rule", rule, value)
-        self.walk(device, "RACCOON", FARM_DOOR - 0.3)
-        self.walk(device, "QUANDOR", FARM_DOOR + 0.3, pad=0)
+        walk(device, "RACCOON", FARM_DOOR - 0.3)
+        walk(device, "QUANDOR", FARM_DOOR + 0.3, pad=0)
         device.wait_for_scene("Farm", seconds=30)
 
         match = HubMatch(device)
@@ -214,7 +108,7 @@ class HubScenario(Scenario):
         reach_the_hub(device)
         device.click(animal(device, "RACCOON"))
         device.run(1)
-        self.walk(device, "RACCOON", COUCH)
+        walk(device, "RACCOON", COUCH)
         self.assertTrue(present(device, "Couch/Guide"), "who stands at the couch is shown how to sit")
         shot(device, "couch_guide")
         device.press("Space")
@@ -234,7 +128,7 @@ class HubScenario(Scenario):
         step_rule(device, "PointsToWin", -4)  # one win instead of five
         for rule, value in {"only": "Log", "double_box": "Off", "idle_time": 0}.items():
             device.send("match-rule", rule, value)
-        self.walk(device, "QUANDOR", FARM_DOOR)
+        walk(device, "QUANDOR", FARM_DOOR)
         device.wait_for_scene("Farm", seconds=30)
 
         # One at a time they pick from the box, build and run, each told that it is their turn.
@@ -282,6 +176,7 @@ class HubScenario(Scenario):
         again.wait_for_scene("MainMenu", seconds=40)
         self.assertEqual((games_in_save(device), games_in_save(device, "partyGames")), (1, 1))
         again.quit()
+
 
 if __name__ == "__main__":
     main()

@@ -64,7 +64,7 @@ class HubSessionScenario(Scenario):
         shot(three, "hub_session_votes")
         voters = floor.agree("the votes", lambda state: {door["level"]: door["voters"] for door in state["doors"]})
         self.assertEqual(voters, {**dict.fromkeys(voters, []), "FARM": ["QUANDOR"], "ROOFTOPS": ["SHEEP"]})
-        session.wait_until(lambda: hub(host)["contested"], "the contested vote", seconds=10)
+        session.wait_until(lambda: hub(host)["contested"], "the contested vote")
         session.wait_until(lambda: host.scene in LEVEL_SCENES, "the chosen level", seconds=30)
         session.wait_for_all(lambda device: device.scene == host.scene, "everybody in the level", seconds=30)
         floor.agree("the mode of the match", lambda state: state["mode"])

@@ -1,43 +1,11 @@
 """Unlocks in a room of three, each a process of its own: what one player has played decides what waits for that player
 alone, the box in the level writes it into that player's save and no other, and the tree house grows with it."""
 
-import base64
-import re
-from pathlib import Path
-
 from harness import Device, Scenario, main
-from match import Bot, Match
+from match import SessionMatch
+from saves import outfits, read_save, unlocked, write_save
 from session import HUB, Session
-from treehouse import SIDEBAR, Treehouse, hub, on_screen, shot
-
-
-def read_save(folder):
-    return base64.b64decode((Path(folder) / "saveData.twk").read_text().strip()).decode()
-
-
-def write_save(folder, xml):
-    (Path(folder) / "saveData.twk").write_text(base64.b64encode(xml.encode()).decode())
-
-
-def outfits(xml, animal):
-    number = ["NONE", "BRIMBLE", "QUANDOR", "SHEEP", "RACCOON"].index(animal)
-    return int(re.search(rf'<charOutfit character="{number}">(\d+)</charOutfit>', xml).group(1))
-
-
-def unlocked(xml, level):
-    return re.search(rf'<levelUnlock level="{level}">(\w+)</levelUnlock>', xml).group(1) == "True"
-
-
-class RoomMatch(Match):
-    """The match that the room voted for, with a bot for each player."""
-
-    def __init__(self, session):
-        self.session = session
-        self.bots = [Bot(self, device, number) for number, device in enumerate(session.devices, 1)]
-
-    @property
-    def devices(self):
-        return self.session.devices
+from treehouse import Treehouse, back_to_the_hub, hub, shot
 
 
 class HubUnlocksScenario(Scenario):
@@ -88,13 +56,13 @@ class HubUnlocksScenario(Scenario):
         # All three in the room vote, the host's own player among them. The box hangs out of reach on every machine,
         # for the earner; a friend puts a saw to it.
         self.collect(session, floor, "ROOFTOPS")
-        session.wait_until(lambda: unlocked(read_save(earner_folder), 2), "the earner's save", seconds=10)
+        session.wait_until(lambda: unlocked(read_save(earner_folder), 2), "the earner's save")
         shot(earner, "unlock_popped")
         for folder in friend_folders:
             self.assertFalse(unlocked(read_save(folder), 2), "a friend's save stays as it was")
 
         # The host, who owns the room, takes everybody back; the tree house has grown a branch for the new level.
-        self.back_to_the_hub(session, earner)
+        back_to_the_hub(session, earner)
         self.assertEqual(floor.agree("the tree", lambda state: state["tree"]), tree + 1)
         shot(earner, "unlock_tree")
 
@@ -127,7 +95,7 @@ class HubUnlocksScenario(Scenario):
         scene = {"FARM": "Farm", "ROOFTOPS": "Rooftops", "CRUMBLINGBRIDGE": "CrumblingBridge",
                  "ROLLERCOASTER": "RollerCoaster"}[level]
         session.wait_for_all(lambda device: device.scene == scene, scene, seconds=40)
-        match = RoomMatch(session)
+        match = SessionMatch(session)
         match.wait_for_phase("PLACE", seconds=40)
         boxes = [device.shown("UnLockBox") for device in session.devices]
         self.assertTrue(all(len(each) == 1 for each in boxes), "the box hangs on every machine")
@@ -137,15 +105,6 @@ class HubUnlocksScenario(Scenario):
         saw.place((box[0], box[1] - 1.0))
         match.wait_for_phase("PLAY", seconds=40)
         session.run(2)
-
-    def back_to_the_hub(self, session, owner):
-        owner.press("Escape")
-        session.run(1.5)
-        owner.click(on_screen(owner, SIDEBAR + "PauseHome/Keys/Quit")[0])
-        session.run(1.2)
-        owner.click(on_screen(owner, "QuitScreen/Body/BackToTreehouse")[0])
-        session.wait_for_all(lambda device: device.scene == HUB, "the tree house", seconds=40)
-        session.run(3)
 
 
 if __name__ == "__main__":

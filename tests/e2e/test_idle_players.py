@@ -100,7 +100,7 @@ class IdlePlayersScenario(Scenario):
             idle.shot(Path(SHOTS) / "idle_warning.png")
 
         room.stay(12, busy)
-        room.session.wait_until(lambda: idle.scene == "MainMenu", "the idle player's way out", seconds=20)
+        room.session.wait_until(lambda: idle.scene == "MainMenu", "the idle player's way out")
         self.assertIn(f"Player kick: {room.session.devices.index(idle) + 1}", room.host.log())
         for device in [room.host, *busy]:
             self.assertEqual(len(seated(device)), 3, device)

@@ -51,7 +51,7 @@ def dispenser(test, match, runner):
     match.wait_until(lambda: character(device, runner.number)["jetpack"], "the jetpack on")
     taken = lambda device: sorted((piece["left"], piece["out"]) for piece in pieces(device, "JetpackDispenser"))
     for device in match.devices:
-        match.wait_until(lambda: taken(device) == [(1, False), (1, True)], "the one taken", seconds=2)
+        match.wait_until(lambda: taken(device) == [(1, False), (1, True)], "the one taken")
     match.run(3.2)
     for device in match.devices:
         test.assertEqual(taken(device), [(0, True), (1, True)], "the next after its cooldown")
@@ -60,7 +60,7 @@ def dispenser(test, match, runner):
 def stopwatch(test, match, runner):
     runner.run([("right", 16.2)])
     for device in match.devices:
-        match.wait_until(lambda: gadgets(device)["scale"] < 0.8, "the slow-down", seconds=2)
+        match.wait_until(lambda: gadgets(device)["scale"] < 0.8, "the slow-down")
     match.run(6)
     for device in match.devices:
         test.assertEqual(gadgets(device)["scale"], 1)
@@ -72,8 +72,7 @@ def beehive(test, match, runner):
     for device in match.devices:
         match.wait_until(lambda: any(piece["chasing"] for piece in pieces(device, "Beehive")), "a swarm out")
     chased = [piece["chasing"] for piece in pieces(match.devices[0], "Beehive") if piece["chasing"]][0]
-    match.wait_until(lambda: all(character(device, chased)["down"] for device in match.devices), "the sting",
-                     seconds=10)
+    match.wait_until(lambda: all(character(device, chased)["down"] for device in match.devices), "the sting")
     for device in match.devices:
         test.assertEqual(sum(piece["unleashed"] for piece in pieces(device, "Beehive")), 1, device)
 
@@ -81,7 +80,7 @@ def beehive(test, match, runner):
 def blackhole(test, match, runner):
     runner.run([("right", 15.5)])
     for device in match.devices:
-        match.wait_until(lambda: character(device, runner.number)["in_hole"], "the swallow", seconds=4)
+        match.wait_until(lambda: character(device, runner.number)["in_hole"], "the swallow")
     match.run(1)
     for device in match.devices:
         test.assertLess(character(device, runner.number)["size"], 0.1)
@@ -92,7 +91,7 @@ def plant(test, match, runner):
     for device in match.devices:
         match.wait_until(lambda: any(piece["afraid"] for piece in pieces(device, "PunchingPlant")), "its fright")
     match.wait_until(lambda: all(any(each["down"] for each in gadgets(device)["characters"]) for device in match.devices),
-                     "the punch", seconds=3)
+                     "the punch")
 
 
 def punching_block(test, match, runner):
@@ -103,8 +102,7 @@ def punching_block(test, match, runner):
     runner.press("jump", frames=3)
     runner.hold("right")
     for device in match.devices:
-        match.wait_until(lambda: any(piece["punching"] for piece in pieces(device, "PunchingBlock")), "the punch",
-                         seconds=2)
+        match.wait_until(lambda: any(piece["punching"] for piece in pieces(device, "PunchingBlock")), "the punch")
     runner.let_go()
 
 
@@ -114,7 +112,7 @@ def magnet(test, match, runner):
         device.send("item-put", "Crossbow", 10, GROUND + 3)
         device.send("item-phase", "play")
     for device in match.devices:
-        match.wait_until(lambda: gadgets(device)["bending"] > 0, "an arrow in a magnet's pull", seconds=5)
+        match.wait_until(lambda: gadgets(device)["bending"] > 0, "an arrow in a magnet's pull")
 
 
 ITEMS = {

@@ -2,9 +2,7 @@
 in the plate's middle as at its edges, under the plank beside it too."""
 
 from harness import Scenario, main
-from treehouse import Treehouse, hub
-
-from test_handicap_board import OneMachine
+from treehouse import OneMachine, Treehouse, hub
 
 SWITCH = 10.0
 

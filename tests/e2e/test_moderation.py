@@ -4,29 +4,20 @@ on a moderator's terminal alone; a shared level's reports; the featured batches;
 import os
 import re
 
+from clients import PUBLISHED, BackendClient, Boards, Player
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from online import TABLET_HOME, Table
 from service import Service
-from terminal import SCREEN, entries, entry, on_terminal, open_terminal, press
-from test_backend_service import Device as BackendClient
-from test_board_service import Boards
-from test_content_service import Player
-from test_feedback import button
-from test_hub import reach_the_hub
+from terminal import SCREEN, button, entries, entry, on_terminal, open_terminal, press, shown_at
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 PANEL = SCREEN + "Content/Admin Panel/Main/"
-PUBLISHED = {"GameMode": "1", "Modifier": "False", "isPublished": "true"}
 
 
 def shot(device, name):
     if SHOTS:
         device.shot(f"{SHOTS}/moderation-{name}.png")
-
-
-def shown_at(device, path):
-    """The shown objects of the terminal whose path ends with `path`."""
-    return [each for each in on_terminal(device, path.split("/")[-1]) if each["path"].endswith(path)]
 
 
 def text_at(device, path):

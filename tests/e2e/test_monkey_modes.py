@@ -5,14 +5,13 @@ each mode once, in levels that the seed turns round, one of them in a room, and 
 
 from chat import ChatServer
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from match import LEVELS, LocalMatch, OnlineMatch
+from menu import at, reach_the_menu, streaming_page
 from monkey import SECONDS, SEEDS, STRIDE, Monkey, starts
+from save_share import SIDEBAR as PAUSE_KEYS
 from service import Service
 from terminal import open_terminal
-from test_hub import reach_the_hub
-from test_streaming import streaming_page
-from test_save_share import SIDEBAR as PAUSE_KEYS
-from test_tablet import at, reach_the_menu
 
 MODES = ["PARTY", "CREATIVE", "CHALLENGE", "FREEPLAY"]
 # Short timers, so that placing and running come round often.

@@ -9,9 +9,9 @@ import signal
 import time
 
 from harness import Scenario, main
+from menu import open_tablet, reach_the_menu
 from service import Service
-from test_backend_service import Device as BackendClient
-from test_tablet import open_tablet, reach_the_menu
+from clients import BackendClient
 
 KEY = "MainMenuHome/Keys/PlayOnline"
 TIP = "MainMenuHome/BanTip/"

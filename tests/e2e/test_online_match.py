@@ -1,9 +1,9 @@
 """A host and two clients, each a process of its own, play Farm by input alone."""
 
-import random
 import re
 
 from building import pieces
+from clients import big_snapshot
 from harness import Scenario, main
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE, OnlineMatch
 from session import HUB
@@ -111,20 +111,6 @@ class OnlineMatchScenario(Scenario):
                 for device in session.devices:
                     self.assertEqual(match.state(device)["phase"], "PLACE")
                     device.close()
-
-
-def big_snapshot(count):
-    """Crates in the sky over Farm, every second one riding on the one before. Their odd colours pack badly."""
-    rng = random.Random(3)
-    blocks = []
-    for i in range(count):
-        parent = f' parentID="{i - 1}"' if i % 2 else ""
-        colour = " ".join(f'col{c}="{rng.random():.7g}"' for c in "RGB")
-        blocks.append(
-            f'<block sceneID="{i}" blockID="0" pX="{rng.uniform(1, 44):.7g}" pY="{rng.uniform(12, 22):.7g}" '
-            f'sX="1" sY="1" sZ="1"{parent} placeableID="{1000000 + 10 * i}" {colour} />'
-        )
-    return f'<scene levelSceneName="Farm" saveFormatVersion="1">{"".join(blocks)}</scene>'
 
 
 def layout(device):

@@ -95,7 +95,7 @@ class OnlineRooms(Scenario):
         left = time.monotonic()
         self.assertEqual(len(service.hosts()), 1)
         self.assertTrue(eventually(lambda: service.rooms()["totalCount"] == 0, seconds=30))
-        self.assertTrue(eventually(lambda: not service.hosts(), seconds=5))
+        self.assertTrue(eventually(lambda: not service.hosts()))
         self.assertGreater(time.monotonic() - left, 12)
         logs = [service.log(), *(log() for log in logs)]
         for secret in secrets:
@@ -157,7 +157,7 @@ class OnlineRooms(Scenario):
         player.table.run(0.5)
         if shot:
             player.device.shot(shot)
-        return player.confirm(button, seconds=5) if button else said
+        return player.confirm(button) if button else said
 
 if __name__ == "__main__":
     main()

@@ -8,17 +8,13 @@ import os
 import random
 import re
 import subprocess
-import sys
-from pathlib import Path
 
-import test_room_service
-import test_service_kills
+import kills
+from clients import BackendClient, Boards, Player
+from fake_host import host_program
 from harness import BIN, Scenario, main
 from online import Table
 from service import Service, eventually, request
-from test_backend_service import Device
-from test_board_service import Boards
-from test_content_service import Player
 
 PLAYERS = 4
 
@@ -39,13 +35,13 @@ class OperatorTools(Scenario):
         (service.data_dir / "moderators.txt").write_text("# the team\np0id\n")
         (service.data_dir / "words.txt").write_text("darn\n")
 
-        acknowledged = test_service_kills.Acknowledged()
-        workers = [test_service_kills.Worker(service, number, random.Random(rng.random()), acknowledged)
+        acknowledged = kills.Acknowledged()
+        workers = [kills.Worker(service, number, random.Random(rng.random()), acknowledged)
                    for number in range(PLAYERS)]
         for worker in workers:
             worker.start()
         self.assertTrue(eventually(lambda: len(acknowledged.shares) >= 3 and len(acknowledged.times) >= 3, 60))
-        before = test_service_kills.Acknowledged()
+        before = kills.Acknowledged()
         with acknowledged.lock:
             for field in ["shares", "likes", "times", "reports"]:
                 setattr(before, field, copy.copy(getattr(acknowledged, field)))
@@ -80,7 +76,7 @@ class OperatorTools(Scenario):
         again = Service(data_dir=restored)
         self.addCleanup(again.close)
         with self.subTest(seed=seed):
-            test_service_kills.ServiceKills.check(self, again, before)
+            kills.check(self, again, before)
 
         # Friends keep their settings file: the keys came back with the store.
         def credentials(settings):  # the address is the test's new port
@@ -114,10 +110,7 @@ class OperatorTools(Scenario):
 
     def test_the_operator_sees_each_room_and_the_account_ids_in_it(self):
         notes = self.folder()
-        program = notes / "host"
-        program.write_text(f'#!/bin/sh\nexec "{sys.executable}" -B "{Path(test_room_service.__file__).resolve()}" '
-                           f'"{notes}" "$@"\n')
-        program.chmod(0o700)
+        program = host_program(notes)
         service = Service("--host-program", program)
         self.addCleanup(service.close)
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": "Ann's room", "maxPlayers": 5,
@@ -152,10 +145,7 @@ class OperatorTools(Scenario):
 
     def test_the_word_list_masks_every_name_and_text_that_players_write_for_others(self):
         notes = self.folder()
-        program = notes / "host"
-        program.write_text(f'#!/bin/sh\nexec "{sys.executable}" -B "{Path(test_room_service.__file__).resolve()}" '
-                           f'"{notes}" "$@"\n')
-        program.chmod(0o700)
+        program = host_program(notes)
         data = self.folder() / "data"
         data.mkdir()
         (data / "words.txt").write_text("darn\n坏蛋\n", encoding="utf-8")
@@ -163,7 +153,7 @@ class OperatorTools(Scenario):
         self.addCleanup(service.close)
 
         # The name that an account signs in with, as the operator and the moderators see it.
-        Device(service, "dee", "dee-token", "Darnell")
+        BackendClient(service, "dee", "dee-token", "Darnell")
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": "DARN 坏蛋 room", "maxPlayers": 5,
                 "playerId": "dee", "joinCode": "", "customProperties": {"RoomHander": "Darnell"}}
         status, created = service.call("POST", "", body, player=("dee", "dee-token"))
@@ -216,12 +206,8 @@ class OperatorTools(Scenario):
 
     def test_log_lines_carry_a_time_and_a_level_and_a_full_service_says_why_it_refused(self):
         notes = self.folder()
-        program = notes / "host"
         # A host that says something of each kind, and then acts as the protocol asks.
-        program.write_text(f'#!/bin/sh\necho "Host starts"\necho "warning: a host warning" >&2\n'
-                           f'exec "{sys.executable}" -B "{Path(test_room_service.__file__).resolve()}" '
-                           f'"{notes}" "$@"\n')
-        program.chmod(0o700)
+        program = host_program(notes, before='echo "Host starts"\necho "warning: a host warning" >&2\n')
         service = Service("--host-program", program, "--max-rooms", 1)
         self.addCleanup(service.close)
         body = {"cloudProfileId": service.settings["rooms"]["profileId"], "name": None, "maxPlayers": 5,

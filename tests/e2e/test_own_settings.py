@@ -4,9 +4,10 @@ options and statistics."""
 import json
 
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from look import walk
-from test_hub import animal, reach_the_hub
-from test_tablet import SIDEBAR, at, back, open_tablet, present, reach_the_menu
+from menu import SIDEBAR, at, back, open_tablet, present, reach_the_menu
+from treehouse import animal
 
 EDITOR = "UISettingPanelWindow/"
 JUMP = EDITOR + "Screen/Buttons/跳跃"

@@ -3,7 +3,7 @@ level starts and its match plays with that one player; with two, the first sits 
 in turns."""
 
 from harness import Scenario, main
-from test_hub import reach_the_hub
+from local_hub import reach_the_hub
 
 
 class QuickLevelScenario(Scenario):

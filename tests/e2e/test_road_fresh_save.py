@@ -6,13 +6,11 @@ way, and four games after them the pyramid, where the Chameleon is earned. Each 
 tree, and none beyond it; each vote loads its level with a tune and an ambience of its own."""
 
 from harness import Scenario, main
+from local_hub import HUB, HubMatch, point_pad_cursor_at, reach_the_hub, walk
 from match import FARM_BRIDGE, FARM_FALL, FARM_ROUTE
-from road import CLIMB, CROWN, LEVELS, owns
-import test_hub
-from test_road_levels import build_and_win
-from test_hub import HUB, HubMatch, animal, reach_the_hub
-from test_hub_unlocks import read_save, unlocked
-from treehouse import SIDEBAR, Treehouse, hub, on_screen, shot
+from road import CLIMB, CROWN, LEVELS, build_and_win, owns
+from saves import read_save, unlocked
+from treehouse import SIDEBAR, Treehouse, animal, hub, on_screen, shot
 
 # Logs over Rooftops' two gaps, and where a runner who keeps going right at a sprint jumps: over the chimney onto the
 # first log, up onto the narrow house, onto the second log and up onto the town house with the flag.
@@ -23,16 +21,13 @@ PAD = 0
 
 
 class RoadFromAFreshSaveScenario(Scenario):
-    walk = test_hub.HubScenario.walk
-    point_pad_cursor_at = test_hub.HubScenario.point_pad_cursor_at
-
     def rules(self, device, **rules):
         for rule, value in {**RULES, **rules}.items():
             device.send("match-rule", rule, value)
 
     def vote(self, device, x, scene):
-        self.walk(device, "RACCOON", x - 0.3)
-        self.walk(device, "QUANDOR", x + 0.3, pad=PAD)
+        walk(device, "RACCOON", x - 0.3)
+        walk(device, "QUANDOR", x + 0.3, pad=PAD)
         device.wait_for_scene(scene, seconds=40)
 
     def hop(self, device, key, sprint, pad=None):
@@ -59,9 +54,9 @@ class RoadFromAFreshSaveScenario(Scenario):
     def climb_to(self, device, name, x, pad=None):
         """Up from the floor onto the step, the deck, the branch and the crown, and along it to x."""
         for at, key, sprint in CLIMB:
-            self.walk(device, name, at, pad=pad)
+            walk(device, name, at, pad=pad)
             self.hop(device, key, sprint, pad=pad)
-        self.walk(device, name, x, pad=pad)
+        walk(device, name, x, pad=pad)
 
     def dash(self, match, bot):
         """Right at a sprint over Rooftops, jumping where the route asks, until the goal or a fall."""
@@ -140,7 +135,7 @@ class RoadFromAFreshSaveScenario(Scenario):
         match.bots[1].place((box[0], box[1] - 1.0))
         match.bots[0].place((box[0] + aside[0], box[1] + aside[1]))
         match.wait_for_phase("PLAY", seconds=40)
-        device.wait_until(lambda: saved(read_save(device.data_dir)), f"{name} in the save", seconds=10)
+        device.wait_until(lambda: saved(read_save(device.data_dir)), f"{name} in the save")
         device.run(4)
         shot(device, f"road_fresh_{picture}_popped")
         self.back_to_the_hub(device)
@@ -159,7 +154,7 @@ class RoadFromAFreshSaveScenario(Scenario):
         device.step(5)
         device.press_pad(PAD, "a")
         device.run(1)
-        self.point_pad_cursor_at(device, "QUANDOR")
+        point_pad_cursor_at(device, "QUANDOR")
         device.press_pad(PAD, "a")
         device.run(1)
         self.assertEqual(hub(device)["unlocks"]["waiting"], [], "a fresh save has earned nothing")

@@ -10,52 +10,12 @@ from pathlib import Path
 from building import pieces
 from harness import Scenario, main
 from match import LocalMatch, OnlineMatch
-from road import RoadCollector
-from test_hub_unlocks import read_save
+from road import ROUTES, RoadCollector, build_and_win
+from saves import read_save
 from session import HUB
 
 # A spot for a log in each level where it fits, away from the set pieces.
 LOG_SPOTS = {"RicketyHouse": (24, 9), "Waterfall": (17, 11), "Pyramid": (17, 9), "RollerCoaster": (50, 15)}
-
-
-def manor_route(match, runner):
-    """Over the floor button and into the dumb waiter, the key at the top, then over the log into the study."""
-    runner.run([("right", 18)])
-    match.wait_until(lambda: runner.me()["at"][1] > 11, "the top of the shaft", seconds=8)
-    runner.press("jump", frames=20)
-    match.run(0.6)
-    runner.hold("sprint")
-    runner.run([("right+jump", 19.6), ("right+jump", 26.6), ("right", 46)], seconds=10)
-
-
-def pyramid_route(match, runner):
-    """Up the tiers to the idol, which sends the stone rolling off ahead; then down behind it and over the log."""
-    runner.hold("sprint")
-    runner.run([("right+jump", 11.2)])
-    # A walk from tier to tier, each jump from a standing start on the last.
-    for x in (19.2, 23.6, 25.7, 27.7):
-        runner.run([("right+jump", x)], seconds=6)
-    runner.run([("right", 29.9)], seconds=4)
-    match.run(1.5)
-    runner.hold("sprint")
-    runner.run([("right+jump", 34.6), ("right", 51)], seconds=8)
-
-
-def falls_route(match, runner):
-    """From log to log under the falls and up onto the east bank."""
-    runner.hold("sprint")
-    runner.run([("right+jump", 18.2), ("right+jump", 24.7), ("right+jump", 31.2), ("right", 49)], seconds=10)
-
-
-# By level: the logs that make the route, in the order in which players place them, and the route. The manor's first
-# log is the runner's way off the dumb waiter; the second is out of everybody's way.
-ROUTES = {
-    "RicketyHouse": ([(24.5, 7), (4, 14)], manor_route),
-    "Pyramid": ([(16.5, 8), (38.5, 9), (46, 15)], pyramid_route),
-    "Waterfall": ([(15.5, 10), (22, 10), (28.5, 11), (35.5, 12)], falls_route),
-}
-# Off the west end of each level's first floor, into the pit.
-FALL = [("left", -3)]
 
 
 def unlock_spots(level):
@@ -82,35 +42,6 @@ def stone(device):
 
 def layout(device):
     return sorted((piece["name"], tuple(round(c, 2) for c in piece["at"])) for piece in pieces(device).values())
-
-
-def play_round(test, match, spots, route):
-    """Each bot takes a log and puts it at its spot; with `route` the first runs it, and everybody else falls."""
-    match.wait_for_phase("PLACE", seconds=90)
-    for bot in match.bots:
-        bot.pick()
-    for bot, spot in zip(match.bots, spots):
-        bot.place(spot)
-    match.wait_for_run(seconds=60)
-    runner, *others = match.bots
-    for bot in others if route else match.bots:
-        bot.run(FALL)
-    if route:
-        route(match, runner)
-        test.assertTrue(runner.me()["success"], f"the runner reached the goal: {runner.me()}")
-    match.wait_until(lambda: match.state()["scoreboard"], "the end of the round", seconds=60)
-
-
-def build_and_win(test, match, scene):
-    """The level's logs, as many a round as there are players, and the runner's way over them once the last are
-    down; the runner wins."""
-    spots, route = ROUTES[scene]
-    step = len(match.bots)
-    rounds = [spots[start:start + step] for start in range(0, len(spots), step)]
-    for number, placed in enumerate(rounds, 1):
-        play_round(test, match, placed, route if number == len(rounds) else None)
-    match.wait_until(lambda: match.state()["banner"], "the winner's banner", seconds=40)
-    test.assertEqual(match.state()["winner"], match.bots[0].number)
 
 
 class RoadLevelsScenario(RoadCollector, Scenario):

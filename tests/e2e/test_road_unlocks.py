@@ -4,8 +4,8 @@ after the pyramid the next level with a door of its own is offered."""
 
 from harness import Scenario, main
 from road import LEVELS, RoadCollector
+from saves import unlocked
 from session import Session
-from test_hub_unlocks import unlocked
 from treehouse import hub
 
 NAMES = {"WATERFALL": "Misty Falls", "PYRAMID": "Sunbaked Pyramid"}

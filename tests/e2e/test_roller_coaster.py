@@ -57,7 +57,7 @@ class RollerCoasterScenario(Scenario):
         bot.hold("sprint")
         bot.run(TO_LEDGE + [("right", x - 1.2)])
         bot.hold("right")
-        bot.match.wait_until(lambda: bot.me()["at"][0] >= x, f"player {bot.number} at {x}", seconds=10)
+        bot.match.wait_until(lambda: bot.me()["at"][0] >= x, f"player {bot.number} at {x}")
         bot.let_go()
 
     def board(self, match, bots, device):

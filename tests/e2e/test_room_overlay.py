@@ -9,7 +9,7 @@ from pathlib import Path
 from harness import Scenario, main
 from online import TABLET_HOME, RoomMatch, Table
 from service import Service, eventually
-from test_backend_service import Device as BackendClient
+from clients import BackendClient
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 SHEET = "Pages/OnlinePlayers/Face/"

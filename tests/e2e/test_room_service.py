@@ -6,40 +6,18 @@ import http.server
 import json
 import os
 import signal
-import sys
 import threading
 import urllib.parse
 from pathlib import Path
 
+from clients import BackendClient
+from fake_host import host_program, look_room_up
 from harness import Scenario, main
 from service import Service, eventually, request
-from test_backend_service import Device
 
 ANN = Service.ROOM_PLAYER
 BOB = ("room-player-02", "bob-token")
 EVE = ("room-player-03", "eve-token")
-
-
-def host_auth(annotations):
-    return base64.b64encode(f"{annotations['tarnwick/room']}:{annotations['tarnwick/credential']}".encode()).decode()
-
-
-def look_room_up(annotations):
-    url = f"{annotations['tarnwick/service']}/service/rooms/{annotations['tarnwick/room']}"
-    headers = {"Authorization": "Basic " + host_auth(annotations)}
-    eventually(lambda: request("GET", url, headers=headers)[1]["allocationInfo"]["status"] == "allocated")
-
-
-def be_a_host(folder):
-    """Leaves what it learnt in a file named after its room, for the test to act in its name."""
-    scheduler = f"http://127.0.0.1:{os.environ['AGONES_SDK_HTTP_PORT']}"
-    assert request("GET", scheduler + "/gameserver")[1]["status"]["state"] != "Allocated"
-    request("POST", scheduler + "/ready", {})
-    annotations = request("GET", scheduler + "/gameserver")[1]["object_meta"]["annotations"]
-    learnt = {"auth": host_auth(annotations), "pid": os.getpid(), "scheduler": scheduler, "argv": sys.argv}
-    Path(folder, annotations["tarnwick/room"]).write_text(json.dumps({**learnt, **annotations}))
-    look_room_up(annotations)
-    signal.pause()
 
 
 def ticket_player(ticket):
@@ -57,10 +35,7 @@ def is_running(pid):
 class RoomService(Scenario):
     def start(self, *options, **settings):
         self.notes = self.folder()
-        program = self.notes / "host"
-        program.write_text(f'#!/bin/sh\nexec "{sys.executable}" -B "{os.path.abspath(__file__)}" "{self.notes}" "$@"\n')
-        program.chmod(0o700)
-        self.service = Service("--host-program", program, *options, **settings)
+        self.service = Service("--host-program", host_program(self.notes), *options, **settings)
         self.addCleanup(self.service.close)
         self.call = self.service.call
 
@@ -168,8 +143,8 @@ class RoomService(Scenario):
 
     def ban(self, player):
         (self.service.data_dir / "moderators.txt").write_text("mod01\n")
-        moderator = Device(self.service, "mod01", "mod-token")
-        Device(self.service, *player)  # a ban names an account that has signed in
+        moderator = BackendClient(self.service, "mod01", "mod-token")
+        BackendClient(self.service, *player)  # a ban names an account that has signed in
         status, answer = moderator.run("moderation/bans/set", {"playerID": player[0], "hours": 0, "reason": "cheat"})
         self.assertEqual(status, 200, answer)
 
@@ -320,4 +295,4 @@ class RoomService(Scenario):
 
 
 if __name__ == "__main__":
-    be_a_host(sys.argv[1]) if "--host" in sys.argv else main()
+    main()

@@ -5,24 +5,16 @@ import os
 import signal
 from pathlib import Path
 
+from clients import Player, noisy_png
 from harness import Scenario, main
 from match import FARM_BRIDGE, LocalMatch
+from save_share import LEVEL, SAVE, TabletScreens, on_screen
 from service import Service, request
-from test_content_service import Player
-from test_service_disk import noisy_png
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
-SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/PauseHome/Keys/"
-SAVE = "SaveAndShareScreen/Body/"
-LEVEL = "LoadedLevelScreen/Body/"
 
 
-def on_screen(device, tail, text=None):
-    found = device.shown(tail.split("/")[-1], text)
-    return [each for each in found if each["path"].endswith(tail) and 0 <= each["screen"][0] <= 1280]
-
-
-class SaveShareScenario(Scenario):
+class SaveShareScenario(TabletScreens, Scenario):
     def setUp(self):
         self.service = Service()
         self.addCleanup(self.service.close)
@@ -49,46 +41,6 @@ class SaveShareScenario(Scenario):
     def shot(self, name):
         if SHOTS:
             self.device.shot(Path(SHOTS) / f"{name}.png")
-
-    def at(self, tail, text=None):
-        found = self.device.wait_until(lambda: on_screen(self.device, tail, text), f"'{tail}' on the screen")
-        return found[0]
-
-    def click(self, tail, text=None):
-        self.device.click(self.at(tail, text))
-        self.device.run(0.6)
-
-    def open_screen(self, key):
-        self.device.press("Escape")
-        self.device.run(1.5)
-        self.click(SIDEBAR + key)
-        self.device.run(0.8)
-
-    def close_tablet(self):
-        self.device.press("Escape")
-        self.device.run(1.2)
-
-    def text(self, tail):
-        return self.at(tail)["text"]
-
-    def notices(self):
-        found = self.device.shown("Text")
-        return [each["text"] for each in found if ("/Center/" in each["path"] or "/RightCorner/" in each["path"])]
-
-    def wait_for_notice(self, words):
-        return self.device.wait_until(
-            lambda: [each for each in self.notices() if words in each], f"the notice '{words}'", seconds=10
-        )
-
-    def meter(self):
-        found = [each for each in self.device.shown("Text") if "Fullness Meter/Texts/" in each["path"]]
-        return [each["text"] for each in found if not each["path"].endswith("Shadow")]
-
-    def name_the_level(self, name):
-        self.click(SAVE + "Name/Field")
-        self.device.type(name)
-        self.device.press("Return")
-        self.device.run(0.5)
 
     def test_a_built_level_is_saved_and_shared_under_a_code(self):
         match = self.start()

@@ -4,30 +4,16 @@ import concurrent.futures
 import errno
 import hashlib
 import os
-import random
 import sqlite3
-import struct
 import subprocess
 import tempfile
-import zlib
 from pathlib import Path
 
+from clients import LEVEL, Boards, Player, noisy_png, png
 from harness import Scenario, main
 from service import Service, request
-from test_board_service import Boards
-from test_content_service import LEVEL, Player, png
 
 MIB = 1 << 20
-
-
-def noisy_png(seed, side=280):
-    """A whole picture of some 300 KB, which no compression makes smaller."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    noise = random.Random(seed)
-    rows = b"".join(b"\0" + noise.randbytes(side * 4) for _ in range(side))
-    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 0)) + chunk(b"IEND", b"")
 
 
 def level(number):

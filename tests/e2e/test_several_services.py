@@ -16,12 +16,12 @@ import random
 import shutil
 import threading
 
+import kills
 import postgres
 import service as services
 from front import Front, stranger_address
 from harness import Scenario, free_port, main
 from service import Service, eventually, request
-import test_service_kills as kills
 
 ANN = Service.ROOM_PLAYER
 BOB = ("room-player-02", "bob-token")
@@ -191,7 +191,7 @@ class SeveralServices(Scenario):
 
         with self.subTest(seed=seed):
             # The survivor sweeps the shared folder only of what is some minutes old.
-            kills.ServiceKills.check(self, survivor, acknowledged, swept=False)
+            kills.check(self, survivor, acknowledged, swept=False)
         # The room plays on: its host is heard through the front, which now sends everything to the survivor, and
         # players still find it and join it.
         self.assertTrue(eventually(lambda: len(host.reports) >= reported + 5))

@@ -6,7 +6,7 @@ from pathlib import Path
 from chat import ChatServer, Viewer
 from harness import Scenario, main
 from match import FARM_BRIDGE, LocalMatch
-from test_tablet import SIDEBAR, at, open_tablet, present, reach_the_menu
+from menu import SIDEBAR, at, present, reach_the_menu, streaming_page
 
 CHANNEL = "mystream"
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -16,12 +16,6 @@ def picture(device, name):
     """Kept only where pictures are asked for."""
     if SHOTS:
         device.shot(Path(SHOTS) / name)
-
-
-def streaming_page(device):
-    open_tablet(device)
-    device.click(at(device, SIDEBAR + "Streaming"))
-    device.run(1.2)
 
 
 def choose(device, line, choice):
@@ -82,7 +76,7 @@ class StreamingScenario(Scenario):
 
     def test_viewers_vote_items_into_a_local_party_box(self):
         device = self.streamer()
-        device.wait_until(lambda: mark(device) == "Joined", "the tick beside the channel", seconds=15)
+        device.wait_until(lambda: mark(device) == "Joined", "the tick beside the channel")
         device.press("Escape")
         device.run(1.5)
         ann, bob, cid = (self.viewer(nick) for nick in ("ann", "bob", "cid"))
@@ -100,9 +94,9 @@ class StreamingScenario(Scenario):
         ann.say(CHANNEL, "Saw")
         bob.say(CHANNEL, "bomb")
         cid.say(CHANNEL, "spring please")  # two words count nothing
-        match.wait_until(lambda: votes_shown(device) == {"saw": 1, "bomb": 1}, "two rows of one vote", seconds=10)
+        match.wait_until(lambda: votes_shown(device) == {"saw": 1, "bomb": 1}, "two rows of one vote")
         bob.say(CHANNEL, "saw")  # a viewer moves the vote
-        match.wait_until(lambda: votes_shown(device) == {"saw": 2}, "the vote moved to the saw", seconds=10)
+        match.wait_until(lambda: votes_shown(device) == {"saw": 2}, "the vote moved to the saw")
         self.assertTrue(any("saw" in (each["text"] or "").lower() for each in device.shown("Lines")), "the chat shows")
         picture(device, "votes.png")
 
@@ -113,7 +107,7 @@ class StreamingScenario(Scenario):
         voted = [item for item in match.state()["items"] if item["voted"]]
         self.assertEqual({item["name"] for item in voted}, {"SpinningSaw"})
         picture(device, "box.png")
-        match.wait_until(lambda: votes_shown(device) == {}, "the votes cleared", seconds=10)
+        match.wait_until(lambda: votes_shown(device) == {}, "the votes cleared")
 
         # Placing it throws the voters' names out of it.
         picker = one
@@ -123,7 +117,7 @@ class StreamingScenario(Scenario):
                 bot.pick()
         picker.place(FARM_BRIDGE[0])
         match.wait_until(lambda: {"ann", "bob"} <= {each["text"] for each in device.shown("Name") if "Fireworks" in each["path"]},
-                         "the voters' names in the air", seconds=10)
+                         "the voters' names in the air")
         picture(device, "names.png")
 
         # Voting off hides the list, and the chat sees the game leave.
@@ -139,7 +133,7 @@ class StreamingScenario(Scenario):
 
     def test_an_item_switched_off_loses_its_votes_and_a_preset_clears_them_all(self):
         device = self.streamer()
-        device.wait_until(lambda: mark(device) == "Joined", "the tick beside the channel", seconds=15)
+        device.wait_until(lambda: mark(device) == "Joined", "the tick beside the channel")
         ann, bob = (self.viewer(nick) for nick in ("ann", "bob"))
         match = LocalMatch(self, players=2, device=device, box="Standard", double_box="Off", place_time=10,
                            run_time=20)
@@ -149,14 +143,14 @@ class StreamingScenario(Scenario):
         match.wait_until(lambda: match.state()["running"], "the first run", seconds=40)
         ann.say(CHANNEL, "saw")
         bob.say(CHANNEL, "bomb")
-        match.wait_until(lambda: votes_shown(device) == {"saw": 1, "bomb": 1}, "two rows of one vote", seconds=10)
+        match.wait_until(lambda: votes_shown(device) == {"saw": 1, "bomb": 1}, "two rows of one vote")
         device.send("rule-block", "SpinningSaw", 0)
-        match.wait_until(lambda: votes_shown(device) == {"bomb": 1}, "the saw's vote gone", seconds=10)
+        match.wait_until(lambda: votes_shown(device) == {"bomb": 1}, "the saw's vote gone")
         ann.say(CHANNEL, "saw")  # an item that is off takes no vote
         match.run(1)
         self.assertEqual(votes_shown(device), {"bomb": 1})
         device.send("rule-preset", 1)
-        match.wait_until(lambda: votes_shown(device) == {}, "no votes after a preset", seconds=10)
+        match.wait_until(lambda: votes_shown(device) == {}, "no votes after a preset")
 
     def test_a_wrong_server_password_waits_at_joining_without_harm(self):
         device = self.streamer(password="wrong")

@@ -3,11 +3,11 @@ deleting, and a vote that plays a level from a door."""
 
 import os
 
-import test_hub
 from harness import Scenario, main
-from terminal import (DOORS, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal, open_terminal, press,
-                      slot_text)
-from test_hub import animal, players, reach_the_hub
+from local_hub import players, point_pad_cursor_at, reach_the_hub, walk
+from terminal import (DOORS, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal, open_terminal,
+                      press, slot_text)
+from treehouse import animal
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 
@@ -48,7 +48,7 @@ class TerminalScenario(Scenario):
         device.step(5)
         device.press_pad(0, "a")
         device.run(1)
-        test_hub.HubScenario.point_pad_cursor_at(test_hub.HubScenario(), device, "QUANDOR")
+        point_pad_cursor_at(device, "QUANDOR")
         device.press_pad(0, "a")
         device.run(1)
         self.assertEqual([p["animal"] for p in players(device)], ["RACCOON", "QUANDOR"])
@@ -136,8 +136,8 @@ class TerminalScenario(Scenario):
         climb_out(device, "RACCOON")
         climb_to_deck(device, "RACCOON")
         climb_to_deck(device, "QUANDOR", pad=0)
-        test_hub.HubScenario.walk(self, device, "RACCOON", DOORS[0] - 0.3)
-        test_hub.HubScenario.walk(self, device, "QUANDOR", DOORS[0] + 0.3, pad=0)
+        walk(device, "RACCOON", DOORS[0] - 0.3)
+        walk(device, "QUANDOR", DOORS[0] + 0.3, pad=0)
         device.wait_for_scene("Farm", seconds=40)
         crates = lambda: [each for each in device.send("pieces")["pieces"] if each["name"] == "Crate"]
         device.wait_until(lambda: len(crates()) == 6, "the party's level with its six crates", seconds=30)
@@ -196,8 +196,8 @@ class TerminalScenario(Scenario):
         climb_to_deck(device, "RACCOON")
         for language, notice in (("English", "No level here yet"), ("Chinese (Simplified)", None)):
             device.send("language", language)
-            test_hub.HubScenario.walk(self, device, "RACCOON", DOORS[3])
-            test_hub.HubScenario.walk(self, device, "RACCOON", DOORS[2])
+            walk(device, "RACCOON", DOORS[3])
+            walk(device, "RACCOON", DOORS[2])
             device.wait_until(lambda: door(device, 2)["name"] not in ("", None), "the empty door's notice")
             shown = label(2)
             shot(device, f"empty-door-notice-{language.split()[0].lower()}")
@@ -223,6 +223,7 @@ class TerminalScenario(Scenario):
         self.assertIn("Sharing levels needs a content service, and none is set up on this device.", said)
         self.assertFalse([text for text in said if "upload" in text], "nothing pretends to upload")
         shot(device, "get-code-without-service")
+
 
 if __name__ == "__main__":
     main()

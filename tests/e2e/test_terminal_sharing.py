@@ -4,15 +4,14 @@ second machine owns and played there; both machines have the same client setting
 import os
 import re
 
+from clients import Boards, Player, big_snapshot
 from harness import Scenario, main
+from local_hub import reach_the_hub
 from online import Table
 from service import Service
-from terminal import (DOORS, DESK, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
+from terminal import (DESK, DOORS, SHAFT, climb_out, climb_to_deck, door, entries, entry, local_levels, on_terminal,
                       open_terminal, press, slot_text)
-from test_board_service import Boards
-from test_content_service import Player
-from test_hub import animal, reach_the_hub
-from test_online_match import big_snapshot
+from treehouse import animal
 
 SHOTS = os.environ.get("TARNWICK_SHOTS")
 CODE = re.compile(r"^[CDFHJKMNPRTWX3479]{7}$")

@@ -3,8 +3,8 @@ animal in turn, and both machines see the same outfits worn."""
 
 from harness import Scenario, main
 from session import Session
-from test_wardrobe import WARDROBE, Wardrobe
 from treehouse import Treehouse, shot
+from wardrobe import WARDROBE, Wardrobe
 
 # Every animal's outfits, by their bits 1, 2, 4 and 8: what a save owns and peers wear.
 OUTFITS = {

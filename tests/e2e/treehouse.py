@@ -10,6 +10,8 @@ its own keys, while every machine runs.
 import os
 from pathlib import Path
 
+from session import HUB
+
 SIDEBAR = "SidebarLayer/Sidebar/Container/Pages/"
 # A folder for pictures of the scenarios to look at, when one is given.
 SHOTS = os.environ.get("TARNWICK_SHOTS")
@@ -114,3 +116,27 @@ class Treehouse:
         """Lands the device's animal on the switch."""
         self.walk(device, name, self.SWITCH)
         self.jump(device)
+
+
+def back_to_the_hub(session, owner):
+    """From a match, the owner's pause leads everybody back to the tree house."""
+    owner.press("Escape")
+    session.run(1.5)
+    owner.click(on_screen(owner, SIDEBAR + "PauseHome/Keys/Quit")[0])
+    session.run(1.2)
+    owner.click(on_screen(owner, "QuitScreen/Body/BackToTreehouse")[0])
+    session.wait_for_all(lambda device: device.scene == HUB, "the tree house", seconds=40)
+    session.run(3)
+
+
+class OneMachine:
+    """What `Treehouse` needs of a session, for a single device."""
+
+    def __init__(self, device):
+        self.devices = [device]
+
+    def run(self, seconds):
+        self.devices[0].run(seconds)
+
+    def step(self, frames):
+        self.devices[0].step(frames)

@@ -1,8 +1,5 @@
 #include "sdk/ugc_sdk.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/net/http.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/bytes.h"
@@ -33,21 +30,13 @@ struct UgcSdkTest : EngineTest {
     /// The service answers in real time, so the frames wait for it.
     template <class T>
     const T& Await(const std::shared_ptr<UgcSdk::Task<T>>& task) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!task->Ended() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        RunUntilInRealTime([&task] { return task->Ended(); });
         EXPECT_TRUE(task->done) << task->error;
         return task->result;
     }
     template <class T>
     std::string AwaitFailure(const std::shared_ptr<UgcSdk::Task<T>>& task) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!task->Ended() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        RunUntilInRealTime([&task] { return task->Ended(); });
         EXPECT_TRUE(task->failed);
         return task->error;
     }

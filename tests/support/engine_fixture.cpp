@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
@@ -51,6 +52,19 @@ void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lr
 bool EngineTest::RunUntil(const std::function<bool()>& done, double limit) {
     for (const double end = clock.Now() + limit; !done(); RunFrames()) {
         if (clock.Now() >= end) return false;
+    }
+    return true;
+}
+
+bool EngineTest::RunUntilInRealTime(const std::function<bool()>& done, double limit) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ADD_FAILURE() << "what the test waits for never came, in " << limit << " real seconds";
+            return false;
+        }
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }

@@ -25,6 +25,9 @@ public:
     void RunSeconds(double seconds);
     /// Runs frames until `done` holds; false if it still does not after `limit` seconds on the test's clock.
     bool RunUntil(const std::function<bool()>& done, double limit = 30);
+    /// Runs frames paced to the wall clock until `done` holds, for answers that another thread or process sends.
+    /// Fails the test, and answers false, if it still does not after `limit` real seconds.
+    bool RunUntilInRealTime(const std::function<bool()>& done, double limit = 20);
 
     /// How many log lines so far contain `text`.
     int Logged(std::string_view text) const;

@@ -100,8 +100,9 @@ void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished
 
 void LevelUpload::UploadLevelText(Level level, Finished finished) {
     if (!CheckCanUpload()) return;
-    ReadThenMeasure([text = level.xml] { return QuickSaver::GetXmlDocFromString(text); }, std::move(level),
-                    std::move(finished), false);
+    // The reader copies the text before the level moves: the arguments of a call are made in no fixed order.
+    auto read = [text = level.xml] { return QuickSaver::GetXmlDocFromString(text); };
+    ReadThenMeasure(std::move(read), std::move(level), std::move(finished), false);
 }
 
 void LevelUpload::ReadThenMeasure(std::function<std::shared_ptr<pugi::xml_document>()> read, Level level,

@@ -42,7 +42,7 @@ void NetworkUI::Stop() {
 
 bool NetworkTerminal::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey key) {
     // The usable prop's own use: the menu is this terminal's, not a page of the book.
-    if (!UsableProp::Use(lobbyPlayer, key)) return false;
+    if (!UsableProp::Use(lobbyPlayer, key)) return false;  // NOLINT(bugprone-parent-virtual-call): as said above
     const Ref<Player> player = lobbyPlayer->LocalPlayer;
     useController = player ? player->controller : nullptr;
     if (useController) useController->AddReceiver(this);

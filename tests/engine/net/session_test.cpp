@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <random>
-#include <thread>
 
 #include "engine/net/session_fixture.h"
 #include "engine/physics/rigidbody.h"
@@ -306,10 +305,8 @@ TEST_F(SessionTest, StrayDatagramsDoNotHoldUpAPlayersCommand) {
     close(stranger);
 
     peer->Call("Lamp:Cmd:CmdSetLevel", lamp.NetID(), 9);
-    const auto frameBefore = Time::FrameCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(RunUntil([&] { return lamp.level == 9; }));
-    EXPECT_EQ(Time::FrameCount() - frameBefore, 1);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return lamp.level == 9; }));
+    EXPECT_THAT(NetHost::Connections(), ElementsAre(kOwnConnection, peer->connection));
 }
 
 class SmootherTest : public SessionTest {

@@ -1,8 +1,5 @@
 #include "game/browser/level_upload.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/input/desktop.h"
 #include "engine/render/bitmap.h"
 #include "game/blocks/placeable.h"
@@ -48,15 +45,6 @@ struct LevelUploadTest : GameTest {
                 .type = LevelTypes::Challenge,
                 .cover = Bitmap(8, 6, {200, 100, 50, 255}).EncodePng(),
                 .localFile = "Barn"};
-    }
-
-    void RunUntilInRealTime(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
     }
 
     /// Uploads and waits for the answer.

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/render/bitmap.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -27,15 +24,6 @@ struct ScoreboardReportTest : GameTest {
     ~ScoreboardReportTest() override {
         UgcSdk::Init();
         SettingsFile::Clear();
-    }
-
-    void RunUntilInRealTime(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
     }
 
     std::string SharedLevel() {

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/input/desktop.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
@@ -47,14 +44,6 @@ struct TerminalDialogsTest : GameTest {
         RunUntilInRealTime([&] { return task->Ended(); });
         EXPECT_TRUE(task->done) << task->error;
         return task->result;
-    }
-    void RunUntilInRealTime(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
     }
     std::string Share(const std::string& name) {
         const std::string code = Await(UgcSdk::CreateItem(name, "Ann", "")).id;

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/input/desktop.h"
 #include "engine/net/http.h"
@@ -239,11 +237,7 @@ struct ChallengeTimeSendingTest : GameTest {
         ChallengeTimeCache& cache = ChallengeTimeCache::Instance();
         cache.StartRoutine(cache.PurgeQueue());
         RunFrames(2);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (Http::PendingCount() != 0 && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        RunUntilInRealTime([] { return Http::PendingCount() == 0; });
         RunFrames(2);
     }
 

@@ -93,6 +93,7 @@ TEST_F(SaveDocument, BadValuesFailTheLoad) {
              "<unlocks><levelsUnlocked><levelUnlock level='20'>True</levelUnlock></levelsUnlocked></unlocks>",
              "<unlocks><levelsUnlocked><levelUnlock level='-1'>True</levelUnlock></levelsUnlocked></unlocks>",
              "<snapshotCodeHistory><code value='a' type='0'/></snapshotCodeHistory>",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one case, too long for a line
              "<localSnapshotCodes><localSnapshotCode filename='a' code='1'/><localSnapshotCode filename='a' "
              "code='2'/></localSnapshotCodes>",
          }) {

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <thread>
 
 #include "engine/net/http.h"
 #include "engine/storage/file.h"
@@ -23,15 +22,6 @@ struct BackendTest : EngineTest {
         backend = &BackendInstance::Instance();
     }
     ~BackendTest() override { SettingsFile::Clear(); }
-
-    void RunUntilInRealTime(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
-    }
 
     void MakeModerator() {
         File::Write(dataFolder / "service" / "moderators.txt", QuibLogin::GetUser()->userId + "\n");

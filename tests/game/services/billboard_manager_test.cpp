@@ -2,10 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/net/http.h"
 #include "engine/storage/file.h"
@@ -38,14 +36,6 @@ struct BillboardTest : EngineTest {
     }
     void RunUntilNothingPending() {
         RunUntilInRealTime([] { return Http::PendingCount() == 0; });
-    }
-    void RunUntilInRealTime(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
     }
 
     std::string Member() const { return QuibLogin::GetUser()->userId + "_" + QuibLogin::GetUser()->nick; }

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/level_feedback.h"
@@ -36,14 +33,6 @@ struct LevelFeedbackTest : GameTest {
         RunUntilInRealTime([&] { return task->Ended(); });
         EXPECT_TRUE(task->done) << task->error;
         return task->result;
-    }
-    void RunUntilInRealTime(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
     }
 
     std::string Share(const std::string& name) {
