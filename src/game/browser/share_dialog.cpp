@@ -115,7 +115,7 @@ void ShareDialog::handleEvent(GameEvent& e) {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) {
-        if (undergroundComputer) undergroundComputer->CloseShareDialog();
+        if (undergroundComputer) undergroundComputer->dialogs.CloseShare();
         return;
     }
     DisplayLevelData(CodeToShow(*entry), entry->SnapshotName(),

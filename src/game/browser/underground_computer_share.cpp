@@ -83,4 +83,11 @@ void UndergroundComputer::PostSharedLevel(bool forum, const std::string& snapsho
     GameState::GetInstance().StartRoutine(PostWithPictureLink(forum, snapshotName, code));
 }
 
+void UndergroundComputer::CopyCodeToClipboard(Ref<PickableBuildButton> button) {
+    const auto entry = button ? button->Entry() : nullptr;
+    if (!entry || entry->Code().empty()) return;
+    QuickSaver::CopyStringToClipboard(entry->Code());
+    TerminalNotice("Snapshot/ShareableCodeClipboard", false);
+}
+
 }  // namespace tarnwick

@@ -134,7 +134,7 @@ void ViewReportsDialog::handleEvent(GameEvent& e) {
     if (!undergroundComputer) return;
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
-    if (!entry) return undergroundComputer->CloseViewReportsDialog();
+    if (!entry) return undergroundComputer->moderation.CloseLevelReports();
     DisplayLevelData(shownCode, levelNameText ? levelNameText->text : "");
 }
 

@@ -304,7 +304,7 @@ Routine LevelSelectController::SetUpRuleBook() {
         }
     }
     if (undergroundComputer) {
-        undergroundComputer->slotPortals = snapshotPortals;
+        undergroundComputer->doors.portals = snapshotPortals;
         undergroundComputer->Initialize();
     }
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());

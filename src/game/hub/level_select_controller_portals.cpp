@@ -27,10 +27,9 @@ void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, Snapsho
         slot->SetContents(snapshotInfo.targetLevel, snapshotInfo.snapshotName, snapshotInfo.code, snapshotInfo.xml,
                           snapshotInfo.authorInfo, portalIdx);
         // The terminal's slot button shows what its door holds.
-        if (const auto terminal = self->undergroundComputer;
-            terminal && portalIdx < static_cast<int>(terminal->ComputerSlots.size())) {
-            if (const auto button = terminal->ComputerSlots[static_cast<std::size_t>(portalIdx)])
-                button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->GetSpriteForLevel(snapshotInfo.targetLevel));
+        if (const auto terminal = self->undergroundComputer) {
+            if (const auto button = terminal->doors.Slot(portalIdx))
+                button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->doors.SignFor(snapshotInfo.targetLevel));
         }
     });
 }
