@@ -13,7 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/tablet/tablet_options_screen.h"
 #include "game/tablet/ui_compatibility.h"
 #include "sdk/launch.h"

@@ -27,7 +27,7 @@
 #include "content/screens/startup_scenes.h"
 #include "content/screens/tablet_page.h"
 #include "content/screens/windows.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

@@ -7,13 +7,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "game/frame/sprite_hue_shift_test.h"
-#include "game/frame/snapper.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
-#include "game/frame/track_graph.h"
-#include "game/frame/walljumptest.h"
+#include "game/core/debug_switches.h"
+#include "game/core/layers.h"
+#include "game/debug/snapper.h"
+#include "game/debug/sprite_hue_shift_test.h"
+#include "game/debug/track_graph.h"
+#include "game/debug/walljumptest.h"
 #include "game/net/network_tester.h"
 #include "game/net/test_lobby_player.h"
 
@@ -111,7 +111,7 @@ void RegisterDebugRigs() {
     Templates::Register(kPlankTemplate, BuildPlank);
     Templates::Register(kMarkerTemplate, BuildMarker);
     // A tool for whoever develops the game, in their builds alone.
-    if (GameSettings::debugBuild) Scenes::Register(kSceneName, BuildRigsScene);
+    if (DebugSwitches::Instance().debugBuild) Scenes::Register(kSceneName, BuildRigsScene);
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,7 @@
 #include "sdk/level_scenes.h"
 
 #include "engine/scene/scenes.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {

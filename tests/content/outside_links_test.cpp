@@ -1,12 +1,13 @@
 #include "engine/input/desktop.h"
 #include "engine/net/http.h"
 #include "game/cursors/pickable_main_menu_button.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
+#include "game/frame/version.h"
 #include "game/hub/main_menu_control.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
-#include "game/tablet/tablet_twitch_options_screen.h"
 #include "game/tablet/tablet_main_menu_home.h"
+#include "game/tablet/tablet_twitch_options_screen.h"
 #include "sdk/launch.h"
 #include "sdk/outside_links.h"
 #include "support/game_fixture.h"
@@ -33,9 +34,8 @@ public:
         ASSERT_TRUE(home && news);
     }
     void TearDown() override {
-        GameSettings& settings = GameSettings::GetInstance();
-        settings.Debug = wasDebug;
-        settings.DebugOutsideEditor = wasDebugOutsideEditor;
+        GameTuning& tuning = GameTuning::Instance();
+        tuning.DebugOutsideEditor = wasDebugOutsideEditor;
         Desktop::SetUrlOpener({});
         SettingsFile::Clear();
         GameTest::TearDown();
@@ -43,8 +43,7 @@ public:
 
     /// A development build calls itself a version that the texts do not know, so a newer one seems to be out.
     static void PretendOutdated() {
-        GameSettings::GetInstance().Debug = true;
-        GameSettings::GetInstance().DebugOutsideEditor = true;
+        GameTuning::Instance().DebugOutsideEditor = true;
     }
     bool UpdateKeyShown() {
         RunFrames(1);
@@ -58,8 +57,7 @@ public:
     Ref<TabletMainMenuHome> home;
     Ref<PickableMainMenuButton> news;
     std::vector<std::string> opened;
-    bool wasDebug = GameSettings::GetInstance().Debug;
-    bool wasDebugOutsideEditor = GameSettings::GetInstance().DebugOutsideEditor;
+    bool wasDebugOutsideEditor = GameTuning::Instance().DebugOutsideEditor;
 };
 
 TEST_F(OutsideLinksTest, TheUpdateKeyAndTheNewsLineLeadToOneAddressThatTheSettingsMayName) {
@@ -100,7 +98,7 @@ TEST_F(OutsideLinksTest, EachPageKeyShowsOnlyWhileItsPageIsSetAndTheFormsGetTheV
     RunFrames(1);
     for (const Row& row : rows) EXPECT_FALSE(((*home).*row.key)->SceneObject().ActiveSelf()) << row.setting;
 
-    const std::string version = Http::Escape(GameSettings::GetInstance().VersionNumber());
+    const std::string version = Http::Escape(VersionNumber());
     for (const Row& row : rows) {
         const std::string page = std::string("https://pages.example/") + row.setting + "?v=";
         SettingsFile::SetText(row.setting, page);
@@ -117,7 +115,7 @@ TEST_F(OutsideLinksTest, EachPageKeyShowsOnlyWhileItsPageIsSetAndTheFormsGetTheV
 class StreamingRowsTest : public GameTest {
 public:
     void TearDown() override {
-        GameSettings::GetInstance().enableTwitchVoting = wasVoting;
+        GameTuning::Instance().enableTwitchVoting = wasVoting;
         Desktop::SetUrlOpener({});
         SettingsFile::Clear();
         GameTest::TearDown();
@@ -151,7 +149,7 @@ public:
 
     Ref<TwitchSettingsVisibilityToggler> toggler;
     std::vector<std::string> opened;
-    bool wasVoting = GameSettings::GetInstance().enableTwitchVoting;
+    bool wasVoting = GameTuning::Instance().enableTwitchVoting;
 };
 
 TEST_F(StreamingRowsTest, TheChannelAndChatRowsShowOnlyWhileVotingIsOnAndTheHostHasThem) {
@@ -159,9 +157,9 @@ TEST_F(StreamingRowsTest, TheChannelAndChatRowsShowOnlyWhileVotingIsOnAndTheHost
     ASSERT_TRUE(settings);
     EXPECT_FALSE(settings->FindChild("Page")) << "no page, no row for it";
     ASSERT_TRUE(toggler->SceneObject().ActiveInHierarchy());
-    GameSettings::GetInstance().enableTwitchVoting = false;
+    GameTuning::Instance().enableTwitchVoting = false;
     EXPECT_EQ(VotingRows(), "...");
-    GameSettings::GetInstance().enableTwitchVoting = true;
+    GameTuning::Instance().enableTwitchVoting = true;
     EXPECT_EQ(VotingRows(), "xxx");
     EXPECT_TRUE(settings->ActiveSelf() && !toggler->hostOnlyPane->ActiveSelf()) << "this machine hosts its own menu";
 }

@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/attachment_group.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -33,10 +33,10 @@ Json DescribePiece(Placeable& piece) {
 
 // Before the level loads, on every device: a creative match whose first placement phase does not end.
 const Command endless("build-endlessly", [](Arguments&, Json&) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.gameMode = GameMode::CREATIVE;
-    settings.CreativePiecesPerRound = 999;
-    settings.UsePlaceTimer = false;
+    RoomRules& rules = RoomRules::Instance();
+    rules.gameMode = GameMode::CREATIVE;
+    rules.CreativePiecesPerRound = 999;
+    rules.UsePlaceTimer = false;
 });
 
 const Command pieces("pieces", [](Arguments&, Json& answer) {

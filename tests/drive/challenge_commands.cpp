@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/character/character.h"

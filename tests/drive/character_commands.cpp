@@ -7,15 +7,15 @@
 #include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/match/game_control.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -61,16 +61,16 @@ const Command startCharacter("character-start", [](Arguments& args, Json&) {
 
 // POST-DEATH-MODE: a party game by that rule, with names shown and idle players left alone.
 const Command characterRules("character-rules", [](Arguments& args, Json&) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.gameMode = GameMode::PARTY;
-    settings.OnlinePlayerNames = OnlinePlayerNames::AlwaysOn;
-    settings.CurrentLobbyAFKAutoKickTime = 0;
+    GameTuning& tuning = GameTuning::Instance();
+    RoomRules::Instance().gameMode = GameMode::PARTY;
+    tuning.OnlinePlayerNames = OnlinePlayerNames::AlwaysOn;
+    tuning.CurrentLobbyAFKAutoKickTime = 0;
     Modifiers::GetInstance().modsApplied = true;
     Modifiers::GetInstance().PostDeathBehaviorMode = args.Int();
 });
 
 const Command idleLimit("character-idle-limit", [](Arguments& args, Json&) {
-    GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = args.Int();
+    GameTuning::Instance().CurrentLobbyAFKAutoKickTime = args.Int();
 });
 
 const Command characters("characters", [](Arguments&, Json& answer) {

@@ -4,19 +4,20 @@
 #include "drive/drive.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
+#include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_mover.h"
 #include "game/hub/handicap.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
-#include "game/frame/text_changer.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 #include "game/save/unlock_info.h"
 
 namespace tarnwick::drive {
@@ -80,8 +81,8 @@ Json Unlocks(const LevelSelectController& hub) {
 
 const Command hub("hub", [](Arguments&, Json& answer) {
     const Ref<LevelSelectController> controller = LevelSelectController::lastInstance;
-    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
-    answer["mode_locked"] = GameSettings::GetInstance().ModeLocked;
+    answer["mode"] = EnumName(RoomRules::Instance().gameMode);
+    answer["mode_locked"] = SessionStart::Instance().ModeLocked;
     if (!controller || !LobbyManager::instance) return;
     answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
     answer["counting"] = controller->readyStarted;

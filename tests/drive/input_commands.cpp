@@ -1,7 +1,7 @@
 #include "drive/drive.h"
 #include "engine/input/touch_control.h"
-#include "game/frame/game_settings.h"
 #include "game/input/touch_pannel.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick::drive {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 const Command panel("panel", [](Arguments& args, Json&) {
     TouchPannel& panel = *TouchPannel::instance;
     const std::string situation = args.Word();
-    if (!args.Empty()) GameSettings::GetInstance().gameMode = EnumFromName<GameMode>(args.Word()).value();
+    if (!args.Empty()) RoomRules::Instance().gameMode = EnumFromName<GameMode>(args.Word()).value();
 
     panel.ClickToBackImageShow(false);
     panel.InLobby();

@@ -1,7 +1,7 @@
 #include "drive/drive.h"
 #include "engine/scene/template.h"
 #include "game/blocks/active_block.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 
 namespace tarnwick::drive {
 namespace {

@@ -1,7 +1,7 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "game/blocks/graphpaper.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/camera_distance.h"
 
 namespace tarnwick::drive {

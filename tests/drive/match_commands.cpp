@@ -5,18 +5,18 @@
 #include "drive/drive.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/blocks/level.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/score_keeper.h"
@@ -25,6 +25,7 @@
 #include "game/net/game_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -80,16 +81,17 @@ void OfferOnly(std::string_view itemName) {
     const PlaceableMetadataList& blocks = *PlaceableMetadataList::Instance();
     const int wanted = blocks.GetIndexForPlaceable(itemName);
     if (wanted < 0) throw std::runtime_error("no such item");
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     for (int block = 0; block < blocks.AllBlockListLength(); ++block) {
-        if (block != wanted) settings.SetBlockFrequency(block, 0);
+        if (block != wanted) rules.SetBlockFrequency(block, 0);
     }
     // An item that an earlier rule left out comes back.
-    if (settings.GetBlockFrequency(wanted) == 0) settings.SetBlockFrequency(wanted, 1);
+    if (rules.GetBlockFrequency(wanted) == 0) rules.SetBlockFrequency(wanted, 1);
 }
 
 void SetMatchRule(const std::string& rule, Arguments& args) {
-    GameSettings& rules = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
+    GameTuning& tuning = GameTuning::Instance();
     if (rule == "mode") {
         rules.gameMode = EnumFromName<GameMode>(args.Word()).value();
     } else if (rule == "level") {
@@ -112,9 +114,9 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     } else if (rule == "run_time") {
         rules.RunTimerLimit = args.Int();
     } else if (rule == "fullness_limit") {
-        rules.LevelFullnessScoreLimit = args.Int();
+        tuning.LevelFullnessScoreLimit = args.Int();
     } else if (rule == "idle_time") {
-        rules.CurrentLobbyAFKAutoKickTime = args.Int();
+        tuning.CurrentLobbyAFKAutoKickTime = args.Int();
     } else if (rule == "doomsday") {
         Modifiers& mods = Modifiers::GetInstance();
         mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
@@ -158,7 +160,7 @@ const Command matchPixel("match-pixel", [](Arguments& args, Json& answer) {
 const Command matchState("match", [](Arguments&, Json& answer) {
     const auto match = GameControl::Current();
     const auto versus = match.As<VersusControl>();
-    answer["mode"] = EnumName(GameSettings::GetInstance().gameMode);
+    answer["mode"] = EnumName(RoomRules::Instance().gameMode);
     answer["phase"] = match ? EnumName(match->Phase) : "NONE";
     answer["round"] = match ? match->roundNumber : 0;
     answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;

@@ -1,5 +1,5 @@
 #include "drive/drive.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/hub/quicklevel.h"
 #include "game/hub/quickstarttreehouse.h"
 

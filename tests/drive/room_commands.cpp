@@ -4,8 +4,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet_color_scheme.h"
 
@@ -48,7 +48,7 @@ const Command players("online-players", [](Arguments&, Json&) {
 const Command room("room", [](Arguments&, Json& answer) {
     const auto& current = RoomManager::Instance().CurRoomData;
     answer["joining"] = RoomManager::Instance().IsJoining;
-    answer["playing"] = EnumName(GameSettings::GetInstance().gameMode);
+    answer["playing"] = EnumName(RoomRules::Instance().gameMode);
     if (!current) return;
     answer["uuid"] = current->RoomUuid;
     answer["players"] = current->RoomCurrentPlayers;

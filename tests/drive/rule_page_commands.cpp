@@ -2,7 +2,7 @@
 
 #include "drive/drive.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
 #include "game/frame/modifiers.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_lobby_options_screen.h"
@@ -68,7 +68,7 @@ const Command lobbyOpen("lobby-open", [](Arguments&, Json&) {
 /// The room's rules as this machine keeps them (the tag and the tree house's two boxes), and, where it has a tablet,
 /// its room screen as shown: the tag, the code and the password. A dedicated host keeps the rules without a tablet.
 const Command lobby("lobby", [](Arguments&, Json& answer) {
-    answer["tag"] = EnumName(GameSettings::GetInstance().lobbyTag);
+    answer["tag"] = EnumName(SessionStart::Instance().lobbyTag);
     const Modifiers& mods = Modifiers::GetInstance();
     answer["preview"] = mods.modsPreview;
     answer["keep"] = mods.forceLobbyModifiers;

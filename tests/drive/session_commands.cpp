@@ -3,12 +3,12 @@
 #include "drive/drive.h"
 #include "engine/net/net_client.h"
 #include "engine/scene/scenes.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/events/network_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/procedure_component.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
@@ -20,6 +20,7 @@
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
 #include "game/startup/data_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_host_post_ready.h"
 #include "sdk/game_server/room_access.h"
 #include "sdk/launch.h"
@@ -57,7 +58,7 @@ LobbyManager& EnterHub(OnlineModeEnum mode) {
     // Nobody signs in, so the procedures stay where they are and leave the session to these commands.
     GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
     DataManager::Instance().OnlineMode = mode;
-    GameSettings::GetInstance().StartLocal = mode == OnlineModeEnum::LOCAL;
+    SessionStart::Instance().StartLocal = mode == OnlineModeEnum::LOCAL;
     // As the main menu does: the touch controller is the main one, and its first player keeps the device's save.
     const Ref<MobilePhoneController> phone = GameState::GetInstance().mobilePhoneController;
     ControllerMonitor::Instance().SetMainMenuController(phone);
@@ -116,7 +117,7 @@ const Command state("session", [](Arguments&, Json& answer) {
     answer["active"] = NetClient::IsActive();
     answer["owner"] = LobbyManagerManager::GetRoomOwnerIndex().second + 1;
     answer["messages"] = messageCounter ? Json(messageCounter->countById) : Json::object();
-    answer["idle_time"] = GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime;
+    answer["idle_time"] = GameTuning::Instance().CurrentLobbyAFKAutoKickTime;
     answer["players"] = Json::array();
     answer["game_players"] = Json::array();
     if (!lobby) return;

@@ -3,10 +3,11 @@
 #include "drive/drive.h"
 #include "engine/core/time.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/modifiers.h"
 #include "game/blocks/placeable.h"
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
+#include "game/frame/modifiers.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
@@ -39,7 +40,7 @@ const Command add("tablet-add", [](Arguments&, Json&) {
 });
 
 const Command rules("rules", [](Arguments&, Json& answer) {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& settings = RoomRules::Instance();
     const Modifiers& mods = Modifiers::GetInstance();
     Json modifiers = Json::object();
     for (const ModifierRow& row : ModifierRow::All()) modifiers[row.key] = row.Get(mods);
@@ -51,7 +52,7 @@ const Command rules("rules", [](Arguments&, Json& answer) {
             {settings.PointTypeValue(point), settings.PointTypeEnabled(point), settings.AlwaysAwardPointType(point)});
     }
     Json blocks = Json::array();
-    const int count = static_cast<int>(settings.DefaultRuleset->Blocks.size());
+    const int count = static_cast<int>(RulePresets::Instance().DefaultRuleset->Blocks.size());
     for (int index = 0; index < count; ++index) blocks.push_back(settings.GetBlockFrequency(index));
     answer["rules"] = {
         {"maxScore", settings.MaxScore()},

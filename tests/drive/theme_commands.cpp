@@ -1,6 +1,6 @@
 #include "drive/drive.h"
 #include "engine/render/scene_light.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/hub/party_mode_toggle.h"
 
 namespace tarnwick::drive {

@@ -15,8 +15,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick::drive {
 namespace {

@@ -223,9 +223,13 @@ class OnlinePlayer:
         self.wait_until(lambda: self.seated()[0]["animal"] == animal, f"the {animal}")
 
     def walk(self, animal, x):
-        """With the arrow keys, in short steps that slow down near x."""
+        """With the arrow keys, in short steps that slow down near x. A vote that the others settled first may carry
+        the room off to its level on the way: then there is nowhere left to walk."""
         for _ in range(300):
-            here = self.animal(animal)["world"][0]
+            found = next((each for each in self.device.find(animal) if each["path"] == animal), None)
+            if found is None and self.device.scene != HUB:
+                return
+            here = (found or self.animal(animal))["world"][0]
             if abs(here - x) < 0.35:
                 return
             key = "Right" if here < x else "Left"

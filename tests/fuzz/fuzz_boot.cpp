@@ -15,7 +15,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 
 namespace tarnwick::fuzz {
 namespace {

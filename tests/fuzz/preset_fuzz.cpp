@@ -3,8 +3,8 @@
 
 #include "engine/storage/lzma.h"
 #include "fuzz/fuzz_boot.h"
-#include "game/frame/game_rule_preset.h"
 #include "game/net/messages.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/snapshots/parsing.h"
 #include "game/snapshots/quick_saver.h"
 

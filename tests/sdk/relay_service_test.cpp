@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/scene/game_object.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
 #include "game/services/available_region.h"
 #include "relay_fakes.h"
 #include "sdk/launch.h"
@@ -34,8 +34,8 @@ struct RelayServiceTest : GameTest {
     RelayServiceTest() {
         SettingsFile::SetText("relay.authority", certificate.certificate);
         RelayConstants::AVAILABLE_REGIONS().clear();
-        GameSettings::GetInstance().SelectedRegion = nullptr;
-        GameSettings::GetInstance().ClosestRegion = nullptr;
+        SessionStart::Instance().SelectedRegion = nullptr;
+        SessionStart::Instance().ClosestRegion = nullptr;
     }
     ~RelayServiceTest() override { SettingsFile::Clear(); }
 
@@ -352,8 +352,8 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
     EXPECT_EQ(fake.Requests().size(), 6u);
     ASSERT_EQ(regions[0]->id, "fast");
     EXPECT_GT(regions[1]->ping, regions[0]->ping);
-    EXPECT_EQ(GameSettings::GetInstance().SelectedRegion, regions[0]);
-    EXPECT_EQ(GameSettings::GetInstance().ClosestRegion, regions[0]);
+    EXPECT_EQ(SessionStart::Instance().SelectedRegion, regions[0]);
+    EXPECT_EQ(SessionStart::Instance().ClosestRegion, regions[0]);
 
     // Measured regions are not measured again; of two equal pings the earlier in the list wins.
     regions = {region("unmeasured", "127.0.0.1:1", -1), region("first", "x", 40), region("second", "y", 40)};
@@ -362,7 +362,7 @@ TEST_F(RelayServiceTest, ThePingerSelectsTheFastestRegionAndTheEarlierOfEqualOne
     ASSERT_TRUE(Await(tie, 0.05));
     EXPECT_EQ(fake.Requests().size(), 9u);
     ASSERT_GT(regions.back()->ping, 40);
-    EXPECT_EQ(GameSettings::GetInstance().SelectedRegion->id, "first");
+    EXPECT_EQ(SessionStart::Instance().SelectedRegion->id, "first");
 
     regions.clear();
     const auto empty = RegionPinger::PingAllRegions();
@@ -403,11 +403,11 @@ TEST_F(RelayServiceTest, TheRegionPlateFillsItsListFromTheStorePingsItAndStepsTh
     ASSERT_FALSE(PickableNetworkButton::waitingForPings);
     RunFrames(1);
     ASSERT_EQ(RelayConstants::AVAILABLE_REGIONS().size(), 2u);
-    EXPECT_EQ(GameSettings::GetInstance().SelectedRegion->id, "eu") << "the nearer";
+    EXPECT_EQ(SessionStart::Instance().SelectedRegion->id, "eu") << "the nearer";
     EXPECT_EQ(plate.buttonText->text, "Europe");
     plate.OnAccept(nullptr);
     RunFrames(1);
-    EXPECT_EQ(GameSettings::GetInstance().SelectedRegion->id, "na");
+    EXPECT_EQ(SessionStart::Instance().SelectedRegion->id, "na");
     EXPECT_EQ(plate.buttonText->text, "North America");
 }
 
@@ -428,7 +428,7 @@ TEST_F(RelayServiceTest, APingThatFailsEndsTheRunAndOneThatWasRetriedCountsItsWa
     ASSERT_TRUE(Await(run, 0.05, 20));
     EXPECT_EQ(Logged("Error pinging regions"), 1);
     EXPECT_EQ(regions[0]->ping, -1);
-    ASSERT_EQ(GameSettings::GetInstance().SelectedRegion, regions[1]);
+    ASSERT_EQ(SessionStart::Instance().SelectedRegion, regions[1]);
     // The wait of a second after the busy answer counts into the first of three pings.
     EXPECT_GE(regions[1]->ping, 333);
 }

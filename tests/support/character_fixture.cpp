@@ -8,14 +8,15 @@
 #include "engine/scene/scenes.h"
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/input_event.h"
 #include "game/match/create_game_control.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -33,7 +34,7 @@ T& AddStandIn() {
 
 CharacterTest::CharacterTest() {
     BootToEmptyScene();
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     NetHost::Start({});
 }
 
@@ -83,7 +84,7 @@ Character& CharacterTest::AddPlayer(Vec2 feet) {
     character.localNumber = players;
     character.picked = true;
     NetHost::Spawn(character.SceneObject(), kOwnConnection);
-    character.SetPlayerColor(GameSettings::GetInstance().PlayerColors.at(players - 1));
+    character.SetPlayerColor(GameTuning::Instance().PlayerColors.at(players - 1));
     character.Enable();
     character.PositionCharacter(WithZ(feet), true);
     RunSteps(15);

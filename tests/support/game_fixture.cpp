@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "game/frame/scene_manager_wrapper.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {

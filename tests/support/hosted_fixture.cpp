@@ -1,8 +1,8 @@
 #include "support/hosted_fixture.h"
 
 #include "engine/scene/scenes.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/player_manager.h"
@@ -20,7 +20,7 @@ void HostedTest::EnterBareHub(bool online, int players) {
     BootToEmptyScene();
     LobbyManagerManager::Instance().Initialize();
     DataManager::Instance().OnlineMode = online ? OnlineModeEnum::ONLINE : OnlineModeEnum::LOCAL;
-    GameSettings::GetInstance().StartLocal = !online;
+    SessionStart::Instance().StartLocal = !online;
     for (int i = 0; i < players; ++i) {
         PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"

@@ -6,16 +6,16 @@
 #include "game/blocks/active_block.h"
 #include "game/blocks/check_colliding.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/events/match_events.h"
+#include "game/core/layers.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 PieceTest::PieceTest() {
     RegisterContent();
     AddBlockTable();
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
 
     GameObject& ground = GameObject::Create("Ground");
     ground.SetLayer(layers::kFixed);

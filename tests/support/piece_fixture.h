@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/blocks/placeable.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_phase.h"
 #include "support/engine_fixture.h"
 
 namespace tarnwick {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/color.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

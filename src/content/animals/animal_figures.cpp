@@ -7,7 +7,7 @@
 #include "game/character/anim_state.h"
 #include "game/character/animal_figure.h"
 #include "game/character/character_sprite_manager.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

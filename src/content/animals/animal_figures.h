@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/animals/animal_pose.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

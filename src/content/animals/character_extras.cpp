@@ -14,7 +14,7 @@
 #include "game/character/ghost_recorder.h"
 #include "game/character/name_tag.h"
 #include "game/character/onlooker.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/blocks/preserve_relative_scale.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/multi_controller_button.h"
 
 namespace tarnwick {

@@ -13,7 +13,7 @@
 #include "game/character/floor_clearance.h"
 #include "game/character/collision_tag.h"
 #include "game/character/rescale_feet_physics_sensor.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

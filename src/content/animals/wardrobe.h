@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

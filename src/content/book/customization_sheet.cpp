@@ -9,7 +9,7 @@
 #include "engine/ui/label_size_group.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/hub/pickable_customization_button.h"
 
 namespace tarnwick::book {

@@ -13,9 +13,9 @@
 #include "game/cursors/pickable_keyboard_binding.h"
 #include "game/cursors/pickable_option_button.h"
 #include "game/cursors/pickable_stat_buttons.h"
-#include "game/frame/game_state.h"
-#include "game/frame/pickable_button_languages.h"
-#include "game/frame/layers.h"
+#include "game/core/game_state.h"
+#include "game/cursors/pickable_button_languages.h"
+#include "game/core/layers.h"
 
 namespace tarnwick::book {
 namespace {

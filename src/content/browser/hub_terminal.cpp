@@ -28,7 +28,7 @@
 #include "game/browser/underground_computer.h"
 #include "game/cursors/page_types.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/hub/game_rule_prop.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/tablet/dropdown_menu.h"

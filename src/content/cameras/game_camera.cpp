@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/character/slow_mo_image_effect.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/camera_distance.h"
 #include "game/input/camera_flipper.h"
 #include "game/input/zoom_camera.h"

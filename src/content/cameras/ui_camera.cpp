@@ -1,7 +1,7 @@
 #include "content/cameras/ui_camera.h"
 
 #include "engine/render/camera.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

@@ -17,7 +17,7 @@
 #include "game/cursors/party_cursor.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/rule_pick_cursor.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/camera_distance.h"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/smoke_effect.h"
 #include "game/blocks/smoke_pool.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

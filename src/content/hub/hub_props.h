@@ -2,8 +2,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "game/frame/level_name.h"
-#include "game/frame/portal_id.h"
+#include "game/core/level_name.h"
+#include "game/core/portal_id.h"
 
 namespace tarnwick {
 

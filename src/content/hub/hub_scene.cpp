@@ -6,9 +6,9 @@
 #include "content/browser/hub_terminal.h"
 #include "content/cameras/game_camera.h"
 #include "content/cameras/ui_camera.h"
+#include "content/debug_rigs.h"
 #include "content/hub/hub_props.h"
 #include "content/hub/hub_themes.h"
-#include "content/debug_rigs.h"
 #include "content/hub/network_terminal_prop.h"
 #include "content/hub/wardrobe_prop.h"
 #include "content/net/join_indicator.h"
@@ -30,10 +30,11 @@
 #include "game/browser/underground_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
+#include "game/core/debug_switches.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/cursors/cursor_templates.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -506,9 +507,10 @@ void BuildHub() {
 
     const Rect camera{{kLeft, kBottom}, {kRight, 16}};
     ZoomCamera& zoom = AddGameCamera(camera);
-    // The view that follows an animal rests on the foot of its bounds; still, it reaches high enough that the names
-    // over the lettered doors stand below the corner keys (the tablet's), which would cover one at the view's edge.
-    zoom.MinFrameHeightStill = 17;
+    // The view that follows the animals rests on the foot of its bounds; still, it reaches high enough that the names
+    // over the crown's doors stand below the corner keys (the chat's and the tablet's), which would cover them at the
+    // view's top edge, and wide enough at 4:3 for the couch and the last lettered door beside the animals.
+    zoom.MinFrameHeightStill = 25.5f;
     GameObject& control = GameObject::Create("Treehouse Controller");
     auto& hub = control.AddComponent<LevelSelectController>();
     hub.MainCamera = zoom;
@@ -532,7 +534,7 @@ void BuildHub() {
     AddTerminalDesk(ground, {-15.8f, kCellarFloor});
     // Shared levels are for players' own machines, not for a fair's.
     ground.FindChild("Terminal Desk")->AddComponent<ExhibitionBuildExcluder>();
-    if (GameSettings::debugBuild) {
+    if (DebugSwitches::Instance().debugBuild) {
         AddNetworkTerminal(ground, {-12.4f, kCellarFloor});
         AddNetworkTester(ground, {-10.2f, kCellarFloor + 1.0f});  // on the crate
     }

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/net/network_debug_data_ui.h"
 #include "game/net/network_terminal.h"
 

@@ -11,7 +11,7 @@
 #include "game/blocks/un_lock_box.h"
 #include "game/blocks/text_flipper.h"
 #include "game/blocks/un_lock_box_text_sort_order.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/character/outfit_controller.h"
 #include "game/character/outfit_manager.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/hub/outfit_change_prop.h"
 
 namespace tarnwick {

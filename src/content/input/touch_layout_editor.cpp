@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/resource_path.h"
+#include "game/core/resource_path.h"
 #include "game/input/ui_setting_panel_window.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "game/blocks/up_blower.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

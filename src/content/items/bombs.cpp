@@ -7,7 +7,7 @@
 #include "game/blocks/bomb_killzone.h"
 #include "game/blocks/spraypaint.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/blocks/coin.h"
 #include "game/blocks/coin_grab_zone.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

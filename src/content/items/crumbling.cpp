@@ -7,7 +7,7 @@
 #include "game/blocks/collapsing_block.h"
 #include "game/blocks/crumbling_block.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

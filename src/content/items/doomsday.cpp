@@ -9,7 +9,7 @@
 #include "game/blocks/doomsday_lava.h"
 #include "game/blocks/doomsday_meteor.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

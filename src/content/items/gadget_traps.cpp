@@ -14,7 +14,7 @@
 #include "game/blocks/punching_plant.h"
 #include "game/blocks/touch_zone.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/blocks/rotate_block.h"
 #include "game/blocks/treadmill.h"
 #include "game/blocks/treadmill_part.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/blocks/jetpack_dispenser.h"
 #include "game/blocks/stopwatch.h"
 #include "game/blocks/touch_zone.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/blocks/multipiece_part.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

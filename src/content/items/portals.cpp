@@ -7,7 +7,7 @@
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/teleporter.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/blocks/hockey_shooter.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/blocks/placeable_metadata.h"
 #include "game/blocks/spring.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/blocks/saw_spin.h"
 #include "game/blocks/swinging_axe.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

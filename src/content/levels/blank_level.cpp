@@ -13,7 +13,7 @@
 #include "game/blocks/hide_outside_freeplay.h"
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

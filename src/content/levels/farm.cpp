@@ -16,7 +16,7 @@
 #include "game/blocks/reverb_audio_trigger.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/blocks/grass_animator.h"
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/spin_object.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

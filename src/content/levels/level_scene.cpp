@@ -16,7 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/blocks/level.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

@@ -19,8 +19,8 @@
 #include "game/blocks/text_flipper.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/layers.h"
+#include "game/core/enum_names.h"
+#include "game/core/layers.h"
 #include "game/save/save_game_on_disable.h"
 
 namespace tarnwick {

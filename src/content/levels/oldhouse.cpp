@@ -23,7 +23,7 @@
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -26,7 +26,7 @@
 #include "game/blocks/vat_move.h"
 #include "game/blocks/wave_move.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 // The test level's yard keeps, past the goal, the moving set pieces of levels that have no home of their own, each
 // standing where a test can ride it.

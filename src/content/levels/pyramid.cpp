@@ -15,7 +15,7 @@
 #include "game/blocks/coin_idol.h"
 #include "game/blocks/sphynx_move.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/blocks/light_grid.h"
 #include "game/blocks/roller_coaster_train.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

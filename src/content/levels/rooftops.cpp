@@ -17,7 +17,7 @@
 #include "game/blocks/offset_animation.h"
 #include "game/blocks/rotate_lights.h"
 #include "game/character/character.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/character/character.h"
 
 namespace tarnwick {

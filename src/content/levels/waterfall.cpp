@@ -26,7 +26,7 @@
 #include "game/blocks/wind_area.h"
 #include "game/character/collision_tag.h"
 #include "game/character/drown_component.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/blocks/ferris_wheel_car.h"
 #include "game/blocks/wind_area.h"
 #include "game/blocks/wind_direction_switcher.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/net/session_templates.h"
 
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/cursors/cursor_templates.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/hub/treehouse_button.h"
 #include "game/snapshots/clipboard_copy_button.h"
 #include "game/browser/scoreboard_report_dialog.h"

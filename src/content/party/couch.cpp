@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/match/hot_seat.h"
 #include "game/match/hotseat_message.h"
 

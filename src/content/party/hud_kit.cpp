@@ -5,7 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"
 #include "engine/ui/localize.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/multi_controller_button.h"
 #include "game/input/prompt_glyphs.h"
 

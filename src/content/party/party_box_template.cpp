@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/placeable.h"
 #include "game/cursors/cursor_templates.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/party/party_box.h"
 
 namespace tarnwick {

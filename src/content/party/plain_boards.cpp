@@ -8,7 +8,7 @@
 #include "game/character/character_portrait.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/match/turn_indicator.h"
 #include "game/party/challenge_time_entry.h"
 #include "game/party/checkbox.h"

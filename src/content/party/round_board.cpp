@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/score_line.h"
 #include "game/party/score_piece.h"

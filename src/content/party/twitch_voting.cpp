@@ -11,7 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/party/twitch_chat_client_state.h"
 #include "game/party/twitch_chat_controller.h"
 #include "game/party/twitch_name_fireworks.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
+#include "game/core/debug_switches.h"
+#include "game/core/enum_names.h"
 #include "game/save/save_file_reader.h"
 #include "game/save/sfr_outfit_select_logic.h"
 #include "game/save/stat_reader.h"
@@ -196,7 +196,7 @@ void BuildStatisticsScene() {
 void RegisterStatisticsScene() {
     Templates::Register(kOutfitRowTemplate, BuildOutfitRow);
     // A tool for whoever develops the game, in their builds alone.
-    if (GameSettings::debugBuild) Scenes::Register(kSceneName, BuildStatisticsScene);
+    if (DebugSwitches::Instance().debugBuild) Scenes::Register(kSceneName, BuildStatisticsScene);
 }
 
 }  // namespace tarnwick

@@ -5,7 +5,7 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/cloud_scroller.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/camera_distance.h"
 
 namespace tarnwick {

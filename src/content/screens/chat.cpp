@@ -4,7 +4,7 @@
 #include "engine/input/touch_control.h"
 #include "engine/ui/input_field.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_input_field.h"
@@ -13,7 +13,7 @@
 namespace tarnwick {
 namespace {
 
-float ChatFontSize() { return static_cast<float>(GameSettings::GetInstance().ChatMessageFontSize); }
+float ChatFontSize() { return static_cast<float>(GameTuning::Instance().ChatMessageFontSize); }
 
 /// A dark strip that closes around a row, and the portrait at its start.
 Image& AddStrip(GameObject& root) {
@@ -47,7 +47,7 @@ void BuildChatField(GameObject& root) {
     auto& field = root.AddComponent<ChatInputField>();
     field.inputFieldPortrait = AddStrip(root);
     field.inputField = kit::TextField(root, "Field", "Windows/ChatHint", Placement::Sized(340, 42),
-                                      GameSettings::GetInstance().maxCharactersPerMessage);
+                                      GameTuning::Instance().maxCharactersPerMessage);
     field.inputField->followsPointer = false;
 }
 

@@ -10,7 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/animal_figure.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/camera_distance.h"
 #include "game/tablet/fade_pulse.h"
 

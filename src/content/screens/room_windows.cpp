@@ -9,7 +9,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/resource_path.h"
+#include "game/core/resource_path.h"
 #include "game/startup/room_dialogs.h"
 #include "game/startup/ui_room_list_item.h"
 #include "game/startup/ui_room_list_window.h"

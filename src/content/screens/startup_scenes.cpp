@@ -14,27 +14,27 @@
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
 #include "game/blocks/register_listeners.h"
+#include "game/core/game_state.h"
+#include "game/debug/test_component.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
+#include "game/frame/resource_component.h"
+#include "game/frame/version.h"
+#include "game/input/joystick_component.h"
 #include "game/net/rules_without_tablet.h"
 #include "game/party/challenge_time_cache.h"
 #include "game/services/billboard_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/load_scene.h"
-#include "game/frame/procedure_component.h"
-#include "game/frame/resource_component.h"
-#include "game/frame/start_game_state.h"
-#include "game/frame/test_component.h"
-#include "game/input/joystick_component.h"
 #include "game/startup/cloud_host_heart_beat_component.h"
 #include "game/startup/cloud_room_component.h"
 #include "game/startup/cloud_server_component.h"
 #include "game/startup/common_ui.h"
+#include "game/startup/load_scene.h"
 #include "game/startup/manager_center_component.h"
 #include "game/startup/net_work_listener.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_host_pre_ready.h"
+#include "game/startup/start_game_state.h"
 #include "game/startup/web_request_component.h"
 #include "sdk/launch.h"
 
@@ -92,7 +92,7 @@ GameObject& AsFootnote(Text& text) {
 
 GameObject& AddVersionLine(GameObject& splash) {
     Text& version = kit::Value(splash, "Version", kit::kSmallText);
-    version.text = Translate("Splash/Version", GameSettings::GetInstance().VersionNumberToShow());
+    version.text = Translate("Splash/Version", VersionNumberToShow());
     return AsFootnote(version);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/input/keyboard_only_input_module.h"
 #include "game/tablet/screen_fitters.h"
 #include "game/tablet/tablet_help_screen.h"

@@ -12,7 +12,7 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_order_for_tablet_ui.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_block_list.h"

@@ -3,7 +3,7 @@
 #include "content/screens/kit.h"
 #include "engine/scene/template.h"
 #include "engine/ui/toggle.h"
-#include "game/frame/resource_path.h"
+#include "game/core/resource_path.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/startup/privacy_window.h"

@@ -1,7 +1,7 @@
 #include "game/blocks/active_block.h"
 
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/blocks/projectile.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

@@ -10,8 +10,8 @@
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {
@@ -99,7 +99,7 @@ void AnimalCannon::Load(Character& character) {
 
 Color AnimalCannon::ColourOf(const Character& character) const {
     Color colour = colors::kClear;
-    for (const auto& row : GameSettings::GetInstance().characterColors) {
+    for (const auto& row : GameTuning::Instance().characterColors) {
         if (row.type == character.AnimalType) colour = row.mainColor;
     }
     return colour;
@@ -136,7 +136,7 @@ void AnimalCannon::ProcessChrsInCannon() {
                 character->ResetPhysicsVariablesForCannon();
                 ShootCharacter(*character);
             }
-        } else if (info.time >= GameSettings::GetInstance().cannonRentryTimeOutPeriod) {
+        } else if (info.time >= GameTuning::Instance().cannonRentryTimeOutPeriod) {
             leaving.push_back(character);
         }
     }
@@ -148,7 +148,7 @@ void AnimalCannon::ShootCharacter(Character& character) {
     character.ClearVelocity();
     const Vec2 aim = LaunchTarget ? LaunchTarget->Position2D() - SceneObject().Position2D() : Vec2(0, 1);
     character.AddImpulse(boostCharacterStrength * aim, 0, false);
-    character.EnableBoostEffect(GameSettings::GetInstance().boostEffectDuration);
+    character.EnableBoostEffect(GameTuning::Instance().boostEffectDuration);
 
     if (LaunchTarget) {
         const Vec2 up = SceneObject().LocalScale().y < 0 ? Vec2(0, -1) : Vec2(0, 1);

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

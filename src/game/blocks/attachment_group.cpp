@@ -3,7 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/render/line_renderer.h"
 #include "game/blocks/multipiece_part.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/projectile.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

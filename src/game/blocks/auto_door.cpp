@@ -8,7 +8,7 @@
 #include "game/blocks/check_colliding.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/mod_explosion_character_force.h"
+#include "game/character/mod_explosion_character_force.h"
 #include "game/frame/modifiers.h"
 #include "game/net/network_surrogate.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/blocks/background_type.h"
+#include "game/core/background_type.h"
 
 namespace tarnwick {
 

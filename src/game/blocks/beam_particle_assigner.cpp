@@ -2,7 +2,7 @@
 
 #include "game/blocks/beam_particles.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 

@@ -4,13 +4,13 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
 void BeamParticles::SetCharacter(Character& character) {
     emitter = character;
-    const auto& colours = GameSettings::GetInstance().characterColors;
+    const auto& colours = GameTuning::Instance().characterColors;
     const int animal = static_cast<int>(character.AnimalType.Get());
     if (colours.empty()) return;
     const Color main = colours.at(std::clamp(animal - 1, 0, static_cast<int>(colours.size()) - 1)).mainColor;

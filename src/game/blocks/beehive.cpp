@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/bee_swarm.h"
 #include "game/character/character.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/net/network_surrogate.h"
 
 namespace tarnwick {

@@ -10,7 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
 #include "game/character/physics_modifier.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
@@ -38,8 +38,8 @@ void Blackhole::FixedUpdate() {
 void Blackhole::Pull(Character& character) {
     const Vec2 offset = character.SceneObject().Position2D() - SceneObject().Position2D();
     const float distance = Length(offset);
-    const GameSettings& settings = GameSettings::GetInstance();
-    const float strength = settings.blackholePull * settings.blackholeRange.Evaluate(distance);
+    const GameTuning& tuning = GameTuning::Instance();
+    const float strength = tuning.blackholePull * tuning.blackholeRange.Evaluate(distance);
     if (blackholeBurstTimer > blackholeBurstTime && !character.dying) {
         if (burst) {
             auto& streak =
@@ -133,7 +133,7 @@ void BlackholeBurst::Start() {
     look->sortingOrder = 101;
     Color color = colors::kBlack;
     if (target) {
-        for (const auto& entry : GameSettings::GetInstance().characterColors) {
+        for (const auto& entry : GameTuning::Instance().characterColors) {
             if (entry.type == target->AnimalType)
                 color = Random::Value() > 0.2f ? entry.mainColor : entry.secondaryColor;
         }
@@ -148,7 +148,7 @@ void BlackholeBurst::Update() {
     if (Dot(offset, offset) >= stopTracking) followChr = false;
     if (!followChr) return;
     SceneObject().SetRotation(std::atan2(offset.y, offset.x) * 180 / std::numbers::pi_v<float> + 180);
-    const float length = std::clamp(Length(offset) * GameSettings::GetInstance().blackholeBurstScale, 0.2f, 1.5f);
+    const float length = std::clamp(Length(offset) * GameTuning::Instance().blackholeBurstScale, 0.2f, 1.5f);
     SceneObject().SetLocalScale(Vec3(length, 1, 1));
 }
 

@@ -1,12 +1,12 @@
 #include "game/blocks/blank_level_text_hider.h"
 
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 void BlankLevelTextHider::Update() {
-    if (textElement) textElement->SetEnabled(GameSettings::GetInstance().gameMode != GameMode::FREEPLAY);
+    if (textElement) textElement->SetEnabled(RoomRules::Instance().gameMode != GameMode::FREEPLAY);
 }
 
 }  // namespace tarnwick

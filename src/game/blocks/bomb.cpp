@@ -7,8 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/bomb_killzone.h"
 #include "game/blocks/check_colliding.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/piece_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/zoom_camera.h"
 
 namespace tarnwick {
@@ -64,7 +64,7 @@ void Bomb::Place(int playerNumber) {
 
 void Bomb::onExplode() {
     bombExploded = true;
-    const float farthest = GameSettings::GetInstance().bombExplodeDistanceDelay;
+    const float farthest = GameTuning::Instance().bombExplodeDistanceDelay;
     for (const auto& object : std::vector(Killzone->InBlastZone)) {
         if (!object) continue;
         const auto piece = object->GetComponent<Placeable>();

@@ -6,14 +6,14 @@
 #include "engine/physics/physics.h"
 #include "game/blocks/placeable.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
 void BombKillzone::Awake() {
     WatchObject();
     killzoneCollider = GetComponent<BoxCollider>();
-    if (!UseCustomTint) TintColor = GameSettings::GetInstance().negativeColor;
+    if (!UseCustomTint) TintColor = GameTuning::Instance().negativeColor;
 }
 
 void BombKillzone::OnObjectChanged(ObjectChange change) {

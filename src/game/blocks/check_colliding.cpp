@@ -9,8 +9,8 @@
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/layers.h"
+#include "game/core/events/match_events.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

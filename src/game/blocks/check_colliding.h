@@ -7,7 +7,7 @@
 
 #include "game/blocks/collider_mode_control.h"
 #include "game/character/tag_comparer.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

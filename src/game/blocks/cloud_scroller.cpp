@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 

@@ -7,9 +7,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
 #include "game/net/network_surrogate.h"
+#include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -17,7 +17,7 @@
 namespace tarnwick {
 namespace {
 
-bool ModeIs(GameMode mode) { return GameSettings::GetInstance().gameMode == mode; }
+bool ModeIs(GameMode mode) { return RoomRules::Instance().gameMode == mode; }
 
 /// Only the saves of this machine's own players count.
 Ref<SaveFileData> LocalSaveOf(const Character& character) {

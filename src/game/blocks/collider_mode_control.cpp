@@ -1,13 +1,13 @@
 #include "game/blocks/collider_mode_control.h"
 
 #include "engine/physics/collider.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 void ColliderModeControl::SwitchToMode(ColliderModeEnum newPhase, bool forceUpdate) {
     if (newPhase == currentPhase && !forceUpdate) return;
-    if (AlwaysOnInVersus && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) return Enable();
+    if (AlwaysOnInVersus && RoomRules::Instance().gameMode != GameMode::FREEPLAY) return Enable();
 
     switch (newPhase) {
         case ColliderModeEnum::PlacementPhase: Switch(PlacementPhase); break;

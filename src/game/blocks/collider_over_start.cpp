@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 
 namespace tarnwick {
 

@@ -1,14 +1,14 @@
 #include "game/blocks/covering_level_part.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/events/match_events.h"
+#include "game/core/layers.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 void CoveringLevelPart::Awake() {
-    if (freePlayOnly && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY)
+    if (freePlayOnly && RoomRules::Instance().gameMode != GameMode::FREEPLAY)
         return Destroy(Ref<Component>(this));
     GameEventManager::ChangeListener<StartPhaseEvent>(*this, true);
 

@@ -12,11 +12,11 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/projectile.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/match/game_control.h"
 #include "game/net/network_surrogate.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kBombDamage = 10;
 constexpr float kDustSeconds = 0.5f;
 
 bool DamageLasts() {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     return mode == GameMode::CREATIVE || mode == GameMode::PARTY;
 }
 
@@ -86,7 +86,7 @@ void CrumblingBlock::BlockHit() {
 
 void CrumblingBlock::AddBombDamage(int amount) {
     PublishDamage(amount);
-    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) initialDamage = amount;
+    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY) initialDamage = amount;
 }
 
 // Each step
@@ -230,7 +230,7 @@ void CrumblingBlock::DisableSolidCollider() { SwitchColliderTo(ColliderModeEnum:
 
 void CrumblingBlock::Reset() {
     ActiveBlock::Reset();
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     if (AllowReset && (mode == GameMode::CHALLENGE || mode == GameMode::FREEPLAY)) ResetDamage();
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 

@@ -6,12 +6,12 @@
 #include "game/blocks/doomsday_lava.h"
 #include "game/blocks/doomsday_meteor.h"
 #include "game/blocks/level.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -20,7 +20,7 @@ const int kStepsPerSecond = static_cast<int>(std::ceil(1 / Time::kStep));
 
 int StepsFor(float seconds) { return static_cast<int>(std::ceil(seconds / Time::kStep)); }
 
-GameMode Mode() { return GameSettings::GetInstance().gameMode; }
+GameMode Mode() { return RoomRules::Instance().gameMode; }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/collider_over_start.h"
 #include "game/blocks/level.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

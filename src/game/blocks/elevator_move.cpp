@@ -1,8 +1,8 @@
 #include "game/blocks/elevator_move.h"
 
 #include "engine/animation/animator.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -55,7 +55,7 @@ void ElevatorMove::Reset() {
 
 void ElevatorMove::ToPlayMode() {
     // Free play builds and runs at once: the lift keeps its place and its ride.
-    if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) ActiveBlock::ToPlayMode();
+    if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) ActiveBlock::ToPlayMode();
 }
 
 void ElevatorMove::ToSuddenDeath() {

@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/lobby_start_point.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
@@ -11,7 +11,7 @@
 namespace tarnwick {
 namespace {
 
-bool IsExhibitionBuild() { return GameSettings::GetInstance().ExhibitionBuild; }
+bool IsExhibitionBuild() { return GameTuning::Instance().ExhibitionBuild; }
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 #include "game/blocks/projectile_launcher.h"
 #include "game/character/tag_comparer.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 

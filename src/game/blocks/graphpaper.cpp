@@ -3,8 +3,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -53,8 +53,8 @@ void Graphpaper::Update() {
 }
 
 void Graphpaper::handleEvent(GameEvent& e) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (settings.gameMode == GameMode::PARTY && settings.partyBoxMode == PartyBoxMode::Disabled) return;
+    const RoomRules& rules = RoomRules::Instance();
+    if (rules.gameMode == GameMode::PARTY && rules.partyBoxMode == PartyBoxMode::Disabled) return;
 
     const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
     if (phase == GamePhase::PLAY) disableGrid();

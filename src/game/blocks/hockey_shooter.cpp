@@ -12,10 +12,10 @@
 #include "game/blocks/teleporter.h"
 #include "game/blocks/un_lock_box.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kImpactSteps = 3;
 }  // namespace
 
 void HockeyShooter::UpdateInitialDelay() {
-    if (GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+    if (RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         initialDelay = 0.5f;
         return;
     }

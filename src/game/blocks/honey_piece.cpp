@@ -10,7 +10,7 @@
 #include "game/blocks/counts_as_object.h"
 #include "game/blocks/honey_sticker.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

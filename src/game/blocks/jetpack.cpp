@@ -6,13 +6,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/net/network_surrogate.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 bool Jetpack::AlwaysRespawn() {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     return mode == GameMode::FREEPLAY || mode == GameMode::CHALLENGE;
 }
 

@@ -6,14 +6,14 @@
 #include "game/blocks/background_library.h"
 #include "game/blocks/goal_block.h"
 #include "game/character/character.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -63,7 +63,7 @@ Rect Level::GetBlankLevelBounds() const {
 }
 
 bool Level::IsPlayedWithinMarkers() const {
-    return thisLevelis == LevelName::BLANKLEVEL && GameSettings::GetInstance().gameMode != GameMode::FREEPLAY;
+    return thisLevelis == LevelName::BLANKLEVEL && RoomRules::Instance().gameMode != GameMode::FREEPLAY;
 }
 
 Rect Level::GetCameraBounds() const {
@@ -152,7 +152,7 @@ void Level::SetBackground(BackgroundType newBackground) {
 void Level::SetMusic(LevelName newMusicFromLevel) {
     currentCustomMusic = newMusicFromLevel;
     if (newMusicFromLevel == LevelName::BLANKLEVEL) {
-        Audio::SetState("Menus", HubMusicState(GameSettings::GetInstance().gameMode));
+        Audio::SetState("Menus", HubMusicState(RoomRules::Instance().gameMode));
     }
     Audio::PostEvent(GameState::GetLevelMusString(newMusicFromLevel), SceneObject());
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/blocks/background_type.h"
-#include "game/frame/game_event.h"
-#include "game/frame/level_name.h"
+#include "game/core/background_type.h"
+#include "game/core/game_event.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

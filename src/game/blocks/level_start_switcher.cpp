@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/collections.h"
 #include "game/blocks/level.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -30,7 +30,7 @@ void LevelStartSwitcher::Start() {
 
 void LevelStartSwitcher::handleEvent(GameEvent& e) {
     const GamePhase phase = e.As<StartPhaseEvent>()->Phase;
-    const bool challengeBegins = phase == GamePhase::START && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE;
+    const bool challengeBegins = phase == GamePhase::START && RoomRules::Instance().gameMode == GameMode::CHALLENGE;
     if (phase == GamePhase::PLACE || phase == GamePhase::SUDDENDEATH || challengeBegins) OnSequenceChange();
 }
 

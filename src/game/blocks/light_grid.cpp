@@ -8,9 +8,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 
 namespace tarnwick {

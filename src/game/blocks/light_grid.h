@@ -7,7 +7,7 @@
 #include "engine/net/net_component.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

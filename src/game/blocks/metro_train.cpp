@@ -6,8 +6,8 @@
 #include "engine/physics/collider.h"
 #include "game/blocks/check_colliding.h"
 #include "game/character/character.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/character_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 

@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/network_events.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -23,7 +23,7 @@ Color ModeDependantColor::GetColor(GameMode mode) const {
 void ModeDependantColor::Start() {
     SRs = SceneObject().GetComponents<SpriteRenderer>();
     // The colour of the mode the game is in, at once: a scene that starts must not fade in from another mode's.
-    previousGameMode = targetGameMode = GameSettings::GetInstance().gameMode;
+    previousGameMode = targetGameMode = RoomRules::Instance().gameMode;
     SetColor(1);
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
 }

@@ -9,14 +9,15 @@
 #include "engine/ui/text.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
+#include "game/blocks/sort_order.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/sort_order.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
 #include "game/party/party_box.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet_block_list.h"
 
 namespace tarnwick {
@@ -46,7 +47,7 @@ void PickableBlock::Start() {
         StartPosition = SceneObject().LocalPosition();
     }
     ChangeArtLayer(spriteLayer);
-    crossOut->color = GameSettings::GetInstance().DiabledXoutColor;
+    crossOut->color = GameTuning::Instance().DiabledXoutColor;
     Enable(Visible);
 }
 
@@ -56,7 +57,7 @@ void PickableBlock::MoveIntoPartyBox() {
     if (!box) box = GameObject::FindFirstOfType<PartyBox>(Search::IncludeInactive);
     if (!box) return;
     SceneObject().SetParent(box->carton);
-    setInitialScale(GameSettings::GetInstance().partyBoxItemScale * PartyBoxScale);
+    setInitialScale(GameTuning::Instance().partyBoxItemScale * PartyBoxScale);
     SceneObject().SetLocalRotation(0);
 }
 
@@ -66,7 +67,7 @@ void PickableBlock::EnsureSerializeIndex() {
 }
 
 bool PickableBlock::Available() const {
-    return (!InLobby && GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) ||
+    return (!InLobby && RoomRules::Instance().gameMode == GameMode::FREEPLAY) ||
            placeablePrefab->IsAllowedByItemFilter();
 }
 
@@ -146,17 +147,17 @@ void PickableBlock::Update() {
 }
 
 void PickableBlock::GrowWhileHovered() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const bool hovered = ReactsToCursors();
     hoverTimer = hovered ? hoverTimer + Time::Delta() : 0;
-    const Vec3 target = hovered ? initialScale * settings.hoverScaledAmount : initialScale;
-    const float step = settings.hoverScaledSpeed * Time::Delta() * initialScale.x;
+    const Vec3 target = hovered ? initialScale * tuning.hoverScaledAmount : initialScale;
+    const float step = tuning.hoverScaledSpeed * Time::Delta() * initialScale.x;
     SceneObject().SetLocalScale(MoveTowards(SceneObject().LocalScale(), target, step));
 }
 
 void PickableBlock::AnimateWhileHovered() {
     const bool wanted =
-        !HoveredCursors.empty() && hoverTimer >= GameSettings::GetInstance().animationDelay && Available();
+        !HoveredCursors.empty() && hoverTimer >= GameTuning::Instance().animationDelay && Available();
     if (wanted && !animating) animator->SetTrigger("Active");
     animator->SetBool("Keep Active", wanted && !playOnce);
     animating = wanted;
@@ -164,14 +165,14 @@ void PickableBlock::AnimateWhileHovered() {
 
 void PickableBlock::LateUpdate() {
     if (!Visible || paused) return;
-    const GameSettings& settings = GameSettings::GetInstance();
-    const Color tint = settings.HighlightColor(ReactsToCursors() ? Count(HoveredCursors) : 0);
-    float alpha = deactivatedInBook ? settings.CantChangeBecauseNotHostAlpha : 1;
+    const GameTuning& tuning = GameTuning::Instance();
+    const Color tint = tuning.HighlightColor(ReactsToCursors() ? Count(HoveredCursors) : 0);
+    float alpha = deactivatedInBook ? tuning.CantChangeBecauseNotHostAlpha : 1;
     if (!InPartybox && !Available()) {
-        alpha *= InLobby ? settings.DisabledObjectAlpha : settings.DisabledObjectInGameAlpha;
+        alpha *= InLobby ? tuning.DisabledObjectAlpha : tuning.DisabledObjectInGameAlpha;
     }
     for (std::size_t i = 0; i < ArtSprites.size(); ++i) {
-        const Color color = noneDefaultColors ? initialColors[i] + tint + settings.neutralColor * -1 : tint;
+        const Color color = noneDefaultColors ? initialColors[i] + tint + tuning.neutralColor * -1 : tint;
         ArtSprites[i]->color = color.WithAlpha(alpha);
     }
 }
@@ -186,10 +187,10 @@ void PickableBlock::ActivateItem() { SetFrequency(DefaultFrequency(), EditsRules
 void PickableBlock::DeactivateItem() { SetFrequency(0, EditsRules()); }
 
 void PickableBlock::SetFrequency(int frequency, bool sendNetworkMessage, bool force) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     frequency = Clamp(frequency, 0, BlockData::MaxFrequency);
-    if (force || frequency != settings.GetBlockFrequency(blockSerializeIndex)) {
-        settings.SetBlockFrequency(blockSerializeIndex, frequency);
+    if (force || frequency != rules.GetBlockFrequency(blockSerializeIndex)) {
+        rules.SetBlockFrequency(blockSerializeIndex, frequency);
         if (sendNetworkMessage) SendToHost(MsgSetBlockFrequency{blockSerializeIndex, frequency});
     }
     // On a closed page the cross would float over the level.

@@ -5,7 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/net/net_component.h"
 #include "game/cursors/i_pickable.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

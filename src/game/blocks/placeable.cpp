@@ -4,11 +4,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/owning_piece.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/sort_order.h"
+#include "game/blocks/sort_order.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -27,10 +28,10 @@ Placeable::~Placeable() = default;
 Placeable& Placeable::InstantiateFromPrototype() const { return Instantiate<Placeable>(Template::Of(SceneObject())); }
 
 bool Placeable::IsAllowedByItemFilter() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const auto allowed = [&](const Ref<Placeable>& item) {
-        const BlockData* entry = settings.itemFilter.Find(item);
-        if (!entry && settings.DebugAidsEnabled()) Log::Info("{} Error: placeable not contained in item filter", Name);
+        const BlockData* entry = rules.itemFilter.Find(item);
+        if (!entry && GameTuning::Instance().DebugAidsEnabled()) Log::Info("{} Error: placeable not contained in item filter", Name);
         return entry && entry->Frequency > 0;
     };
     return FilterOverride.empty() ? allowed(this) : std::all_of(FilterOverride.begin(), FilterOverride.end(), allowed);
@@ -125,7 +126,7 @@ Ref<Placeable> Placeable::FindByID(int id) {
 }
 
 bool Placeable::InteractableInCurrentMode() const {
-    return !interactableInFreePlayOnly || GameSettings::GetInstance().gameMode == GameMode::FREEPLAY;
+    return !interactableInFreePlayOnly || RoomRules::Instance().gameMode == GameMode::FREEPLAY;
 }
 
 Vec3 Placeable::GetTransformedPlacementOffset() const {
@@ -171,7 +172,7 @@ float Placeable::GetTotalMass() {
 }
 
 float Placeable::LoadByRadius() const {
-    const float weightOfDistance = GameSettings::GetInstance().RadiusModifier;
+    const float weightOfDistance = GameTuning::Instance().RadiusModifier;
     float load = 0;
     for (const auto& child : ChildPieces) {
         if (!child) continue;

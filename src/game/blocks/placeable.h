@@ -14,7 +14,7 @@
 #include "game/blocks/rarity.h"
 #include "game/blocks/rotation_directions.h"
 #include "game/character/physics_modifier.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

@@ -1,10 +1,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/collider_mode_control.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
-#include "game/frame/sort_order.h"
+#include "game/blocks/sort_order.h"
+#include "game/core/events/match_events.h"
+#include "game/core/layers.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -20,7 +21,7 @@ void ShowSprites(const std::vector<Ref<SpriteRenderer>>& sprites, bool shown) {
 void Placeable::handleEvent(GameEvent& e) {
     if (!placed) return;
     if (const auto* start = e.As<StartPhaseEvent>()) {
-        const bool freePlay = GameSettings::GetInstance().gameMode == GameMode::FREEPLAY;
+        const bool freePlay = RoomRules::Instance().gameMode == GameMode::FREEPLAY;
         if (start->Phase == GamePhase::PLAY) ToPlayMode();
         if (start->Phase == GamePhase::PLACE) ToPlaceMode(freePlay);
         if (start->Phase == GamePhase::SUDDENDEATH) ToSuddenDeath();
@@ -130,15 +131,15 @@ void Placeable::AddBombTint(Color color) {
 }
 
 Color Placeable::TintOf(std::size_t spriteIndex) {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     if (bombTints > 0) return bombTintColor;
 
     const bool held = pickedUp || (ParentPiece && ParentPiece->pickedUp);
-    if (held && !CanPlace()) return settings.negativeColor;
+    if (held && !CanPlace()) return tuning.negativeColor;
     if (held || HoveredCursors.empty()) {
-        return noneDefaultColors ? initialColors.at(spriteIndex) : settings.neutralColor;
+        return noneDefaultColors ? initialColors.at(spriteIndex) : tuning.neutralColor;
     }
-    const Color highlight = settings.HighlightColor(Count(HoveredCursors));
+    const Color highlight = tuning.HighlightColor(Count(HoveredCursors));
     return noneDefaultColors ? highlight + customSubtractHighlight * -1 : highlight;
 }
 

@@ -6,15 +6,15 @@
 #include "engine/physics/physics.h"
 #include "game/blocks/check_colliding.h"
 #include "game/blocks/projectile.h"
-#include "game/frame/game_settings.h"
+#include "game/core/obj_pool.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/obj_pool.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 void ProjectileLauncher::UpdateInitialDelay() {
-    if (GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+    if (RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         initialDelay = 0.5f;
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

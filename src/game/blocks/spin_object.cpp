@@ -1,8 +1,8 @@
 #include "game/blocks/spin_object.h"
 
 #include "engine/core/random.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

@@ -5,15 +5,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/timekeeper.h"
+#include "game/match/timekeeper.h"
 #include "game/net/network_surrogate.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 bool Stopwatch::AlwaysRespawn() {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     return mode == GameMode::FREEPLAY || mode == GameMode::CHALLENGE;
 }
 

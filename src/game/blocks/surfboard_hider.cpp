@@ -1,7 +1,7 @@
 #include "game/blocks/surfboard_hider.h"
 
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 

@@ -15,8 +15,8 @@
 #include "game/blocks/projectile.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
+#include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
 #include "game/net/network_surrogate.h"
 #include "game/save/achievement_checker.h"
@@ -60,7 +60,7 @@ void Teleporter::OnDestroy() {
 
 float Teleporter::TimeToTeleport() const {
     if (!Destination) return 1;
-    return GameSettings::GetInstance().teleporterTimeCurve.Evaluate(
+    return GameTuning::Instance().teleporterTimeCurve.Evaluate(
         Distance(SceneObject().Position(), Destination->SceneObject().Position()));
 }
 

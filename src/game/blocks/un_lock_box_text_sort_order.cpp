@@ -1,7 +1,7 @@
 #include "game/blocks/un_lock_box_text_sort_order.h"
 
 #include "engine/ui/canvas.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "game/blocks/surfboard_hider.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 

@@ -4,8 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/projectile.h"
 #include "game/character/character.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 namespace {

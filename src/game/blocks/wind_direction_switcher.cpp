@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/blocks/wind_area.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/collections.h"
-#include "game/browser/level_types.h"
+#include "game/core/level_types.h"
 
 namespace tarnwick {
 

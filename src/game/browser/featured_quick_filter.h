@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/browser/level_types.h"
+#include "game/core/level_types.h"
 
 namespace tarnwick {
 

@@ -13,7 +13,7 @@
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/services/billboard_manager.h"

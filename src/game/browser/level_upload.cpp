@@ -4,11 +4,11 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "game/browser/platform_feature_restrictions.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/user_message_manager.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
@@ -83,7 +83,7 @@ bool LevelUpload::CheckCanUpload() {
 }
 
 bool LevelUpload::FitsTheLimit(const pugi::xml_document& document) {
-    return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameSettings::GetInstance().LevelFullnessScoreLimit;
+    return QuickSaver::CalculateLevelFullnessFromXML(document) <= GameTuning::Instance().LevelFullnessScoreLimit;
 }
 
 void LevelUpload::UploadLocalSave(const std::string& name, Bytes cover, Finished finished) {

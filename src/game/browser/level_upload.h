@@ -7,7 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/storage/bytes.h"
-#include "game/browser/level_types.h"
+#include "game/core/level_types.h"
 
 namespace pugi {
 class xml_document;

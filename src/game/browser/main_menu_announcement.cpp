@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/open_url_wrapper.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
 #include "game/net/player_manager.h"
 #include "game/snapshots/quick_saver.h"

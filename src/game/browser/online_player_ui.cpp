@@ -15,7 +15,7 @@
 #include "game/character/name_tag.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"

@@ -13,24 +13,26 @@
 #include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/browser/switch_connect_button.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/frame/game_tuning.h"
+#include "game/frame/version.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/user_message_manager.h"
 #include "game/party/twitch_chat_controller.h"
+#include "game/rules/room_rules.h"
 #include "game/services/available_region.h"
 #include "game/startup/cloud_config.h"
-#include "sdk/relay/relay_service.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/room_data.h"
 #include "game/startup/room_dialogs.h"
@@ -40,6 +42,7 @@
 #include "game/tablet/tablet_main_menu_home.h"
 #include "sdk/chat_client.h"
 #include "sdk/outside_links.h"
+#include "sdk/relay/relay_service.h"
 
 namespace tarnwick {
 namespace {
@@ -58,7 +61,7 @@ void Notice(const std::string& term, float seconds, bool tiedToScene) {
     }
 }
 
-bool UsesRelay() { return GameSettings::GetInstance().UseEngineRelay; }
+bool UsesRelay() { return SessionStart::Instance().UseEngineRelay; }
 
 bool HostsHere() { return !LobbyManager::instance || LobbyManager::instance->IsHost; }
 
@@ -120,18 +123,18 @@ void PickableNetworkButton::Awake() {
 
 void PickableNetworkButton::Start() {
     PickableButton::Start();
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     if (!inputField) return;
     switch (job) {
         case Job::IpAddress:
-            if (!settings.NetworkAddress.empty() && settings.NetworkAddress != "localhost") {
-                inputField->SetValue(settings.NetworkAddress, false);
+            if (!tuning.NetworkAddress.empty() && tuning.NetworkAddress != "localhost") {
+                inputField->SetValue(tuning.NetworkAddress, false);
             }
             break;
         case Job::Port:
-            if (inputField->placeholder) inputField->placeholder->text = std::to_string(settings.NetworkPort);
+            if (inputField->placeholder) inputField->placeholder->text = std::to_string(tuning.NetworkPort);
             break;
-        case Job::TwitchChannelName: inputField->SetValue(settings.twitchChannelName, false); break;
+        case Job::TwitchChannelName: inputField->SetValue(tuning.twitchChannelName, false); break;
         default: break;
     }
 }
@@ -192,26 +195,26 @@ void PickableNetworkButton::Show(bool show) {
 }
 
 void PickableNetworkButton::ApplyVisibilityRule() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const auto controller = TwitchChatController::instance;
     switch (job) {
         case Job::PublicToggle:
         case Job::RegionText: return Show(HostsHere());
         case Job::LobbyTagCycle:
             Show(HostsHere());
-            return SetText(buttonText, Translate(GameSettings::ConvertLobbyTag(settings.lobbyTag)));
+            return SetText(buttonText, Translate(GameState::GetLocalizedGameLobbyTagName(SessionStart::Instance().lobbyTag)));
         case Job::RegionCycle: {
             Show(true);
             if (!RegionsOffered()) return SetText(buttonText, Translate("Network/NoRelay"));
             if (!regionsAsked) FindRegions();
             if (regionsMissing) return SetText(buttonText, Translate("Network/NoRegions"));
-            const std::string name = settings.CurrentRelayRegionName();
+            const std::string name = CurrentRelayRegionName();
             return SetText(buttonText, !name.empty() ? name : waitingForPings ? "..." : Translate("Network/AutoDetect"));
         }
         case Job::RegionDetect:
             Show(true);
             return SetText(buttonText, waitingForPings ? "..." : Translate("Network/AutoDetect"));
-        case Job::RegionFilterButton: Show(true); return SetText(buttonText, RegionName(settings.RegionFilterIndex));
+        case Job::RegionFilterButton: Show(true); return SetText(buttonText, RegionName(tuning.RegionFilterIndex));
         case Job::JoinLobbyByCode: {
             // The field belongs to the code's own plate, and stays.
             return Show(inputField && inputField->Value().size() == kLobbyCodeLength);
@@ -247,13 +250,13 @@ void PickableNetworkButton::ApplyVisibilityRule() {
         case Job::TwitchChannelConnectedCheckMark:
             Show(true);
             if (!controller) return;
-            if (settings.twitchChannelName.empty() && !controller->invalidChannelFlag) return SetText(buttonText, "");
+            if (tuning.twitchChannelName.empty() && !controller->invalidChannelFlag) return SetText(buttonText, "");
             return SetText(buttonText, controller->currentChannelConnected ? "<color=#5a9e3a>✓</color>"
                                        : controller->tryingToConnect       ? "<color=#b08a00>...</color>"
                                                                            : "<color=#e5483f>✗</color>");
         case Job::TwitchMustBePartyModeMessage:
             if (!controller) return;
-            return Show(LobbyManager::instance && settings.gameMode != GameMode::PARTY);
+            return Show(LobbyManager::instance && RoomRules::Instance().gameMode != GameMode::PARTY);
         case Job::ShowLobbyCode:
         case Job::MyLobbyCode:
         case Job::LobbyCodeHelpMessage: return Show(UsesRelay());
@@ -308,12 +311,13 @@ void PickableNetworkButton::FindRegions() {
 }
 
 void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
-    GameSettings& settings = GameSettings::GetInstance();
+    SessionStart& start = SessionStart::Instance();
+    GameTuning& tuning = GameTuning::Instance();
     switch (job) {
         case Job::HostGame: return StartHosting();
         case Job::HostGameP2P:
-            settings.UseEngineRelay = false;
-            settings.matchInfo.reset();
+            start.UseEngineRelay = false;
+            start.matchInfo.reset();
             return StartHosting();
         case Job::FindMatch:
             networkMenuCurrentState = State::FindMatch;
@@ -327,20 +331,20 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
                 if (RegionsOffered() && !waitingForPings) FindRegions();
                 return;
             }
-            const auto found = std::ranges::find(regions, settings.SelectedRegion);
+            const auto found = std::ranges::find(regions, start.SelectedRegion);
             const int index = found == regions.end() ? -1 : static_cast<int>(found - regions.begin());
-            settings.SelectedRegion = regions[(index + 1) % Count(regions)];
+            start.SelectedRegion = regions[(index + 1) % Count(regions)];
             return;
         }
         case Job::RegionFilterButton: {
-            const int next = settings.RegionFilterIndex + 1;
-            settings.RegionFilterIndex = next < Count(RelayConstants::AVAILABLE_REGIONS()) ? next : -1;
+            const int next = tuning.RegionFilterIndex + 1;
+            tuning.RegionFilterIndex = next < Count(RelayConstants::AVAILABLE_REGIONS()) ? next : -1;
             return RefreshSearch();
         }
         case Job::LobbyTagCycle: {
             using enum LobbyTags;
-            const LobbyTags tag = settings.lobbyTag;
-            settings.lobbyTag = tag == Fun ? Competitive : tag == Competitive ? Beginner : tag == Beginner ? CustomLevels : Fun;
+            const LobbyTags tag = start.lobbyTag;
+            start.lobbyTag = tag == Fun ? Competitive : tag == Competitive ? Beginner : tag == Beginner ? CustomLevels : Fun;
             return;
         }
         case Job::JoinLobbyByCode: return JoinGameByCode();
@@ -363,14 +367,14 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
             return JoinGameManual();
         case Job::Help:
         case Job::HelpAlwaysOn: return outside_links::kOnlineHelp.Open();
-        case Job::BugReport: return outside_links::kBugReportForm.Open(Http::Escape(settings.VersionNumber()));
-        case Job::FunReport: return outside_links::kFeedbackForm.Open(Http::Escape(settings.VersionNumber()));
+        case Job::BugReport: return outside_links::kBugReportForm.Open(Http::Escape(VersionNumber()));
+        case Job::FunReport: return outside_links::kFeedbackForm.Open(Http::Escape(VersionNumber()));
         case Job::ToggleHosting:
             if (!NetComponent::IsServer()) return;
             if (!NetHost::IsListening()) {
                 Log::Warning("================================ StartHostingInTreehouse ================================");
-                settings.StartAsHost = true;
-                settings.StartLocal = false;
+                start.StartAsHost = true;
+                start.StartLocal = false;
             } else {
                 Log::Warning("================================ StopHosting ================================");
             }
@@ -403,27 +407,27 @@ void PickableNetworkButton::EditField(Ref<PickCursor> cursor, void (PickableNetw
 }
 
 void PickableNetworkButton::SetIP(const std::string& text) {
-    GameSettings::GetInstance().NetworkAddress = text;
+    GameTuning::Instance().NetworkAddress = text;
     Log::Info("Ip set to:{}", text);
 }
 
 void PickableNetworkButton::SetPort(const std::string& text) {
-    GameSettings::GetInstance().NetworkPort = ParsePort(text);
-    Log::Info("port set to:{}", GameSettings::GetInstance().NetworkPort);
+    GameTuning::Instance().NetworkPort = ParsePort(text);
+    Log::Info("port set to:{}", GameTuning::Instance().NetworkPort);
 }
 
 // As the tablet's streaming page keeps it: a name that the chat cannot carry is refused, and marked.
 void PickableNetworkButton::SetTwitchChannelName(const std::string& text) {
-    GameSettings& settings = GameSettings::GetInstance();
+    GameTuning& tuning = GameTuning::Instance();
     const std::string name = TwitchChatController::ChannelOf(text);
     if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
         if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
-        settings.twitchChannelName.clear();
+        tuning.twitchChannelName.clear();
     } else {
-        settings.twitchChannelName = text;
+        tuning.twitchChannelName = text;
     }
     TwitchChatController::SaveSettings();
-    Log::Info("Twitch channel name set to: {}", settings.twitchChannelName);
+    Log::Info("Twitch channel name set to: {}", tuning.twitchChannelName);
 }
 
 // The list of rooms
@@ -453,10 +457,10 @@ Ref<TabletMainMenuHome> PickableNetworkButton::Home(const PickableNetworkButton&
 
 void PickableNetworkButton::StartHosting() {
     Log::Info("================================ StartHosting ================================");
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.StartAsHost = true;
-    settings.StartLocal = false;
-    settings.gameMode = settings.DefaultGameMode;
+    SessionStart& start = SessionStart::Instance();
+    start.StartAsHost = true;
+    start.StartLocal = false;
+    RoomRules::Instance().gameMode = GameTuning::Instance().DefaultGameMode;
     const Ref<TabletMainMenuHome> home = Home(*this);
     if (!home || !CloudConfig::IsSet()) return Notice("Rooms/NoService", 3, false);
     home->PrepareOnlinePlay();
@@ -479,8 +483,8 @@ void PickableNetworkButton::StartHosting() {
 
 void PickableNetworkButton::JoinGame() {
     PickableButton::maskAll = true;
-    GameSettings::GetInstance().StartAsHost = false;
-    GameSettings::GetInstance().StartLocal = false;
+    SessionStart::Instance().StartAsHost = false;
+    SessionStart::Instance().StartLocal = false;
 }
 
 void PickableNetworkButton::JoinSearchResult() {
@@ -508,12 +512,13 @@ void PickableNetworkButton::PasteLobbyCode() {
 
 void PickableNetworkButton::JoinGameManual() {
     Log::Warning("================================ JoinGameManual ================================");
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.StartAsHost = false;
-    settings.StartLocal = false;
-    settings.UseEngineRelay = false;
+    GameTuning& tuning = GameTuning::Instance();
+    SessionStart& start = SessionStart::Instance();
+    start.StartAsHost = false;
+    start.StartLocal = false;
+    start.UseEngineRelay = false;
     const Ref<TabletMainMenuHome> home = Home(*this);
-    if (!home || settings.NetworkAddress.empty() || settings.NetworkPort <= 0) {
+    if (!home || tuning.NetworkAddress.empty() || tuning.NetworkPort <= 0) {
         return EndJoin(Translate("Network/No Address"));
     }
     JoinGame();
@@ -521,9 +526,9 @@ void PickableNetworkButton::JoinGameManual() {
     home->PrepareOnlinePlay();
     // A host that no room service started admits whoever comes, without a ticket.
     RoomData room;
-    room.RoomUuid = settings.NetworkAddress;
-    room.HostIP = settings.NetworkAddress;
-    room.HostPort = settings.NetworkPort;
+    room.RoomUuid = tuning.NetworkAddress;
+    room.HostIP = tuning.NetworkAddress;
+    room.HostPort = tuning.NetworkPort;
     RoomManager::Instance().CurRoomData = room;
     home->GoToLobbyScene();
 }

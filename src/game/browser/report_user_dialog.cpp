@@ -7,7 +7,7 @@
 #include "game/character/name_tag.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_player.h"
 #include "game/net/user_message_manager.h"

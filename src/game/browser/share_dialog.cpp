@@ -7,8 +7,8 @@
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 

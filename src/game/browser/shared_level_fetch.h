@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/routine.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 #include "sdk/ugc_sdk.h"
 
 namespace tarnwick {

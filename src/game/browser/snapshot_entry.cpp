@@ -8,7 +8,7 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/cursors/pickable_button.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/tablet/tip_info_line.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/color.h"
 #include "game/browser/user_reports.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {

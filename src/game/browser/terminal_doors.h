@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/routine.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

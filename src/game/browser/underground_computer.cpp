@@ -4,23 +4,23 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/text/localization.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/frame/game_settings.h"
-#include "game/browser/platform_feature_restrictions.h"
 #include "game/browser/snapshot_entry.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/game_rule_prop.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/user_message_manager.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "game/services/backend_instance.h"
 #include "game/services/ban_words.h"
 #include "game/tablet/dropdown_menu.h"
@@ -100,7 +100,7 @@ void UndergroundComputer::Initialize() {
     codes.Reset();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
 
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const auto band = [this](int index, float lower, float upper) {
         if (!difficultyDropdown) return;
         const auto entry = difficultyDropdown->TryGetEntryByIndex(index);
@@ -109,9 +109,9 @@ void UndergroundComputer::Initialize() {
         data->lowerLimit = lower;
         data->upperLimit = upper;
     };
-    band(1, settings.mediumCompletionRate, 1);
-    band(2, settings.hardCompletionRate, settings.mediumCompletionRate);
-    band(3, 0, settings.hardCompletionRate);
+    band(1, tuning.mediumCompletionRate, 1);
+    band(2, tuning.hardCompletionRate, tuning.mediumCompletionRate);
+    band(3, 0, tuning.hardCompletionRate);
     moderation.Initialize();
     UpdateVisibility();
 }

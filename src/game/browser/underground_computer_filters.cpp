@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/browser/platform_feature_restrictions.h"
+#include "game/platform/platform_feature_restrictions.h"
 #include "game/browser/underground_computer.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"

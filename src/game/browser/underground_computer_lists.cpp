@@ -2,13 +2,13 @@
 #include "engine/core/time.h"
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
-#include "game/browser/snapshot_entry.h"
 #include "game/browser/featured_quick_info_pane.h"
+#include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/game_settings.h"
-#include "game/hub/custom_level_portal.h"
+#include "game/core/gf_log.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/gf_log.h"
+#include "game/frame/game_tuning.h"
+#include "game/hub/custom_level_portal.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
@@ -61,9 +61,9 @@ std::string LocalFileOf(const std::string& name) {
 
 std::string FeaturedLevelData::DifficultyString() const {
     if (attempts == 0) return "-";
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (completionRate < settings.hardCompletionRate) return Translate("UndergroundComputer/Difficulty/Hard");
-    if (completionRate < settings.mediumCompletionRate) return Translate("UndergroundComputer/Difficulty/Medium");
+    const GameTuning& tuning = GameTuning::Instance();
+    if (completionRate < tuning.hardCompletionRate) return Translate("UndergroundComputer/Difficulty/Hard");
+    if (completionRate < tuning.mediumCompletionRate) return Translate("UndergroundComputer/Difficulty/Medium");
     return Translate("UndergroundComputer/Difficulty/Easy");
 }
 

@@ -12,9 +12,8 @@
 
 #include <pugixml.hpp>
 
-#include "game/frame/game_settings.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
-#include "game/frame/worker_thread_manager.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 #include "game/save/save_file_data.h"

@@ -6,16 +6,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/platform_feature_restrictions.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
+#include "game/platform/platform_feature_restrictions.h"
 
 #include <pugixml.hpp>
 
-#include "game/frame/game_settings.h"
-#include "game/hub/custom_level_portal.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/hub/custom_level_portal.h"
 #include "game/hub/game_rule_prop.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"

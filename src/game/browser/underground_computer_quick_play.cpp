@@ -1,15 +1,15 @@
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
 #include "game/character/character.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -23,7 +23,7 @@ void UndergroundComputer::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested)
     if (selected) {
         const auto entry = selected->Entry();
         if (!entry) return;
-        if (suggested && GameSettings::GetInstance().gameMode != quickPlayMode) {
+        if (suggested && RoomRules::Instance().gameMode != quickPlayMode) {
             SendToHost(MsgSwitchToMode{quickPlayMode});
             GameModeSetEvent event(quickPlayMode);
             GameEventManager::SendEvent(event);

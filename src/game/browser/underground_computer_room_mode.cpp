@@ -1,9 +1,9 @@
 #include "engine/net/net_client.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/gf_log.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/gf_log.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/messages.h"
 

@@ -5,11 +5,11 @@
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/net/user_message_manager.h"
 #include "game/services/billboard_manager.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/startup/analytic_event.h"
+#include "game/platform/analytic_event.h"
 #include "sdk/outside_links.h"
 #include "sdk/ugc_sdk.h"
 

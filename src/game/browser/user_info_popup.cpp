@@ -11,9 +11,9 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/net/lobby_player.h"
 #include "engine/text/localization.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/browser/user_info.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"

@@ -10,14 +10,14 @@
 #include "game/character/collision_tag.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/onlooker.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
 #include "game/frame/modifiers.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -95,7 +95,7 @@ void Character::FixedUpdate() {
         clientUpdate(true);
     }
 
-    if (HasAuthority() && WantsToRetry && !disabled && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+    if (HasAuthority() && WantsToRetry && !disabled && RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         KillCharacter("Retry", true, 0, true);
         SetLocalDeadCmdDead();
     }

@@ -9,12 +9,12 @@
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
 #include "game/character/anim_state.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/character/character_controls.h"
 #include "game/character/character_motion.h"
 #include "game/character/character_tuning.h"
 #include "game/character/copy_delay.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
 
 namespace tarnwick {

@@ -7,13 +7,13 @@
 #include "game/blocks/smoke_pool.h"
 #include "game/blocks/teleporter.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -76,9 +76,9 @@ void Character::OnAgonize() {
 // ---- Respawning ----
 
 bool Character::RespawnIfAllowed() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    const bool versus = settings.gameMode == GameMode::CREATIVE || settings.gameMode == GameMode::PARTY;
-    return versus && settings.respawnMode == RespawnMode::LivesPerRound && AttemptRespawn();
+    const RoomRules& rules = RoomRules::Instance();
+    const bool versus = rules.gameMode == GameMode::CREATIVE || rules.gameMode == GameMode::PARTY;
+    return versus && rules.respawnMode == RespawnMode::LivesPerRound && AttemptRespawn();
 }
 
 bool Character::AttemptRespawn() {

@@ -7,7 +7,7 @@
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -7,8 +7,7 @@
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/hold_b_to_give_up.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/character_events.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
@@ -18,6 +17,7 @@
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -61,7 +61,7 @@ Ref<SaveFileData> SaveOf(const Character& character) {
     return StatTracker::Instance().GetSaveFileDataForLocalPlayer(character.localNumber, true);
 }
 
-GameMode CurrentMode() { return GameSettings::GetInstance().gameMode; }
+GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 
 bool IsVersusMode() { return CurrentMode() == GameMode::CREATIVE || CurrentMode() == GameMode::PARTY; }
 
@@ -76,7 +76,7 @@ Ref<LivesDisplayController> LivesDisplayFor(const Character& character) {
 
 /// Whether the rules let this player buy a respawn with a life, should the character be down.
 bool HasRespawnInHand(const Character& character) {
-    const RespawnMode mode = GameSettings::GetInstance().respawnMode;
+    const RespawnMode mode = RoomRules::Instance().respawnMode;
     return IsVersusMode() && (mode == RespawnMode::RespawnsPerRound || mode == RespawnMode::RespawnsPerMatch) &&
            character.AssociatedGamePlayer && character.AssociatedGamePlayer->lives > 0 && !character.holdingRespawns;
 }

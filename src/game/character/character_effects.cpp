@@ -8,7 +8,7 @@
 #include "game/blocks/honey_piece.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 
 namespace tarnwick {
@@ -124,8 +124,8 @@ void Character::SetupJetPackArt(bool enabled) {
         JetPackSR->SetEnabled(false);
         return;
     }
-    GameSettings::animalColors paint;
-    for (const auto& row : GameSettings::GetInstance().characterColors) {
+    GameTuning::animalColors paint;
+    for (const auto& row : GameTuning::Instance().characterColors) {
         if (row.type == AnimalType) paint = row;
     }
     JetPackSR->colorShift = {

@@ -3,7 +3,7 @@
 #include "game/blocks/coin.h"
 #include "game/blocks/jetpack.h"
 #include "game/character/character.h"
-#include "game/frame/events/character_events.h"
+#include "game/core/events/character_events.h"
 #include "game/match/score_keeper.h"
 
 // Two players can touch an item in the same moment, so the host decides who gets it. Items go by the ids of their

@@ -13,7 +13,7 @@
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
 #include "game/character/hold_b_to_give_up.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"

@@ -11,7 +11,7 @@
 #include "game/character/hold_b_to_give_up.h"
 #include "game/character/name_tag.h"
 #include "game/character/onlooker.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -100,10 +100,10 @@ void NameAnimalInHub(const Character& character, bool wearsSkin) {
 
 Color BodyTint(const Character& character) {
     if (character.isZombie) return CharacterSpriteManager::GetInstance()->GetZombieColour(character.AnimalType);
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const std::size_t cursors = character.HoveredCursors.size();
-    if (character.picked) return cursors > 0 ? settings.CharacterNegativeColor : settings.neutralColor;
-    return cursors == 1 ? settings.CharacterHighlightColor : settings.neutralColor;
+    if (character.picked) return cursors > 0 ? tuning.CharacterNegativeColor : tuning.neutralColor;
+    return cursors == 1 ? tuning.CharacterHighlightColor : tuning.neutralColor;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/blocks/collision_piece.h"
 #include "game/character/character.h"
 #include "game/character/movement_step.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
 
@@ -97,8 +97,8 @@ void Character::ResetVariables() {
 }
 
 float Character::BoostStrength() const {
-    const GameSettings& settings = GameSettings::GetInstance();
-    return settings.boostEffectCurve.Evaluate(boostEffectTimer / settings.boostEffectDuration);
+    const GameTuning& tuning = GameTuning::Instance();
+    return tuning.boostEffectCurve.Evaluate(boostEffectTimer / tuning.boostEffectDuration);
 }
 
 float Character::GetBoostLateralSpeedLimit(float normalMaxSpeed) const {

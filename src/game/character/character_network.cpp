@@ -1,5 +1,5 @@
 #include "game/character/character.h"
-#include "game/frame/events/character_events.h"
+#include "game/core/events/character_events.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"

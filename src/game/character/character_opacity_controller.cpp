@@ -1,7 +1,7 @@
 #include "game/character/character_opacity_controller.h"
 
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
@@ -13,7 +13,7 @@ void CharacterOpacityController::Update() {
 
 float CharacterOpacityController::TargetOpacity() const {
     if (character->AnimalType == Animals::HOST_USE || invisibleFrames > invisibleFramesThreshold) return 0;
-    return character->isGhost && !character->isZombie ? GameSettings::GetInstance().ghostAlpha : 1;
+    return character->isGhost && !character->isZombie ? GameTuning::Instance().ghostAlpha : 1;
 }
 
 }  // namespace tarnwick

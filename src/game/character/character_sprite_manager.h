@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

@@ -6,7 +6,7 @@
 #include "game/blocks/ice.h"
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
@@ -15,6 +15,7 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -25,7 +26,7 @@ void OfferTouchControls(const Character& c) {
     const bool own = LobbyManager::instance && c.networkNumber == LobbyManager::instance->ALocalNetworkNumber();
     if (!own || !TouchPannel::instance || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
     TouchPannel::instance->SetCharacterControlsVisible(true);
-    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY)
+    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY)
         TouchPannel::instance->SetButtonSprite("Back", "重置");
 }
 
@@ -70,10 +71,10 @@ void Character::UpdateNameText() {
 }
 
 void Character::FadeNameTag() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     float& alpha = nameTag->currentAlpha;
     const auto fade = [&](float to, float haste = 1) {
-        alpha = MoveTowards(alpha, to, haste * settings.SteamNameHideSpeed * Time::UnscaledDelta());
+        alpha = MoveTowards(alpha, to, haste * tuning.SteamNameHideSpeed * Time::UnscaledDelta());
     };
 
     if (hideNameTimer > 0) {
@@ -84,14 +85,14 @@ void Character::FadeNameTag() {
     } else if (leftTrigger) {
         // The emote wheel takes its place, and a keyboard's stays open after the key is released.
         if (LocalPlayer && LocalPlayer->controller && LocalPlayer->controller->IsKeyboard()) {
-            hideNameTimer = 2 * settings.emoteUIDisplayTime;
+            hideNameTimer = 2 * tuning.emoteUIDisplayTime;
         }
         fade(0, 3);
-    } else if (settings.OnlinePlayerNames != OnlinePlayerNames::Auto) {
-        fade(settings.OnlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
+    } else if (tuning.OnlinePlayerNames != OnlinePlayerNames::Auto) {
+        fade(tuning.OnlinePlayerNames == OnlinePlayerNames::AlwaysOn ? 1 : 0);
     } else if (std::abs(previousVX) > 0.1f) {
         fade(0);
-        if (alpha < 0.4f) nameBoxTimer = settings.NameBoxTime;
+        if (alpha < 0.4f) nameBoxTimer = tuning.NameBoxTime;
     } else {
         nameBoxTimer -= Time::UnscaledDelta();
         if (nameBoxTimer < 0) fade(1);
@@ -130,20 +131,20 @@ bool Character::IsControllerAFK() const {
 }
 
 bool Character::HasExceededAFKLimit() const {
-    const auto limit = static_cast<float>(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime);
+    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
     return AFKWarningEnabled && maxAFKTime == limit && maxAFKTime > 0 && afkTimer > maxAFKTime;
 }
 
 void Character::UpdateIdleTime() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    const auto limit = static_cast<float>(settings.CurrentLobbyAFKAutoKickTime);
+    const RoomRules& rules = RoomRules::Instance();
+    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
     if (std::exchange(maxAFKTime, limit) != limit) afkTimer = 0;
     if (!IsOnline() || maxAFKTime <= 0) {
         afkTimer = 0;
         HideAFKWarning(false);
         return;
     }
-    if (settings.gameMode != GameMode::CREATIVE && settings.gameMode != GameMode::PARTY) return;
+    if (rules.gameMode != GameMode::CREATIVE && rules.gameMode != GameMode::PARTY) return;
 
     if (AssociatedGamePlayer && AssociatedGamePlayer->LocalPlayer && !ignoreAFK) {
         if (!IsControllerAFK() || dying || dead || success || Waiting) {
@@ -158,12 +159,12 @@ void Character::UpdateIdleTime() {
 }
 
 void Character::EnableAFKWarning(float timeLeft) {
-    SetAFKWarningTime(timeLeft, static_cast<float>(GameSettings::GetInstance().AFKWarningTime));
+    SetAFKWarningTime(timeLeft, static_cast<float>(GameTuning::Instance().AFKWarningTime));
 }
 
 void Character::SetAFKWarningTime(float timeLeft, float showWarningTime) {
     if (timeLeft > 0 && !std::exchange(AFKWarningEnabled, true)) {
-        afkTimer = static_cast<float>(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime) - timeLeft;
+        afkTimer = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime) - timeLeft;
         if (HasAuthority() && LobbyManager::instance) {
             CmdEnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
         }

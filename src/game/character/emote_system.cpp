@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
+#include "game/core/events/match_events.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
@@ -22,6 +22,7 @@
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -62,7 +63,7 @@ void EmoteSystem::Start() {
 Routine EmoteSystem::Refill() {
     while (true) {
         EmoteLimitRemaining = std::min(EmoteLimitRemaining + 1, kEmoteLimit);
-        co_await Seconds(60.0f / static_cast<float>(GameSettings::GetInstance().MaxEmotesPerMinute));
+        co_await Seconds(60.0f / static_cast<float>(GameTuning::Instance().MaxEmotesPerMinute));
     }
 }
 
@@ -133,7 +134,7 @@ void EmoteSystem::Open() {
 
 void EmoteSystem::ShowForAWhile() {
     TargetVisibility = 1;
-    KeyBoardVisibilityTimer = GameSettings::GetInstance().emoteUIDisplayTime;
+    KeyBoardVisibilityTimer = GameTuning::Instance().emoteUIDisplayTime;
 }
 
 void EmoteSystem::ChooseCategory(emoteDirections direction) {
@@ -174,7 +175,7 @@ void EmoteSystem::Update() {
         return;
     }
     float& alpha = EmoteCanvasGroup->alpha;
-    alpha = MoveTowards(alpha, TargetVisibility, GameSettings::GetInstance().emoteUIFadeSpeed * Time::UnscaledDelta());
+    alpha = MoveTowards(alpha, TargetVisibility, GameTuning::Instance().emoteUIFadeSpeed * Time::UnscaledDelta());
     if (TriggerNeedsReleasing || state == emoteState::EmoteSent) return;
     if (state == emoteState::Nothing) {
         TargetVisibility = 0;
@@ -211,7 +212,7 @@ bool EmoteSystem::Place() {
 std::optional<Vec2> EmoteSystem::FollowedPoint() const {
     const Camera& scene = *(SceneCamera ? SceneCamera : UICamera);
     if (GamePlayer && GamePlayer->CharacterInstance) {
-        const bool builds = GameSettings::GetInstance().gameMode != GameMode::CHALLENGE;
+        const bool builds = RoomRules::Instance().gameMode != GameMode::CHALLENGE;
         if (IsPointing(GamePlayer->PartyPickCursor)) {
             return ScreenPointOf(*GamePlayer->PartyPickCursor, UICamera ? *UICamera : scene);
         }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
 #include "game/net/emote_meanings.h"
 

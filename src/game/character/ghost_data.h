@@ -7,7 +7,7 @@
 #include "engine/core/collections.h"
 #include "engine/core/math.h"
 #include "engine/storage/bytes.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "game/character/character.h"
 #include "game/character/name_tag.h"
-#include "game/frame/timekeeper.h"
+#include "game/match/timekeeper.h"
 
 namespace tarnwick {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
 #include "game/input/multi_controller_button.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -50,7 +50,7 @@ void HoldBToGiveUp::Update() {
     const float target = pulsing ? pulse : Visible ? 1 : 0;
     fadeT = MoveTowards(fadeT, target, Time::UnscaledDelta());
 
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     const Curve& fadeIn = mode == GameMode::CHALLENGE || mode == GameMode::FREEPLAY ? fadeInCurveFast : fadeInCurve;
     canvasGroup->alpha = std::min((target > fadeT ? fadeIn : fadeInCurveOff).Evaluate(fadeT), maxOpacity);
     if (!Visible && canvasGroup->alpha <= 0) SwitchGraphics(false);

@@ -8,7 +8,7 @@
 #include "game/character/character_gap_lifter.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/save/stat_tracker.h"
 
@@ -69,8 +69,8 @@ void MovementStep::RunTimers() {
     }
     if (!c.BoostEffect()) return;
 
-    const GameSettings& settings = GameSettings::GetInstance();
-    const float limit = settings.boostEffectLeftRightCurve.Evaluate(c.boostEffectTimer / settings.boostEffectDuration);
+    const GameTuning& tuning = GameTuning::Instance();
+    const float limit = tuning.boostEffectLeftRightCurve.Evaluate(c.boostEffectTimer / tuning.boostEffectDuration);
     c.left = std::min(c.left, limit);
     c.right = std::min(c.right, limit);
 }

@@ -1,6 +1,6 @@
 #include "game/character/character_raycaster.h"
 #include "game/character/movement_step.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
@@ -17,7 +17,7 @@ void MovementStep::Jump() {
     } else if (c.onGround || justLeftALedge) {
         JumpFromGround();
     } else {
-        const bool justShot = c.boostEffectTimer >= GameSettings::GetInstance().cannonAirJumpTimeOut;
+        const bool justShot = c.boostEffectTimer >= GameTuning::Instance().cannonAirJumpTimeOut;
         if (!c.onWall && airJumpLeft && !justShot) JumpInAir();
         HoldJump();
     }

@@ -3,7 +3,7 @@
 #include "game/character/character_gap_lifter.h"
 #include "game/character/character_raycaster.h"
 #include "game/character/movement_step.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/control_tip_data.h"
 #include "game/save/save_file_data.h"

@@ -1,8 +1,8 @@
 #include "game/character/outfit.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 

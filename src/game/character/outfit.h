@@ -5,8 +5,8 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
 #include "game/character/outfit_manager.h"
 
 #include "game/character/art_matcher.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 namespace {

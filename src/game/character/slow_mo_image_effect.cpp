@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/timekeeper.h"
+#include "game/match/timekeeper.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "game/character/time_controller.h"
 
 #include "engine/input/input.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 

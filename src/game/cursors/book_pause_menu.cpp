@@ -2,8 +2,8 @@
 
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 
 namespace tarnwick {
 

@@ -5,11 +5,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/character/name_tag.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/player_events.h"
 #include "game/cursors/cursor_art_matcher.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/multi_controller_button.h"
 #include "game/net/game_player.h"
@@ -261,10 +261,10 @@ void Cursor::UpdateNameTag() {
         nameTag->currentAlpha = 0;
         return;
     }
-    const GameSettings& settings = GameSettings::GetInstance();
-    const bool shown = !nameTag->Currentname().empty() && settings.OnlinePlayerNames != OnlinePlayerNames::AlwaysOff;
+    const GameTuning& tuning = GameTuning::Instance();
+    const bool shown = !nameTag->Currentname().empty() && tuning.OnlinePlayerNames != OnlinePlayerNames::AlwaysOff;
     nameTag->currentAlpha =
-        MoveTowards(nameTag->currentAlpha, shown ? 1.0f : 0.0f, settings.SteamNameHideSpeed * Time::UnscaledDelta());
+        MoveTowards(nameTag->currentAlpha, shown ? 1.0f : 0.0f, tuning.SteamNameHideSpeed * Time::UnscaledDelta());
 }
 
 bool Cursor::IsControllerAFK() const {

@@ -5,10 +5,10 @@
 #include "engine/core/color.h"
 #include "engine/net/net_component.h"
 #include "engine/render/sprite.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_phase.h"
 
 namespace tarnwick {
 

@@ -3,13 +3,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -59,7 +59,7 @@ void CursorControlHintButton::UpdateTouchPanel() const {
     switch (button) {
         case CursorHint::Inventory: panel->SetButtonVisible(visibleCache, "Inventory"); break;
         case CursorHint::Switch:
-            if (!visibleCache || GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) break;
+            if (!visibleCache || RoomRules::Instance().gameMode != GameMode::FREEPLAY) break;
             panel->SetButtonSprite("Back", "继续");
             panel->SetButtonVisible(true, "Back");
             break;

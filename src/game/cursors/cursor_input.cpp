@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/zoom_camera.h"

@@ -7,7 +7,7 @@
 #include "game/blocks/multipiece_block.h"
 #include "game/character/collision_tag.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/x360_controller.h"

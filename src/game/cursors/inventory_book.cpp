@@ -15,10 +15,10 @@
 #include "game/cursors/order_button.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/level_select_controller.h"
@@ -31,7 +31,7 @@
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
 #include "game/tablet/tablet_treehouse_menu_home.h"
-#include "sdk/quib_auxs_sdk.h"
+#include "game/platform/quib_auxs_sdk.h"
 
 namespace tarnwick {
 namespace {

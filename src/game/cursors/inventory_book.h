@@ -4,9 +4,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/cursors/page_types.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/swipe_meter.h"
 
 namespace tarnwick {

@@ -8,13 +8,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/blocks/sort_order.h"
+#include "game/core/layers.h"
 #include "game/cursors/i_pickable.h"
 #include "game/cursors/level_bg_page.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
 #include "game/frame/scene_manager_wrapper.h"
-#include "game/frame/sort_order.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/allowed_on_platform.h"
 
 namespace tarnwick {
@@ -39,7 +39,7 @@ void InventoryPage::CollectGraphics(const GameObject& container) {
 }
 
 bool InventoryPage::BelongsInBook() const {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     if (Deactivated || !SceneObject().ActiveSelf()) return false;
     if (OnlineOnly && LobbyManager::instance && !LobbyManager::instance->IsInOnlineGame()) return false;
     if (FreeplayOnly && mode != GameMode::FREEPLAY) return false;

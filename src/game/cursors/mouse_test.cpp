@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/cursors/i_pickable.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include "engine/net/net_objects.h"
 #include "game/cursors/i_pickable.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {

@@ -9,10 +9,10 @@
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/blocks/sort_order.h"
+#include "game/core/events/menu_events.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/sort_order.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 namespace {
@@ -34,7 +34,7 @@ void PickableButton::Awake() {
     GameEventManager::ChangeListener<SpecialUIEvent>(*this, true);
 
     outlineHighlight = outlineHighlightOverride ? outlineHighlightOverrideColor
-                                                : GameSettings::GetInstance().pickableButtonDefaultHoverColor;
+                                                : GameTuning::Instance().pickableButtonDefaultHoverColor;
     for (const auto& graphic : GetComponents<Graphic>()) AddUnique(outlines, graphic);
     for (const auto& graphic : outlines) graphic->outlineWidth = outlineHighlightSizer;
 
@@ -54,16 +54,16 @@ void PickableButton::Start() {
 
 void PickableButton::Update() {
     if (cantClick || !Visible || !initialized) return;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     RemoveAbsent(HoveredCursors);
     const bool hovered = !HoveredCursors.empty();
     const float elapsed = Time::Delta() * outlineHighlightSpeedModifier;
 
-    const float growth = hovered ? (settings.hoverScaledAmount - 1) * hoveredScaleModifier + 1 : 1;
+    const float growth = hovered ? (tuning.hoverScaledAmount - 1) * hoveredScaleModifier + 1 : 1;
     scaleTarget->SetLocalScale(MoveTowards(scaleTarget->LocalScale(), initialScale * growth,
-                                           settings.hoverScaledSpeed * elapsed * initialScale.x));
+                                           tuning.hoverScaledSpeed * elapsed * initialScale.x));
     const Color outline = hovered ? outlineHighlight : outlineHighlight.WithAlpha(0);
-    SetOutlineColor(MoveColorTowards(currentOutlineColor, outline, settings.hoverHighlightSpeed * elapsed));
+    SetOutlineColor(MoveColorTowards(currentOutlineColor, outline, tuning.hoverHighlightSpeed * elapsed));
     if (tipContainer) ShowTip(hovered);
 }
 

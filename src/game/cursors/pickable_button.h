@@ -8,7 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "game/cursors/i_pickable.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

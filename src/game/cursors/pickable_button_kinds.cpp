@@ -7,9 +7,9 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/game_settings.h"
 #include "game/input/controller.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -80,7 +80,7 @@ void PickableInterfaceButton::OnAccept(Ref<PickCursor> cursor) {
 }
 
 void PageButtonPanel::ReFreashPageNumber(int page, int totalpage) {
-    const bool creative = GameSettings::GetInstance().gameMode == GameMode::CREATIVE;
+    const bool creative = RoomRules::Instance().gameMode == GameMode::CREATIVE;
     for (int index = 0; index < Count(PageButtons); ++index) {
         PickableInventoryButton& button = *PageButtons[index];
         button.pageNumber = page;

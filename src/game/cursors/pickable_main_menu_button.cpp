@@ -5,9 +5,9 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "game/browser/open_url_wrapper.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/frame/version.h"
 #include "game/party/challenge_time_cache.h"
 #include "sdk/outside_links.h"
 
@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 bool IsNewerVersionOut() {
-    return GameState::GetLocalizationVersionNumber() != GameSettings::GetInstance().VersionNumber();
+    return GameState::GetLocalizationVersionNumber() != VersionNumber();
 }
 
 void OpenSpecialMessageLink() {
@@ -54,7 +54,7 @@ void PickableMainMenuButton::Enable(bool on) {
     showExitgameMessage = false;
     PickableButton::Enable(on);
     if (IsPartOfExitDialogue()) Show(false);
-    if (job == MenuButtonJobs::VersionNumber) buttonText->text = GameSettings::GetInstance().VersionNumber();
+    if (job == MenuButtonJobs::VersionNumber) buttonText->text = VersionNumber();
 }
 
 void PickableMainMenuButton::OnAccept(Ref<PickCursor> cursor) {

@@ -5,11 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/sound_settings.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
 #include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -174,16 +174,16 @@ void PickableOptionSlider::SetAssociatedValue(float value) const {
     SaveFileData& save = OptionsSave();
     if (job == OptionSliderJobs::SFX) {
         save.SoundVolume = value;
-        SaveFileData::ApplySoundVolumes(GameSettings::Music, value);
+        SaveFileData::ApplySoundVolumes(SoundSettings::Instance().Music, value);
     } else {
         save.MusicVolume = value;
-        SaveFileData::ApplySoundVolumes(value, GameSettings::Sound);
+        SaveFileData::ApplySoundVolumes(value, SoundSettings::Instance().Sound);
     }
 }
 
 void PickableOptionSlider::UpdateSoundSliderPositions() {
     if (!OptionsForMainPlayer() || !slider) return;
-    SetPosition(job == OptionSliderJobs::SFX ? GameSettings::Sound : GameSettings::Music);
+    SetPosition(job == OptionSliderJobs::SFX ? SoundSettings::Instance().Sound : SoundSettings::Instance().Music);
     SetAssociatedValue(getValue());
 }
 

@@ -5,7 +5,7 @@
 #include "engine/text/numbers.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/resets.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

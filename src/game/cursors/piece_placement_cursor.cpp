@@ -9,19 +9,19 @@
 #include "engine/ui/ui_rect.h"
 #include "game/blocks/placeable.h"
 #include "game/character/hold_b_to_give_up.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/cursors/cursor_control_hints.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/input/controller.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -38,7 +38,7 @@ std::string_view HintTermOf(OrientMode mode) {
 
 }  // namespace
 
-bool PiecePlacementCursor::ModeIs(GameMode mode) { return GameSettings::GetInstance().gameMode == mode; }
+bool PiecePlacementCursor::ModeIs(GameMode mode) { return RoomRules::Instance().gameMode == mode; }
 
 void PiecePlacementCursor::Start() {
     Cursor::Start();

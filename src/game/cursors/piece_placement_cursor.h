@@ -5,7 +5,7 @@
 #include "engine/physics/layer_mask.h"
 #include "game/blocks/placement_refusal.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace tarnwick {
 

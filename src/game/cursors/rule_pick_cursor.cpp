@@ -3,11 +3,11 @@
 #include "game/blocks/pickable_block.h"
 #include "game/browser/pickable_network_button.h"
 #include "game/browser/underground_computer.h"
+#include "game/core/events/menu_events.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/dropdown_menu.h"
 #include "game/tablet/tablet.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMainMenuHomePage = 1;
 
-bool NoItemIsAllowed() { return GameSettings::GetInstance().AvailableBlocks() < 1; }
+bool NoItemIsAllowed() { return RoomRules::Instance().AvailableBlocks() < 1; }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/collections.h"
 #include "game/frame/component_base.h"
-#include "game/frame/fsm.h"
+#include "game/core/fsm.h"
 
 namespace tarnwick {
 

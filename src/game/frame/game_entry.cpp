@@ -5,10 +5,10 @@
 
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/procedure_component.h"
+#include "game/core/gf_log.h"
+#include "game/startup/procedure_component.h"
 #include "game/frame/resource_component.h"
-#include "game/frame/test_component.h"
+#include "game/debug/test_component.h"
 #include "game/frame/ui_component.h"
 #include "game/input/joystick_component.h"
 #include "game/startup/cloud_host_heart_beat_component.h"

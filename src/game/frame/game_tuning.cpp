@@ -1,8 +1,35 @@
 #include "game/frame/game_tuning.h"
 
+#include <memory>
+
+#include "engine/core/resets.h"
+#include "game/core/debug_switches.h"
 #include "game/frame/tuning_reader.h"
+#include "game/save/stat_tracker.h"
 
 namespace tarnwick {
+namespace {
+
+std::unique_ptr<GameTuning> gameTuning;
+const bool forgetsGameTuning = Resets::Add(Resets::Engine, [] { gameTuning.reset(); });
+
+}  // namespace
+
+GameTuning& GameTuning::Instance() {
+    if (!gameTuning) {
+        auto tuning = std::make_unique<GameTuning>();
+        TuningReader::ReadAsset("GameWideSettings", [&tuning](TuningReader& reader) { tuning->ReadTuning(reader); });
+        gameTuning = std::move(tuning);
+    }
+    return *gameTuning;
+}
+
+bool GameTuning::DebugAidsEnabled() const { return DebugSwitches::Instance().debugBuild || DebugOutsideEditor; }
+
+void GameTuning::ApplySaveFileOverrides() {
+    AFKAutoKickTime = StatTracker::Instance().GetSaveFileDataForMainUser().AFKAutoKickTime;
+    CurrentLobbyAFKAutoKickTime = AFKAutoKickTime;
+}
 
 void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("versionNumber", versionNumber);

@@ -6,16 +6,17 @@
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
-#include "game/character/animals.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/option_types.h"
-#include "game/input/glyph_family.h"
+#include "game/core/animals.h"
+#include "game/core/game_mode.h"
+#include "game/core/glyph_family.h"
+#include "game/core/option_types.h"
 
 namespace tarnwick {
 
 class TuningReader;
 
-/// The part of GameSettings that designers set, in assets/tuning/GameWideSettings.json.
+/// What designers set, in assets/tuning/GameWideSettings.json, and the player's options that start from it. Main thread
+/// only; a new engine reads the asset afresh.
 struct GameTuning {
     struct animalColors {
         Animals type = Animals::NONE;
@@ -160,6 +161,18 @@ struct GameTuning {
     std::string NetworkAddress = "localhost";
     int NetworkPort = 0;
     int RegionFilterIndex = -1;
+
+    // Placing
+    float RadiusModifier = 0.5f;  // how much a piece's distance from the centre weighs in its load
+
+    /// Reads the asset "GameWideSettings" on first use.
+    static GameTuning& Instance();
+
+    /// Whether debug keys and logs act: in a debug build, or with DebugOutsideEditor.
+    bool DebugAidsEnabled() const;
+    static bool PlatformCanDisableCrossPlay() { return false; }
+    /// Takes over what the main player's save says.
+    void ApplySaveFileOverrides();
 
     /// The tint of something under so many cursors.
     Color HighlightColor(int cursors) const {

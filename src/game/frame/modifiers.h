@@ -7,8 +7,8 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
-#include "game/blocks/lava_direction.h"
-#include "game/frame/level_name.h"
+#include "game/core/lava_direction.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
@@ -13,7 +13,7 @@ public:
 
 private:
     void LateUpdate() override {
-        const float ratio = GameSettings::GetInstance().safeAreaScaleRatio;
+        const float ratio = GameTuning::Instance().safeAreaScaleRatio;
         if (ratio == currentSafeAreaRatio) return;
         currentSafeAreaRatio = ratio;
         SceneObject().SetLocalScale(Vec3(ratio));

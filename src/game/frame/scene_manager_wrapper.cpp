@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/frame/coroutine_component.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_manager_manager.h"
 

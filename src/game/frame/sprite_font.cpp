@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/utf8.h"
-#include "game/frame/child_destroyer.h"
+#include "game/core/child_destroyer.h"
 
 namespace tarnwick {
 

@@ -9,7 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 
 namespace tarnwick {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/gf_extension.h"
+#include "game/core/gf_extension.h"
 #include "game/frame/resource_component.h"
-#include "game/frame/resource_path.h"
+#include "game/core/resource_path.h"
 #include "game/frame/ui_window_base.h"
 
 namespace tarnwick {

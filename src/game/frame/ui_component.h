@@ -4,7 +4,7 @@
 #include <map>
 
 #include "game/frame/component_base.h"
-#include "game/frame/ui_window_id.h"
+#include "game/core/ui_window_id.h"
 
 namespace tarnwick {
 

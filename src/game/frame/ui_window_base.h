@@ -3,7 +3,7 @@
 #include <any>
 
 #include "game/frame/ui_element_base.h"
-#include "game/frame/ui_window_id.h"
+#include "game/core/ui_window_id.h"
 
 namespace tarnwick {
 

@@ -5,11 +5,11 @@
 #include "engine/core/collections.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "game/character/character.h"
-#include "game/frame/events/network_events.h"
 #include "engine/ui/localize.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/character/character.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/hub/character_counter.h"
 #include "game/net/messages.h"
 
@@ -26,19 +26,19 @@ void ButtonSlide::handleEvent(GameEvent& e) {
     const auto* lock = MessageOf<MsgSetGameModeLock>(e);
     if (!lock) return;
     lock->Locked ? Lock() : Unlock();
-    GameSettings::GetInstance().LockPartyButton = lock->Locked;
+    SessionStart::Instance().LockPartyButton = lock->Locked;
 }
 
 void ButtonSlide::Lock() {
     locked = true;
     if (lockoutButtonSign) lockoutButtonSign->SetBool("LockedOut", true);
-    GameSettings::GetInstance().ModeLocked = true;
+    SessionStart::Instance().ModeLocked = true;
 }
 
 void ButtonSlide::Unlock() {
     locked = false;
     if (lockoutButtonSign) lockoutButtonSign->SetBool("LockedOut", false);
-    GameSettings::GetInstance().ModeLocked = false;
+    SessionStart::Instance().ModeLocked = false;
 }
 
 void ButtonSlide::SimulatePress(bool hasAudio) {

@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/hub/credit_mover.h"
 #include "game/net/messages.h"
 

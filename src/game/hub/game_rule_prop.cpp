@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "game/character/character.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_player.h"

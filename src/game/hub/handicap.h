@@ -6,9 +6,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/character/character_touches.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/hub/handicap_action.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

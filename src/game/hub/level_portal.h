@@ -6,9 +6,9 @@
 
 #include "engine/net/net_component.h"
 #include "game/character/character_touches.h"
-#include "game/frame/game_event.h"
-#include "game/frame/level_name.h"
-#include "game/frame/portal_id.h"
+#include "game/core/game_event.h"
+#include "game/core/level_name.h"
+#include "game/core/portal_id.h"
 
 namespace tarnwick {
 

@@ -13,19 +13,20 @@
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
+#include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pickable_button.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/custom_level_portal.h"
@@ -47,6 +48,8 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -208,7 +211,7 @@ Routine LevelSelectController::WaitForInitialization() {
         if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for first local lobby player...");
         co_await NextFrame();
     }
-    GameSettings::GetInstance().OnTreehouseStart();
+    RoomRules::Instance().OnTreehouseStart();
 
     if (IsServer()) {
         setupLobby();
@@ -369,20 +372,21 @@ void LevelSelectController::setupLobby() {
     Controller::AddGlobalReceiver(this);
     if (MainCamera) MainCamera->SetBounds(CameraBounds);
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
+    RulePresets& presets = RulePresets::Instance();
     if (IsServer()) {
-        SendToAll(MsgSwitchToMode{settings.gameMode});
-        GFLog::Info("Mode {}", EnumName(settings.gameMode));
-        if (PartyModeButton) settings.LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
+        SendToAll(MsgSwitchToMode{rules.gameMode});
+        GFLog::Info("Mode {}", EnumName(rules.gameMode));
+        if (PartyModeButton) SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
-            settings.ToPreset(lastLobbyRulesetIdx);
+            presets.ToPreset(lastLobbyRulesetIdx);
             lastLobbyRulesetIdx = -1;
         } else if (lastLobbyRulesetCopy) {
-            settings.ApplyTemporaryRuleset(*lastLobbyRulesetCopy, true, true, true, true);
+            presets.ApplyTemporaryRuleset(*lastLobbyRulesetCopy, true, true, true, true);
             lastLobbyRulesetCopy.reset();
         }
     }
-    GameModeSetEvent mode(settings.gameMode);
+    GameModeSetEvent mode(rules.gameMode);
     handleEvent(mode);
     if (levelUnlockCounter) levelUnlockCounter->CountLevels();
 }
@@ -422,10 +426,10 @@ void LevelSelectController::SetupLobbyAfterWait() {
         MainCamera->SnapToTarget();
     }
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     if (IsServer()) {
-        if (settings.WasUsingCustomRules) settings.SetAllDefaults();
-        settings.ApplySaveFileOverrides();
+        if (rules.WasUsingCustomRules) rules.SetAllDefaults();
+        GameTuning::Instance().ApplySaveFileOverrides();
     }
 
     const Ref<LobbyManager> lobby = LobbyManager::instance;
@@ -454,7 +458,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
         Log::Error("Error while checking available unlocks: {}\n", error.what());
     }
 
-    if (Modifiers::GetInstance().IsNonDefault() || settings.HaveNonDefaultRules()) {
+    if (Modifiers::GetInstance().IsNonDefault() || rules.HaveNonDefaultRules()) {
         Modifiers::GetInstance().OnModifiersDynamicChange();
         ModifiersChangedEvent changed(TabletRule::None);
         GameEventManager::SendEvent(changed);

@@ -3,19 +3,17 @@
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
 #include "engine/text/localization.h"
-#include "game/browser/rich_presence_manager.h"
 #include "game/character/character.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
@@ -27,6 +25,10 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/platform/rich_presence_manager.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -169,9 +171,9 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         }
     }
     if (e.As<CheatKonamiEvent>()) {
-        GameSettings& settings = GameSettings::GetInstance();
-        if (settings.respawnMode == RespawnMode::Off) settings.respawnMode = RespawnMode::RespawnsPerMatch;
-        settings.numRespawns = 30;
+        RoomRules& rules = RoomRules::Instance();
+        if (rules.respawnMode == RespawnMode::Off) rules.respawnMode = RespawnMode::RespawnsPerMatch;
+        rules.numRespawns = 30;
         ModifiersChangedEvent changed(TabletRule::RespawnMode);
         GameEventManager::SendEvent(changed);
     }
@@ -226,14 +228,14 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             Log::Error("LevelSelectController / MsgClientLoadedTreehouse: Lobby player not found");
         } else if (IsServer()) {
             const ConnectionId to = player->OwnerConnection();
-            const GameSettings& settings = GameSettings::GetInstance();
-            SendToClient(to, MsgSwitchToMode{settings.gameMode});
-            GFLog::Info("Mode {}", EnumName(settings.gameMode));
+            const RoomRules& rules = RoomRules::Instance();
+            SendToClient(to, MsgSwitchToMode{rules.gameMode});
+            GFLog::Info("Mode {}", EnumName(rules.gameMode));
             SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
             SendAllRules(*player);
             // The room's time, which its owner may have chosen on another machine.
             SendToClient(to, MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime,
-                                            settings.CurrentLobbyAFKAutoKickTime, 0, false});
+                                            GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 0, false});
             for (const auto& character : Character::AllCharacters) {
                 if (!character) continue;
                 const auto outfits = character->GetOutfitsAsArray();
@@ -267,8 +269,8 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
 
 void LevelSelectController::SendAllRules(LobbyPlayer& player) {
     Log::Info("Sending all rules to player {}", player.networkNumber.Get());
-    GameSettings& settings = GameSettings::GetInstance();
-    GameRulePreset::Ptr preset = settings.HasDirtyRuleset() ? nullptr : settings.GetCurrentRuleset();
+    RulePresets& presets = RulePresets::Instance();
+    GameRulePreset::Ptr preset = presets.HasDirtyRuleset() ? nullptr : presets.GetCurrentRuleset();
     if (!preset) {
         preset = std::make_shared<GameRulePreset>();
         preset->LoadRulesFromSettings();

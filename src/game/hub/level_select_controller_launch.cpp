@@ -4,14 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/lobby_cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
@@ -22,6 +20,9 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -104,7 +105,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
     Controller::RemoveGlobalReceiver(this);
 
-    RpcSetGameMode(GameSettings::GetInstance().gameMode);
+    RpcSetGameMode(RoomRules::Instance().gameMode);
 
     PlayedSnapshotInfo next;
     next.nextLevel = portal->TargetLevel;
@@ -136,7 +137,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
 
 void LevelSelectController::OnSetGameMode(GameMode mode) {
     Log::Info("Receiving signal to set game mode to {}", EnumName(mode));
-    GameSettings::GetInstance().gameMode = mode;
+    RoomRules::Instance().gameMode = mode;
 }
 
 void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
@@ -154,8 +155,8 @@ void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
 
 void LevelSelectController::MemorizeLastLobbyPreset() {
     ClearLastLobbyRulesetCopy();
-    GameSettings& settings = GameSettings::GetInstance();
-    if (const auto current = settings.GetCurrentRuleset()) lastLobbyRulesetIdx = settings.GetRulesetIndex(*current);
+    RulePresets& presets = RulePresets::Instance();
+    if (const auto current = presets.GetCurrentRuleset()) lastLobbyRulesetIdx = presets.GetRulesetIndex(*current);
     if (lastLobbyRulesetIdx == -1) {
         lastLobbyRulesetCopy = std::make_shared<GameRulePreset>();
         lastLobbyRulesetCopy->LoadRulesFromSettings();

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/save/save_file_data.h"

@@ -3,9 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/character/animals.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
+#include "game/core/animals.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/vote_arrow.h"
@@ -17,6 +16,7 @@
 #include "game/net/messages.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -123,7 +123,7 @@ void LevelSelectController::StepVoteMachine() {
         readyTimer = 0;
         return;
     }
-    if (GameSettings::GetInstance().AvailableBlocks() == 0) return;
+    if (RoomRules::Instance().AvailableBlocks() == 0) return;
     if (!readyStarted) StartCountdown();
 
     readyTimer += Time::Delta();

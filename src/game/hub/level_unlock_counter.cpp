@@ -1,8 +1,8 @@
 #include "game/hub/level_unlock_counter.h"
 
 #include "engine/ui/text.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/level_name.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/level_name.h"
 #include "game/hub/level_portal.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"

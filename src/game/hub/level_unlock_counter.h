@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/net_component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

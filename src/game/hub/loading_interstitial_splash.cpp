@@ -5,11 +5,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/played_snapshot_info.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/ui_common_confirm_window.h"
 #include "game/tablet/tablet_quit_screen.h"
 
@@ -67,7 +67,7 @@ void LoadingInterstitialSplash::ShowLevelInfo(bool show) {
 
     levelName->text = shared ? level->snapshotName : GameState::GetLevelLocalizedName(level->nextLevel);
     levelCode->text = level->snapshotCode;
-    CurrentGameMode->text = Translate("InLobby/Mode") + ": " + LoadingModeName(GameSettings::GetInstance().gameMode);
+    CurrentGameMode->text = Translate("InLobby/Mode") + ": " + LoadingModeName(RoomRules::Instance().gameMode);
     if (hasAuthor) {
         authorNameTag->InitializeAsync(level->authorDisplayName, level->authorPlatformID, level->authorID,
                                        level->authorPlatform);

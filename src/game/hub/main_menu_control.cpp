@@ -5,15 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
-#include "game/browser/rich_presence_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/ui_splash_screen.h"
 #include "game/input/controller_disconnect.h"
@@ -24,13 +23,15 @@
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/platform/quib_auxs_sdk.h"
+#include "game/platform/rich_presence_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_main_menu_home.h"
-#include "sdk/quib_auxs_sdk.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {
@@ -83,7 +84,7 @@ void MainMenuControl::ForgetSession() {
     state.lastLevelPlayed.clear();
     state.guaranteedUnlocks.Clear();
     GameEventManager::SendEvent(ClearChatEvent());
-    GameSettings::GetInstance().ResetModsToDefaults();
+    RoomRules::Instance().ResetModsToDefaults();
     LevelSelectController::ClearLastLobbyRulesetCopy();
     SaveSystemProtector::UnProtect();
 }
@@ -91,7 +92,7 @@ void MainMenuControl::ForgetSession() {
 void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
     // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
-    if (GameSettings::GetInstance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
+    if (SessionStart::Instance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
     LobbyManagerManager::OnMainMenuUpdate();
     if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
@@ -112,7 +113,7 @@ void MainMenuControl::ReceiveEvent(InputEvent& e) {
     const bool automatic = e.Sender == MenuPhone() && std::exchange(expectsAutomaticPress, false);
     const bool asked = automatic && std::exchange(playerAskedForMenu, false);
     // Once somebody has been in the menu, the splashes are on their way out and hold back no press.
-    const bool splashesUp = !GameSettings::GetInstance().SplashScreenOnce &&
+    const bool splashesUp = !SessionStart::Instance().SplashScreenOnce &&
                             std::any_of(splashes.begin(), splashes.end(), [](const auto& s) { return !s->IsHidden(); });
     if (splashesUp) {
         if (!automatic || asked) SkipSplashes();
@@ -168,7 +169,7 @@ void MainMenuControl::ResetMenu() {
 void MainMenuControl::handleEvent(GameEvent& e) {
     if (const auto* book = e.As<PlayerInGameRuleEvent>()) {
         if (book->Entered) {
-            Started = GameSettings::GetInstance().SplashScreenOnce = true;
+            Started = SessionStart::Instance().SplashScreenOnce = true;
         } else if (!Starting) {
             ResetMenu();
         }

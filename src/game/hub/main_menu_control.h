@@ -2,7 +2,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
 
 namespace tarnwick {

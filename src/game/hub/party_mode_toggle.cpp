@@ -7,19 +7,19 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/flash_offset_speed.h"
 #include "game/hub/level_portal.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -101,9 +101,9 @@ void PartyModeToggle::Start() {
     if (textChanger) textChanger->nextString = Translate("InLobby/PartyText");
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
-    ForceLighting(GameSettings::GetInstance().gameMode);
+    ForceLighting(RoomRules::Instance().gameMode);
     if (textChanger && textChanger->textBox)
-        textChanger->textBox->text = Translate(ModeTerm(GameSettings::GetInstance().gameMode));
+        textChanger->textBox->text = Translate(ModeTerm(RoomRules::Instance().gameMode));
 }
 
 void PartyModeToggle::OnDestroy() {
@@ -117,7 +117,7 @@ void PartyModeToggle::Update() {
     const Ref<LobbyManager> lobby = LobbyManager::instance;
     if (lobby && lobby->HasPlayersLockedForLoad())
         return Log::Warning("Ignored button press - we are locked for load!");
-    SwitchTo(GameState::NextMode(GameSettings::GetInstance().gameMode, false));
+    SwitchTo(GameState::NextMode(RoomRules::Instance().gameMode, false));
 }
 
 void PartyModeToggle::SwitchTo(GameMode mode) {
@@ -130,7 +130,7 @@ void PartyModeToggle::SwitchTo(GameMode mode) {
 void PartyModeToggle::handleEvent(GameEvent& e) {
     if (e.As<LanguageChangeEvent>()) {
         if (textChanger && textChanger->textBox) {
-            textChanger->textBox->text = Translate(ModeTerm(GameSettings::GetInstance().gameMode));
+            textChanger->textBox->text = Translate(ModeTerm(RoomRules::Instance().gameMode));
         }
         return;
     }
@@ -144,9 +144,9 @@ void PartyModeToggle::changeModes(GameMode toMode) {
     changing.Stop();
     changing = StartRoutine(ChangeColours(toMode));
     if (textChanger) textChanger->nextString = Translate(ModeTerm(toMode));
-    GameSettings& settings = GameSettings::GetInstance();
-    if (toMode != settings.gameMode) {
-        settings.gameMode = toMode;
+    RoomRules& rules = RoomRules::Instance();
+    if (toMode != rules.gameMode) {
+        rules.gameMode = toMode;
         GameModeSetEvent set(toMode);
         GameEventManager::SendEvent(set);
     }
@@ -177,7 +177,7 @@ void PartyModeToggle::ForceLighting(GameMode mode) {
 }
 
 Routine PartyModeToggle::ChangeColours(GameMode toMode) {
-    const bool changed = toMode != GameSettings::GetInstance().gameMode;
+    const bool changed = toMode != RoomRules::Instance().gameMode;
     const auto& theme = Themes[IndexOf(toMode)];
     if (!theme) co_return;
     for (auto& group : cs) group.initialColor = group.currentColor;
@@ -224,7 +224,7 @@ void GameModeIndicator::Start() {
 }
 
 void GameModeIndicator::Update() {
-    const float target = GameSettings::GetInstance().gameMode == gameModeToIndicate ? 1 : 0;
+    const float target = RoomRules::Instance().gameMode == gameModeToIndicate ? 1 : 0;
     if (CurrentColorFloat == target) return;
     CurrentColorFloat = MoveTowards(CurrentColorFloat, target, ChangeSpeed * Time::Delta());
     if (sprite) sprite->color = Lerp(OffColor, OnColor, CurrentColorFloat);
@@ -240,7 +240,7 @@ void GameModePortalLock::OnDestroy() {
     GameEventManager::ChangeListener<PiecePlacedEvent>(*this, false);
 }
 
-void GameModePortalLock::OnEnable() { LockOrUnlock(GameSettings::GetInstance().gameMode); }
+void GameModePortalLock::OnEnable() { LockOrUnlock(RoomRules::Instance().gameMode); }
 
 void GameModePortalLock::handleEvent(GameEvent& e) {
     if (const auto* mode = MessageOf<MsgSwitchToMode>(e)) LockOrUnlock(mode->toMode);

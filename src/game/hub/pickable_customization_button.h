@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/blocks/background_type.h"
+#include "game/core/background_type.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

@@ -5,10 +5,9 @@
 
 #include "engine/core/log.h"
 #include "game/character/character.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -20,6 +19,7 @@
 #include "game/net/player.h"
 #include "game/net/player_join_indicator.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -74,7 +74,7 @@ Routine quicklevel::QuickStart() {
            LobbyManager::instance->PlayerTracker->WaitingForIDs()) {
         co_await NextFrame();
     }
-    while (GameSettings::GetInstance().gameMode != GameMode::PARTY) co_await NextFrame();
+    while (RoomRules::Instance().gameMode != GameMode::PARTY) co_await NextFrame();
 
     const Ref<HotSeat> couch = GameObject::FindFirstOfType<HotSeat>();
     if (!couch) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/character/animals.h"
-#include "game/frame/level_name.h"
+#include "game/core/animals.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/browser/level_types.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_types.h"
+#include "game/core/level_name.h"
 #include "game/net/net_enums.h"
 
 namespace tarnwick {

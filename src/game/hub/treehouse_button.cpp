@@ -4,7 +4,7 @@
 #include "engine/net/net_objects.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"

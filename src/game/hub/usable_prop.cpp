@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/character/character.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/net/lobby_manager.h"
@@ -83,8 +83,8 @@ void UsableProp::SetHidden(bool hide) {
 void UsableProp::Update() {
     std::erase_if(hoverCharacters, [](const Ref<Character>& c) { return !c; });
     if (spriteRenderer) {
-        const GameSettings& settings = GameSettings::GetInstance();
-        spriteRenderer->color = !hoverCharacters.empty() && !inUse ? settings.highlightColor2 : settings.neutralColor;
+        const GameTuning& tuning = GameTuning::Instance();
+        spriteRenderer->color = !hoverCharacters.empty() && !inUse ? tuning.highlightColor2 : tuning.neutralColor;
     }
     const Ref<LobbyManager> lobby = LobbyManager::instance;
     if (!lobby || ShowInLobby == LobbyType::ALL) return;

@@ -1,10 +1,10 @@
 #include "game/input/cheat_listener.h"
 
 #include "engine/core/collections.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/input_event.h"
 
 namespace tarnwick {
@@ -38,7 +38,7 @@ void CheatListener::ReceiveEvent(InputEvent& e) {
     if (KonamiCode.TryCheat(e.Key)) Announce(CheatKonamiEvent(), "Contra is too hard");
     if (EasyUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockEvent(), " Easy EVERYTHING UNLOCKED");
     if (HalfUnlockCode.TryCheat(e.Key)) Announce(CheatUnlockHalfEvent(), "Half of Stuff Unlocked");
-    if (debugAllowed || GameSettings::GetInstance().DebugOutsideEditor) TryDebugCodes(e.Key);
+    if (debugAllowed || GameTuning::Instance().DebugOutsideEditor) TryDebugCodes(e.Key);
 }
 
 void CheatListener::TryDebugCodes(InputKey key) {

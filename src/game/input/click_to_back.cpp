@@ -4,7 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 
 namespace tarnwick {

@@ -1,10 +1,11 @@
 #include "game/input/control_tip_data.h"
 
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -19,13 +20,13 @@ void ControlTipData::ReceiveInput(int networkNumber, KnowledgeType knowledgeType
 }
 
 bool ControlTipData::askForHint(KnowledgeType type, bool debugMessageOn) const {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const bool sprint = type == KnowledgeType::SPRINT;
-    const bool isTime = sprint ? runRounds > settings.RoundsTillSprintTip : buildRounds > settings.RoundsTillRotateTip;
+    const bool isTime = sprint ? runRounds > tuning.RoundsTillSprintTip : buildRounds > tuning.RoundsTillRotateTip;
 
     bool isDue = false;
     for (const auto& [number, player] : playerKnowledgeDictionary) {
-        if (sprint ? player.usedSprint >= settings.minSprints : player.usedRotate >= settings.minRotates) continue;
+        if (sprint ? player.usedSprint >= tuning.minSprints : player.usedRotate >= tuning.minRotates) continue;
         isDue |= isTime;
         if (debugMessageOn)
             Log::Info("{} doesn't know {}{}", player.playerName, sprint ? "Sprint" : "Rotate",
@@ -55,7 +56,7 @@ void ControlTipData::AddLocalPlayer(int networkNumber, std::string name) {
 void ControlTipData::CountPhase(GamePhase phase) {
     const bool isRepeat = std::exchange(lastPhase, phase) == phase;
     // A challenge goes from one run straight to the next.
-    if (phase == GamePhase::PLAY && (!isRepeat || GameSettings::GetInstance().gameMode == GameMode::CHALLENGE))
+    if (phase == GamePhase::PLAY && (!isRepeat || RoomRules::Instance().gameMode == GameMode::CHALLENGE))
         ++runRounds;
     if (phase == GamePhase::PLACE && !isRepeat) ++buildRounds;
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
-#include "game/frame/game_event.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_event.h"
+#include "game/core/game_phase.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
 #include "game/input/multi_controller_button.h"
 
@@ -35,7 +35,7 @@ bool ControlTipUI::CheckFor(KnowledgeType type, int& roundsToWait, std::string t
     }
     if (!controlTipData->askForHint(type, ShowDebugMessages)) return false;
     DisplayMessage(std::move(text), type);
-    roundsToWait = GameSettings::GetInstance().roundsBetweenHints;
+    roundsToWait = GameTuning::Instance().roundsBetweenHints;
     return true;
 }
 
@@ -55,10 +55,10 @@ Routine ControlTipUI::ShowTip(KnowledgeType type) {
     Show();
     animator->SetBool("On", true);
 
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     float shownFor = 0;
-    while (shownFor < settings.hintMinDisplayTime ||
-           (shownFor < settings.hintDisplayTime && !phaseEnded && controlTipData->askForHint(type))) {
+    while (shownFor < tuning.hintMinDisplayTime ||
+           (shownFor < tuning.hintDisplayTime && !phaseEnded && controlTipData->askForHint(type))) {
         shownFor += Time::Delta();
         co_await NextFrame();
     }

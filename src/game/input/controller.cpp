@@ -7,10 +7,10 @@
 #include "engine/ui/input_field.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/keyboard_input.h"
 #include "game/net/game_player.h"
@@ -70,7 +70,7 @@ void Controller::Update() {
 void Controller::TrackInactivity() {
     if (playerMask == 0 || PossibleNetWorkNumber == 0) return;
     TimeSinceLastInput += Time::UnscaledDelta();
-    const float threshold = GameSettings::GetInstance().AFKThreshold;
+    const float threshold = GameTuning::Instance().AFKThreshold;
     if (IsAFK ? TimeSinceLastInput >= threshold : TimeSinceLastInput <= threshold) return;
 
     IsAFK = !IsAFK;
@@ -137,7 +137,7 @@ void Controller::AddReceiver(Ref<InputReceiver> r) {
 void Controller::RemoveReceiver(Ref<InputReceiver> r) { Remove(receivers, r); }
 
 void Controller::ClearReceivers(bool keepGlobal) {
-    if (GameSettings::GetInstance().DebugAidsEnabled()) RecordClearedReceivers();
+    if (GameTuning::Instance().DebugAidsEnabled()) RecordClearedReceivers();
     std::erase_if(receivers, [&](const Ref<InputReceiver>& r) { return !keepGlobal || !Contains(globalReceivers, r); });
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/input/input_event.h"
 #include "game/input/input_method.h"
 #include "game/input/input_receiver.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/resets.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/controller.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 
 namespace tarnwick {
 

@@ -3,9 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
 #include "game/input/multi_controller_ui_manager.h"
 #include "game/input/touch_pannel.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -33,7 +33,7 @@ void MultiControllerButton::Update() {
     // The reset picture is the touch panel's own button for giving up; with keys in hand it would name a button they
     // cannot press.
     const bool givesUp = inputKey == InputKey::Suicide || inputKey == InputKey::Back;
-    if (!hidden && ResetSprite && givesUp && GameSettings::GetInstance().gameMode == GameMode::CHALLENGE &&
+    if (!hidden && ResetSprite && givesUp && RoomRules::Instance().gameMode == GameMode::CHALLENGE &&
         Input::FingersInUse()) {
         buttonImage->sprite = ResetSprite;
         EnablePictures(true);

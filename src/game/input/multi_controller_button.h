@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/input/glyph_family.h"
+#include "game/core/glyph_family.h"
 #include "game/input/input_key.h"
 
 namespace tarnwick {

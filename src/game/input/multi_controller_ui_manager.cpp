@@ -1,12 +1,13 @@
 #include "game/input/multi_controller_ui_manager.h"
 
 #include "engine/core/collections.h"
+#include "engine/core/resets.h"
 #include "engine/input/pad.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/keyboard_input.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/multi_controller_button.h"
@@ -128,9 +129,9 @@ void MultiControllerUIManager::RestartCycle() {
 }
 
 GlyphFamily MultiControllerUIManager::GetControllerType(const Controller& controller) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (GameState::DebugMode && settings.forcedControllerVisual)
-        return static_cast<GlyphFamily>(settings.forcedControllerType);
+    const GameTuning& tuning = GameTuning::Instance();
+    if (GameState::DebugMode && tuning.forcedControllerVisual)
+        return static_cast<GlyphFamily>(tuning.forcedControllerType);
 
     using enum Controller::ControllerType;
     switch (controller.GetControllerType()) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
-#include "game/input/glyph_family.h"
+#include "game/core/glyph_family.h"
 #include "game/input/input_key.h"
 
 namespace tarnwick {

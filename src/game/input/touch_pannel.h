@@ -9,7 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace tarnwick {
 

@@ -4,14 +4,14 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/ui_common_window.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_key_label.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/ui_extension.h"
 
 namespace tarnwick {
@@ -25,7 +25,7 @@ constexpr Vec2 kBelowMenuPlace{-100, -300};
 constexpr Vec2 kAcceptPlace{1100, 80};
 constexpr Vec2 kDeletePlace{900, 80};
 
-GameMode CurrentMode() { return GameSettings::GetInstance().gameMode; }
+GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 
 bool IsOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
 

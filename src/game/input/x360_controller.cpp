@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/pad.h"
-#include "game/frame/game_settings.h"
+#include "game/core/debug_switches.h"
 
 namespace tarnwick {
 
@@ -89,7 +89,7 @@ void X360Controller::ReadDevice() {
 
 Vec2 X360Controller::ReadDirection() const {
     Vec2 direction = OutsideDeadZone(device->Direction(), analogueDeadZone);
-    if (GameSettings::GetInstance().newDiagonalMapping) return CircleToSquare(direction, 4);
+    if (DebugSwitches::Instance().newDiagonalMapping) return CircleToSquare(direction, 4);
 
     constexpr float kDiagonal = 0.7f;
     if (direction.y <= -kDiagonal) direction.x /= kDiagonal;

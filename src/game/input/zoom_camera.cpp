@@ -8,10 +8,10 @@
 #include "engine/input/touch_button.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/camera_distance.h"
 #include "game/input/touch_pannel.h"
 
@@ -117,7 +117,7 @@ void ZoomCamera::FollowSmoothly() {
     const Vec2 share(ApproachShare(distance.x, minApproachPercent.x, maxApproachPercent.x, DistForMaxApproach.x),
                      ApproachShare(distance.y, minApproachPercent.y, maxApproachPercent.y, DistForMaxApproach.y));
     MaxFollowSpeed = kSmoothFollowSpeed / (fovFloat * fovFloat);
-    const float atThisZoom = GameSettings::GetInstance().MaxFollowSpeedBasedOnZoomModifier.Evaluate(useCamera->fieldOfView);
+    const float atThisZoom = GameTuning::Instance().MaxFollowSpeedBasedOnZoomModifier.Evaluate(useCamera->fieldOfView);
     Vec2 move = ClampLength(distance * share, MaxFollowSpeed * atThisZoom * Time::kStep);
     if (Length(move) > Length(distance)) move = distance;
     if (followTarget && !manualControls && IsFinite(move)) SceneObject().Translate(move);
@@ -194,7 +194,7 @@ ZoomCamera::DebugView ZoomCamera::CurrentView() const { return {SceneObject().Po
 
 void ZoomCamera::ReadDebugKeys() {
     if (Input::GetKeyDown(KeyCode::Minus)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(GameSettings::GetInstance().DebugStutterAmount));
+        std::this_thread::sleep_for(std::chrono::milliseconds(GameTuning::Instance().DebugStutterAmount));
     }
     if (Input::GetKeyDown(KeyCode::Backslash)) {
         manualControls = !manualControls;
@@ -236,7 +236,7 @@ Routine ZoomCamera::ManualCameraMove() {
     float elapsed = 0;
     while (elapsed < manualMoveTime) {
         elapsed += Time::UnscaledDelta();
-        const float along = GameSettings::GetInstance().SmoothManualCameraMove.Evaluate(elapsed / manualMoveTime);
+        const float along = GameTuning::Instance().SmoothManualCameraMove.Evaluate(elapsed / manualMoveTime);
         SceneObject().SetPosition(Lerp(ManualMoveA.position, ManualMoveB.position, along));
         useCamera->fieldOfView = Lerp(ManualMoveA.fieldOfView, ManualMoveB.fieldOfView, along);
         co_await NextFrame();

@@ -5,8 +5,8 @@
 
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_event.h"
+#include "game/core/game_phase.h"
 
 namespace tarnwick {
 

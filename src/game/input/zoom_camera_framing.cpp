@@ -6,12 +6,12 @@
 #include "engine/text/localization.h"
 #include "game/blocks/level.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -155,7 +155,7 @@ std::optional<ZoomCamera::Extents> ZoomCamera::MeasureTargets() const {
     for (const Ref<Collider>& box : boxes) {
         if (!box) continue;
         include(box->Bounds());
-        if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) continue;
+        if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) continue;
         if (const Ref<Cursor> cursor = box->GetComponentInParent<Cursor>()) {
             extents->zoom = std::max(extents->zoom, cursor->extraZoomCurrent);
         }

@@ -15,14 +15,14 @@
 #include "game/character/character.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/input/input_event.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
@@ -43,7 +43,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/services/billboard_manager.h"
-#include "game/startup/analytic_event.h"
+#include "game/platform/analytic_event.h"
 
 namespace tarnwick {
 namespace challenge_setup {

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/blocks/coin.h"
-#include "game/frame/events/character_events.h"
+#include "game/core/events/character_events.h"
 
 namespace tarnwick {
 

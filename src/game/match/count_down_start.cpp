@@ -5,10 +5,10 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -41,7 +41,7 @@ void countDownStart::StartCountDown(int countFrom, TimerMessage message, float t
     num = countFrom;
     number->text = std::to_string(num);
     word->text = Translate(CountdownWord(message));
-    UpdateModeText(GameSettings::GetInstance().gameMode);
+    UpdateModeText(RoomRules::Instance().gameMode);
     Show();
     fadeInElapsed = 0;
     FadeIn();
@@ -104,7 +104,7 @@ void countDownStart::handleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         UpdateModeText(change->toMode);
     } else if (e.As<LanguageChangeEvent>()) {
-        UpdateModeText(GameSettings::GetInstance().gameMode);
+        UpdateModeText(RoomRules::Instance().gameMode);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/net/net_host.h"
 #include "engine/scene/scenes.h"
-#include "game/frame/game_settings.h"
 #include "game/match/game_control.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -13,7 +13,7 @@ void CreateGameControl::Start() {
     if (!LevelLayout) Log::Error("Missing level layout reference");
     if (!GraphPaper) Log::Error("Missing graph paper reference");
 
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     const auto prefab = GameModePrefabs.find(mode);
     if (prefab == GameModePrefabs.end() || !prefab->second) {
         return Log::Error("Missing game controller prefab for game mode: {}", EnumName(mode));

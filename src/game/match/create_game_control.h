@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace tarnwick {
 

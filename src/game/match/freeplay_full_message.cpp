@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
-#include "game/cursors/inventory_book.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/cursors/inventory_book.h"
+#include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -38,7 +39,7 @@ void FreeplayFullMessage::OnDestroy() {
 
 void FreeplayFullMessage::handleEvent(GameEvent& e) {
     if (const auto* started = e.As<StartPhaseEvent>()) {
-        const GameMode mode = GameSettings::GetInstance().gameMode;
+        const GameMode mode = RoomRules::Instance().gameMode;
         building = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE;
         building = building && started->Phase == GamePhase::PLACE;
         if (textHolder) textHolder->SetActive(building);
@@ -93,13 +94,13 @@ void FreeplayFullMessage::Count(const GameEvent& e) {
 }
 
 void FreeplayFullMessage::Show() {
-    const GameSettings& rules = GameSettings::GetInstance();
-    const int percent = Percent(totalFullness, rules.LevelFullnessScoreLimit);
+    const GameTuning& tuning = GameTuning::Instance();
+    const int percent = Percent(totalFullness, tuning.LevelFullnessScoreLimit);
     percentStr = std::to_string(percent) + "%";
     for (const auto& text : {percentText, percentShadow}) {
         if (text) text->text = percentStr;
     }
-    textColor = percent > 99 ? rules.SystemAlertColor : colors::kWhite;
+    textColor = percent > 99 ? tuning.SystemAlertColor : colors::kWhite;
     for (const auto& text : {messageText, percentText}) {
         if (text) text->color = textColor;
     }

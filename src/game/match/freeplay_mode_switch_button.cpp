@@ -2,9 +2,9 @@
 
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
-#include "game/character/animals.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/animals.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 

@@ -3,17 +3,17 @@
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/cursors/pick_cursor.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/game_control.h"
-#include "game/net/lobby_manager.h"
-#include "game/cursors/pick_cursor.h"
-#include "game/net/network_player_tracker.h"
 #include "game/net/game_player.h"
+#include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/net/network_player_tracker.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -21,7 +21,7 @@ namespace tarnwick {
 void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
     if (cantClick || !ModeButton) return;
-    GameSettings& rules = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     // The book is this machine's own: it is the host's when this machine is the host.
     const auto session = LobbyManager::instance;
     const bool onHost = (inventoryBook && inventoryBook->ShowingOnHost) || (session && session->IsHost);
@@ -51,7 +51,7 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
     const Ref<GameControl> match = GameControl::Current();
     const auto store = match ? match->GetComponent<QuickSaver>() : nullptr;
     if (!session || !session->IsHost || !store) return;
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     Log::Info("Playing the level again in {}", EnumName(mode));
 
     const auto built = store->GetCurrentXmlSnapshot(false);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/cursors/pickable_button.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace tarnwick {
 

@@ -12,15 +12,14 @@
 #include "game/blocks/level.h"
 #include "game/blocks/punching_block.h"
 #include "game/character/character.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
@@ -31,6 +30,7 @@
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -131,7 +131,7 @@ void GameControl::LateUpdate() {
 }
 
 std::string GameControl::DrawDebug() const {
-    if (GameSettings::GetInstance().gameMode == GameMode::FREEPLAY) return {};
+    if (RoomRules::Instance().gameMode == GameMode::FREEPLAY) return {};
     return fmt::format("Frame Time: {}ms", std::lrint(Time::UnscaledDelta() * 1000));
 }
 
@@ -147,7 +147,7 @@ void GameControl::ReadDebugKeys() {
 bool GameControl::EnterNextPhase() {
     switch (nextPhase) {
         case GamePhase::START:
-            TrySetupStart(GameSettings::GetInstance().gameMode);
+            TrySetupStart(RoomRules::Instance().gameMode);
             Phase = GamePhase::START;
             DoStart();
             return false;
@@ -212,7 +212,7 @@ void GameControl::ToPlaceMode() {
 void GameControl::ToPlayMode() {
     Log::Info("To Play phase");
     Phase = GamePhase::PLAY;
-    if (GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) {
+    if (RoomRules::Instance().gameMode != GameMode::FREEPLAY) {
         for (const auto& player : Players()) {
             if (!player->CursorInstance) continue;
             player->CursorInstance->Disable(false, false);
@@ -341,7 +341,7 @@ void GameControl::OnMessage(GameEvent& e) {
         Remove(playerNumbersStillLoadingSnapshot, loaded->PlayerNetworkNumber);
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
-        GameSettings::GetInstance().gameMode = change->toMode;
+        RoomRules::Instance().gameMode = change->toMode;
     } else if (const auto* reload = MessageOf<MsgPrepareToReloadScene>(e)) {
         OnPrepareToReloadScene(*reload);
     } else if (const auto* punch = MessageOf<MsgPunchingBlockTriggered>(e)) {
@@ -352,7 +352,7 @@ void GameControl::OnMessage(GameEvent& e) {
 
 void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message) {
     Log::Info("Received message to reload scene");
-    GameSettings::GetInstance().gameMode = message.reloadToMode;
+    RoomRules::Instance().gameMode = message.reloadToMode;
     GameState::GetInstance().currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(message.snapshotInfo);
     if (const auto splash = LoadingInterstitialSplash::instance; splash && !HasAuthority()) {
         splash->showLevelInfoNextLoad = true;
@@ -419,7 +419,7 @@ void GameControl::IssuePause(const InputEvent& e) {
 
 // The board stops the game, so one who is down may not call it up while another at the same device still runs.
 bool GameControl::PlayerCanShowScoreboard(int localNumber) const {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     if (mode != GameMode::CREATIVE && mode != GameMode::PARTY) return true;
 
     bool askerIsDown = false;

@@ -9,10 +9,10 @@
 #include "engine/core/collections.h"
 #include "engine/net/net_component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
 #include "game/input/input_receiver.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_phase.h"
 #include "game/net/net_enums.h"
 
 namespace pugi {

@@ -7,13 +7,14 @@
 #include "game/blocks/level.h"
 #include "game/blocks/un_lock_box.h"
 #include "game/character/character.h"
+#include "game/core/debug_switches.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/coroutine_component.h"
-#include "game/frame/events/match_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
@@ -26,6 +27,7 @@
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info_library.h"
@@ -113,7 +115,7 @@ void GameControl::EndGame() {
 }
 
 void GameControl::SendGameEnd(bool completed) const {
-    GameEventManager::SendEvent(GameEndEvent(GameSettings::GetInstance().gameMode, GameState::GetInstance().SelectedLevel,
+    GameEventManager::SendEvent(GameEndEvent(RoomRules::Instance().gameMode, GameState::GetInstance().SelectedLevel,
                                              IsOnline(), completed, roundNumber));
 }
 
@@ -126,7 +128,7 @@ void GameControl::fadeToLobby() {
 
 void GameControl::PlayHubMusic() const {
     RpcPlayMusic("MUS_Menu_Start");
-    RpcPlayMusic(HubMusicOf(GameSettings::GetInstance().gameMode));
+    RpcPlayMusic(HubMusicOf(RoomRules::Instance().gameMode));
 }
 
 void GameControl::OnStartFadingOut(bool /*toMainMenu*/, const std::string& levelSceneName) {
@@ -211,9 +213,9 @@ Routine GameControl::FadeToLevel(Ref<GameControl> match, std::string abortReason
 // Unlock boxes
 
 void GameControl::ProcessNextUnlocks() {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const DebugSwitches& debugSwitches = DebugSwitches::Instance();
     for (const auto& [player, earned] : GameState::GetInstance().nextUnlocks) {
-        const Ref<UnLockInfo> unlock = settings.UseDebugUnlock ? settings.DebugUnlock : earned;
+        const Ref<UnLockInfo> unlock = debugSwitches.UseDebugUnlock ? debugSwitches.DebugUnlock : earned;
         if (!player || !unlock) continue;
         SendToHost(MsgUnlockAvailable{.UnlockType = unlock->unlockType,
                                       .AssociatedCharacter = unlock->AssociatedCharacter,
@@ -237,9 +239,9 @@ void GameControl::OnUnlockAvailable(const MsgUnlockAvailable& message) {
 
 void GameControl::CreateUnlockBox(UnLockInfo& unlockInfo) {
     if (!LevelLayout || LevelLayout->UnlockSpawnLocations.empty() || !UnLockBoxPrefab) return;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const auto& spots = LevelLayout->UnlockSpawnLocations;
-    const std::size_t number = settings.UseDebugUnlockPosition ? settings.DebugUnlockPosition : unlockOffset + unlockNumber;
+    const std::size_t number = tuning.UseDebugUnlockPosition ? tuning.DebugUnlockPosition : unlockOffset + unlockNumber;
 
     const auto box = Instantiate(UnLockBoxPrefab, spots[number % spots.size()]->Position()).GetComponent<UnLockBox>();
     box->SetupUnlockTextAndImage(unlockInfo);

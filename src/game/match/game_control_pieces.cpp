@@ -7,7 +7,7 @@
 #include "game/blocks/level.h"
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/multipiece_part.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"

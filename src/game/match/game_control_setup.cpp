@@ -14,14 +14,12 @@
 #include "game/blocks/graphpaper.h"
 #include "game/blocks/level.h"
 #include "game/blocks/placeable_metadata.h"
-#include "game/browser/rich_presence_manager.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/played_snapshot_info.h"
@@ -35,6 +33,8 @@
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/platform/rich_presence_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 #include "game/tablet/pause_fade.h"
 
@@ -107,7 +107,7 @@ Routine GameControl::StartUp() {
     state.TimeStarted = Time::Now();
     state.TimeElapsed = 0;
     msgToDestroyBlocks.clear();
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     GameEventManager::SendEvent(NewMatchEvent(mode, state.SelectedLevel, CodeOfPlayedLevel()));
 
     PrepareLevelPieces();
@@ -225,7 +225,7 @@ Routine GameControl::waitForNetworkPlayers() {
     waitingForPlayers = false;
     Log::Info("Done waiting for players");
     RpcDoInitialPlacement();
-    GameEventManager::SendEvent(GameStartEvent(GameSettings::GetInstance().gameMode,
+    GameEventManager::SendEvent(GameStartEvent(RoomRules::Instance().gameMode,
                                                GameState::GetInstance().SelectedLevel, CodeOfPlayedLevel()));
 }
 
@@ -265,7 +265,7 @@ void GameControl::SetupStart(GameMode /*mode*/) {
     Log::Info("Setup Start");
     Log::Info("The game starts");
     if (HasAuthority() && IsOnline()) CmdContinueData();
-    GameSettings::GetInstance().OnGameStart();
+    RoomRules::Instance().OnGameStart();
     ProcessNextUnlocks();
     if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->AddReceiver(this);
 
@@ -433,7 +433,7 @@ void GameControl::OnReadyToStart() {
 }
 
 void GameControl::LogCurrentModAndRuleInfo() {
-    const std::string rules = GameSettings::GetRulesListString();
+    const std::string rules = RoomRules::GetRulesListString();
     const std::string mods = Modifiers::GetInstance().GetCurrentModifierListString(false);
     Log::Info("Rules:\n{}\n\nMods:\n{}", rules.empty() ? "No rules modified" : rules,
               mods == "None" ? "No modifiers set" : mods);

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/input/glyph_family.h"
+#include "game/core/glyph_family.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {

@@ -2,32 +2,35 @@
 
 #include <algorithm>
 
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
-void LastRounds::OnRoundOver(const GameSettings& rules, int roundNumber, float secondsPlayed) {
+void LastRounds::OnRoundOver(const RoomRules& rules, int roundNumber, float secondsPlayed) {
     if (rules.gameLimitType == GameLimitType::ROUNDS) CountAgainstRounds(rules, roundNumber);
     if (rules.gameLimitType == GameLimitType::TIME) CountAgainstTime(rules, roundNumber, secondsPlayed);
 }
 
-void LastRounds::CountAgainstRounds(const GameSettings& rules, int roundNumber) {
-    if (roundNumber < rules.MaxRounds() - rules.numLastRounds) return;
+void LastRounds::CountAgainstRounds(const RoomRules& rules, int roundNumber) {
+    const int lastRounds = GameTuning::Instance().numLastRounds;
+    if (roundNumber < rules.MaxRounds() - lastRounds) return;
     if (std::exchange(lastRoundsMode, true)) {
         --lastRoundsToGo;
-    } else if (rules.MaxRounds() > rules.numLastRounds) {
-        lastRoundsToGo = rules.numLastRounds;
+    } else if (rules.MaxRounds() > lastRounds) {
+        lastRoundsToGo = lastRounds;
     } else {
         lastRoundsToGo = std::max(rules.MaxRounds() - roundNumber, 0);
     }
 }
 
-void LastRounds::CountAgainstTime(const GameSettings& rules, int roundNumber, float secondsPlayed) {
+void LastRounds::CountAgainstTime(const RoomRules& rules, int roundNumber, float secondsPlayed) {
+    const int lastRounds = GameTuning::Instance().numLastRounds;
     const float average = roundNumber > 0 ? secondsPlayed / static_cast<float>(roundNumber) : 0;
     const float placing = rules.UsePlaceTimer ? rules.PlaceTime : lastRoundsPlaceTime;
     const float running = rules.RunTimerLimit >= 1 ? static_cast<float>(rules.RunTimerLimit) : minLastRoundsRunTime;
     const float left = static_cast<float>(rules.MaxTime()) - secondsPlayed;
-    if (left >= std::min(placing + running, average) * static_cast<float>(rules.numLastRounds + 1)) return;
+    if (left >= std::min(placing + running, average) * static_cast<float>(lastRounds + 1)) return;
     if (std::exchange(lastRoundsMode, true)) {
         --lastRoundsToGo;
         return;
@@ -36,7 +39,7 @@ void LastRounds::CountAgainstTime(const GameSettings& rules, int roundNumber, fl
     const float picking = rules.gameMode == GameMode::PARTY ? lastRoundsPlaceTime : 0;
     const float roundLength = std::min(average, placing + running + picking);
     const float budget = std::max(left, roundLength);
-    lastRoundsToGo = std::min(static_cast<int>(budget / roundLength), rules.numLastRounds);
+    lastRoundsToGo = std::min(static_cast<int>(budget / roundLength), lastRounds);
     lastRoundsTimeLimit = budget / static_cast<float>(std::max(lastRoundsToGo, 1));
 }
 

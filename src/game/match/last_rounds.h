@@ -2,7 +2,7 @@
 
 namespace tarnwick {
 
-class GameSettings;
+class RoomRules;
 
 /// The closing stretch of a match that is limited in rounds or in time.
 struct LastRounds {
@@ -19,11 +19,11 @@ struct LastRounds {
 
     bool IsFinalRound() const { return lastRoundsMode && lastRoundsToGo <= 1; }
     /// Begins the stretch when it is due, or counts it down.
-    void OnRoundOver(const GameSettings& rules, int roundNumber, float secondsPlayed);
+    void OnRoundOver(const RoomRules& rules, int roundNumber, float secondsPlayed);
 
 private:
-    void CountAgainstRounds(const GameSettings& rules, int roundNumber);
-    void CountAgainstTime(const GameSettings& rules, int roundNumber, float secondsPlayed);
+    void CountAgainstRounds(const RoomRules& rules, int roundNumber);
+    void CountAgainstTime(const RoomRules& rules, int roundNumber, float secondsPlayed);
 };
 
 }  // namespace tarnwick

@@ -1,10 +1,10 @@
 #include "game/match/lives_display_controller.h"
 
 #include "game/character/hold_b_to_give_up.h"
-#include "game/frame/game_settings.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_box.h"
 #include "game/net/game_player.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -15,20 +15,20 @@ void LivesDisplayController::Initialize() {
 }
 
 void LivesDisplayController::OnStartNewMatch() {
-    if (GameSettings::GetInstance().respawnMode == RespawnMode::Off) return;
+    if (RoomRules::Instance().respawnMode == RespawnMode::Off) return;
     for (const auto& player : GameControl::Current()->Players()) SetPlayerAnimal(player->networkNumber, player->PickedAnimal);
     RefillLives();
 }
 
 void LivesDisplayController::OnStartNewRound() {
     for (const auto& box : livesDisplayBoxes) box->CanRespawn = false;
-    const RespawnMode mode = GameSettings::GetInstance().respawnMode;
+    const RespawnMode mode = RoomRules::Instance().respawnMode;
     if (mode == RespawnMode::LivesPerRound || mode == RespawnMode::RespawnsPerRound) RefillLives();
 }
 
 void LivesDisplayController::RefillLives() {
     for (const auto& player : GameControl::Current()->Players()) {
-        player->lives = GameSettings::GetInstance().numRespawns;
+        player->lives = RoomRules::Instance().numRespawns;
         SetPlayerLives(player->networkNumber, player->lives);
     }
 }

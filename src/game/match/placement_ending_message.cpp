@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
 
 namespace tarnwick {
 

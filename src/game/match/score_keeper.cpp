@@ -5,12 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/net/net_objects.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
+#include "game/rules/room_rules.h"
 #include "game/save/stat_tracker.h"
 
 namespace tarnwick {
@@ -35,9 +36,9 @@ const bool forgetsScoreKeeper = Resets::Add(Resets::Engine, [] { scoreKeeper.res
 
 }  // namespace
 
-int PointBlock::pointValue() const { return GameSettings::GetInstance().PointTypeValue(type); }
+int PointBlock::pointValue() const { return RoomRules::Instance().PointTypeValue(type); }
 
-bool PointBlock::AlwaysAward() const { return GameSettings::GetInstance().AlwaysAwardPointType(type); }
+bool PointBlock::AlwaysAward() const { return RoomRules::Instance().AlwaysAwardPointType(type); }
 
 ScoreKeeper::ScoreKeeper() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true); }
 
@@ -72,7 +73,7 @@ ScoreKeeper::scoreInfo ScoreKeeper::InfoOf(Ref<GamePlayer> player) const {
 }
 
 bool ScoreKeeper::AwardPoint(const PointBlock& pointBlock, bool addImmediate) {
-    if (!GameSettings::GetInstance().PointTypeEnabled(pointBlock.type)) return false;
+    if (!RoomRules::Instance().PointTypeEnabled(pointBlock.type)) return false;
     if (addImmediate) {
         addPointBlock(pointBlock);
     } else {
@@ -133,7 +134,7 @@ void ScoreKeeper::ClearNewPointBlocks() {
 
 void ScoreKeeper::RemoveSpecialPoints() {
     std::erase_if(newPointBlocks,
-                  [](const PointBlock& block) { return !GameSettings::GetInstance().PointTypeEnabled(block.type); });
+                  [](const PointBlock& block) { return !RoomRules::Instance().PointTypeEnabled(block.type); });
 }
 
 void ScoreKeeper::AddPointsDirectly(Ref<GamePlayer> player, int points) {
@@ -169,10 +170,10 @@ bool ScoreKeeper::IsPlayerInLoseStreak(int playerNumber) const {
         }
     }
 
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     if (next - lowest <= rules.PointTypeValue(pointBlockType::win)) return false;
     const Ref<GamePlayer> player = PlayerOf(playerNumber);
-    return player && GetPlayerTotal(player) == lowest && GetPlayerLoseStreak(player) >= rules.ComebackStreak;
+    return player && GetPlayerTotal(player) == lowest && GetPlayerLoseStreak(player) >= GameTuning::Instance().ComebackStreak;
 }
 
 }  // namespace tarnwick

@@ -4,7 +4,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/ref.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/match/point_block.h"
 
 namespace tarnwick {

@@ -1,8 +1,8 @@
 #include "game/match/suicide_note.h"
 
 #include "engine/ui/canvas.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 

@@ -13,18 +13,16 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/ui_component.h"
-#include "game/frame/game_state.h"
-#include "game/startup/ui_common_tip_window.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_pannel.h"
@@ -46,6 +44,8 @@
 #include "game/party/graph_score_board.h"
 #include "game/party/party_box.h"
 #include "game/party/scorecard_popup_message.h"
+#include "game/rules/room_rules.h"
+#include "game/startup/ui_common_tip_window.h"
 
 namespace tarnwick {
 namespace {
@@ -79,7 +79,7 @@ Routine VersusControl::StartUp() {
     deathDifficultyWeight /= weights;
 
     co_await GameControl::StartUp();
-    if (GameSettings::GetInstance().gameMode != GameMode::PARTY || !InSession()) co_return;
+    if (RoomRules::Instance().gameMode != GameMode::PARTY || !InSession()) co_return;
     PartyBox = AddToHud(partyBoxPrefab, kBehindTheBook).GetComponent<tarnwick::PartyBox>();
     PartyBox->UICamera = UICamera;
 }
@@ -107,7 +107,7 @@ void VersusControl::SetupStart(GameMode mode) {
     } else {
         graphScoreBoardInstance->HideCustomLevelText();
     }
-    if (livesDisplayController && GameSettings::GetInstance().respawnMode != RespawnMode::Off) {
+    if (livesDisplayController && RoomRules::Instance().respawnMode != RespawnMode::Off) {
         livesDisplayController->OnStartNewMatch();
     }
 
@@ -151,7 +151,7 @@ void VersusControl::CreateHud() {
     readyMessageInstance->SetupForVersusMode();
     readyMessageInstance->Hide(false);
     suddenDeathMessageInstance->WaitForPlayer = IsHotSeat();
-    scorecardPopupInstance->MatchHasWinnerPoints = GameSettings::GetInstance().AnyWinnerPointsEnabled();
+    scorecardPopupInstance->MatchHasWinnerPoints = RoomRules::Instance().AnyWinnerPointsEnabled();
 }
 
 // Every queued player has a lobby player: the base has just seen to that.
@@ -217,7 +217,7 @@ void VersusControl::DoStart() {
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
     if (!HasAuthority()) {
         nextPhase = GamePhase::WAIT;
-    } else if (GameSettings::GetInstance().gameMode != GameMode::PARTY) {
+    } else if (RoomRules::Instance().gameMode != GameMode::PARTY) {
         nextPhase = StartPhase;
     }
     LogCurrentModAndRuleInfo();
@@ -308,7 +308,7 @@ void VersusControl::ShowScoreboardOnDemand() {
 }
 
 std::string VersusControl::DrawDebug() const {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const float left =
         rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),

@@ -3,7 +3,7 @@
 #include <limits>
 #include <set>
 
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
 

@@ -5,8 +5,8 @@
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/piece_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/box_plan.h"
 #include "game/match/versus_control.h"
@@ -55,7 +55,7 @@ void VersusControl::SetupPartyBoxForRound(bool doChoosePieces) {
                   .averageChallenge = nonzeroAverageChallenge,
                   .blockWeight = blockDifficultyWeight,
                   .deathWeight = deathDifficultyWeight,
-                  .twoPlayerCoinProbability = GameSettings::GetInstance().twoPlayerCoinProbability});
+                  .twoPlayerCoinProbability = GameTuning::Instance().twoPlayerCoinProbability});
     loseStreak = plan.loseStreak;
     PartyBox->blockSelectionMode = plan.mode;
     if (plan.mode == BoxPlan::BlockSelectionMode::Random) {

@@ -8,7 +8,7 @@
 #include "game/blocks/level.h"
 #include "game/character/character.h"
 #include "game/character/onlooker.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
@@ -23,7 +23,7 @@
 #include "game/party/graph_score_board.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/analytic_event.h"
+#include "game/platform/analytic_event.h"
 
 namespace tarnwick {
 namespace {

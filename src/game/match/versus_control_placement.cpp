@@ -7,12 +7,12 @@
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/lives_display_controller.h"
@@ -21,6 +21,7 @@
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -45,7 +46,7 @@ void VersusControl::ToPlaceMode() {
     if (Phase != GamePhase::PLACE) PlaySound("Construction_Phase");
     GameControl::ToPlaceMode();
 
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     for (const auto& player : Players()) {
         if (player->CharacterInstance && player->IsLocalPlayer()) player->CharacterInstance->Disable();
     }
@@ -72,10 +73,10 @@ void VersusControl::ToPlaceMode() {
 }
 
 void VersusControl::StartPartyPlacement() {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const bool doubled = rules.DoublePartyBox == DoublePartyBox::Always ||
                          (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(Players()) <= 2);
-    remainingPartyBoxes = rules.PartyBoxesPerRound * (doubled ? 2 : 1);
+    remainingPartyBoxes = GameTuning::Instance().PartyBoxesPerRound * (doubled ? 2 : 1);
     IsSecondBox = false;
     if (rules.partyBoxMode == PartyBoxMode::Standard) {
         showPartyBox();
@@ -88,7 +89,7 @@ void VersusControl::StartPartyPlacement() {
 }
 
 void VersusControl::StartCreativePlacement() {
-    const int pieces = GameSettings::GetInstance().CreativePiecesPerRound;
+    const int pieces = RoomRules::Instance().CreativePiecesPerRound;
     remainingPartyBoxes = 0;
     GiveEverybodyPlacements(pieces);
     placeStarted = true;
@@ -110,7 +111,7 @@ void VersusControl::ShuffleStartPosition() {
 }
 
 void VersusControl::UpdateIntensity() {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const float lead = static_cast<float>(currentWinningScore()) / static_cast<float>(rules.MaxScore());
     GameIntensityLevel = lead;
     if (lead <= 0.8f && rules.gameLimitType == GameLimitType::ROUNDS) {
@@ -192,7 +193,7 @@ void VersusControl::SetupPlacementCursors() {
         }
     }
     if (IsHotSeat()) BringOutNextBuilder();
-    RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
+    RestartPlacementTimer(RoomRules::Instance().PlaceTime);
     placeStarted = true;
     piecesRemoved = false;
 }
@@ -203,7 +204,7 @@ void VersusControl::DoPlaceMode() {
     if (!HasAuthority()) return;
     readyMessageInstance->Hide(false);
     if (playersLeftToPlace()) {
-        if (GameSettings::GetInstance().UsePlaceTimer) RunPlacementTimer();
+        if (RoomRules::Instance().UsePlaceTimer) RunPlacementTimer();
     } else if (remainingPartyBoxes >= 1) {
         if (AreAllPiecesReady()) OfferNextBox();
     } else {
@@ -212,7 +213,7 @@ void VersusControl::DoPlaceMode() {
 }
 
 void VersusControl::RunPlacementTimer() {
-    const float warnTime = GameSettings::GetInstance().PlacementWarnTime;
+    const float warnTime = GameTuning::Instance().PlacementWarnTime;
     placementTimer -= Time::UnscaledDelta();
     if (placementTimer > 0 && placementTimer <= warnTime + 1 && !std::exchange(showingPlacementWarning, true)) {
         Log::Info("Sending RPC to show placement warning");
@@ -236,7 +237,7 @@ void VersusControl::RunPlacementTimer() {
 }
 
 void VersusControl::OfferNextBox() {
-    if (GameSettings::GetInstance().partyBoxMode == PartyBoxMode::Standard) return RpcShowPartyBox();
+    if (RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard) return RpcShowPartyBox();
     // Everybody is given a placement at once, so that the phase does not end during the delay.
     SetupPartyBoxForRound(false);
     StartRoutine(DelayRpcForceSelectRandomBlocks());
@@ -276,7 +277,7 @@ Routine VersusControl::ChangeToPlayPhaseDelayed() {
 // The timer
 
 float VersusControl::PickingTime() const {
-    const GameSettings& rules = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const bool hurried = rules.gameLimitType == GameLimitType::TIME && lastRounds.lastRoundsMode;
     return hurried ? std::min(rules.PlaceTime, lastRounds.lastRoundsPlaceTime) : rules.PlaceTime;
 }
@@ -318,7 +319,7 @@ void VersusControl::OnRemoveUnplacedObjects() {
         SendPlacementSkip(player->networkNumber);
     }
     piecesRemoved = !IsHotSeat();
-    if (IsHotSeat()) RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
+    if (IsHotSeat()) RestartPlacementTimer(RoomRules::Instance().PlaceTime);
 }
 
 // Counting placements
@@ -385,20 +386,20 @@ void VersusControl::OnPlacementSkipped(int networkNumber) {
 
 void VersusControl::OnHeldPieceDestroyed(int networkNumber) {
     int* left = PlacementsOf(networkNumber);
-    if (!left || !HasAuthority() || Phase != GamePhase::PLACE || GameSettings::GetInstance().gameMode != GameMode::CREATIVE) return;
+    if (!left || !HasAuthority() || Phase != GamePhase::PLACE || RoomRules::Instance().gameMode != GameMode::CREATIVE) return;
     --*left;
     OnRemainingPlacementsChanged(networkNumber);
 }
 
 void VersusControl::OnRemainingPlacementsChanged(int playerNumber) {
-    if (GameSettings::GetInstance().gameMode == GameMode::CREATIVE) ShowPlacementsLeft(playerNumber);
+    if (RoomRules::Instance().gameMode == GameMode::CREATIVE) ShowPlacementsLeft(playerNumber);
     if (*PlacementsOf(playerNumber) > 0) return;
     Log::Info("Player {} done placing", playerNumber);
     PutAwayCursor(playerNumber);
 
     if (!IsHotSeat() || !playersLeftToPlace()) return;
     BringOutNextBuilder();
-    RestartPlacementTimer(GameSettings::GetInstance().PlaceTime);
+    RestartPlacementTimer(RoomRules::Instance().PlaceTime);
     piecesRemoved = false;
 }
 

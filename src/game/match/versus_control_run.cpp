@@ -7,8 +7,7 @@
 #include "game/character/art_matcher.h"
 #include "game/character/character.h"
 #include "game/character/onlooker.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
@@ -20,6 +19,7 @@
 #include "game/match/suicide_note.h"
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/procedure_continue.h"
 
 namespace tarnwick {
@@ -202,7 +202,7 @@ void VersusControl::StartRun() {
     }
     GiveGoSignal();
 
-    const int limit = GameSettings::GetInstance().RunTimerLimit;
+    const int limit = RoomRules::Instance().RunTimerLimit;
     runTimer->OnStartRun(limit == 0 ? lastRounds.lastRoundsTimeLimit : static_cast<float>(limit), false);
 }
 
@@ -362,7 +362,7 @@ void VersusControl::CheckIdlePlayers() {
 void VersusControl::CheckAgonyTimeLimit() {
     const Modifiers& mods = Modifiers::GetInstance();
     const auto limit = static_cast<float>(mods.agonyTimeLimit);
-    const bool untimed = GameSettings::GetInstance().RunTimerLimit == 0 && runTimer->TimeLeft() <= 0;
+    const bool untimed = RoomRules::Instance().RunTimerLimit == 0 && runTimer->TimeLeft() <= 0;
     if (runStarted && (untimed || runTimer->TimeLeft() > limit) && limit >= 1 && !AgonoyTimerLimitTriggered) {
         int done = 0;
         int running = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/last_turn_message.h"
@@ -14,6 +14,7 @@
 #include "game/net/game_player.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/scorecard_popup_message.h"
+#include "game/rules/room_rules.h"
 #include "game/save/stat_tracker.h"
 
 namespace tarnwick {
@@ -27,7 +28,7 @@ int VersusControl::currentWinningScore() const {
 }
 
 int VersusControl::maxScore() const {
-    const int target = GameSettings::GetInstance().MaxScore();
+    const int target = RoomRules::Instance().MaxScore();
     return lastRounds.IsFinalRound() ? std::min(currentWinningScore(), target) : target;
 }
 
@@ -40,7 +41,7 @@ GameControl::PlayerList VersusControl::Contenders() const {
 }
 
 std::vector<int> VersusControl::Scores() const {
-    std::vector<int> scores(GameSettings::GetInstance().MaxPlayers);
+    std::vector<int> scores(GameTuning::Instance().MaxPlayers);
     for (const auto& player : Players()) scores.at(player->networkNumber - 1) = ScoreKeeper::Instance().GetPlayerTotal(player);
     return scores;
 }
@@ -80,7 +81,7 @@ void VersusControl::ScoreRound() {
     const bool winsCount = onThisMachineOnly || round.IsNormal() || PointBlock{pointBlockType::win}.AlwaysAward();
     for (const auto& finisher : round.finishers) {
         Log::Info("{} lose streak {} / {}", finisher.networkNumber, keeper.GetPlayerLoseStreak(finisher.networkNumber),
-                  GameSettings::GetInstance().ComebackStreak);
+                  GameTuning::Instance().ComebackStreak);
         if (finisher.postMortem || !winsCount) continue;
         RpcIncrementCharacterSuccess(static_cast<int>(QueuedPlayer(finisher.networkNumber)->PickedAnimal.Get()));
     }
@@ -180,7 +181,7 @@ void VersusControl::ShowScoreboard() {
 void VersusControl::AfterScoreBoard() { StartRoutine(ResumeAfterScoreboard()); }
 
 Routine VersusControl::ResumeAfterScoreboard() {
-    lastRounds.OnRoundOver(GameSettings::GetInstance(), roundNumber, levelTimer);
+    lastRounds.OnRoundOver(RoomRules::Instance(), roundNumber, levelTimer);
     MainCamera->AllowFollow(true);
     graphScoreBoardInstance->Hide(false, true);
     scorecardPopupInstance->Hide(false);

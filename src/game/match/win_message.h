@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {

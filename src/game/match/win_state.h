@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
@@ -12,17 +12,17 @@ public:
 
     void Beat() {
         beat = true;
-        text->color = GameSettings::GetInstance().beatColor;
+        text->color = GameTuning::Instance().beatColor;
     }
     void Reset() {
         beat = false;
-        text->color = GameSettings::GetInstance().unbeatColor;
+        text->color = GameTuning::Instance().unbeatColor;
     }
 
 private:
     void Start() override {
         text = GetComponentInChildren<Text>();
-        text->color = GameSettings::GetInstance().unbeatColor;
+        text->color = GameTuning::Instance().unbeatColor;
     }
 
     Ref<Text> text;

@@ -7,9 +7,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "game/browser/user_reports.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/net/chat_input_field.h"
 #include "game/net/chat_unit.h"
@@ -79,18 +79,18 @@ void ChatDisplay::NewChatMessage(const std::string& message, EmoteMeanings emote
 
 void ChatDisplay::DisplayNewMessage(const ChatMessageDetails& details) {
     if (!ChatHolder) return;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     GameObject& holder = ChatHolder->SceneObject();
     auto& unit = Instantiate<ChatUnit>(ChatUnitPrefab, holder);
     currentChatInputField->SceneObject().SetSiblingIndex(holder.ChildCount());
     unit.SetChatUnitMessage(details);
 
     currentMessages.emplace_back(unit);
-    if (std::ssize(currentMessages) > settings.maxVisibleMessages) {
+    if (std::ssize(currentMessages) > tuning.maxVisibleMessages) {
         DestroyImmediate(currentMessages.front()->SceneObject());
         currentMessages.pop_front();
     }
-    VisibilityTimer = settings.ChatMessagingFadeTime;
+    VisibilityTimer = tuning.ChatMessagingFadeTime;
     Audio::PostEvent("UI_Chat_Line");
 }
 
@@ -176,7 +176,7 @@ void ChatDisplay::Update() {
 
 void ChatDisplay::Fade() {
     const bool shown = ChatMode || (VisibilityTimer > 0 && !currentMessages.empty());
-    const float step = GameSettings::GetInstance().ChatMessagingFadeSpeed * Time::UnscaledDelta();
+    const float step = GameTuning::Instance().ChatMessagingFadeSpeed * Time::UnscaledDelta();
     ChatCanvasGroup->alpha = MoveTowards(ChatCanvasGroup->alpha, shown ? 1 : 0, shown ? step * kFadeInFactor : step);
 }
 

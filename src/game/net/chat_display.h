@@ -5,7 +5,7 @@
 #include "engine/core/resets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/input/input_receiver.h"
 #include "game/net/chat_message_details.h"
 

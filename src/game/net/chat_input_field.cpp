@@ -2,7 +2,7 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 #include "game/net/chat_display.h"
@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 void ChatInputField::Setup() {
-    const auto fontSize = static_cast<float>(GameSettings::GetInstance().ChatMessageFontSize);
+    const auto fontSize = static_cast<float>(GameTuning::Instance().ChatMessageFontSize);
     inputField->label->fontSize = fontSize;
     inputField->placeholder->fontSize = fontSize;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/net/emote_meanings.h"
 #include "game/net/net_enums.h"
 

@@ -5,15 +5,15 @@
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/character/character_sprite_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 
 namespace tarnwick {
 
 void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    const auto fontSize = static_cast<float>(settings.ChatMessageFontSize);
+    const GameTuning& tuning = GameTuning::Instance();
+    const auto fontSize = static_cast<float>(tuning.ChatMessageFontSize);
     const bool named = !details.UserName.empty();
     const bool spoken = named && details.isChatMessage;
 
@@ -26,7 +26,7 @@ void ChatUnit::SetChatUnitMessage(const ChatMessageDetails& details) {
     colonText->SceneObject().SetActive(spoken);
     colonText->color = details.UserNameColor;
 
-    chatText->text = Utf8::Truncate(details.Message, settings.maxCharactersPerMessage);
+    chatText->text = Utf8::Truncate(details.Message, tuning.maxCharactersPerMessage);
     // A peer's line feeds would push the box down the whole screen.
     if (spoken) std::replace(chatText->text.begin(), chatText->text.end(), '\n', ' ');
     chatText->color = named ? details.MessageColor : details.UserNameColor;

@@ -8,9 +8,9 @@
 #include "game/character/character.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/character/emote_system.h"
+#include "game/core/events/player_events.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/treehouse_button.h"
 #include "game/match/challenge_control.h"
 #include "game/match/freeplay_play_level_button.h"
@@ -19,6 +19,7 @@
 #include "game/net/peer_limits.h"
 #include "game/net/player_manager.h"
 #include "game/party/challenge_scoreboard.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -115,7 +116,7 @@ Routine GamePlayer::WaitUntilInitialized(std::function<void()> action) {
 
 void GamePlayer::HostSetPlayerName(const std::string& name) {
     if (peer_limits::IsLabel(name)) playerName = name;
-    PlayerColor = GameSettings::GetInstance().PlayerColors.at(networkNumber - 1);
+    PlayerColor = GameTuning::Instance().PlayerColors.at(networkNumber - 1);
 }
 
 void GamePlayer::HostSetSceneInitDone(bool done) {
@@ -239,7 +240,7 @@ void GamePlayer::HostLobbyButton() {
 void GamePlayer::HostPlayLevelInMode(GameMode mode) {
     if (!MayPressRoomButtons("CmdPlayLevelInMode", CommandSender())) return;
     // The mode is a peer's claim, and only a level being built can be played anew from its book.
-    GameSettings& rules = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     const bool building = rules.gameMode == GameMode::FREEPLAY || rules.gameMode == GameMode::CREATIVE;
     const bool known = mode == GameMode::FREEPLAY || mode == GameMode::CREATIVE || mode == GameMode::PARTY ||
                        mode == GameMode::CHALLENGE;

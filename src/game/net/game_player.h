@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/net/net_component.h"
-#include "game/character/animals.h"
-#include "game/frame/game_mode.h"
-#include "game/match/game_phase.h"
+#include "game/core/animals.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_phase.h"
 
 namespace tarnwick {
 

@@ -3,10 +3,10 @@
 #include "engine/core/collections.h"
 #include "engine/net/net_host.h"
 #include "engine/scene/scenes.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
@@ -15,6 +15,7 @@
 #include "game/net/message_relay.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/data_manager.h"
 #include "sdk/launch.h"
 
@@ -76,10 +77,10 @@ void LobbyManager::handleEvent(GameEvent& e) {
         GameEventManager::SendEvent(GamePlayerRemovedEvent(left->PlayerNetworkNumber));
     } else if (const auto* idleTime = MessageOf<MsgAFKTimerChanged>(e)) {
         // Every machine, the host's too: a host that kept its own time would remove players whom the room keeps.
-        GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
+        GameTuning::Instance().CurrentLobbyAFKAutoKickTime = idleTime->Time;
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e); change && !IsHost) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
-        GameSettings::GetInstance().gameMode = change->toMode;
+        RoomRules::Instance().gameMode = change->toMode;
     }
 }
 
@@ -94,8 +95,8 @@ void LobbyManager::SetClientConnectIPAndPort(const std::string& ip, int port) {
     Log::Info("The client connects to {}:{}", ip, port);
     networkAddress = ip;
     networkPort = port;
-    GameSettings::GetInstance().NetworkAddress = ip;
-    GameSettings::GetInstance().NetworkPort = port;
+    GameTuning::Instance().NetworkAddress = ip;
+    GameTuning::Instance().NetworkPort = port;
 }
 
 void LobbyManager::SetConnectConfig() { transportConfig = {.packetSize = 1312, .maxConnectionAttempts = 15}; }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/net/lobby.h"
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
 #include "game/net/kick_tracker.h"
 #include "game/net/net_enums.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/collections.h"
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/match/count_down_start.h"
 #include "game/net/game_player.h"
@@ -46,8 +46,8 @@ std::vector<int> ClientPings() {
 void LobbyManager::OnLobbyStartHost() {
     Log::Info("OnLobbyStartHost");
     // A new room starts with the host's own idle time, whatever the last room that this machine joined chose.
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.CurrentLobbyAFKAutoKickTime = settings.AFKAutoKickTime;
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.CurrentLobbyAFKAutoKickTime = tuning.AFKAutoKickTime;
 }
 
 void LobbyManager::OnServerConnect(ConnectionId) { Log::Info("Server Connect"); }
@@ -62,7 +62,7 @@ void LobbyManager::OnLobbyServerCreateLobbyPlayer(ConnectionId connection, Lobby
 
     auto& player = dynamic_cast<LobbyPlayer&>(member);
     player.networkNumber = member.Slot() + 1;
-    player.PlayerColor = GameSettings::GetInstance().PlayerColors.at(member.Slot());
+    player.PlayerColor = GameTuning::Instance().PlayerColors.at(member.Slot());
     PlayerTracker->AddLobbyPlayer(player);
     GameEventManager::SendEvent(NetworkPlayerConnectEvent(connection, player.networkNumber));
 }

@@ -2,9 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
@@ -28,7 +28,7 @@ std::string KickNotice(KickReasons reason) {
 
 void ShowVoteInChat(const LobbyPlayer& target) {
     if (!GameState::ChatSystem) return;
-    const Color alert = GameSettings::GetInstance().SystemAlertColor;
+    const Color alert = GameTuning::Instance().SystemAlertColor;
     const std::string text = Translate("Network/PlayerVotedToKick", target.playerName.Get());
     GameState::ChatSystem->DisplayNewMessage({Animals::NONE, "", alert, text, alert, EmoteMeanings::CHAT_Text, 0});
 }

@@ -2,11 +2,11 @@
 
 #include "engine/net/net_client.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
+#include "game/core/session_start.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
@@ -30,7 +30,7 @@ constexpr int kMaxPlayersBeforeJoining = 4;
 void LeaveSession() {
     const std::string reason = ScriptLocalization::Network::Disconnected();
     const bool hosts = LobbyManager::instance && LobbyManager::instance->IsHost;
-    if (!GameSettings::GetInstance().StartLocal && !hosts) LobbyManagerManager::Instance().AbortGameInProgress(reason);
+    if (!SessionStart::Instance().StartLocal && !hosts) LobbyManagerManager::Instance().AbortGameInProgress(reason);
     LobbyManagerManager::AbortGameInProgressGracefully(reason);
 }
 
@@ -87,7 +87,7 @@ void DetachAllBelow(GameObject& parent) {
 
 void LobbyManager::OnClientDisconnect() {
     Log::Info("[LobbyManager] Client disconnected");
-    const bool wasClient = !std::exchange(IsHost, false) && !GameSettings::GetInstance().StartLocal;
+    const bool wasClient = !std::exchange(IsHost, false) && !SessionStart::Instance().StartLocal;
     const bool wasKicked = std::exchange(isKicked, false);
     isClientDisconnected = true;
     GameEntry::UI->SetAlpha(1);

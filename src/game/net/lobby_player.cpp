@@ -4,10 +4,11 @@
 #include "engine/text/localization.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
@@ -100,7 +101,7 @@ Routine LobbyPlayer::InitPlayer() {
     if (LocalPlayer->controller && LocalPlayer->controller->IsKeyboard() && GameState::ChatSystem) {
         GameState::ChatSystem->keyBoardLobbyPlayer = this;
     }
-    if (const auto& match = GameSettings::GetInstance().matchInfo) {
+    if (const auto& match = SessionStart::Instance().matchInfo) {
         playerNodeID = match->nodeId;
         CmdSetNodeID(match->nodeId);
     }
@@ -116,7 +117,7 @@ Routine LobbyPlayer::InitPlayer() {
 // The player is marked at once, or two lobby players that start in one frame would both take it.
 bool LobbyPlayer::ClaimLocalPlayer() {
     for (const auto& player : PlayerManager::GetInstance().Players()) {
-        if (player->Connected || player->Number > GameSettings::GetInstance().MaxPlayers) continue;
+        if (player->Connected || player->Number > GameTuning::Instance().MaxPlayers) continue;
         player->Connected = true;
         LocalPlayer = player;
         localNumber = player->Number;
@@ -216,7 +217,7 @@ void LobbyPlayer::OnShowJoinMessage(const std::string& name) {
     RunAfterInitialized([this, name] {
         if (IsLocalPlayer()) return;
         Log::Info("[Net] {} joined the lobby", playerName);
-        ShowNotice(name, ScriptLocalization::Network::SomeoneJoined_lobby(), GameSettings::GetInstance().SystemColor);
+        ShowNotice(name, ScriptLocalization::Network::SomeoneJoined_lobby(), GameTuning::Instance().SystemColor);
     });
 }
 
@@ -224,14 +225,14 @@ void LobbyPlayer::ShowLeaveNotice() const {
     if (LocalPlayer || !MainUser || LobbyManagerManager::LastSceneLoaded == GameState::kMainMenuScene) return;
     Log::Info("[Net] {} left the lobby", playerName);
 
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     const bool isInvisible =
         PickedAnimal == Animals::HOST_USE || (characterInstance && characterInstance->AnimalType == Animals::HOST_USE);
-    if (settings.StartLocal || IsHost || isInvisible) return;
+    if (SessionStart::Instance().StartLocal || IsHost || isInvisible) return;
     if (WasKicked) {
-        ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), settings.SystemAlertColor);
+        ShowNotice(playerName, ScriptLocalization::Network::PlayerKicked(), tuning.SystemAlertColor);
     } else {
-        ShowNotice(playerName, ScriptLocalization::Network::Someone_left_lobby(), settings.SystemColor);
+        ShowNotice(playerName, ScriptLocalization::Network::Someone_left_lobby(), tuning.SystemColor);
     }
 }
 

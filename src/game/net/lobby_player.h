@@ -6,10 +6,10 @@
 
 #include "engine/net/lobby_member.h"
 #include "engine/scene/template.h"
-#include "game/browser/level_types.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_types.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
+#include "game/core/level_name.h"
 #include "game/input/input_receiver.h"
 #include "game/net/net_enums.h"
 

@@ -1,8 +1,8 @@
 #include "game/net/lobby_point_counter.h"
 
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
 #include "game/input/controller_monitor.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"

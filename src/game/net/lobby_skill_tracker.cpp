@@ -1,7 +1,7 @@
 #include "game/net/lobby_skill_tracker.h"
 
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/player_events.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"

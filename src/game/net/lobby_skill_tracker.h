@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/net/net_component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/net/net_enums.h"
 #include "game/net/skill_calculator.h"
 

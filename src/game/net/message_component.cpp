@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 
 namespace tarnwick {
 
@@ -19,7 +19,7 @@ void MessageComponent::DisplayMessage(std::string text, float duration, bool tie
 }
 
 void MessageComponent::Update() {
-    const float step = GameSettings::GetInstance().messageComponentFadeSpeed * Time::UnscaledDelta();
+    const float step = GameTuning::Instance().messageComponentFadeSpeed * Time::UnscaledDelta();
     canvasGroup->alpha = MoveTowards(canvasGroup->alpha, displayMessageTimer > 0 ? 1 : 0, step);
     displayMessageTimer = std::max(0.0f, displayMessageTimer - Time::UnscaledDelta());
 

@@ -2,7 +2,7 @@
 
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 

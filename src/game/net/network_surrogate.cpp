@@ -1,7 +1,7 @@
 #include "game/net/network_surrogate.h"
 
 #include "engine/net/net_host.h"
-#include "game/frame/events/network_events.h"
+#include "game/core/events/network_events.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/net/net_component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/match/game_phase.h"
+#include "game/core/game_phase.h"
 
 namespace tarnwick {
 

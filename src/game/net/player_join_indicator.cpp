@@ -3,7 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "engine/net/net_component.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
-#include "game/browser/rich_presence_manager.h"
 #include "game/character/character.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/player_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller_disconnect.h"
 #include "game/input/controller_monitor.h"
 #include "game/net/lobby_player.h"
+#include "game/platform/rich_presence_manager.h"
 
 namespace tarnwick {
 
@@ -25,7 +25,7 @@ PlayerManager& PlayerManager::GetInstance() {
 }
 
 PlayerManager::PlayerManager() {
-    maxPlayers = GameSettings::GetInstance().MaxPlayers;
+    maxPlayers = GameTuning::Instance().MaxPlayers;
     playerList.resize(maxPlayers);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/net/player.h"
 
 namespace tarnwick {

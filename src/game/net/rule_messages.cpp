@@ -5,15 +5,18 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_block_list.h"
 
@@ -28,7 +31,7 @@ bool IsRulesAuthority() { return !LobbyManager::instance || LobbyManager::instan
 int ClampBlockStep(int step) { return Clamp(step, 0, kTopBlockStep); }
 
 int BlockCount() {
-    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
+    const auto& preset = RulePresets::Instance().DefaultRuleset;
     return preset ? static_cast<int>(preset->Blocks.size()) : 0;
 }
 
@@ -40,49 +43,50 @@ bool IsModifierChange(TabletRule rule) {
 
 void ApplyRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
+    GameTuning& tuning = GameTuning::Instance();
     Modifiers& mods = Modifiers::GetInstance();
     const TabletRule rule = message.NewRule;
     switch (rule) {
-        case PointsToWin: settings.SetMaxScore(message.Value); break;
+        case PointsToWin: rules.SetMaxScore(message.Value); break;
         case LengthLimit:
-            settings.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
-            if (settings.gameLimitType == GameLimitType::TIME) settings.SetMaxTime(message.Value2);
-            if (settings.gameLimitType == GameLimitType::ROUNDS) settings.SetMaxRounds(message.Value2);
+            rules.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
+            if (rules.gameLimitType == GameLimitType::TIME) rules.SetMaxTime(message.Value2);
+            if (rules.gameLimitType == GameLimitType::ROUNDS) rules.SetMaxRounds(message.Value2);
             break;
         case PlacementTimer:
-            settings.PlaceTime = static_cast<float>(Clamp(message.Value, 0, settings.MaxPlaceTime));
-            settings.UsePlaceTimer = message.Value > 0;
+            rules.PlaceTime = static_cast<float>(Clamp(message.Value, 0, tuning.MaxPlaceTime));
+            rules.UsePlaceTimer = message.Value > 0;
             break;
         case RunTimeLimit:
-            settings.RunTimerLimit = Clamp(message.Value, settings.minRunTimer, settings.maxRunTimer);
+            rules.RunTimerLimit = Clamp(message.Value, tuning.minRunTimer, tuning.maxRunTimer);
             break;
         case DoublePartyBox:
-            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
+            rules.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
             break;
         case PiecesPerRound:
-            settings.CreativePiecesPerRound = Clamp(message.Value, 1, settings.MaxCreativePieces);
+            rules.CreativePiecesPerRound = Clamp(message.Value, 1, tuning.MaxCreativePieces);
             break;
         case PointValue:
         case PointEnabled: {
             if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
             const auto type = static_cast<pointBlockType>(message.Value);
             if (rule == PointValue) {
-                settings.SetPointTypeValue(type, message.Value2);
+                rules.SetPointTypeValue(type, message.Value2);
             } else {
-                settings.SetPointTypeEnabled(type, message.Value2 != 0);
-                settings.SetAlwaysAwardPointType(type, message.Value2 == 2);
+                rules.SetPointTypeEnabled(type, message.Value2 != 0);
+                rules.SetAlwaysAwardPointType(type, message.Value2 == 2);
             }
             break;
         }
         case RespawnMode:
-            settings.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
+            rules.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
             if (message.Value >= 1 && message.Value <= 3) {
-                settings.numRespawns = Clamp(message.Value2, settings.minRespawns, settings.maxRespawns);
+                rules.numRespawns = Clamp(message.Value2, tuning.minRespawns, tuning.maxRespawns);
             }
             break;
         case PartyBoxMode:
-            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
+            rules.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
             break;
         case ModifierPreviewModsInTreehouse:
             mods.modsPreview = message.Valueb;
@@ -103,16 +107,16 @@ void ApplyRule(const MsgGameRuleSet& message) {
 }
 
 std::optional<AppliedRuleset> ApplyRuleset(const MsgApplyRuleset& message) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RulePresets& presets = RulePresets::Instance();
     const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
     if (message.premadeIdx >= 0) {
-        if (message.premadeIdx >= std::ssize(settings.rulePresetList)) return std::nullopt;
-        const auto preset = settings.rulePresetList[static_cast<std::size_t>(message.premadeIdx)];
+        if (message.premadeIdx >= std::ssize(presets.rulePresetList)) return std::nullopt;
+        const auto preset = presets.rulePresetList[static_cast<std::size_t>(message.premadeIdx)];
         const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
         if (all) {
-            settings.ToPreset(message.premadeIdx);
+            presets.ToPreset(message.premadeIdx);
         } else {
-            settings.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints, message.applyBlocks,
+            presets.PartialLoadPreset(message.premadeIdx, message.applyRules, message.applyPoints, message.applyBlocks,
                                        message.applyMods);
         }
         return AppliedRuleset{preset, modsChange};
@@ -130,33 +134,33 @@ std::optional<AppliedRuleset> ApplyRuleset(const MsgApplyRuleset& message) {
         return std::nullopt;
     }
     const bool modsChange = message.applyMods && !preset->mods.IsCurrentlyApplied();
-    settings.ApplyTemporaryRuleset(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
+    presets.ApplyTemporaryRuleset(*preset, message.applyRules, message.applyPoints, message.applyBlocks,
                                    message.applyMods);
     return AppliedRuleset{preset, modsChange};
 }
 
 bool ApplyBlockFrequencies(const NetworkMessageReceivedEvent& received) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     // Steps come from peers: each is brought into 0 to 9 on arrival.
     if (const auto* one = received.Read<MsgSetBlockFrequency>()) {
         if (one->blockIndex < 0 || one->blockIndex >= BlockCount()) {
             Log::Error("Received SetBlockFrequency for non-existent block index");
             return false;
         }
-        settings.SetBlockFrequency(one->blockIndex, ClampBlockStep(one->frequency));
+        rules.SetBlockFrequency(one->blockIndex, ClampBlockStep(one->frequency));
     } else if (const auto* all = received.Read<MsgSetAllBlockFrequencies>()) {
         const bool usual = all->frequency == -1;
-        const auto& blocks = settings.DefaultRuleset->Blocks;
+        const auto& blocks = RulePresets::Instance().DefaultRuleset->Blocks;
         for (int index = 0; index < BlockCount(); ++index) {
             const auto& block = blocks[static_cast<std::size_t>(index)].BlockPlaceable;
             const int step = usual && block ? TabletBlockList::GetStepValueFromRarity(block->BaseRarity)
                                             : ClampBlockStep(all->frequency);
-            settings.SetBlockFrequency(index, step);
+            rules.SetBlockFrequency(index, step);
         }
     } else if (const auto* table = received.Read<MsgSendAllBlockFrequencies>()) {
         const int count = std::min(static_cast<int>(table->frequencies.size()), BlockCount());
         for (int index = 0; index < count; ++index) {
-            settings.SetBlockFrequency(index, ClampBlockStep(table->frequencies[static_cast<std::size_t>(index)]));
+            rules.SetBlockFrequency(index, ClampBlockStep(table->frequencies[static_cast<std::size_t>(index)]));
         }
     } else {
         return false;
@@ -168,14 +172,14 @@ bool HearRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
     const TabletRule rule = message.NewRule;
     // The kick time goes only to a machine that has just arrived, and holds for the room's owner too.
-    if (rule == OnlineSettingsAFKKickTime) GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime = message.Value;
+    if (rule == OnlineSettingsAFKKickTime) GameTuning::Instance().CurrentLobbyAFKAutoKickTime = message.Value;
     const bool applies = rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority();
     if (applies) ApplyRule(message);
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
     if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
-        GameSettings& settings = GameSettings::GetInstance();
-        settings.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
-        Log::Info("The room's tag is now {0}", EnumName(settings.lobbyTag));
+        SessionStart& start = SessionStart::Instance();
+        start.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
+        Log::Info("The room's tag is now {0}", EnumName(start.lobbyTag));
     }
     return applies;
 }
@@ -189,12 +193,12 @@ void Hear(const NetworkMessageReceivedEvent& received) {
         const auto applied = ApplyRuleset(*ruleset);
         if (!applied) return;
         // As the tablet would take them: parts of a preset are rules of the owner's own, and the modifiers act now.
-        if (!whole) GameSettings::GetInstance().OnRulesDirty();
+        if (!whole) RulePresets::Instance().OnRulesDirty();
         Modifiers::GetInstance().OnModifiersDynamicChange();
         if (applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     } else if (const auto* dirty = received.Read<MsgRulesetDirty>()) {
         // The owner has changed a rule by hand: the rules are no longer a preset's.
-        if (dirty->dirty && !IsRulesAuthority()) GameSettings::GetInstance().OnRulesDirty();
+        if (dirty->dirty && !IsRulesAuthority()) RulePresets::Instance().OnRulesDirty();
     } else if (const auto* rule = received.Read<MsgGameRuleSet>()) {
         HearRule(*rule);
     }

@@ -11,10 +11,10 @@ struct MsgGameRuleSet;
 struct NetworkMessageReceivedEvent;
 enum class TabletRule;
 
-/// The rules that the room's owner sets reach every machine as messages, and each keeps them in its own
-/// `GameSettings` and `Modifiers`. The tablet's screens keep them through these and show what changed; a machine with
-/// no tablet (the dedicated host) keeps them through `Hear`, so that both play by the same rules. Every value comes
-/// from a peer, and is brought into its range here.
+/// The rules that the room's owner sets reach every machine as messages, and each keeps them in its own `RoomRules`,
+/// `RulePresets` and `Modifiers`. The tablet's screens keep them through these and show what changed; a machine with no
+/// tablet (the dedicated host) keeps them through `Hear`, so that both play by the same rules. Every value comes from a
+/// peer, and is brought into its range here.
 namespace rule_messages {
 
 /// The top of a piece's frequency steps, which run from 0 (never offered).

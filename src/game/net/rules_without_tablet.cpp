@@ -1,7 +1,7 @@
 #include "game/net/rules_without_tablet.h"
 
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/net/rule_messages.h"
 
 namespace tarnwick {

@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/browser/user_info.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/input/input_receiver.h"
 #include "game/party/base_scoreboard.h"
 

@@ -7,7 +7,6 @@
 #include "game/character/character.h"
 #include "game/character/character_sprite_manager.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/ui_component.h"
 #include "game/input/touch_pannel.h"
 #include "game/match/score_keeper.h"
@@ -15,6 +14,8 @@
 #include "game/net/lobby_player.h"
 #include "game/party/score_line.h"
 #include "game/party/score_piece.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/stat_tracker.h"
 
@@ -50,9 +51,9 @@ void GraphScoreBoard::Start() {
 }
 
 void GraphScoreBoard::SetupGridLines() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    const int winValue = std::max(settings.DefaultRuleset->PointTypeValue(pointBlockType::win), 1);
-    const int target = std::max(settings.MaxScore(), 1);
+    const RulePresets& presets = RulePresets::Instance();
+    const int winValue = std::max(presets.DefaultRuleset->PointTypeValue(pointBlockType::win), 1);
+    const int target = std::max(RoomRules::Instance().MaxScore(), 1);
     // The goal stands at the target's own score. A target below one win puts it before the end of a winning bar, which
     // then keeps the length of every other win.
     SizeFactor = TargetGoalDistanc / static_cast<float>(std::max(target, winValue));

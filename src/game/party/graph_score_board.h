@@ -6,7 +6,7 @@
 
 #include "engine/core/collections.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 #include "game/match/point_block.h"
 #include "game/party/base_scoreboard.h"
 

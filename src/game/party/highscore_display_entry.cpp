@@ -8,7 +8,7 @@
 #include "game/browser/ugc_name_tag.h"
 #include "game/browser/underground_computer.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/gf_extension.h"
+#include "game/core/gf_extension.h"
 #include "game/net/lobby_player.h"
 #include "game/party/challenge_scoreboard.h"
 

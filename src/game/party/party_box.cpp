@@ -7,15 +7,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
 #include "game/blocks/pickable_block.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/controller.h"
@@ -24,6 +23,7 @@
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -33,7 +33,7 @@ constexpr int kMostPickers = 5;
 constexpr float kHideDelay = 0.5f;
 constexpr float kPickCursorScale = 2;
 
-bool PlayersPickFromBox() { return GameSettings::GetInstance().partyBoxMode == PartyBoxMode::Standard; }
+bool PlayersPickFromBox() { return RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard; }
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "game/blocks/weighted_block_list.h"
-#include "game/character/animals.h"
-#include "game/frame/game_event.h"
+#include "game/core/animals.h"
+#include "game/core/game_event.h"
 #include "game/tablet/ui_graphic.h"
 
 namespace tarnwick {

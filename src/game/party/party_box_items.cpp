@@ -6,8 +6,9 @@
 #include "game/blocks/block_group.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
 namespace tarnwick {
@@ -129,7 +130,7 @@ Ref<PickableBlock> PartyBox::SelectRandomPiece() const {
     const auto variants = filteredVariantList.find(item);
     if (!gluePrefab || variants == filteredVariantList.end() || Count(variants->second) < 2) return item->PickableBlock;
 
-    const auto glueStep = static_cast<float>(GameSettings::GetInstance().itemFilter.At(gluePrefab).Frequency);
+    const auto glueStep = static_cast<float>(RoomRules::Instance().itemFilter.At(gluePrefab).Frequency);
     const float glueChance = (glueStep / BlockData::MaxFrequency + item->UseGluedVariantModifier) * 0.9f;
     if (Random::Value() >= glueChance) return item->PickableBlock;
     return variants->second[Random::Range(1, Count(variants->second))]->PickableBlock;
@@ -187,7 +188,7 @@ void PartyBox::LayOutAndSpawn() {
         piece.SceneObject().SetLocalPosition(place);
         piece.SceneObject().SetLayerRecursively(layers::kUI);
         piece.ChangeArtLayer(sorting::kBackground2);
-        piece.setInitialScale(GameSettings::GetInstance().partyBoxItemScale * piece.PartyBoxScale);
+        piece.setInitialScale(GameTuning::Instance().partyBoxItemScale * piece.PartyBoxScale);
         piece.Enable();
         NetHost::Spawn(piece.SceneObject());
         Trace(fmt::format("PartyBox: Spawned {} over the network.", piece.Name()));

@@ -5,10 +5,10 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/frame/game_settings.h"
 #include "game/net/lobby_player.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/score_piece.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -59,7 +59,7 @@ void ScoreLine::SetWinFailText(bool isWin) {
 }
 
 void ScoreLine::ActivateComeback() {
-    if (!GameSettings::GetInstance().PointTypeEnabled(pointBlockType::comeback)) return;
+    if (!RoomRules::Instance().PointTypeEnabled(pointBlockType::comeback)) return;
     comeBack->SetEnabled(true);
     SetWinFailText(false);
 }

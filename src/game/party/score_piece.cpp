@@ -4,12 +4,12 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
 void ScorePiece::Awake() {
-    width = static_cast<float>(GameSettings::GetInstance().PointTypeValue(pointBlockType));
+    width = static_cast<float>(RoomRules::Instance().PointTypeValue(pointBlockType));
     text->color = labelInk.a > 0 ? labelInk : pieceImage->color;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
 
 namespace tarnwick {
 

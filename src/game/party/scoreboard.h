@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

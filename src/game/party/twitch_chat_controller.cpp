@@ -15,19 +15,19 @@
 #include "engine/net/net_host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored_settings.h"
-#include "engine/text/strings.h"
 #include "engine/text/localization.h"
+#include "engine/text/strings.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -35,6 +35,7 @@
 #include "game/party/twitch_name_fireworks.h"
 #include "game/party/twitch_term_mapper.h"
 #include "game/party/twitch_vote_list.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "sdk/chat_client.h"
 #include "sdk/launch.h"
@@ -77,10 +78,10 @@ void TwitchChatController::Awake() {
     TwitchTermMapper::Initialize(itemShortNames);
     Scenes::activeSceneChanged.Connect(*this, [](const std::string&, const std::string& next) { onSceneChanged(next); });
     // The player's own streaming settings are this machine's, kept across starts.
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.enableTwitchVoting = StoredSettings::GetInt(kVotingKey, settings.enableTwitchVoting ? 1 : 0) == 1;
-    settings.showTwitchChat = StoredSettings::GetInt(kChatDisplayKey, settings.showTwitchChat ? 1 : 0) == 1;
-    settings.twitchChannelName = StoredSettings::GetString(kChannelKey, settings.twitchChannelName);
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.enableTwitchVoting = StoredSettings::GetInt(kVotingKey, tuning.enableTwitchVoting ? 1 : 0) == 1;
+    tuning.showTwitchChat = StoredSettings::GetInt(kChatDisplayKey, tuning.showTwitchChat ? 1 : 0) == 1;
+    tuning.twitchChannelName = StoredSettings::GetString(kChannelKey, tuning.twitchChannelName);
 }
 
 void TwitchChatController::onSceneChanged(const std::string& newScene) {
@@ -134,13 +135,13 @@ void TwitchChatController::SetShowTwitchChat(bool show) {
 }
 
 bool TwitchChatController::ShouldDisplayWidget() const {
-    return IsHosting() && GameSettings::GetInstance().enableTwitchVoting && currentChannelConnected;
+    return IsHosting() && GameTuning::Instance().enableTwitchVoting && currentChannelConnected;
 }
 
 bool TwitchChatController::ShouldTallyTwitchVotes() const {
-    const GameSettings& settings = GameSettings::GetInstance();
-    return IsHosting() && settings.enableTwitchVoting && settings.gameMode == GameMode::PARTY &&
-           settings.partyBoxMode != PartyBoxMode::Disabled;
+    const RoomRules& rules = RoomRules::Instance();
+    return IsHosting() && GameTuning::Instance().enableTwitchVoting && rules.gameMode == GameMode::PARTY &&
+           rules.partyBoxMode != PartyBoxMode::Disabled;
 }
 
 int TwitchChatController::GetPickableNumberFromPrefabName(const std::string& name) const {
@@ -157,7 +158,7 @@ void TwitchChatController::Update() {
     currentTimestamp += Time::UnscaledDelta();
     if (IsHosting()) {
         UpdateAsHost();
-    } else if (GameSettings::GetInstance().enableTwitchVoting) {
+    } else if (GameTuning::Instance().enableTwitchVoting) {
         UpdateAsGuest();
     } else {
         // Voting switched off anywhere, the main menu too, leaves the channel.
@@ -176,7 +177,7 @@ void TwitchChatController::Update() {
     if (voteListCanvasLogic) {
         if (twitchChatClientState) {
             voteListCanvasLogic->SetVisible(twitchChatClientState->showTwitchVoteWidget,
-                                            GameSettings::GetInstance().gameMode == GameMode::PARTY, isInGame);
+                                            RoomRules::Instance().gameMode == GameMode::PARTY, isInGame);
             if (twitchChatClientState->showTwitchVoteWidget) {
                 voteListCanvasLogic->UpdateVotesFromClientState(*twitchChatClientState);
             }
@@ -188,10 +189,10 @@ void TwitchChatController::Update() {
 }
 
 void TwitchChatController::UpdateAsHost() {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (settings.enableTwitchVoting) {
+    GameTuning& tuning = GameTuning::Instance();
+    if (tuning.enableTwitchVoting) {
         InitializeTwitchChatClientState();
-        const std::string wanted = ChannelOf(settings.twitchChannelName);
+        const std::string wanted = ChannelOf(tuning.twitchChannelName);
         if (wanted != currentChannel || joinedInLobby) {
             joinedInLobby = false;
             LeaveCurrentChannel();
@@ -207,14 +208,14 @@ void TwitchChatController::UpdateAsHost() {
         if (twitchChatClientState) Destroy(twitchChatClientState->SceneObject());
         twitchChatClientState = nullptr;
     }
-    const bool showChat = settings.showTwitchChat && settings.enableTwitchVoting;
+    const bool showChat = tuning.showTwitchChat && tuning.enableTwitchVoting;
     if (showChat != twitchChatShown) SetShowTwitchChat(showChat);
     if (mustSendUpdate && twitchChatClientState) PublishTopList();
     if (GameState::DebugMode) ReadDebugKeys();
 }
 
 void TwitchChatController::UpdateAsGuest() {
-    const std::string wanted = ChannelOf(GameSettings::GetInstance().twitchChannelName);
+    const std::string wanted = ChannelOf(GameTuning::Instance().twitchChannelName);
     if (wanted == currentChannel) return;
     LeaveCurrentChannel();
     currentChannel = wanted;
@@ -371,11 +372,11 @@ void TwitchChatController::UpdateAllowedItems() {
             "Twitch Chat Controller: The short item name list is not the same size as allPickableBlocks!! This is now "
             "coming up as some pickable blocks aren't twitch votable (the set pieces)");
     }
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     allowedItems.clear();
     for (const auto& [name, group] : itemGroups) {
         const bool anyEnabled =
-            std::ranges::any_of(group, [&](int index) { return !table || settings.GetBlockFrequency(index) > 0; });
+            std::ranges::any_of(group, [&](int index) { return !table || rules.GetBlockFrequency(index) > 0; });
         if (anyEnabled) allowedItems.insert(name);
     }
     mustSendUpdate = true;
@@ -443,12 +444,12 @@ void TwitchChatController::ChooseWinnersForPlacement() {
         if (GameState::DebugMode) Log::Info("(Twitch) No Twitch-selected block this round.");
         return;
     }
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     int b = Random::Range(1, 5);
-    if (settings.partyBoxMode == PartyBoxMode::AutoRandom) {
+    if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
         const auto control = GameControl::Current();
         b = control ? static_cast<int>(control->PlayerQueue.size()) : 1;
-        if (settings.DoublePartyBox == DoublePartyBox::Always || (settings.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
+        if (rules.DoublePartyBox == DoublePartyBox::Always || (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && b == 2)) {
             b *= 2;
         }
     }
@@ -591,10 +592,10 @@ void TwitchChatController::ReadDebugKeys() {
 }
 
 void TwitchChatController::SaveSettings() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    StoredSettings::SetInt(kVotingKey, settings.enableTwitchVoting ? 1 : 0);
-    StoredSettings::SetInt(kChatDisplayKey, settings.showTwitchChat ? 1 : 0);
-    StoredSettings::SetString(kChannelKey, settings.twitchChannelName);
+    const GameTuning& tuning = GameTuning::Instance();
+    StoredSettings::SetInt(kVotingKey, tuning.enableTwitchVoting ? 1 : 0);
+    StoredSettings::SetInt(kChatDisplayKey, tuning.showTwitchChat ? 1 : 0);
+    StoredSettings::SetString(kChannelKey, tuning.twitchChannelName);
 }
 
 }  // namespace tarnwick

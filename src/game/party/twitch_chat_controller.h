@@ -12,7 +12,7 @@
 #include "engine/input/key_code.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

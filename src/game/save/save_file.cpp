@@ -7,8 +7,8 @@
 #include "engine/core/paths.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
+#include "game/frame/game_tuning.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
 #include "game/snapshots/parsing.h"
@@ -54,7 +54,7 @@ bool TryReadSave(const std::filesystem::path& path, SaveFileData& data, std::str
 SaveFile::SaveFile() : oldFolder(Paths::Assets().parent_path()) {}
 
 std::filesystem::path SaveFile::Path() {
-    return Paths::Data() / (GameSettings::GetInstance().useSecondarySaveFile ? saveFileName2 : saveFileName);
+    return Paths::Data() / (GameTuning::Instance().useSecondarySaveFile ? saveFileName2 : saveFileName);
 }
 
 std::filesystem::path SaveFile::BackupPath() { return Path() += ".bak"; }

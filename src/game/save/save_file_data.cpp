@@ -5,7 +5,8 @@
 #include "engine/render/screen.h"
 #include "engine/storage/encoding.h"
 #include "engine/text/localization.h"
-#include "game/frame/game_settings.h"
+#include "game/core/sound_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/keyboard_input.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/save/achievement_checker.h"
@@ -213,17 +214,17 @@ void SaveFileData::SetAltKeyBinding(InputKey inputKey, KeyCode keycode) {
 }
 
 void SaveFileData::ApplySoundVolumes(float bgm, float sfx) {
-    GameSettings::Music = bgm;
+    SoundSettings::Instance().Music = bgm;
     Audio::SetParameter("MUS_volume", bgm * 100);
-    GameSettings::Sound = sfx;
+    SoundSettings::Instance().Sound = sfx;
     Audio::SetParameter("SFX_volume", sfx * 100);
 }
 
 void SaveFileData::ApplySettings() const {
     ApplySoundVolumes(MusicVolume, SoundVolume);
     Screen::SetVSync(VSync);
-    GameSettings::GetInstance().CrossPlatformToggle =
-        CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
+    GameTuning::Instance().CrossPlatformToggle =
+        CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
     if (language) LocalizationManager::SetCurrentLanguage(*language);
 
     for (const auto& controller : GameObject::FindAllOfType<MobilePhoneController>(Search::IncludeInactive)) {

@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "engine/core/time.h"
-#include "game/character/animals.h"
-#include "game/frame/level_name.h"
+#include "game/core/animals.h"
+#include "game/core/level_name.h"
 
 namespace tarnwick::SaveLayout {
 namespace {

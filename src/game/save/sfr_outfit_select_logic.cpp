@@ -2,8 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/gf_extension.h"
+#include "game/core/enum_names.h"
+#include "game/core/gf_extension.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_reader.h"

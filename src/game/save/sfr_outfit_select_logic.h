@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "game/character/animals.h"
+#include "game/core/animals.h"
 
 namespace tarnwick {
 

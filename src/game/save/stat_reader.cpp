@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/save/save_file_data.h"
 #include "game/save/sfr_outfit_select_logic.h"
 #include "game/save/stat.h"

@@ -3,18 +3,18 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/gf_log.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/keyboard_input.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
+#include "game/platform/analytic_event.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_layout.h"
-#include "game/startup/analytic_event.h"
 
 namespace tarnwick {
 namespace {

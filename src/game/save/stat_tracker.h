@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/save/save_file.h"
 #include "game/save/save_file_data.h"
 

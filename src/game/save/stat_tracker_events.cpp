@@ -1,20 +1,20 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
@@ -47,7 +47,7 @@ void StoreSkill(const MsgPlayerSkillUpdated& skill) {
 // Matches
 
 void CountPhase(GamePhase phase) {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     if (mode != GameMode::CREATIVE && mode != GameMode::PARTY) return;
     for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
         if (phase == GamePhase::PLACE) {

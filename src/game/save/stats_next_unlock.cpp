@@ -1,6 +1,6 @@
 #include "game/save/stats_next_unlock.h"
 
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/save/save_file.h"
 #include "game/save/stat_reader.h"
 #include "game/save/stat_tracker.h"
@@ -12,7 +12,7 @@
 namespace tarnwick {
 
 void StatsSaveGame::OnPointerClick(const Pointer& /*pointer*/) {
-    bool& secondary = GameSettings::GetInstance().useSecondarySaveFile;
+    bool& secondary = GameTuning::Instance().useSecondarySaveFile;
     const bool before = std::exchange(secondary, UseSecondarySave);
     if (Save) {
         StatTracker::Instance().SaveGameForAllUsers();

@@ -4,7 +4,7 @@
 
 #include "game/frame/script_localization.h"
 #include "game/save/stat_tracker.h"
-#include "game/startup/analytic_event.h"
+#include "game/platform/analytic_event.h"
 
 namespace tarnwick {
 namespace {

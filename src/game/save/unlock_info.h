@@ -4,8 +4,8 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/character/animals.h"
-#include "game/frame/level_name.h"
+#include "game/core/animals.h"
+#include "game/core/level_name.h"
 #include "game/save/unlock_type.h"
 
 namespace tarnwick {

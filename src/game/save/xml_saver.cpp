@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/text/numbers.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/version.h"
 #include "game/save/save_file_data.h"
 #include "game/save/save_layout.h"
 #include "game/snapshots/quick_saver.h"
@@ -124,7 +124,7 @@ std::string XMLSaver::GetSaveText(const SaveFileData& saveFileData) {
 void XMLSaver::Serialize(const SaveFileData& saveFileData) {
     xmlDoc.reset();
     xml_node root = xmlDoc.append_child("TWKSave");
-    SetAttributes(root, {{"version", GameSettings::GetInstance().VersionNumber()},
+    SetAttributes(root, {{"version", VersionNumber()},
                          {"creationDate", saveFileData.creationDate},
                          {"lastSaveDate", SaveLayout::DateNow()}});
     SerializeSettings(root.append_child("settings"), saveFileData);

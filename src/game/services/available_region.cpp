@@ -12,7 +12,8 @@
 #include "engine/net/http.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_tuning.h"
 #include "sdk/relay/relay_service.h"
 
 namespace tarnwick {
@@ -78,9 +79,9 @@ void SelectClosestRegion() {
     std::ranges::stable_sort(regions, {}, [](const auto& region) { return region->ping; });
     const auto closest = std::ranges::find_if(regions, [](const auto& region) { return region->ping != -1; });
     if (closest == regions.end()) return;
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.ClosestRegion = *closest;
-    settings.SelectedRegion = *closest;
+    SessionStart& start = SessionStart::Instance();
+    start.ClosestRegion = *closest;
+    start.SelectedRegion = *closest;
     Log::Info("Default region set to {0} with ping {1}", (*closest)->name, (*closest)->ping);
 }
 
@@ -125,6 +126,11 @@ std::string AvailableRegion::LocalizedName() const {
 std::string AvailableRegion::LocalizedShortName() const {
     if (shortNameKey.empty()) shortNameKey = "Network/" + shortName;
     return Translate(shortNameKey);
+}
+
+std::string CurrentRelayRegionName() {
+    const auto& region = SessionStart::Instance().SelectedRegion;
+    return region ? region->LocalizedName() : "";
 }
 
 std::vector<std::string> ParseAvailableRegionsFiles(const std::string& aXml) {
@@ -175,7 +181,7 @@ Task<> GetServerPing(Service& service, std::shared_ptr<AvailableRegion> aRegion)
 }
 
 ServerConnectionData RelayConstants::Server() {
-    if (const auto& data = GameSettings::GetInstance().RelayServerConnectionData) return *data;
+    if (const auto& data = SessionStart::Instance().RelayServerConnectionData) return *data;
     if (std::optional<ServerConnectionData> data = RelaySettings::Server()) return *data;
     throw std::runtime_error("No relay server is set");
 }
@@ -254,11 +260,11 @@ void ServiceTests::Update() {
 void AddRelayServices(GameObject& root) {
     root.AddComponent<TWKServices::TWKOnlineConnector>();
     TWKServices::TWKOnlineConnector::Service().selectedRegionHost = []() -> std::optional<std::string> {
-        const auto& region = GameSettings::GetInstance().SelectedRegion;
+        const auto& region = SessionStart::Instance().SelectedRegion;
         if (!region) return std::nullopt;
         return region->queryAddress;
     };
-    if (GameSettings::GetInstance().DebugAidsEnabled()) root.AddComponent<ServiceTests>();
+    if (GameTuning::Instance().DebugAidsEnabled()) root.AddComponent<ServiceTests>();
 }
 
 }  // namespace tarnwick

@@ -36,6 +36,8 @@ struct AvailableRegionsResponse {
     std::vector<std::shared_ptr<AvailableRegion>> availableRegions;
 };
 
+/// The localized name of the relay region that the next session starts in; empty while none is chosen.
+std::string CurrentRelayRegionName();
 /// The object names of a store listing, in its order. Throws when the text is not an XML document.
 std::vector<std::string> ParseAvailableRegionsFiles(const std::string& aXml);
 /// A region read from its file; throws when the text is not a JSON object.

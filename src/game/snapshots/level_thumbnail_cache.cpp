@@ -11,7 +11,7 @@
 #include "engine/storage/file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {

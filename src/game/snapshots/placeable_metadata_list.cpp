@@ -3,7 +3,7 @@
 #include "engine/core/collections.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -15,7 +15,7 @@ void PlaceableMetadataList::Awake() {
     instance = this;
     SceneObject().MakePersistent();
     // Now rather than on first use, which could be inside the builder of a block that the filter has to read.
-    GameSettings::EnsureItemFilterBuilt();
+    RoomRules::EnsureItemFilterBuilt();
 }
 
 Template PlaceableMetadataList::GetTemplateForPlaceableIndex(int index) const {

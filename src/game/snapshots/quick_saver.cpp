@@ -14,8 +14,8 @@
 #include "game/blocks/goal_block.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
-#include "game/frame/game_state.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/game_state.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/match/game_control.h"
 

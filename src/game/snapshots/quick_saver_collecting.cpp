@@ -8,7 +8,7 @@
 #include "game/blocks/multipiece_part.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -69,7 +69,7 @@ public:
 private:
     /// False for a piece that is gone for good.
     static bool RecordDamage(Placeable& piece, SaveablePiece& record) {
-        const GameMode mode = GameSettings::GetInstance().gameMode;
+        const GameMode mode = RoomRules::Instance().gameMode;
         if (mode == GameMode::CREATIVE || mode == GameMode::PARTY) {
             record.damageLevel = piece.damageLevel;
             record.alwaysSaveDamage = piece.alwaysSaveDamage;

@@ -10,16 +10,16 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
-#include "game/blocks/background_type.h"
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/background_type.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/parsing.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
@@ -187,7 +187,7 @@ void ApplyBlankLevelSettings(const pugi::xml_node& root, Level* level) {
 
 void ApplyModifiers(const pugi::xml_node& root) {
     Modifiers& modifiers = Modifiers::GetInstance();
-    if (modifiers.forceLobbyModifiers && GameSettings::GetInstance().gameMode != GameMode::CHALLENGE) return;
+    if (modifiers.forceLobbyModifiers && RoomRules::Instance().gameMode != GameMode::CHALLENGE) return;
     const bool wasNonDefault = modifiers.IsNonDefault();
     ModSource mods;
     if (const pugi::xml_node element = root.child("mods")) mods.ReadFromXmlNode(element);
@@ -221,7 +221,7 @@ void ApplyMoved(const MovedPiece& moved) {
     piece->OriginalRotation = object->Rotation();
     piece->originalScale = object->LocalScale();
     if (moved.damageLevel > 0 || moved.alwaysSaveDamage ||
-        GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+        RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         piece->SetInitialDamageLevel(moved.damageLevel, true);
     }
 }

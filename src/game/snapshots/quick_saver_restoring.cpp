@@ -10,10 +10,10 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_metadata.h"
 #include "game/blocks/teleporter.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/match/game_control.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
 
@@ -100,7 +100,7 @@ private:
             piece.Place(0, true, true);
             if (piece.canSetCustomColor && record.CustomColor.a > 0) piece.SetColor(record.CustomColor);
             if (record.damageLevel != 0 || piece.alwaysSaveDamage ||
-                GameSettings::GetInstance().gameMode == GameMode::CHALLENGE) {
+                RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
                 piece.SetInitialDamageLevel(record.damageLevel, true);
             }
             if (record.metadata) {

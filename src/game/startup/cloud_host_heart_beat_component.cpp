@@ -1,8 +1,8 @@
 #include "game/startup/cloud_host_heart_beat_component.h"
 
 #include "game/frame/game_entry.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/net_util.h"
+#include "game/core/gf_log.h"
+#include "game/net/net_util.h"
 #include "game/startup/cloud_server_component.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_json.h"

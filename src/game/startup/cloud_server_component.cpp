@@ -4,7 +4,7 @@
 #include "engine/net/net_host.h"
 #include "engine/storage/encoding.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 
 namespace tarnwick {
 

@@ -4,12 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "game/character/character.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
+#include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/procedure_component.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/main_menu_control.h"
 #include "game/input/mobile_phone_controller.h"
@@ -18,11 +18,13 @@
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/startup/cloud_host_heart_beat_component.h"
 #include "game/startup/cloud_server_component.h"
 #include "game/startup/data_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_host_connect_ready.h"
 #include "game/startup/procedure_host_post_ready.h"
@@ -84,9 +86,9 @@ void ProcedureHostPreReady::LeaveMainMenu() {
     } else {
         GFLog::Error("The main menu is not complete: entering the hub at once");
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
-        GameSettings& settings = GameSettings::GetInstance();
-        settings.StartLocal = false;
-        settings.gameMode = settings.DefaultGameMode;
+        SessionStart& start = SessionStart::Instance();
+        start.StartLocal = false;
+        RoomRules::Instance().gameMode = GameTuning::Instance().DefaultGameMode;
     }
     PlayerManager& players = PlayerManager::GetInstance();
     if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
@@ -172,7 +174,7 @@ bool ProcedureHostPostReady::ChooseHostCharacter() {
 void ProcedureHostPostReady::ApplyRoomRules() {
     const RoomData& room = *RoomManager::Instance().CurRoomData;
     if (const auto tag = ParseLobbyTag(room.RoomTag)) {
-        GameSettings::GetInstance().lobbyTag = *tag;
+        SessionStart::Instance().lobbyTag = *tag;
         SendToHost(MsgGameRuleSet{TabletRule::LobbyOptionsTag, static_cast<int>(*tag)});
     }
     // The room's creator wrote this number.

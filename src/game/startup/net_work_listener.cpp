@@ -1,7 +1,7 @@
 #include "game/startup/net_work_listener.h"
 
-#include "game/browser/platform_feature_restrictions.h"
-#include "game/frame/gf_log.h"
+#include "game/platform/platform_feature_restrictions.h"
+#include "game/core/gf_log.h"
 #include "game/net/lobby_manager.h"
 #include "sdk/quib_login.h"
 

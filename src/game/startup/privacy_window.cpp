@@ -4,7 +4,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/toggle.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "sdk/outside_links.h"
 
 namespace tarnwick {

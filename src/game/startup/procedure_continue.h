@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/resets.h"
-#include "game/frame/procedure_core_base.h"
+#include "game/startup/procedure_core_base.h"
 #include "game/startup/record_data_manager.h"
 
 namespace tarnwick {

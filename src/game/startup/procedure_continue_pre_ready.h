@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/frame/procedure_core_base.h"
+#include "game/startup/procedure_core_base.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/procedure_core_base.h"
+#include "game/startup/procedure_core_base.h"
 
 namespace tarnwick {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/resets.h"
-#include "game/frame/procedure_core_base.h"
+#include "game/startup/procedure_core_base.h"
 
 namespace tarnwick {
 

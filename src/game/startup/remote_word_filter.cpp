@@ -5,7 +5,7 @@
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/startup/room_json.h"
 #include "sdk/launch.h"
 

@@ -1,12 +1,14 @@
 #include "engine/scene/scenes.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
+#include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/procedure_component.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/procedure_client_pre_ready.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_continue.h"
 #include "game/startup/procedure_continue_pre_ready.h"
 #include "game/startup/procedure_game_room.h"
@@ -26,11 +28,11 @@ void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
 void ProcedureContinuePreReady::Accept() {
     GFLog::Info("点击-网络对战");
     if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        GameSettings& settings = GameSettings::GetInstance();
+        RoomRules& rules = RoomRules::Instance();
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
-        settings.StartLocal = false;
-        settings.gameMode = settings.DefaultGameMode;
-        GFLog::Info("选择游戏模式为默认：{0}", EnumName(settings.gameMode));
+        SessionStart::Instance().StartLocal = false;
+        rules.gameMode = GameTuning::Instance().DefaultGameMode;
+        GFLog::Info("选择游戏模式为默认：{0}", EnumName(rules.gameMode));
         home->startGameClicked = false;
     }
     RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "999999",

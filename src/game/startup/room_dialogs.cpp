@@ -2,9 +2,10 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/game_mode.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/startup/ui_extension.h"
 
 namespace tarnwick {
@@ -14,7 +15,7 @@ void UICreateRoomWindow::OnOpen(const std::any& data) {
     passwordField->SetValue("");
     selectMode = GameMode::PARTY;
     // The tag last chosen, on the book's online sheet or for the last room.
-    selectTag = GameSettings::GetInstance().lobbyTag;
+    selectTag = SessionStart::Instance().lobbyTag;
     ShowSelection();
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/frame/game_mode.h"
-#include "game/frame/lobby_tags.h"
+#include "game/core/game_mode.h"
+#include "game/core/lobby_tags.h"
 #include "game/frame/ui_window_base.h"
 
 namespace tarnwick {

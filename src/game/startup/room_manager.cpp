@@ -2,12 +2,13 @@
 
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
+#include "game/core/game_state.h"
+#include "game/core/gf_log.h"
+#include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/gf_log.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_pannel.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/cloud_room_component.h"
 #include "game/startup/data_manager.h"
@@ -49,9 +50,9 @@ RoomData NewRoom(GameMode mode, LobbyTags tag) {
 }  // namespace
 
 void RoomManager::DescribeRules(RoomData& room) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    room.RoomWinScore = settings.MaxScore() / kScorePerPoint;
-    room.RoomGameNum = settings.MaxRounds();
+    const RoomRules& rules = RoomRules::Instance();
+    room.RoomWinScore = rules.MaxScore() / kScorePerPoint;
+    room.RoomGameNum = rules.MaxRounds();
     room.HaveModifier = Modifiers::GetInstance().IsNonDefault();
 }
 
@@ -68,8 +69,8 @@ bool RoomManager::Enter(const QueryRoomResponse& response, const std::string& pa
 
 void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& password, OnRoom onSuccess,
                              OnFail onFail) {
-    GameSettings::GetInstance().gameMode = mode;
-    GameSettings::GetInstance().lobbyTag = tag;
+    RoomRules::Instance().gameMode = mode;
+    SessionStart::Instance().lobbyTag = tag;
     TouchPannel::instance->creatRoomMode = mode;
 
     const RoomData room = NewRoom(mode, tag);

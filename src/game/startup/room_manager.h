@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/frame/game_mode.h"
-#include "game/frame/lobby_tags.h"
+#include "game/core/game_mode.h"
+#include "game/core/lobby_tags.h"
 #include "game/startup/cloud_room_records.h"
 #include "game/startup/manager_base.h"
 

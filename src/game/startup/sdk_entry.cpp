@@ -1,7 +1,7 @@
 #include "game/startup/sdk_entry.h"
 
 #include "engine/core/log.h"
-#include "sdk/quib_auxs_sdk.h"
+#include "game/platform/quib_auxs_sdk.h"
 #include "sdk/toast_utils.h"
 
 namespace tarnwick {

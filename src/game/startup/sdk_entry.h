@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "sdk/play_time_limit_sdk.h"
+#include "game/platform/play_time_limit_sdk.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {

@@ -3,14 +3,14 @@
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/hub/main_menu_control.h"
 #include "game/input/touch_pannel.h"
 #include "game/startup/player_icon_panel.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/procedure_sdk.h"
 #include "sdk/analytics_sdk.h"
-#include "sdk/quib_auxs_sdk.h"
+#include "game/platform/quib_auxs_sdk.h"
 #include "sdk/toast_utils.h"
 
 namespace tarnwick {

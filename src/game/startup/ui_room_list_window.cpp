@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/cursors/order_button.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/services/backend_instance.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"

@@ -1,6 +1,6 @@
 #include "game/startup/web_request_component.h"
 
-#include "game/frame/gf_log.h"
+#include "game/core/gf_log.h"
 #include "game/startup/room_json.h"
 
 namespace tarnwick {

@@ -1,9 +1,9 @@
 #include "game/tablet/canvas_group_fader.h"
 
 #include "engine/ui/canvas_group.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -23,7 +23,7 @@ void CanvasGroupFader::Awake() {
 void CanvasGroupFader::handleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
         if (start->Phase == GamePhase::PLAY) FadeTo(0);
-        if (start->Phase == GamePhase::PLACE && GameSettings::GetInstance().gameMode != GameMode::CHALLENGE) FadeTo(1);
+        if (start->Phase == GamePhase::PLACE && RoomRules::Instance().gameMode != GameMode::CHALLENGE) FadeTo(1);
     } else if (const auto* screenShot = e.As<PrepareBlankLevelForScreenShot>()) {
         Apply(screenShot->Hidden ? 0 : currentAlpha);
     }
@@ -45,7 +45,7 @@ Routine CanvasGroupFader::Fade(float from, float to) {
 }
 
 void CanvasGroupFader::Apply(float level) {
-    const float blankLevel = GameSettings::GetInstance().gameMode == GameMode::FREEPLAY ? level : 0;
+    const float blankLevel = RoomRules::Instance().gameMode == GameMode::FREEPLAY ? level : 0;
     SetGroupAlphas(canvasGroups, level);
     SetGroupAlphas(canvasGroupsBlankLevelOnly, blankLevel);
     SetGroupAlphas(InvertedCanvasGroups, 1 - blankLevel);

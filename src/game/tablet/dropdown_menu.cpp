@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/frame/localization_font_size_switcher.h"
 
 namespace tarnwick {

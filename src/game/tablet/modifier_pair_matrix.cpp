@@ -11,29 +11,27 @@
 namespace tarnwick {
 namespace {
 
-using enum TabletRule;
-
 constexpr TabletRule kCandidates[] = {
-    ModifierGravity,
-    ModifierJumpSpeed,
-    ModifierSprintSpeed,
-    ModifierWallJumpsDisabled,
-    ModifierGameSpeed,
-    ModifierDanceInvincibility,
-    ModifierPlatformSpeed,
-    ModifierRateOfFire,
-    ModifierMultiJump,
-    ModifierProjectilesExplode,
-    ModifierCharacterSize,
-    ModifierJetpackMode,
-    ModifierPostDeathBehaviorMode,
-    ModifierMirrorLevel,
-    ModifierDoomsdayMeteors,
-    ModifierDoomsdayLava,
-    ModifierPlayerPlayerCollisions,
-    ModifierProjectileSpeed,
-    ModifierInvisibility,
-    ModifierFrictionless,
+    TabletRule::ModifierGravity,
+    TabletRule::ModifierJumpSpeed,
+    TabletRule::ModifierSprintSpeed,
+    TabletRule::ModifierWallJumpsDisabled,
+    TabletRule::ModifierGameSpeed,
+    TabletRule::ModifierDanceInvincibility,
+    TabletRule::ModifierPlatformSpeed,
+    TabletRule::ModifierRateOfFire,
+    TabletRule::ModifierMultiJump,
+    TabletRule::ModifierProjectilesExplode,
+    TabletRule::ModifierCharacterSize,
+    TabletRule::ModifierJetpackMode,
+    TabletRule::ModifierPostDeathBehaviorMode,
+    TabletRule::ModifierMirrorLevel,
+    TabletRule::ModifierDoomsdayMeteors,
+    TabletRule::ModifierDoomsdayLava,
+    TabletRule::ModifierPlayerPlayerCollisions,
+    TabletRule::ModifierProjectileSpeed,
+    TabletRule::ModifierInvisibility,
+    TabletRule::ModifierFrictionless,
 };
 
 using Row = std::array<float, ModifierPairMatrix::kColumns>;
@@ -162,6 +160,7 @@ void ModifierPairMatrix::RandomizeModifiers(ModSource& mods, int count) {
 }
 
 void ModifierPairMatrix::DoRandomizeModifier(ModSource& mods, TabletRule rule) {
+    using enum TabletRule;
     Log::Warning("Randomizing modifier: {}", static_cast<int>(rule));
     const Modifiers& m = Modifiers::GetInstance();
     const int choice = Random::Range(1, Modifiers::kChoiceCount);

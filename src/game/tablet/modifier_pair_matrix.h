@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/tablet/tablet_rule.h"
+#include "game/core/tablet_rule.h"
 
 namespace tarnwick {
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "game/frame/game_settings.h"
+#include "game/rules/rule_presets.h"
 
 namespace tarnwick {
 namespace {
 
 using Kind = ModifierRow::Kind;
-using enum TabletRule;
 
 int CountOf(const auto& table) { return static_cast<int>(table.size()); }
 
 std::vector<ModifierRow> MakeRows() {
+    using enum TabletRule;
     const Modifiers& m = Modifiers::GetInstance();
     const int choices = Modifiers::kChoiceCount;
     const int doomsday = CountOf(m.DoomsdayModifierTimes);
@@ -108,7 +108,7 @@ std::string ModifierRow::Line(const Modifiers& mods) const {
 }
 
 bool ModifierRow::IsDefault(const Modifiers& mods) const {
-    const auto& preset = GameSettings::GetInstance().DefaultRuleset;
+    const auto& preset = RulePresets::Instance().DefaultRuleset;
     const ModSource usual = preset ? preset->mods : ModSource();
     return mode ? mods.*mode == usual.*presetMode : mods.*flag == usual.*presetFlag;
 }

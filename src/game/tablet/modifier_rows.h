@@ -5,7 +5,7 @@
 
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
-#include "game/tablet/tablet_rule.h"
+#include "game/core/tablet_rule.h"
 
 namespace tarnwick {
 

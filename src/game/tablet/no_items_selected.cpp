@@ -1,8 +1,8 @@
 #include "game/tablet/no_items_selected.h"
 
 #include "engine/audio/audio.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/menu_events.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 
@@ -21,7 +21,7 @@ void NoItemsSelected::handleEvent(GameEvent& e) {
 Routine NoItemsSelected::ShowNotice() {
     Show();
     Audio::PostEvent("UI_Error");
-    for (float timer = 0; timer < showTime && GameSettings::GetInstance().AvailableBlocks() == 0;
+    for (float timer = 0; timer < showTime && RoomRules::Instance().AvailableBlocks() == 0;
          timer += Time::UnscaledDelta()) {
         co_await NextFrame();
     }

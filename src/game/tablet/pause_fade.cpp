@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 
 namespace tarnwick {
 namespace {

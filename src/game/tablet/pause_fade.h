@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 
 namespace tarnwick {
 

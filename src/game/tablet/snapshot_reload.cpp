@@ -1,12 +1,12 @@
 #include "game/tablet/snapshot_reload.h"
 
 #include "game/blocks/placeable.h"
+#include "game/core/game_state.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
@@ -17,7 +17,7 @@ Routine ReloadSnapshotInNewMode(std::string xml, PlayedSnapshotInfo played) {
     GameState& state = GameState::GetInstance();
     played.nextLevel = state.SelectedLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     SendToAll(MsgPrepareToReloadScene{mode, played});
     const auto splash = LoadingInterstitialSplash::instance;
     if (splash) {

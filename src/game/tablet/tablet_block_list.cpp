@@ -6,11 +6,12 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_text_label.h"
@@ -28,7 +29,7 @@ int ClampStep(int step) { return rule_messages::ClampBlockStep(step); }
 
 void TabletBlock::Initialize() {
     initialStepValue = TabletBlockList::GetStepValueFromRarity(block->BaseRarity);
-    currentProbStep = GameSettings::GetInstance().GetBlockFrequency(blockIndex);
+    currentProbStep = RoomRules::Instance().GetBlockFrequency(blockIndex);
     Refresh();
 }
 
@@ -55,14 +56,14 @@ void TabletBlock::SetProbability(int step, bool sendNetwork) {
 }
 
 void TabletBlock::OnItemFilterRefreshed() {
-    const int step = GameSettings::GetInstance().GetBlockFrequency(blockIndex);
+    const int step = RoomRules::Instance().GetBlockFrequency(blockIndex);
     if (step == currentProbStep) return;
     currentProbStep = step;
     Refresh();
 }
 
 void TabletBlock::OnProbStepChanged(bool sendNetwork) {
-    GameSettings::GetInstance().SetBlockFrequency(blockIndex, currentProbStep);
+    RoomRules::Instance().SetBlockFrequency(blockIndex, currentProbStep);
     if (!sendNetwork) return;
     shouldSendFrequencyMessage = true;
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
@@ -166,7 +167,7 @@ void TabletBlockList::SendWholeTable() {
     MsgSendAllBlockFrequencies message;
     message.frequencies.assign(static_cast<std::size_t>(BlockCount()), 0);
     for (int index = 0; index < BlockCount(); ++index) {
-        message.frequencies[static_cast<std::size_t>(index)] = GameSettings::GetInstance().GetBlockFrequency(index);
+        message.frequencies[static_cast<std::size_t>(index)] = RoomRules::Instance().GetBlockFrequency(index);
     }
     SendToHost(message);
 }
@@ -193,7 +194,7 @@ void TabletBlockList::OnClickFilterAll() {
         RefreshAdvancedProbabilities();
         return RefreshHiddenBlocks();
     }
-    if (GameSettings::GetInstance().DefaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
+    if (RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
     if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{-1});
     for (const auto& entry : tabletBlocks) entry->SetProbability(entry->initialStepValue, false);

@@ -7,7 +7,7 @@
 #include "engine/text/localization.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"

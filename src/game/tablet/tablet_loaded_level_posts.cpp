@@ -1,7 +1,7 @@
 // The loaded level's code posted outside the game: each way shows only while its page is set.
 
 #include "game/browser/underground_computer.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_loaded_level_screen.h"

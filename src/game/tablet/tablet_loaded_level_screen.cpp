@@ -10,15 +10,16 @@
 #include "engine/ui/image.h"
 #include "game/browser/level_upload.h"
 #include "game/browser/ugc_name_tag.h"
+#include "game/core/game_state.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/played_snapshot_info.h"
-#include "game/net/lobby_player.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
+#include "game/net/lobby_player.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
@@ -189,7 +190,7 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
         fmt::format("{}/{}{}.snapshot", QuickSaver::LocalSavesFolder(), QuickSaver::SanitizePath(played.snapshotName),
                     QuickSaver::GetLocalSaveSuffixForLevelType(played.snapshotType));
     QuickSaver::RecountLocalSaves();
-    const int cap = GameSettings::GetInstance().maxLocalSnapshots;
+    const int cap = GameTuning::Instance().maxLocalSnapshots;
     if (QuickSaver::numLocalSaves >= cap) {
         LoadedNotice(FormatText(Translate("Snapshot/SaveShare/SnapshotLimitReached"), cap), true);
         Log::Error("Too many snapshots! (max: {} current: {})", cap, QuickSaver::numLocalSaves);
@@ -213,7 +214,7 @@ void TabletLoadedLevelScreen::SaveLocalCopy() {
 void TabletLoadedLevelScreen::OnClickGetCurrentSnapshotCode(Ref<PickCursor>) {
     OnClickShareButtonBase([](const std::string& code) {
         // A challenge keeps its times under the level's code, which the level only takes when it starts again.
-        if (GameSettings::GetInstance().gameMode != GameMode::CHALLENGE || !OnHost() || !Instance) return;
+        if (RoomRules::Instance().gameMode != GameMode::CHALLENGE || !OnHost() || !Instance) return;
         PlayedSnapshotInfo played = Played();
         played.snapshotCode = code;
         Instance->StartRoutine(ReloadSnapshotInNewMode(QuickSaver::lastLoadedXml.value_or(""), played));

@@ -3,10 +3,10 @@
 #include "engine/audio/audio.h"
 #include "engine/input/desktop.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/session_start.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/messages.h"
@@ -68,7 +68,7 @@ void TabletLobbyOptionsScreen::Start() {
 
 void TabletLobbyOptionsScreen::UpdateButtonValue(TabletRule rule) {
     if (rule != TabletRule::LobbyOptionsTag || !lobbyTagValueText || !LobbyManager::instance) return;
-    const LobbyTags tag = OwnsTheLobby() ? GameSettings::GetInstance().lobbyTag : shownTag;
+    const LobbyTags tag = OwnsTheLobby() ? SessionStart::Instance().lobbyTag : shownTag;
     const int index = static_cast<int>(tag);
     if (index < 0 || index >= std::ssize(kTagTerms)) return;
     lobbyTagValueText->SetTerm(kTagTerms[index]);
@@ -82,7 +82,7 @@ void TabletLobbyOptionsScreen::UpdateAllSettingsButtons() {
 }
 
 void TabletLobbyOptionsScreen::SetLobbyTag(LobbyTags tag) {
-    GameSettings::GetInstance().lobbyTag = tag;
+    SessionStart::Instance().lobbyTag = tag;
     TabletModalOverlay::BroadcastRuleChange(TabletRule::LobbyOptionsTag, static_cast<int>(tag), 0, false);
     UpdateButtonValue(TabletRule::LobbyOptionsTag);
     shownTag = tag;

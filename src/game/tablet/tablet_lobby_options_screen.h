@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/frame/game_event.h"
-#include "game/frame/lobby_tags.h"
+#include "game/core/game_event.h"
+#include "game/core/lobby_tags.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {

@@ -1,9 +1,9 @@
 #include "game/tablet/tablet_main_menu_home.h"
 
 #include "engine/net/http.h"
-#include "game/startup/analytic_event.h"
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/tablet_main_menu_online_indicator.h"
+#include "game/platform/analytic_event.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_sidebar.h"
@@ -11,34 +11,36 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/procedure_component.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
+#include "game/frame/version.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/lobby_manager_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/startup/data_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_main_menu.h"
 #include "game/startup/ui_room_list_window.h"
-#include "game/tablet/tablet_button.h"
 
 namespace tarnwick {
 namespace {
 
 void ChooseOnlineMode(OnlineModeEnum onlineMode) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     DataManager::Instance().OnlineMode = onlineMode;
-    settings.StartLocal = onlineMode == OnlineModeEnum::LOCAL;
-    settings.gameMode = settings.DefaultGameMode;
-    Log::Info("Game mode by default: {0}", EnumName(settings.gameMode));
+    SessionStart::Instance().StartLocal = onlineMode == OnlineModeEnum::LOCAL;
+    rules.gameMode = GameTuning::Instance().DefaultGameMode;
+    Log::Info("Game mode by default: {0}", EnumName(rules.gameMode));
 }
 
 void PostHubSound(GameMode mode) {
@@ -56,7 +58,7 @@ void PostHubSound(GameMode mode) {
 void TabletMainMenuHome::Initialize(MainMenuControl& control) { mainMenuControl = control; }
 
 void TabletMainMenuHome::Update() {
-    const bool outdated = GameState::GetLocalizationVersionNumber() != GameSettings::GetInstance().VersionNumber();
+    const bool outdated = GameState::GetLocalizationVersionNumber() != VersionNumber();
     pleaseUpdateButton->SceneObject().SetActive(outdated && !outside_links::UpdateAddress().empty());
     const std::pair<Ref<TabletButton>, outside_links::Link> keys[] = {
         {forumKey, outside_links::kForum},       {socialKey, outside_links::kSocialPage},
@@ -98,12 +100,12 @@ void TabletMainMenuHome::OnClickStore() {
 
 // The forms end with the field that takes the game's version.
 void TabletMainMenuHome::OnClickFunReport() {
-    outside_links::kFeedbackForm.Open(Http::Escape(GameSettings::GetInstance().VersionNumber()));
+    outside_links::kFeedbackForm.Open(Http::Escape(VersionNumber()));
     AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::FunReport, "");
 }
 
 void TabletMainMenuHome::OnClickBugReport() {
-    outside_links::kBugReportForm.Open(Http::Escape(GameSettings::GetInstance().VersionNumber()));
+    outside_links::kBugReportForm.Open(Http::Escape(VersionNumber()));
     AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::BugReport, "");
 }
 
@@ -119,8 +121,8 @@ void TabletMainMenuHome::OnClickStartGame() {
     ChooseOnlineMode(OnlineModeEnum::LOCAL);
     if (!CanStart()) return;
     Log::Info("Starting Local Play");
-    GameSettings::GetInstance().StartAsHost = true;
-    GameSettings::GetInstance().matchInfo.reset();
+    SessionStart::Instance().StartAsHost = true;
+    SessionStart::Instance().matchInfo.reset();
     StartLoading();
 }
 
@@ -179,7 +181,7 @@ Routine TabletMainMenuHome::LoadHub() {
         while (SaveSystemProtector::WaitingForSavefileOperations()) co_await NextFrame();
         if (indicator) indicator->ResetForcedSet();
     }
-    PostHubSound(GameSettings::GetInstance().gameMode);
+    PostHubSound(RoomRules::Instance().gameMode);
     if (TouchPannel::instance) TouchPannel::instance->InLobby();
     co_await SceneManagerWrapper::DoGentleSceneLoad(GameState::kHubScene);
     if (splash) splash->FadeOutAutomatically = fadedOutByItself;

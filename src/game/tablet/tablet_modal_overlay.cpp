@@ -5,7 +5,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/easings.h"
+#include "game/core/easings.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/tablet/tablet_button.h"

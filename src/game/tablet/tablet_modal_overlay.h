@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
 #include "game/tablet/data_model.h"
-#include "game/tablet/tablet_rule.h"
+#include "game/core/tablet_rule.h"
 
 namespace tarnwick {
 

@@ -4,11 +4,13 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/touch_pannel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_rows.h"
@@ -116,7 +118,8 @@ bool HasOkButton(TabletRule rule) {
 
 void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     using enum TabletRule;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
+    const GameTuning& tuning = GameTuning::Instance();
     const Modifiers& mods = Modifiers::GetInstance();
     if (const char* title = TitleOf(rule)) titleText->SetTerm(title);
     okButtonContainer->SetActive(HasOkButton(rule));
@@ -128,41 +131,41 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     };
 
     switch (rule) {
-        case PointsToWin: model.Set("MaxScore", settings.MaxScore()); break;
+        case PointsToWin: model.Set("MaxScore", rules.MaxScore()); break;
         case LengthLimit:
             roundsTimeContainer->SetActive(true);
-            model.Set("GameLimitType", static_cast<int>(settings.gameLimitType));
-            model.Set("MaxRounds", settings.MaxRounds());
-            model.Set("MaxTime", settings.MaxTime());
+            model.Set("GameLimitType", static_cast<int>(rules.gameLimitType));
+            model.Set("MaxRounds", rules.MaxRounds());
+            model.Set("MaxTime", rules.MaxTime());
             break;
-        case PlacementTimer: model.Set("PlaceTime", static_cast<int>(settings.PlaceTime)); break;
-        case RunTimeLimit: model.Set("RunTimerLimit", settings.RunTimerLimit); break;
-        case PiecesPerRound: model.Set("CreativePiecesPerRound", settings.CreativePiecesPerRound); break;
+        case PlacementTimer: model.Set("PlaceTime", static_cast<int>(rules.PlaceTime)); break;
+        case RunTimeLimit: model.Set("RunTimerLimit", rules.RunTimerLimit); break;
+        case PiecesPerRound: model.Set("CreativePiecesPerRound", rules.CreativePiecesPerRound); break;
         case RespawnMode:
             respawnModeContainer->SetActive(true);
-            model.Set("RespawnMode", static_cast<int>(settings.respawnMode));
-            model.Set("NumRespawns", settings.numRespawns);
+            model.Set("RespawnMode", static_cast<int>(rules.respawnMode));
+            model.Set("NumRespawns", rules.numRespawns);
             break;
         case DoublePartyBox:
-            model.Set("DoublePartyBox", static_cast<int>(settings.DoublePartyBox));
+            model.Set("DoublePartyBox", static_cast<int>(rules.DoublePartyBox));
             choose("DoublePartyBox", {{"RuleBook/Off", 0}, {"RuleBook/TwoPlayers", 1}, {"RuleBook/Always", 2}});
             break;
         case PartyBoxMode:
-            model.Set("PartyBoxMode", static_cast<int>(settings.partyBoxMode));
+            model.Set("PartyBoxMode", static_cast<int>(rules.partyBoxMode));
             choose(
                 "PartyBoxMode",
                 {{"RuleBook/Presets/Standard", 0}, {"RuleBook/Presets/Disabled", 1}, {"RuleBook/Presets/AutoPick", 2}});
             break;
         case GameMode:
-            model.Set("GameMode", static_cast<int>(settings.gameMode));
+            model.Set("GameMode", static_cast<int>(rules.gameMode));
             choose("GameMode", {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
                                 {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
                                 {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
                                 {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}});
             break;
         case PointEnabled: {
-            const int state = !settings.PointTypeEnabled(currentPointType)      ? 0
-                              : settings.AlwaysAwardPointType(currentPointType) ? 2
+            const int state = !rules.PointTypeEnabled(currentPointType)      ? 0
+                              : rules.AlwaysAwardPointType(currentPointType) ? 2
                                                                                 : 1;
             model.Set("PointEnabled", state);
             choiceKey = "PointEnabled";
@@ -214,17 +217,17 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             choose("CameraFollows", {{"Network/CameraFollowsLocal", 1}, {"Network/CameraFollowsAll", 0}});
             break;
         case OnlineSettingsNameDisplay:
-            model.Set("NameVisibility", static_cast<int>(settings.OnlinePlayerNames));
+            model.Set("NameVisibility", static_cast<int>(tuning.OnlinePlayerNames));
             choose("NameVisibility",
                    {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}});
             break;
         case OnlineSettingsEmotes:
-            model.Set("ChatAndEmotes", static_cast<int>(settings.OnlineChatEmotes));
+            model.Set("ChatAndEmotes", static_cast<int>(tuning.OnlineChatEmotes));
             choose("ChatAndEmotes",
                    {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}});
             break;
         case LobbyOptionsTag:
-            model.Set("LobbyTag", static_cast<int>(settings.lobbyTag));
+            model.Set("LobbyTag", static_cast<int>(SessionStart::Instance().lobbyTag));
             choose("LobbyTag", {{"Network/Tag/Fun", 0},
                                 {"Network/Tag/Competitive", 1},
                                 {"Network/Tag/Beginner", 2},
@@ -237,15 +240,15 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
                         std::nullopt);
             break;
         case CrossPlatformToggle:
-            model.Set("CrossPlatformToggle", settings.CrossPlatformToggle);
+            model.Set("CrossPlatformToggle", tuning.CrossPlatformToggle);
             choose("CrossPlatformToggle", OnOffChoices());
             break;
         case TwitchVotingEnabled:
-            model.Set("TwitchVoting", settings.enableTwitchVoting);
+            model.Set("TwitchVoting", tuning.enableTwitchVoting);
             choose("TwitchVoting", OnOffChoices());
             break;
         case TwitchChatDisplay:
-            model.Set("TwitchChatDisplay", settings.showTwitchChat);
+            model.Set("TwitchChatDisplay", tuning.showTwitchChat);
             choose("TwitchChatDisplay", OnOffChoices());
             break;
         case OptionControl:
@@ -275,36 +278,36 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
 
 bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int direction) const {
     using enum TabletRule;
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     switch (rule) {
         case PointsToWin:
-            model.IncrementIntClamped("MaxScore", 50 * direction, settings.minMaxScore, settings.maxMaxScore);
+            model.IncrementIntClamped("MaxScore", 50 * direction, tuning.minMaxScore, tuning.maxMaxScore);
             return true;
         case LengthLimit:
             switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
                 case GameLimitType::TIME:
-                    model.IncrementIntClamped("MaxTime", 60 * direction, settings.minMaxTime, settings.maxMaxTime);
+                    model.IncrementIntClamped("MaxTime", 60 * direction, tuning.minMaxTime, tuning.maxMaxTime);
                     return true;
                 case GameLimitType::ROUNDS:
-                    model.IncrementIntClamped("MaxRounds", direction, settings.minMaxRounds, settings.maxMaxRounds);
+                    model.IncrementIntClamped("MaxRounds", direction, tuning.minMaxRounds, tuning.maxMaxRounds);
                     return true;
                 default: return false;
             }
         case PlacementTimer:
-            model.IncrementIntClamped("PlaceTime", 5 * direction, 0, settings.MaxPlaceTime);
+            model.IncrementIntClamped("PlaceTime", 5 * direction, 0, tuning.MaxPlaceTime);
             return true;
         case RunTimeLimit: {
             const int now = model.GetInt("RunTimerLimit");
             const int step = direction > 0 ? (now > 59 ? 30 : 15) : (now < 61 ? -15 : -30);
-            model.IncrementIntClamped("RunTimerLimit", step, settings.minRunTimer, settings.maxRunTimer);
+            model.IncrementIntClamped("RunTimerLimit", step, tuning.minRunTimer, tuning.maxRunTimer);
             return true;
         }
         case PiecesPerRound:
-            model.IncrementIntClamped("CreativePiecesPerRound", direction, 1, settings.MaxCreativePieces);
+            model.IncrementIntClamped("CreativePiecesPerRound", direction, 1, tuning.MaxCreativePieces);
             return true;
         case RespawnMode:
             if (model.GetInt("RespawnMode") == 0) return false;
-            model.IncrementIntClamped("NumRespawns", direction, settings.minRespawns, settings.maxRespawns);
+            model.IncrementIntClamped("NumRespawns", direction, tuning.minRespawns, tuning.maxRespawns);
             return true;
         case OptionResolution: {
             const auto resolutions = Screen::Resolutions();
@@ -382,57 +385,58 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
 
 void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
     using enum TabletRule;
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
+    GameTuning& tuning = GameTuning::Instance();
     Modifiers& mods = Modifiers::GetInstance();
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     std::optional<std::tuple<int, int, bool>> sent;
     switch (rule) {
         case PointsToWin:
-            settings.SetMaxScore(model.GetInt("MaxScore"));
-            sent = {settings.MaxScore(), 0, false};
+            rules.SetMaxScore(model.GetInt("MaxScore"));
+            sent = {rules.MaxScore(), 0, false};
             break;
         case LengthLimit: {
             const auto type = static_cast<GameLimitType>(model.GetInt("GameLimitType"));
-            settings.gameLimitType = type;
+            rules.gameLimitType = type;
             int second = 0;
             if (type == GameLimitType::TIME) {
-                settings.SetMaxTime(model.GetInt("MaxTime"));
-                second = settings.MaxTime();
+                rules.SetMaxTime(model.GetInt("MaxTime"));
+                second = rules.MaxTime();
             } else if (type == GameLimitType::ROUNDS) {
-                settings.SetMaxRounds(model.GetInt("MaxRounds"));
-                second = settings.MaxRounds();
+                rules.SetMaxRounds(model.GetInt("MaxRounds"));
+                second = rules.MaxRounds();
             }
             sent = {static_cast<int>(type), second, false};
             break;
         }
         case PlacementTimer: {
             const int seconds = model.GetInt("PlaceTime");
-            settings.PlaceTime = static_cast<float>(seconds);
-            settings.UsePlaceTimer = seconds > 0;
+            rules.PlaceTime = static_cast<float>(seconds);
+            rules.UsePlaceTimer = seconds > 0;
             sent = {seconds, 0, false};
             break;
         }
         case RunTimeLimit:
-            settings.RunTimerLimit = model.GetInt("RunTimerLimit");
-            sent = {settings.RunTimerLimit, 0, false};
+            rules.RunTimerLimit = model.GetInt("RunTimerLimit");
+            sent = {rules.RunTimerLimit, 0, false};
             break;
         case DoublePartyBox:
-            settings.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(model.GetInt("DoublePartyBox"));
+            rules.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(model.GetInt("DoublePartyBox"));
             sent = {model.GetInt("DoublePartyBox"), 0, false};
             break;
         case PiecesPerRound:
-            settings.CreativePiecesPerRound = model.GetInt("CreativePiecesPerRound");
-            sent = {settings.CreativePiecesPerRound, 0, false};
+            rules.CreativePiecesPerRound = model.GetInt("CreativePiecesPerRound");
+            sent = {rules.CreativePiecesPerRound, 0, false};
             break;
         case RespawnMode: {
             const int mode = model.GetInt("RespawnMode");
-            settings.respawnMode = static_cast<tarnwick::RespawnMode>(mode);
-            if (mode != 0) settings.numRespawns = model.GetInt("NumRespawns");
-            sent = {mode, mode != 0 ? settings.numRespawns : 0, false};
+            rules.respawnMode = static_cast<tarnwick::RespawnMode>(mode);
+            if (mode != 0) rules.numRespawns = model.GetInt("NumRespawns");
+            sent = {mode, mode != 0 ? rules.numRespawns : 0, false};
             break;
         }
         case PartyBoxMode:
-            settings.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(model.GetInt("PartyBoxMode"));
+            rules.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(model.GetInt("PartyBoxMode"));
             sent = {model.GetInt("PartyBoxMode"), 0, false};
             break;
         case GameMode:
@@ -440,8 +444,8 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             return;
         case PointEnabled: {
             const int state = model.GetInt("PointEnabled");
-            settings.SetPointTypeEnabled(currentPointType, state > 0);
-            settings.SetAlwaysAwardPointType(currentPointType, state == 2);
+            rules.SetPointTypeEnabled(currentPointType, state > 0);
+            rules.SetAlwaysAwardPointType(currentPointType, state == 2);
             sent = {static_cast<int>(currentPointType), state, false};
             break;
         }
@@ -475,11 +479,11 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             return;
         case OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(model.GetInt("CameraFollows") == 1); return;
         case OnlineSettingsNameDisplay:
-            settings.OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(model.GetInt("NameVisibility"), 0, 2));
+            tuning.OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(model.GetInt("NameVisibility"), 0, 2));
             if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case OnlineSettingsEmotes:
-            settings.OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(model.GetInt("ChatAndEmotes"), 0, 2));
+            tuning.OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(model.GetInt("ChatAndEmotes"), 0, 2));
             if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case LobbyOptionsTag:
@@ -499,8 +503,8 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case CrossPlatformToggle:
-            settings.CrossPlatformToggle = model.GetBool("CrossPlatformToggle");
-            save.CrossPlatformToggle = settings.CrossPlatformToggle;
+            tuning.CrossPlatformToggle = model.GetBool("CrossPlatformToggle");
+            save.CrossPlatformToggle = tuning.CrossPlatformToggle;
             if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case OnlineSettingsAFKKickTime:

@@ -1,14 +1,14 @@
 #include "game/tablet/tablet_options_screen.h"
 
-#include "engine/input/touch_stick.h"
 #include "engine/core/time.h"
+#include "engine/input/touch_stick.h"
 #include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/input/touch_pannel.h"
@@ -49,14 +49,14 @@ std::string OptionLine(TabletRule rule) {
             return Translate(ZoomCamera::LocalOnly() ? "Network/LocalPlayers" : "Network/AllPlayers");
         case TabletRule::OnlineSettingsNameDisplay: {
             constexpr const char* kTerms[] = {"Network/Always On", "Network/NameAuto", "Network/Always Off"};
-            return Translate(kTerms[static_cast<int>(GameSettings::GetInstance().OnlinePlayerNames)]);
+            return Translate(kTerms[static_cast<int>(GameTuning::Instance().OnlinePlayerNames)]);
         }
         case TabletRule::OnlineSettingsEmotes: {
             constexpr const char* kTerms[] = {"Network/ChatOn", "Network/ChatEmotesOnly", "Network/ChatOff"};
-            return Translate(kTerms[static_cast<int>(GameSettings::GetInstance().OnlineChatEmotes)]);
+            return Translate(kTerms[static_cast<int>(GameTuning::Instance().OnlineChatEmotes)]);
         }
         case TabletRule::CrossPlatformToggle:
-            return Modifiers::GetOnOffValueString(GameSettings::GetInstance().CrossPlatformToggle);
+            return Modifiers::GetOnOffValueString(GameTuning::Instance().CrossPlatformToggle);
         case TabletRule::OptionControl: {
             const bool dynamic = !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick;
             return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
@@ -97,8 +97,8 @@ void TabletOptionsScreen::ApplyStoredDisplaySettings() {
 }
 
 int TabletOptionsScreen::CurrentAFKKickTime() {
-    const GameSettings& settings = GameSettings::GetInstance();
-    return LobbyManager::instance ? settings.CurrentLobbyAFKAutoKickTime : settings.AFKAutoKickTime;
+    const GameTuning& tuning = GameTuning::Instance();
+    return LobbyManager::instance ? tuning.CurrentLobbyAFKAutoKickTime : tuning.AFKAutoKickTime;
 }
 
 bool TabletOptionsScreen::MayChooseAFKKickTime() {
@@ -106,10 +106,10 @@ bool TabletOptionsScreen::MayChooseAFKKickTime() {
 }
 
 void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.CurrentLobbyAFKAutoKickTime = seconds;
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.CurrentLobbyAFKAutoKickTime = seconds;
     if (!asHost) return;
-    settings.AFKAutoKickTime = seconds;
+    tuning.AFKAutoKickTime = seconds;
     Save().AFKAutoKickTime = seconds;
     // Through the host, which passes it on to every machine and takes it itself.
     if (LobbyManager::instance && LobbyManager::instance->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
@@ -226,20 +226,20 @@ void TabletOptionsScreen::RefreshLanguageButtons() {
 }
 
 void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
-    GameSettings& settings = GameSettings::GetInstance();
+    GameTuning& tuning = GameTuning::Instance();
     const auto next = [](auto value) { return static_cast<decltype(value)>((static_cast<int>(value) + 1) % 3); };
     switch (rule) {
         case TabletRule::OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(!ZoomCamera::LocalOnly()); break;
         case TabletRule::OnlineSettingsNameDisplay:
-            settings.OnlinePlayerNames = next(settings.OnlinePlayerNames);
+            tuning.OnlinePlayerNames = next(tuning.OnlinePlayerNames);
             break;
-        case TabletRule::OnlineSettingsEmotes: settings.OnlineChatEmotes = next(settings.OnlineChatEmotes); break;
+        case TabletRule::OnlineSettingsEmotes: tuning.OnlineChatEmotes = next(tuning.OnlineChatEmotes); break;
         case TabletRule::CrossPlatformToggle:
             // Chosen before a room is sought, and this platform cannot leave the others out at all.
             if (!SceneManagerWrapper::IsInMainMenu()) return;
-            settings.CrossPlatformToggle =
-                !settings.CrossPlatformToggle || !GameSettings::PlatformCanDisableCrossPlay();
-            Save().CrossPlatformToggle = settings.CrossPlatformToggle;
+            tuning.CrossPlatformToggle =
+                !tuning.CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
+            Save().CrossPlatformToggle = tuning.CrossPlatformToggle;
             break;
         case TabletRule::OptionControl:
             if (!TouchPannel::instance) return;

@@ -1,15 +1,15 @@
 #include "game/tablet/tablet_pause_menu_home.h"
 
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 
 namespace tarnwick {
 
 void TabletPauseMenuHome::Start() {
-    const GameMode mode = GameSettings::GetInstance().gameMode;
+    const GameMode mode = RoomRules::Instance().gameMode;
     const auto& level = GameState::GetInstance().currentSnapshotInfo;
     if (loadedLevelButton) loadedLevelButton->SetDisabled(!level || level->snapshotName.empty());
     if (modifiersButton && (mode == GameMode::CREATIVE || mode == GameMode::PARTY)) {

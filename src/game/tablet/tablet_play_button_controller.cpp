@@ -1,9 +1,9 @@
 #include "game/tablet/tablet_play_button_controller.h"
 
-#include "game/frame/game_mode.h"
-#include "game/frame/game_settings.h"
+#include "game/core/game_mode.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet_button.h"
 
 namespace tarnwick {
@@ -35,7 +35,7 @@ void TabletPlayButtonController::DisablePlayButtons() { SceneObject().SetActive(
 void TabletPlayButtonController::Reload(GameMode mode, bool needsCompany) {
     if ((needsCompany && PlayingAlone()) || pressedReloadInNewMode) return;
     pressedReloadInNewMode = true;
-    GameSettings::GetInstance().gameMode = mode;
+    RoomRules::Instance().gameMode = mode;
     if (ReloadInNewModeCallback) ReloadInNewModeCallback();
 }
 

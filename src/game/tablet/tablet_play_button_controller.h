@@ -3,10 +3,11 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_mode.h"
 
 namespace tarnwick {
 
+class PickCursor;
 class TabletButton;
 
 /// The row of four keys with which the host plays the level again in another mode. Party and creative need company;

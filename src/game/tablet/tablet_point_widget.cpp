@@ -2,8 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
-#include "game/frame/easings.h"
-#include "game/frame/game_settings.h"
+#include "game/core/easings.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_text_label.h"
@@ -26,10 +27,10 @@ bool TabletPointWidget::AlwaysAwardIsFixed() const {
 }
 
 void TabletPointWidget::SetPointValue(int value) {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     currentPointValue = value;
     if (blockImage) {
-        blockImage->fillAmount = Clamp01(static_cast<float>(value) / static_cast<float>(settings.maxPointValue));
+        blockImage->fillAmount = Clamp01(static_cast<float>(value) / static_cast<float>(tuning.maxPointValue));
     }
     if (pointValText) pointValText->SetText(ValueText(value));
     if (value == 0 && alwaysAwardCheckboxDisableGroup) alwaysAwardCheckboxDisableGroup->SetDisabled(true);
@@ -55,7 +56,7 @@ void TabletPointWidget::SetPointEnabled(int code, bool animate) {
         alwaysAwardCheckboxDisableGroup->SetDisabled(AlwaysAwardIsFixed() || !authority);
     if (pointBarButton) pointBarButton->SetDisabled(!authority);
     if (blockImage) blockImage->SceneObject().SetActive(true);
-    const int value = GameSettings::GetInstance().PointTypeValue(pointType);
+    const int value = RoomRules::Instance().PointTypeValue(pointType);
     if (animate && value != currentPointValue) Wobble();
     SetPointValue(value);
 }

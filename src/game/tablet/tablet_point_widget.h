@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/point_block_type.h"
+#include "game/core/point_block_type.h"
 
 namespace tarnwick {
 

@@ -11,10 +11,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/frame/game_settings.h"
 #include "game/input/controller.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_preset_entry.h"
@@ -55,7 +55,7 @@ PromptLook LookOf(TabletPresetSelectOverlay::PromptMode prompt) {
     }
 }
 
-GameRulePreset::Ptr PresetAt(int index) { return GameSettings::GetInstance().GetRulesetByIndex(index); }
+GameRulePreset::Ptr PresetAt(int index) { return RulePresets::Instance().GetRulesetByIndex(index); }
 
 /// Premade ones first, then by name; the slot of a new preset before all.
 bool ListedBefore(const GameRulePreset::Ptr& a, const GameRulePreset::Ptr& b) {
@@ -173,7 +173,7 @@ void TabletPresetSelectOverlay::ShowList(Direction direction) {
 void TabletPresetSelectOverlay::RebuildList() {
     listedPresets.clear();
     if (mode == Mode::Save) listedPresets.push_back(nullptr);
-    for (const auto& preset : GameSettings::GetInstance().rulePresetList) {
+    for (const auto& preset : RulePresets::Instance().rulePresetList) {
         if (mode == Mode::Open || !preset->IsPremade) listedPresets.push_back(preset);
     }
     std::stable_sort(listedPresets.begin(), listedPresets.end(), ListedBefore);
@@ -185,7 +185,7 @@ int TabletPresetSelectOverlay::NumPages() const {
 }
 
 void TabletPresetSelectOverlay::UpdatePresetList(int start) {
-    const GameSettings& settings = GameSettings::GetInstance();
+    const RulePresets& presets = RulePresets::Instance();
     for (int row = 0; row < EntriesPerPage(); ++row) {
         TabletPresetEntry& entry = *presetEntries[static_cast<std::size_t>(row)];
         const int shown = start + row;
@@ -195,7 +195,7 @@ void TabletPresetSelectOverlay::UpdatePresetList(int start) {
         const auto& preset = listedPresets[static_cast<std::size_t>(shown)];
         if (preset) {
             entry.nameLabel->SetText(preset->GetNameString());
-            entry.presetIdx = settings.GetRulesetIndex(*preset);
+            entry.presetIdx = presets.GetRulesetIndex(*preset);
         } else {
             entry.nameLabel->SetTerm("RuleBook/Presets/NewPreset");
             entry.presetIdx = -1;
@@ -280,7 +280,7 @@ void TabletPresetSelectOverlay::OnSelectPreset(int index) {
         subdialogController->TransitionLeftTo(nameEntrySubdialog, GetTransitionSound());
         rulesetNameInput->SetValue(preset->Name, false);
         rulesetDescriptionInput->SetValue(preset->Description, false);
-        overwritingPreset = GameSettings::GetInstance().GetRulesetIndex(*preset);
+        overwritingPreset = RulePresets::Instance().GetRulesetIndex(*preset);
     };
     ShowPrompt(PromptMode::AreYouSureOverwrite, toNameEntry, {});
 }
@@ -363,7 +363,7 @@ void TabletPresetSelectOverlay::OnSaved(GameRulePreset::Ptr preset) {
     TransitionOut(Direction::Left, [self = Ref<TabletPresetSelectOverlay>(this)] {
         if (self) self->Close();
     });
-    const int index = GameSettings::GetInstance().GetRulesetIndex(*preset);
+    const int index = RulePresets::Instance().GetRulesetIndex(*preset);
     rulesScreen->OnPresetLoaded(preset.get(), false);
     if (index >= 0) rulesScreen->NotifyPresetLoad(index, true, true, true, true);
 }
@@ -378,10 +378,10 @@ void TabletPresetSelectOverlay::OnClickNameEntryCancel() {
 void TabletPresetSelectOverlay::OnClickDeletePreset(int index) {
     const auto confirm = [self = Ref<TabletPresetSelectOverlay>(this), index] {
         if (!self) return;
-        GameSettings& settings = GameSettings::GetInstance();
+        RulePresets& presets = RulePresets::Instance();
         const auto preset = PresetAt(index);
         if (!preset) return;
-        const bool wasShown = !settings.HasDirtyRuleset() && settings.GetCurrentRuleset() == preset;
+        const bool wasShown = !presets.HasDirtyRuleset() && presets.GetCurrentRuleset() == preset;
         GameRulePreset::DeleteRuleset(preset, [self, wasShown](bool deleted) {
             if (!deleted) Log::Error("ERROR");
             if (!self) return;

@@ -5,7 +5,7 @@
 #include "engine/net/net_objects.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"

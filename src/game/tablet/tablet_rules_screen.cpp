@@ -7,15 +7,14 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
+#include "game/core/easings.h"
+#include "game/core/enum_names.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/easings.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/net/chat_display.h"
 #include "game/net/chat_message_details.h"
@@ -23,6 +22,8 @@
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
 #include "game/net/user_message_manager.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
@@ -39,7 +40,7 @@
 namespace tarnwick {
 namespace {
 
-const GameRulePreset& Usual() { return *GameSettings::GetInstance().DefaultRuleset; }
+const GameRulePreset& Usual() { return *RulePresets::Instance().DefaultRuleset; }
 
 struct RuleLine {
     std::string text;
@@ -47,32 +48,32 @@ struct RuleLine {
 };
 
 std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
-    const GameSettings& now = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const GameRulePreset& usual = Usual();
     using enum TabletRule;
     switch (rule) {
-        case PointsToWin: return RuleLine{std::to_string(now.MaxScore() / 50), now.MaxScore() == usual.MaxScore};
+        case PointsToWin: return RuleLine{std::to_string(rules.MaxScore() / 50), rules.MaxScore() == usual.MaxScore};
         case LengthLimit:
-            return RuleLine{GameSettings::GetLengthLimitValueString(now.gameLimitType, now.MaxRounds(), now.MaxTime()),
-                            now.gameLimitType == usual.GameLimitType && now.MaxRounds() == usual.MaxRounds};
+            return RuleLine{RoomRules::GetLengthLimitValueString(rules.gameLimitType, rules.MaxRounds(), rules.MaxTime()),
+                            rules.gameLimitType == usual.GameLimitType && rules.MaxRounds() == usual.MaxRounds};
         case PlacementTimer:
-            return RuleLine{GameSettings::GetPlacementTimerValueString(now.UsePlaceTimer, now.PlaceTime),
-                            now.UsePlaceTimer == usual.UsePlaceTimer && now.PlaceTime == usual.PlaceTime};
+            return RuleLine{RoomRules::GetPlacementTimerValueString(rules.UsePlaceTimer, rules.PlaceTime),
+                            rules.UsePlaceTimer == usual.UsePlaceTimer && rules.PlaceTime == usual.PlaceTime};
         case RunTimeLimit:
-            return RuleLine{GameSettings::GetRunTimerValueString(now.RunTimerLimit),
-                            now.RunTimerLimit == usual.RunTimerLimit};
+            return RuleLine{RoomRules::GetRunTimerValueString(rules.RunTimerLimit),
+                            rules.RunTimerLimit == usual.RunTimerLimit};
         case DoublePartyBox:
-            return RuleLine{GameSettings::GetDoublePartyBoxValueString(now.DoublePartyBox),
-                            now.DoublePartyBox == usual.DoublePartyBox};
+            return RuleLine{RoomRules::GetDoublePartyBoxValueString(rules.DoublePartyBox),
+                            rules.DoublePartyBox == usual.DoublePartyBox};
         case PiecesPerRound:
-            return RuleLine{std::to_string(now.CreativePiecesPerRound),
-                            now.CreativePiecesPerRound == usual.CreativePiecesPerRound};
+            return RuleLine{std::to_string(rules.CreativePiecesPerRound),
+                            rules.CreativePiecesPerRound == usual.CreativePiecesPerRound};
         case RespawnMode:
-            return RuleLine{GameSettings::GetRespawnModeValueString(now.respawnMode, now.numRespawns),
-                            now.respawnMode == usual.respawnMode};
+            return RuleLine{RoomRules::GetRespawnModeValueString(rules.respawnMode, rules.numRespawns),
+                            rules.respawnMode == usual.respawnMode};
         case PartyBoxMode:
-            return RuleLine{GameSettings::GetPartyBoxModeValueString(now.partyBoxMode),
-                            now.partyBoxMode == usual.partyBoxMode};
+            return RuleLine{RoomRules::GetPartyBoxModeValueString(rules.partyBoxMode),
+                            rules.partyBoxMode == usual.partyBoxMode};
         default: break;
     }
     if (const ModifierRow* row = ModifierRow::Find(rule)) {
@@ -118,7 +119,7 @@ void TabletRulesScreen::DisableUIforClient() {
     const bool authority = IsRulesAuthority();
     for (const auto& group : clientDisableGroups) group->SetDisabled(!authority);
     if (HostControlMessage) HostControlMessage->SetActive(!authority);
-    if (authority && !rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+    if (authority && !rulesDirty) UpdateRulesetText(RulePresets::Instance().GetCurrentRuleset().get());
     if (tabletBlockList) tabletBlockList->Initialize(!authority);
 }
 
@@ -173,19 +174,19 @@ void TabletRulesScreen::UpdateAllModifierButtons() {
 namespace {
 
 int PointState(pointBlockType type) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (!settings.PointTypeEnabled(type)) return 0;
-    return settings.AlwaysAwardPointType(type) ? 2 : 1;
+    const RoomRules& rules = RoomRules::Instance();
+    if (!rules.PointTypeEnabled(type)) return 0;
+    return rules.AlwaysAwardPointType(type) ? 2 : 1;
 }
 
 }  // namespace
 
 bool TabletRulesScreen::IsPointWidgetDefault(pointBlockType type) {
-    const GameSettings& now = GameSettings::GetInstance();
+    const RoomRules& rules = RoomRules::Instance();
     const GameRulePreset& usual = Usual();
-    return now.PointTypeEnabled(type) == usual.PointTypeEnabled(type) &&
-           now.PointTypeValue(type) == usual.PointTypeValue(type) &&
-           now.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
+    return rules.PointTypeEnabled(type) == usual.PointTypeEnabled(type) &&
+           rules.PointTypeValue(type) == usual.PointTypeValue(type) &&
+           rules.AlwaysAwardPointType(type) == usual.AlwaysAwardPointType(type);
 }
 
 Ref<TabletPointWidget> TabletRulesScreen::PointWidget(pointBlockType type) const {
@@ -201,7 +202,7 @@ void TabletRulesScreen::UpdatePointLine(TabletRule rule, int index) {
     const auto widget = PointWidget(type);
     if (!widget) return;
     if (rule == TabletRule::PointValue) {
-        widget->SetPointValue(PointState(type) ? GameSettings::GetInstance().PointTypeValue(type) : 0);
+        widget->SetPointValue(PointState(type) ? RoomRules::Instance().PointTypeValue(type) : 0);
     } else {
         widget->SetPointEnabled(PointState(type), true);
     }
@@ -216,30 +217,30 @@ void TabletRulesScreen::UpdateAllPointButtons() {
 }
 
 void TabletRulesScreen::SetPointValue(pointBlockType type, int value) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (!IsRulesAuthority() || settings.PointTypeValue(type) == value) return;
-    settings.SetPointTypeValue(type, value);
+    RoomRules& rules = RoomRules::Instance();
+    if (!IsRulesAuthority() || rules.PointTypeValue(type) == value) return;
+    rules.SetPointTypeValue(type, value);
     UpdateButtonValue(TabletRule::PointValue, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointValue, static_cast<int>(type), value, false);
     MarkRulesDirty(false);
 }
 
 void TabletRulesScreen::SetPointEnabled(pointBlockType type, bool enabled) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (!IsRulesAuthority() || settings.PointTypeEnabled(type) == enabled) return;
-    settings.SetPointTypeEnabled(type, enabled);
+    RoomRules& rules = RoomRules::Instance();
+    if (!IsRulesAuthority() || rules.PointTypeEnabled(type) == enabled) return;
+    rules.SetPointTypeEnabled(type, enabled);
     // The others hear only "off", and forget to whom it went; so does this machine. Coins go back to everybody.
-    if (!enabled) settings.SetAlwaysAwardPointType(type, false);
-    if (enabled && type == pointBlockType::coin) settings.SetAlwaysAwardPointType(type, true);
+    if (!enabled) rules.SetAlwaysAwardPointType(type, false);
+    if (enabled && type == pointBlockType::coin) rules.SetAlwaysAwardPointType(type, true);
     UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
     MarkRulesDirty(false);
 }
 
 void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAward) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (!IsRulesAuthority() || settings.AlwaysAwardPointType(type) == alwaysAward) return;
-    settings.SetAlwaysAwardPointType(type, alwaysAward);
+    RoomRules& rules = RoomRules::Instance();
+    if (!IsRulesAuthority() || rules.AlwaysAwardPointType(type) == alwaysAward) return;
+    rules.SetAlwaysAwardPointType(type, alwaysAward);
     UpdateButtonValue(TabletRule::PointEnabled, static_cast<int>(type));
     TabletModalOverlay::BroadcastRuleChange(TabletRule::PointEnabled, static_cast<int>(type), PointState(type), false);
     MarkRulesDirty(false);
@@ -247,7 +248,7 @@ void TabletRulesScreen::SetPointAlwaysAward(pointBlockType type, bool alwaysAwar
 
 void TabletRulesScreen::OnClickPointTypeEnabled(pointBlockType type, bool isEnabled, bool isDisabled) {
     if (!IsRulesAuthority()) return;
-    const bool enable = isEnabled || (!isDisabled && !GameSettings::GetInstance().PointTypeEnabled(type));
+    const bool enable = isEnabled || (!isDisabled && !RoomRules::Instance().PointTypeEnabled(type));
     Audio::PostEvent(enable ? "UI_Tablet_PointsSettings_Enable" : "UI_Tablet_PointsSettings_Disable", SceneObject());
     SetPointEnabled(type, enable);
 }
@@ -336,7 +337,7 @@ void TabletRulesScreen::ShowChatLine(const std::string& text) {
 }
 
 void TabletRulesScreen::MarkRulesDirty(bool force) {
-    GameSettings::GetInstance().OnRulesDirty();
+    RulePresets::Instance().OnRulesDirty();
     if (!force && rulesDirty) return;
     rulesDirty = true;
     AnimateChangeToRuleset(nullptr);
@@ -346,13 +347,13 @@ void TabletRulesScreen::MarkRulesDirty(bool force) {
 }
 
 void TabletRulesScreen::LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers) {
-    GameSettings& settings = GameSettings::GetInstance();
-    if (index < 0 || index >= std::ssize(settings.rulePresetList)) return;
+    RulePresets& presets = RulePresets::Instance();
+    if (index < 0 || index >= std::ssize(presets.rulePresetList)) return;
     if (rules && points && blocks && modifiers) {
-        settings.ToPreset(index);
-        OnPresetLoaded(settings.GetCurrentRuleset().get(), false);
+        presets.ToPreset(index);
+        OnPresetLoaded(presets.GetCurrentRuleset().get(), false);
     } else {
-        settings.PartialLoadPreset(index, rules, points, blocks, modifiers);
+        presets.PartialLoadPreset(index, rules, points, blocks, modifiers);
         OnPresetLoaded(nullptr, true);
     }
     NotifyPresetLoad(index, rules, points, blocks, modifiers);
@@ -374,7 +375,7 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
 }
 
 void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers) {
-    const GameRulePreset& preset = *GameSettings::GetInstance().rulePresetList.at(static_cast<std::size_t>(index));
+    const GameRulePreset& preset = *RulePresets::Instance().rulePresetList.at(static_cast<std::size_t>(index));
     if (LobbyManager::instance) {
         SendToHost(MsgApplyRuleset{.rulesetXML = preset.IsPremade ? "" : preset.GetRulesetXmlString(),
                                    .premadeIdx = preset.IsPremade ? index : -1,
@@ -391,7 +392,7 @@ void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, boo
 void TabletRulesScreen::ShowPresetLoadMessage(const GameRulePreset& preset, bool rules, bool points, bool blocks,
                                               bool modifiers) {
     const std::string name = preset.GetNameString();
-    const bool isDefault = &preset == GameSettings::GetInstance().DefaultRuleset.get();
+    const bool isDefault = &preset == RulePresets::Instance().DefaultRuleset.get();
     if (rules && points && blocks) {
         const char* term = isDefault          ? "RuleBook/Presets/HostResetAllRules"
                            : preset.IsPremade ? "RuleBook/Presets/HostLoadedBuiltinPreset"
@@ -419,7 +420,7 @@ void TabletRulesScreen::ApplyRulesetFromMessage(const MsgApplyRuleset& message) 
     if (!applied) return;
     const bool all = message.applyRules && message.applyPoints && message.applyBlocks && message.applyMods;
     const GameRulePreset* shown =
-        message.premadeIdx >= 0 ? GameSettings::GetInstance().GetCurrentRuleset().get() : applied->preset.get();
+        message.premadeIdx >= 0 ? RulePresets::Instance().GetCurrentRuleset().get() : applied->preset.get();
     OnPresetLoaded(all ? shown : nullptr, !all);
     if (!message.temporary) {
         ShowPresetLoadMessage(*applied->preset, message.applyRules, message.applyPoints, message.applyBlocks,
@@ -439,8 +440,8 @@ void TabletRulesScreen::OnClickResetRuleset() {
     overlay->Initialize(Overlay::Mode::PromptOnly, [overlay, self = Ref<TabletRulesScreen>(this)] {
         const auto confirm = [overlay, self] {
             if (!self || !overlay) return;
-            GameSettings::GetInstance().ToDefaultPreset();
-            self->OnPresetLoaded(GameSettings::GetInstance().DefaultRuleset.get(), false);
+            RulePresets::Instance().ToDefaultPreset();
+            self->OnPresetLoaded(RulePresets::Instance().DefaultRuleset.get(), false);
             self->NotifyPresetLoad(0, true, true, true, true);
             overlay->TransitionOut(Overlay::Direction::Left, [overlay] {
                 if (overlay) overlay->Close();
@@ -537,7 +538,7 @@ void TabletRulesScreen::OnClickSaveRuleset() {
 
 void TabletRulesScreen::OnClickDeleteRuleset() {
     if (!IsRulesAuthority()) return;
-    const auto preset = GameSettings::GetInstance().GetCurrentRuleset();
+    const auto preset = RulePresets::Instance().GetCurrentRuleset();
     if (!preset || preset->IsPremade || rulesDirty) return;
     GameRulePreset::DeleteRuleset(preset, [self = Ref<TabletRulesScreen>(this)](bool deleted) {
         if (self && deleted) self->LoadPreset(0, true, true, true, true);
@@ -546,10 +547,10 @@ void TabletRulesScreen::OnClickDeleteRuleset() {
 
 void TabletRulesScreen::OnClickNextPreset(int step) {
     if (!IsRulesAuthority()) return;
-    const GameSettings& settings = GameSettings::GetInstance();
-    const int count = static_cast<int>(settings.rulePresetList.size());
+    const RulePresets& presets = RulePresets::Instance();
+    const int count = static_cast<int>(presets.rulePresetList.size());
     if (count == 0) return;
-    const int now = std::max(settings.rulesetInd, 0);
+    const int now = std::max(presets.rulesetInd, 0);
     LoadPreset(((now + step) % count + count) % count, true, true, true, true);
 }
 
@@ -562,7 +563,7 @@ void TabletRulesScreen::OnClickRandomizeModifiers() {
     preset->LoadRulesFromSettings();
     const int count = Random::Value() < 0.05f ? 10 : Random::Range(3, 6);
     ModifierPairMatrix::RandomizeModifiers(preset->mods, count);
-    GameSettings::GetInstance().ApplyTemporaryRuleset(*preset, false, false, false, true);
+    RulePresets::Instance().ApplyTemporaryRuleset(*preset, false, false, false, true);
     OnPresetLoaded(nullptr, true);
     if (LobbyManager::instance) {
         SendToHost(MsgApplyRuleset{
@@ -586,7 +587,7 @@ void TabletRulesScreen::OnSelectGameMode(GameMode mode) {
     if (LobbyManager::instance) {
         SendToHost(MsgSwitchToMode{mode});
     } else {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
     }
     GameEventManager::SendEvent(GameModeSetEvent(mode));
 }
@@ -611,7 +612,7 @@ bool TabletRulesScreen::OnPressBack(Ref<PickCursor> cursor) {
     if (!subdialogController || subdialogController->IsOnMainSubdialog()) return false;
     // With every block off, the box would have nothing to offer.
     const bool onBlocks = subdialogController->currentSubdialog == blockSettingsSubdialog;
-    if (onBlocks && GameSettings::GetInstance().AvailableBlocks() == 0) {
+    if (onBlocks && RoomRules::Instance().AvailableBlocks() == 0) {
         GameEventManager::SendEvent(SpecialUIEvent(SpecialUIEvent::SpecialUI::NOITEMSELECTED));
         return true;
     }
@@ -672,17 +673,17 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
     }
     if (dynamic_cast<CheatKonamiEvent*>(&e)) {
         // Only the line changes, until it is next shown as it is.
-        const GameSettings& settings = GameSettings::GetInstance();
+        const RoomRules& rules = RoomRules::Instance();
         const auto mode =
-            settings.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : settings.respawnMode;
+            rules.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : rules.respawnMode;
         if (const auto label = LineOf(TabletRule::RespawnMode)) {
-            label->SetText(GameSettings::GetRespawnModeValueString(mode, 30));
+            label->SetText(RoomRules::GetRespawnModeValueString(mode, 30));
             SetLineModified(*label, false);
         }
         return;
     }
     if (dynamic_cast<LanguageChangeEvent*>(&e)) {
-        if (!rulesDirty) UpdateRulesetText(GameSettings::GetInstance().GetCurrentRuleset().get());
+        if (!rulesDirty) UpdateRulesetText(RulePresets::Instance().GetCurrentRuleset().get());
         UpdateAllRuleButtons();
         UpdateAllModifierButtons();
         return;

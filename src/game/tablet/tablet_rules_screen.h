@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
-#include "game/frame/game_rule_preset.h"
-#include "game/match/point_block_type.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
+#include "game/core/point_block_type.h"
+#include "game/rules/game_rule_preset.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {

@@ -10,18 +10,19 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/blocks/placeable.h"
-#include "game/browser/platform_feature_restrictions.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/game_state.h"
 #include "game/cursors/pickable_button.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
 #include "game/net/user_message_manager.h"
+#include "game/platform/platform_feature_restrictions.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/quick_saver.h"
 #include "game/tablet/snapshot_reload.h"
 #include "game/tablet/tablet.h"
@@ -46,7 +47,7 @@ void SaveNotice(const std::string& text, bool error) {
     }
 }
 
-int SaveFullnessLimit() { return GameSettings::GetInstance().LevelFullnessScoreLimit; }
+int SaveFullnessLimit() { return GameTuning::Instance().LevelFullnessScoreLimit; }
 
 Ref<QuickSaver> SaveScreenSaver() {
     const Ref<GameControl> match = GameControl::Current();
@@ -110,7 +111,7 @@ void TabletSaveAndShareScreen::AddToFullness(int change) {
     const int before = lastLevelFullnessScore;
     lastLevelFullnessScore += change;
     ShowFullness();
-    if (change <= 0 || GameSettings::GetInstance().gameMode != GameMode::FREEPLAY) return;
+    if (change <= 0 || RoomRules::Instance().gameMode != GameMode::FREEPLAY) return;
     const float limit = static_cast<float>(SaveFullnessLimit());
     const float from = before / limit;
     const float to = lastLevelFullnessScore / limit;
@@ -164,7 +165,7 @@ void TabletSaveAndShareScreen::ResetButton(bool eraseName, bool resetToggles) {
     if (levelTypeDisableGroup) levelTypeDisableGroup->SetDisabled(false);
     UpdatePublishButtons();
     if (saveModifiersButton) {
-        saveModifiersButton->SceneObject().SetActive(GameSettings::GetInstance().gameMode == GameMode::FREEPLAY);
+        saveModifiersButton->SceneObject().SetActive(RoomRules::Instance().gameMode == GameMode::FREEPLAY);
         UpdateSaveModifiersButton();
     }
 }
@@ -224,7 +225,7 @@ void TabletSaveAndShareScreen::OnClickNameEntryField(Ref<PickCursor>) {
 // Saving
 
 bool TabletSaveAndShareScreen::OmitModifiers() const {
-    return GameSettings::GetInstance().gameMode == GameMode::FREEPLAY && !saveModifiers;
+    return RoomRules::Instance().gameMode == GameMode::FREEPLAY && !saveModifiers;
 }
 
 void TabletSaveAndShareScreen::OnClickSaveLocally(Ref<PickCursor>) {
@@ -248,7 +249,7 @@ void TabletSaveAndShareScreen::OnClickSaveLocally(Ref<PickCursor>) {
     PickableButton::maskAll = true;
     std::string name = QuickSaver::SanitizePath(nameEntryField ? nameEntryField->Value() : "", "_");
     QuickSaver::RecountLocalSaves();
-    const int cap = GameSettings::GetInstance().maxLocalSnapshots;
+    const int cap = GameTuning::Instance().maxLocalSnapshots;
     if (QuickSaver::numLocalSaves >= cap) {
         SaveNotice(FormatText(Translate("Snapshot/SaveShare/SnapshotLimitReached"), cap), true);
         Log::Error("Too many snapshots! (max: {} current: {})", cap, QuickSaver::numLocalSaves);
@@ -309,7 +310,7 @@ void TabletSaveAndShareScreen::UpdateStorageLine() {
         if (!QuickSaver::numLocalSavesQueried) QuickSaver::RecountLocalSaves([] {});
         return;
     }
-    const int cap = GameSettings::GetInstance().maxLocalSnapshots;
+    const int cap = GameTuning::Instance().maxLocalSnapshots;
     const int count = QuickSaver::numLocalSaves;
     const bool nearlyFull = count > static_cast<int>(std::ceil(cap * 0.9));
     localSaveStorageLine->SetActive(nearlyFull);

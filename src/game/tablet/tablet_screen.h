@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tablet/tablet_rule.h"
+#include "game/core/tablet_rule.h"
 #include "game/tablet/tablet_styled_object.h"
 
 namespace tarnwick {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui_rect.h"
 #include "game/character/character.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/tablet/tablet_stats_screen.h"

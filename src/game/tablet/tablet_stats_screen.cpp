@@ -4,9 +4,9 @@
 #include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/frame/scene_manager_wrapper.h"
+#include "game/frame/version.h"
 #include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
@@ -103,7 +103,7 @@ void TabletStatsScreen::OnClickChangeName() {
 }
 
 void TabletStatsScreen::UpdateStats() {
-    if (VersionNumber) VersionNumber->SetText(Translate("版本:") + GameSettings::GetInstance().VersionNumber());
+    if (VersionNumber) VersionNumber->SetText(Translate("版本:") + tarnwick::VersionNumber());
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     for (const Figure& figure : figures) figure.value->SetText(FigureText(save, figure));
     for (const Subpage* page : {&animalStats, &levelStats}) {

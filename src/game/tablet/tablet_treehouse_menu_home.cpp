@@ -4,13 +4,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/sdk_runtime_data.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_modal_overlay.h"
@@ -56,13 +57,13 @@ void TabletTreehouseMenuHome::Start() {
 }
 
 void TabletTreehouseMenuHome::Open() {
-    ShowMode(GameSettings::GetInstance().gameMode);
+    ShowMode(RoomRules::Instance().gameMode);
     const bool ownsRoom = IsHubOnline() && DecidesTheMode();
     titleCanvasGroup->alpha = ownsRoom ? 0 : 1;
     OnlineText->SceneObject().SetActive(ownsRoom);
     if (!DecidesTheMode()) AllowModeChoice(false);
     if (ownsRoom) {
-        GameSettings::GetInstance().ModeLocked = true;
+        SessionStart::Instance().ModeLocked = true;
         SendModeLock(true);
     }
 }
@@ -73,7 +74,7 @@ void TabletTreehouseMenuHome::AllowModeChoice(bool allowed) {
 }
 
 void TabletTreehouseMenuHome::Update() {
-    const bool locked = GameSettings::GetInstance().ModeLocked;
+    const bool locked = SessionStart::Instance().ModeLocked;
     // Only whoever decides passes the lock on; the others merely show it.
     if (locked != gameModeLock->Value()) gameModeLock->SetValue(locked, DecidesTheMode());
     const bool hotseat = GameState::GetInstance().UsingHotSeat;
@@ -85,14 +86,14 @@ void TabletTreehouseMenuHome::HotseatChanged() {
 }
 
 void TabletTreehouseMenuHome::OnGameModeLockValueChanged() {
-    GameSettings::GetInstance().ModeLocked = gameModeLock->Value();
+    SessionStart::Instance().ModeLocked = gameModeLock->Value();
     SendModeLock(gameModeLock->Value());
 }
 
 void TabletTreehouseMenuHome::OnClickMode() {
     if (!tablet->modalOverlay) return;
     tablet->modalOverlay->Initialize(TabletRule::GameMode, [self = Ref<TabletTreehouseMenuHome>(this)] {
-        if (self) self->ShowMode(GameSettings::GetInstance().gameMode);
+        if (self) self->ShowMode(RoomRules::Instance().gameMode);
     });
 }
 
@@ -103,7 +104,7 @@ void TabletTreehouseMenuHome::ShowMode(GameMode mode) {
 void TabletTreehouseMenuHome::handleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) ShowMode(change->toMode);
     const auto* rule = MessageOf<MsgGameRuleSet>(e);
-    if (rule && rule->NewRule == TabletRule::GameMode) ShowMode(GameSettings::GetInstance().gameMode);
+    if (rule && rule->NewRule == TabletRule::GameMode) ShowMode(RoomRules::Instance().gameMode);
 }
 
 }  // namespace tarnwick

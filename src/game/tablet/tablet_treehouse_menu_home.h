@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/frame/game_event.h"
-#include "game/frame/game_mode.h"
+#include "game/core/game_event.h"
+#include "game/core/game_mode.h"
 
 namespace tarnwick {
 

@@ -1,16 +1,16 @@
 #include "game/tablet/tablet_twitch_options_screen.h"
 
+#include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/text/strings.h"
 #include "engine/ui/text.h"
-#include "game/frame/easings.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/easings.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/lobby_manager.h"
 #include "game/party/twitch_chat_controller.h"
-#include "game/startup/analytic_event.h"
+#include "game/platform/analytic_event.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_color_scheme.h"
 #include "game/tablet/tablet_modal_overlay.h"
@@ -39,10 +39,10 @@ void TabletTwitchOptionsScreen::handleEvent(GameEvent& e) {
 }
 
 void TabletTwitchOptionsScreen::UpdateButtonValue(TabletRule overlayType) {
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (overlayType == TabletRule::TwitchChatDisplay && chatDisplayValue) chatDisplayValue->SetTerm(OnOff(settings.showTwitchChat));
+    const GameTuning& tuning = GameTuning::Instance();
+    if (overlayType == TabletRule::TwitchChatDisplay && chatDisplayValue) chatDisplayValue->SetTerm(OnOff(tuning.showTwitchChat));
     if (overlayType == TabletRule::TwitchVotingEnabled && votingEnabledValue) {
-        votingEnabledValue->SetTerm(OnOff(settings.enableTwitchVoting));
+        votingEnabledValue->SetTerm(OnOff(tuning.enableTwitchVoting));
     }
 }
 
@@ -56,10 +56,10 @@ void TabletTwitchOptionsScreen::OnTransitionInBegin() {
         if (mark) mark->SetActive(false);
     }
     if (!TwitchChatController::instance) return;
-    const GameSettings& settings = GameSettings::GetInstance();
-    if (channelNameField) channelNameField->SetValue(settings.twitchChannelName, false);
+    const GameTuning& tuning = GameTuning::Instance();
+    if (channelNameField) channelNameField->SetValue(tuning.twitchChannelName, false);
     UpdateAllSettingsButtons();
-    if (channelNameDisableGroup) channelNameDisableGroup->SetDisabled(!settings.enableTwitchVoting);
+    if (channelNameDisableGroup) channelNameDisableGroup->SetDisabled(!tuning.enableTwitchVoting);
     RefreshCheckMark();
     RefreshConnectedText();
 }
@@ -74,7 +74,7 @@ void TabletTwitchOptionsScreen::Update() {
 void TabletTwitchOptionsScreen::RefreshCheckMark() {
     const auto controller = TwitchChatController::instance;
     CheckMarkState state = CheckMarkState::Hidden;
-    if (controller && (!GameSettings::GetInstance().twitchChannelName.empty() || controller->invalidChannelFlag)) {
+    if (controller && (!GameTuning::Instance().twitchChannelName.empty() || controller->invalidChannelFlag)) {
         state = controller->currentChannelConnected ? CheckMarkState::Success
                 : controller->tryingToConnect       ? CheckMarkState::Connecting
                                                     : CheckMarkState::Failure;
@@ -100,11 +100,11 @@ void TabletTwitchOptionsScreen::RefreshConnectedText() {
 }
 
 void TabletTwitchOptionsScreen::SetTwitchVotingEnabled(bool val) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.enableTwitchVoting = val;
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.enableTwitchVoting = val;
     if (!val) {
         if (channelNameField) channelNameField->SetValue("", false);
-        settings.twitchChannelName.clear();
+        tuning.twitchChannelName.clear();
     }
     if (channelNameDisableGroup) channelNameDisableGroup->SetDisabled(!val);
     TwitchChatController::SaveSettings();
@@ -114,13 +114,13 @@ void TabletTwitchOptionsScreen::SetTwitchVotingEnabled(bool val) {
 }
 
 void TabletTwitchOptionsScreen::SetTwitchChatDisplay(bool val) {
-    GameSettings::GetInstance().showTwitchChat = val;
+    GameTuning::Instance().showTwitchChat = val;
     TwitchChatController::SaveSettings();
     UpdateButtonValue(TabletRule::TwitchChatDisplay);
 }
 
 void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) {
-    if (!channelNameField || !GameSettings::GetInstance().enableTwitchVoting) return;
+    if (!channelNameField || !GameTuning::Instance().enableTwitchVoting) return;
     if (channelNameField->placeholder) channelNameField->placeholder->text = Translate("Network/Twitch Channel Name");
     channelNameField->onValueChanged.Disconnect(*this);
     channelNameField->onValueChanged.Connect(*this, [](const std::string&) {
@@ -137,9 +137,9 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
         const std::string name = TwitchChatController::ChannelOf(typed);
         if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
             if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
-            GameSettings::GetInstance().twitchChannelName.clear();
+            GameTuning::Instance().twitchChannelName.clear();
         } else {
-            GameSettings::GetInstance().twitchChannelName = typed;
+            GameTuning::Instance().twitchChannelName = typed;
         }
         TwitchChatController::SaveSettings();
         if (self->channelNameField) self->channelNameField->SetValue(typed, false);
@@ -176,7 +176,7 @@ void TabletTwitchOptionsScreen::OnModalOverlayClosed() {
 }
 
 void TwitchSettingsVisibilityToggler::Update() {
-    const bool voting = GameSettings::GetInstance().enableTwitchVoting;
+    const bool voting = GameTuning::Instance().enableTwitchVoting;
     for (const auto& object : settingsToHideIfVotingOff) {
         if (object && object->ActiveSelf() != voting) object->SetActive(voting);
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
-#include "game/frame/game_event.h"
+#include "game/core/game_event.h"
 #include "game/tablet/tablet_screen.h"
 
 namespace tarnwick {

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
 

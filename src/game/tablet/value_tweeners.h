@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "game/frame/easings.h"
+#include "game/core/easings.h"
 #include "game/tablet/tweener.h"
 
 namespace tarnwick {

@@ -9,8 +9,8 @@
 #include "game/character/character_sprite_manager.h"
 #include "game/character/onlooker.h"
 #include "game/character/outfit_manager.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/progress_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/game_player.h"
 #include "game/save/save_file_data.h"
@@ -58,9 +58,9 @@ TEST_F(LooksTest, AWornPieceGoesWithTheBodysFrameTintAndOrder) {
         ASSERT_TRUE(IsDrawn(crown));
         ASSERT_EQ(crown.outputSpriteRenderer->sprite, crown.outputSprites[figure.frame]);
     }
-    EXPECT_EQ(crown.outputSpriteRenderer->color, GameSettings::GetInstance().CharacterNegativeColor);
+    EXPECT_EQ(crown.outputSpriteRenderer->color, GameTuning::Instance().CharacterNegativeColor);
     EXPECT_GT(crown.outputSpriteRenderer->sortingOrder, figure.scarf->sortingOrder);
-    EXPECT_EQ(figure.scarf->color, GameSettings::GetInstance().PlayerColors[0]);
+    EXPECT_EQ(figure.scarf->color, GameTuning::Instance().PlayerColors[0]);
 
     raccoon.Visible = false;
     RunFrames();

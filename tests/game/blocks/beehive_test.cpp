@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/bee_swarm.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/net/network_surrogate.h"
 #include "support/character_fixture.h"
 

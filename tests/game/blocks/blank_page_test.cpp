@@ -6,8 +6,8 @@
 #include "game/blocks/goal_block.h"
 #include "game/blocks/hide_outside_freeplay.h"
 #include "game/blocks/level.h"
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -16,7 +16,7 @@ namespace {
 class BlankPage : public CharacterTest {
 public:
     void TearDown() override {
-        GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+        RoomRules::Instance().gameMode = GameMode::FREEPLAY;
         CharacterTest::TearDown();
     }
 
@@ -42,9 +42,9 @@ TEST_F(BlankPage, ItsMarkersAndStartRideOnItsOwnPiecesWhichOnlyFreePlayMoves) {
         const Placeable& piece = Piece(name);
         EXPECT_EQ(piece.ID, id) << name;
         EXPECT_TRUE(piece.isSetPiece && !piece.IsSaveable && piece.inDestructible && !piece.duplicable) << name;
-        GameSettings::GetInstance().gameMode = GameMode::PARTY;
+        RoomRules::Instance().gameMode = GameMode::PARTY;
         EXPECT_FALSE(piece.InteractableInCurrentMode()) << name;
-        GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+        RoomRules::Instance().gameMode = GameMode::FREEPLAY;
         EXPECT_TRUE(piece.InteractableInCurrentMode()) << name;
         id += 100;
     }
@@ -64,7 +64,7 @@ TEST_F(BlankPage, ItsMarkersAndStartRideOnItsOwnPiecesWhichOnlyFreePlayMoves) {
 TEST_F(BlankPage, HidersLookAtTheModeAsEachShould) {
     BootToEmptyScene();
     for (const GameMode mode : {GameMode::FREEPLAY, GameMode::CREATIVE, GameMode::PARTY, GameMode::CHALLENGE}) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         GameObject& hint = GameObject::Create("Hint");
         // As a scene's builder makes it: whole, and then woken.
         GameObject& page = GameObject::Create("Page");
@@ -78,7 +78,7 @@ TEST_F(BlankPage, HidersLookAtTheModeAsEachShould) {
         EXPECT_EQ(caption.IsEnabled(), mode != GameMode::FREEPLAY) << EnumName(mode);
 
         // The hint looks once, when it is made; the caption follows the mode every frame.
-        GameSettings::GetInstance().gameMode = mode == GameMode::FREEPLAY ? GameMode::PARTY : GameMode::FREEPLAY;
+        RoomRules::Instance().gameMode = mode == GameMode::FREEPLAY ? GameMode::PARTY : GameMode::FREEPLAY;
         RunFrames(1);
         EXPECT_EQ(hint.ActiveSelf(), mode == GameMode::FREEPLAY) << EnumName(mode);
         EXPECT_EQ(caption.IsEnabled(), mode == GameMode::FREEPLAY) << EnumName(mode);

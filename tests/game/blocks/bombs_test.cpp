@@ -3,8 +3,8 @@
 #include "game/blocks/bomb.h"
 #include "game/blocks/bomb_killzone.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/piece_events.h"
+#include "game/frame/game_tuning.h"
 #include "support/piece_fixture.h"
 
 namespace tarnwick {
@@ -48,9 +48,9 @@ TEST_F(Bombs, ABombTakesWhatItCoversNearestFirstAndSparesTheRest) {
     sturdy.inDestructible = true;
 
     Placeable& bomb = Hold("Bomb", {5, 5});
-    const GameSettings& settings = GameSettings::GetInstance();
-    EXPECT_EQ(near.ArtSprites[0]->color, settings.negativeColor);  // the held bomb shows what will go
-    EXPECT_EQ(outside.ArtSprites[0]->color, settings.neutralColor);
+    const GameTuning& tuning = GameTuning::Instance();
+    EXPECT_EQ(near.ArtSprites[0]->color, tuning.negativeColor);  // the held bomb shows what will go
+    EXPECT_EQ(outside.ArtSprites[0]->color, tuning.neutralColor);
     Put(bomb, 2);
     EXPECT_TRUE(near.Protected && edge.Protected);
 
@@ -111,10 +111,10 @@ TEST_F(Bombs, APieceTakenOffTheListWhileItStaysInTheAreaIsListedAgainAtItsNextSt
     RunSteps(2);
     ASSERT_EQ(area.InBlastZone, listed);
     area.removeBlock(crate);
-    EXPECT_NE(crate.ArtSprites[0]->color, GameSettings::GetInstance().negativeColor);
+    EXPECT_NE(crate.ArtSprites[0]->color, GameTuning::Instance().negativeColor);
     RunSteps(1);
     EXPECT_EQ(area.InBlastZone, listed);
-    EXPECT_EQ(crate.ArtSprites[0]->color, GameSettings::GetInstance().negativeColor);
+    EXPECT_EQ(crate.ArtSprites[0]->color, GameTuning::Instance().negativeColor);
 }
 
 TEST_F(Bombs, WhatStaysInTheAreaIsLookedAtAgainAfterEveryStepAndWhatLeftItIsNot) {
@@ -152,7 +152,7 @@ TEST_F(Bombs, SprayPaintColoursWhatTakesColourEvenTheSturdyAndDestroysNothing) {
     RunSeconds(1);
     EXPECT_EQ(crate.ArtSprites[0]->color, paint);
     EXPECT_EQ(sturdy.ArtSprites[0]->color, paint);
-    EXPECT_EQ(saw.ArtSprites[0]->color, GameSettings::GetInstance().neutralColor);
+    EXPECT_EQ(saw.ArtSprites[0]->color, GameTuning::Instance().neutralColor);
     EXPECT_FALSE(Gone(crate) || Gone(sturdy) || Gone(saw));
     EXPECT_FALSE(crate.Protected);
     EXPECT_TRUE(counter.destroyed.empty());

@@ -2,7 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/blocks/blackhole.h"
 #include "game/blocks/punching_plant.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "support/character_fixture.h"

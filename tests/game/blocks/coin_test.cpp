@@ -1,10 +1,10 @@
-#include "game/blocks/coin.h"
 #include "engine/net/net_client.h"
 #include "engine/net/net_host.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/blocks/coin.h"
+#include "game/core/events/character_events.h"
+#include "game/core/events/match_events.h"
 #include "game/net/network_surrogate.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -70,7 +70,7 @@ TEST_F(Coins, ACarrierWhoDiesDropsTheCoinOnceForAnyoneToTake) {
 }
 
 TEST_F(Coins, InFreePlayADroppedCoinFliesHomeAndAResetLandsItAtOnce) {
-    GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+    RoomRules::Instance().gameMode = GameMode::FREEPLAY;
     AddFloor();
     Character& runner = AddPlayer({0, 0});
     Coin& coin = PutCoin({2, 0.6f});

@@ -1,10 +1,10 @@
+#include "content/items/item_table.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/collapsing_block.h"
 #include "game/blocks/crumbling_block.h"
 #include "game/blocks/pickable_block.h"
-#include "game/frame/game_settings.h"
-#include "content/items/item_table.h"
+#include "game/rules/room_rules.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {
@@ -26,7 +26,7 @@ void DropOnto(RiderTest& test, Character& c, Vec2 slab, float height) {
 }
 
 TEST_F(GivingWay, HardLandingsCrackTheSlabStageByStageAndTheLastDropsIt) {
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     auto& slab = PutItem<CrumblingBlock>("CrumblingBlock", {0, 0.5f});
     StartRun();
     Character& c = AddPlayer({-4, 1});
@@ -81,7 +81,7 @@ TEST_F(GivingWay, CracksFromTheBookLastInPartyAndHealInAChallengeAndAFallenOneCo
         int afterReset;
     } cases[] = {{GameMode::PARTY, 2}, {GameMode::CREATIVE, 2}, {GameMode::CHALLENGE, 1}};
     for (const auto& [mode, afterReset] : cases) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         auto& slab = PutItem<CrumblingBlock>("CrumblingBlock", {0, 0.5f});
         slab.SetInitialDamageLevel(1, true);
         Run();

@@ -4,12 +4,12 @@
 #include "game/blocks/doomsday_lava.h"
 #include "game/blocks/doomsday_meteor.h"
 #include "game/blocks/level.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
 #include "game/match/game_control.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -146,7 +146,7 @@ TEST_F(Doomsday, EachTurnAtOneKeyboardStartsAfreshWithoutTheLastTurnsLavaAndMete
     Rules().DoomsdayMeteorsMode = 1;
     GameState::GetInstance().UsingHotSeat = true;
     for (const GameMode mode : {GameMode::CREATIVE, GameMode::PARTY}) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
         RunSteps(3);
         EXPECT_FALSE(doomsday->lavaOn);  // the turn's reset starts it

@@ -6,9 +6,9 @@
 #include "game/blocks/moving_level_block.h"
 #include "game/blocks/wave_move_v2.h"
 #include "game/blocks/wind_area.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/layers.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/layers.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {

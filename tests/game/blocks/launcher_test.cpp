@@ -5,12 +5,12 @@
 #include "game/blocks/hockey_shooter.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/obj_pool.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/obj_pool.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {
@@ -49,7 +49,7 @@ TEST_F(Launchers, TheFirstShotWaitsLongerInAChallengeAndTheRateOfFireSetsThePace
         {GameMode::PARTY, 3, 0.5f + 0 - 0.5f + 1.5f, 1.5f},
     };
     for (const auto& [mode, rateOfFire, first, next] : cases) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         Rules().RateOfFireMode = rateOfFire;
         auto& launcher = PutItem<ProjectileLauncher>("PaperPlaneLauncher", {0, 30});
         EXPECT_GE(launcher.firstShotDelay, 0.5f);

@@ -5,11 +5,11 @@
 #include "game/blocks/background_library.h"
 #include "game/blocks/goal_block.h"
 #include "game/blocks/level_start_switcher.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -47,7 +47,7 @@ TEST_F(LevelLayout, TheBlankLevelGoesByItsMarkersExceptWhileItIsBuilt) {
     EXPECT_EQ(level->GetCursorBounds().Size(), Vec2(45, 27));
     EXPECT_EQ(level->ComputedTotalArea(), 880);
 
-    GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+    RoomRules::Instance().gameMode = GameMode::FREEPLAY;
     EXPECT_EQ(level->GetCursorBounds(), cursorArea);
     EXPECT_EQ(level->GetThumbnailBounds().Size(), Vec2(40, 22));
 }

@@ -3,7 +3,7 @@
 #include "game/blocks/attractor_repulsor.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {

@@ -7,8 +7,8 @@
 #include "game/blocks/elevator_move.h"
 #include "game/blocks/key_item.h"
 #include "game/blocks/lock_item.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/rules/room_rules.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {
@@ -90,7 +90,7 @@ TEST_F(ManorPieces, AResetReturnsTheCabinAndTheNextRunHandsItsRiderNoSpeed) {
 }
 
 TEST_F(ManorPieces, TheKeyOpensItsBarsOnlyInARunAndTheNextPhaseShutsThem) {
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     ASSERT_TRUE(key && bars);
     const Vec2 hook = key->SceneObject().Position2D();
     StartRun();
@@ -141,7 +141,7 @@ public:
     }
     ~AtticPieces() override {
         GameState::GetInstance().UsingHotSeat = false;
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
     }
 
     float CageHeight() const { return lift->ElevatorAnimator->SceneObject().Position2D().y; }
@@ -156,11 +156,11 @@ public:
 
     Ref<ElevatorMove> lift;
     Ref<AutoDoor> gate;
-    GameMode mode = GameSettings::GetInstance().gameMode;
+    GameMode mode = RoomRules::Instance().gameMode;
 };
 
 TEST_F(AtticPieces, TheLiftTakesItsRiderToTheTopAndBetweenRunsGlidesHomeOrInHotSeatIsThereAtOnce) {
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     for (const bool hotSeat : {false, true}) {
         Build(hotSeat);
         const float rest = CageHeight();
@@ -196,7 +196,7 @@ TEST_F(AtticPieces, TheLiftTakesItsRiderToTheTopAndBetweenRunsGlidesHomeOrInHotS
 }
 
 TEST_F(AtticPieces, InFreePlayTheLiftRidesOnThroughTheChangeToPlay) {
-    GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+    RoomRules::Instance().gameMode = GameMode::FREEPLAY;
     Build(false);
     const float rest = CageHeight();
     Run();

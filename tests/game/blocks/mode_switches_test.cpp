@@ -1,14 +1,15 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/blocks/light_gradient_control.h"
 #include "game/blocks/exhibition_build_switches.h"
+#include "game/blocks/light_gradient_control.h"
 #include "game/blocks/mode_dependant_color.h"
 #include "game/character/character.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/hub/lobby_start_point.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -31,7 +32,7 @@ public:
         BootToEmptyScene();
     }
     void TearDown() override {
-        GameSettings::GetInstance().ExhibitionBuild = false;
+        GameTuning::Instance().ExhibitionBuild = false;
         GameTest::TearDown();
     }
 
@@ -52,7 +53,7 @@ public:
 };
 
 TEST_F(ModeSwitches, ModeColoursStartInTheCurrentModeAndFadeToTheNextInASecond) {
-    GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    RoomRules::Instance().gameMode = GameMode::CHALLENGE;
     auto& colour = Coloured(GameObject::Create("Board"));
     RunFrames(1);
     const auto sprite = colour.SceneObject().GetComponent<SpriteRenderer>();
@@ -86,7 +87,7 @@ TEST_F(ModeSwitches, TheExhibitionBuildKeepsOnlyWhatBelongsToIt) {
     EXPECT_TRUE(hidden.ActiveSelf());
     EXPECT_FALSE(picture.IsEnabled());
 
-    GameSettings::GetInstance().ExhibitionBuild = true;
+    GameTuning::Instance().ExhibitionBuild = true;
     GameObject& shownNow = GameObject::Create("For the fair");
     shownNow.AddComponent<ExhibitionBuildIncluder>();
     GameObject& hiddenNow = GameObject::Create("Not for the fair");
@@ -106,7 +107,7 @@ TEST_F(ModeSwitches, AtTheFairAnEarnedAnimalIsLockedAgainOnlyWhereItsStartPointS
     RunFrames(2);
     EXPECT_TRUE(unlocked.At(Animals::SNAKE)) << "outside the exhibition build nothing changes";
 
-    GameSettings::GetInstance().ExhibitionBuild = true;
+    GameTuning::Instance().ExhibitionBuild = true;
     RunFrames(2);
     EXPECT_FALSE(unlocked.At(Animals::SNAKE));
 }

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/blocks/block_group.h"
 #include "game/blocks/pickable_block.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 #include "support/piece_fixture.h"
 
 namespace tarnwick {
@@ -13,7 +13,7 @@ namespace {
 using PickableTest = PieceTest;
 
 void SetFrequency(std::string_view item, int step) {
-    GameSettings::GetInstance().itemFilter.At(ItemNamed(item)).Frequency = step;
+    RoomRules::Instance().itemFilter.At(ItemNamed(item)).Frequency = step;
 }
 
 TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {
@@ -26,7 +26,7 @@ TEST_F(PickableTest, AnItemThatIsOffIsCrossedOutExceptInTheBoxAndInFreePlay) {
                              {GameMode::PARTY, false, true, false},
                              {GameMode::FREEPLAY, false, false, false},
                              {GameMode::FREEPLAY, true, false, true}}) {
-        GameSettings::GetInstance().gameMode = each.mode;
+        RoomRules::Instance().gameMode = each.mode;
         PickableBlock& block = ItemNamed("Log").PickableBlock->InstantiateFromPrototype();
         block.InLobby = each.inLobby;
         block.InPartybox = each.inBox;

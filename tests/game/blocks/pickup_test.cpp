@@ -4,10 +4,10 @@
 #include "game/blocks/jetpack.h"
 #include "game/blocks/jetpack_dispenser.h"
 #include "game/blocks/stopwatch.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/modifiers.h"
 #include "game/net/network_surrogate.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 #include "support/idle_session.h"
 
@@ -69,7 +69,7 @@ TEST_F(Pickups, ATakenJetpackComesBackOnlyWherePickupsAlwaysDo) {
                                        {GameMode::CREATIVE, true},
                                        {GameMode::FREEPLAY, false},
                                        {GameMode::CHALLENGE, false}}) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         Jetpack& jetpack = Put<Jetpack>("Jetpack", {8, 4});
         jetpack.SetCarrier(runner);
         EXPECT_EQ(jetpack.markedForDestruction, usedUp) << EnumName(mode);
@@ -146,7 +146,7 @@ TEST_F(Pickups, AStopwatchSlowsTheGameForItsDurationAtTheGameSpeedAndIsUsedUp) {
 
 TEST_F(Pickups, AStopwatchTakenOnAnotherMachineSlowsThisOneAndComesBackAfterAResetInChallenges) {
     PretendMatch(GamePhase::PLAY);
-    GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    RoomRules::Instance().gameMode = GameMode::CHALLENGE;
     Stopwatch& watch = Put<Stopwatch>("Stopwatch", {10, 5});
     watch.NetSurrogate->SetBoolVal(true);
     RunFrames(2);

@@ -11,9 +11,9 @@
 #include "game/blocks/multipiece_block.h"
 #include "game/blocks/pickable_block.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/frame/game_tuning.h"
 #include "support/piece_fixture.h"
 
 namespace tarnwick {
@@ -32,12 +32,12 @@ TEST_F(PlacementTest, FlushNeighboursFitAndOverlappingOrOutOfBoundsOnesDoNot) {
         {{6, 4}, false}, {{7, 4}, true},    {{-3, 3}, false}, {{-3, 4}, true}, {{25, 0}, false},
     };
     Placeable& crate = Hold("Crate", {0, 10});
-    const GameSettings& settings = GameSettings::GetInstance();
+    const GameTuning& tuning = GameTuning::Instance();
     for (const auto& [position, fits] : cases) {
         MoveTo(crate, position);
         EXPECT_EQ(crate.CanPlace(), fits) << position.x << ", " << position.y;
         crate.Tint();
-        EXPECT_EQ(crate.ArtSprites[0]->color, fits ? settings.neutralColor : settings.negativeColor);
+        EXPECT_EQ(crate.ArtSprites[0]->color, fits ? tuning.neutralColor : tuning.negativeColor);
     }
 }
 

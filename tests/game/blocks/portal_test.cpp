@@ -1,17 +1,17 @@
 #include <pugixml.hpp>
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/physics/collider.h"
 #include "game/blocks/animal_cannon.h"
 #include "game/blocks/auto_door.h"
 #include "game/blocks/hockey_shooter.h"
 #include "game/blocks/projectile.h"
 #include "game/blocks/projectile_launcher.h"
 #include "game/blocks/teleporter.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/snapshots/quick_saver.h"
 #include "rider_fixture.h"
@@ -105,8 +105,8 @@ TEST_F(Portals, ARunnerVanishesAndComesOutOfTheTwinAfterATimeThatGrowsWithTheDis
         RunSteps(1);
         ++held;
     }
-    const float expected = GameSettings::GetInstance().teleporterTimeCurve.Evaluate(20);
-    EXPECT_GT(expected, GameSettings::GetInstance().teleporterTimeCurve.Evaluate(0));
+    const float expected = GameTuning::Instance().teleporterTimeCurve.Evaluate(20);
+    EXPECT_GT(expected, GameTuning::Instance().teleporterTimeCurve.Evaluate(0));
     EXPECT_NEAR(held * Time::kStep, expected, 0.05f);
     EXPECT_NEAR(FeetOf(c).x, 20, 0.5f);
     // Both cool down before anyone goes through again, which gives the runner time to step out.

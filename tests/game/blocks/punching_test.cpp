@@ -4,7 +4,7 @@
 #include "game/blocks/punching_block.h"
 #include "game/blocks/punching_block_hazard.h"
 #include "game/blocks/punching_block_trigger.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/net/messages.h"
 #include "support/character_fixture.h"
 

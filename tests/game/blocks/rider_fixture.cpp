@@ -1,7 +1,7 @@
 #include "rider_fixture.h"
 
 #include "engine/scene/template.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 
 namespace tarnwick {
 

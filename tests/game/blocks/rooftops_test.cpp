@@ -5,10 +5,10 @@
 #include "game/blocks/level.h"
 #include "game/blocks/level_start_switcher.h"
 #include "game/character/character.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
+#include "game/rules/room_rules.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -18,7 +18,7 @@ namespace {
 class Rooftops : public HostedTest {
 public:
     void SetUp() override {
-        GameSettings::GetInstance().gameMode = GameMode::PARTY;
+        RoomRules::Instance().gameMode = GameMode::PARTY;
         HostLocally(2);
         EnterLevel("Rooftops");
     }

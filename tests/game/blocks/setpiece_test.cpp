@@ -11,9 +11,9 @@
 #include "game/blocks/grass_animator.h"
 #include "game/blocks/inside_barn_trigger.h"
 #include "game/blocks/reverb_audio_trigger.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -42,7 +42,7 @@ TEST_F(SetPieces, TheGridShowsWhilePlacingAndIgnoresAPartyWithoutABox) {
     phase(GamePhase::PLAY);
     EXPECT_FLOAT_EQ(alpha(), 0);
 
-    GameSettings::GetInstance().partyBoxMode = PartyBoxMode::Disabled;
+    RoomRules::Instance().partyBoxMode = PartyBoxMode::Disabled;
     phase(GamePhase::PLACE);
     EXPECT_FLOAT_EQ(alpha(), 0);
 }

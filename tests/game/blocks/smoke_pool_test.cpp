@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/blocks/smoke_effect.h"
-#include "game/frame/layers.h"
+#include "game/core/layers.h"
 #include "support/engine_fixture.h"
 
 namespace tarnwick {

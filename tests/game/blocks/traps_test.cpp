@@ -9,7 +9,7 @@
 #include "game/blocks/pressure_trigger_spikes.h"
 #include "game/blocks/saw_spin_and_move.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
 #include "support/character_fixture.h"

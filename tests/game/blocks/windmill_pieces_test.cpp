@@ -7,8 +7,8 @@
 #include "game/blocks/projectile_launcher.h"
 #include "game/blocks/wind_area.h"
 #include "game/blocks/wind_direction_switcher.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/game_event_manager.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {

@@ -11,9 +11,9 @@
 #include "game/blocks/surfboard.h"
 #include "game/blocks/vat_move.h"
 #include "game/blocks/wave_move.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 #include "rider_fixture.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 #include "engine/input/desktop.h"
 #include "engine/render/bitmap.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -132,7 +132,7 @@ TEST_F(LevelUploadTest, OnlyThePictureMayFail) {
 }
 
 TEST_F(LevelUploadTest, ALevelAsFullAsTheLimitIsSharedAndOneMoreIsRefusedWithoutARequest) {
-    GameSettings::GetInstance().LevelFullnessScoreLimit = 2 * blockCost;
+    GameTuning::Instance().LevelFullnessScoreLimit = 2 * blockCost;
     EXPECT_FALSE(Share(Level("Too Full", 3)));
     EXPECT_EQ(Await(UgcSdk::ListOwnItems(1, 6))->result.total, 0);
     EXPECT_EQ(loading, 0);

@@ -6,7 +6,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/browser/pickable_network_button.h"
 #include "game/browser/tablet_main_menu_online_indicator.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
+#include "game/frame/game_tuning.h"
 #include "game/services/available_region.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_styled_object.h"
@@ -150,39 +151,40 @@ TEST_F(OnlineSheetTest, RefreshRestsForThreeSecondsAndThePagesNeverGoBelowTheFir
 
 TEST_F(OnlineSheetTest, TheRegionSelectorsStepThroughTheRegionsAndTheTagsGoRound) {
     using Jobs = PickableNetworkButton::NetworkButtonJobs;
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.RegionFilterIndex = -1;
+    SessionStart& start = SessionStart::Instance();
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.RegionFilterIndex = -1;
     PickableNetworkButton& filter = Button(Jobs::RegionFilterButton);
     PickableNetworkButton& region = Button(Jobs::RegionCycle);
     // Without a region store there are no regions: the filter stays on all of them, and none is selected.
     filter.OnAccept(nullptr);
     region.OnAccept(nullptr);
-    EXPECT_EQ(settings.RegionFilterIndex, -1);
-    EXPECT_EQ(settings.SelectedRegion, nullptr);
+    EXPECT_EQ(tuning.RegionFilterIndex, -1);
+    EXPECT_EQ(start.SelectedRegion, nullptr);
 
     auto& regions = RelayConstants::AVAILABLE_REGIONS();
     regions = {std::make_shared<AvailableRegion>(), std::make_shared<AvailableRegion>()};
     std::vector<int> filters;
     for (int press = 0; press < 3; ++press) {
         filter.OnAccept(nullptr);
-        filters.push_back(settings.RegionFilterIndex);
+        filters.push_back(tuning.RegionFilterIndex);
     }
     EXPECT_EQ(filters, (std::vector{0, 1, -1}));
     std::vector<std::shared_ptr<AvailableRegion>> selected;
     for (int press = 0; press < 3; ++press) {
         region.OnAccept(nullptr);
-        selected.push_back(settings.SelectedRegion);
+        selected.push_back(start.SelectedRegion);
     }
     EXPECT_EQ(selected, (std::vector{regions[0], regions[1], regions[0]}));
     regions.clear();
-    settings.SelectedRegion.reset();
+    start.SelectedRegion.reset();
 
-    settings.lobbyTag = LobbyTags::Fun;
+    start.lobbyTag = LobbyTags::Fun;
     PickableNetworkButton& tag = Button(Jobs::LobbyTagCycle);
     std::vector<LobbyTags> seen;
     for (int press = 0; press < 4; ++press) {
         tag.OnAccept(nullptr);
-        seen.push_back(settings.lobbyTag);
+        seen.push_back(start.lobbyTag);
     }
     EXPECT_EQ(seen, (std::vector{LobbyTags::Competitive, LobbyTags::Beginner, LobbyTags::CustomLevels, LobbyTags::Fun}));
 }

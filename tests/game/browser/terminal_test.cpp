@@ -2,8 +2,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/browser/underground_computer.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_state.h"
 #include "game/input/touch_pannel.h"
 #include "support/hosted_fixture.h"
 

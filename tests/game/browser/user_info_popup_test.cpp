@@ -5,8 +5,8 @@
 #include "game/browser/underground_computer.h"
 #include "game/browser/user_info_popup.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/game_event_manager.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {

@@ -1,14 +1,14 @@
+#include "engine/net/net_host.h"
+#include "engine/net/net_identity.h"
 #include "engine/physics/collider.h"
 #include "game/blocks/placeable.h"
 #include "game/character/drown_component.h"
 #include "game/character/ghost_data.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/net/game_player.h"
-#include "game/save/stat_tracker.h"
-#include "engine/net/net_host.h"
-#include "engine/net/net_identity.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
+#include "game/save/stat_tracker.h"
 #include "support/character_fixture.h"
 
 namespace tarnwick {
@@ -87,7 +87,7 @@ TEST_F(Deaths, AnotherMachinesDeathIsShownButNotCounted) {
 
 TEST_F(Deaths, GivingUpCountsOnlyWhenItKillsAndAgainToRespawn) {
     EnterPlayground();
-    GameSettings::GetInstance().respawnMode = RespawnMode::RespawnsPerRound;
+    RoomRules::Instance().respawnMode = RespawnMode::RespawnsPerRound;
     Character& c = AddPlayer({7, 6.5f});
     c.AssociatedGamePlayer->lives = 1;
     const auto giveUp = [&] {

@@ -1,15 +1,15 @@
+#include "engine/input/touch_control.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/input/touch_control.h"
+#include "engine/ui/ui_rect.h"
 #include "game/blocks/level.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
-#include "game/frame/layers.h"
+#include "game/core/game_state.h"
+#include "game/core/layers.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
 #include "game/net/game_player.h"
-#include "engine/ui/ui_rect.h"
+#include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
 #include "support/engine_input_fixture.h"
 
@@ -162,7 +162,7 @@ TEST_P(Playground, EveryMoveCanBeMade) {
 }
 
 TEST_P(Playground, AFallCostsALifeAndTheNextRunReachesTheGoal) {
-    GameSettings::GetInstance().respawnMode = RespawnMode::LivesPerRound;
+    RoomRules::Instance().respawnMode = RespawnMode::LivesPerRound;
     c->AssociatedGamePlayer->lives = 1;
     ASSERT_TRUE(RunCourse([&] { return c->onGround && FeetOf(*c).x > 9; }));
     ASSERT_TRUE(PlayUntil([&] { return c->dying.Get(); }));

@@ -2,20 +2,21 @@
 #include "cursor_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/events/menu_events.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/page_button_panel.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/cursors/pickable_keyboard_binding.h"
-#include "game/save/save_file_data.h"
-#include "game/save/stat_tracker.h"
-#include "support/engine_sdl_events.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/frame/events/menu_events.h"
+#include "game/cursors/pickable_keyboard_binding.h"
 #include "game/net/message_component.h"
 #include "game/net/messaging_system.h"
 #include "game/net/user_message_manager.h"
-#include "engine/ui/ui_rect.h"
+#include "game/rules/room_rules.h"
+#include "game/save/save_file_data.h"
+#include "game/save/stat_tracker.h"
+#include "support/engine_sdl_events.h"
 
 namespace tarnwick {
 namespace {
@@ -128,9 +129,9 @@ TEST_F(Books, EachBookNumbersItsRunsOfPagesAndListsEveryItemOnce) {
     expected.push_back("1 / 1");
     EXPECT_THAT(Numbers(level), ElementsAreArray(expected));
     EXPECT_EQ(level.OptionPageNumber, building);
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     EXPECT_EQ(Open("InventoryBook").OptionPageNumber, items);
-    GameSettings::GetInstance().gameMode = GameMode::CREATIVE;
+    RoomRules::Instance().gameMode = GameMode::CREATIVE;
 
     // The sheets of options, keys and statistics, which plates open, are a run of their own after the tabbed ones.
     constexpr int kSettingsSheets = 6;

@@ -7,12 +7,12 @@
 #include "engine/render/screen.h"
 #include "game/blocks/pickable_block.h"
 #include "game/blocks/placeable.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/layers.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/piece_placement_cursor.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/layers.h"
 #include "game/input/input_event.h"
+#include "game/rules/room_rules.h"
 #include "support/engine_input_fixture.h"
 #include "support/engine_sdl_events.h"
 #include "support/hosted_fixture.h"
@@ -28,7 +28,7 @@ public:
     }
 
     void SetUpWorld(GameMode mode) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         GameObject& eye = GameObject::Create("Eye");
         eye.SetTag("MainCamera");
         eye.SetPosition(Vec3(0, 0, -10));

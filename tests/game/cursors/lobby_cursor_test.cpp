@@ -4,7 +4,7 @@
 #include "cursor_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/match/game_control.h"
 
 namespace tarnwick {

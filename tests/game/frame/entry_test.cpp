@@ -1,18 +1,19 @@
 #include "content/content.h"
 #include "content/screens/startup_scenes.h"
 #include "engine/scene/scenes.h"
+#include "game/core/debug_switches.h"
+#include "game/core/gf_log.h"
+#include "game/core/logger.h"
+#include "game/core/worker_thread_manager.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/gf_log.h"
-#include "game/frame/logger.h"
-#include "game/frame/procedure_component.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/scene_manager_wrapper.h"
-#include "game/frame/start_game_state.h"
 #include "game/frame/ui_component.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/startup/procedure_component.h"
 #include "game/startup/procedure_launch.h"
+#include "game/startup/start_game_state.h"
 #include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
 
@@ -164,7 +165,7 @@ using DebugKeysTest = WithInput<GameTest>;
 
 TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOtherwise) {
     BootToEmptyScene();
-    GameSettings& settings = GameSettings::GetInstance();
+    GameTuning& tuning = GameTuning::Instance();
     const auto pressDigits = [&] {
         GameEntry::UI->CloseWindow(UIWindowId::UICommonTipWindow);
         Play();
@@ -174,15 +175,15 @@ TEST_F(DebugKeysTest, ActInADebugBuildOrWithTheSettingButNeverOnAStrayDigitOther
         Play(2);
         return GameEntry::UI->HasWindow(UIWindowId::UICommonTipWindow);
     };
-    const bool wasDebugBuild = GameSettings::debugBuild;
+    const bool wasDebugBuild = DebugSwitches::Instance().debugBuild;
     for (const auto& [debugBuild, outsideEditor, acts] :
          {std::tuple{false, false, false}, {false, true, true}, {true, false, true}}) {
-        GameSettings::debugBuild = debugBuild;
-        settings.DebugOutsideEditor = outsideEditor;
+        DebugSwitches::Instance().debugBuild = debugBuild;
+        tuning.DebugOutsideEditor = outsideEditor;
         EXPECT_EQ(pressDigits(), acts) << debugBuild << outsideEditor;
         if (!acts) EXPECT_FALSE(GameEntry::UI->HasWindow(UIWindowId::UICommonConfirmWindow));
     }
-    GameSettings::debugBuild = wasDebugBuild;
+    DebugSwitches::Instance().debugBuild = wasDebugBuild;
 }
 
 }  // namespace

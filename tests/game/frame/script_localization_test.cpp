@@ -3,7 +3,7 @@
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "engine/text/strings.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/version.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {
@@ -24,7 +24,7 @@ TEST_F(Terms, EveryAccessorHasAText) {
 TEST_F(Terms, TheCurrentVersionIsThisOneInEveryLanguage) {
     for (const std::string& language : LocalizationManager::GetAllLanguages()) {
         LocalizationManager::SetCurrentLanguage(language);
-        EXPECT_EQ(ScriptLocalization::CurrentVersion(), GameSettings::GetInstance().FullVersionNumber());
+        EXPECT_EQ(ScriptLocalization::CurrentVersion(), FullVersionNumber());
     }
 }
 

@@ -1,11 +1,11 @@
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/easings.h"
-#include "game/frame/mod_explosion_character_force.h"
+#include "game/core/easings.h"
+#include "game/character/mod_explosion_character_force.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/obj_pool.h"
-#include "game/frame/sort_order.h"
-#include "game/frame/util_list.h"
-#include "game/frame/util_string.h"
+#include "game/core/obj_pool.h"
+#include "game/blocks/sort_order.h"
+#include "game/core/util_list.h"
+#include "game/core/util_string.h"
 #include "support/game_fixture.h"
 
 namespace tarnwick {

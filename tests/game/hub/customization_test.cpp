@@ -2,10 +2,10 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_state.h"
 #include "game/hub/level_select_controller.h"
-#include "game/frame/events/piece_events.h"
+#include "game/core/events/piece_events.h"
 #include "game/hub/pickable_customization_button.h"
 #include "game/net/messages.h"
 #include "support/game_fixture.h"

@@ -4,14 +4,15 @@
 
 #include "engine/scene/scenes.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
+#include "game/core/session_start.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
@@ -28,8 +29,8 @@ public:
         BootToEmptyScene();
         LobbyManagerManager::Instance().Initialize();
         DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
-        GameSettings::GetInstance().StartLocal = true;
-        GameSettings::GetInstance().gameMode = GameMode::PARTY;
+        SessionStart::Instance().StartLocal = true;
+        RoomRules::Instance().gameMode = GameMode::PARTY;
         // The main menu makes the touch controller the main one, whose first player keeps the main save.
         ControllerMonitor::Instance().SetMainMenuController(GameState::GetInstance().mobilePhoneController);
         StatTracker::Instance();

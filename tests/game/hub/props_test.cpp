@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/underground_trigger.h"
-#include "game/frame/enum_names.h"
+#include "game/core/enum_names.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_button.h"
 #include "game/hub/credit_mover.h"
@@ -19,6 +19,7 @@
 #include "game/hub/tree_house_render_control.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/zoom_camera.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Props, TheSwitchAlternatesTheModesOnEveryMachineAndIgnoresPressesDuringAV
     const auto press = [&] {
         hub->PartyModeButton->SimulatePress(true);
         RunFrames(5);
-        return GameSettings::GetInstance().gameMode;
+        return RoomRules::Instance().gameMode;
     };
     EXPECT_EQ(press(), GameMode::CREATIVE);
     EXPECT_EQ(press(), GameMode::PARTY);
@@ -131,6 +132,42 @@ TEST_P(FirstView, CutsNoPropAtEitherEdge) {
     if (Screen::Aspect() > 1.5f) {
         EXPECT_TRUE(view.Contains(Vec2(21, 1))) << "the first level's door from 16:9 on";
     }
+}
+
+// Once every player has chosen (as on the way back from a match), the view follows the animals where they stand in
+// their row. At every shape it still shows the crown's doors with their names below the corner keys (the chat's and
+// the tablet's, down to 16 % of the screen's height), and the lettered doors whole.
+TEST_P(FirstView, FollowingTheChosenAnimalsKeepsTheDoorsAndTheirNamesClearOfTheCornerKeys) {
+    Screen::SetResolution(GetParam().x, GetParam().y, false);
+    EnterHub(2, [] {  // every level open, so that the tree has grown its crown
+        for (int level = 0; level < SaveFileData::numLevels; ++level) {
+            MainSave().Stat<StatBoolArray>("LevelsUnlocked").Set(level, true);
+        }
+    });
+    Pick(1, Animals::RACCOON);
+    Pick(2, Animals::SHEEP);
+    RunFrames(900);
+    const Rect view = hub->MainCamera->GetCameraView();
+    int crown = 0, lettered = 0;
+    for (const auto& text : GameObject::FindAllOfType<Text>(Search::IncludeInactive)) {
+        const Ref<GameObject> holder = text->SceneObject().Parent();
+        const Ref<GameObject> door = holder ? holder->Parent() : nullptr;
+        if (!door || !text->SceneObject().ActiveInHierarchy()) continue;
+        const std::string path = door->Path();
+        // A crown door's title is its label; a lettered door's is the name of the level in it.
+        const bool isCrown = holder->Name() == "Label" &&
+                             std::ranges::any_of(std::array{"OldMansion", "Waterfall", "Pyramid", "WindMill"},
+                                                 [&](const char* name) { return door->Name() == name; });
+        const bool isLettered = holder->Name() == "Name" && door->Name().starts_with("Custom Portal");
+        if (!isCrown && !isLettered) continue;
+        const Rect name = UiRect::Of(text->SceneObject()).WorldRect();
+        crown += isCrown;
+        lettered += isLettered;
+        EXPECT_TRUE(view.Contains(name.min) && view.Contains(name.max)) << path << "'s name is cut by the view";
+        EXPECT_LT(name.max.y, view.max.y - 0.16f * view.Height()) << path << "'s name under the corner keys";
+    }
+    EXPECT_EQ(crown, 4);
+    EXPECT_EQ(lettered, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstView, testing::Values(Int2{960, 720}, Int2{1280, 720}, Int2{1680, 720}),

@@ -3,11 +3,12 @@
 #include "engine/render/scene_light.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/net/messages.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -49,7 +50,7 @@ public:
 };
 
 TEST_F(Theme, EveryModeShowsAllItsColoursAndLightsFromTheFirstFrameAndAfterASwitch) {
-    EnterHub(1, [] { GameSettings::GetInstance().gameMode = GameMode::CHALLENGE; });
+    EnterHub(1, [] { RoomRules::Instance().gameMode = GameMode::CHALLENGE; });
     ExpectShown(GameMode::CHALLENGE);
     for (const GameMode mode : {GameMode::CREATIVE, GameMode::FREEPLAY, GameMode::PARTY, GameMode::CHALLENGE}) {
         Toggle().SwitchTo(mode);
@@ -72,7 +73,7 @@ TEST_F(Theme, EveryModeShowsAllItsColoursAndLightsFromTheFirstFrameAndAfterASwit
 }
 
 TEST_F(Theme, ASwitchFadesTheLightsAndOneDuringAnotherGoesOnFromWhatIsShown) {
-    EnterHub(1, [] { GameSettings::GetInstance().gameMode = GameMode::CREATIVE; });
+    EnterHub(1, [] { RoomRules::Instance().gameMode = GameMode::CREATIVE; });
     const SceneLight& world = *Toggle().ls[0].light;
     const SceneLight& disco = *Toggle().ls[1].light;
     const float day = ThemeOf(GameMode::CREATIVE).lights[0].cookieSize;

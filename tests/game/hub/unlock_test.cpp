@@ -7,7 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/blocks/un_lock_box.h"
 #include "game/character/collision_tag.h"
-#include "game/frame/events/menu_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/hub/level_unlock_counter.h"
 #include "game/save/unlock_info.h"
 #include "game/save/unlock_info_library.h"

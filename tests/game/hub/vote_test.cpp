@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/hub/vote_arrow.h"
 #include "game/match/count_down_start.h"
+#include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
@@ -66,9 +67,9 @@ TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
 }
 
 TEST_F(Votes, AVoteWaitsWhileNoItemMayBeOffered) {
-    auto& settings = GameSettings::GetInstance();
-    for (int block = 0; block < 200; ++block) settings.SetBlockFrequency(block, 0);
-    ASSERT_EQ(settings.AvailableBlocks(), 0);
+    RoomRules& rules = RoomRules::Instance();
+    for (int block = 0; block < 200; ++block) rules.SetBlockFrequency(block, 0);
+    ASSERT_EQ(rules.AvailableBlocks(), 0);
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);

@@ -3,13 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/character/character.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
 #include "game/cursors/cursor.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/game_settings.h"
 #include "game/frame/modifiers.h"
 #include "game/input/follow_camera.h"
 #include "game/input/zoom_camera.h"
+#include "game/rules/room_rules.h"
 #include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
 
@@ -90,9 +90,9 @@ TEST_F(CameraTest, MarginsLookAheadAndACursorsZoomWidenTheFrame) {
     auto& cursor = Spawn<Cursor>();
     cursor.extraZoomCurrent = 1.5f;
     zoom.AddTarget(cursor.SceneObject().AddComponent<BoxCollider>(Vec2(4, 2)));
-    GameSettings::GetInstance().gameMode = GameMode::FREEPLAY;
+    RoomRules::Instance().gameMode = GameMode::FREEPLAY;
     ExpectBox(zoom.GetFrame(false, false, ACTUAL), {0, 0}, {6, 3});
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     ExpectBox(zoom.GetFrame(false, false, ACTUAL), {0, 0}, {4, 2});
 }
 

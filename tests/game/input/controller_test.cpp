@@ -1,7 +1,8 @@
 #include "engine/input/pad.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
-#include "game/frame/events/progress_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/keyboard_input.h"
 #include "game/input/keyboard_only_input_module.h"
@@ -83,7 +84,7 @@ TEST_F(ControllerTest, IsAwayAfterTheThresholdUntilTheNextEvent) {
     auto& controller = Spawn<DeviceController>();
     controller.AddPlayer(1);
     controller.PossibleNetWorkNumber = 2;
-    RunSeconds(GameSettings::GetInstance().AFKThreshold - 0.1);
+    RunSeconds(GameTuning::Instance().AFKThreshold - 0.1);
     EXPECT_FALSE(controller.IsAFK);
     RunSeconds(0.2);
     EXPECT_TRUE(controller.IsAFK);

@@ -6,10 +6,10 @@
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/input/touch_pannel.h"
+#include "game/rules/room_rules.h"
 #include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
 
@@ -52,7 +52,7 @@ public:
 class TouchTest : public ControllerTest {
 public:
     TouchTest() {
-        GameSettings::GetInstance().gameMode = GameMode::PARTY;
+        RoomRules::Instance().gameMode = GameMode::PARTY;
         touch.AddReceiver(recorder);
         Heard(2);
     }

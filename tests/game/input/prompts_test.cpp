@@ -2,15 +2,17 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/player_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/control_tip_ui.h"
 #include "game/input/controller_disconnect.h"
 #include "game/input/multi_controller_button.h"
 #include "game/input/multi_controller_ui_manager.h"
-#include "game/input/xbox_reconnect_prompt.h"
 #include "game/input/switch_controller.h"
+#include "game/input/xbox_reconnect_prompt.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "input_fixture.h"
 #include "support/engine_sdl_events.h"
 
@@ -52,11 +54,11 @@ TEST_F(ControllerTest, ALostControllerShowsAPromptUntilAnotherTakesOver) {
 }
 
 TEST_F(ControllerTest, ASprintTipComesAfterEnoughRunsAndGoesOnceItIsLearnt) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.gameMode = GameMode::PARTY;
-    settings.RoundsTillSprintTip = settings.minSprints = settings.roundsBetweenHints = 1;
-    settings.hintMinDisplayTime = 2;
-    settings.hintDisplayTime = 10;
+    GameTuning& tuning = GameTuning::Instance();
+    RoomRules::Instance().gameMode = GameMode::PARTY;
+    tuning.RoundsTillSprintTip = tuning.minSprints = tuning.roundsBetweenHints = 1;
+    tuning.hintMinDisplayTime = 2;
+    tuning.hintDisplayTime = 10;
     ControlTipData& tips = *GameState::GetInstance().controlTips;
     tips.AddLocalPlayer(3, "Ada");
     auto& tip = Instantiate<ControlTipUI>(Templates::Get("ControlTip"));
@@ -123,7 +125,7 @@ TEST_F(TouchTest, GlyphsFollowTheFamilyAndTheBoundKey) {
     Play();
     EXPECT_TRUE(button.buttonImage->IsEnabled()) << "a shown prompt names its button";
     EXPECT_EQ(button.buttonImage->sprite.Name(), "input/glyphs#a");
-    GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    RoomRules::Instance().gameMode = GameMode::CHALLENGE;
     sdl_events::Key("F8", true);
     sdl_events::Key("F8", false);
     Play();

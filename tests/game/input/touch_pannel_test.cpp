@@ -2,6 +2,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/slider.h"
 #include "game/input/resize_config_data.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet_options_screen.h"
 #include "input_fixture.h"
 #include "support/engine_sdl_events.h"
@@ -96,7 +97,7 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
          "Inventory仓库 Back继续 Pause"},
     };
     for (const auto& round : rounds) {
-        GameSettings::GetInstance().gameMode = round.mode;
+        RoomRules::Instance().gameMode = round.mode;
         panel.InLobby();
         EXPECT_EQ(Shown(), "Scoreboard");
         panel.SetCharacterControlsVisible(true);
@@ -115,7 +116,7 @@ TEST_F(TouchPanelTest, EachModeShowsItsControlsThroughARound) {
         EXPECT_EQ(Shown(), round.placing);
     }
 
-    GameSettings::GetInstance().gameMode = GameMode::CHALLENGE;
+    RoomRules::Instance().gameMode = GameMode::CHALLENGE;
     panel.ResetButton();
     panel.InPLACE();
     EXPECT_EQ(Shown(), "");

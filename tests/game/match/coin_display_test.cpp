@@ -3,8 +3,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "game/frame/events/character_events.h"
-#include "game/frame/game_event_manager.h"
+#include "game/core/events/character_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/match/coin_status_display.h"
 #include "support/game_fixture.h"
 

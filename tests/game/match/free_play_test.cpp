@@ -1,8 +1,8 @@
 #include "engine/ui/text.h"
 #include "game/blocks/placeable.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/frame/game_tuning.h"
 #include "game/match/freeplay_full_message.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "support/game_fixture.h"
@@ -40,14 +40,14 @@ protected:
 };
 
 TEST_F(FullnessMeterTest, ReadsTheShareOfTheLimitAndTurnsToTheAlertColourWhenFull) {
-    GameSettings& rules = GameSettings::GetInstance();
-    const Color alert = rules.SystemAlertColor;
+    GameTuning& tuning = GameTuning::Instance();
+    const Color alert = tuning.SystemAlertColor;
     EXPECT_EQ(meter->percentText->text, "0%");
     EXPECT_FALSE(meter->textHolder->ActiveSelf());
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
     EXPECT_TRUE(meter->textHolder->ActiveSelf());
 
-    rules.LevelFullnessScoreLimit = 1000;
+    tuning.LevelFullnessScoreLimit = 1000;
     Placeable& big = Piece(998);
     Place(big);
     EXPECT_EQ(meter->percentText->text, "99%");  // 99.8 % is not yet full
@@ -68,7 +68,7 @@ TEST_F(FullnessMeterTest, ReadsTheShareOfTheLimitAndTurnsToTheAlertColourWhenFul
     EXPECT_EQ(meter->percentText->text, "99%");
 
     // Without a limit the level counts as full.
-    rules.LevelFullnessScoreLimit = 0;
+    tuning.LevelFullnessScoreLimit = 0;
     Place(Piece(0));
     EXPECT_EQ(meter->percentText->text, "100%");
     EXPECT_EQ(meter->percentText->color, alert);
@@ -86,7 +86,7 @@ TEST_F(FullnessMeterTest, AnythingInTheLevelReadsAsSomethingAndOnlyTheLimitAsFul
     for (const auto& c : cases) {
         EXPECT_EQ(FreeplayFullMessage::Percent(c.fullness, c.limit), c.percent) << c.fullness << "/" << c.limit;
     }
-    GameSettings::GetInstance().LevelFullnessScoreLimit = 500;
+    GameTuning::Instance().LevelFullnessScoreLimit = 500;
     Place(Piece(1));
     EXPECT_EQ(meter->percentText->text, "1%");
 }

@@ -2,12 +2,12 @@
 
 #include <regex>
 
-#include "game/frame/enum_names.h"
-#include "game/frame/game_settings.h"
+#include "game/core/enum_names.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/record_data_manager.h"
 #include "game/startup/room_manager.h"
 #include "support/hosted_fixture.h"
@@ -25,7 +25,7 @@ TEST_F(ReconnectRecord, AnOnlineMatchLeavesTheRoomASeatForEverySlotAndTheHostsOw
     room.HostIP = "10.0.0.8";
     room.HostPort = 7777;
     RoomManager::Instance().CurRoomData = room;
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     const auto guest = JoinDevice();
     EnterLevel("Farm", {guest.get()});
     // The guest's machine says that its level is ready, as the game would.

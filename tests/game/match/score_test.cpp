@@ -1,12 +1,12 @@
 #include "content/animals/character_template.h"
 #include "engine/net/net_host.h"
 #include "game/character/character.h"
-#include "game/frame/game_settings.h"
 #include "game/match/round_outcome.h"
 #include "game/match/score_keeper.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/network_player_tracker.h"
+#include "game/rules/room_rules.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -75,11 +75,11 @@ TEST_F(RoundOutcomeTest, EachRoundGivesThePointsOfItsOutcome) {
 }
 
 TEST_F(RoundOutcomeTest, AKindThatIsAlwaysAwardedSurvivesARoundWithoutNormalPoints) {
-    GameSettings::GetInstance().SetAlwaysAwardPointType(first, true);
+    RoomRules::Instance().SetAlwaysAwardPointType(first, true);
     const RoundOutcome everybody{2, {{1}, {2}}, {2, 1}};
     EXPECT_EQ(everybody.FinishPoints(), std::vector<PointBlock>{});
     EXPECT_EQ(everybody.RacePoints(), (std::vector<PointBlock>{{first, 2}}));
-    GameSettings::GetInstance().SetAlwaysAwardPointType(first, false);
+    RoomRules::Instance().SetAlwaysAwardPointType(first, false);
 }
 
 TEST_F(ScoreTest, EveryMachineTalliesWhatTheHostRelayedWithTheHandicap) {

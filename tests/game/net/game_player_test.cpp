@@ -4,10 +4,10 @@
 #include "engine/net/net_host.h"
 #include "engine/net/net_objects.h"
 #include "game/character/character.h"
+#include "game/core/events/player_events.h"
 #include "game/cursors/cursor_templates.h"
 #include "game/cursors/party_pick_cursor.h"
-#include "game/frame/events/player_events.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/network_surrogate.h"
 #include "game/net/player.h"
@@ -41,7 +41,7 @@ TEST_F(GamePlayerTest, EachTakesOverItsLobbyPlayersNameHandicapAndController) {
     GamePlayer& player = *lobby->PlayerTracker->GetGamePlayer(2);
     EXPECT_TRUE(player.IsLocalPlayer() && player.InitializedByLocalPlayer && player.Control);
     EXPECT_EQ(player.LocalPlayer->Number, 2);
-    EXPECT_EQ(player.PlayerColor, GameSettings::GetInstance().PlayerColors[1]);
+    EXPECT_EQ(player.PlayerColor, GameTuning::Instance().PlayerColors[1]);
     EXPECT_EQ(FullStateOf(player), "00 00 02 02 02 00 00 00 08 00 50 6C 61 79 65 72 20 32 00 00 " +
                                        HexDump(Encode(player.PlayerColor.Get())) + " 00 00 00 00 28 01");
 

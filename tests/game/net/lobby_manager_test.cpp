@@ -4,15 +4,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/frame/events/player_events.h"
+#include "game/core/events/player_events.h"
+#include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/startup/room_json.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/ui_common_confirm_window.h"
@@ -95,7 +96,7 @@ TEST_F(LobbyManagerTest, ANewcomerTakesTheLowestFreeSlotWithItsColourButNotTheRo
     late->Send(protocol::kAddPlayer, 1);
     late->Settle();
     EXPECT_TRUE(lobby->OwnsPlayer(late->connection, 2));
-    EXPECT_EQ(lobby->GetLobbyPlayer(2)->PlayerColor, GameSettings::GetInstance().PlayerColors[1]);
+    EXPECT_EQ(lobby->GetLobbyPlayer(2)->PlayerColor, GameTuning::Instance().PlayerColors[1]);
     EXPECT_EQ(ownerChanges, 1);
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_EQ(player->hostIndex, 2);
 }
@@ -200,7 +201,7 @@ TEST_F(LobbyManagerTest, AClientThatIsRefusedASeatLeaves) {
     SendMessage(*host, MsgSwitchToMode{GameMode::CHALLENGE});
     host->Send(protocol::kAddPlayerFailed);
     host->Settle();
-    EXPECT_EQ(GameSettings::GetInstance().gameMode, GameMode::CHALLENGE);
+    EXPECT_EQ(RoomRules::Instance().gameMode, GameMode::CHALLENGE);
     EXPECT_EQ(PlayerManager::GetInstance().NumPlayers(), 0);
     EXPECT_EQ(Logged("Abort reason set to " + Translate("Network/matchfull")), 1);
     ExpectBackInMainMenu();

@@ -1,6 +1,6 @@
 #include "engine/net/net_host.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/input_event.h"
 #include "game/net/network_tester.h"
 #include "game/net/test_lobby_player.h"

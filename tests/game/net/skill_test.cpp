@@ -1,4 +1,4 @@
-#include "game/frame/events/match_events.h"
+#include "game/core/events/match_events.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_skill_tracker.h"
 #include "game/net/network_player_tracker.h"

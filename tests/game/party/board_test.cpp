@@ -1,14 +1,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/party/score_piece.h"
-#include "game/frame/game_settings.h"
 #include "game/match/digital_clock.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
 #include "game/party/graph_score_board.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/party/score_line.h"
+#include "game/party/score_piece.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -56,8 +57,8 @@ struct BoardTest : HostedTest {
 
 TEST_F(BoardTest, AFifthPlayerGetsNoLineAndTinyTargetsStillDraw) {
     // A target below one win, and a win worth nothing, must not leave the sheet without steps.
-    GameSettings::GetInstance().SetMaxScore(10);
-    GameSettings::GetInstance().DefaultRuleset->points[win].Value = 0;
+    RoomRules::Instance().SetMaxScore(10);
+    RulePresets::Instance().DefaultRuleset->points[win].Value = 0;
     GraphScoreBoard& crowded = Board(5);
     EXPECT_EQ(crowded.playerScoreLines.size(), 4u);
     EXPECT_EQ(Logged("invalid number of players: 5"), 1);
@@ -82,7 +83,7 @@ TEST_F(BoardTest, ALinesLengthIsItsScoreScaledByItsHandicap) {
 
 TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     // One point to win: a winning bar just crosses the goal, and the bonuses after it stop short of the sheet's end.
-    GameSettings::GetInstance().SetMaxScore(50);
+    RoomRules::Instance().SetMaxScore(50);
     GraphScoreBoard& drawn = Board(2);
     const std::vector<float> lines = GridLines(drawn);
     ASSERT_EQ(lines.size(), 2u) << "the start and the goal alone";
@@ -107,7 +108,7 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
 }
 
 TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) {
-    GameSettings::GetInstance().SetMaxScore(130);
+    RoomRules::Instance().SetMaxScore(130);
     GraphScoreBoard& between = Board(2);
     const std::vector<float> lines = GridLines(between);
     ASSERT_EQ(lines.size(), 4u);

@@ -3,9 +3,9 @@
 #include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
+#include "game/core/game_event_manager.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/net/lobby_manager_manager.h"
 #include "game/net/messages.h"
@@ -13,6 +13,7 @@
 #include "game/party/twitch_chat_controller.h"
 #include "game/party/twitch_name_fireworks.h"
 #include "game/party/twitch_term_mapper.h"
+#include "game/rules/room_rules.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "sdk/chat_client.h"
 #include "support/hosted_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(VotingTest, AnItemSwitchedOffLosesItsVotesAndTakesNoMore) {
     Say("ann", "saw");
     Say("bob", "saw");
     Say("cid", "bomb");
-    GameSettings::GetInstance().SetBlockFrequency(Number("saw"), 0);
+    RoomRules::Instance().SetBlockFrequency(Number("saw"), 0);
     GameEventManager::SendEvent(NetworkMessageReceivedEvent({MsgSetBlockFrequency::kId}, MsgSetBlockFrequency{Number("saw"), 0}));
     EXPECT_EQ(Tally("saw"), 0);
     EXPECT_EQ(votes->NumberOfVoters(), 1);
@@ -132,7 +133,7 @@ TEST_F(VotingTest, AnItemSwitchedOffLosesItsVotesAndTakesNoMore) {
 
 TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
     HostLocally(2);
-    GameSettings::GetInstance().enableTwitchVoting = true;
+    GameTuning::Instance().enableTwitchVoting = true;
     RunFrames(2);
     const auto state = votes->twitchChatClientState;
     ASSERT_TRUE(state);
@@ -154,12 +155,12 @@ TEST_F(VotingTest, TheHostPublishesEightRowsAndNamesTheVotersOnce) {
     EXPECT_EQ(votes->votedUsernames.size(), 3u);
 
     // Voting off with a channel joined removes the state; on again starts afresh.
-    GameSettings::GetInstance().twitchChannelName = "mystream";
+    GameTuning::Instance().twitchChannelName = "mystream";
     RunFrames(2);
-    GameSettings::GetInstance().enableTwitchVoting = false;
+    GameTuning::Instance().enableTwitchVoting = false;
     RunFrames(2);
     EXPECT_FALSE(votes->twitchChatClientState);
-    GameSettings::GetInstance().enableTwitchVoting = true;
+    GameTuning::Instance().enableTwitchVoting = true;
     RunFrames(3);
     ASSERT_TRUE(votes->twitchChatClientState);
     EXPECT_EQ(votes->twitchChatClientState->NumberOfVotes.Get(), 0);
@@ -187,12 +188,12 @@ TEST_F(VotingTest, TheVotesOfASessionEndWithItAndTheNextCountsAsTheFirstDid) {
 
 TEST_F(VotingTest, TheChannelNameIsCheckedBeforeItReachesTheChat) {
     HostLocally(1);
-    GameSettings::GetInstance().enableTwitchVoting = true;
-    GameSettings::GetInstance().twitchChannelName = "My Stream";
+    GameTuning::Instance().enableTwitchVoting = true;
+    GameTuning::Instance().twitchChannelName = "My Stream";
     RunFrames(2);
     EXPECT_TRUE(votes->invalidChannelFlag);
     EXPECT_FALSE(votes->tryingToConnect);
-    GameSettings::GetInstance().twitchChannelName = "MyStream";
+    GameTuning::Instance().twitchChannelName = "MyStream";
     RunFrames(2);
     EXPECT_EQ(votes->currentChannel, "mystream");
     EXPECT_TRUE(votes->tryingToConnect);
@@ -204,25 +205,25 @@ TEST_F(VotingTest, TheChannelNameIsCheckedBeforeItReachesTheChat) {
 }
 
 TEST_F(VotingTest, AChannelTypedWithItsHashIsJoinedAndVotingOffLeavesItAnywhere) {
-    GameSettings& settings = GameSettings::GetInstance();
+    GameTuning& tuning = GameTuning::Instance();
     // Not hosting, as in the main menu.
-    settings.enableTwitchVoting = true;
-    settings.twitchChannelName = "#MyStream";
+    tuning.enableTwitchVoting = true;
+    tuning.twitchChannelName = "#MyStream";
     RunFrames(2);
     EXPECT_EQ(votes->currentChannel, "mystream");
     EXPECT_FALSE(votes->invalidChannelFlag);
-    settings.enableTwitchVoting = false;
+    tuning.enableTwitchVoting = false;
     RunFrames(2);
     EXPECT_EQ(votes->currentChannel, "");
     EXPECT_FALSE(votes->tryingToConnect);
-    settings.twitchChannelName.clear();
+    tuning.twitchChannelName.clear();
 }
 
 TEST_F(VotingTest, AChannelIsJoinedOnlyWhileTheChatsConnectionStands) {
     HostLocally(1);
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.enableTwitchVoting = true;
-    settings.twitchChannelName = "mystream";
+    GameTuning& tuning = GameTuning::Instance();
+    tuning.enableTwitchVoting = true;
+    tuning.twitchChannelName = "mystream";
     RunFrames(2);
     votes->OnReceiveServerMessage(":chat ROOMSTATE #mystream");
     ASSERT_TRUE(votes->currentChannelConnected);
@@ -232,8 +233,8 @@ TEST_F(VotingTest, AChannelIsJoinedOnlyWhileTheChatsConnectionStands) {
     EXPECT_TRUE(votes->chatLost);
     EXPECT_TRUE(votes->tryingToConnect);
     EXPECT_FALSE(votes->twitchChatClientState->showTwitchVoteWidget.Get());
-    settings.twitchChannelName.clear();
-    settings.enableTwitchVoting = false;
+    tuning.twitchChannelName.clear();
+    tuning.enableTwitchVoting = false;
 }
 
 TEST(NameFireworks, EveryVoterFliesAndALongNameIsCutBetweenCharacters) {

@@ -1,7 +1,7 @@
 #include "engine/core/paths.h"
 #include "engine/storage/file.h"
 #include "engine/text/strings.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/version.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
 #include "game/snapshots/parsing.h"
@@ -30,7 +30,7 @@ TEST_F(SaveDocument, IsWrittenBackExactlyAsItWasRead) {
     const std::string now = Split(written, '"').at(5);
     EXPECT_THAT(now, testing::MatchesRegex("[01][0-9]/[0-3][0-9]/2[0-9]{3} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     const std::string expected = ReplaceAll(ReplaceAll(full, "\n", ""), "{now}", now);
-    EXPECT_EQ(written, ReplaceAll(expected, "{version}", GameSettings::GetInstance().VersionNumber()));
+    EXPECT_EQ(written, ReplaceAll(expected, "{version}", VersionNumber()));
 }
 
 TEST_F(SaveDocument, ValuesLandInTheirOwnPlaces) {

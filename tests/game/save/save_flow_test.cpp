@@ -7,7 +7,7 @@
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
 #include "engine/text/localization.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/save/save_file_reader.h"
@@ -161,8 +161,8 @@ TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
 
     tracker.LoadGameForMainUser();
     FinishFileJobs();
-    GameSettings::GetInstance().ApplySaveFileOverrides();
-    EXPECT_EQ(GameSettings::GetInstance().CurrentLobbyAFKAutoKickTime, 90);
+    GameTuning::Instance().ApplySaveFileOverrides();
+    EXPECT_EQ(GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 90);
     EXPECT_EQ(Audio::GetParameter("MUS_volume"), 25);
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "zh-CN");
     EXPECT_EQ(touch.GetKeyBinding(InputKey::Accept), KeyCode::X);

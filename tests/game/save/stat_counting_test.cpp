@@ -3,18 +3,18 @@
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
 #include "game/character/art_matcher.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/game_state.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/network_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_state.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/x360_controller.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
+#include "game/rules/room_rules.h"
 #include "game/save/save_layout.h"
 #include "game/save/save_system_protector.h"
 #include "game/save/stat_tracker.h"
@@ -86,7 +86,7 @@ TEST_F(StatCounting, OnlyACompletedGameCountsWithTheTimeSpentInItsLevel) {
 
 TEST_F(StatCounting, RoundsCountInPartyAndCreativeModeOnly) {
     for (const GameMode mode : {GameMode::FREEPLAY, GameMode::CREATIVE, GameMode::PARTY, GameMode::CHALLENGE}) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         for (const GamePhase phase : {GamePhase::PLACE, GamePhase::PLAY, GamePhase::SUDDENDEATH}) {
             StartPhaseEvent start(phase);
             tracker.handleEvent(start);

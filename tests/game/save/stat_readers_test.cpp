@@ -3,7 +3,7 @@
 #include "engine/storage/file.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/save/sfr_outfit_select_logic.h"
 #include "game/save/stat_reader.h"
 #include "game/save/stat_tracker.h"
@@ -166,7 +166,7 @@ TEST_F(StatReaders, TheSaveButtonsUseTheirFileAndALoadThatFailsLeavesTheSave) {
     Main().Stat<StatCount>("Jumps").Set(7);
     beta.OnPointerClick({});
     EXPECT_TRUE(File::Exists(dataFolder / "saveData-Beta.twk"));
-    EXPECT_FALSE(GameSettings::GetInstance().useSecondarySaveFile) << "the game's own choice is given back";
+    EXPECT_FALSE(GameTuning::Instance().useSecondarySaveFile) << "the game's own choice is given back";
 
     auto& jumps = Add<StatReaderPlayerActions>();
     beta.Save = false;

@@ -3,7 +3,7 @@
 #include "engine/scene/template.h"
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_order_for_tablet_ui.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_block_list.h"
 #include "game/tablet/tablet_button.h"
@@ -19,7 +19,7 @@ class BlockList : public HostedTest {
 protected:
     void SetUp() override {
         HostLocally();
-        GameSettings::GetInstance().ToDefaultPreset();
+        RulePresets::Instance().ToDefaultPreset();
         tablet = Instantiate<Tablet>(Templates::Get("RuleTablet"));
         RunFrames(2);
         list = tablet->rulesScreen->tabletBlockList;

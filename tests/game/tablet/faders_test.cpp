@@ -3,10 +3,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "game/frame/events/match_events.h"
-#include "game/frame/events/menu_events.h"
-#include "game/frame/events/piece_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/match_events.h"
+#include "game/core/events/menu_events.h"
+#include "game/core/events/piece_events.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/canvas_group_fader.h"
 #include "game/tablet/fade_pulse.h"
 #include "game/tablet/no_items_selected.h"
@@ -50,7 +50,7 @@ TEST_F(Faders, PlacingAidsFollowThePhaseTheModeAndScreenShots) {
                     fader.InvertedCanvasGroups[0]->alpha);
     };
     const auto enter = [&](GameMode mode, GamePhase phase) {
-        GameSettings::GetInstance().gameMode = mode;
+        RoomRules::Instance().gameMode = mode;
         GameEventManager::SendEvent(StartPhaseEvent(phase));
         RunSeconds(1.1);
         return alphas();
@@ -99,7 +99,7 @@ TEST_F(Faders, APulseSortsItsBoundsOut) {
 
 TEST_F(Faders, TheNoItemsNoticeIsNotProlongedByASecondRefusal) {
     RegisterNotices();
-    ASSERT_EQ(GameSettings::GetInstance().AvailableBlocks(), 0);
+    ASSERT_EQ(RoomRules::Instance().AvailableBlocks(), 0);
     auto& notice = Instantiate<NoItemsSelected>(Templates::Get("NoItemsSelected"));
     RunFrames();
     for (const bool stillShown : {true, false}) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/template.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/mobile_phone_controller.h"
 #include "game/save/save_file_data.h"

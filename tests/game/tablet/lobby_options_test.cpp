@@ -2,7 +2,7 @@
 
 #include "engine/input/desktop.h"
 #include "engine/scene/template.h"
-#include "game/frame/game_settings.h"
+#include "game/core/session_start.h"
 #include "game/startup/manager_center_component.h"
 #include "game/startup/room_manager.h"
 #include "game/tablet/tablet.h"
@@ -62,24 +62,24 @@ TEST_F(LobbyOptions, TheCodeAndTheEnteredPasswordStayHiddenUntilShownAndAreCopie
 }
 
 TEST_F(LobbyOptions, TheTagDialogKeepsTheOwnersChoiceAndBackLeavesItAsItWas) {
-    GameSettings& settings = GameSettings::GetInstance();
-    settings.lobbyTag = LobbyTags::Fun;
+    SessionStart& start = SessionStart::Instance();
+    start.lobbyTag = LobbyTags::Fun;
     TabletModalOverlay& modal = *tablet->modalOverlay;
     screen->OpenModalOverlay(TabletRule::LobbyOptionsTag);
     modal.OnSelectChoice(2);
-    EXPECT_EQ(settings.lobbyTag, LobbyTags::Beginner);
+    EXPECT_EQ(start.lobbyTag, LobbyTags::Beginner);
     EXPECT_EQ(screen->shownTag, LobbyTags::Beginner);
 
     screen->OpenModalOverlay(TabletRule::LobbyOptionsTag);
     EXPECT_TRUE(screen->OnPressBack(nullptr));
     EXPECT_FALSE(modal.IsOpen() || modal.IsOpening());
-    EXPECT_EQ(settings.lobbyTag, LobbyTags::Beginner);
+    EXPECT_EQ(start.lobbyTag, LobbyTags::Beginner);
     EXPECT_FALSE(screen->OnPressBack(nullptr));
 
     // Who may join has nothing to change yet, and says so by changing nothing.
     screen->OpenModalOverlay(TabletRule::LobbyOptionsPrivacy);
     modal.OnSelectChoice(1);
-    EXPECT_EQ(settings.lobbyTag, LobbyTags::Beginner);
+    EXPECT_EQ(start.lobbyTag, LobbyTags::Beginner);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_play_button_controller.h"
 #include "support/hosted_fixture.h"
@@ -34,7 +34,7 @@ protected:
 TEST_F(PlayButtons, AHostAloneMayOnlyReloadInTheModesForOneAndOnlyTheFirstPressCounts) {
     HostLocally(1);
     Build();
-    GameSettings::GetInstance().gameMode = GameMode::PARTY;
+    RoomRules::Instance().gameMode = GameMode::PARTY;
     controller->EnablePlayButtons();
     EXPECT_TRUE(controller->SceneObject().ActiveSelf());
     EXPECT_EQ(Disabled(), (std::vector{true, true, false, false}));
@@ -43,7 +43,7 @@ TEST_F(PlayButtons, AHostAloneMayOnlyReloadInTheModesForOneAndOnlyTheFirstPressC
     controller->OnClickPlayInChallenge(nullptr);
     controller->OnClickPlayInFreePlay(nullptr);
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(GameSettings::GetInstance().gameMode, GameMode::CHALLENGE);
+    EXPECT_EQ(RoomRules::Instance().gameMode, GameMode::CHALLENGE);
     controller->DisablePlayButtons();
     EXPECT_FALSE(controller->SceneObject().ActiveSelf());
 }
@@ -54,10 +54,10 @@ TEST_F(PlayButtons, WithCompanyEveryModeIsOpenAgainOnceTheRowIsEnabledAgain) {
     controller->EnablePlayButtons();
     EXPECT_EQ(Disabled(), (std::vector{false, false, false, false}));
     controller->OnClickPlayInCreative(nullptr);
-    EXPECT_EQ(GameSettings::GetInstance().gameMode, GameMode::CREATIVE);
+    EXPECT_EQ(RoomRules::Instance().gameMode, GameMode::CREATIVE);
     controller->EnablePlayButtons();
     controller->OnClickPlayInParty(nullptr);
-    EXPECT_EQ(GameSettings::GetInstance().gameMode, GameMode::PARTY);
+    EXPECT_EQ(RoomRules::Instance().gameMode, GameMode::PARTY);
     EXPECT_EQ(reloads, 2);
 }
 

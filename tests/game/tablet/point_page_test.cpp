@@ -2,7 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "game/frame/game_settings.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_point_widget.h"
 #include "game/tablet/tablet_rules_screen.h"
@@ -22,7 +23,7 @@ protected:
         tablet = Instantiate<Tablet>(Templates::Get("MainMenuTablet"));
         RunFrames(2);
         rules = tablet->rulesScreen;
-        GameSettings::GetInstance().ToDefaultPreset();
+        RulePresets::Instance().ToDefaultPreset();
         rules->UpdateAllPointButtons();
         RunFrames(1);
     }
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(PointPage, SteppingToNothingStopsAwardingATypeAndSteppingUpFromNothingStartsAgain) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& settings = RoomRules::Instance();
     settings.SetPointTypeValue(P::trap, 10);
     settings.SetAlwaysAwardPointType(P::trap, true);
     rules->UpdateAllPointButtons();
@@ -64,7 +65,7 @@ TEST_F(PointPage, SteppingToNothingStopsAwardingATypeAndSteppingUpFromNothingSta
 }
 
 TEST_F(PointPage, TheBarSwitchesATypeAndTheBoxGivesItToEverybodyButForTheTwoThatAlwaysAre) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& settings = RoomRules::Instance();
     TabletPointWidget& first = Row(P::first);
     ASSERT_TRUE(settings.PointTypeEnabled(P::first));
     first.OnClickButton();

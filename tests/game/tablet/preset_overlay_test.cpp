@@ -7,8 +7,9 @@
 #include "engine/scene/template.h"
 #include "engine/storage/file.h"
 #include "engine/ui/input_field.h"
-#include "game/frame/game_settings.h"
-#include "game/frame/worker_thread_manager.h"
+#include "game/core/worker_thread_manager.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_preset_entry.h"
@@ -34,7 +35,7 @@ protected:
         RunFrames(2);
         rules = tablet->rulesScreen;
         overlay = tablet->presetOverlay;
-        settings.ResetToPremadeRulesets();
+        presets.ResetToPremadeRulesets();
     }
 
     std::vector<std::string> ShownRows() const {
@@ -63,7 +64,7 @@ protected:
     void StartOverwrite(const std::string& name) {
         rules->OnClickSaveRuleset();
         RunSeconds(0.5);
-        overlay->OnSelectPreset(settings.GetRulesetIndex(*Saved(name)));
+        overlay->OnSelectPreset(presets.GetRulesetIndex(*Saved(name)));
         RunSeconds(0.5);
         EXPECT_EQ(overlay->CurrentPrompt(), Overlay::PromptMode::AreYouSureOverwrite);
         overlay->OnClickPromptConfirm();
@@ -72,7 +73,7 @@ protected:
     }
 
     GameRulePreset::Ptr Saved(const std::string& name) const {
-        for (const auto& preset : settings.rulePresetList) {
+        for (const auto& preset : presets.rulePresetList) {
             if (!preset->IsPremade && preset->Name == name) return preset;
         }
         return nullptr;
@@ -85,7 +86,7 @@ protected:
         return names;
     }
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RulePresets& presets = RulePresets::Instance();
     Ref<Tablet> tablet;
     Ref<TabletRulesScreen> rules;
     Ref<Overlay> overlay;
@@ -127,7 +128,7 @@ TEST_F(PresetOverlay, LoadingAsksFirstWhenTheRulesWereChangedAndTakesOnlyTheTick
     RunSeconds(0.5);
 
     int quick = 0;
-    while (settings.rulePresetList[static_cast<std::size_t>(quick)]->Name != "QuickMatch") ++quick;
+    while (presets.rulePresetList[static_cast<std::size_t>(quick)]->Name != "QuickMatch") ++quick;
     overlay->OnSelectPreset(quick);
     RunSeconds(0.5);
     const auto boxes = {overlay->selectElementsRulesCheckbox, overlay->selectElementsPointsCheckbox,
@@ -141,28 +142,28 @@ TEST_F(PresetOverlay, LoadingAsksFirstWhenTheRulesWereChangedAndTakesOnlyTheTick
     overlay->OnClickSelectElementConfirm();
     RunSeconds(0.5);
     EXPECT_FALSE(overlay->IsOpen());
-    EXPECT_EQ(settings.MaxScore(), settings.rulePresetList[static_cast<std::size_t>(quick)]->MaxScore);
-    EXPECT_TRUE(settings.HasDirtyRuleset()) << "a part of a preset leaves the rules as one's own";
+    EXPECT_EQ(RoomRules::Instance().MaxScore(), presets.rulePresetList[static_cast<std::size_t>(quick)]->MaxScore);
+    EXPECT_TRUE(presets.HasDirtyRuleset()) << "a part of a preset leaves the rules as one's own";
     EXPECT_TRUE(rules->rulesDirty);
 }
 
 TEST_F(PresetOverlay, OverwritingKeepsTheOldPresetUntilTheNewFileIsWritten) {
     SaveNew("Mine", "first");
-    const int before = settings.MaxScore();
+    const int before = RoomRules::Instance().MaxScore();
 
     // Under the same name the file is replaced, and no numbered copy appears.
-    settings.SetMaxScore(before + 50);
+    RoomRules::Instance().SetMaxScore(before + 50);
     StartOverwrite("Mine");
     overlay->OnClickNameEntryConfirm();
     RunSeconds(0.5);
     EXPECT_EQ(Files(), std::vector<std::string>{"Mine.ruleset"});
     ASSERT_TRUE(Saved("Mine"));
     EXPECT_EQ(Saved("Mine")->MaxScore, before + 50);
-    EXPECT_EQ(settings.GetCurrentRuleset(), Saved("Mine"));
+    EXPECT_EQ(presets.GetCurrentRuleset(), Saved("Mine"));
 
     // A write that fails keeps the old preset, its file and the dialog.
     const Bytes written = File::ReadBytes(dataFolder / "rules/Mine.ruleset");
-    settings.SetMaxScore(before + 100);
+    RoomRules::Instance().SetMaxScore(before + 100);
     StartOverwrite("Mine");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -221,7 +222,7 @@ TEST_F(PresetOverlay, DeletingTheLastRowOfThePageGoesBackAPageAndTheShownPresetL
     RunSeconds(0.5);
     overlay->OnClickNextPage();
     ASSERT_EQ(ShownRows(), std::vector<std::string>{"E x"});
-    ASSERT_EQ(settings.GetCurrentRuleset(), Saved("E"));
+    ASSERT_EQ(presets.GetCurrentRuleset(), Saved("E"));
     overlay->OnClickDeletePreset(overlay->presetEntries[0]->presetIdx);
     RunSeconds(0.5);
     overlay->OnClickPromptConfirm();
@@ -233,7 +234,7 @@ TEST_F(PresetOverlay, DeletingTheLastRowOfThePageGoesBackAPageAndTheShownPresetL
 }
 
 TEST_F(PresetOverlay, ResetAsksAndThenPutsTheDefaultRulesBack) {
-    settings.SetMaxScore(settings.MaxScore() + 50);
+    RoomRules::Instance().SetMaxScore(RoomRules::Instance().MaxScore() + 50);
     rules->MarkRulesDirty(false);
     rules->OnClickResetRuleset();
     RunSeconds(0.5);
@@ -241,15 +242,15 @@ TEST_F(PresetOverlay, ResetAsksAndThenPutsTheDefaultRulesBack) {
     overlay->OnClickPromptCancel();
     RunSeconds(0.5);
     EXPECT_FALSE(overlay->IsOpen());
-    EXPECT_TRUE(settings.HasDirtyRuleset());
+    EXPECT_TRUE(presets.HasDirtyRuleset());
 
     rules->OnClickResetRuleset();
     RunSeconds(0.5);
     overlay->OnClickPromptConfirm();
     RunSeconds(0.5);
     EXPECT_FALSE(overlay->IsOpen());
-    EXPECT_EQ(settings.MaxScore(), settings.DefaultRuleset->MaxScore);
-    EXPECT_EQ(settings.rulesetInd, 0);
+    EXPECT_EQ(RoomRules::Instance().MaxScore(), presets.DefaultRuleset->MaxScore);
+    EXPECT_EQ(presets.rulesetInd, 0);
 }
 
 }  // namespace

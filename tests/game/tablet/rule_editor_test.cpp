@@ -7,12 +7,15 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "game/browser/tablet_online_players_screen.h"
-#include "game/frame/events/network_events.h"
-#include "game/frame/game_settings.h"
+#include "game/core/events/network_events.h"
+#include "game/core/sound_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/mod_source.h"
 #include "game/frame/modifiers.h"
 #include "game/net/messages.h"
 #include "game/net/rule_messages.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_pair_matrix.h"
@@ -42,7 +45,7 @@ protected:
         RunFrames(2);
         modal = tablet->modalOverlay;
         rules = tablet->rulesScreen;
-        GameSettings::GetInstance().ToDefaultPreset();
+        RulePresets::Instance().ToDefaultPreset();
     }
 
     std::string Shown() const { return modal->plusMinusLabel->GetText(); }
@@ -79,7 +82,7 @@ TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
     };
     for (const StepCase& step : cases) {
         SCOPED_TRACE(static_cast<int>(step.rule));
-        GameSettings::GetInstance().AFKAutoKickTime = 30;
+        GameTuning::Instance().AFKAutoKickTime = 30;
         rules->OpenModalOverlay(step.rule);
         for (std::size_t index = 0; index < step.presses.size(); ++index) {
             Press(step.presses[index]);
@@ -90,21 +93,21 @@ TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
 }
 
 TEST_F(RuleEditor, AcceptingAChangeAppliesItAndMarksTheRulesModifiedButAnUnchangedOneDoesNothing) {
-    GameSettings& settings = GameSettings::GetInstance();
-    ASSERT_EQ(settings.rulesetInd, 0);
+    RulePresets& presets = RulePresets::Instance();
+    ASSERT_EQ(presets.rulesetInd, 0);
 
     // The current choice again is no change.
     rules->OpenModalOverlay(TabletRule::DoublePartyBox);
     modal->OnSelectChoice(1);
     EXPECT_FALSE(modal->Model());
-    EXPECT_EQ(settings.rulesetInd, 0);
+    EXPECT_EQ(presets.rulesetInd, 0);
     EXPECT_FALSE(rules->rulesDirty);
 
     rules->OpenModalOverlay(TabletRule::DoublePartyBox);
     modal->OnSelectChoice(2);
-    EXPECT_EQ(settings.DoublePartyBox, DoublePartyBox::Always);
+    EXPECT_EQ(RoomRules::Instance().DoublePartyBox, DoublePartyBox::Always);
     EXPECT_TRUE(rules->rulesDirty);
-    EXPECT_EQ(settings.rulesetInd, -1);
+    EXPECT_EQ(presets.rulesetInd, -1);
 
     // Plus and minus come back to the start, but the player did change something.
     rules->LoadPreset(0, true, true, true, true);
@@ -114,11 +117,11 @@ TEST_F(RuleEditor, AcceptingAChangeAppliesItAndMarksTheRulesModifiedButAnUnchang
     modal->OnClickMinus();
     modal->OnAccept();
     EXPECT_TRUE(rules->rulesDirty);
-    EXPECT_EQ(settings.MaxScore(), 250);
+    EXPECT_EQ(RoomRules::Instance().MaxScore(), 250);
 }
 
 TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& settings = RoomRules::Instance();
     Modifiers& mods = Modifiers::GetInstance();
     const int time = settings.MaxTime();
 
@@ -186,10 +189,10 @@ struct ArrivalCase {
 };
 
 TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& rules = RoomRules::Instance();
     Modifiers& mods = Modifiers::GetInstance();
-    const int time = settings.MaxTime();
-    const int respawns = settings.numRespawns;
+    const int time = rules.MaxTime();
+    const int respawns = rules.numRespawns;
     using P = pointBlockType;
     const ArrivalCase cases[] = {
         {"a mode beyond its table", {TabletRule::ModifierGravity, 99}, [&] { return mods.GravityMode == 2; }},
@@ -197,29 +200,29 @@ TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
         {"a stored flag", {TabletRule::ModifierWallJumpsDisabled, 0, 0, true}, [&] { return mods.wallJumpsDisabled; }},
         {"a point type on",
          {TabletRule::PointEnabled, static_cast<int>(P::trap), 1},
-         [&] { return settings.PointTypeEnabled(P::trap) && !settings.AlwaysAwardPointType(P::trap); }},
+         [&] { return rules.PointTypeEnabled(P::trap) && !rules.AlwaysAwardPointType(P::trap); }},
         {"a point type always awarded",
          {TabletRule::PointEnabled, static_cast<int>(P::trap), 2},
-         [&] { return settings.PointTypeEnabled(P::trap) && settings.AlwaysAwardPointType(P::trap); }},
+         [&] { return rules.PointTypeEnabled(P::trap) && rules.AlwaysAwardPointType(P::trap); }},
         {"a point type off",
          {TabletRule::PointEnabled, static_cast<int>(P::trap), 0},
-         [&] { return !settings.PointTypeEnabled(P::trap) && !settings.AlwaysAwardPointType(P::trap); }},
+         [&] { return !rules.PointTypeEnabled(P::trap) && !rules.AlwaysAwardPointType(P::trap); }},
         {"a point type that does not exist", {TabletRule::PointEnabled, 40, 1}, [] { return true; }},
         {"no length limit",
          {TabletRule::LengthLimit, 0, 999},
-         [&] { return settings.gameLimitType == GameLimitType::NONE && settings.MaxTime() == time; }},
+         [&] { return rules.gameLimitType == GameLimitType::NONE && rules.MaxTime() == time; }},
         {"an unknown limit",
          {TabletRule::LengthLimit, 12, 5},
-         [&] { return settings.gameLimitType == GameLimitType::ROUNDS; }},
+         [&] { return rules.gameLimitType == GameLimitType::ROUNDS; }},
         {"respawning off",
          {TabletRule::RespawnMode, 0, 17},
-         [&] { return settings.respawnMode == RespawnMode::Off && settings.numRespawns == respawns; }},
+         [&] { return rules.respawnMode == RespawnMode::Off && rules.numRespawns == respawns; }},
         {"a huge score",
          {TabletRule::PointsToWin, 1 << 30},
-         [&] { return settings.MaxScore() == settings.maxMaxScore; }},
+         [&] { return rules.MaxScore() == GameTuning::Instance().maxMaxScore; }},
         {"a party box mode beyond the list",
          {TabletRule::PartyBoxMode, 5},
-         [&] { return settings.partyBoxMode == PartyBoxMode::AutoRandom; }},
+         [&] { return rules.partyBoxMode == PartyBoxMode::AutoRandom; }},
     };
     for (const ArrivalCase& arrival : cases) {
         rule_messages::ApplyRule(arrival.message);
@@ -259,21 +262,21 @@ TEST_F(RuleEditor, ARandomSetChangesDifferentModifiersAndNeverTheUndrawnOnes) {
 }
 
 TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RulePresets& presets = RulePresets::Instance();
     TabletBlockList& list = *rules->tabletBlockList;
     ASSERT_FALSE(list.tabletBlocks.empty());
     const TabletBlock& first = *list.tabletBlocks.front();
-    const int count = static_cast<int>(settings.DefaultRuleset->Blocks.size());
+    const int count = static_cast<int>(presets.DefaultRuleset->Blocks.size());
     const auto arrive = [&](auto message) {
         list.PassRuleEvent(NetworkMessageReceivedEvent(NetMessage{decltype(message)::kId}, message));
     };
 
     arrive(MsgSetBlockFrequency{first.blockIndex, 99});
     EXPECT_EQ(first.currentProbStep, 9);
-    EXPECT_EQ(settings.GetBlockFrequency(first.blockIndex), 9);
+    EXPECT_EQ(RoomRules::Instance().GetBlockFrequency(first.blockIndex), 9);
     arrive(MsgSetBlockFrequency{count + 5, 3});
     arrive(MsgSendAllBlockFrequencies{std::vector<int>(static_cast<std::size_t>(count), -4)});
-    EXPECT_EQ(settings.AvailableBlocks(), 0);
+    EXPECT_EQ(RoomRules::Instance().AvailableBlocks(), 0);
     EXPECT_EQ(first.currentProbStep, 0);
 
     // Back on the item page with nothing left to offer stays there.
@@ -285,14 +288,14 @@ TEST_F(RuleEditor, BlockStepsFromPeersAreClampedAndAnUnknownBlockIsRefused) {
 
     arrive(MsgSetAllBlockFrequencies{-1});
     EXPECT_EQ(first.currentProbStep, first.initialStepValue);
-    EXPECT_TRUE(settings.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
+    EXPECT_TRUE(presets.DefaultRuleset->IsCurrentlyApplied(false, false, true, false));
 }
 
 // The dedicated host has no tablet, and keeps the room's rules by hearing the same messages.
 TEST_F(RuleEditor, WithoutATabletStepsAreKeptClampedAndTheOwnersOwnRulesAreNotAppliedTwice) {
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& settings = RoomRules::Instance();
     const int block = rules->tabletBlockList->tabletBlocks.front()->blockIndex;
-    const int count = static_cast<int>(settings.DefaultRuleset->Blocks.size());
+    const int count = static_cast<int>(RulePresets::Instance().DefaultRuleset->Blocks.size());
     const auto hear = [](auto message) {
         rule_messages::Hear(NetworkMessageReceivedEvent(NetMessage{decltype(message)::kId}, message));
     };
@@ -307,7 +310,7 @@ TEST_F(RuleEditor, WithoutATabletStepsAreKeptClampedAndTheOwnersOwnRulesAreNotAp
     hear(MsgGameRuleSet{TabletRule::PointsToWin, score + 10});
     EXPECT_EQ(settings.MaxScore(), score);
     hear(MsgGameRuleSet{TabletRule::OnlineSettingsAFKKickTime, 42});
-    EXPECT_EQ(settings.CurrentLobbyAFKAutoKickTime, 42);
+    EXPECT_EQ(GameTuning::Instance().CurrentLobbyAFKAutoKickTime, 42);
 }
 
 TEST_F(RuleEditor, TheReportReasonStartsFromTheOneChosenBefore) {
@@ -328,7 +331,7 @@ TEST_F(RuleEditor, OptionsTakeEffectAtOnceAndAreKept) {
     SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
     options->musicSlider->SetValue(0.25f, true);
     EXPECT_FLOAT_EQ(save.MusicVolume, 0.25f);
-    EXPECT_FLOAT_EQ(GameSettings::Music, 0.25f);
+    EXPECT_FLOAT_EQ(SoundSettings::Instance().Music, 0.25f);
 
     const auto buttonTypes = [&] {
         std::vector<std::pair<std::string, TabletButton::ButtonType>> types;

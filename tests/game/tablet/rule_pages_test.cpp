@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/template.h"
+#include "game/core/events/progress_events.h"
+#include "game/core/game_event_manager.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/frame/events/progress_events.h"
-#include "game/frame/game_event_manager.h"
-#include "game/frame/game_settings.h"
+#include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_in_game_mods_screen.h"
 #include "game/tablet/tablet_rules_screen.h"
@@ -23,8 +25,8 @@ protected:
         tablet = Instantiate<Tablet>(Templates::Get("MainMenuTablet"));
         RunFrames(2);
         rules = tablet->rulesScreen;
-        GameSettings::GetInstance().ToDefaultPreset();
-        rules->OnPresetLoaded(GameSettings::GetInstance().DefaultRuleset.get(), false);
+        RulePresets::Instance().ToDefaultPreset();
+        rules->OnPresetLoaded(RulePresets::Instance().DefaultRuleset.get(), false);
     }
     std::string RespawnLine() const {
         for (const auto& [rule, label] : rules->lines) {
@@ -42,13 +44,13 @@ TEST_F(RulePages, APageThatIsAlreadyAsUsualIsLeftAloneAndAChangedOneGoesBack) {
     rules->OnClickResetPointsPage(nullptr);
     EXPECT_FALSE(rules->rulesDirty) << "nothing was reset, so nothing was changed";
 
-    GameSettings& settings = GameSettings::GetInstance();
+    RoomRules& settings = RoomRules::Instance();
     rules->OnClickResetGameRulesPage(nullptr);
     EXPECT_FALSE(rules->rulesDirty);
-    settings.SetMaxScore(settings.maxMaxScore);
+    settings.SetMaxScore(GameTuning::Instance().maxMaxScore);
     Modifiers::GetInstance().GravityMode = 2;
     rules->OnClickResetGameRulesPage(nullptr);
-    EXPECT_EQ(settings.MaxScore(), settings.DefaultRuleset->MaxScore);
+    EXPECT_EQ(settings.MaxScore(), RulePresets::Instance().DefaultRuleset->MaxScore);
     EXPECT_EQ(Modifiers::GetInstance().GravityMode, 2) << "the game rules' page leaves the modifiers alone";
     rules->OnClickResetModifiersPage();
     EXPECT_EQ(Modifiers::GetInstance().GravityMode, 0);
@@ -61,7 +63,7 @@ TEST_F(RulePages, TheCheatShowsThirtyRespawnsUntilTheLineIsNextShownAsItIs) {
     GameEventManager::SendEvent(cheat);
     EXPECT_NE(RespawnLine(), usual);
     EXPECT_NE(RespawnLine().find("30"), std::string::npos);
-    EXPECT_EQ(GameSettings::GetInstance().respawnMode, GameSettings::GetInstance().DefaultRuleset->respawnMode);
+    EXPECT_EQ(RoomRules::Instance().respawnMode, RulePresets::Instance().DefaultRuleset->respawnMode);
     rules->UpdateButtonValue(TabletRule::RespawnMode);
     EXPECT_EQ(RespawnLine(), usual);
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui_rect.h"
-#include "game/frame/level_name.h"
+#include "game/core/level_name.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"

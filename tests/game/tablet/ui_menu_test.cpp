@@ -1,5 +1,5 @@
 #include "engine/audio/audio.h"
-#include "game/frame/game_state.h"
+#include "game/core/game_state.h"
 #include "game/input/input_event.h"
 #include "game/tablet/ui_menu.h"
 #include "support/game_fixture.h"

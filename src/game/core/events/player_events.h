@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/game_event_manager.h"
+
+namespace tarnwick {
+
+class Cursor;
+class GameObject;
+class Player;
+
+/// A local player gained or lost its controller.
+struct ControllerConnectionEvent : GameEvent {
+    bool Connected;
+    Ref<tarnwick::Player> Player;
+
+    ControllerConnectionEvent(bool connected, Ref<tarnwick::Player> player) : Connected(connected), Player(player) {}
+};
+
+struct ControllerControlsCamera : GameEvent {
+    int playerMaskNumber;
+
+    explicit ControllerControlsCamera(int playerMaskNumber) : playerMaskNumber(playerMaskNumber) {}
+};
+
+struct LocalPlayerAddedEvent : GameEvent {
+    Ref<Player> NewPlayer;
+
+    explicit LocalPlayerAddedEvent(Ref<Player> newPlayer) : NewPlayer(newPlayer) {}
+};
+
+struct LocalPlayerRemovedEvent : GameEvent {
+    Ref<Player> RemovedPlayer;
+
+    explicit LocalPlayerRemovedEvent(Ref<Player> removedPlayer) : RemovedPlayer(removedPlayer) {}
+};
+
+/// The main local player was removed.
+struct DrivingPlayerRemovedEvent : GameEvent {
+    std::string abortReason;
+
+    explicit DrivingPlayerRemovedEvent(std::string abortReason) : abortReason(std::move(abortReason)) {}
+};
+
+/// A platform user signed out.
+struct PlatformPlayerRemovedEvent : GameEvent {
+    Ref<Player> RemovedPlayer;
+
+    explicit PlatformPlayerRemovedEvent(Ref<Player> removedPlayer) : RemovedPlayer(removedPlayer) {}
+};
+
+struct LobbyPlayerCreatedEvent : GameEvent {
+    Ref<GameObject> LobbyPlayerObj;
+
+    explicit LobbyPlayerCreatedEvent(Ref<GameObject> lobbyPlayerObj) : LobbyPlayerObj(lobbyPlayerObj) {}
+};
+
+struct LobbyPlayerRemovedEvent : GameEvent {
+    int PlayerNumber;
+
+    explicit LobbyPlayerRemovedEvent(int playerNumber) : PlayerNumber(playerNumber) {}
+};
+
+struct GamePlayerRemovedEvent : GameEvent {
+    int PlayerNetworkNumber;
+
+    explicit GamePlayerRemovedEvent(int playerNetworkNumber) : PlayerNetworkNumber(playerNetworkNumber) {}
+};
+
+struct LobbyCursorCreatedEvent : GameEvent {
+    Ref<GameObject> LobbyCursorObj;
+
+    explicit LobbyCursorCreatedEvent(Ref<GameObject> lobbyCursorObj) : LobbyCursorObj(lobbyCursorObj) {}
+};
+
+struct NetworkCursorSpawnedEvent : GameEvent {
+    Ref<Cursor> SpawnedCursor;
+
+    explicit NetworkCursorSpawnedEvent(Ref<Cursor> spawnedCursor) : SpawnedCursor(spawnedCursor) {}
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/collections.h"
+#include "engine/core/resets.h"
+#include "engine/scene/component.h"
+#include "game/core/game_mode.h"
+#include "game/core/level_name.h"
+#include "game/core/lobby_tags.h"
+#include "game/core/portal_id.h"
+
+namespace tarnwick {
+
+class ChatDisplay;
+class Controller;
+class ControlTipData;
+class KeyboardInput;
+class LobbyPlayer;
+class MobilePhoneController;
+class OnScreenLog;
+class Pad;
+class UnLockInfo;
+struct PlayedSnapshotInfo;
+
+/// What outlasts every scene: the controllers, the chat box, and the facts that scenes leave for each other. It also
+/// knows the names, scenes and sounds of modes and levels.
+class GameState : public Component {
+public:
+    using GameMode = tarnwick::GameMode;
+    using LevelName = tarnwick::LevelName;
+    using PortalID = tarnwick::PortalID;
+
+    /// Creates the object "Game State" on first use. Code that can run while the game quits looks at `wasDestroyed`
+    /// first.
+    static GameState& GetInstance();
+
+    static inline bool wasDestroyed = false;
+    static inline Ref<ChatDisplay> ChatSystem;
+
+    static inline bool DebugMode = false;
+    static inline bool DebugModeUI = false;
+    static inline bool OnlineDebugMode = false;
+    static inline bool ExtraDataDebugMode = false;
+    static inline bool FlagsDontWin = false;
+    static inline const bool forgetsModes = Resets::Add(Resets::Engine, [] {
+        wasDestroyed = DebugMode = DebugModeUI = OnlineDebugMode = ExtraDataDebugMode = FlagsDontWin = false;
+    });
+
+    /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.
+    Ref<KeyboardInput> Keyboard;
+    Ref<MobilePhoneController> mobilePhoneController;
+    /// One for each pad that was ever plugged in.
+    std::vector<Ref<Controller>> Controllers;
+    std::shared_ptr<ControlTipData> controlTips;
+
+    LevelName SelectedLevel = LevelName::FARM;
+    std::shared_ptr<PlayedSnapshotInfo> currentSnapshotInfo;
+    std::string lastLevelPlayed;
+    /// What each player is to be granted after the match.
+    OrderedMap<Ref<LobbyPlayer>, Ref<UnLockInfo>> nextUnlocks;
+    OrderedMap<Ref<LobbyPlayer>, bool> guaranteedUnlocks;
+    bool UsingHotSeat = false;
+    bool PreservePlayers = false;  // over the next scene change
+    int LastLobbyScore = 0;
+
+    bool Paused = false;
+    float TimeStarted = 0;  // of the current match
+    float TimeElapsed = 0;  // unscaled seconds while not paused
+
+    Ref<OnScreenLog> onScreenLog;
+
+    /// Hands out the next base of sorting orders for a placed piece: 100, 200, ... 12900, 0, 100, ...
+    int CurrentSortOrderNumber();
+    void SetCurrentSortOrderNumber(int value);
+
+    // Placements by the piece's Name. Unknown names are ignored, and count 0.
+    int GetPieceCount(const std::string& name) const;
+    void SetPieceCount(const std::string& name, int value);
+    void IncrementPieceCount(const std::string& name) { SetPieceCount(name, GetPieceCount(name) + 1); }
+    void DecrementPieceCount(const std::string& name) { SetPieceCount(name, GetPieceCount(name) - 1); }
+    void ResetPieceCount();
+
+    /// A pad that comes back takes the controller that lost it, and with it that controller's players.
+    void AttachDeviceToController(Pad& device);
+    void RemoveDeviceFromController(Pad& device);
+
+    void OnSceneChange();
+    static void SendStartAnalytics();
+    static void CleanupBeforeQuit();
+    static Routine OpenRedditUrlInASecond();
+
+    static void ToggleDebugMode();
+    static void ToggleDebugModeNoSpecialUI();
+
+    // Modes, tags and levels (game_state_tables.cpp). Stepping from a value that is not in its list gives the first.
+
+    static const std::vector<GameMode>& ModeList();
+    static bool ModeIsAllowed(GameMode mode);
+    static GameMode NextMode(GameMode current, bool isCreateRoom = false);
+    static GameMode PreviousMode(GameMode current, bool isCreateRoom = false);
+    static std::string GetLocalizedGameModeName(GameMode mode);
+
+    static const std::vector<LobbyTags>& LobbyTagList();
+    static bool LobbyTagIsAllowed(LobbyTags tag);
+    static LobbyTags NextLobbyTag(LobbyTags current);
+    static LobbyTags PreviousLobbyTag(LobbyTags current);
+    static std::string GetLocalizedGameLobbyTagName(LobbyTags tag);
+
+    static constexpr const char* kInitScene = "Init";
+    static constexpr const char* kMainMenuScene = "MainMenu";
+    static constexpr const char* kHubScene = "RudiZerazEzadi";
+
+    /// The hub's for a value that is no level.
+    static std::string GetLevelSceneName(LevelName level);
+    static std::string GetLevelLocalizedName(LevelName level);
+    static std::string GetLevelLocalizationTerm(LevelName level);
+    static std::string GetLevelMusString(LevelName level);
+    static std::string GetLevelAmbienceString(LevelName level);
+    static std::string GetLocalizationVersionNumber();
+
+private:
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+    void SetUp();
+    void ListPieces();
+    void WatchPads();
+
+    std::map<std::string, int> pieceCount;
+    int currentSortOrderNumber = 0;
+};
+
+}  // namespace tarnwick

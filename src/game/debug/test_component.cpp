@@ -1,0 +1,61 @@
+#include "game/debug/test_component.h"
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "game/core/gf_log.h"
+#include "game/frame/game_entry.h"
+#include "game/frame/game_tuning.h"
+#include "game/frame/ui_component.h"
+#include "game/net/lobby_manager_manager.h"
+#include "game/net/lobby_player.h"
+#include "game/startup/procedure_sdk.h"
+#include "game/startup/ui_common_confirm_window.h"
+#include "game/startup/ui_common_tip_window.h"
+#include "game/startup/ui_login_window.h"
+
+namespace tarnwick {
+
+namespace {
+
+void ReturnToLobby() {
+    if (const auto player = LobbyManagerManager::Instance().GetLocalPlayer()) player->ReturnToLobbyFun();
+}
+
+void ShowSampleQuestion() {
+    const UICommonConfirmData question{
+        .Title = "提示",
+        .Content = "切换账号需要重启游戏，请点\n击下方退出按钮退出游戏重进～",
+        .YesAction = &Engine::RequestQuit,
+    };
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonConfirmWindow, question);
+}
+
+void ShowSampleTip() {
+    const UICommonTipWindowData tip{.Text = "加入房间失败", .Color = colors::kRed, .NeedBG = true, .tipTime = 2};
+    GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow, tip);
+}
+
+void OpenLogin() {
+    const UILoginWindowData login{.loginCallback = [] { GFLog::Info("点击登录！"); }};
+    GameEntry::UI->OpenWindow(UIWindowId::UILoginWindow, login);
+    ProcedureSDK::IsShowLogin = true;
+}
+
+void CloseLogin() {
+    GameEntry::UI->CloseWindow(UIWindowId::UILoginWindow);
+    ProcedureSDK::IsShowLogin = false;
+}
+
+}  // namespace
+
+void TestComponent::OnUpdate(float /*deltaTime*/, float /*realDeltaTime*/) {
+    if (!GameTuning::Instance().DebugAidsEnabled()) return;
+
+    if (Input::GetKeyDown(KeyCode::Alpha2)) ReturnToLobby();
+    if (Input::GetKeyDown(KeyCode::Alpha3)) ShowSampleQuestion();
+    if (Input::GetKeyDown(KeyCode::Alpha5)) ShowSampleTip();
+    if (Input::GetKeyDown(KeyCode::Alpha6)) OpenLogin();
+    if (Input::GetKeyDown(KeyCode::Alpha7)) CloseLogin();
+}
+
+}  // namespace tarnwick

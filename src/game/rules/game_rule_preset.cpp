@@ -1,0 +1,159 @@
+#include "game/rules/game_rule_preset.h"
+
+#include "engine/text/localization.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/tuning_reader.h"
+#include "game/net/messages.h"
+#include "game/rules/room_rules.h"
+#include "game/rules/rule_presets.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "game/tablet/tablet_block_list.h"
+
+namespace tarnwick {
+
+BlockData::BlockData(Ref<Placeable> block)
+    : BlockPlaceable(block), Frequency(TabletBlockList::GetStepValueFromRarity(block->BaseRarity)) {}
+
+GameRulePreset::GameRulePreset() {
+    using enum pointBlockType;
+    for (const auto type : {win, soloWin, trap, comeback, coin, winDead, first, second, third, fourth}) {
+        points[type].Type = type;
+    }
+}
+
+GameRulePreset::Ptr GameRulePreset::GetRulesetFromCurrentRules() {
+    auto preset = std::make_shared<GameRulePreset>();
+    preset->LoadRulesFromSettings();
+    return preset;
+}
+
+std::string GameRulePreset::GetNameString() const { return NameHasLocalization ? Translate(LocalizedName()) : Name; }
+
+std::string GameRulePreset::GetDescriptionString() const {
+    return NameHasLocalization ? Translate(LocalizedDescription()) : Description;
+}
+
+int GameRulePreset::BlockFrequency(Ref<Placeable> block) const {
+    for (const BlockData& entry : Blocks) {
+        if (entry.BlockPlaceable == block) return entry.Frequency;
+    }
+    return 0;
+}
+
+void GameRulePreset::LoadRulesFromSettings() {
+    const RoomRules& settings = RoomRules::Instance();
+    MaxScore = settings.MaxScore();
+    MaxRounds = settings.MaxRounds();
+    MaxTime = settings.MaxTime();
+    PlaceTime = settings.PlaceTime;
+    UsePlaceTimer = settings.UsePlaceTimer;
+    GameLimitType = settings.gameLimitType;
+    DoublePartyBox = settings.DoublePartyBox;
+    RunTimerLimit = settings.RunTimerLimit;
+    CreativePiecesPerRound = settings.CreativePiecesPerRound;
+    respawnMode = settings.respawnMode;
+    numRespawns = settings.numRespawns;
+    partyBoxMode = settings.partyBoxMode;
+
+    points = settings.points;
+    Blocks.clear();
+    for (const auto& [block, entry] : settings.itemFilter) Blocks.push_back(entry);
+    mods.ReadFromModSettings();
+}
+
+bool GameRulePreset::IsCurrentlyApplied(bool checkRules, bool checkPoints, bool checkBlocks, bool checkMods) const {
+    return (!checkRules || RulesAreCurrent()) && (!checkPoints || PointsAreCurrent()) &&
+           (!checkBlocks || BlocksAreCurrent()) && (!checkMods || mods.IsCurrentlyApplied());
+}
+
+bool GameRulePreset::RulesAreCurrent() const {
+    const RoomRules& settings = RoomRules::Instance();
+    if (GameLimitType == GameLimitType::TIME && MaxTime != settings.MaxTime()) return false;
+    if (GameLimitType == GameLimitType::ROUNDS && MaxRounds != settings.MaxRounds()) return false;
+
+    return MaxScore == settings.MaxScore() && PlaceTime == settings.PlaceTime &&
+           UsePlaceTimer == settings.UsePlaceTimer && GameLimitType == settings.gameLimitType &&
+           DoublePartyBox == settings.DoublePartyBox && RunTimerLimit == settings.RunTimerLimit &&
+           CreativePiecesPerRound == settings.CreativePiecesPerRound && respawnMode == settings.respawnMode &&
+           numRespawns == settings.numRespawns && partyBoxMode == settings.partyBoxMode;
+}
+
+bool GameRulePreset::PointsAreCurrent() const {
+    const RoomRules& settings = RoomRules::Instance();
+    for (const auto& [type, point] : points) {
+        if (point.Enabled != settings.PointTypeEnabled(type) || point.Value != settings.PointTypeValue(type) ||
+            point.AlwaysAward != settings.AlwaysAwardPointType(type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameRulePreset::BlocksAreCurrent() const {
+    for (const BlockData& entry : Blocks) {
+        // A block whose frequency is that of its overrides has no entry in the filter, and nothing to differ from.
+        const BlockData* current = RoomRules::Instance().itemFilter.Find(entry.BlockPlaceable);
+        if (current && current->Frequency != entry.Frequency) return false;
+    }
+    return true;
+}
+
+MsgApplyRuleset GameRulePreset::GenerateApplyRulesetMessage(bool loadRules, bool loadPoints, bool loadBlocks,
+                                                            bool loadMods) const {
+    MsgApplyRuleset message;
+    message.premadeIdx = IsPremade ? RulePresets::Instance().GetRulesetIndex(*this) : -1;
+    if (!IsPremade) message.rulesetXML = GetRulesetXmlString();
+    message.applyRules = loadRules;
+    message.applyPoints = loadPoints;
+    message.applyBlocks = loadBlocks;
+    message.applyMods = loadMods;
+    return message;
+}
+
+void GameRulePreset::ReadTuning(TuningReader& tuning) {
+    IsPremade = true;
+    NameHasLocalization = true;
+    tuning.Read("Name", Name);
+    tuning.Read("MaxScore", MaxScore);
+    tuning.Read("MaxRounds", MaxRounds);
+    tuning.Read("MaxTime", MaxTime);
+    tuning.Read("PlaceTime", PlaceTime);
+    tuning.Read("UsePlaceTimer", UsePlaceTimer);
+    tuning.Read("GameLimitType", GameLimitType);
+    tuning.Read("DoublePartyBox", DoublePartyBox);
+    tuning.Read("RunTimerLimit", RunTimerLimit);
+    tuning.Read("CreativePiecesPerRound", CreativePiecesPerRound);
+    tuning.Read("respawnMode", respawnMode);
+    tuning.Read("numRespawns", numRespawns);
+    tuning.Read("partyBoxMode", partyBoxMode);
+
+    tuning.ReadEach("points", [this](TuningReader& entry) {
+        auto type = pointBlockType::win;
+        entry.Read("Type", type);
+        PointData& point = points[type];
+        point.Type = type;
+        entry.Read("Enabled", point.Enabled);
+        entry.Read("Value", point.Value);
+        entry.Read("AlwaysAward", point.AlwaysAward);
+        entry.Read("RequiresWin", point.RequiresWin);
+        entry.Read("HotseatAllowed", point.HotseatAllowed);
+    });
+    tuning.ReadEach("blocks", [this](TuningReader& entry) {
+        std::string blockName;
+        entry.Read("Name", blockName);
+        entry.Read("Frequency", premadeFrequencies[blockName]);
+    });
+    tuning.ReadObject("mods", [this](TuningReader& entry) { mods.ReadTuning(entry); });
+}
+
+void GameRulePreset::FillPremadeBlocks() {
+    const auto table = PlaceableMetadataList::Instance();
+    Blocks.clear();
+    for (int number = 0; number < table->AllBlockListLength(); ++number) {
+        const auto block = table->GetPlaceableByIndex(number);
+        BlockData& entry = Blocks.emplace_back(block ? BlockData(block) : BlockData());
+        if (const int* frequency = block ? premadeFrequencies.Find(block->Name) : nullptr) entry.Frequency = *frequency;
+    }
+}
+
+}  // namespace tarnwick

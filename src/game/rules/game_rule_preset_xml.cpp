@@ -1,0 +1,166 @@
+#include <pugixml.hpp>
+#include <set>
+
+#include "engine/text/numbers.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/game_tuning.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/rule_presets.h"
+#include "game/snapshots/parsing.h"
+#include "game/snapshots/placeable_metadata_list.h"
+#include "game/snapshots/quick_saver.h"
+
+namespace tarnwick {
+namespace {
+
+using pugi::xml_node;
+
+int ReadClamped(const xml_node& element, const char* name, int fallback, int low, int high) {
+    return Clamp(QuickSaver::ParseAttrInt(element, name, fallback), low, high);
+}
+
+DoublePartyBox ReadDoublePartyBox(const xml_node& rules, DoublePartyBox fallback) {
+    // Older files hold a flag here.
+    if (const auto flag = ParseBool(QuickSaver::ParseAttrStr(rules, "DoublePartyBox"))) {
+        return *flag ? DoublePartyBox::TwoPlayers : DoublePartyBox::Off;
+    }
+    return QuickSaver::ParseAttrEnum(rules, "DoublePartyBox", fallback);
+}
+
+void ReadRules(const xml_node& rules, GameRulePreset& preset) {
+    const GameTuning& bounds = GameTuning::Instance();
+    preset.MaxScore = ReadClamped(rules, "MaxScore", 5, bounds.minMaxScore, bounds.maxMaxScore);
+    preset.MaxRounds = ReadClamped(rules, "MaxRounds", 12, bounds.minMaxRounds, bounds.maxMaxRounds);
+    preset.MaxTime = ReadClamped(rules, "MaxTime", 60, bounds.minMaxTime, bounds.maxMaxTime);
+    preset.PlaceTime =
+        Clamp(QuickSaver::ParseAttrFloat(rules, "PlaceTime", 30), 0, static_cast<float>(bounds.MaxPlaceTime));
+    preset.UsePlaceTimer = QuickSaver::ParseAttrBool(rules, "UsePlaceTimer", true);
+    preset.GameLimitType = QuickSaver::ParseAttrEnum(rules, "GameLimitType", GameLimitType::ROUNDS);
+    preset.DoublePartyBox = ReadDoublePartyBox(rules, preset.DoublePartyBox);
+    preset.RunTimerLimit = ReadClamped(rules, "RunTimerLimit", 0, bounds.minRunTimer, bounds.maxRunTimer);
+    preset.CreativePiecesPerRound = ReadClamped(rules, "CreativePiecesPerRound", 1, 1, bounds.MaxCreativePieces);
+    preset.respawnMode = QuickSaver::ParseAttrEnum(rules, "RespawnMode", RespawnMode::Off);
+    preset.numRespawns = ReadClamped(rules, "NumRespawns", 0, bounds.minRespawns, bounds.maxRespawns);
+    preset.partyBoxMode = QuickSaver::ParseAttrEnum(rules, "PartyBoxMode", PartyBoxMode::Standard);
+}
+
+void WriteRules(xml_node rules, const GameRulePreset& preset) {
+    QuickSaver::AddAttribute(rules, "MaxScore", preset.MaxScore);
+    QuickSaver::AddAttribute(rules, "MaxRounds", preset.MaxRounds);
+    QuickSaver::AddAttribute(rules, "MaxTime", preset.MaxTime);
+    QuickSaver::AddAttribute(rules, "PlaceTime", preset.PlaceTime);
+    QuickSaver::AddAttribute(rules, "UsePlaceTimer", preset.UsePlaceTimer);
+    QuickSaver::AddAttribute(rules, "GameLimitType", EnumName(preset.GameLimitType));
+    QuickSaver::AddAttribute(rules, "DoublePartyBox", EnumName(preset.DoublePartyBox));
+    QuickSaver::AddAttribute(rules, "RunTimerLimit", preset.RunTimerLimit);
+    QuickSaver::AddAttribute(rules, "CreativePiecesPerRound", preset.CreativePiecesPerRound);
+    QuickSaver::AddAttribute(rules, "RespawnMode", EnumName(preset.respawnMode));
+    QuickSaver::AddAttribute(rules, "NumRespawns", preset.numRespawns);
+    QuickSaver::AddAttribute(rules, "PartyBoxMode", EnumName(preset.partyBoxMode));
+}
+
+void ReadPoints(const xml_node& points, GameRulePreset& preset) {
+    const GameTuning& bounds = GameTuning::Instance();
+    preset.points.Clear();
+    for (const xml_node& element : points.children()) {
+        if (element.type() != pugi::node_element) continue;
+
+        PointData point;
+        point.Type = QuickSaver::ParseAttrEnum(element, "Type", pointBlockType::win);
+        point.AlwaysAward = QuickSaver::ParseAttrBool(element, "AlwaysAward", false);
+        point.Enabled = QuickSaver::ParseAttrBool(element, "Enabled", true);
+        point.HotseatAllowed = QuickSaver::ParseAttrBool(element, "HotseatAllowed", true);
+        point.RequiresWin = QuickSaver::ParseAttrBool(element, "RequiresWin", point.Type != pointBlockType::trap);
+        point.Value = ReadClamped(element, "Value", 50, bounds.minPointValue, bounds.maxPointValue);
+        if (!preset.points.Contains(point.Type)) preset.points[point.Type] = point;
+    }
+}
+
+void WritePoints(xml_node points, const GameRulePreset& preset) {
+    for (const auto& [type, point] : preset.points) {
+        const xml_node element = points.append_child("point");
+        QuickSaver::AddAttribute(element, "Type", EnumName(type));
+        QuickSaver::AddAttribute(element, "AlwaysAward", point.AlwaysAward);
+        QuickSaver::AddAttribute(element, "Enabled", point.Enabled);
+        QuickSaver::AddAttribute(element, "HotseatAllowed", point.HotseatAllowed);
+        QuickSaver::AddAttribute(element, "RequiresWin", point.RequiresWin);
+        QuickSaver::AddAttribute(element, "Value", point.Value);
+    }
+}
+
+void ReadBlocks(const xml_node& blocks, GameRulePreset& preset) {
+    // The default preset has one entry for each block number, and none while there is no block table.
+    preset.Blocks = RulePresets::Instance().DefaultRuleset->Blocks;
+
+    std::set<int> seen;
+    for (const xml_node& element : blocks.children()) {
+        const int number = QuickSaver::ParseAttrID(element, "BlockID", -1);
+        if (number < 0 || number >= Count(preset.Blocks) || !preset.Blocks[number].BlockPlaceable) continue;
+        if (!seen.insert(number).second) {
+            Log::Error("Duplicate entry in preset data for block ID {}", number);
+            continue;
+        }
+        BlockData& entry = preset.Blocks[number];
+        const int usual = BlockData(entry.BlockPlaceable).Frequency;
+        entry.Frequency = ReadClamped(element, "Frequency", usual, 0, BlockData::MaxFrequency);
+    }
+}
+
+void WriteBlocks(xml_node blocks, const GameRulePreset& preset) {
+    for (const BlockData& entry : preset.Blocks) {
+        if (!entry.BlockPlaceable) continue;
+
+        const xml_node element = blocks.append_child("block");
+        const int number = PlaceableMetadataList::Instance()->GetIndexForPlaceable(entry.BlockPlaceable->Name);
+        QuickSaver::AddAttribute(element, "BlockID", number);
+        QuickSaver::AddAttribute(element, "Enabled", entry.Enabled());
+        QuickSaver::AddAttribute(element, "Frequency", entry.Frequency);
+    }
+}
+
+}  // namespace
+
+void GameRulePreset::LoadRulesetFromXML(const pugi::xml_document& document) {
+    const xml_node root = document.document_element();
+    Name = QuickSaver::ParseAttrStr(root, "Name", "???");
+    Description = QuickSaver::ParseAttrStr(root, "Description", "???");
+    IsPremade = QuickSaver::ParseAttrBool(root, "Premade", false);
+    NameHasLocalization = IsPremade;
+
+    for (const xml_node& part : root.children()) {
+        const std::string_view name = part.name();
+        if (name == "rules") ReadRules(part, *this);
+        if (name == "points") ReadPoints(part, *this);
+        if (name == "blocks") ReadBlocks(part, *this);
+        if (name == "mods") mods.ReadFromXmlNode(part);
+    }
+}
+
+GameRulePreset::Ptr GameRulePreset::FromXml(const pugi::xml_document& document) {
+    try {
+        auto preset = std::make_shared<GameRulePreset>();
+        preset->LoadRulesetFromXML(document);
+        return preset;
+    } catch (const Parsing::FormatError& error) {
+        Log::Error("Could not read ruleset: {}", error.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<pugi::xml_document> GameRulePreset::GetRulesetXml() const {
+    auto document = std::make_unique<pugi::xml_document>();
+    xml_node root = document->append_child("Ruleset");
+    QuickSaver::AddAttribute(root, "Name", Name);
+    QuickSaver::AddAttribute(root, "Description", Description);
+    QuickSaver::AddAttribute(root, "Premade", IsPremade);
+    QuickSaver::AddAttribute(root, "saveFormatVersion", "1");
+    WriteRules(root.append_child("rules"), *this);
+    WritePoints(root.append_child("points"), *this);
+    WriteBlocks(root.append_child("blocks"), *this);
+    mods.WriteToXmlNode(root.append_child("mods"));
+    return document;
+}
+
+std::string GameRulePreset::GetRulesetXmlString() const { return QuickSaver::GetXmlStringFromDoc(*GetRulesetXml()); }
+
+}  // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/collections.h"
+#include "game/core/point_block_type.h"
+
+namespace tarnwick {
+
+struct PointData {
+    pointBlockType Type = pointBlockType::win;
+    bool Enabled = false;
+    int Value = 0;             // in fiftieths of a point
+    bool AlwaysAward = false;  // also in a round that everybody or nobody finished
+    bool RequiresWin = false;
+    bool HotseatAllowed = false;
+
+    bool operator==(const PointData&) const = default;
+};
+
+/// What each type of point is worth, in a preset or in the current rules. A type without an entry is off and worthless.
+class PointTable {
+public:
+    OrderedMap<pointBlockType, PointData> points;
+
+    std::vector<pointBlockType> PointTypes() const;
+    bool PointTypeEnabled(pointBlockType type) const { return Entry(type).Enabled; }
+    bool AlwaysAwardPointType(pointBlockType type) const { return Entry(type).AlwaysAward; }
+    int PointTypeValue(pointBlockType type) const { return Entry(type).Value; }
+    bool PointTypeRequiresWin(pointBlockType type) const { return Entry(type).RequiresWin; }
+    bool PointTypeAllowedForHotseat(pointBlockType type) const { return Entry(type).HotseatAllowed; }
+    /// Whether reaching the goal can earn something even in a round that everybody finished.
+    bool AnyWinnerPointsEnabled() const;
+
+private:
+    PointData Entry(pointBlockType type) const;
+};
+
+}  // namespace tarnwick

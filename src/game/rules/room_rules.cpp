@@ -1,0 +1,183 @@
+#include "game/rules/room_rules.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/resets.h"
+#include "engine/core/time.h"
+#include "game/blocks/placeable.h"
+#include "game/frame/game_tuning.h"
+#include "game/frame/modifiers.h"
+#include "game/net/lobby_manager.h"
+#include "game/rules/rule_presets.h"
+#include "game/snapshots/placeable_metadata_list.h"
+
+namespace tarnwick {
+namespace {
+
+// The rules of the run; a new engine takes the default preset's afresh.
+std::unique_ptr<RoomRules> roomRules;
+const bool forgetsRoomRules = Resets::Add(Resets::Engine, [] { roomRules.reset(); });
+
+Ref<Placeable> BlockOfNumber(int serializeIndex) {
+    const auto table = PlaceableMetadataList::Instance();
+    return table ? table->GetPlaceableByIndex(serializeIndex) : nullptr;
+}
+
+}  // namespace
+
+RoomRules& RoomRules::Instance() {
+    if (!roomRules) roomRules.reset(new RoomRules);
+    return *roomRules;
+}
+
+RoomRules::RoomRules() { ReadParts(*RulePresets::Instance().DefaultRuleset, true, true, /*blocks=*/false, true); }
+
+void RoomRules::SetMaxScore(int value) {
+    const GameTuning& bounds = GameTuning::Instance();
+    maxScore = Clamp(value, bounds.minMaxScore, bounds.maxMaxScore);
+}
+
+void RoomRules::SetMaxTime(int value) {
+    const GameTuning& bounds = GameTuning::Instance();
+    maxTime = Clamp(value, bounds.minMaxTime, bounds.maxMaxTime);
+}
+
+void RoomRules::SetMaxRounds(int value) {
+    const GameTuning& bounds = GameTuning::Instance();
+    maxRounds = Clamp(value, bounds.minMaxRounds, bounds.maxMaxRounds);
+}
+
+bool RoomRules::HasPointType(pointBlockType type, const char* action) const {
+    if (points.Contains(type)) return true;
+    Log::Warning(
+        "Cannot {} point type: {}. Type does not exist in dictionary. If this is not one of the unused types, verify "
+        "that the points are being set up properly.",
+        action, EnumName(type));
+    return false;
+}
+
+bool RoomRules::PointTypeEnabled(pointBlockType type) const {
+    return HasPointType(type, "check") && points.At(type).Enabled;
+}
+
+bool RoomRules::AlwaysAwardPointType(pointBlockType type) const {
+    return HasPointType(type, "check") && points.At(type).AlwaysAward;
+}
+
+int RoomRules::PointTypeValue(pointBlockType type) const {
+    return HasPointType(type, "get value of") ? points.At(type).Value : GameTuning::Instance().minPointValue;
+}
+
+void RoomRules::SetPointTypeEnabled(pointBlockType type, bool enabled) {
+    if (HasPointType(type, "enable")) points.At(type).Enabled = enabled;
+}
+
+void RoomRules::SetAlwaysAwardPointType(pointBlockType type, bool alwaysAward) {
+    if (HasPointType(type, "modify")) points.At(type).AlwaysAward = alwaysAward;
+}
+
+void RoomRules::SetPointTypeValue(pointBlockType type, int value) {
+    if (HasPointType(type, "change value of")) points.At(type).Value = value;
+}
+
+bool RoomRules::HaveNonDefaultRules() const {
+    const bool inHub = LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
+    const bool rulesMatter = inHub || gameMode == GameMode::CREATIVE || gameMode == GameMode::PARTY;
+    return rulesMatter && !RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(true, false, false, false);
+}
+
+void RoomRules::OnGameStart() {
+    Modifiers& modifiers = Modifiers::GetInstance();
+    modifiers.modsApplied = true;
+    Time::SetScale(modifiers.GameSpeed());
+}
+
+void RoomRules::OnTreehouseStart() {
+    Modifiers& modifiers = Modifiers::GetInstance();
+    modifiers.modsApplied = modifiers.modsPreview;
+    if (const auto preset = RulePresets::Instance().GetCurrentRuleset()) ReadModifiers(*preset);
+    Time::SetScale(modifiers.GameSpeed());
+}
+
+void RoomRules::ResetModsToDefaults() { ModSource().WriteToModSettings(true); }
+
+void RoomRules::SetAllDefaults() { ReadAllSettings(*RulePresets::Instance().DefaultRuleset); }
+
+void RoomRules::ReadParts(const GameRulePreset& preset, bool rules, bool pointValues, bool blocks, bool modifiers) {
+    if (rules) ReadGameRules(preset);
+    if (pointValues) ReadPointSettings(preset);
+    if (blocks) ReadBlockSettings(preset);
+    if (modifiers) ReadModifiers(preset);
+}
+
+void RoomRules::ReadGameRules(const GameRulePreset& preset) {
+    SetMaxScore(preset.MaxScore);
+    SetMaxRounds(preset.MaxRounds);
+    SetMaxTime(preset.MaxTime);
+    PlaceTime = preset.PlaceTime;
+    UsePlaceTimer = preset.UsePlaceTimer;
+    gameLimitType = preset.GameLimitType;
+    DoublePartyBox = preset.DoublePartyBox;
+    RunTimerLimit = preset.RunTimerLimit;
+    CreativePiecesPerRound = preset.CreativePiecesPerRound;
+    respawnMode = preset.respawnMode;
+    numRespawns = preset.numRespawns;
+    partyBoxMode = preset.partyBoxMode;
+    WasUsingCustomRules = false;
+}
+
+void RoomRules::ReadBlockSettings(const GameRulePreset& preset) {
+    EnsureItemFilterBuilt();
+    for (const BlockData& entry : preset.Blocks) {
+        if (BlockData* current = itemFilter.Find(entry.BlockPlaceable)) current->Frequency = entry.Frequency;
+    }
+}
+
+void RoomRules::EnsureItemFilterBuilt() {
+    RoomRules& rules = Instance();
+    if (rules.itemFilterBuilt) return;
+
+    const auto table = PlaceableMetadataList::Instance();
+    if (!table) {
+        Log::Warning(
+            "Error: Could not build item filter because Placeable Metadata List has not been instantiated yet.");
+        return;
+    }
+
+    rules.itemFilterBuilt = true;
+    rules.WasUsingCustomRules = false;
+    for (int number = 0; number < table->AllBlockListLength(); ++number) {
+        const Ref<Placeable> block = table->GetPlaceableByIndex(number);
+        if (!block) continue;
+        for (const auto& carrier : block->FilterOverride.empty() ? std::vector{block} : block->FilterOverride) {
+            if (carrier) rules.itemFilter[carrier] = BlockData(carrier);
+        }
+    }
+    for (const auto& preset : RulePresets::Instance().Premade) preset->FillPremadeBlocks();
+}
+
+int RoomRules::GetBlockFrequency(int serializeIndex) const {
+    EnsureItemFilterBuilt();
+    const Ref<Placeable> block = BlockOfNumber(serializeIndex);
+    if (!block) {
+        Log::Error("Could not get block frequency for serialize index {}", serializeIndex);
+        return 0;
+    }
+    const BlockData* entry = itemFilter.Find(block);
+    if (!entry && !block->FilterOverride.empty()) entry = itemFilter.Find(block->FilterOverride.front());
+    return entry ? entry->Frequency : 0;
+}
+
+void RoomRules::SetBlockFrequency(int serializeIndex, int frequency) {
+    EnsureItemFilterBuilt();
+    if (BlockData* entry = itemFilter.Find(BlockOfNumber(serializeIndex))) entry->Frequency = frequency;
+}
+
+int RoomRules::AvailableBlocks() const {
+    int available = 0;
+    for (const auto& [block, entry] : itemFilter) available += entry.Enabled();
+    return available;
+}
+
+}  // namespace tarnwick

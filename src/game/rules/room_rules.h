@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/collections.h"
+#include "engine/core/ref.h"
+#include "game/core/game_mode.h"
+#include "game/core/rule_types.h"
+#include "game/rules/game_rule_preset.h"
+#include "game/rules/point_table.h"
+
+namespace tarnwick {
+
+class Placeable;
+
+/// The rules that the room plays by now, with their points and the item filter. The tablet's rule screens and the
+/// host's rule messages change them, and the match reads them. Main thread only; a new engine starts from the default
+/// preset.
+class RoomRules : public PointTable {
+public:
+    /// Takes the default preset's rules, points and modifiers on first use.
+    static RoomRules& Instance();
+
+    // Whoever edits one by hand calls RulePresets::OnRulesDirty.
+    GameMode gameMode = GameMode::FREEPLAY;
+    GameLimitType gameLimitType = GameLimitType::NONE;
+    float PlaceTime = 30;
+    bool UsePlaceTimer = true;
+    int CreativePiecesPerRound = 1;
+    tarnwick::DoublePartyBox DoublePartyBox = tarnwick::DoublePartyBox::TwoPlayers;
+    int RunTimerLimit = 0;  // seconds; below 1 is off
+    RespawnMode respawnMode = RespawnMode::Off;
+    int numRespawns = 3;
+    PartyBoxMode partyBoxMode = PartyBoxMode::Standard;
+    bool WasUsingCustomRules = false;
+
+    int MaxScore() const { return maxScore; }
+    int MaxTime() const { return maxTime; }
+    int MaxRounds() const { return maxRounds; }
+    // These clamp to the tuning's bounds.
+    void SetMaxScore(int value);
+    void SetMaxTime(int value);
+    void SetMaxRounds(int value);
+
+    // Unlike a preset, the current rules warn about a type of point that they lack.
+    bool PointTypeEnabled(pointBlockType type) const;
+    bool AlwaysAwardPointType(pointBlockType type) const;
+    int PointTypeValue(pointBlockType type) const;
+    void SetPointTypeEnabled(pointBlockType type, bool enabled);
+    void SetAlwaysAwardPointType(pointBlockType type, bool alwaysAward);
+    void SetPointTypeValue(pointBlockType type, int value);
+
+    /// In the hub, or in a mode that plays by the rules: whether they differ from the default preset's.
+    bool HaveNonDefaultRules() const;
+
+    // When the modifiers take effect
+    void OnGameStart();
+    void OnTreehouseStart();
+    void ResetModsToDefaults();
+
+    // These take a preset or parts of it, and leave the presets' current index as it is.
+    void SetAllDefaults();
+    void ReadAllSettings(const GameRulePreset& preset) { ReadParts(preset, true, true, true, true); }
+    void ReadParts(const GameRulePreset& preset, bool rules, bool pointValues, bool blocks, bool modifiers);
+    void ReadGameRules(const GameRulePreset& preset);
+    void ReadPointSettings(const GameRulePreset& preset) { points = preset.points; }
+    void ReadBlockSettings(const GameRulePreset& preset);
+    void ReadModifiers(const GameRulePreset& preset) { preset.mods.WriteToModSettings(true); }
+
+    // The item filter: a block with a FilterOverride has no entry, but those blocks do.
+
+    OrderedMap<Ref<Placeable>, BlockData> itemFilter;
+
+    /// The block table calls this when it wakes.
+    static void EnsureItemFilterBuilt();
+    /// A block without an entry of its own answers with that of its first override.
+    int GetBlockFrequency(int serializeIndex) const;
+    /// Does nothing for a block without an entry.
+    void SetBlockFrequency(int serializeIndex, int frequency);
+    /// How many entries are not switched off.
+    int AvailableBlocks() const;
+
+    // Texts (room_rules_texts.cpp). An unknown value gives an empty one.
+
+    static std::string GetPointLimitValueString(int maxScore);
+    static std::string GetLengthLimitValueString(GameLimitType limitType, int maxRounds, int maxTime);
+    static std::string GetPlacementTimerValueString(bool usePlaceTimer, float placeTime);
+    static std::string GetRunTimerValueString(int runTimerLimit);
+    static std::string GetDoublePartyBoxValueString(tarnwick::DoublePartyBox value);
+    static std::string GetRespawnModeValueString(RespawnMode mode, int count);
+    static std::string GetPartyBoxModeValueString(PartyBoxMode mode);
+    /// A line for each rule that matters here and differs from the default preset; empty when there is none.
+    static std::string GetRulesListString(bool inLobby = false);
+
+private:
+    RoomRules();
+
+    /// Warns when the type is missing: "Cannot <action> point type".
+    bool HasPointType(pointBlockType type, const char* action) const;
+
+    int maxScore = 0;
+    int maxTime = 0;
+    int maxRounds = 0;
+    bool itemFilterBuilt = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "game/rules/rule_presets.h"
+#include "game/rules/save_rule_presets.h"
+#include "support/game_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+class PresetForm : public GameTest {
+protected:
+    void SetUp() override {
+        BootToEmptyScene();
+        Instantiate(Templates::Get("RuleBook"));
+        RunFrames(2);
+        form = GameObject::FindAllOfType<SaveRulePresets>(Search::IncludeInactive).at(0);
+    }
+
+    Ref<SaveRulePresets> form;
+};
+
+TEST_F(PresetForm, KeepsTheRulesUnderTheTypedNameAndShowsTheNumberedOneWhenItIsTaken) {
+    for (const char* expected : {"Mine", "Mine (1)"}) {
+        form->NameInput->SetValue("Mine", false);
+        form->DescriptionInput->SetValue("for Sundays", false);
+        form->SaveRules();
+        EXPECT_EQ(form->NameInput->Value(), expected);
+        const auto current = RulePresets::Instance().GetCurrentRuleset();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->Name, expected);
+        EXPECT_EQ(current->Description, "for Sundays");
+    }
+}
+
+TEST_F(PresetForm, ATickShowsExactlyWhenItsFlagIsSet) {
+    EXPECT_TRUE(form->RuleCheck->IsEnabled());
+    form->ToggleSaveRules();
+    EXPECT_FALSE(form->saveRules);
+    EXPECT_FALSE(form->RuleCheck->IsEnabled());
+    EXPECT_TRUE(form->PointCheck->IsEnabled()) << "the others keep theirs";
+    form->ToggleSaveRules();
+    EXPECT_TRUE(form->RuleCheck->IsEnabled());
+}
+
+}  // namespace
+}  // namespace tarnwick
