@@ -66,7 +66,7 @@ void AddHueShiftRow(GameObject& parent, Vec2 position) {
         test.sprites.emplace_back(
             AddSprite(row, "rigs/rigs#Marker", {1.5f * static_cast<float>(i), 0.55f}, sorting::kBackground1, 2));
     }
-    row.AddComponent<snapper>().mult = 2;
+    row.AddComponent<Snapper>().mult = 2;
 }
 
 void BuildRigsScene() {
@@ -92,7 +92,7 @@ void BuildRigsScene() {
     graph.trackedObjects.push_back(marker);
     graph.offsetY = -2;
 
-    auto& rig = root.AddChild("Wall Jump Rig").AddComponent<walljumptest>();
+    auto& rig = root.AddChild("Wall Jump Rig").AddComponent<WallJumpTest>();
     rig.plankPrefab = Templates::Get(kPlankTemplate);
 
     AddNetworkTester(root, {22, -6});

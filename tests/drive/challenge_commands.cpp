@@ -140,7 +140,7 @@ const Command playedLevel("challenge-played-level", [](Arguments& args, Json&) {
     auto level = std::make_shared<PlayedSnapshotInfo>();
     level->snapshotCode = args.Word();
     level->snapshotName = args.Rest();
-    GameState::GetInstance().currentSnapshotInfo = level;
+    GameState::Instance().currentSnapshotInfo = level;
     // The board learnt the level when the match began.
     const auto match = GameControl::Current().As<ChallengeControl>();
     if (match && match->scoreboardInstance) match->scoreboardInstance->SetLevelInfo(*level);

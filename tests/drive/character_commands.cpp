@@ -20,7 +20,7 @@
 namespace tarnwick::drive {
 namespace {
 
-Character& OwnCharacter() { return *PlayerManager::GetInstance().GetPlayer(1)->character; }
+Character& OwnCharacter() { return *PlayerManager::Instance().GetPlayer(1)->character; }
 
 Json DescribeCharacter(const Character& c) {
     return {{"number", c.networkNumber.Get()},
@@ -65,8 +65,8 @@ const Command characterRules("character-rules", [](Arguments& args, Json&) {
     RoomRules::Instance().gameMode = GameMode::PARTY;
     tuning.OnlinePlayerNames = OnlinePlayerNames::AlwaysOn;
     tuning.CurrentLobbyAFKAutoKickTime = 0;
-    Modifiers::GetInstance().modsApplied = true;
-    Modifiers::GetInstance().PostDeathBehaviorMode = args.Int();
+    Modifiers::Instance().modsApplied = true;
+    Modifiers::Instance().PostDeathBehaviorMode = args.Int();
 });
 
 const Command idleLimit("character-idle-limit", [](Arguments& args, Json&) {

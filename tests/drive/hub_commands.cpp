@@ -51,7 +51,7 @@ Json Doors(const LevelSelectController& hub) {
 
 Json Handicaps() {
     Json handicaps = Json::object();
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         handicaps[std::to_string(player->networkNumber.Get())] = player->handicap.Get();
     }
     // What the board shows, line by line: the percentages, and each line's name beside its percentage.
@@ -62,14 +62,14 @@ Json Handicaps() {
         board.push_back(line->HandicapNumber->text);
         lines.push_back({line->AnimalName ? line->AnimalName->text : "", line->HandicapNumber->text});
     }
-    const auto pads = GameObject::FindFirstOfType<handicap>();
+    const auto pads = GameObject::FindFirstOfType<HandicapBoard>();
     const bool hint = pads && pads->padsHint && pads->padsHint->ActiveInHierarchy();
     return {{"players", handicaps}, {"board", board}, {"lines", lines}, {"hint", hint}};
 }
 
 Json Unlocks(const LevelSelectController& hub) {
     Json waiting = Json::array();
-    for (const auto& [player, unlock] : GameState::GetInstance().nextUnlocks) {
+    for (const auto& [player, unlock] : GameState::Instance().nextUnlocks) {
         if (!player || !unlock) continue;
         waiting.push_back({{"player", player->networkNumber.Get()},
                            {"kind", KindName(unlock->unlockType)},
@@ -83,7 +83,7 @@ const Command hub("hub", [](Arguments&, Json& answer) {
     const Ref<LevelSelectController> controller = LevelSelectController::lastInstance;
     answer["mode"] = EnumName(RoomRules::Instance().gameMode);
     answer["mode_locked"] = SessionStart::Instance().ModeLocked;
-    if (!controller || !LobbyManager::instance) return;
+    if (!controller || !LobbyManager::Instance()) return;
     answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
     answer["counting"] = controller->readyStarted;
     answer["contested"] = controller->castingVotes && !controller->ArrowsInContention.empty();

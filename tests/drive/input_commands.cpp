@@ -1,6 +1,6 @@
 #include "drive/drive.h"
 #include "engine/input/touch_control.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick::drive {
@@ -8,7 +8,7 @@ namespace {
 
 /// `panel play|place|hold|lobby|menu [MODE]` puts the touch panel into a situation, to look at it.
 const Command panel("panel", [](Arguments& args, Json&) {
-    TouchPannel& panel = *TouchPannel::instance;
+    TouchPanel& panel = *TouchPanel::Instance();
     const std::string situation = args.Word();
     if (!args.Empty()) RoomRules::Instance().gameMode = EnumFromName<GameMode>(args.Word()).value();
 
@@ -26,7 +26,7 @@ const Command panel("panel", [](Arguments& args, Json&) {
 /// `touch-controls`: each of the panel's controls by name, with whether its role shows it (`role`) and whether it is
 /// drawn now (`drawn`), which keys in use put away.
 const Command controls("touch-controls", [](Arguments&, Json& answer) {
-    for (const Ref<TouchControl>& control : TouchPannel::instance->controls) {
+    for (const Ref<TouchControl>& control : TouchPanel::Instance()->controls) {
         answer["controls"][control->SceneObject().Name()] = {{"role", control->IsVisible()}, {"drawn", control->IsDrawn()}};
     }
 });

@@ -17,7 +17,7 @@
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/score_keeper.h"
 #include "game/match/versus_control.h"
@@ -95,9 +95,9 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     if (rule == "mode") {
         rules.gameMode = EnumFromName<GameMode>(args.Word()).value();
     } else if (rule == "level") {
-        GameState::GetInstance().SelectedLevel = EnumFromName<LevelName>(args.Word()).value();
+        GameState::Instance().SelectedLevel = EnumFromName<LevelName>(args.Word()).value();
     } else if (rule == "hot_seat") {
-        GameState::GetInstance().UsingHotSeat = args.Int();
+        GameState::Instance().UsingHotSeat = args.Int();
     } else if (rule == "target") {
         rules.SetMaxScore(args.Int());
     } else if (rule == "rounds") {
@@ -118,7 +118,7 @@ void SetMatchRule(const std::string& rule, Arguments& args) {
     } else if (rule == "idle_time") {
         tuning.CurrentLobbyAFKAutoKickTime = args.Int();
     } else if (rule == "doomsday") {
-        Modifiers& mods = Modifiers::GetInstance();
+        Modifiers& mods = Modifiers::Instance();
         mods.DoomsdayMeteorsMode = mods.DoomsdayLavaMode = args.Int();
         mods.modsApplied = true;
     } else if (rule == "only") {
@@ -133,17 +133,17 @@ const Command matchRule("match-rule", [](Arguments& args, Json&) { SetMatchRule(
 
 // "pad" seats a player on the pad attached last, "couch" one more on the touch controller.
 const Command matchSeat("match-seat", [](Arguments& args, Json&) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const bool onPad = args.Word() == "pad";
-    PlayerManager::GetInstance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
-                                                 : Ref<Controller>(state.mobilePhoneController));
+    PlayerManager::Instance().AddPlayer(onPad ? state.Controllers.at(state.Controllers.size() - 1)
+                                                 : Ref<Controller>(state.touchController));
 });
 
 // N: local player N plays on the pad attached last, and the touch controller lets go of it.
 const Command matchPad("match-pad", [](Arguments& args, Json&) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const int number = args.Int();
-    const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(number);
+    const Ref<Player> player = PlayerManager::Instance().GetPlayer(number);
     if (!player) throw std::runtime_error("no such player");
     const Ref<Controller> pad = state.Controllers.at(state.Controllers.size() - 1);
     if (player->controller) player->controller->RemovePlayer(number);
@@ -165,7 +165,7 @@ const Command matchState("match", [](Arguments&, Json& answer) {
     answer["round"] = match ? match->roundNumber : 0;
     answer["running"] = versus ? versus->runStarted : match && match->Phase == GamePhase::PLAY;
     answer["scoreboard"] = match && match->scoreboard;
-    answer["paused"] = GameState::GetInstance().Paused;
+    answer["paused"] = GameState::Instance().Paused;
     answer["winner"] = match && match->winner ? match->winner->networkNumber.Get() : 0;
     answer["turn"] = versus && versus->turnText ? versus->turnText->text : "";
     answer["banner"] = false;

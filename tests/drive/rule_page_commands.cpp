@@ -28,9 +28,10 @@ const Command toggle("rule-toggle", [](Arguments& args, Json&) {
     const auto rule = static_cast<TabletRule>(args.Int());
     const int value = args.Int();
     const int steps = args.Int();
+    const auto group = modal.ModeTogglesOf(rule);
+    if (!group) throw std::runtime_error("the rule has no modes");
     tablet.rulesScreen->OpenModalOverlay(rule);
-    auto& group = rule == TabletRule::LengthLimit ? *modal.roundsTimeToggleGroup : *modal.respawnModeToggleGroup;
-    group.SelectByValue(value, true);
+    group->SelectByValue(value, true);
     for (int step = 0; step < std::abs(steps); ++step) steps > 0 ? modal.OnClickPlus() : modal.OnClickMinus();
     modal.OnAccept();
 });
@@ -55,7 +56,7 @@ const Command check("rule-check", [](Arguments& args, Json& answer) {
     const bool preview = args.Word() == "preview";
     TabletCheckbox& box = preview ? *rules.previewModifiersToggle : *rules.forceLobbyModifiersToggle;
     box.SetValue(args.Word() == "on", true);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     answer["preview"] = mods.modsPreview;
     answer["keep"] = mods.forceLobbyModifiers;
 });
@@ -69,7 +70,7 @@ const Command lobbyOpen("lobby-open", [](Arguments&, Json&) {
 /// its room screen as shown: the tag, the code and the password. A dedicated host keeps the rules without a tablet.
 const Command lobby("lobby", [](Arguments&, Json& answer) {
     answer["tag"] = EnumName(SessionStart::Instance().lobbyTag);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     answer["preview"] = mods.modsPreview;
     answer["keep"] = mods.forceLobbyModifiers;
     if (GameObject::FindAllOfType<Tablet>(Search::IncludeInactive).empty()) return;

@@ -12,10 +12,10 @@
 #include "game/frame/ui_component.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
@@ -60,15 +60,15 @@ LobbyManager& EnterHub(OnlineModeEnum mode) {
     DataManager::Instance().OnlineMode = mode;
     SessionStart::Instance().StartLocal = mode == OnlineModeEnum::LOCAL;
     // As the main menu does: the touch controller is the main one, and its first player keeps the device's save.
-    const Ref<MobilePhoneController> phone = GameState::GetInstance().mobilePhoneController;
+    const Ref<TouchController> phone = GameState::Instance().touchController;
     ControllerMonitor::Instance().SetMainMenuController(phone);
-    PlayerManager& players = PlayerManager::GetInstance();
+    PlayerManager& players = PlayerManager::Instance();
     if (players.NumPlayers() == 0) players.AddPlayer(phone);
     CountMessages();
 
     Scenes::Load(GameState::kHubScene);
     RunUntilScene(GameState::kHubScene);
-    return *LobbyManager::instance;
+    return *LobbyManager::Instance();
 }
 
 /// A game with --host walks its own procedures. Only its wait for a room is skipped.
@@ -113,9 +113,9 @@ const Command join("session-join", [](Arguments& args, Json&) {
 });
 
 const Command state("session", [](Arguments&, Json& answer) {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     answer["active"] = NetClient::IsActive();
-    answer["owner"] = LobbyManagerManager::GetRoomOwnerIndex().second + 1;
+    answer["owner"] = SessionSupervisor::GetRoomOwnerIndex().second + 1;
     answer["messages"] = messageCounter ? Json(messageCounter->countById) : Json::object();
     answer["idle_time"] = GameTuning::Instance().CurrentLobbyAFKAutoKickTime;
     answer["players"] = Json::array();
@@ -130,7 +130,7 @@ const Command state("session", [](Arguments&, Json& answer) {
 /// A pick puts its player's hub cursor away on the machine that owns it, before the vote that starts a level; an
 /// animal given by a command must do the same, or the cursor would be carried into the level.
 void PutAwayPickersCursors() {
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         const Ref<Cursor> cursor = player ? player->cursorInstance : nullptr;
         if (cursor && cursor->HasAuthority() && !cursor->disabled && player->playerStatus >= LobbyPlayer::Status::CHARACTER) {
             cursor->Disable(false, false);
@@ -140,7 +140,7 @@ void PutAwayPickersCursors() {
 
 // On the host: NUMBER ANIMAL [OUTFIT...], as if that player had picked it in the hub.
 const Command animal("session-animal", [](Arguments& args, Json&) {
-    LobbyPlayer& player = *LobbyManager::instance->GetLobbyPlayer(args.Int());
+    LobbyPlayer& player = *LobbyManager::Instance()->GetLobbyPlayer(args.Int());
     player.PickedAnimal = static_cast<Animals>(args.Int());
     player.playerStatus = LobbyPlayer::Status::CHARACTER;
     player.characterOutfitsList.Clear();
@@ -158,15 +158,15 @@ const Command scene("session-scene", [](Arguments& args, Json&) {
     if (const Ref<LevelSelectController> hub = LevelSelectController::lastInstance) {
         hub->unlockLevelChosen = hub->UnlockInLevel == LevelSelectController::GetLevelNameEnumFromSceneName(level);
     }
-    LobbyManager::instance->ServerChangeScene(level);
+    LobbyManager::Instance()->ServerChangeScene(level);
 });
 
 const Command status("session-status", [](Arguments& args, Json&) {
-    LobbyManagerManager::GetLocalPlayer()->SetPlayerStatus(static_cast<LobbyPlayer::Status>(args.Int()));
+    SessionSupervisor::GetLocalPlayer()->SetPlayerStatus(static_cast<LobbyPlayer::Status>(args.Int()));
 });
 
 const Command vote("session-vote", [](Arguments& args, Json&) {
-    SendToHost(MsgVoteToKick{args.Int(), LobbyManager::instance->ALocalNetworkNumber(), true});
+    SendToHost(MsgVoteToKick{args.Int(), LobbyManager::Instance()->ALocalNetworkNumber(), true});
 });
 
 }  // namespace

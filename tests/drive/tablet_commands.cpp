@@ -41,7 +41,7 @@ const Command add("tablet-add", [](Arguments&, Json&) {
 
 const Command rules("rules", [](Arguments&, Json& answer) {
     const RoomRules& settings = RoomRules::Instance();
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     Json modifiers = Json::object();
     for (const ModifierRow& row : ModifierRow::All()) modifiers[row.key] = row.Get(mods);
     Json points = Json::array();
@@ -125,7 +125,7 @@ const Command block("rule-block", [](Arguments& args, Json&) {
 
 /// What the modifiers make of the game now, in the numbers that the game itself reads.
 const Command inForce("mods", [](Arguments&, Json& answer) {
-    const Modifiers& m = Modifiers::GetInstance();
+    const Modifiers& m = Modifiers::Instance();
     answer["applied"] = m.ModsApplied();
     answer["mods"] = {
         {"gravity", m.Gravity()},

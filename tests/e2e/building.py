@@ -175,5 +175,5 @@ class Finger(Builder):
         yield from self.let_go()
 
     def press(self, button):
-        yield from self.choose(f"TouchPannel(Clone)/{button}")
+        yield from self.choose(f"TouchPanel(Clone)/{button}")
         yield 2

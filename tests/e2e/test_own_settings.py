@@ -53,7 +53,7 @@ def open_editor(device, from_the_menu=True):
 
 def touch_jump(device):
     """Where the touch panel's own jump button sits, shown or not."""
-    [jump] = [each for each in device.find("Jump") if each["path"].endswith("TouchPannel(Clone)/Jump")]
+    [jump] = [each for each in device.find("Jump") if each["path"].endswith("TouchPanel(Clone)/Jump")]
     return tuple(round(value) for value in jump["screen"])
 
 

@@ -39,8 +39,8 @@ CharacterTest::CharacterTest() {
 }
 
 Modifiers& CharacterTest::Rules() {
-    Modifiers::GetInstance().modsApplied = true;
-    return Modifiers::GetInstance();
+    Modifiers::Instance().modsApplied = true;
+    return Modifiers::Instance();
 }
 
 GameObject& CharacterTest::AddBlock(const Rect& area, Tag tags) {
@@ -64,8 +64,8 @@ void CharacterTest::EnterPlayground(const std::string& scene) {
     EnterScene(scene.empty() ? std::string(kPlaygroundScene) : scene);
     DestroyImmediate(watcher);
     LobbyManager::instance = AddStandIn<LobbyManager>();
-    LobbyManager::instance->CurrentGameController = AddStandIn<GameControl>();
-    LobbyManager::instance->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
+    LobbyManager::Instance()->CurrentGameController = AddStandIn<GameControl>();
+    LobbyManager::Instance()->CurrentGameController->LevelLayout = GameObject::FindFirstOfType<Level>();
 }
 
 Character& CharacterTest::AddPlayer(Vec2 feet) {
@@ -98,7 +98,7 @@ void CharacterTest::Press(Character& character, InputKey key, bool down) {
 
 Vec2 CharacterTest::FeetOf(const Character& character) {
     return character.SceneObject().Position2D() -
-           Vec2(0, kRestHeight * Modifiers::GetInstance().CharacterRelativeScale());
+           Vec2(0, kRestHeight * Modifiers::Instance().CharacterRelativeScale());
 }
 
 }  // namespace tarnwick

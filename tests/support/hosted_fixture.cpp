@@ -3,8 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
 #include "game/core/session_start.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/input/touch_controller.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/player_manager.h"
 #include "game/startup/data_manager.h"
 
@@ -18,17 +18,17 @@ constexpr int kStartUpFrames = 8;
 
 void HostedTest::EnterBareHub(bool online, int players) {
     BootToEmptyScene();
-    LobbyManagerManager::Instance().Initialize();
+    SessionSupervisor::Instance().Initialize();
     DataManager::Instance().OnlineMode = online ? OnlineModeEnum::ONLINE : OnlineModeEnum::LOCAL;
     SessionStart::Instance().StartLocal = !online;
     for (int i = 0; i < players; ++i) {
-        PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
+        PlayerManager::Instance().AddPlayer(GameState::Instance().touchController);
     }
 
     Scenes::Register("BareLevel", [] {});
     Scenes::Register(GameState::kHubScene, [] { Instantiate(Templates::Get("LobbyManager")); });
     EnterScene(GameState::kHubScene);
-    lobby = LobbyManager::instance;
+    lobby = LobbyManager::Instance();
     lobby->listenAddress = "127.0.0.1";
 }
 

@@ -8,13 +8,13 @@ namespace tarnwick {
 
 /// A lobby manager that the rules can ask where the session is, and that never wakes to host anything.
 inline LobbyManager& IdleLobby() {
-    if (!LobbyManager::instance) {
+    if (!LobbyManager::Instance()) {
         GameObject& object = GameObject::Create("Lobby");
         object.MakePersistent();
         object.SetActive(false);
         LobbyManager::instance = object.AddComponent<LobbyManager>();
     }
-    return *LobbyManager::instance;
+    return *LobbyManager::Instance();
 }
 
 inline void PretendHub() {

@@ -139,7 +139,7 @@ void AddCharacterExtras(Character& character) {
     // Named for the side to which they spray, which is away from the wall.
     character.leftIceParticleSystem = AddIceStreak(space, "Ice Left", {0.33f, 0.5f}, 140);
     character.rightIceParticleSystem = AddIceStreak(space, "Ice Right", {-0.33f, 0.5f}, 40);
-    character.zombieFliePrefab = Templates::Find("Fly");
+    character.zombieFlyPrefab = Templates::Find("Fly");
     character.ReplayRecorder = root.AddComponent<GhostRecorder>();
 
     GameObject& image = root.AddChild("Spectator");

@@ -21,7 +21,7 @@ std::array<EmoteSystem::Catalogue, 3> EmoteCatalogues() {
     return {{
         {{TITLE_Compliment, TITLE_Reactions, TITLE_Apology, TITLE_Information},
          {Emotes{EMOTE_GreatRun, EMOTE_WellPlayed, EMOTE_GoodGame, EMOTE_Amazing},
-          Emotes{EMOTE_Hahaha, EMOTE_Ouch, EMOTE_Explitive, EMOTE_Nooo}, manners,
+          Emotes{EMOTE_Hahaha, EMOTE_Ouch, EMOTE_Expletive, EMOTE_Nooo}, manners,
           Emotes{EMOTE_SoClose, EMOTE_TooEasy, EMOTE_Impossible, EMOTE_HurryUp}}},
         {{TITLE_Design, TITLE_Reactions, TITLE_Compliment, TITLE_Information},
          {Emotes{EMOTE_Higher, EMOTE_GlueHere, EMOTE_Lower, EMOTE_Bomb},

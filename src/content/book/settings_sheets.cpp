@@ -145,7 +145,7 @@ void AddOptionsSheet(InventoryBook& book) {
     AddOptionLine(face, "BackgroundAudio", "Options/Options/BackgroundAudio", OptionJob::BackgroundAudio, 8.05f);
 
     AddOption(face, "Keys", OptionJob::GoToControlPage, {-3.05f, 9.2f}, {2.7f, 0.9f}, "Tablet/Keys");
-    AddOption(face, "Languages", OptionJob::GoToLangauages, {0, 9.2f}, {2.7f, 0.9f}, "Tablet/Language");
+    AddOption(face, "Languages", OptionJob::GoToLanguages, {0, 9.2f}, {2.7f, 0.9f}, "Tablet/Language");
     AddOption(face, "Back", OptionJob::Back, {3.05f, 9.2f}, {2.7f, 0.9f}, "Book/Back");
 }
 

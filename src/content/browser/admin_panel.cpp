@@ -20,7 +20,7 @@
 #include "game/browser/admin_user_reports_dialog.h"
 #include "game/browser/featured_batch_entry.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/view_reports_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/tablet/scroll_arrow_controller.h"
@@ -476,7 +476,7 @@ void AddLogPage(GameObject& page) {
     Left(kit::Paragraph(kit::Label(card, "Moderation/Log/Note", kit::kBodyText, Box(110, 30, 560, 200)))).wrap = true;
 }
 
-void AddPanel(GameObject& content, UndergroundComputer& terminal) {
+void AddPanel(GameObject& content, LevelTerminal& terminal) {
     GameObject& root = AddRect(content, "Admin Panel", Box(14, 12, kPanelWidth, kPanelHeight));
     auto& panel = root.AddComponent<AdminPanelDialog>();
     terminal.moderation.panel = panel;
@@ -485,7 +485,7 @@ void AddPanel(GameObject& content, UndergroundComputer& terminal) {
     kit::Card(main, "Back", Placement::Fill());
 
     // The header: the way back, the shield and the page's name.
-    const Ref<UndergroundComputer> owner = terminal;
+    const Ref<LevelTerminal> owner = terminal;
     AddIconPress(main, "Back", Box(14, 12, 52, 48), "back", [owner](Ref<PickCursor>) {
         if (owner) owner->BackOutOfSubmenu(false);
     });
@@ -514,17 +514,17 @@ void AddPanel(GameObject& content, UndergroundComputer& terminal) {
     AddModal(modal, panel);
 }
 
-void AddLevelReports(GameObject& content, UndergroundComputer& terminal) {
+void AddLevelReports(GameObject& content, LevelTerminal& terminal) {
     GameObject& root = AddRect(content, "Level Reports", Box(262, 70, 728, 452));
     auto& dialog = root.AddComponent<ViewReportsDialog>();
-    dialog.undergroundComputer = terminal;
+    dialog.levelTerminal = terminal;
     terminal.moderation.levelReports = dialog;
     dialog.breakdownItemPrefab = kBreakdownItem;
     dialog.commentPrefab = kLevelReportRow;
     kit::Card(root, "Back", Placement::Fill());
     kit::Icon(root, "flag", Box(20, 14, 40, 40), kit::kPink);
     Left(kit::Label(root, "Moderation/LevelReports/Title", kit::kTitleText, Box(70, 12, 560, 44)));
-    const Ref<UndergroundComputer> owner = terminal;
+    const Ref<LevelTerminal> owner = terminal;
     AddIconPress(root, "Close", Box(728 - 66, 12, 52, 44), "close", [owner](Ref<PickCursor>) {
         if (owner) owner->moderation.CloseLevelReports();
     });
@@ -542,11 +542,11 @@ void AddLevelReports(GameObject& content, UndergroundComputer& terminal) {
 }
 
 /// A shared level's reports, over the picture's bottom corner of the info pane.
-void AddPaneControls(FeaturedQuickInfoPane& pane, UndergroundComputer& terminal) {
+void AddPaneControls(FeaturedQuickInfoPane& pane, LevelTerminal& terminal) {
     if (!pane.levelInfoColumn) return;
     GameObject& controls = AddRect(*pane.levelInfoColumn, "Moderation", Box(190, 152, 148, 44));
     terminal.moderation.levelControls = controls;
-    const Ref<UndergroundComputer> owner = terminal;
+    const Ref<LevelTerminal> owner = terminal;
     AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow, [owner](Ref<PickCursor>) {
         if (owner && PickableBuildButton::SelectedEntry) owner->moderation.OpenLevelReports(PickableBuildButton::SelectedEntry);
     });
@@ -554,9 +554,9 @@ void AddPaneControls(FeaturedQuickInfoPane& pane, UndergroundComputer& terminal)
 
 }  // namespace
 
-void AddTerminalAdmin(GameObject& content, UndergroundComputer& terminal, FeaturedQuickInfoPane& pane) {
+void AddTerminalAdmin(GameObject& content, LevelTerminal& terminal, FeaturedQuickInfoPane& pane) {
     // Between the tabs and the spinner; it shows only on a moderator's terminal.
-    const Ref<UndergroundComputer> owner = terminal;
+    const Ref<LevelTerminal> owner = terminal;
     GameObject& open = AddIconPress(content, "Moderation", Box(898, 14, 40, 46), "shield", [owner](Ref<PickCursor>) {
         if (owner) owner->moderation.OpenPanel();
     }, Tone::Teal).SceneObject();

@@ -25,7 +25,7 @@
 #include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/page_types.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/core/layers.h"
@@ -249,8 +249,8 @@ SnapshotEntry& AddEntryWidget(GameObject& slot, const std::string& name, bool gr
 /// Where an entry's tip goes: the entry, and the tip's top left corner in the content's pixels.
 using TipPlaces = std::vector<std::pair<Ref<SnapshotEntry>, Vec2>>;
 
-UndergroundComputer::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid, TipPlaces& tips) {
-    UndergroundComputer::DisplaySlotDef def;
+LevelTerminal::DisplaySlotDef AddEntryGrid(GameObject& parent, bool grid, TipPlaces& tips) {
+    LevelTerminal::DisplaySlotDef def;
     GameObject& container = AddRect(parent, grid ? "Grid" : "List", Box(0, 104, 730, 420));
     def.slotContainer = container;
     for (int i = 0; i < kEntriesOnPage; ++i) {
@@ -349,7 +349,7 @@ void AddFeedbackButton(GameObject& parent, const std::string& name, Job job, Vec
         kit::Icon(face, icon + "_on", Placement::Fill({8, 8, 8, 8}), icon == "fave" ? kit::kYellow : kit::kPink));
 }
 
-FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, UndergroundComputer& terminal) {
+FeaturedQuickInfoPane& AddInfoPane(GameObject& parent, LevelTerminal& terminal) {
     GameObject& root = AddRect(parent, "Info", Box(kMainLeft, 70, 728, 452));
     auto& pane = root.AddComponent<FeaturedQuickInfoPane>();
     kit::Card(root, "Back", Placement::Fill());
@@ -479,7 +479,7 @@ void BuildHubTerminal(GameObject& root) {
     // The cursors work the terminal; the mouse reaches its fields only to place the caret in what is being typed.
     root.AddComponent<KeyboardOnlyInputModule>();
     root.AddComponent<CanvasScalerTweaks>().target = canvas;
-    auto& terminal = root.AddComponent<UndergroundComputer>();
+    auto& terminal = root.AddComponent<LevelTerminal>();
     terminal.uploader = root.AddComponent<LevelUpload>();
     kit::Panel(root, "Glass", Placement::Fill({6, 6, 6, 6}));
 
@@ -524,7 +524,7 @@ void BuildHubTerminal(GameObject& root) {
 
     // The lists
     GameObject& lists = AddRect(content, "Lists", Box(kMainLeft, 70, 736, 500));
-    UndergroundComputer::DisplaySlotPageDef page;
+    LevelTerminal::DisplaySlotPageDef page;
     page.screen = Screen::FeaturedLevelTab;
     TipPlaces tips;
     page.grid = AddEntryGrid(lists, true, tips);

@@ -9,7 +9,7 @@
 #include "game/browser/delete_dialog.h"
 #include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 
 namespace tarnwick {
 namespace {
@@ -38,10 +38,10 @@ void AddCloseButton(GameObject& parent, Job job, Screen page, float width) {
     AddButton(parent, "Close", job, page, Box(width - 66, 12, 52, 44), "", Tone::Cream).buttonText->text = "x";
 }
 
-void AddShareDialog(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
+void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement& area) {
     GameObject& root = AddRect(parent, "Share Dialog", area);
     auto& dialog = root.AddComponent<ShareDialog>();
-    dialog.undergroundComputer = &terminal;
+    dialog.levelTerminal = &terminal;
     terminal.dialogs.share = &dialog;
     kit::Card(root, "Back", Placement::Fill());
     Left(kit::Label(root, "UndergroundComputer/ShareTitle", kit::kTitleText, Box(24, 12, 500, 44)));
@@ -73,10 +73,10 @@ void AddShareDialog(GameObject& parent, UndergroundComputer& terminal, const Pla
               "UndergroundComputer/SharePost");
 }
 
-void AddDeleteDialog(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
+void AddDeleteDialog(GameObject& parent, LevelTerminal& terminal, const Placement& area) {
     GameObject& root = AddRect(parent, "Delete Dialog", area);
     auto& dialog = root.AddComponent<DeleteDialog>();
-    dialog.undergroundComputer = &terminal;
+    dialog.levelTerminal = &terminal;
     terminal.dialogs.deletion = &dialog;
     kit::Card(root, "Back", Placement::Fill());
     Left(kit::Label(root, "UndergroundComputer/DeleteTitle", kit::kTitleText, Box(24, 12, 500, 44)));
@@ -115,10 +115,10 @@ ReportReason& AddReasonRow(GameObject& parent, ReportReason::Reason reason, cons
     return row;
 }
 
-void AddReportDialog(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
+void AddReportDialog(GameObject& parent, LevelTerminal& terminal, const Placement& area) {
     GameObject& root = AddRect(parent, "Report Dialog", area);
     auto& dialog = root.AddComponent<ReportDialog>();
-    dialog.undergroundComputer = &terminal;
+    dialog.levelTerminal = &terminal;
     terminal.dialogs.report = &dialog;
     kit::Card(root, "Back", Placement::Fill());
     Left(kit::Label(root, "UndergroundComputer/ReportTitle", kit::kTitleText, Box(24, 12, 600, 44)));
@@ -153,7 +153,7 @@ void AddReportDialog(GameObject& parent, UndergroundComputer& terminal, const Pl
 }  // namespace
 
 // Built shown, so that the book takes their buttons in with the rest of its page; the terminal hides them until asked.
-void AddTerminalDialogs(GameObject& parent, UndergroundComputer& terminal, const Placement& area) {
+void AddTerminalDialogs(GameObject& parent, LevelTerminal& terminal, const Placement& area) {
     AddShareDialog(parent, terminal, area);
     AddReportDialog(parent, terminal, area);
     AddDeleteDialog(parent, terminal, area);

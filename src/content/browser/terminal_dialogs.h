@@ -15,7 +15,7 @@ class DropdownMenu;
 class GameObject;
 class Text;
 class UGCNameTag;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// What the terminal's screens are put together from.
 namespace terminal_layout {
@@ -43,6 +43,6 @@ PickableBuildButton& AddFieldButton(GameObject& parent, const std::string& name,
 }  // namespace terminal_layout
 
 /// The share, report and delete dialogs, over the place of the lists and the info pane (`area`, in the terminal's pixels).
-void AddTerminalDialogs(GameObject& parent, UndergroundComputer& terminal, const Placement& area);
+void AddTerminalDialogs(GameObject& parent, LevelTerminal& terminal, const Placement& area);
 
 }  // namespace tarnwick

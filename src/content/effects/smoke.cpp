@@ -33,7 +33,7 @@ constexpr Puff kPuffs[] = {
     {UIPOOF, "UI Poof", "poof", 0.35f, {0, 0}},
     {MULTIJUMP, "Multi-jump Smoke", "ring", 0.3f, {0, kFeet}},
     {ANIMALCANNON_SMOKE, "Cannon Smoke", "blast", 0.45f, {0, 0}},
-    {ANIMLACANNON_BLUR, "Cannon Blur", "blur", 0.22f, {0, 0}},
+    {ANIMALCANNON_BLUR, "Cannon Blur", "blur", 0.22f, {0, 0}},
 };
 
 void BuildPuff(GameObject& root, const Puff& puff) {

@@ -173,31 +173,12 @@ Portal& BuildPortal(GameObject& parent, const std::string& name, Vec2 position, 
 
 }  // namespace
 
-namespace {
-
-/// What a level's door plays while its first voter stands in front of it.
-const char* HoverHint(LevelName level) {
-    switch (level) {
-        case LevelName::FARM: return "UI_Hover_Level_Farm_Ambiance";
-        case LevelName::OLDMANSION: return "UI_Hover_Level_OldHouse";
-        case LevelName::WATERFALL: return "UI_Hover_Level_Waterfall";
-        case LevelName::PYRAMID: return "UI_Hover_Level_Pyramid";
-        case LevelName::CRUMBLINGBRIDGE: return "UI_Hover_Crumbling_Bridge";
-        case LevelName::WINDMILL: return "UI_Hover_Level_Windmill";
-        case LevelName::BLANKLEVEL: return "UI_Hover_Level_Lobby_Ambiance";
-        case LevelName::ROLLERCOASTER: return "UI_Hover_Level_RollerCoaster";
-        default: return "UI_Hover_Level_Rooftops";
-    }
-}
-
-}  // namespace
-
-LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position) {
+LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, Vec2 position) {
     const std::string picture = fmt::format("hub/treehouse#level_{}", static_cast<int>(level));
     LevelPortal& portal = BuildPortal<LevelPortal>(parent, name, position, picture.c_str());
     portal.TargetLevel = level;
-    portal.portalID = id;
-    portal.SoundFXHint = HoverHint(level);
+    portal.portalID = PortalOf(level);
+    portal.SoundFXHint = FactsOf(level) ? FactsOf(level)->doorHover : "UI_Hover_Level_Rooftops";
     portal.LevelMusicString = GameState::GetLevelMusString(level);
     // The vote button's own object keeps the name that the placeholder's placement looks for.
     portal.voteButton->SetName(std::string("VoteButton_") + name);
@@ -356,10 +337,10 @@ PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position) {
     return toggle;
 }
 
-handicap& AddHandicapPads(GameObject& parent, Vec2 position) {
+HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position) {
     GameObject& root = parent.AddChild("Handicap", position);
     root.SetLayer(layers::kDefault);
-    auto& pads = root.AddComponent<handicap>();
+    auto& pads = root.AddComponent<HandicapBoard>();
     const std::array<std::pair<const char*, float>, 3> kinds{{{"minus", -1.7f}, {"reset", 0}, {"plus", 1.7f}}};
     for (const auto& [kind, x] : kinds) {
         GameObject& pad = root.AddChild(fmt::format("Pad {}", kind), {x, 0});

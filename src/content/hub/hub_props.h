@@ -16,16 +16,16 @@ class LevelPortal;
 class LevelUnlockCounter;
 class PartyModeToggle;
 class TreehouseGrow;
-class handicap;
+class HandicapBoard;
 
 /// A door to a level with its vote button, standing on the floor at `position`.
-LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, PortalID id, Vec2 position);
+LevelPortal& AddLevelPortal(GameObject& parent, const char* name, LevelName level, Vec2 position);
 /// A slot for a level that players made.
 CustomLevelPortal& AddCustomPortal(GameObject& parent, int slot, Vec2 position);
 /// The mode button with its sign and lamps.
 PartyModeToggle& AddModeSwitch(GameObject& parent, Vec2 position);
 /// Three pads and the board above them.
-handicap& AddHandicapPads(GameObject& parent, Vec2 position);
+HandicapBoard& AddHandicapPads(GameObject& parent, Vec2 position);
 /// The tree, whose crown fills in stage by stage.
 TreehouseGrow& AddTree(GameObject& parent, Vec2 position, int stages);
 LevelUnlockCounter& AddLevelCounter(GameObject& parent, Vec2 position);

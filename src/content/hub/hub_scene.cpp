@@ -27,7 +27,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/blocks/exhibition_build_switches.h"
-#include "game/browser/underground_trigger.h"
+#include "game/browser/cellar_trigger.h"
 #include "game/character/character.h"
 #include "game/character/collision_tag.h"
 #include "game/core/debug_switches.h"
@@ -100,13 +100,12 @@ void AddCrownDoors(TreehouseGrow& tree) {
     struct CrownDoor {
         const char* name;
         LevelName level;
-        PortalID id;
         float x;
     };
-    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, PortalID::OLDMANSION, -6.3f},
-                                CrownDoor{"Waterfall", LevelName::WATERFALL, PortalID::WATERFALL, -2.1f},
-                                CrownDoor{"Pyramid", LevelName::PYRAMID, PortalID::PYRAMID, 2.1f},
-                                CrownDoor{"WindMill", LevelName::WINDMILL, PortalID::WINDMILL, 6.3f}};
+    constexpr std::array kDoors{CrownDoor{"OldMansion", LevelName::OLDMANSION, -6.3f},
+                                CrownDoor{"Waterfall", LevelName::WATERFALL, -2.1f},
+                                CrownDoor{"Pyramid", LevelName::PYRAMID, 2.1f},
+                                CrownDoor{"WindMill", LevelName::WINDMILL, 6.3f}};
     constexpr float kCrownDeck = 9.6f, kBranch = 7.0f;
     GameObject& first = *tree.enableBelow.at(static_cast<std::size_t>(LevelName::OLDMANSION));
     // A branch on either side leads up from the deck of the custom slots.
@@ -116,7 +115,7 @@ void AddCrownDoors(TreehouseGrow& tree) {
     for (const CrownDoor& door : kDoors) {
         if (!Scenes::Exists(GameState::GetLevelSceneName(door.level))) continue;
         GameObject& stage = *tree.enableBelow.at(static_cast<std::size_t>(door.level));
-        AddLevelPortal(stage, door.name, door.level, door.id, {door.x, kCrownDeck - 0.2f});
+        AddLevelPortal(stage, door.name, door.level, {door.x, kCrownDeck - 0.2f});
     }
 }
 
@@ -126,8 +125,7 @@ void AddBlankPageDoor(GameObject& parent) {
     if (!Scenes::Exists(GameState::GetLevelSceneName(LevelName::BLANKLEVEL))) return;
     constexpr float kPageDeck = 7.0f;
     AddDeck(parent, "Page Deck", {-15.2f, kPageDeck}, 5.0f);
-    LevelPortal& door =
-        AddLevelPortal(parent, "BlankLevel", LevelName::BLANKLEVEL, PortalID::BLANKLEVEL, {-13.7f, kPageDeck - 0.2f});
+    LevelPortal& door = AddLevelPortal(parent, "BlankLevel", LevelName::BLANKLEVEL, {-13.7f, kPageDeck - 0.2f});
     auto& lock = door.SceneObject().AddComponent<GameModePortalLock>();
     lock.levelPortal = door;
     lock.allowInModes = {GameMode::FREEPLAY};
@@ -432,7 +430,7 @@ TreeHouseRenderControl& AddCellar(GameObject& parent, const GroundPalette& palet
     GameObject& zone = cellar.AddChild("Underground", {(kLeft + kCellarRight) / 2, (kCellarFloor - 0.2f) / 2});
     zone.SetLayer(layers::kDefault);
     AddBoxTrigger(zone, {kCellarRight - kLeft, -kCellarFloor - 0.2f});
-    auto& hider = zone.AddComponent<UndergroundTrigger>();
+    auto& hider = zone.AddComponent<CellarTrigger>();
 
     // The earth in front, over the players; the shaft's mouth stays open.
     auto& control = cellar.AddComponent<TreeHouseRenderControl>();
@@ -477,7 +475,7 @@ GameObject& AddInterface(LevelSelectController& hub) {
     Camera& camera = AddUiCamera(hub.SceneObject());
     hub.UICamera = camera;
     GameObject& ui = camera.SceneObject();
-    hub.CountDownStart = Instantiate<countDownStart>(Templates::Get("countDownStart"), ui);
+    hub.CountDownStart = Instantiate<CountdownDisplay>(Templates::Get("countDownStart"), ui);
     hub.HotseatPlayerMessage = Instantiate<HotseatMessage>(Templates::Get("HotseatMessage"), ui);
 
     // Among what the interface camera draws, so that the book and its tablet cover the prompts.
@@ -587,14 +585,13 @@ void BuildHub() {
     for (std::size_t i = 0; i < lights.size(); ++i) toggle.ls[i].light = lights[i];
 
     AddHandicapPads(ground, {15.5f, 0});
-    AddLevelPortal(ground, "Farm", LevelName::FARM, PortalID::FARM, {21, -0.2f});
-    AddLevelPortal(ground, "Rooftops", LevelName::ROOFTOPS, PortalID::ROOFTOPS, {26.2f, -0.2f});
+    AddLevelPortal(ground, "Farm", LevelName::FARM, {21, -0.2f});
+    AddLevelPortal(ground, "Rooftops", LevelName::ROOFTOPS, {26.2f, -0.2f});
     if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::CRUMBLINGBRIDGE))) {
-        AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, PortalID::CRUMBLINGBRIDGE,
-                       {31.4f, -0.2f});
+        AddLevelPortal(ground, "CrumblingBridge", LevelName::CRUMBLINGBRIDGE, {31.4f, -0.2f});
     }
     if (Scenes::Exists(GameState::GetLevelSceneName(LevelName::ROLLERCOASTER))) {
-        AddLevelPortal(ground, "RollerCoaster", LevelName::ROLLERCOASTER, PortalID::ROLLERCOASTER, {36.4f, -0.2f});
+        AddLevelPortal(ground, "RollerCoaster", LevelName::ROLLERCOASTER, {36.4f, -0.2f});
     }
     const std::array kFlashTints{Color::Hex(0xffc93c), Color::Hex(0xff8fc8), Color::Hex(0x7fe0d0)};
     for (int i = 0; i < 4; ++i) {
@@ -623,7 +620,7 @@ void BuildHub() {
     }
     hub.TreehouseGeneralArt = {};
     // For development only: it does nothing until it is ticked.
-    control.AddComponent<quicklevel>();
+    control.AddComponent<QuickLevel>();
     AddModeColours(toggle, backdrop, race, palette.turf);
 }
 

@@ -95,7 +95,7 @@ void BuildUnlockBox(GameObject& root) {
                        // Where it landed, it stays on show for a while and then leaves the camera and the level.
                        .Clip("Shown", kShownInLevel)
                        .KeepPose()
-                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTartget)
+                       .Event(kShownInLevel, remover, &RemoveCameraTarget::removeCameraTarget)
                        .To("OpenCenter", {when::Trigger("OpenCenter")})
                        .Clip("OpenCenter", 0.6f)
                        .KeepPose()

@@ -93,7 +93,7 @@ MultiControllerButton& AddControllerGlyph(GameObject& parent, std::string name, 
 }
 
 void RegisterInputContent() {
-    Templates::Register("TouchPannel", BuildTouchPanel);
+    Templates::Register("TouchPanel", BuildTouchPanel);
     Templates::Register("CheaterTemplate", BuildCheater);
     Templates::Register("ControllerDisconnect", BuildControllerDisconnect);
     Templates::Register("ControlTip", BuildControlTip);

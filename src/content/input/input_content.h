@@ -10,7 +10,7 @@ namespace tarnwick {
 class GameObject;
 class MultiControllerButton;
 
-/// Registers the templates "TouchPannel" (one, in the first scene), "CheaterTemplate", "ControllerDisconnect" (one in
+/// Registers the templates "TouchPanel" (one, in the first scene), "CheaterTemplate", "ControllerDisconnect" (one in
 /// each scene in which people play), "ControlTip" and the layout editor.
 void RegisterInputContent();
 

@@ -20,7 +20,7 @@ void BuildDragObject(GameObject& root) {
     auto& button = root.AddComponent<UISettingDragObject>();
     Image& icon = AddImage(root, "Icon", "input/touch#jump", Placement::Fill());
     icon.takesPointer = true;
-    button.m_Icon = icon;
+    button.icon = icon;
 }
 
 /// A part of the screen that keeps buttons out: hatched in the alert colour, so that it reads over any level.
@@ -38,12 +38,12 @@ void AddToolbar(GameObject& root, UISettingPanelWindow& window) {
     kit::Paragraph(kit::Label(bar, "Touch/LayoutHint", kit::kSmallText, Placement::Top(58, 54, 36))).alignment =
         align::kCenter;
     const auto at = [](float x) { return Placement::At(align::kBottom, {x, 48}, {64, 62}); };
-    window.m_BtnMinus = kit::IconButton(bar, "Minus", "minus", Tone::Cream, at(-350));
-    window.m_BtnPlus = kit::IconButton(bar, "Plus", "plus", Tone::Cream, at(-276));
+    window.btnMinus = kit::IconButton(bar, "Minus", "minus", Tone::Cream, at(-350));
+    window.btnPlus = kit::IconButton(bar, "Plus", "plus", Tone::Cream, at(-276));
     const auto wide = [](float x) { return Placement::At(align::kBottom, {x, 48}, {170, 60}); };
-    window.m_BtnRevert = kit::TextButton(bar, "Revert", "Touch/Revert", Tone::Yellow, wide(-40));
-    window.m_BtnCancel = kit::TextButton(bar, "Cancel", "Windows/Cancel", Tone::Cream, wide(140));
-    window.m_BtnSave = kit::TextButton(bar, "Save", "Touch/Save", Tone::Teal, wide(318));
+    window.btnRevert = kit::TextButton(bar, "Revert", "Touch/Revert", Tone::Yellow, wide(-40));
+    window.btnCancel = kit::TextButton(bar, "Cancel", "Windows/Cancel", Tone::Cream, wide(140));
+    window.btnSave = kit::TextButton(bar, "Save", "Touch/Save", Tone::Teal, wide(318));
 }
 
 void BuildTouchLayoutEditor(GameObject& root) {
@@ -52,14 +52,14 @@ void BuildTouchLayoutEditor(GameObject& root) {
     AddImage(root, "Veil", {}, Placement::Fill(), kit::kPlum.WithAlpha(0.75f)).takesPointer = true;
 
     GameObject& screen = AddRect(root, "Screen");
-    window.m_LimitAreaContainer = AddRect(screen, "Areas");
-    window.m_LimitAreaObjectPrefab = Templates::Get(kAreaTemplate);
-    window.m_DragObjectContainer = AddRect(screen, "Buttons");
-    window.m_DragObjectPrefab = Templates::Get(kButtonTemplate);
+    window.limitAreaContainer = AddRect(screen, "Areas");
+    window.limitAreaObjectPrefab = Templates::Get(kAreaTemplate);
+    window.dragObjectContainer = AddRect(screen, "Buttons");
+    window.dragObjectPrefab = Templates::Get(kButtonTemplate);
     // It takes the chosen button's rectangle, and its rim stands outside it.
     GameObject& cover = AddRect(screen, "Selection", Placement::Sized(100, 100));
     AddImage(cover, "Rim", "ui/kit#frame", Placement::Fill(-14), kit::kTeal);
-    window.m_SelectCover = UiRect::Of(cover);
+    window.selectCover = UiRect::Of(cover);
     window.limitAreaBorder = AddImage(root, "Border", "ui/kit#frame", Placement::Fill({6}));
 
     for (const char* picture : {"stick", "jump", "dance", "sprint", "cancel"}) {

@@ -9,7 +9,7 @@
 #include "game/input/joystick_bg.h"
 #include "game/input/multi_controller_ui_manager.h"
 #include "game/input/touch_key_label.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -78,7 +78,7 @@ Kind& AddControl(GameObject& parent, std::string name, const std::string& art, c
     return control;
 }
 
-void AddStick(TouchPannel& panel) {
+void AddStick(TouchPanel& panel) {
     GameObject& root = panel.SceneObject();
     const Placement place = Placement::At(align::kBottomLeft, panel.DefaultJoystickPosition(), kStickSize);
     const Placement knobPlace = Placement::Centered({0, 0}, kKnobSize);
@@ -106,7 +106,7 @@ void ClicksWhenPressed(TouchButton& button) {
     button.onDown.Connect(button, [] { Audio::PostEvent("UI_Click"); });
 }
 
-void AddButtons(TouchPannel& panel) {
+void AddButtons(TouchPanel& panel) {
     for (const ButtonRow& row : kButtonRows) {
         auto& button = AddControl<TouchButton>(panel.SceneObject(), row.name, row.art,
                                                Placement::At(row.anchor, row.position, {row.size, row.size}));
@@ -115,15 +115,15 @@ void AddButtons(TouchPannel& panel) {
         button.fingersOnly = row.anchor != align::kTopRight;
         panel.controls.emplace_back(button);
     }
-    for (const auto& [name, action] : {std::pair{"Chat", &TouchPannel::ChatButtonDown},
-                                       {"ScoreboardInGame", &TouchPannel::ScoreboardInGameButtonDown}}) {
+    for (const auto& [name, action] : {std::pair{"Chat", &TouchPanel::ChatButtonDown},
+                                       {"ScoreboardInGame", &TouchPanel::ScoreboardInGameButtonDown}}) {
         TouchButton& button = *panel.GetButton(name).As<TouchButton>();
         button.onDown.Connect(panel, action);
         ClicksWhenPressed(button);
     }
 }
 
-void AddZoomSlider(TouchPannel& panel) {
+void AddZoomSlider(TouchPanel& panel) {
     Slider& slider =
         kit::SliderBar(panel.SceneObject(), "Camera Slider", Placement::At(align::kLeft, {70, -60}, {44, 230}), true);
     slider.onValueChanged.Connect(panel, [&panel](float) { panel.OnCameraSliderValueChange(); });
@@ -140,7 +140,7 @@ void AddZoomSlider(TouchPannel& panel) {
     addStep("Reduce", "minus", align::kBottom, -56, KeyCode::M);
 }
 
-void AddBackOverlay(TouchPannel& panel) {
+void AddBackOverlay(TouchPanel& panel) {
     GameObject& area = AddRect(panel.SceneObject(), "ClickToBack");
     AddHitArea(area);
     auto& overlay = area.AddComponent<ClickToBack>();
@@ -159,7 +159,7 @@ void BuildTouchPanel(GameObject& root) {
     canvas.referenceSize = {1920, 1080};
     canvas.matchWidth = true;
 
-    auto& panel = root.AddComponent<TouchPannel>();
+    auto& panel = root.AddComponent<TouchPanel>();
     panel.touchCanvas = UiRect::Of(root);
     for (const auto& [name, art] : kPictures) panel.buttonImages[name] = TouchArt(art);
     AddBackOverlay(panel);

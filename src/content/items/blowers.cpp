@@ -75,7 +75,7 @@ void BuildUpBlower(GameObject& root) {
     control.DetectorWidth = 0.5f;
     control.layerMask = layers::kTerrain;
     control.buildModeParticleGradient = {{0, Color::Hex(0xd4e7f5, 0.5f)}, {1, Color::Hex(0xc3bfd4, 0.5f)}};
-    control.runmodeParticlaGradient = {{0, Color::Hex(0xffffff, 0.9f)}, {1, Color::Hex(0xbfe9ff, 0.9f)}};
+    control.runModeParticleGradient = {{0, Color::Hex(0xffffff, 0.9f)}, {1, Color::Hex(0xbfe9ff, 0.9f)}};
 }
 
 }  // namespace tarnwick

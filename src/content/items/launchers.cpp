@@ -261,7 +261,7 @@ void BuildAnimalCannon(GameObject& root) {
                                 .Clip("Launch", 0.35f)
                                 .FromAny({when::Trigger("Launch")})
                                 .Squash({{0, 1}, {0.2f, 0.8f}, {0.26f, 1.25f}, {0.35f, 1}})
-                                .Event(0.2f, cannon, &AnimalCannon::SmookPoofSpawn)
+                                .Event(0.2f, cannon, &AnimalCannon::SmokePoofSpawn)
                                 .Then("Idle")
                                 .Clip("ShootProjectile", 0.25f)
                                 .FromAny({when::Trigger("ShootProjectile")})

@@ -77,8 +77,8 @@ void BuildBridgeSpan(GameObject& root) {
         plank.ID = map.id * 100 + i + 1;
         // Running over it, at a sprint too, is no hard landing; a jump onto it, or a drop of more than a cell, is.
         // Something flung at it from the side still cracks it.
-        plank.XAxis_VelocityTriggerValue = 16;
-        plank.YAxis_VelocityTriggerValue = 12;
+        plank.XAxisVelocityTriggerValue = 16;
+        plank.YAxisVelocityTriggerValue = 12;
         plank.artReference = {"levels/bridge#plank",
                               "levels/bridge#plank-cracked",
                               "levels/bridge#plank-split",

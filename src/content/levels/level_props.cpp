@@ -78,7 +78,7 @@ void BuildSoundArea(GameObject& root) {
     const MapObject& map = MapObject::Of(root);
     AddBoxTrigger(root, map.size);
     auto& sound = root.AddComponent<AreaAudioSwitch>();
-    sound.intialAudioEvent = map.Text("outside", "");
+    sound.initialAudioEvent = map.Text("outside", "");
     sound.areaAudioEvent = map.Text("inside", "");
 }
 

@@ -169,7 +169,7 @@ LevelStartIndicator& AddStartIndicator(GameObject& start) {
     kit::Card(sign, "Board", Placement::Fill());
     kit::Label(sign, "InGameText/Start Here", 24, Placement::Fill({12, 4, 12, 4}));
     sign.SetActive(false);
-    indicator.startZoneText_Box = sign;
+    indicator.startZoneTextBox = sign;
 
     indicator.lightAnimator = AddAnimator(holder)
                                   .Clip("Off", 0.3f)

@@ -7,9 +7,9 @@
 
 namespace tarnwick {
 
-playerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, const Placement& placement) {
+PlayerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, const Placement& placement) {
     GameObject& root = AddRect(parent, fmt::format("JoinIndicator{}", networkNumber), placement);
-    auto& indicator = root.AddComponent<playerJoinIndicator>();
+    auto& indicator = root.AddComponent<PlayerJoinIndicator>();
     indicator.number = networkNumber;
 
     const auto line = [](float y, float height) { return Placement::Centered({0, y}, {kJoinIndicatorSize.x, height}); };

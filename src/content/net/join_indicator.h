@@ -5,12 +5,12 @@
 namespace tarnwick {
 
 class GameObject;
-class playerJoinIndicator;
+class PlayerJoinIndicator;
 
 /// Five of these fit side by side on a screen of 1280 x 720.
 inline constexpr Vec2 kJoinIndicatorSize{240, 72};
 
 /// The prompt of one player slot, below a canvas that the hub's scene builder makes.
-playerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, const Placement& placement);
+PlayerJoinIndicator& AddJoinIndicator(GameObject& parent, int networkNumber, const Placement& placement);
 
 }  // namespace tarnwick

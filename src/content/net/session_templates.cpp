@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 void BuildLobbyPlayer(GameObject& root) {
-    root.AddComponent<LobbyPlayer>().EmoteSystePrefab = Templates::Find("EmoteSystem");
+    root.AddComponent<LobbyPlayer>().EmoteSystemPrefab = Templates::Find("EmoteSystem");
 }
 
 void BuildGamePlayer(GameObject& root) { root.AddComponent<GamePlayer>(); }

@@ -53,7 +53,7 @@ LivesDisplayBox& AddLivesBox(GameObject& column) {
 }  // namespace
 
 void BuildCountdown(GameObject& root) {
-    auto [countdown, canvas] = hud::AddFadingWidget<countDownStart>(root, hud::kBannerOrder);
+    auto [countdown, canvas] = hud::AddFadingWidget<CountdownDisplay>(root, hud::kBannerOrder);
     countdown.FadeInTime = 0.2f;
     countdown.threeSound = "UI_Countdown_Three";
     countdown.twoSound = "UI_Countdown_Two";
@@ -80,8 +80,8 @@ void BuildCountdown(GameObject& root) {
                              .Scale({{0, 0.4f}, {0.25f, 1}}, Ease::Back)
                              .On(burst)
                              .Scale({{0, 1.14f}, {0.5f, 1}}, Ease::Elastic)
-                             .Event(0, countdown, &countDownStart::PlayCountDownSound)
-                             .Event(1, countdown, &countDownStart::DecreaseNumber)
+                             .Event(0, countdown, &CountdownDisplay::PlayCountDownSound)
+                             .Event(1, countdown, &CountdownDisplay::DecreaseNumber)
                              .To("Go", {when::Trigger("Go")})
                              .To("Idle", {when::Off("CountDown")})
                              .Clip("Go", 0.8f)
@@ -89,7 +89,7 @@ void BuildCountdown(GameObject& root) {
                              .Scale({{0, 0.5f}, {0.25f, 1.2f}}, Ease::Back)
                              .On(burst)
                              .Scale({{0, 1}, {0.25f, 1.2f}}, Ease::Back)
-                             .Event(0.8f, countdown, &countDownStart::done);
+                             .Event(0.8f, countdown, &CountdownDisplay::done);
 }
 
 void BuildPlacementEndingMessage(GameObject& root) {

@@ -83,7 +83,7 @@ void BuildCheckboxScoreboard(GameObject& root) {
     auto& board = root.AddComponent<Scoreboard>();
     board.PlayerScorePrefab = Template("PlayerScore", BuildCheckboxRow);
     board.ScorePositions = {{-1.2f, 2.7f}, {-1.2f, 0.9f}, {-1.2f, -0.9f}, {-1.2f, -2.7f}};
-    board.IconSprites = CharacterSpriteManager::GetInstance()->Portraits;
+    board.IconSprites = CharacterSpriteManager::Instance()->Portraits;
     board.NameSprites = BlankNames();
     SpriteRenderer& sheet = AddBoardSprite(root, "ui/kit#panel", {}, 0);
     sheet.drawMode = SpriteRenderer::DrawMode::Sliced;
@@ -98,8 +98,8 @@ void BuildTurnIndicator(GameObject& root) {
     auto& indicator = root.AddComponent<TurnIndicator>();
     indicator.PortraitPrefab = Template("Portrait", BuildTurnPortrait);
     indicator.PortraitPositions = {{0, 0}, {1.7f, 0}, {2.8f, 0}, {3.9f, 0}};
-    indicator.BuildSprites = CharacterSpriteManager::GetInstance()->Portraits;
-    indicator.RunSprites = CharacterSpriteManager::GetInstance()->LiveOutlines;
+    indicator.BuildSprites = CharacterSpriteManager::Instance()->Portraits;
+    indicator.RunSprites = CharacterSpriteManager::Instance()->LiveOutlines;
     indicator.NameSprites = BlankNames();
 }
 

@@ -204,7 +204,7 @@ void BuildGraphScoreBoard(GameObject& root) {
     auto& board = root.AddComponent<GraphScoreBoard>();
     board.showAudioEvent = "UI_InGame_ResultSheet_Open";
     board.hideAudioEvent = "UI_InGame_ResultSheet_Close";
-    board.TargetGoalDistanc = kGoalDistance;
+    board.TargetGoalDistance = kGoalDistance;
     // Half the goal line's 20 and its rim of 2, and a gap of 8 that the label's outline does not fill.
     board.GoalPoleClearance = 20;
     board.ExtendPaperDistance = kGoalDistance + 30;

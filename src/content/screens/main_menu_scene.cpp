@@ -126,7 +126,7 @@ void AddPlayPrompt(MainMenuControl& control) {
 
 void BuildMainMenu() {
     AddMainMenuBackdrop();
-    if (!LoadingInterstitialSplash::instance) Instantiate(Templates::Get("LoadingInterstitialSplash"));
+    if (!LoadingInterstitialSplash::Instance()) Instantiate(Templates::Get("LoadingInterstitialSplash"));
 
     Camera& interfaceCamera = AddUiCamera();
     // The menu's player works the tablet as the hub's players work the rules, and leaves the menu by Back.
@@ -139,13 +139,13 @@ void BuildMainMenu() {
     auto& menu = control.AddComponent<MainMenuControl>();
     menu.inventoryBook = book;
     AddPlayPrompt(menu);
-    book.Annoucement = AddMainMenuAnnouncement();
+    book.Announcement = AddMainMenuAnnouncement();
     GameObject& card = GameObject::Create("PlayerCard");
     AddScreenCanvas(card, 10);
     AddPlayerIconPanel(card, menu);
     AddMenuSplashes(menu);
     // For development only: it does nothing until it is ticked.
-    control.AddComponent<quickstarttreehouse>();
+    control.AddComponent<QuickStartTreeHouse>();
 }
 
 }  // namespace

@@ -99,13 +99,13 @@ GameObject& AddVersionLine(GameObject& splash) {
 GameObject& AddNoticeLine(GameObject& splash) { return AddSplashLine(splash, "Splash/Notice", 34); }
 
 void BuildFirstScene() {
-    Instantiate(Templates::Get("TouchPannel"));
+    Instantiate(Templates::Get("TouchPanel"));
 
     GameObject& splash = AddSplash(true);
     AddVersionLine(splash);
 
     auto& loader = splash.AddComponent<LoadScene>();
-    loader.slogon = AddSplashLine(splash, "Splash/Slogan", 44);
+    loader.slogan = AddSplashLine(splash, "Splash/Slogan", 44);
     loader.notice = AddNoticeLine(splash);
     loader.notice->SetActive(false);
 }
@@ -148,7 +148,7 @@ void AddEntryObject() {
     entry.AddComponent<JoystickComponent>();
     entry.AddComponent<FsmComponent>();
     auto& procedures = entry.AddComponent<ProcedureComponent>();
-    if (LaunchOptions::Get().host) procedures.m_StartProcedure = ProcedureHostPreReady::kName;
+    if (LaunchOptions::Get().host) procedures.startProcedure = ProcedureHostPreReady::kName;
     entry.AddComponent<ManagerCenterComponent>();
     entry.AddComponent<CoroutineComponent>();
     entry.AddComponent<TestComponent>();

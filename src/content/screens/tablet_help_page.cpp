@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "game/tablet/help_tips_moblie_controller.h"
+#include "game/tablet/help_tips_swiper.h"
 #include "game/tablet/tablet_controller_diagram.h"
 #include "game/tablet/tablet_help_screen.h"
 #include "game/tablet/tablet_subdialog_controller.h"
@@ -32,7 +32,7 @@ void BuildHelpScreen(Parts& parts) {
     auto& diagram = object.AddComponent<TabletControllerDiagram>();
     diagram.subdialogController = dialogs;
     screen.helpDiagramController = diagram;
-    object.AddComponent<HelpTipsMoblieController>().tabletControllerDiagram = diagram;
+    object.AddComponent<HelpTipsSwiper>().tabletControllerDiagram = diagram;
 
     const HelpPage kPages[] = {
         {"Keyboard",

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_toggle_button_group.h"
 
@@ -23,26 +24,18 @@ void BuildModalOverlay(GameObject& layer, Tablet& tablet) {
 
     // The parts, of which each rule shows some.
     GameObject& toggles = AddRect(body, "Toggles", Placement::Top(66, 96, 30));
-    const auto toggleGroup = [&](std::string name, std::initializer_list<const char*> terms) -> GameObject& {
-        GameObject& row = AddRect(toggles, std::move(name));
+    for (const RuleRow& rule : RuleRow::All()) {
+        if (rule.kind != RuleRow::Kind::ModeAndNumber) continue;
+        GameObject& row = AddRect(toggles, rule.name);
         AddRow(row, 8);
         auto& group = row.AddComponent<TabletToggleButtonGroup>();
-        int value = 0;
-        for (const char* term : terms) {
-            group.Add(Key(row, term, term, Placement::Sized(640 / static_cast<float>(terms.size()) - 8, 60),
-                          ButtonType::Transparent),
-                      value++);
+        const float width = 640 / static_cast<float>(rule.modes.size()) - 8;
+        for (int mode = 0; mode < std::ssize(rule.modes); ++mode) {
+            const char* term = rule.modes[mode].term;
+            group.Add(Key(row, term, term, Placement::Sized(width, 60), ButtonType::Transparent), mode);
         }
-        return row;
-    };
-    GameObject& length = toggleGroup("LengthLimit", {"RuleBook/NoLimit", "Tablet/ByTime", "Tablet/ByRounds"});
-    modal.roundsTimeContainer = length;
-    modal.roundsTimeToggleGroup = length.GetComponent<TabletToggleButtonGroup>();
-    GameObject& respawn =
-        toggleGroup("Respawn", {"RuleBook/Off", "RuleBook/Presets/LivesPerRound", "RuleBook/Presets/RespawnsPerRound",
-                                "RuleBook/Presets/RespawnsPermatch"});
-    modal.respawnModeContainer = respawn;
-    modal.respawnModeToggleGroup = respawn.GetComponent<TabletToggleButtonGroup>();
+        modal.modeToggles.emplace_back(rule.rule, group);
+    }
 
     GameObject& plusMinus = AddRect(body, "PlusMinus", Placement::Centered({0, -10}, {520, 80}));
     modal.plusMinusContainer = plusMinus;

@@ -13,6 +13,7 @@
 #include "game/blocks/placeable.h"
 #include "game/blocks/placeable_order_for_tablet_ui.h"
 #include "game/core/enum_names.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/mobile_block_controls.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_block_list.h"
@@ -27,12 +28,6 @@
 
 namespace tarnwick::tablet_screens {
 namespace {
-
-struct RuleLine {
-    const char* name;
-    const char* term;
-    TabletRule rule;
-};
 
 struct PointLine {
     pointBlockType type;
@@ -343,23 +338,11 @@ void BuildRulesScreen(Parts& parts, TabletModalOverlay& modal) {
     auto& lineGroup = ruleLines.AddComponent<TabletDisableGroup>();
     screen.clientDisableGroups.push_back(lineGroup);
     AddColumn(ruleLines, 3, align::kTop);
-    const RuleLine kRules[] = {
-        {"PointsToWin", "RuleBook/Points to Win", TabletRule::PointsToWin},
-        {"LengthLimit", "RuleBook/Length Limit", TabletRule::LengthLimit},
-        {"PlacementTimer", "RuleBook/Placement Timer", TabletRule::PlacementTimer},
-        {"RunTimeLimit", "RuleBook/RunTimerLimit", TabletRule::RunTimeLimit},
-        {"DoublePartyBox", "RuleBook/DoublePartyBoxText", TabletRule::DoublePartyBox},
-        {"PiecesPerRound", "RuleBook/PiecePerRound", TabletRule::PiecesPerRound},
-        {"RespawnMode", "RuleBook/Presets/Respawn", TabletRule::RespawnMode},
-        {"PartyBoxMode", "RuleBook/Presets/PartyBoxMode", TabletRule::PartyBoxMode},
-    };
-    for (const RuleLine& described : kRules) {
+    for (const RuleRow& row : RuleRow::All()) {
         TabletButton* key = nullptr;
-        screen.lines.emplace_back(described.rule,
-                                  tablet_kit::SettingLine(ruleLines, described.name, described.term, &key));
+        screen.lines.emplace_back(row.rule, tablet_kit::SettingLine(ruleLines, row.name, row.titleTerm, &key));
         UiRect::Of(*key->SceneObject().Parent()).SetPlacement(Placement::Sized(584, 50));
-        key->OnClick.Connect(screen,
-                             [&screen, rule = described.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
+        key->OnClick.Connect(screen, [&screen, rule = row.rule](Ref<PickCursor>) { screen.OpenModalOverlay(rule); });
     }
     GameObject& resetRow = AddRect(ruleLines, "ResetRow", Placement::Sized(584, 42));
     Key(resetRow, "Reset", "Tablet/ResetPage", Placement::Corner(align::kRight, {0, 0}, {190, 42}),

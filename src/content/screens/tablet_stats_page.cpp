@@ -76,7 +76,7 @@ void AddStatRows(GameObject& contents, TabletStatsScreen::Subpage& subpage, Tabl
     AddColumn(contents, kSpacing, align::kTop);
     auto& sizer = contents.AddComponent<StatsContentAuto>();
     sizer.content = UiRect::Of(contents);
-    sizer.holderHightAndSpacing = kRowHeight + kSpacing;
+    sizer.holderHeightAndSpacing = kRowHeight + kSpacing;
     subpage.contentAuto = sizer;
     for (int index = first; index < end; ++index) {
         Image& line =

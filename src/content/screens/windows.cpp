@@ -56,8 +56,8 @@ void BuildWaitingWindow(GameObject& root) {
 void BuildAdviceWindow(GameObject& root) {
     auto& window = kit::AddWindow<UICommonWindow>(root);
     const kit::BannerParts banner = kit::Banner(root, "Advice", align::kTop, {0, -64}, 25, 720);
-    window.m_TipsBg = banner.background;
-    window.m_TipsText = banner.text;
+    window.tipsBg = banner.background;
+    window.tipsText = banner.text;
 }
 
 struct LinkButton {
@@ -170,7 +170,7 @@ void AddWindowLayer(GameObject& entry) {
     GameObject& layer = entry.AddChild("UI");
     AddScreenCanvas(layer, kit::kWindowOrder);
     layer.AddComponent<CanvasGroup>();
-    layer.AddComponent<UIComponent>().m_UIRoot = AddRect(layer, "Windows");
+    layer.AddComponent<UIComponent>().uiRoot = AddRect(layer, "Windows");
 }
 
 }  // namespace tarnwick

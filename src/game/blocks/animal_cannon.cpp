@@ -136,7 +136,7 @@ void AnimalCannon::ProcessChrsInCannon() {
                 character->ResetPhysicsVariablesForCannon();
                 ShootCharacter(*character);
             }
-        } else if (info.time >= GameTuning::Instance().cannonRentryTimeOutPeriod) {
+        } else if (info.time >= GameTuning::Instance().cannonReentryTimeOutPeriod) {
             leaving.push_back(character);
         }
     }
@@ -171,12 +171,12 @@ void AnimalCannon::ShootCharacter(Character& character) {
     character.AudioEventExact(sound);
 }
 
-void AnimalCannon::SmookPoofSpawn() {
+void AnimalCannon::SmokePoofSpawn() {
     SmokePool& smoke = SmokePool::Instance();
     if (smokeTransform)
         smoke.SpawnSmokeTransform(SmokePool::SmokeType::ANIMALCANNON_SMOKE, *smokeTransform, colors::kWhite);
     if (blurTransform)
-        smoke.SpawnSmokeTransform(SmokePool::SmokeType::ANIMLACANNON_BLUR, *blurTransform, nextSmokeColor);
+        smoke.SpawnSmokeTransform(SmokePool::SmokeType::ANIMALCANNON_BLUR, *blurTransform, nextSmokeColor);
     nextSmokeColor = defaultSmokeColor;
 }
 

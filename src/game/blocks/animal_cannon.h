@@ -55,7 +55,7 @@ public:
     void ShootProjectile(Projectile& projectile);
     void ShootCharacter(Character& character);
     /// The launch clip calls this.
-    void SmookPoofSpawn();
+    void SmokePoofSpawn();
 
     void Place(int playerNumber, bool sendEvent, bool force) override;
     using Placeable::Place;

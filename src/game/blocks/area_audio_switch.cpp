@@ -6,11 +6,11 @@
 
 namespace tarnwick {
 
-void AreaAudioSwitch::Start() { Audio::PostEvent(intialAudioEvent, SceneObject()); }
+void AreaAudioSwitch::Start() { Audio::PostEvent(initialAudioEvent, SceneObject()); }
 
 void AreaAudioSwitch::SetAudioUnderground(bool inside) {
     if (std::exchange(audioInArea, inside) == inside) return;
-    Audio::PostEvent(inside ? areaAudioEvent : intialAudioEvent, SceneObject());
+    Audio::PostEvent(inside ? areaAudioEvent : initialAudioEvent, SceneObject());
 }
 
 void AreaAudioSwitch::OnTriggerEnter(Collider& other) {

@@ -10,7 +10,7 @@ namespace tarnwick {
 /// Starts a level's ambience, and changes it for as long as any character is within its trigger.
 class AreaAudioSwitch : public Component {
 public:
-    std::string intialAudioEvent;
+    std::string initialAudioEvent;
     std::string areaAudioEvent;
 
     bool AudioUnderground() const { return audioInArea; }

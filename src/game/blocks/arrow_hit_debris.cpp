@@ -2,7 +2,7 @@
 
 namespace tarnwick {
 
-void ArrowHitDebris::startSettleHitDebirs(Vec3 startLocal, Vec3 endLocalDiff, float startRotation,
+void ArrowHitDebris::startSettleHitDebris(Vec3 startLocal, Vec3 endLocalDiff, float startRotation,
                                           float endRotationDiff, float timeOfSettle) {
     StartRoutine(Settle(startLocal, endLocalDiff, startRotation, endRotationDiff, timeOfSettle));
     Destroy(SceneObject(), DestroyAfterSeconds);

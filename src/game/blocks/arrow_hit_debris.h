@@ -12,7 +12,7 @@ public:
     float DestroyAfterSeconds = 10;
 
     /// Sinks in from a local pose by a shift and a turn, and is destroyed later.
-    void startSettleHitDebirs(Vec3 startLocal, Vec3 endLocalDiff, float startRotation, float endRotationDiff,
+    void startSettleHitDebris(Vec3 startLocal, Vec3 endLocalDiff, float startRotation, float endRotationDiff,
                               float timeOfSettle);
 
 private:

@@ -13,7 +13,7 @@ void AttachmentIndicator::Start() {
 void AttachmentIndicator::Update() {
     if (!spriteRenderer) return;
     bool fits = false;
-    for (const auto& part : attachementParts) {
+    for (const auto& part : attachmentParts) {
         if (part && part->placed) return SetEnabled(false);
         fits |= part && part->CanPlace();
     }

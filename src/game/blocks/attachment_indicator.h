@@ -11,7 +11,7 @@ class SpriteRenderer;
 /// Marks where a held item attaches, for as long as it cannot attach there.
 class AttachmentIndicator : public Component {
 public:
-    std::vector<Ref<MultipiecePart>> attachementParts;
+    std::vector<Ref<MultipiecePart>> attachmentParts;
 
 private:
     void Start() override;

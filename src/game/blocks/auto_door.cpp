@@ -14,7 +14,7 @@
 
 namespace tarnwick {
 float AutoDoor::EffectiveInterval() const {
-    const float speed = Modifiers::GetInstance().PlatformMoveSpeed();
+    const float speed = Modifiers::Instance().PlatformMoveSpeed();
     return speed > 0 ? Interval / speed : INFINITY;
 }
 
@@ -180,7 +180,7 @@ void AutoDoor::Tint() {
 }
 
 bool DoorProjectileTrigger::CanTouchTrigger(const Collider& collider) {
-    return !(Modifiers::GetInstance().ProjectilesExplode() && collider.GetComponentInParent<ModExplosionCharacterForce>());
+    return !(Modifiers::Instance().ProjectilesExplode() && collider.GetComponentInParent<ModExplosionCharacterForce>());
 }
 
 void DoorProjectileTrigger::OnTriggerStay(Collider& other) {

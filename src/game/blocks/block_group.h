@@ -16,9 +16,7 @@ public:
     std::vector<Ref<Placeable>> RandomPool;
     // The levels that the group suits.
     float Challenge = 0;
-    float ChallengeRange = 0;
     float Area = 0;
-    float AreaRange = 0;
 
     int NumberUniqueBlocks = 0;
     int NumberUniqueBlocksFiltered = 0;

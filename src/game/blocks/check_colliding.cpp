@@ -96,7 +96,7 @@ void CheckColliding::StartRecord() {
     if (recordStep == Time::StepCount()) return;
     recordStep = Time::StepCount();
     ForgetContacts();
-    CollidingLastFrame = std::exchange(Colliding, false);
+    Colliding = false;
     InBounds = !CheckBounds;
 }
 

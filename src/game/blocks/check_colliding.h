@@ -42,7 +42,6 @@ public:
 
     // This step's record.
     bool Colliding = false;
-    bool CollidingLastFrame = false;
     bool InBounds = false;
     /// The last thing touched, or the object of the piece that it belongs to.
     Ref<GameObject> CollidingObject;

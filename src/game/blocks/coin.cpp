@@ -3,8 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
-#include "engine/net/net_objects.h"
-#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/character/character.h"
 #include "game/core/events/match_events.h"
@@ -36,34 +34,11 @@ bool Coin::AlwaysRespawn() const {
     return ModeIs(GameMode::FREEPLAY) || ModeIs(GameMode::CHALLENGE) || ForceAlwaysRespawn;
 }
 
-Ref<Coin> Coin::GetCoinFromSurrogateID(NetId id) {
-    const Ref<GameObject> surrogate = NetObjects::Find(id);
-    if (!surrogate || !surrogate->Parent()) return nullptr;
-    return surrogate->Parent()->GetComponent<Coin>();
+bool Coin::TakenBy(Character& character) const {
+    return !(character.isGhost ? character.zombieLocallyDead : character.LocallyDead);
 }
 
-void Coin::Start() {
-    ActiveBlock::Start();
-    animator = GetComponentInChildren<tarnwick::Animator>();
-}
-
-void Coin::Touch(Collider& other) {
-    if (carrier || coinMoving || !isActive || pickupRequested || disabled) return;
-    const Ref<Character> character = other.GetComponentInParent<Character>();
-    if (!character || character->dead || character->dying) return;
-    if (character->isGhost ? character->zombieLocallyDead : character->LocallyDead) return;
-    if (character->crouchingDown) {
-        const Ref<Collider> touching(other);
-        if (touching == character->headCollider || touching == character->hazardHeadcollider ||
-            touching == character->coinGrabber) {
-            return;
-        }
-    }
-    if (!character->HasAuthority() || !NetSurrogate) return;
-    character->CmdRequestGrabCoin(NetSurrogate->NetID());
-    pickupRequested = true;
-    pickupRequester = character;
-}
+void Coin::Request(Character& character, NetId surrogate) { character.CmdRequestGrabCoin(surrogate); }
 
 void Coin::SetCarrier(Character& character) {
     character.CoinsCollected += 1;
@@ -203,28 +178,6 @@ void Coin::Place(int playerNumber, bool sendEvent, bool force) {
     startPosition = SceneObject().Position();
     atSpawnPoint = true;
     randomExtraDistance = Random::Range(-1.0f, 1.0f);
-}
-
-void Coin::Activate() {
-    ActiveBlock::Activate();
-    carrier = pickupRequester = nullptr;
-    pickupRequested = false;
-}
-
-void Coin::Disable() {
-    ActiveBlock::Disable();
-    carrier = pickupRequester = nullptr;
-    pickupRequested = false;
-}
-
-void Coin::Pause() {
-    ActiveBlock::Pause();
-    if (animator) animator->speed = 0;
-}
-
-void Coin::Unpause() {
-    ActiveBlock::Unpause();
-    if (animator) animator->speed = 1;
 }
 
 void Coin::handleEvent(GameEvent& e) {

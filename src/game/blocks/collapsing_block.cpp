@@ -54,7 +54,7 @@ void CollapsingBlock::OnTriggerStay(Collider& other) {
 void CollapsingBlock::SteppedOnBy(Character& character) {
     if (!isActive || collided) return;
     const float feet =
-        character.SceneObject().Position2D().y - kRestHeight * Modifiers::GetInstance().CharacterRelativeScale();
+        character.SceneObject().Position2D().y - kRestHeight * Modifiers::Instance().CharacterRelativeScale();
     if (feet <= SceneObject().Position2D().y + VyTriggerOffset) return;
     collided = true;
     if (NetSurrogate) NetSurrogate->SetTriggerVal();

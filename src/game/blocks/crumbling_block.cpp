@@ -68,7 +68,7 @@ void CrumblingBlock::CharacterTrigger(Character& character) {
     const Vec2 now = character.chrRigidBody ? character.chrRigidBody->Velocity() : Vec2();
     const Vec2 before{character.previousVX, character.previousVY};
     const auto fast = [this](Vec2 v) {
-        return std::abs(v.x) > XAxis_VelocityTriggerValue || std::abs(v.y) > YAxis_VelocityTriggerValue;
+        return std::abs(v.x) > XAxisVelocityTriggerValue || std::abs(v.y) > YAxisVelocityTriggerValue;
     };
     if (fast(now) || fast(before)) BlockHit();
 }

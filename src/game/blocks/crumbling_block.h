@@ -34,8 +34,8 @@ public:
     float Delay = 0.3f;
     float fallDelay = 0.2f;
     float colliderOffDelay = 0.1f;
-    float XAxis_VelocityTriggerValue = 2;
-    float YAxis_VelocityTriggerValue = 10;
+    float XAxisVelocityTriggerValue = 2;
+    float YAxisVelocityTriggerValue = 10;
     Ref<SpriteRenderer> mainArtSprite;
     float gravityValue = -2;  // units a second squared
     /// Where a falling block stops, and where a destroyed one is parked.

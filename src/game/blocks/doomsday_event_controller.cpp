@@ -35,11 +35,11 @@ void DoomsdayEventController::handleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
         if (start->Phase != GamePhase::PLAY || Mode() == GameMode::CHALLENGE) return;
         ResetDoomsdayStuff();
-        if (!GameState::GetInstance().UsingHotSeat) StartDoomsdayStuff();
+        if (!GameState::Instance().UsingHotSeat) StartDoomsdayStuff();
     } else if (e.Is<LevelResetEvent>()) {
         // A reset starts a run: in free play, in a challenge, and for each turn at one keyboard. What the run before
         // left behind goes first, or its lava would rise on under the new one.
-        const bool hotSeat = GameState::GetInstance().UsingHotSeat &&
+        const bool hotSeat = GameState::Instance().UsingHotSeat &&
                              (Mode() == GameMode::CREATIVE || Mode() == GameMode::PARTY);
         if (Mode() == GameMode::FREEPLAY || Mode() == GameMode::CHALLENGE || hotSeat) {
             ResetDoomsdayStuff();
@@ -55,7 +55,7 @@ void DoomsdayEventController::handleEvent(GameEvent& e) {
 }
 
 void DoomsdayEventController::StartDoomsdayStuff() {
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     if (rules.DoomsdayMeteorsEnabled()) StartMeteors();
     if (rules.DoomsdayLavaEnabled()) StartLava();
 }
@@ -76,7 +76,7 @@ void DoomsdayEventController::StartMeteors() {
         seed += static_cast<std::uint32_t>(match->roundNumber);
     }
     meteorRNG = MeteorRandom(seed);
-    const int delay = Modifiers::GetInstance().DoomsdayMeteorsDelay();
+    const int delay = Modifiers::Instance().DoomsdayMeteorsDelay();
     Log::Info("Meteors will start falling in {} seconds", delay);
     meteorStage = MeteorStage::Delay;
     nextMeteorWait = 0;
@@ -86,7 +86,7 @@ void DoomsdayEventController::StartMeteors() {
 void DoomsdayEventController::StartLava() {
     lavaOn = true;
     lavaFrameCounter = 0;
-    const int delay = Modifiers::GetInstance().DoomsdayLavaDelay();
+    const int delay = Modifiers::Instance().DoomsdayLavaDelay();
     Log::Info("Lava will start bubbling in {} seconds", delay);
     lavaWait = StepsFor(static_cast<float>(delay));
 }
@@ -128,7 +128,7 @@ Rect DoomsdayEventController::Area() const {
     const Ref<GameControl> match = GameControl::Current();
     const Ref<Level> level = match ? match->LevelLayout : nullptr;
     if (!level) return {};
-    if (GameState::GetInstance().SelectedLevel == LevelName::BLANKLEVEL && level->BlankLevelBoundsAllowed()) {
+    if (GameState::Instance().SelectedLevel == LevelName::BLANKLEVEL && level->BlankLevelBoundsAllowed()) {
         return level->GetBlankLevelBounds();
     }
     return level->GetCameraBounds();
@@ -187,7 +187,7 @@ void DoomsdayEventController::MakeMeteor() {
 
 int DoomsdayEventController::NextMeteorWait() {
     const float F = static_cast<float>(kStepsPerSecond);
-    const float ramp = F * static_cast<float>(Modifiers::GetInstance().DoomsdayMeteorsFullRampUpSeconds);
+    const float ramp = F * static_cast<float>(Modifiers::Instance().DoomsdayMeteorsFullRampUpSeconds);
     const float h = Clamp01(static_cast<float>(meteorFrameCounter) / ramp);
     const int low = static_cast<int>(F + (1 - F) * h);
     const int high = static_cast<int>(3 * F + (F - 3 * F) * h);
@@ -204,8 +204,8 @@ void DoomsdayEventController::StepLava() {
     if (!lavaPrefab) return;
     auto& lava = *Instantiate(lavaPrefab).GetComponent<DoomsdayLava>();
     lavaInstance = lava;
-    const Modifiers& rules = Modifiers::GetInstance();
-    if (const auto* settings = rules.FindLavaSettingsForLevel(GameState::GetInstance().SelectedLevel)) {
+    const Modifiers& rules = Modifiers::Instance();
+    if (const auto* settings = rules.FindLavaSettingsForLevel(GameState::Instance().SelectedLevel)) {
         lava.lavaDirection = settings->lavaDirection;
         lava.extraPadding = settings->extraPadding;
         lava.lavaSpeedMultiplier = settings->speedMultiplier;

@@ -43,7 +43,7 @@ void DoomsdayLava::Initialize() {
     const int across = 1 - along;
 
     const Ref<GameControl> match = GameControl::Current();
-    if (LobbyManager::instance && match && match->LevelLayout) {
+    if (LobbyManager::Instance() && match && match->LevelLayout) {
         Rect box = match->LevelLayout->GetCameraBounds();
         Vec2 half = box.Size() / 2.0f;
         half[along] += extraPadding[along] + 100;
@@ -123,7 +123,7 @@ void DoomsdayLava::ResetPrefab() {
 void DoomsdayLava::FixedUpdate() {
     if (paused) return;
     GameObject& object = SceneObject();
-    const float rise = lavaSpeedMultiplier * Modifiers::GetInstance().DoomsdayLavaRiseSpeed * Time::kStep;
+    const float rise = lavaSpeedMultiplier * Modifiers::Instance().DoomsdayLavaRiseSpeed * Time::kStep;
     object.SetPosition(WithZ(MoveTowards(object.Position2D(), lavaEnd, rise), object.Position().z));
 
     const int axis = Along(lavaDirection) ? 1 : 0;

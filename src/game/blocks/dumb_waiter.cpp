@@ -9,7 +9,7 @@
 namespace tarnwick {
 namespace {
 
-float AveragePing() { return LobbyManager::instance ? LobbyManager::instance->GetAveragePingToServer() : 0; }
+float AveragePing() { return LobbyManager::Instance() ? LobbyManager::Instance()->GetAveragePingToServer() : 0; }
 
 }  // namespace
 

@@ -10,7 +10,7 @@ void ElevatorMove::Start() {
     ActiveBlock::Start();
     initialPosition = SceneObject().Position();
     motion.Begin(SceneObject(), CabinPosition());
-    if (ElevatorAnimator && GameState::GetInstance().UsingHotSeat) ElevatorAnimator->SetBool("StopInstant", true);
+    if (ElevatorAnimator && GameState::Instance().UsingHotSeat) ElevatorAnimator->SetBool("StopInstant", true);
 }
 
 Vec2 ElevatorMove::CabinPosition() const {
@@ -49,7 +49,7 @@ void ElevatorMove::InstantReset() {
 
 void ElevatorMove::Reset() {
     ActiveBlock::Reset();
-    if (GameState::GetInstance().UsingHotSeat) InstantReset();
+    if (GameState::Instance().UsingHotSeat) InstantReset();
     StopElevator();
 }
 

@@ -54,7 +54,7 @@ void FallingIce::Hit(const Collider& other) {
 }
 
 void FallingIce::OnCollisionEnter(const Collision& collision) {
-    if (GameState::GetInstance().Paused) return;
+    if (GameState::Instance().Paused) return;
     const Collider& other = collision.other;
     if (other.SceneObject().GetComponentInParent<ProjectileLauncher>()) return;
     collided = true;
@@ -62,7 +62,7 @@ void FallingIce::OnCollisionEnter(const Collision& collision) {
 }
 
 void FallingIce::OnTriggerEnter(Collider& other) {
-    if (GameState::GetInstance().Paused) return;
+    if (GameState::Instance().Paused) return;
     const Tag tags = CollisionTag::Of(other);
     if (!HasAny(tags, Tag::Solid) || HasAny(tags, Tag::Body | Tag::Player)) return;
     collidedWithObject = other.SceneObject();

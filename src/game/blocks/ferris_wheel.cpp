@@ -42,7 +42,7 @@ std::vector<std::pair<Ref<FerrisWheelCar>, std::size_t>> FerrisWheel::Cars() con
 void FerrisWheel::Act(float deltaTime) {
     if (!SpinnerNew) return;
     const float sign = Clockwise ? -1.0f : 1.0f;
-    SpinnerNew->Rotate(Modifiers::GetInstance().RotatorSpeed() * RotateSpeed * deltaTime * sign / calculateMassRatio());
+    SpinnerNew->Rotate(Modifiers::Instance().RotatorSpeed() * RotateSpeed * deltaTime * sign / calculateMassRatio());
     for (const auto& [car, target] : Cars()) car->MoveTo(PositionTargets[target]->Position2D(), deltaTime);
 }
 

@@ -27,7 +27,7 @@ void FireHydrant::ApplyHeight() {
 void FireHydrant::Act(float deltaTime) {
     velocity = 0;
     if (!animating) timer += deltaTime;
-    if (timer >= Interval / Modifiers::GetInstance().PlatformMoveSpeed() && !animating) {
+    if (timer >= Interval / Modifiers::Instance().PlatformMoveSpeed() && !animating) {
         on = !on;
         HydrantAnimator->SetBool("On", on);
         timer = 0;

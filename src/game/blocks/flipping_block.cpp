@@ -31,7 +31,7 @@ void FlippingBlock::Place(int playerNumber, bool sendEvent, bool force) {
 
 void FlippingBlock::Act(float deltaTime) {
     timer += deltaTime;
-    if (timer < Interval / Modifiers::GetInstance().PlatformMoveSpeed()) return;
+    if (timer < Interval / Modifiers::Instance().PlatformMoveSpeed()) return;
     solid = !solid;
     FlippingBlockAnimator->SetBool("Solid", solid);
     timer = 0;

@@ -20,7 +20,7 @@ void ForEachColored(const ColoredThings& group, const auto& action) {
 
 }  // namespace
 
-void ColoredThings::InitilizeColoredThing() {
+void ColoredThings::InitializeColoredThing() {
     if (!holder) return;
     spriteRenderers = holder->GetComponentsInChildren<SpriteRenderer>();
     texts = holder->GetComponentsInChildren<Text>();
@@ -39,7 +39,7 @@ void ColoredThings::UpdateArrayAlpha(float alpha) const {
 }
 
 void Graphpaper::Awake() {
-    for (ColoredThings& group : coloredThings) group.InitilizeColoredThing();
+    for (ColoredThings& group : coloredThings) group.InitializeColoredThing();
 }
 
 void Graphpaper::Start() {

@@ -29,7 +29,7 @@ struct ColoredThings {
     std::vector<Ref<SpriteRenderer>> spriteRenderers{};
     std::vector<Ref<Text>> texts{};
 
-    void InitilizeColoredThing();
+    void InitializeColoredThing();
     void UpdateColorArray() const;
     void UpdateArrayAlpha(float alpha) const;
 };

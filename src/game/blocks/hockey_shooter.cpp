@@ -30,7 +30,7 @@ void HockeyShooter::UpdateInitialDelay() {
         initialDelay = 0.5f;
         return;
     }
-    const auto& lobby = LobbyManager::instance;
+    const auto& lobby = LobbyManager::Instance();
     initialDelay = 0.5f - (lobby ? lobby->GetAveragePingToServer() : 1.0f);
 }
 
@@ -42,7 +42,7 @@ void HockeyShooter::Start() {
 
 void HockeyShooter::Activate() {
     ActiveBlock::Activate();
-    const float rate = Modifiers::GetInstance().RateOfFire();
+    const float rate = Modifiers::Instance().RateOfFire();
     modInterval = rate > 0 ? interval / rate : INFINITY;
     if (rate > 1 && anim) anim->speed = rate;
 }
@@ -236,7 +236,7 @@ void HockeyShooter::Pause() {
 
 void HockeyShooter::Unpause() {
     ActiveBlock::Unpause();
-    if (anim && !Paused()) anim->speed = Modifiers::GetInstance().RateOfFire();
+    if (anim && !Paused()) anim->speed = Modifiers::Instance().RateOfFire();
 }
 
 // The loose puck

@@ -59,7 +59,7 @@ Placeable::ModifierList HoneyPiece::GetPhysicsModifiers() {
     return all;
 }
 
-void HoneyPiece::triggerStickness(GameObject& target) {
+void HoneyPiece::triggerStickiness(GameObject& target) {
     if (!sticker || !stickyStart || !stickyEnd) return;
     const int strings = Random::Range(3, 7);
     for (int i = 0; i < strings; ++i) {

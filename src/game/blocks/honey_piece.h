@@ -31,7 +31,7 @@ public:
     bool CanStickItToPlayers() const;
     bool HasReverseAttachment() const;
     /// A character jumps off: strings stretch from the honey to it.
-    void triggerStickness(GameObject& target);
+    void triggerStickiness(GameObject& target);
 
     ModifierList GetPhysicsModifier() override;
     ModifierList GetPhysicsModifiers() override;

@@ -82,7 +82,7 @@ Rect Level::GetCursorBounds() const {
 void Level::EnablePlacementBounds(bool enable) { CursorBounds->SetEnabled(enable); }
 
 Vec3 Level::GetSpawnFeetOffset() {
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     return {0, 0.43f + 0.3f * (rules.CharacterScale() - rules.CharacterScales.front()), 0};
 }
 
@@ -99,7 +99,7 @@ Vec3 Level::GetLargeCharacterSpawnPosition(int position, int totalPlayerCount) c
 
     Log::Info("Large Spawnpoints not setup for this level, using default fallback system");
     if (position < 2) return GetSpawnPosition(static_cast<float>(position));
-    const Vec3 ontoShoulders{0.1f, 0.66f * Modifiers::GetInstance().CharacterScale(), 0};
+    const Vec3 ontoShoulders{0.1f, 0.66f * Modifiers::Instance().CharacterScale(), 0};
     return GetSpawnPosition(static_cast<float>(position - 2)) + ontoShoulders;
 }
 

@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 void LevelStartIndicator::Light(bool on) {
-    startZoneText_Box->SetActive(on);
+    startZoneTextBox->SetActive(on);
     lightAnimator->SetBool("On", on);
 }
 

@@ -15,7 +15,7 @@ class SpriteRenderer;
 class LevelStartIndicator : public Component {
 public:
     Ref<SpriteRenderer> glowingLight;
-    Ref<GameObject> startZoneText_Box;
+    Ref<GameObject> startZoneTextBox;
     Ref<Animator> lightAnimator;
 
     void Show() { Light(true); }

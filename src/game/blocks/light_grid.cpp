@@ -167,7 +167,7 @@ void LightGrid::LightAround(Vec2 position, bool crouching) {
     // Measured from the cells' own edges: the first cell's middle is the reference corner.
     const Vec2 origin = SceneObject().Position2D() + referenceCorner - Vec2(0.5f, 0.5f);
     const float h = position.y - origin.y + (crouching ? 0 : 0.5f);
-    const float r = triggerRadius * Modifiers::GetInstance().CharacterLightCellTriggerRadiusMultiplier();
+    const float r = triggerRadius * Modifiers::Instance().CharacterLightCellTriggerRadiusMultiplier();
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
             const auto column = static_cast<int>(std::floor(position.x - origin.x - r * static_cast<float>(i)));
@@ -194,7 +194,7 @@ void LightGrid::handleEvent(GameEvent& e) {
     } else if (e.Is<LevelResetEvent>()) {
         // In hot seat each turn of a round begins with a reset: what earlier runners lit, and the floor they stand
         // on, belong to the whole round.
-        if (running && GameState::GetInstance().UsingHotSeat) return;
+        if (running && GameState::Instance().UsingHotSeat) return;
         ClearAll();
     }
 }

@@ -24,7 +24,7 @@ void Lighter::Enable() {
 }
 
 void Lighter::Act(float deltaTime) {
-    const float speed = Modifiers::GetInstance().PlatformMoveSpeed();
+    const float speed = Modifiers::Instance().PlatformMoveSpeed();
     timer += deltaTime;
     animator->SetFloat("Timer", timer);
     if (timer >= interval / speed) {

@@ -13,7 +13,7 @@ void LinearSaw::Awake() {
     anim->SetBool("SawOn", true);
 }
 
-float LinearSaw::RunSpeed() const { return Modifiers::GetInstance().PlatformMoveSpeed() * SawMoveSpeed; }
+float LinearSaw::RunSpeed() const { return Modifiers::Instance().PlatformMoveSpeed() * SawMoveSpeed; }
 
 void LinearSaw::ShowBlade(bool shown) {
     if (!Spinner) return;

@@ -17,7 +17,7 @@ void MovingPlatform::Awake() {
     ActiveBlock::Awake();
     startPos = SceneObject().Position2D();
     UpdateMoveDir();
-    pms = {{PhysicsModifier::ModType::BaseMotion, Modifiers::GetInstance().PlatformMoveSpeed() * moveSpeed, moveDir,
+    pms = {{PhysicsModifier::ModType::BaseMotion, Modifiers::Instance().PlatformMoveSpeed() * moveSpeed, moveDir,
             SceneObject()}};
 }
 
@@ -42,7 +42,7 @@ void MovingPlatform::Act(float deltaTime) {
         amountMoved = 0;
         moveDir = -moveDir;
     }
-    float step = Modifiers::GetInstance().PlatformMoveSpeed() * moveSpeed * deltaTime / calculateMassRatio();
+    float step = Modifiers::Instance().PlatformMoveSpeed() * moveSpeed * deltaTime / calculateMassRatio();
     step = std::min(step, maxDistance - amountMoved);
     const Vec2 position = SceneObject().Position2D();
     if (rb) {

@@ -47,7 +47,7 @@ void PickableBlock::Start() {
         StartPosition = SceneObject().LocalPosition();
     }
     ChangeArtLayer(spriteLayer);
-    crossOut->color = GameTuning::Instance().DiabledXoutColor;
+    crossOut->color = GameTuning::Instance().DisabledXoutColor;
     Enable(Visible);
 }
 

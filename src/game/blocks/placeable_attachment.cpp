@@ -10,7 +10,7 @@
 #include "game/blocks/sort_order.h"
 #include "game/net/messages.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 
 namespace tarnwick {
 
@@ -30,7 +30,7 @@ void Placeable::Place(int playerNumber, bool sendEvent, bool) {
     SwitchColliderTo(ColliderModeEnum::PlacedPhase);
     if (sendEvent) GameEventManager::SendEvent(PiecePlacedEvent(playerNumber, this));
     if (!dontChangeArtLayers && !dontFollowParentLayer) {
-        spriteSortOrder->setSortOrder(GameState::GetInstance().CurrentSortOrderNumber());
+        spriteSortOrder->setSortOrder(GameState::Instance().CurrentSortOrderNumber());
     }
     PlaceChildren(playerNumber);
 }
@@ -218,10 +218,10 @@ void Placeable::DestroySelfIn(bool destroyChildren, bool useSmoke, float seconds
 }
 
 void Placeable::SendDestroyedMessage() const {
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     SendToHost(MsgPieceDestroyed{.BlockID = ID,
-                                 .SceneLoadNumber = LobbyManagerManager::Instance().SceneLoadCounter,
-                                 .MachineNetworkNumber = LobbyManager::instance->ALocalNetworkNumber()});
+                                 .SceneLoadNumber = SessionSupervisor::Instance().SceneLoadCounter,
+                                 .MachineNetworkNumber = LobbyManager::Instance()->ALocalNetworkNumber()});
 }
 
 void Placeable::CreateSmokePoof() {

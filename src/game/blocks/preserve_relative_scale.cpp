@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 void PreserveRelativeScale::LateUpdate() {
-    const float scale = relativeScale / Modifiers::GetInstance().CharacterRelativeScale();
+    const float scale = relativeScale / Modifiers::Instance().CharacterRelativeScale();
     if (std::exchange(lastScale, scale) == scale) return;
     SceneObject().SetLocalScale(Vec2(scale * Sign(SceneObject().LocalScale().x), scale));
 }

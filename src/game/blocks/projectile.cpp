@@ -45,7 +45,7 @@ void Projectile::Awake() {
                                      NetworkMessageReceivedEvent>(*this, true);
 }
 
-float Projectile::ProjectileSpeed() const { return Modifiers::GetInstance().ProjectileSpeed(); }
+float Projectile::ProjectileSpeed() const { return Modifiers::Instance().ProjectileSpeed(); }
 
 void Projectile::Reset() {
     SceneObject().SetLocalPosition(initialPosition);
@@ -81,7 +81,7 @@ void Projectile::SoftRotateToTarget(float targetAngle, float rate) {
 
 void Projectile::ApplyGravity() {
     if (!rb) return;
-    rb->gravityScale = UseGravity ? GravityScale * ProjectileSpeed() * Modifiers::GetInstance().GravityScale() : 0;
+    rb->gravityScale = UseGravity ? GravityScale * ProjectileSpeed() * Modifiers::Instance().GravityScale() : 0;
 }
 
 void Projectile::FixedUpdate() {
@@ -112,7 +112,7 @@ bool Projectile::OfSameLauncher(const Collider& other) const {
 }
 
 void Projectile::OnTriggerEnter(Collider& other) {
-    if (GameState::GetInstance().Paused) return;
+    if (GameState::Instance().Paused) return;
     const Tag tags = CollisionTag::Of(other.SceneObject());
     if (tags == Tag::None || other.SceneObject().IsAtOrBelow(SceneObject())) return;
 
@@ -149,7 +149,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
 }
 
 void Projectile::OnTriggerStay(Collider& other) {
-    if (!DestroyedByAttractorRepulsor || GameState::GetInstance().Paused) return;
+    if (!DestroyedByAttractorRepulsor || GameState::Instance().Paused) return;
     if (other.SceneObject().Layer() != layers::kAirField || !raycastOrigin) return;
     const auto blower = other.SceneObject().GetComponent<BlowerPusher>();
     if (!blower) return;
@@ -232,7 +232,7 @@ void Projectile::StickInto(Character& character) {
     const Ref<GameObject> holder = body.Parent();
     if (holder && holder->LocalScale().x < 0) turn = -turn;
     if (const auto settle = stuck.GetComponent<ArrowHitDebris>()) {
-        settle->startSettleHitDebirs(stuck.LocalPosition(), shift, stuck.LocalRotation(), turn, timeOfPenetrationEase);
+        settle->startSettleHitDebris(stuck.LocalPosition(), shift, stuck.LocalRotation(), turn, timeOfPenetrationEase);
     }
 }
 

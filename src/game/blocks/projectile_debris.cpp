@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 void ProjectileDebris::Awake() {
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     if (!rules.ProjectilesExplode() || !ExplosionParticle) return;
     GameObject& blast = *ExplosionParticle;
     blast.SetActive(true);

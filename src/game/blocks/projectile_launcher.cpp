@@ -18,7 +18,7 @@ void ProjectileLauncher::UpdateInitialDelay() {
         initialDelay = 0.5f;
         return;
     }
-    const auto& lobby = LobbyManager::instance;
+    const auto& lobby = LobbyManager::Instance();
     initialDelay = 0.5f - (lobby ? lobby->GetAveragePingToServer() : 1.0f);
 }
 
@@ -28,10 +28,10 @@ void ProjectileLauncher::Start() {
     RestartTimer();
     pool = SceneObject().AddComponent<ObjPool>();
     const auto ammo = Ammo ? Ammo.Prototype().GetComponent<Projectile>() : nullptr;
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     const float alive = ammo ? ammo->Lifespan / rules.ProjectileSpeed() : 0;
     const float between = interval / rules.RateOfFire();
-    if (Ammo) pool->Initilize(Ammo, static_cast<int>(alive / between) + 5);
+    if (Ammo) pool->Initialize(Ammo, static_cast<int>(alive / between) + 5);
 }
 
 void ProjectileLauncher::FixedUpdate() {
@@ -39,7 +39,7 @@ void ProjectileLauncher::FixedUpdate() {
     UpdateInitialDelay();
     if (Paused()) return;
 
-    const float i = interval / Modifiers::GetInstance().RateOfFire();
+    const float i = interval / Modifiers::Instance().RateOfFire();
     if (isActive) lastShot += Time::kStep;
     if (lastShot < i || (ShootAnimator && shooting)) return;
     // A long step fires once and keeps the remainder.
@@ -63,7 +63,7 @@ float ProjectileLauncher::ShootRotation() const {
 }
 
 void ProjectileLauncher::Act(float) {
-    if (ShootAnimator) ShootAnimator->speed = Modifiers::GetInstance().RateOfFire();
+    if (ShootAnimator) ShootAnimator->speed = Modifiers::Instance().RateOfFire();
 }
 
 void ProjectileLauncher::Place(int playerNumber, bool sendEvent, bool force) {

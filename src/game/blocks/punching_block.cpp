@@ -33,9 +33,9 @@ void PunchingBlock::AnimateMaskedTriggers(int mask) {
 }
 
 void PunchingBlock::Punch(bool locallyTriggered) {
-    if (locallyTriggered && LobbyManager::instance) {
+    if (locallyTriggered && LobbyManager::Instance()) {
         SendToHost(MsgPunchingBlockTriggered{.blockID = ID,
-                                             .playerNumber = LobbyManager::instance->ALocalNetworkNumber(),
+                                             .playerNumber = LobbyManager::Instance()->ALocalNetworkNumber(),
                                              .hitTriggerMask = GetHitTriggerMask()});
     }
     if (punching) return;

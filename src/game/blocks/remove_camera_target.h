@@ -10,7 +10,7 @@ class RemoveCameraTarget : public Component {
 public:
     Ref<UnLockBox> unlockBox;
 
-    void removeCameraTartget() {
+    void removeCameraTarget() {
         if (unlockBox) unlockBox->removeCameraTarget();
     }
 };

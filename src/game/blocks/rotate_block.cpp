@@ -50,7 +50,7 @@ Placeable::ModifierList RotateBlock::GetPhysicsModifier() {
     PhysicsModifier& turn = pms.front();
     turn.Direction = SceneObject().Position2D();
     turn.Magnitude =
-        Turning() ? Modifiers::GetInstance().RotatorSpeed() * RotateSpeed * Sign() / calculateMassRatio() : 0;
+        Turning() ? Modifiers::Instance().RotatorSpeed() * RotateSpeed * Sign() / calculateMassRatio() : 0;
     return pms;
 }
 
@@ -64,7 +64,7 @@ void RotateBlock::Act(float deltaTime) {
     if (rotateTime < Interval) return;
 
     const float massRatio = IsAnchor ? 1 : calculateMassRatio();
-    float step = Modifiers::GetInstance().RotatorSpeed() * RotateSpeed * deltaTime * Sign() / massRatio;
+    float step = Modifiers::Instance().RotatorSpeed() * RotateSpeed * deltaTime * Sign() / massRatio;
     if (rotateAmt + std::abs(step) > Degrees) {
         step = Sign() * (Degrees - rotateAmt);
         rotateAmt = Degrees;

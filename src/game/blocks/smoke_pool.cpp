@@ -9,7 +9,7 @@ namespace {
 
 using enum SmokePool::SmokeType;
 constexpr std::array kFillOrder{
-    JUMP, LAND, POOF, UIPOOF, WALL_L, WALL_R, MULTIJUMP, ANIMALCANNON_SMOKE, ANIMLACANNON_BLUR};
+    JUMP, LAND, POOF, UIPOOF, WALL_L, WALL_R, MULTIJUMP, ANIMALCANNON_SMOKE, ANIMALCANNON_BLUR};
 
 }  // namespace
 

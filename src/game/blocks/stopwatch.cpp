@@ -34,7 +34,7 @@ void Stopwatch::triggerSlowdown() {
     if (NetSurrogate && !NetSurrogate->BoolVal()) NetSurrogate->SetBoolVal(true);
     if (pickupEffect) Instantiate(pickupEffect, SceneObject().Position(), SceneObject().Rotation());
     ShowArt(false);
-    Timekeeper::AddSlowMoSource(SceneObject(), SlowSpeed * Modifiers::GetInstance().GameSpeed(), SlowDuration,
+    Timekeeper::AddSlowMoSource(SceneObject(), SlowSpeed * Modifiers::Instance().GameSpeed(), SlowDuration,
                                 SlowRampTime, TimeSlowCurve);
     if (!AlwaysRespawn()) {
         if (ParentPiece) ParentPiece->DetachPiece(*this, false);

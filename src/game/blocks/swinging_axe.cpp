@@ -16,7 +16,7 @@ void SwingingAxe::LateUpdate() {
     if (RotateLocked) RotateLocked->SetRotation(0);
 }
 
-float SwingingAxe::SwingSpeed() const { return Modifiers::GetInstance().PlatformMoveSpeed() * SawMoveSpeed; }
+float SwingingAxe::SwingSpeed() const { return Modifiers::Instance().PlatformMoveSpeed() * SawMoveSpeed; }
 
 void SwingingAxe::activateSound() { Audio::PostEvent(LinearSawSoundEvent, SceneObject()); }
 

@@ -15,7 +15,7 @@ public:
 
 private:
     void LateUpdate() override {
-        if (Modifiers::GetInstance().CameraFlippedOnSingleAxis() != flippedScale) ToggleScale();
+        if (Modifiers::Instance().CameraFlippedOnSingleAxis() != flippedScale) ToggleScale();
     }
 
     bool flippedScale = false;

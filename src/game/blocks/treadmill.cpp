@@ -40,7 +40,7 @@ Placeable::ModifierList Treadmill::GetPhysicsModifiers() {
     PhysicsModifier& belt = pms.front();
     belt.Direction = {-SceneObject().LocalScale().x, 0};
     belt.Magnitude =
-        animationOn ? Modifiers::GetInstance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
+        animationOn ? Modifiers::Instance().RotatorSpeed() * 8 / fullRevolutionTime / massSpeedRatio : 0;
     return pms;
 }
 
@@ -103,7 +103,7 @@ void Treadmill::Act(float deltaTime) {
     if (!animationOn) return;
     massSpeedRatio = calculateMassRatio();
     animationSpeed = 1 / massSpeedRatio;
-    animationTimestamp += Modifiers::GetInstance().RotatorSpeed() * animationSpeed / fullRevolutionTime * deltaTime;
+    animationTimestamp += Modifiers::Instance().RotatorSpeed() * animationSpeed / fullRevolutionTime * deltaTime;
     if (animationTimestamp >= 1) animationTimestamp -= 1;
     UpdatePartPositions(true);
 }

@@ -106,8 +106,8 @@ void UnLockBox::WriteUnlock() const {
             save->Stat<StatCount>("GamesSinceLastCharacterLevelUnlocked").Set(0);
             break;
     }
-    if (const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(unlock.forPlayerLocalNumber)) {
-        if (player->assocLobbyPlayer) GameState::GetInstance().guaranteedUnlocks[player->assocLobbyPlayer] = false;
+    if (const Ref<Player> player = PlayerManager::Instance().GetPlayer(unlock.forPlayerLocalNumber)) {
+        if (player->assocLobbyPlayer) GameState::Instance().guaranteedUnlocks[player->assocLobbyPlayer] = false;
     }
     unlock.SendUnlockedAnalytic();
     tracker.SaveGameForAllUsers();

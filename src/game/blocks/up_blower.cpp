@@ -159,7 +159,7 @@ void UpblowerParticleControl::handleEvent(GameEvent& e) {
     const auto* phase = e.As<StartPhaseEvent>();
     if (!phase || !particles) return;
     if (phase->Phase == GamePhase::PLAY || phase->Phase == GamePhase::SUDDENDEATH) {
-        particles->startColor = runmodeParticlaGradient;
+        particles->startColor = runModeParticleGradient;
     } else if (phase->Phase == GamePhase::PLACE) {
         particles->startColor = buildModeParticleGradient;
     }

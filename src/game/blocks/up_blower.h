@@ -67,7 +67,7 @@ public:
     LayerMask layerMask;
     /// The particles' lifetime when nothing is in the way.
     float ReduceLengthMod = 1;
-    Gradient runmodeParticlaGradient, buildModeParticleGradient;
+    Gradient runModeParticleGradient, buildModeParticleGradient;
     Ref<ParticleSystem> particles;
 
     void handleEvent(GameEvent& e) override;

@@ -53,7 +53,7 @@ void WaveMoveV2::Unpause() {
 void WaveMoveV2::handleEvent(GameEvent& e) {
     const auto* start = e.As<StartPhaseEvent>();
     if (e.Is<FreePlayCharacterRespawnEvent>() || e.Is<LevelResetEvent>() ||
-        (start && start->Phase == GamePhase::PLAY && GameState::GetInstance().UsingHotSeat)) {
+        (start && start->Phase == GamePhase::PLAY && GameState::Instance().UsingHotSeat)) {
         InstantReset();
     }
     ActiveBlock::handleEvent(e);

@@ -127,9 +127,9 @@ void AdminPanelDialog::ResetDialog() {
     UpdateVisibility();
 }
 
-void AdminPanelDialog::Initialize(Ref<UndergroundComputer> terminal) {
+void AdminPanelDialog::Initialize(Ref<LevelTerminal> terminal) {
     ResetDialog();
-    undergroundComputer = terminal;
+    levelTerminal = terminal;
     stateStack.clear();
     currentState = CurrentState{SubDialog::IndexPage};
     UpdateVisibility();

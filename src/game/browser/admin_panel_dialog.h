@@ -16,7 +16,7 @@ class GenericButton;
 class InputField;
 class PickCursor;
 class Text;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// A notice of the moderators' pages, for 2 s at low priority.
 void AdminNotice(const std::string& term, bool tieToScene);
@@ -36,7 +36,7 @@ public:
     static constexpr std::int64_t kSecondsAtUnixEpoch = 62'135'596'800;
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     Ref<GameObject> mainContentRect, indexPageRect, listBatchesRect, modalRect, userReportsDialogRect,
         adminActionLogsRect;
     /// The page's name in the panel's header.
@@ -52,7 +52,7 @@ public:
     Ref<AdminUserReportsDialog> userReportsDialog;
 
     void ResetDialog();
-    void Initialize(Ref<UndergroundComputer> terminal);
+    void Initialize(Ref<LevelTerminal> terminal);
     void OnClose();
     void UpdateVisibility();
     bool ShowingIndexPage() const { return currentState.subDialog == SubDialog::IndexPage; }

@@ -5,7 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/services/level_feedback.h"
 
@@ -30,7 +30,7 @@ void DeleteDialog::OnClickSubmit() {
     deleting = true;
     // Nothing else on the book may be pressed until the service has answered.
     PickableButton::maskAll = true;
-    if (undergroundComputer) undergroundComputer->AddLoadingOperation();
+    if (levelTerminal) levelTerminal->AddLoadingOperation();
     if (deleteArea) deleteArea->SetActive(false);
     if (loadingIndicatorText) loadingIndicatorText->SceneObject().SetActive(true);
     StartRoutine(DeleteMod());
@@ -43,7 +43,7 @@ Routine DeleteDialog::DeleteMod() {
     const auto& outcome = *answer;
     deleting = false;
     PickableButton::maskAll = false;
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     if (terminal) terminal->RemoveLoadingOperation();
     if (!outcome->confirmed) {
         TerminalNotice("UndergroundComputer/DeleteFailed", true);

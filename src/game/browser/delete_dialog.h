@@ -5,19 +5,19 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 
 namespace tarnwick {
 
 class Image;
 class Text;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The terminal's question before one of the player's own shared levels is deleted from the service. The level goes
 /// from the lists and the slots only once the service has deleted it; a refused delete says so and changes nothing.
 class DeleteDialog : public Component {
 public:
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     Ref<Image> thumbnailImage;
     Ref<Text> levelNameText, loadingIndicatorText;
     /// Holds the confirm button; hidden while the delete runs.

@@ -13,13 +13,12 @@ struct FeaturedLevelData {
     std::string name;
     std::string authorName;
     std::string authorId;
-    std::string authorId_old;
+    std::string authorIdOld;
     /// From platform key to account id.
     OrderedMap<std::string, std::string> authorPlatformIds;
     /// The share code; empty for a local level.
     std::string code;
     int playCount = 0;
-    int getCount = 0;
     std::int64_t timestamp = 0;
     /// 1 when the player likes it.
     int myVote = 0;
@@ -27,8 +26,6 @@ struct FeaturedLevelData {
     int rating = 0;
     bool isPublished = false;
     LevelTypes levelType = LevelTypes::Versus;
-    int attemptedPlayers = 0;
-    int successfulPlayers = 0;
     /// Finished share of attempts, 0 to 1; and the counters that the boards keep.
     float completionRate = 0;
     int attempts = 0;

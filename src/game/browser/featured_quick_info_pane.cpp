@@ -12,8 +12,7 @@
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
-#include "game/core/gf_log.h"
+#include "game/browser/level_terminal.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/party/highscore_display_entry.h"
 #include "game/services/billboard_manager.h"
@@ -51,7 +50,7 @@ GameMode SuggestedMode(LevelTypes type) {
         case LevelTypes::Challenge: return GameMode::CHALLENGE;
         case LevelTypes::Any: break;
     }
-    return UndergroundComputer::quickPlayMode;
+    return LevelTerminal::quickPlayMode;
 }
 
 std::optional<TimeData> OwnEntry(const std::string& mine, float scale, const TimeData& who) {
@@ -88,7 +87,7 @@ void FeaturedQuickInfoPane::SetLevelInfo(SnapshotEntry& widget, bool myLevel) {
     Set(levelCodeText, level.code);
     if (authorNameTag) authorNameTag->Initialize(level, false);
     Set(levelTypeText, TypeTerm(level.levelType));
-    UndergroundComputer::SuggestQuickPlayMode(SuggestedMode(level.levelType));
+    LevelTerminal::SuggestQuickPlayMode(SuggestedMode(level.levelType));
     Set(levelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
                                                : "UndergroundComputer/ModifiersEnabledNo"));
     Set(publishedText, PublishedLine(level.updateTime, LocalToday()));
@@ -187,7 +186,7 @@ void FeaturedQuickInfoPane::SetLocalSaveInfo(SnapshotEntry& widget) {
     const FeaturedLevelData& level = widget.featuredLevelData;
     const LevelTypes type = QuickSaver::InferLevelTypeFromFilename(level.fileName.empty() ? level.name : level.fileName);
     Set(localLevelTypeText, TypeTerm(type));
-    UndergroundComputer::SuggestQuickPlayMode(SuggestedMode(type));
+    LevelTerminal::SuggestQuickPlayMode(SuggestedMode(type));
     Set(localLevelModsText, Translate(level.hasMods ? "UndergroundComputer/ModifiersEnabledYes"
                                                     : "UndergroundComputer/ModifiersEnabledNo"));
     Set(localLevelCodeText, widget.Code());
@@ -208,7 +207,7 @@ void FeaturedQuickInfoPane::SetFavorText(int favourites) {
 
 void FeaturedQuickInfoPane::SetShareText(int shareCount) {
     if (ShareText) ShareText->text = Translate("UndergroundComputer/Stats/Shares") + " " + std::to_string(std::max(0, shareCount));
-    GFLog::Info("分享{}", shareCount);
+    Log::Info("分享{}", shareCount);
 }
 
 // The boards
@@ -262,7 +261,7 @@ void FeaturedQuickInfoPane::LoadRecords() {
             if (!self || self->boardsFor != code) return;
             self->showScoreLoadingSpinner = false;
             if (self->boardNoticeText) self->boardNoticeText->SetEnabled(true);
-            GFLog::Error("地图排行榜拉取失败...");
+            Log::Error("地图排行榜拉取失败...");
         });
 }
 
@@ -303,8 +302,8 @@ void FeaturedQuickInfoPane::Update() {
     LevelThumbnailCache::Picture picture;
     const auto selected = PickableBuildButton::SelectedEntry;
     if (const auto widget = selected ? selected->Entry() : nullptr) picture = widget->Thumbnail();
-    if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::undergroundComputer) {
-        const auto portal = PickableBuildButton::undergroundComputer->doors.Portal(static_cast<int>(selected->ControlsLevelSlot));
+    if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::levelTerminal) {
+        const auto portal = PickableBuildButton::levelTerminal->doors.Portal(static_cast<int>(selected->ControlsLevelSlot));
         if (portal) picture = portal->Thumbnail();
     }
     for (const auto& image : {localLevelImage, onlineLevelImage}) {

@@ -17,7 +17,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/core/events/network_events.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 
@@ -39,8 +39,8 @@ void Offer(const Ref<PickableOnlineSettingButton>& button, bool shown, bool pres
 /// everybody votes.
 bool MayKickHere() {
     if (!TabletOnlinePlayersScreen::InHub()) return true;
-    if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return LobbyManagerManager::LocalPlayerIsHomeOwner();
-    return LobbyManager::instance && LobbyManager::instance->IsHost;
+    if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return SessionSupervisor::LocalPlayerIsHomeOwner();
+    return LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
 }
 
 void SetTerm(const Ref<Text>& label, const char* term) {
@@ -142,15 +142,15 @@ void OnlinePlayerUI::ToggleMutePlayer() {
 }
 
 void OnlinePlayerUI::ShowReportDialogForPlayer(Ref<PickCursor> reportingCursor) {
-    if (!systemController || !lobbyPlayer || !LobbyManager::instance) return;
+    if (!systemController || !lobbyPlayer || !LobbyManager::Instance()) return;
     if (UserReports::PlayerReportedThisSession(*lobbyPlayer) || !UserReports::CanReport(*lobbyPlayer)) {
         return RefreshButtons();
     }
     const int reporterNumber = reportingCursor ? reportingCursor->networkNumber.Get() : -1;
-    Ref<LobbyPlayer> reporter = LobbyManager::instance->GetLobbyPlayer(reporterNumber);
+    Ref<LobbyPlayer> reporter = LobbyManager::Instance()->GetLobbyPlayer(reporterNumber);
     // Without a cursor, the device's first player speaks for it.
     if (!reporter) {
-        for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
             if (player && player->IsOwnPlayer() && (!reporter || player->localNumber < reporter->localNumber)) {
                 reporter = player;
             }

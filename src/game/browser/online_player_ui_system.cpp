@@ -46,8 +46,8 @@ void OnlinePlayerUISystem::Start() {
     }
     GameEventManager::ChangeListener<LobbyPlayerCreatedEvent, LobbyPlayerRemovedEvent, NetworkMessageReceivedEvent,
                                      NoteBookDisplayEvent, InventoryPageDisplayEvent>(*this, true);
-    if (LobbyManager::instance) {
-        for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+    if (LobbyManager::Instance()) {
+        for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
             if (player) AddNewPlayer(*player);
         }
     }
@@ -99,7 +99,7 @@ void OnlinePlayerUISystem::AddNewPlayer(LobbyPlayer& lobbyPlayer) {
 void OnlinePlayerUISystem::RemovePlayer(int networkNumber) {
     if (networkNumber >= 1 && networkNumber <= Count(OnlinePlayerUis)) {
         if (const Ref<OnlinePlayerUI> panel = std::exchange(OnlinePlayerUis[networkNumber - 1], nullptr)) {
-            if (lobbyPlayerUpForKick == panel->lobbyPlayer) DonotKickPlayer();
+            if (lobbyPlayerUpForKick == panel->lobbyPlayer) DoNotKickPlayer();
             DestroyImmediate(panel->SceneObject());
         }
         PlacePanels();
@@ -122,7 +122,7 @@ void OnlinePlayerUISystem::PlacePanels() {
 }
 
 int OnlinePlayerUISystem::VotesRequired() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return 0;
     if (lobby->IsHost) return lobby->NumActiveConnections() - 2;
     // Each connection is a device, whose first player stands for it; one still waiting for its number counts too.
@@ -143,7 +143,7 @@ void OnlinePlayerUISystem::UpdateVotesRequired() {
 void OnlinePlayerUISystem::GetReadyToConfirmKick(LobbyPlayer& lobbyPlayer) {
     if (ReportDialogShown()) return;
     lobbyPlayerUpForKick = lobbyPlayer;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     const bool few = !lobby || !lobby->PlayerTracker || lobby->PlayerTracker->NumPlayers() < kVotingPlayers;
     const char* question = lobbyPlayer.VotedToKick ? "Network/AreYouSureCancelKick"
                            : InHubScene() || few   ? "Network/AreyousureKick"
@@ -174,12 +174,12 @@ void OnlinePlayerUISystem::ShowKickQuestion(bool shown) {
 void OnlinePlayerUISystem::VoteToKickPlayer() {
     const Ref<LobbyPlayer> player = std::exchange(lobbyPlayerUpForKick, nullptr);
     ShowKickQuestion(false);
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!player || !lobby) return;
     if (InHubScene() && lobby->IsHost) return lobby->IssueKickMessage(player->networkNumber, KickReasons::HOST);
 
     player->VotedToKick = !player->VotedToKick;
-    for (const auto& local : PlayerManager::GetInstance()) {
+    for (const auto& local : PlayerManager::Instance()) {
         if (!local || !local->assocLobbyPlayer) continue;
         SendToHost(MsgVoteToKick{player->networkNumber, local->assocLobbyPlayer->networkNumber, player->VotedToKick});
         // A device votes once; taking a vote back is said for each of its players.
@@ -188,7 +188,7 @@ void OnlinePlayerUISystem::VoteToKickPlayer() {
     if (const auto panel = PanelOf(player->networkNumber)) panel->RefreshButtons();
 }
 
-void OnlinePlayerUISystem::DonotKickPlayer() {
+void OnlinePlayerUISystem::DoNotKickPlayer() {
     lobbyPlayerUpForKick = nullptr;
     ShowKickQuestion(false);
 }
@@ -197,7 +197,7 @@ void OnlinePlayerUISystem::DonotKickPlayer() {
 
 void OnlinePlayerUISystem::DisplayReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser) {
     if (!reportUserDialog) return;
-    DonotKickPlayer();
+    DoNotKickPlayer();
     if (playerListContainer) playerListContainer->SceneObject().SetActive(false);
     reportUserDialog->SceneObject().SetActive(true);
     reportUserDialog->Initialize(reporter, reportedUser);
@@ -236,7 +236,7 @@ void OnlinePlayerUISystem::handleEvent(GameEvent& e) {
             (book && !book->Opened) || (turned && inventoryPage && turned->pageNumber != inventoryPage->pageNumber);
         if (!left) return;
         if (ReportDialogShown()) HideReportDialog();
-        if (lobbyPlayerUpForKick || KickQuestionShown()) DonotKickPlayer();
+        if (lobbyPlayerUpForKick || KickQuestionShown()) DoNotKickPlayer();
     }
 }
 

@@ -42,7 +42,7 @@ public:
 
     void GetReadyToConfirmKick(LobbyPlayer& lobbyPlayer);
     void VoteToKickPlayer();
-    void DonotKickPlayer();
+    void DoNotKickPlayer();
     bool KickQuestionShown() const;
 
     void DisplayReportDialog(LobbyPlayer& reporter, LobbyPlayer& reportedUser);

@@ -10,7 +10,7 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/platform/platform_feature_restrictions.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
@@ -39,7 +39,7 @@ bool SelectedEntryIsOwnShared() {
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry || entry->Code().empty() || entry->featuredLevelData.isLocal) return false;
     // Listed among the player's own, or made by them; the service refuses a delete by anybody else either way.
-    const auto terminal = PickableBuildButton::undergroundComputer;
+    const auto terminal = PickableBuildButton::levelTerminal;
     if (terminal && terminal->quickInfoPane && terminal->quickInfoPane->ShowsMyLevel()) return true;
     return !UgcSdk::PlayerId().empty() && entry->featuredLevelData.authorId == UgcSdk::PlayerId();
 }
@@ -125,24 +125,24 @@ void PickableBuildButton::Select(bool allowDeselect) {
     if (SelectedEntry) SelectedEntry->Selected = false;
     SelectedEntry = this;
     Selected = true;
-    if (!undergroundComputer) return;
+    if (!levelTerminal) return;
     if (job == LevelSlot) {
-        undergroundComputer->OnSelectLevelSlot(this);
+        levelTerminal->OnSelectLevelSlot(this);
     } else {
-        undergroundComputer->OnSelectEntry(this);
+        levelTerminal->OnSelectEntry(this);
     }
 }
 
 void PickableBuildButton::DeselectLastSelected() {
     if (SelectedEntry) SelectedEntry->Selected = false;
     SelectedEntry = nullptr;
-    if (undergroundComputer) undergroundComputer->OnSelectEntry(nullptr);
+    if (levelTerminal) levelTerminal->OnSelectEntry(nullptr);
 }
 
 // Slots
 
 bool PickableBuildButton::LoadIntoSlot(LevelSlotEnum slot) {
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return false;
     const int index = static_cast<int>(slot);
     switch (buildMenuCurrentState) {
@@ -166,7 +166,7 @@ bool PickableBuildButton::LoadIntoSlot(LevelSlotEnum slot) {
 
 void PickableBuildButton::PressSlot() {
     if (IsDialog(buildMenuCurrentState)) return;
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return;
     const int index = static_cast<int>(ControlsLevelSlot);
     if (terminal->doors.Populated(index)) {
@@ -208,7 +208,7 @@ void PickableBuildButton::ClearComputerSlotContents() {
 // Presses
 
 void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     const Ref<PickableBuildButton> selected = SelectedEntry;
     const auto pane = terminal ? terminal->quickInfoPane : nullptr;
     if (terminal && !terminal->computerDisabled) {
@@ -268,14 +268,14 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case FeaturedSearchField: terminal->ActivateAdvancedSearchField(cursor); break;
             case FeaturedSearchErase: terminal->OnClickAdvancedSearchErase(); break;
             case FeaturedViewToggle: {
-                const auto mode = static_cast<UndergroundComputer::ViewModes>(SiblingIndex());
-                if (mode != UndergroundComputer::currentViewMode) terminal->SetFeaturedViewMode(mode, true);
+                const auto mode = static_cast<LevelTerminal::ViewModes>(SiblingIndex());
+                if (mode != LevelTerminal::currentViewMode) terminal->SetFeaturedViewMode(mode, true);
                 break;
             }
             case FeaturedPlayNow: terminal->OnClickPlayNow(cursor, false); break;
             case FeaturedPlayNowSuggested: terminal->OnClickPlayNow(cursor, true); break;
-            case FeaturedNextMode: UndergroundComputer::NextQuickPlayMode(); break;
-            case FeaturedPrevMode: UndergroundComputer::PrevQuickPlayMode(); break;
+            case FeaturedNextMode: LevelTerminal::NextQuickPlayMode(); break;
+            case FeaturedPrevMode: LevelTerminal::PrevQuickPlayMode(); break;
             case Next: terminal->OnClickNext(); break;
             case Prev: terminal->OnClickPrev(); break;
             case FeaturedShowMods: terminal->OnClickShowModsToggle(); break;
@@ -328,7 +328,7 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
 // Once a frame
 
 bool PickableBuildButton::VisibleByJob() const {
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return true;
     const BuildScreenStates screen = buildMenuCurrentState;
     const auto selectedEntry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
@@ -381,7 +381,7 @@ bool PickableBuildButton::VisibleByJob() const {
 }
 
 bool PickableBuildButton::Highlighted(bool visible) const {
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     if (!visible || !terminal) return false;
     const BuildScreenStates screen = buildMenuCurrentState;
     switch (job) {
@@ -399,7 +399,7 @@ bool PickableBuildButton::Highlighted(bool visible) const {
         case BuildButtonJobs::FavoritesTab:
             return screen == BuildScreenStates::FeaturedLevelTab && terminal->IsTabHighlighted(job);
         case FeaturedModeToggle: return static_cast<int>(terminal->currentLevelType) == SiblingIndex();
-        case FeaturedViewToggle: return static_cast<int>(UndergroundComputer::currentViewMode) == SiblingIndex();
+        case FeaturedViewToggle: return static_cast<int>(LevelTerminal::currentViewMode) == SiblingIndex();
         case FeaturedUpvoteButton: return terminal->feedback.SelectedVote() == 1;
         case FeaturedDownvoteButton: return terminal->feedback.SelectedVote() == -1;
         case ToggleFavorite: return terminal->feedback.SelectedIsFavourite();
@@ -422,7 +422,7 @@ void PickableBuildButton::ShowOnTerminal(bool show, bool updateColliders) {
         if (screen == LevelCodesTab && buildPage == LevelCodesTab && PlatformFeatureRestrictions::HideOnlineContent()) hide();
         if (buildPage != screen && buildPage != AlwaysOn) hide();
     }
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     const bool host = terminal && terminal->HostView();
     if (host) {
         if (job == TerminalLocked) hide();
@@ -466,7 +466,7 @@ void PickableBuildButton::Update() {
     if (job == LevelSlot) {
         ShowOnTerminal(true, false);
         // An empty slot takes a press only when there is a level to put into it.
-        const Ref<UndergroundComputer> terminal = undergroundComputer;
+        const Ref<LevelTerminal> terminal = levelTerminal;
         bool pressable = terminal && terminal->doors.Populated(static_cast<int>(ControlsLevelSlot));
         if (terminal && !pressable && SelectedEntry && SelectedEntry->job != LevelSlot) {
             const auto entry = SelectedEntry->Entry();
@@ -482,7 +482,7 @@ void PickableBuildButton::Update() {
         ShowOnTerminal(VisibleByJob(), true);
     }
     if (job == FeaturedQuickPlayModeIndicator && buttonText)
-        buttonText->text = GameState::GetLocalizedGameModeName(UndergroundComputer::quickPlayMode);
+        buttonText->text = GameState::GetLocalizedGameModeName(LevelTerminal::quickPlayMode);
     SetAlpha(deactivatedInBook ? (overrideDeactivatedAlphaBool ? overrideDeactivatedAlphafloat : 0.5f) : 1);
 }
 

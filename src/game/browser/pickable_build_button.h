@@ -10,7 +10,7 @@ namespace tarnwick {
 
 class InputField;
 class SnapshotEntry;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The one kind of button of the level terminal: its tabs, entries, slot buttons, arrows, toggles, the info pane's
 /// buttons and its notices. Its job says what a press does and when it shows; its page, on which screen it stands.
@@ -153,7 +153,7 @@ public:
 
     static inline BuildScreenStates buildMenuCurrentState = BuildScreenStates::LevelCodesTab;
     static inline Ref<PickableBuildButton> SelectedEntry;
-    static inline Ref<UndergroundComputer> undergroundComputer;
+    static inline Ref<LevelTerminal> levelTerminal;
     static inline const bool forgetsTab =
         Resets::Add(Resets::Engine, [] { buildMenuCurrentState = BuildScreenStates::LevelCodesTab; });
 

@@ -63,7 +63,7 @@ void Notice(const std::string& term, float seconds, bool tiedToScene) {
 
 bool UsesRelay() { return SessionStart::Instance().UseEngineRelay; }
 
-bool HostsHere() { return !LobbyManager::instance || LobbyManager::instance->IsHost; }
+bool HostsHere() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsHost; }
 
 /// Regions come from the relay service's region store, which only some operators run.
 bool RegionsOffered() { return !RelaySettings::RegionStore().empty(); }
@@ -155,7 +155,7 @@ void PickableNetworkButton::Enable(bool onOff) {
     if (job == Job::TwitchChannelName && inputField) {
         inputField->onValueChanged.Disconnect(*this);
         inputField->onValueChanged.Connect(*this, [](const std::string&) {
-            if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = false;
+            if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = false;
         });
     }
 }
@@ -196,7 +196,7 @@ void PickableNetworkButton::Show(bool show) {
 
 void PickableNetworkButton::ApplyVisibilityRule() {
     const GameTuning& tuning = GameTuning::Instance();
-    const auto controller = TwitchChatController::instance;
+    const auto controller = TwitchChatController::Instance();
     switch (job) {
         case Job::PublicToggle:
         case Job::RegionText: return Show(HostsHere());
@@ -256,7 +256,7 @@ void PickableNetworkButton::ApplyVisibilityRule() {
                                                                            : "<color=#e5483f>✗</color>");
         case Job::TwitchMustBePartyModeMessage:
             if (!controller) return;
-            return Show(LobbyManager::instance && RoomRules::Instance().gameMode != GameMode::PARTY);
+            return Show(LobbyManager::Instance() && RoomRules::Instance().gameMode != GameMode::PARTY);
         case Job::ShowLobbyCode:
         case Job::MyLobbyCode:
         case Job::LobbyCodeHelpMessage: return Show(UsesRelay());
@@ -273,9 +273,7 @@ void PickableNetworkButton::ShowResult() {
     const RoomData& room = listedRooms[index];
     Show(true);
     resultRoomUuid = room.RoomUuid;
-    resultHasPassword = !room.RoomPassword.empty();
     resultFull = room.IsFull();
-    NumberOfPlayersInSocialLobby = static_cast<int>(room.RoomCurrentPlayers);
     MatchProgress = room.RoomState == RoomState::Ready ? 0 : 1;
     deactivatedInBook = MatchProgress != 0 || resultFull;
     // As the room list reads them: the host's own player takes a seat, and a new room has no owner yet.
@@ -392,7 +390,7 @@ void PickableNetworkButton::DoJob(Ref<PickCursor> cursor) {
 }
 
 void PickableNetworkButton::RestAfterRefresh() {
-    RunAfter(TIME_BETWEEN_REFRESH_HIT, [this] { deactivatedInBook = false; });
+    RunAfter(kTimeBetweenRefreshHit, [this] { deactivatedInBook = false; });
 }
 
 void PickableNetworkButton::EditField(Ref<PickCursor> cursor, void (PickableNetworkButton::*store)(const std::string&),
@@ -421,7 +419,7 @@ void PickableNetworkButton::SetTwitchChannelName(const std::string& text) {
     GameTuning& tuning = GameTuning::Instance();
     const std::string name = TwitchChatController::ChannelOf(text);
     if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
-        if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
+        if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = true;
         tuning.twitchChannelName.clear();
     } else {
         tuning.twitchChannelName = text;

@@ -71,7 +71,7 @@ public:
     enum class NetworkPageStates { MainNetworkMenu = 0, FindMatch = 1, ManualConnectionMenu = 2, AlwaysOn = 3 };
 
     /// Seconds that the refresh button rests after a press.
-    static constexpr float TIME_BETWEEN_REFRESH_HIT = 3.0f;
+    static constexpr float kTimeBetweenRefreshHit = 3.0f;
     /// The room service's codes: five letters and digits.
     static constexpr std::size_t kLobbyCodeLength = 5;
     /// Rooms on one page of the list.
@@ -92,13 +92,11 @@ public:
     Ref<InputField> inputField;
 
     // A room of the list, on a search result
-    int NumberOfPlayersInSocialLobby = 0;
     int MatchProgress = 0;
     bool isAFK = false;
     /// Its place on the page, from 0.
     int resultSlot = 0;
     std::string resultRoomUuid;
-    bool resultHasPassword = false;
     bool resultFull = false;
     /// The relay's regions: asked for when the sheet first shows its region plate, and found or not.
     static inline bool waitingForPings = false;

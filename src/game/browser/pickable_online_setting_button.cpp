@@ -26,7 +26,7 @@ void PickableOnlineSettingButton::OnAccept(Ref<PickCursor> cursor) {
             if (overlay) overlay->VoteToKickPlayer();
             return;
         case AreYouSureNo:
-            if (overlay) overlay->DonotKickPlayer();
+            if (overlay) overlay->DoNotKickPlayer();
             return;
         default: return;
     }

@@ -14,14 +14,14 @@ class Image;
 class PickCursor;
 class PickableBuildButton;
 class Text;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The terminal's report of a shared level, over its pane: the level's picture and name, the reasons to choose from,
 /// a comment for a reason of the player's own, and Report. Only a report that the service has taken says
 /// "Report submitted", and closes the dialog; one that fails says so, and the dialog stays open to try again.
 class ReportDialog : public Component {
 public:
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     Ref<Image> thumbnailImage;
     Ref<Text> levelNameText, loadingIndicatorText;
     /// The reasons, the comment and the buttons; hidden while the report is on its way.

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/save/save_file_data.h"
@@ -69,7 +69,7 @@ void ShareDialog::UpdateCodeInfoText(bool codeGenerated, bool sharedBefore) {
 
 void ShareDialog::GetCode(std::function<void(const std::string&)> then) {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
-    const Ref<UndergroundComputer> terminal = undergroundComputer;
+    const Ref<LevelTerminal> terminal = levelTerminal;
     if (!selected || !terminal) return then("");
     if (codeText) codeText->text = Translate("Snapshot/Ellipsis");
     const std::string name = selected->Entry() ? selected->Entry()->SnapshotName() : std::string();
@@ -86,8 +86,8 @@ void ShareDialog::GetCode(std::function<void(const std::string&)> then) {
 
 void ShareDialog::OnClickGenerateCode() {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
-    if (!selected || !undergroundComputer) return;
-    if (PickableBuildButton::SelectedEntryHasCode()) return undergroundComputer->CopyCodeToClipboard(selected);
+    if (!selected || !levelTerminal) return;
+    if (PickableBuildButton::SelectedEntryHasCode()) return levelTerminal->CopyCodeToClipboard(selected);
     GetCode([](const std::string&) {});
 }
 
@@ -96,7 +96,7 @@ void ShareDialog::ShareOn(bool forum) {
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) return;
     const auto post = [forum](const std::string& name, const std::string& code) {
-        UndergroundComputer::PostSharedLevel(forum, name, code);
+        LevelTerminal::PostSharedLevel(forum, name, code);
     };
     const std::string name = entry->SnapshotName();
     if (!entry->Code().empty()) return post(name, entry->Code());
@@ -115,7 +115,7 @@ void ShareDialog::handleEvent(GameEvent& e) {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) {
-        if (undergroundComputer) undergroundComputer->dialogs.CloseShare();
+        if (levelTerminal) levelTerminal->dialogs.CloseShare();
         return;
     }
     DisplayLevelData(CodeToShow(*entry), entry->SnapshotName(),

@@ -10,14 +10,14 @@ namespace tarnwick {
 
 class Image;
 class Text;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The terminal's dialog for passing a level on: its name, picture and share code, a button that copies the code or,
 /// for a level of this device without one, shares it to get one, and the buttons that post it to the outside pages
 /// (each hidden while its page is unset) or copy its text to share by hand.
 class ShareDialog : public Component, public IGameEventListener {
 public:
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     Ref<GameObject> codeAreaContainer;
     Ref<Text> levelNameText, codeText, loadingDataText, codeInfoText, generateCodeButtonText;
     Ref<Image> thumbnailImage;

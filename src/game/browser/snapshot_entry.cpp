@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
 #include "game/cursors/pickable_button.h"
-#include "game/browser/underground_computer.h"
-#include "game/core/gf_log.h"
+#include "game/browser/level_terminal.h"
+#include "engine/core/log.h"
 #include "game/tablet/tip_info_line.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -117,9 +117,9 @@ void SnapshotEntry::Initialize(const FeaturedLevelData& data, bool showPublished
     }
     ShowImage(publicMark, showPublishedMark);
     ShowImage(hasModsMark, data.hasMods);
-    const Ref<UndergroundComputer> terminal = PickableBuildButton::undergroundComputer;
+    const Ref<LevelTerminal> terminal = PickableBuildButton::levelTerminal;
     if (!terminal || !terminal->currentFilter) {
-        GFLog::Info("Couldn't locate underground computer or underground filter!");
+        Log::Info("Couldn't locate underground computer or underground filter!");
         PopulateInfoLine(infoLine1.Get(), nameTag1.Get(), InfoLineTypes::None);
         PopulateInfoLine(infoLine2.Get(), nameTag2.Get(), InfoLineTypes::None);
         return;
@@ -231,7 +231,7 @@ void SnapshotEntry::PopulateInfoLine(Text* line, UGCNameTag* tag, InfoLineTypes 
             break;
         case InfoLineTypes::TimeSinceCreation:
             if (level.timestamp > 0) {
-                show(UndergroundComputer::TimeToString((UndergroundComputer::lastRefreshTimestamp * 1000 - level.timestamp) / 1000));
+                show(LevelTerminal::TimeToString((LevelTerminal::lastRefreshTimestamp * 1000 - level.timestamp) / 1000));
             } else if (const auto days = DaysSince(level.updateTime)) {
                 show(*days < 1 ? Translate("今天") : std::to_string(*days) + Translate("天前"));
             }

@@ -6,7 +6,7 @@
 #include "game/browser/user_reports.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
 #include "game/startup/room_manager.h"
@@ -25,8 +25,8 @@ void Show(const auto& part, bool shown) {
 
 /// This device hosts the session, or in an online room one of its players owns the room.
 bool LocalPlayerMayKick() {
-    if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return LobbyManagerManager::LocalPlayerIsHomeOwner();
-    return LobbyManager::instance && LobbyManager::instance->IsHost;
+    if (TabletOnlinePlayersScreen::InOnlineRoomGame()) return SessionSupervisor::LocalPlayerIsHomeOwner();
+    return LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void TabletOnlinePlayer::Update() {
     if (shownName.empty() && player.playerName.Get() != shownName) playerNameText->text = shownName = player.playerName;
 
     const auto& room = RoomManager::Instance().CurRoomData;
-    if (TabletOnlinePlayersScreen::InOnlineRoomGame() && LobbyManagerManager::GetLocalPlayer() && room) {
+    if (TabletOnlinePlayersScreen::InOnlineRoomGame() && SessionSupervisor::GetLocalPlayer() && room) {
         playerNameText->text = room->GetNetIDNickname(networkNumber);
     }
     // The device's account comes a little after its players.
@@ -106,7 +106,7 @@ void TabletOnlinePlayer::RefreshKickButton() {
     const bool inHub = TabletOnlinePlayersScreen::InHub();
     const bool mayKick = LocalPlayerMayKick();
     const bool mayPress = mayKick || !inHub;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     const bool fewPlayers = !lobby || !lobby->PlayerTracker || lobby->PlayerTracker->NumPlayers() < kVotingPlayers;
 
     if (inHub || fewPlayers) {
@@ -134,7 +134,7 @@ void TabletOnlinePlayer::OnClickReport(Ref<PickCursor> cursor) {
     if (!screen || !lobbyPlayer) return;
     if (UserReports::PlayerReportedThisSession(*lobbyPlayer)) return OnPlayerReported();
     const int reporterNumber = cursor ? cursor->networkNumber.Get() : -1;
-    for (const auto& reporter : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& reporter : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (reporter->networkNumber == reporterNumber) {
             return screen->OpenReportDialog(*reporter, *lobbyPlayer, playerNameText->text);
         }

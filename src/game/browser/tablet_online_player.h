@@ -19,8 +19,6 @@ class UiRect;
 class TabletOnlinePlayer : public Component {
 public:
     static constexpr int kWaitingRank = 9999;
-    /// There are no player profiles on this platform.
-    static constexpr bool PlatformCanShowProfiles = false;
 
     Ref<TabletConnectionQualityBars> connectionQualityBars;
     Ref<Text> playerNameText;

@@ -65,7 +65,7 @@ bool TabletOnlinePlayersScreen::InOnlineRoomGame() {
 }
 
 bool TabletOnlinePlayersScreen::InHub() {
-    return LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
+    return LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
 }
 
 void TabletOnlinePlayersScreen::Awake() {
@@ -76,8 +76,8 @@ void TabletOnlinePlayersScreen::Awake() {
 }
 
 void TabletOnlinePlayersScreen::Start() {
-    if (!LobbyManager::instance) return;
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+    if (!LobbyManager::Instance()) return;
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (player) AddNewPlayer(*player);
     }
 }
@@ -166,7 +166,7 @@ void TabletOnlinePlayersScreen::ShowKickPrompt(int kickingPlayer, LobbyPlayer& l
     subdialogController->TransitionLeftTo(kickConfirmDialog, Sound::Modal);
     kickingPlayerNetworkNumber = kickingPlayer;
     kickedLobbyPlayer = lobbyPlayer;
-    const bool kicksAtOnce = LobbyManager::instance && LobbyManager::instance->IsHost && InHub();
+    const bool kicksAtOnce = LobbyManager::Instance() && LobbyManager::Instance()->IsHost && InHub();
     const char* question = kicksAtOnce               ? "Network/AreyousureKick"
                            : lobbyPlayer.VotedToKick ? "Network/AreYouSureCancelKick"
                                                      : "Network/AreYouSureVoteToKick";
@@ -179,9 +179,9 @@ void TabletOnlinePlayersScreen::ShowKickPrompt(int kickingPlayer, LobbyPlayer& l
 
 void TabletOnlinePlayersScreen::OnKickPromptConfirm(Ref<PickCursor>) {
     subdialogController->TransitionRightTo(mainDialog, Sound::None);
-    if (const Ref<LobbyPlayer> player = std::exchange(kickedLobbyPlayer, nullptr); player && LobbyManager::instance) {
-        if (LobbyManager::instance->IsHost && InHub()) {
-            LobbyManager::instance->IssueKickMessage(player->networkNumber, KickReasons::HOST);
+    if (const Ref<LobbyPlayer> player = std::exchange(kickedLobbyPlayer, nullptr); player && LobbyManager::Instance()) {
+        if (LobbyManager::Instance()->IsHost && InHub()) {
+            LobbyManager::Instance()->IssueKickMessage(player->networkNumber, KickReasons::HOST);
         } else {
             player->VotedToKick = !player->VotedToKick;
             SendToHost(MsgVoteToKick{player->networkNumber, kickingPlayerNetworkNumber, player->VotedToKick});
@@ -223,7 +223,7 @@ void TabletOnlinePlayersScreen::UpdateReportReasonValueText() {
 
 void TabletOnlinePlayersScreen::OnClickReportReason(Ref<PickCursor>) {
     commentColour = reportDescriptionBackground->color;
-    const Color highlight = colorScheme ? colorScheme->buttonBgColor_TransparentHighlight : commentColour;
+    const Color highlight = colorScheme ? colorScheme->buttonBgColorTransparentHighlight : commentColour;
     StartRoutine(FadeCommentBackground(highlight));
     const auto onEndEdit = [self = Ref<TabletOnlinePlayersScreen>(this)](const std::string& text) {
         if (!self) return;

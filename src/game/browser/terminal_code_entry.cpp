@@ -6,7 +6,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 #include "game/save/save_file_data.h"
@@ -37,7 +37,7 @@ void TerminalCodeEntry::Reset() {
 void TerminalCodeEntry::ActivateField(Ref<PickCursor> cursor) {
     if (!field || !field->inputField) return;
     const Ref<InputField> input = field->inputField;
-    const Ref<UndergroundComputer> self = terminal;
+    const Ref<LevelTerminal> self = terminal;
     input->onValueChanged.Connect(terminal, [self](const std::string&) {
         // Any edit makes the code a new one.
         if (self && !self->codes.validated) self->codes.Reset();

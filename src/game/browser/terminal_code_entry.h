@@ -12,13 +12,13 @@ namespace tarnwick {
 
 class PickCursor;
 class PickableBuildButton;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The terminal's Codes page: a share code typed or pasted there is looked up at the service, and the level that it
 /// finds is the one entry of the Recent page and may go on a door.
 class TerminalCodeEntry {
 public:
-    explicit TerminalCodeEntry(UndergroundComputer& terminal) : terminal(terminal) {}
+    explicit TerminalCodeEntry(LevelTerminal& terminal) : terminal(terminal) {}
     TerminalCodeEntry(const TerminalCodeEntry&) = delete;
     TerminalCodeEntry& operator=(const TerminalCodeEntry&) = delete;
 
@@ -43,7 +43,7 @@ public:
 private:
     Routine LookUp(std::string code);
 
-    UndergroundComputer& terminal;
+    LevelTerminal& terminal;
     std::optional<UgcSdk::Item> found;
     bool liked = false, favourite = false;
     int likes = -1, favourites = -1;

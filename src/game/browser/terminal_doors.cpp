@@ -9,12 +9,12 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/shared_level_fetch.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
@@ -64,8 +64,8 @@ void TerminalDoors::Fill(int slot, const SnapshotInfo& info, bool selectEntry, c
     const Sprite sprite = SignFor(info.targetLevel);
     if (const Ref<PickableBuildButton> button = Slot(slot))
         button->SetComputerSlotAppearance(info.snapshotName, sprite);
-    if (LobbyManager::instance && LobbyManager::instance->IsInOnlineGame()) {
-        if (const auto player = LobbyManagerManager::GetLocalPlayer()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame()) {
+        if (const auto player = SessionSupervisor::GetLocalPlayer()) {
             player->CmdPortal(slot, info.targetLevel, info.code, info.snapshotName, info.xml, info.levelType);
         }
     }

@@ -16,7 +16,7 @@ struct FeaturedLevelData;
 class PickableBuildButton;
 class SnapshotEntry;
 struct SnapshotInfo;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The hub's custom doors, as the terminal fills them: each door has a slot button on the terminal, and a level chosen
 /// goes onto one of them from the lists, from this device's files or by its code.
@@ -27,7 +27,7 @@ public:
         Sprite sprite;
     };
 
-    explicit TerminalDoors(UndergroundComputer& terminal) : terminal(terminal) {}
+    explicit TerminalDoors(LevelTerminal& terminal) : terminal(terminal) {}
     TerminalDoors(const TerminalDoors&) = delete;
     TerminalDoors& operator=(const TerminalDoors&) = delete;
 
@@ -67,7 +67,7 @@ private:
     Routine Download(FeaturedLevelData record, int slot, bool selectEntry, std::function<void(bool)> onFinish);
     static void Failed(const std::string& logLine, const std::string& term);
 
-    UndergroundComputer& terminal;
+    LevelTerminal& terminal;
 };
 
 }  // namespace tarnwick

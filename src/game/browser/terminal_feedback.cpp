@@ -6,7 +6,7 @@
 #include "game/browser/report_dialog.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/terminal_pane_dialogs.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/input/controller.h"
 #include "game/save/save_file_data.h"
@@ -48,7 +48,7 @@ void TerminalFeedback::CastVote(int vote) {
     const std::string code = widget->Code();
     votesUnderWay.insert(code);
     terminal.AddLoadingOperation();
-    const Ref<UndergroundComputer> self = terminal;
+    const Ref<LevelTerminal> self = terminal;
     terminal.StartRoutine(LevelFeedback::Vote(code, vote, [self, vote](const LevelFeedback::Outcome& outcome) {
         if (!self) return;
         self->feedback.votesUnderWay.erase(outcome.code);
@@ -95,7 +95,7 @@ void TerminalFeedback::ToggleFavourite(Ref<PickableBuildButton> button) {
     if (favouritesUnderWay.contains(code)) return;
     favouritesUnderWay.insert(code);
     terminal.AddLoadingOperation();
-    const Ref<UndergroundComputer> self = terminal;
+    const Ref<LevelTerminal> self = terminal;
     terminal.StartRoutine(LevelFeedback::Favourite(
         code, widget->featuredLevelData.isSubscribed, [self](const LevelFeedback::Outcome& outcome) {
             if (!self) return;
@@ -127,7 +127,7 @@ void TerminalFeedback::SubmitReport() {
     PickableButton::ResetMasks();
     dialog->SetSending(true);
     terminal.AddLoadingOperation();
-    const Ref<UndergroundComputer> self = terminal;
+    const Ref<LevelTerminal> self = terminal;
     terminal.StartRoutine(LevelFeedback::Report(dialog->code, static_cast<int>(dialog->selectedReason),
                                                 dialog->Comment(),
                                                 [self, dialog](const LevelFeedback::Outcome& outcome) {

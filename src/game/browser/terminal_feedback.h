@@ -11,13 +11,13 @@ namespace tarnwick {
 struct FeaturedLevelData;
 class PickableBuildButton;
 class SnapshotEntry;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// What a player does about the selected level: likes it or takes the like back, keeps it as a favourite, and
 /// reports it. Each shows what the service confirmed, and a call that fails says so and changes nothing.
 class TerminalFeedback {
 public:
-    explicit TerminalFeedback(UndergroundComputer& terminal) : terminal(terminal) {}
+    explicit TerminalFeedback(LevelTerminal& terminal) : terminal(terminal) {}
     TerminalFeedback(const TerminalFeedback&) = delete;
     TerminalFeedback& operator=(const TerminalFeedback&) = delete;
 
@@ -37,7 +37,7 @@ private:
     /// The pane's entry when the pane shows the level of `code`.
     Ref<SnapshotEntry> ShownWidget(const std::string& code) const;
 
-    UndergroundComputer& terminal;
+    LevelTerminal& terminal;
     /// One vote and one favourite change at a time for each level.
     std::set<std::string> votesUnderWay, favouritesUnderWay;
 };

@@ -6,7 +6,7 @@
 #include "game/browser/admin_requests.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/terminal_pane_dialogs.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/view_reports_dialog.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/input/controller.h"
@@ -36,7 +36,7 @@ void TerminalModeration::Initialize() {
     }
     // A sign-in that answers later, or a moderator list that changed, shows or hides the way in.
     BackendInstance::Instance().PlayerChanged.Connect(
-        terminal, [self = Ref<UndergroundComputer>(terminal)](const BackendPlayer&) {
+        terminal, [self = Ref<LevelTerminal>(terminal)](const BackendPlayer&) {
             if (!self) return;
             if (!ModeratorSignedIn()) {
                 self->moderation.ClosePanel();

@@ -8,14 +8,14 @@ namespace tarnwick {
 class AdminPanelDialog;
 class GameObject;
 class InputEvent;
-class UndergroundComputer;
+class LevelTerminal;
 class ViewReportsDialog;
 
 /// The moderators' side of the terminal: the panel, and the reports of the selected shared level. Only a moderator's
 /// terminal on the host's view shows a way in.
 class TerminalModeration {
 public:
-    explicit TerminalModeration(UndergroundComputer& terminal) : terminal(terminal) {}
+    explicit TerminalModeration(LevelTerminal& terminal) : terminal(terminal) {}
     TerminalModeration(const TerminalModeration&) = delete;
     TerminalModeration& operator=(const TerminalModeration&) = delete;
 
@@ -40,7 +40,7 @@ public:
     bool TakesWheel(const InputEvent& e);
 
 private:
-    UndergroundComputer& terminal;
+    LevelTerminal& terminal;
     /// The screen that the panel goes back to.
     BuildScreenStates beforePanel = BuildScreenStates::LevelCodesTab;
 };

@@ -5,7 +5,7 @@
 #include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/input/controller.h"
 

@@ -8,13 +8,13 @@ namespace tarnwick {
 class DeleteDialog;
 class ReportDialog;
 class ShareDialog;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// The dialogs that stand over the terminal's info pane: sharing a level, deleting one of the player's own, and
 /// reporting one that somebody shared. A dialog opens over the screen that was shown and closes back onto it.
 class TerminalPaneDialogs {
 public:
-    explicit TerminalPaneDialogs(UndergroundComputer& terminal) : terminal(terminal) {}
+    explicit TerminalPaneDialogs(LevelTerminal& terminal) : terminal(terminal) {}
     TerminalPaneDialogs(const TerminalPaneDialogs&) = delete;
     TerminalPaneDialogs& operator=(const TerminalPaneDialogs&) = delete;
 
@@ -39,7 +39,7 @@ public:
     void UpdateVisibility(BuildScreenStates screen);
 
 private:
-    UndergroundComputer& terminal;
+    LevelTerminal& terminal;
     BuildScreenStates beneath = BuildScreenStates::FeaturedLevelTab;
 };
 

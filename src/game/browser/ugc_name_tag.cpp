@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/browser/featured_level_data.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/net/lobby_player.h"
 #include "game/services/data_record.h"
@@ -45,7 +45,7 @@ void UGCNameTag::Initialize(std::string username, std::string userPlatformID, st
     playerNameUncensored = std::move(username);
     platformID = std::move(userPlatformID);
     AccountID = std::move(accountID);
-    AccountID_old.clear();
+    AccountIDOld.clear();
     platform = userPlatform;
     isAnonymous = anonymous;
     lobbyPlayer = followed;
@@ -60,7 +60,7 @@ void UGCNameTag::Initialize(std::string username, std::string userPlatformID, st
 
 void UGCNameTag::Initialize(const FeaturedLevelData& level, bool anonymous) {
     Initialize(level.authorName, "", level.authorId, GetPlatformFromFeaturedLevelData(level), anonymous);
-    AccountID_old = level.authorId_old;
+    AccountIDOld = level.authorIdOld;
 }
 
 void UGCNameTag::InitializeAsync(const FeaturedLevelData& level) { Initialize(level, level.authorId.empty()); }
@@ -92,9 +92,9 @@ void UGCNameTag::SetColor(Color color) {
     usernameText->color = color;
 }
 
-void UGCNameTag::OnClick(UndergroundComputer& undergroundComputer) const {
-    undergroundComputer.PopupNameOptions(
-        {UserInfo{playerNameUncensored, AccountID, AccountID_old, platform, platformID, isAnonymous}});
+void UGCNameTag::OnClick(LevelTerminal& levelTerminal) const {
+    levelTerminal.PopupNameOptions(
+        {UserInfo{playerNameUncensored, AccountID, AccountIDOld, platform, platformID, isAnonymous}});
 }
 
 void UGCNameTag::Update() {

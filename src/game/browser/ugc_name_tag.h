@@ -14,7 +14,7 @@ class DataRecord;
 class Image;
 class LobbyPlayer;
 class Text;
-class UndergroundComputer;
+class LevelTerminal;
 struct FeaturedLevelData;
 
 /// Shows who made a level or who a player is. With a PickableButton and a collider on its object, a cursor can press it
@@ -32,7 +32,7 @@ public:
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;
     std::string AccountID;
-    std::string AccountID_old;
+    std::string AccountIDOld;
     bool isAnonymous = false;
 
     /// With a lobby player, the tag follows that player's name.
@@ -47,7 +47,7 @@ public:
 
     void UpdateIcons();
     void SetColor(Color color);
-    void OnClick(UndergroundComputer& undergroundComputer) const;
+    void OnClick(LevelTerminal& levelTerminal) const;
 
     // The back end keeps a user's platform accounts under short keys.
 

@@ -10,7 +10,7 @@ namespace tarnwick {
 struct UserInfo {
     std::string username;
     std::string AccountID;
-    std::string AccountID_old;
+    std::string AccountIDOld;
     SocialPlatform platform = SocialPlatform::Undefined;
     std::string platformID;
     bool shouldBeAnonymous = false;

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/pickable_button_kinds.h"
@@ -29,7 +29,7 @@ void UserInfoPopupEntry::Initialize(UserInfoPopup& popup, EntryType type, const 
     }
     if (nameTag) {
         nameTag->Initialize(user.username, user.platformID, user.AccountID, user.platform, user.shouldBeAnonymous);
-        nameTag->AccountID_old = user.AccountID_old;
+        nameTag->AccountIDOld = user.AccountIDOld;
         // The entry is what is pressed; the tag inside it only shows the name.
         nameTag->isClickable = false;
     }
@@ -59,8 +59,8 @@ void UserInfoPopup::OnDestroy() {
     if (!entryClicked) PickableButton::ResetMasks();
 }
 
-void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<UndergroundComputer> terminal) {
-    undergroundComputer = terminal;
+void UserInfoPopup::Show(const std::vector<UserInfo>& users, Ref<LevelTerminal> terminal) {
+    levelTerminal = terminal;
     std::set<std::string> seen;
     int added = 0;
     for (const UserInfo& user : users) {
@@ -86,7 +86,7 @@ int UserInfoPopup::AddEntriesForUser(const UserInfo& user) {
         !user.shouldBeAnonymous) {
         types.push_back(UserInfoPopupEntry::EntryType::ShowProfileFor);
     }
-    if (undergroundComputer) types.push_back(UserInfoPopupEntry::EntryType::ShowLevelsBy);
+    if (levelTerminal) types.push_back(UserInfoPopupEntry::EntryType::ShowLevelsBy);
     for (const auto type : types) {
         auto& entry = Instantiate<UserInfoPopupEntry>(Templates::Get("Browser/UserInfoPopupEntry"),
                                                       entryContainer ? entryContainer : Ref<GameObject>(SceneObject()));
@@ -100,8 +100,8 @@ void UserInfoPopup::OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entr
     PickableButton::ResetMasks();
     if (entry.entryType == UserInfoPopupEntry::EntryType::ShowProfileFor) {
         OpenProfileForUser(playerLocalNumber, entry.userInfo);
-    } else if (undergroundComputer) {
-        ShowLevelsForUser(*undergroundComputer, entry.userInfo, 0);
+    } else if (levelTerminal) {
+        ShowLevelsForUser(*levelTerminal, entry.userInfo, 0);
     }
     entryClicked = true;
     Close();
@@ -113,7 +113,7 @@ void UserInfoPopup::handleEvent(GameEvent& e) {
 
 void UserInfoPopup::Close() { Destroy(SceneObject()); }
 
-void UserInfoPopup::ShowLevelsForUser(UndergroundComputer& terminal, const UserInfo& user, int startPage) {
+void UserInfoPopup::ShowLevelsForUser(LevelTerminal& terminal, const UserInfo& user, int startPage) {
     SortingFilter filter;
     filter.filterType = SortingFilter::FilterTypes::Sorted;
     filter.ugcType = SortingFilter::UgcTypes::New;

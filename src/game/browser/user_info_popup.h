@@ -14,7 +14,7 @@ class PickCursor;
 class Text;
 class UGCNameTag;
 class InventoryPage;
-class UndergroundComputer;
+class LevelTerminal;
 class UserInfoPopup;
 
 /// One choice of the name popup: a caption over the player's name tag.
@@ -46,14 +46,14 @@ public:
     std::vector<Ref<GenericButton>> addedButtons;
     bool entryClicked = false;
     /// Absent when the challenge scoreboard opened the popup.
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
 
-    void Show(const std::vector<UserInfo>& users, Ref<UndergroundComputer> terminal);
+    void Show(const std::vector<UserInfo>& users, Ref<LevelTerminal> terminal);
     int AddEntriesForUser(const UserInfo& user);
     void OnClickEntry(int playerLocalNumber, UserInfoPopupEntry& entry);
     void handleEvent(GameEvent& e) override;
 
-    static void ShowLevelsForUser(UndergroundComputer& terminal, const UserInfo& user, int startPage);
+    static void ShowLevelsForUser(LevelTerminal& terminal, const UserInfo& user, int startPage);
     static void OpenProfileForUser(int playerLocalNumber, const UserInfo& user);
 
 private:

@@ -18,9 +18,9 @@ std::string UserReports::PlayerKey(const LobbyPlayer& player) {
 }
 
 std::string UserReports::DeviceAccount(const LobbyPlayer& player) {
-    if (!player.AccountID.Get().empty() || !LobbyManager::instance) return player.AccountID.Get();
+    if (!player.AccountID.Get().empty() || !LobbyManager::Instance()) return player.AccountID.Get();
     // Only a device's main player carries its account; the guests beside it share the device's id.
-    for (const auto& other : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& other : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (other->platformUniqueID.Get() == player.platformUniqueID.Get() && !other->AccountID.Get().empty()) {
             return other->AccountID.Get();
         }
@@ -29,7 +29,7 @@ std::string UserReports::DeviceAccount(const LobbyPlayer& player) {
 }
 
 UserReports::ReportInformation UserReports::NewReport(const LobbyPlayer& reporter, const LobbyPlayer& reported) {
-    const auto& snapshot = GameState::GetInstance().currentSnapshotInfo;
+    const auto& snapshot = GameState::Instance().currentSnapshotInfo;
     return {.reporterUsername = reporter.playerName,
             .reporterAccountID = reporter.AccountID,
             .reporterPlatform = static_cast<int>(reporter.platform.Get()),

@@ -9,7 +9,7 @@
 #include "game/browser/admin_panel_dialog.h"
 #include "game/browser/admin_requests.h"
 #include "game/browser/pickable_build_button.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/core/events/menu_events.h"
@@ -123,7 +123,7 @@ void ViewReportsDialog::DisplayResultData(const std::vector<ReportData>& reports
         GameObject& row = Instantiate(commentPrefab, commentList);
         const std::int64_t age = std::max<std::int64_t>(0, now - report.timestamp) / 1000;
         row.GetComponent<AdminLevelReportEntry>()->Initialize(ReasonLabel(report.reportReason),
-                                                              UndergroundComputer::TimeToString(age), report.reportComment);
+                                                              LevelTerminal::TimeToString(age), report.reportComment);
         admin_requests::JoinBookPage(row);
     }
 }
@@ -131,10 +131,10 @@ void ViewReportsDialog::DisplayResultData(const std::vector<ReportData>& reports
 void ViewReportsDialog::handleEvent(GameEvent& e) {
     const auto* rule = dynamic_cast<PlayerInGameRuleEvent*>(&e);
     if (!rule || !rule->Entered || PickableBuildButton::buildMenuCurrentState != BuildScreenStates::ViewReportsDialog) return;
-    if (!undergroundComputer) return;
+    if (!levelTerminal) return;
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
-    if (!entry) return undergroundComputer->moderation.CloseLevelReports();
+    if (!entry) return levelTerminal->moderation.CloseLevelReports();
     DisplayLevelData(shownCode, levelNameText ? levelNameText->text : "");
 }
 

@@ -14,7 +14,7 @@ namespace tarnwick {
 class PickCursor;
 class ScrollArrowController;
 class Text;
-class UndergroundComputer;
+class LevelTerminal;
 
 /// One reason of a level's reports and how many gave it.
 class AdminReportBreakdownItem : public Component {
@@ -44,7 +44,7 @@ public:
         std::int64_t timestamp = 0;
     };
 
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     Ref<GameObject> reportArea;
     Ref<Text> levelNameText, loadingDataText, levelReportsText;
     Ref<GameObject> breakdownGrid, commentList;

@@ -109,11 +109,11 @@ Character::NonLocalColliderMode Character::WantedColliderMode() const {
 }
 
 bool Character::Invincible() const {
-    return (isGhost && !isZombie) || invincibleTimer > 0 || (dancing && Modifiers::GetInstance().DanceInvincibility());
+    return (isGhost && !isZombie) || invincibleTimer > 0 || (dancing && Modifiers::Instance().DanceInvincibility());
 }
 
 bool Character::Invisible() const {
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     if (!picked) return false;
     if (currentAnim == AnimState::IDLE) return rules.InvisibleWhenStationary();
     if (currentAnim == AnimState::DIE || currentAnim == AnimState::WIN) {
@@ -123,15 +123,15 @@ bool Character::Invisible() const {
 }
 
 bool Character::HasJetpack() {
-    const bool has = Modifiers::GetInstance().JetpackMode() || pickedUpJetpack;
+    const bool has = Modifiers::Instance().JetpackMode() || pickedUpJetpack;
     if (std::exchange(JetPackArtEnabled, has) != has) SetupJetPackArt(has);
     return has;
 }
 
-float Character::AnimatorSpeed() const { return isZombie ? Modifiers::GetInstance().zombieAnimatorSpeed : 1; }
+float Character::AnimatorSpeed() const { return isZombie ? Modifiers::Instance().zombieAnimatorSpeed : 1; }
 
 bool Character::CollidesWithPlayers() const {
-    return Modifiers::GetInstance().PlayerPlayerCollisions() && AnimalType != Animals::HOST_USE;
+    return Modifiers::Instance().PlayerPlayerCollisions() && AnimalType != Animals::HOST_USE;
 }
 
 void Character::SetInBlackHole(bool value) {

@@ -126,7 +126,7 @@ public:
     Ref<Animator> InvincibilityAnimator;
     Ref<GameObject> SlowedIcon, guideSelectTag, CoinCanvas, AFKWarningCanvas;
     Ref<Text> CoinNumberText, AFKWarningText;
-    Template holdBEToGiveUpPrefab, zombieFliePrefab;
+    Template holdBEToGiveUpPrefab, zombieFlyPrefab;
 
     // Found or made on waking.
     Ref<Rigidbody> chrRigidBody;
@@ -262,7 +262,7 @@ public:
     /// For this physics step. A second one of the same source, or one that clashes with an earlier one, is dropped.
     void ApplyPhysicsModifier(const PhysicsModifier& modifier);
     void RemovePhysicsModifier(PhysicsModifier modifier, bool removedFromDict);
-    void RemoveAllPhysicsModifers();
+    void RemoveAllPhysicsModifiers();
     /// Takes the modifiers of what `other` stands on.
     void ReproducePhysicsModifiers(const Character& other);
     /// False while the cool-down of an earlier impulse runs.
@@ -541,7 +541,7 @@ public:
 
     ClientCall<&Character::Enable> RpcEnable{*this, "RpcEnable", kOthers};
     ClientCall<&Character::Disable> RpcDisable{*this, "RpcDisable", kOthers};
-    ClientCall<&Character::OnShowSprite> RpcShowprite{*this, "RpcShowprite", kOthers};
+    ClientCall<&Character::OnShowSprite> RpcShowSprite{*this, "RpcShowSprite", kOthers};
     ClientCall<&Character::OnFreeze> RpcFreeze{*this, "RpcFreeze", kOthers};
     ClientCall<&Character::SetOutfitsFromArray> RpcCommunicateOutfitsArray{*this, "RpcCommunicateOutfitsArray",
                                                                            kOthers};
@@ -584,7 +584,7 @@ public:
 
     Command<&Character::RpcEnable> CmdEnable{*this, "CmdEnable"};
     Command<&Character::RpcDisable> CmdDisable{*this, "CmdDisable"};
-    Command<&Character::RpcShowprite> CmdShowSprite{*this, "CmdShowSprite"};
+    Command<&Character::RpcShowSprite> CmdShowSprite{*this, "CmdShowSprite"};
     Command<&Character::RpcFreeze> CmdFreeze{*this, "CmdFreeze"};
     Command<&Character::RpcCommunicateOutfitsArray> CmdCommunicateOutfitsArray{*this, "CmdCommunicateOutfitsArray"};
     Command<&Character::RpcSetupDeath> CmdSetupDeath{*this, "CmdSetupDeath"};

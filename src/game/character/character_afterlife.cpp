@@ -21,7 +21,7 @@ namespace {
 /// Seconds for which nothing harms a character that has just come back.
 constexpr float kReturnProtection = 1;
 
-Ref<GameControl> MatchInPlay() { return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr; }
+Ref<GameControl> MatchInPlay() { return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr; }
 
 void KeepInView(Character& character) {
     if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(character);
@@ -31,7 +31,7 @@ void KeepInView(Character& character) {
 
 void Character::SetLocalDeadCmdDead() {
     using Rule = Modifiers::PostDeathBehaviors;
-    const Rule rule = Modifiers::GetInstance().PostDeathBehavior();
+    const Rule rule = Modifiers::Instance().PostDeathBehavior();
 
     if (rule == Rule::Ghost && isGhost) {
         if (WantsToRetry) return;
@@ -169,7 +169,7 @@ void Character::ComeBackAsZombie() {
 void Character::CreateFlies() {
     // The limit is drawn anew for each, so two are likelier than one or three.
     for (int made = 0; made < Random::Range(1, 4); ++made) {
-        const Ref<Fly> fly = Instantiate(zombieFliePrefab, SceneObject().Position()).GetComponent<Fly>();
+        const Ref<Fly> fly = Instantiate(zombieFlyPrefab, SceneObject().Position()).GetComponent<Fly>();
         fly->Initialize(*this);
         spawnedFlies.push_back(fly);
     }

@@ -66,7 +66,7 @@ GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 bool IsVersusMode() { return CurrentMode() == GameMode::CREATIVE || CurrentMode() == GameMode::PARTY; }
 
 Ref<GameControl> CurrentMatch() {
-    return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
 
 Ref<LivesDisplayController> LivesDisplayFor(const Character& character) {
@@ -81,7 +81,7 @@ bool HasRespawnInHand(const Character& character) {
            character.AssociatedGamePlayer && character.AssociatedGamePlayer->lives > 0 && !character.holdingRespawns;
 }
 
-bool RuleIs(Modifiers::PostDeathBehaviors behavior) { return Modifiers::GetInstance().PostDeathBehavior() == behavior; }
+bool RuleIs(Modifiers::PostDeathBehaviors behavior) { return Modifiers::Instance().PostDeathBehavior() == behavior; }
 
 }  // namespace
 
@@ -216,7 +216,7 @@ void Character::GiveUp() {
         return;
     }
     if (CurrentMode() == GameMode::FREEPLAY) {
-        const float scale = Modifiers::GetInstance().CharacterRelativeScale() / 2;
+        const float scale = Modifiers::Instance().CharacterRelativeScale() / 2;
         SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, SceneObject().Position(), scale);
         Disable(true);
         GameEventManager::SendEvent(FreePlayPlayerSwitchEvent(networkNumber, GamePhase::PLACE));

@@ -17,7 +17,7 @@ namespace {
 using SmokeType = SmokePool::SmokeType;
 
 void SpawnCloud(SmokeType type, Vec3 position) {
-    const float scale = Modifiers::GetInstance().CharacterRelativeScale();
+    const float scale = Modifiers::Instance().CharacterRelativeScale();
     SmokePool::Instance().SpawnSmoke(type, position, scale, colors::kWhite.WithAlpha(0.5f));
 }
 
@@ -99,7 +99,7 @@ void Character::SpawnWallJumpCloudAt(bool onRight, Vec3 position) {
 }
 
 void Character::RefreshScale() {
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
     SceneObject().SetLocalScale(Vec3(rules.CharacterScale()));
     Audio::PostEvent("RULES_Set_Char_Size_" + rules.CharacterScaleAudioStateString(), SceneObject());
 }
@@ -114,7 +114,7 @@ void Character::SetBubble(int animId, bool value, Color color) {
 void Character::SpawnHoneyStickers() {
     for (const PhysicsModifier& modifier : physicsModifiers) {
         const auto honey = modifier.Source ? modifier.Source->GetComponent<HoneyPiece>() : nullptr;
-        if (honey) honey->triggerStickness(SceneObject());
+        if (honey) honey->triggerStickiness(SceneObject());
     }
     if (HasAuthority()) CmdSpawnHoneyStickers();
 }
@@ -124,7 +124,7 @@ void Character::SetupJetPackArt(bool enabled) {
         JetPackSR->SetEnabled(false);
         return;
     }
-    GameTuning::animalColors paint;
+    GameTuning::AnimalColors paint;
     for (const auto& row : GameTuning::Instance().characterColors) {
         if (row.type == AnimalType) paint = row;
     }

@@ -40,8 +40,8 @@ void EnterOrLeaveMenu(Character& c, bool entered) {
 }
 
 bool IsAnybodyStillJoining() {
-    if (!LobbyManager::instance) return false;
-    const auto players = LobbyManager::instance->GetLobbyPlayers();
+    if (!LobbyManager::Instance()) return false;
+    const auto players = LobbyManager::Instance()->GetLobbyPlayers();
     return std::any_of(players.begin(), players.end(),
                        [](const auto& player) { return player->playerStatus == LobbyPlayer::Status::INACTIVE; });
 }
@@ -50,7 +50,7 @@ bool IsAnybodyStillJoining() {
 
 void Character::ReceiveEvent(InputEvent& e) {
     if (softPause || tempLockInput || Controller::FullScreenComputerIsActive) return;
-    const Modifiers& rules = Modifiers::GetInstance();
+    const Modifiers& rules = Modifiers::Instance();
 
     switch (e.Key) {
         case InputKey::Up:
@@ -103,7 +103,7 @@ void Character::ReceiveEvent(InputEvent& e) {
 }
 
 void Character::checkCameraToggle() {
-    if (disabled || frozen || !LobbyManager::instance || LobbyManager::instance->AllLocal) return;
+    if (disabled || frozen || !LobbyManager::Instance() || LobbyManager::Instance()->AllLocal) return;
     const bool together = (rotateLeftDown && rotateRightDown) || (rotateLeft && rotateRight && cameraChangeTimeout > 0);
     if (together && ZoomCamera::CurrentZoomCamera) ZoomCamera::ToggleLocalOnly();
 }
@@ -120,7 +120,7 @@ void Character::SetUseableProp(Ref<UsableProp> prop) {
 
 void Character::SetLocalController(Ref<Controller> controller) {
     holdBToGiveUpInstance->SetLocalController(controller);
-    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     if (match && match->livesDisplayController && AssociatedGamePlayer) {
         match->livesDisplayController->SetLocalController(AssociatedGamePlayer->networkNumber, controller);
     }

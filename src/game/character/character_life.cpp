@@ -14,7 +14,7 @@
 #include "game/character/collision_tag.h"
 #include "game/character/hold_b_to_give_up.h"
 #include "game/core/game_state.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
@@ -69,7 +69,7 @@ void RestoreBody(Character& c) {
 
     c.ClearTemporaryIgnoreCollisions();
     c.ClearVelocity();
-    c.RemoveAllPhysicsModifers();
+    c.RemoveAllPhysicsModifiers();
     c.pauseVel = c.characterInheritedMotion = c.lastInheritedMotion = {0, 0};
     c.SceneObject().SetRotation(0);
     c.RefreshScale();
@@ -129,7 +129,7 @@ void Character::Disable(bool moveAway) {
     CoinNumberText->text = "0";
     SlowedIcon->SetActive(false);
     for (const auto& arrow : GetComponentsInChildren<ArrowHitDebris>()) Destroy(arrow->SceneObject());
-    RemoveAllPhysicsModifers();
+    RemoveAllPhysicsModifiers();
     AnimateIceStreaks();
     SetJetpackEmitting(false);
     StopLoopSounds();
@@ -146,8 +146,8 @@ void Character::DropExtraCorpse() {
 
 /// What befalls another device's character must not take this player's controls away.
 void Character::ShowTouchControls(bool shown) {
-    if (TouchPannel::instance && WantedColliderMode() == NonLocalColliderMode::PickedLocal && !isExtraCorpse) {
-        TouchPannel::instance->SetCharacterControlsVisible(shown);
+    if (TouchPanel::Instance() && WantedColliderMode() == NonLocalColliderMode::PickedLocal && !isExtraCorpse) {
+        TouchPanel::Instance()->SetCharacterControlsVisible(shown);
     }
 }
 
@@ -218,7 +218,7 @@ void Character::OnTriggerEnter(Collider& other) {
 
 void Character::OnGoalTouched(Collider& goal) {
     if (suicide) return;
-    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     if (match && match->LevelLayout) {
         const Vec3 here = SceneObject().Position();
         if (Distance(here, match->LevelLayout->StartPoint->Position()) < Distance(here, goal.SceneObject().Position()))

@@ -86,20 +86,20 @@ void FitOutfitDrawer(Character& character, Animals animal) {
 }
 
 void NameAnimalInHub(const Character& character, bool wearsSkin) {
-    if (!LobbyManager::instance || !LobbyManager::instance->CurrentLevelSelectController) return;
-    const auto& indicators = LobbyManager::instance->CurrentLevelSelectController->PlayerJoinIndicators;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->CurrentLevelSelectController) return;
+    const auto& indicators = LobbyManager::Instance()->CurrentLevelSelectController->PlayerJoinIndicators;
     const Ref<LobbyPlayer> player = character.AssociatedLobbyPlayer;
     const int number = player ? player->networkNumber : character.networkNumber;
     if (number < 1 || number > std::ssize(indicators)) {
         Log::Error("Invalid network number");
         return;
     }
-    playerJoinIndicator& indicator = *indicators[number - 1];
+    PlayerJoinIndicator& indicator = *indicators[number - 1];
     if (indicator.altSkin != wearsSkin) indicator.setAnimalName(character.AnimalType, wearsSkin);
 }
 
 Color BodyTint(const Character& character) {
-    if (character.isZombie) return CharacterSpriteManager::GetInstance()->GetZombieColour(character.AnimalType);
+    if (character.isZombie) return CharacterSpriteManager::Instance()->GetZombieColour(character.AnimalType);
     const GameTuning& tuning = GameTuning::Instance();
     const std::size_t cursors = character.HoveredCursors.size();
     if (character.picked) return cursors > 0 ? tuning.CharacterNegativeColor : tuning.neutralColor;
@@ -110,7 +110,7 @@ Color BodyTint(const Character& character) {
 
 void Character::SetSprites(Animals animal) {
     AnimalType = animal;
-    const CharacterSpriteManager* sprites = CharacterSpriteManager::GetInstance();
+    const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     const auto library = sprites ? sprites->GetCharacterSprites(animal) : std::nullopt;
     if (!library) return;
 

@@ -115,7 +115,7 @@ void Character::RemovePhysicsModifier(PhysicsModifier modifier, bool removedFrom
     std::erase_if(physicsModifiers, [&](const PhysicsModifier& stored) { return stored.Source == modifier.Source; });
 }
 
-void Character::RemoveAllPhysicsModifers() {
+void Character::RemoveAllPhysicsModifiers() {
     for (const PhysicsModifier& modifier : physicsModifiers) Accumulate(*this, modifier, -1);
     physicsModifiers.clear();
 

@@ -48,7 +48,7 @@ float Character::Fall(float vy) {
     gravityTransitionTime = loGravity ? 0 : MoveTowards(gravityTransitionTime, transition, Time::kStep);
 
     const bool thrusting = HasJetpack() && jumping && !dying && !succeeding;
-    const float gravity = thrusting ? 0 : Modifiers::GetInstance().Gravity();
+    const float gravity = thrusting ? 0 : Modifiers::Instance().Gravity();
     vy -= Time::kStep * GravityFactor(*this, vy) * gravity * (gravityModifier + 1);
 
     if (!onWall) {
@@ -85,9 +85,9 @@ void Character::ResetVariables() {
     } else {
         lastInheritedMotion = {baseHorizontalMotion, baseVerticalMotion};
     }
-    RemoveAllPhysicsModifers();
+    RemoveAllPhysicsModifiers();
 
-    if (Jetpacking == lastJetpackState || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (Jetpacking == lastJetpackState || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     if (HasAuthority()) {
         CmdSetRemoteJetpackState(Jetpacking);
     } else {

@@ -28,7 +28,7 @@ void Character::HostSetLocalPlayerID(int number) {
 
 void Character::OnFindLocalPlayer(int number) {
     if (!HasAuthority()) return;
-    LocalPlayer = number == 0 ? nullptr : PlayerManager::GetInstance().GetPlayer(number);
+    LocalPlayer = number == 0 ? nullptr : PlayerManager::Instance().GetPlayer(number);
     if (LocalPlayer) LocalPlayer->SetPlayerCharacter(this);
 
     // Those played on this device are drawn above all others.
@@ -47,7 +47,7 @@ void Character::HostGetLocalController(int number) {
 
 void Character::OnGetLocalController(int number) {
     if (!HasAuthority()) return;
-    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::GetInstance().GetPlayer(number);
+    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::Instance().GetPlayer(number);
     if (!player || !player->controller) return;
     Log::Info("{} Assigned controller: {}", SceneObject().Name(), player->controller->SceneObject().Name());
     player->controller->AddReceiver(this);
@@ -55,11 +55,11 @@ void Character::OnGetLocalController(int number) {
 }
 
 void Character::HostKick(KickReasons reason) {
-    if (LobbyManager::instance) LobbyManager::instance->IssueKickMessage(networkNumber, reason);
+    if (LobbyManager::Instance()) LobbyManager::Instance()->IssueKickMessage(networkNumber, reason);
 }
 
 void Character::OnEnableAFKWarning(float timeLeft) {
-    if (LobbyManager::instance) EnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
+    if (LobbyManager::Instance()) EnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
 }
 
 }  // namespace tarnwick

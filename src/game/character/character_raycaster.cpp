@@ -16,7 +16,7 @@ constexpr Tag kStandable = Tag::Solid | Tag::NotWall | Tag::SolidNotWall;
 
 }  // namespace
 
-float CharacterRaycaster::ScaledMargin() const { return margin * Modifiers::GetInstance().CharacterRelativeScale(); }
+float CharacterRaycaster::ScaledMargin() const { return margin * Modifiers::Instance().CharacterRelativeScale(); }
 
 void CharacterRaycaster::RaycastUpdate() {
     if (!IsEnabled()) return;
@@ -33,7 +33,7 @@ void CharacterRaycaster::RaycastUpdate() {
 }
 
 void CharacterRaycaster::CastRay(Vec2 origin) {
-    const float length = raycastLength * Modifiers::GetInstance().CharacterRelativeScale();
+    const float length = raycastLength * Modifiers::Instance().CharacterRelativeScale();
     for (const CastHit& hit : Physics::RaycastAll(origin, raycastDirection, length, {layerMask, false})) {
         // The rays start inside the colliders on which other characters stand.
         if (hit.collider->SceneObject().IsAtOrBelow(character->SceneObject())) continue;

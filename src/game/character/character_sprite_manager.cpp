@@ -14,7 +14,7 @@ bool HasNoPictures(Animals animal) { return animal == Animals::NONE || animal ==
 
 }  // namespace
 
-const CharacterSpriteManager* CharacterSpriteManager::GetInstance() {
+const CharacterSpriteManager* CharacterSpriteManager::Instance() {
     if (!spriteManagerInUse) Log::Error("Character sprite manager instance is null.");
     return spriteManagerInUse.get();
 }

@@ -27,7 +27,7 @@ struct CharacterSpriteLibrary {
 class CharacterSpriteManager {
 public:
     /// Null, with an error line, until the content has set one.
-    static const CharacterSpriteManager* GetInstance();
+    static const CharacterSpriteManager* Instance();
     static void SetInstance(std::shared_ptr<const CharacterSpriteManager> manager);
 
     std::optional<CharacterSpriteLibrary> GetCharacterSprites(Animals animal) const;

@@ -10,7 +10,7 @@
 #include "game/frame/modifiers.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -20,14 +20,14 @@
 namespace tarnwick {
 namespace {
 
-bool IsOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
 void OfferTouchControls(const Character& c) {
-    const bool own = LobbyManager::instance && c.networkNumber == LobbyManager::instance->ALocalNetworkNumber();
-    if (!own || !TouchPannel::instance || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
-    TouchPannel::instance->SetCharacterControlsVisible(true);
+    const bool own = LobbyManager::Instance() && c.networkNumber == LobbyManager::Instance()->ALocalNetworkNumber();
+    if (!own || !TouchPanel::Instance() || !c.picked || !c.Visible || c.InMenu || c.paused || c.Sitting) return;
+    TouchPanel::Instance()->SetCharacterControlsVisible(true);
     if (RoomRules::Instance().gameMode == GameMode::FREEPLAY)
-        TouchPannel::instance->SetButtonSprite("Back", "重置");
+        TouchPanel::Instance()->SetButtonSprite("Back", "重置");
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void Character::Update() {
     UpdateNameText();
     FadeNameTag();
     if (HasAuthority()) {
-        SetBubble(AnimatorId("BubbleOn").hash, dancing && Modifiers::GetInstance().DanceInvincibility(), playerColor);
+        SetBubble(AnimatorId("BubbleOn").hash, dancing && Modifiers::Instance().DanceInvincibility(), playerColor);
     }
     UpdateIdleTime();
 }
@@ -55,7 +55,7 @@ void Character::LateUpdate() {
 
 void Character::UpdateGuideSelectTag() {
     const bool free = Visible && !Active && !picked && networkNumber == 0 && !AssociatedGamePlayer;
-    const auto hub = LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+    const auto hub = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
     guideSelectTag->SetActive(free && AnimalType != Animals::HOST_USE && hub && hub->SelfJoinedPlayersNoSelect());
 }
 
@@ -66,8 +66,8 @@ void Character::UpdateNameText() {
         nameTag->setNameBoxText(
             AssociatedGamePlayer ? AssociatedGamePlayer->playerName : AssociatedLobbyPlayer->playerName, *this);
     }
-    const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::instance;
-    nameTag->UpdateIcons(mustLookUp ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
+    const bool mustLookUp = !AssociatedLobbyPlayer && LobbyManager::Instance();
+    nameTag->UpdateIcons(mustLookUp ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : AssociatedLobbyPlayer);
 }
 
 void Character::FadeNameTag() {
@@ -165,8 +165,8 @@ void Character::EnableAFKWarning(float timeLeft) {
 void Character::SetAFKWarningTime(float timeLeft, float showWarningTime) {
     if (timeLeft > 0 && !std::exchange(AFKWarningEnabled, true)) {
         afkTimer = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime) - timeLeft;
-        if (HasAuthority() && LobbyManager::instance) {
-            CmdEnableAFKWarning(timeLeft - LobbyManager::instance->GetAveragePingToServer());
+        if (HasAuthority() && LobbyManager::Instance()) {
+            CmdEnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
         }
     }
     if (timeLeft > 0 && timeLeft < showWarningTime && !ignoreAFK) {

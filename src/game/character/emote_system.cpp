@@ -13,7 +13,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kTriggerRest = 0.1f;
 
-std::optional<EmoteSystem::emoteDirections> WheelDirectionOf(InputKey key) {
+std::optional<EmoteSystem::EmoteDirections> WheelDirectionOf(InputKey key) {
     switch (key) {
         case InputKey::OrthoUp2: return EmoteSystem::UP;
         case InputKey::OrthoRight2: return EmoteSystem::RIGHT;
@@ -50,7 +50,7 @@ Vec2 ScreenPointOf(const Component& target, const Camera& camera) {
 }  // namespace
 
 void EmoteSystem::Start() {
-    if (const auto lobby = LobbyManager::instance) {
+    if (const auto lobby = LobbyManager::Instance()) {
         if (const auto zoom = lobby->GetCurrentZoomCamera()) SceneCamera = zoom->useCamera;
         UICamera = lobby->GetCurrentUICamera();
     }
@@ -74,7 +74,7 @@ void EmoteSystem::SetEmoteContext(EmoteContext context) {
     RightContentEnums = catalogue.messages[RIGHT];
     DownContentEnums = catalogue.messages[DOWN];
     LeftContentEnums = catalogue.messages[LEFT];
-    if (TouchPannel::instance) TouchPannel::instance->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->Relabel();
 }
 
 void EmoteSystem::handleEvent(GameEvent& e) {
@@ -87,13 +87,13 @@ void EmoteSystem::handleEvent(GameEvent& e) {
 }
 
 void EmoteSystem::HideEmoteUI() {
-    state = emoteState::Nothing;
+    state = EmoteState::Nothing;
     EmoteCanvasGroup->alpha = TargetVisibility = KeyBoardVisibilityTimer = 0;
     lockEmotePosition = false;
 }
 
 void EmoteSystem::ReceiveEvent(InputEvent& e) {
-    if (!LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame() || !LobbyPlayer) return;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame() || !LobbyPlayer) return;
     const bool fromPad = !e.Sender || !e.Sender->IsKeyboard();
     if (e.Key == InputKey::LeftTrigger) {
         if (fromPad) {
@@ -107,11 +107,11 @@ void EmoteSystem::ReceiveEvent(InputEvent& e) {
 
     const auto direction = WheelDirectionOf(e.Key);
     if (!direction || !e.IsPress(e.Key)) return;
-    if (!fromPad && state == emoteState::Nothing) Open();
-    if (!fromPad && state != emoteState::EmoteSent) ShowForAWhile();
-    if (state == emoteState::SelectingCategory) {
+    if (!fromPad && state == EmoteState::Nothing) Open();
+    if (!fromPad && state != EmoteState::EmoteSent) ShowForAWhile();
+    if (state == EmoteState::SelectingCategory) {
         ChooseCategory(*direction);
-    } else if (state == emoteState::SelectingMessage) {
+    } else if (state == EmoteState::SelectingMessage) {
         ChooseMessage(*direction, fromPad);
     }
 }
@@ -119,15 +119,15 @@ void EmoteSystem::ReceiveEvent(InputEvent& e) {
 void EmoteSystem::OnPadTrigger(float value) {
     if (value <= kTriggerRest) {
         TriggerNeedsReleasing = false;
-        state = emoteState::Nothing;
+        state = EmoteState::Nothing;
     } else if (!TriggerNeedsReleasing) {
-        if (state == emoteState::Nothing) Open();
+        if (state == EmoteState::Nothing) Open();
         TargetVisibility = value;
     }
 }
 
 void EmoteSystem::Open() {
-    state = emoteState::SelectingCategory;
+    state = EmoteState::SelectingCategory;
     animator->SetTrigger("Reset");
     SetLabels(contentTitleEnum);
 }
@@ -137,15 +137,15 @@ void EmoteSystem::ShowForAWhile() {
     KeyBoardVisibilityTimer = GameTuning::Instance().emoteUIDisplayTime;
 }
 
-void EmoteSystem::ChooseCategory(emoteDirections direction) {
-    state = emoteState::SelectingMessage;
+void EmoteSystem::ChooseCategory(EmoteDirections direction) {
+    state = EmoteState::SelectingMessage;
     possibleContent = std::array{UpContentEnums, RightContentEnums, DownContentEnums, LeftContentEnums}[direction];
     SetLabels(possibleContent);
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Select");
 }
 
-void EmoteSystem::ChooseMessage(emoteDirections direction, bool fromPad) {
+void EmoteSystem::ChooseMessage(EmoteDirections direction, bool fromPad) {
     if (EmoteLimitRemaining < 1) {
         if (const auto notices = UserMessageManager::Instance()) {
             notices->UserMessage("Network/EmoteLimitReached", 1.5f, UserMessageManager::UserMsgPriority::lo, false);
@@ -153,7 +153,7 @@ void EmoteSystem::ChooseMessage(emoteDirections direction, bool fromPad) {
         return;
     }
     --EmoteLimitRemaining;
-    state = emoteState::EmoteSent;
+    state = EmoteState::EmoteSent;
     TriggerNeedsReleasing = fromPad;
     animator->SetInteger("Direction", direction);
     animator->SetTrigger("Confirm");
@@ -176,8 +176,8 @@ void EmoteSystem::Update() {
     }
     float& alpha = EmoteCanvasGroup->alpha;
     alpha = MoveTowards(alpha, TargetVisibility, GameTuning::Instance().emoteUIFadeSpeed * Time::UnscaledDelta());
-    if (TriggerNeedsReleasing || state == emoteState::EmoteSent) return;
-    if (state == emoteState::Nothing) {
+    if (TriggerNeedsReleasing || state == EmoteState::EmoteSent) return;
+    if (state == EmoteState::Nothing) {
         TargetVisibility = 0;
         if (alpha < 0.01f) HideEmoteUI();
         return;
@@ -185,7 +185,7 @@ void EmoteSystem::Update() {
 
     if (!Place() || KeyBoardVisibilityTimer <= 0) return;
     KeyBoardVisibilityTimer -= Time::UnscaledDelta();
-    if (KeyBoardVisibilityTimer <= 0) state = emoteState::Nothing;
+    if (KeyBoardVisibilityTimer <= 0) state = EmoteState::Nothing;
 }
 
 bool EmoteSystem::Place() {

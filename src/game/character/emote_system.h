@@ -25,8 +25,8 @@ class UiRect;
 class EmoteSystem : public Component, public InputReceiver, public IGameEventListener {
 public:
     enum class EmoteContext { CONTEXT_RUN, CONTEXT_BUILD, CONTEXT_LOBBY };
-    enum class emoteState { Nothing, SelectingCategory, SelectingMessage, EmoteSent };
-    enum emoteDirections { UP, RIGHT, DOWN, LEFT };
+    enum class EmoteState { Nothing, SelectingCategory, SelectingMessage, EmoteSent };
+    enum EmoteDirections { UP, RIGHT, DOWN, LEFT };
     /// By direction.
     using Emotes = std::array<EmoteMeanings, 4>;
 
@@ -55,14 +55,14 @@ public:
     Emotes contentTitleEnum{};
     Emotes UpContentEnums{}, RightContentEnums{}, DownContentEnums{}, LeftContentEnums{};
 
-    emoteState State() const { return state; }
+    EmoteState State() const { return state; }
     void SetEmoteContext(EmoteContext context);
     void HideEmoteUI();
 
     static std::string EmoteConverter(EmoteMeanings emote);
     static std::array<std::string, 4> EmoteArrayConvert(const Emotes& emotes);
     /// From `minLength` up to, but without, `maxLength` random symbols, and a "!".
-    static std::string GetExplitive(int minLength, int maxLength);
+    static std::string GetExpletive(int minLength, int maxLength);
 
     void ReceiveEvent(InputEvent& e) override;
     void handleEvent(GameEvent& e) override;
@@ -75,8 +75,8 @@ private:
     void OnPadTrigger(float value);
     void Open();
     void ShowForAWhile();
-    void ChooseCategory(emoteDirections direction);
-    void ChooseMessage(emoteDirections direction, bool fromPad);
+    void ChooseCategory(EmoteDirections direction);
+    void ChooseMessage(EmoteDirections direction, bool fromPad);
     void SetLabels(const Emotes& emotes);
 
     bool Place();
@@ -84,7 +84,7 @@ private:
     std::optional<Vec2> FollowedPoint() const;
     Vec2 ParkingPoint() const;
 
-    emoteState state = emoteState::Nothing;
+    EmoteState state = EmoteState::Nothing;
     Emotes possibleContent{};
     std::array<std::string, 4> shownTexts;  // without the keys' numbers
     float TargetVisibility = 0;

@@ -18,7 +18,7 @@ static_assert(kEmoteTerms.size() == static_cast<std::size_t>(EmoteMeanings::EMOT
 }  // namespace
 
 std::string EmoteSystem::EmoteConverter(EmoteMeanings emote) {
-    if (emote == EmoteMeanings::EMOTE_Explitive) return GetExplitive(4, 6);
+    if (emote == EmoteMeanings::EMOTE_Expletive) return GetExpletive(4, 6);
     if (emote == EmoteMeanings::CHAT_Text) Log::Info("no emote Selected, was a text message");
     const auto index = static_cast<std::size_t>(emote);  // it may come from a peer
     if (index >= kEmoteTerms.size() || kEmoteTerms[index].empty()) return "error: emote failed";
@@ -31,7 +31,7 @@ std::array<std::string, 4> EmoteSystem::EmoteArrayConvert(const Emotes& emotes) 
     return texts;
 }
 
-std::string EmoteSystem::GetExplitive(int minLength, int maxLength) {
+std::string EmoteSystem::GetExpletive(int minLength, int maxLength) {
     static constexpr auto kSymbols =
         std::to_array<std::string_view>({"&", "&", "&", "@", "@", "%", "%", "#", "#", "*", "*", "$", "©"});
     std::string curse;

@@ -29,7 +29,7 @@ void ModExplosionCharacterForce::OnTriggerEnter(Collider& other) {
 
 Vec2 ModExplosionCharacterForce::ForceAt(Vec2 position) const {
     const Vec2 offset = position - CenterOfMass->Position2D();
-    const float scale = Modifiers::GetInstance().ProjectileExplosionScale();
+    const float scale = Modifiers::Instance().ProjectileExplosionScale();
     const float factor = Lerp(CenterStrengthMultiplier, EdgeStrengthModifier, InverseLerp(0, scale, Length(offset)));
     return factor * (Normalized(offset) * scale * Strength) + Vec2(0, extraUp);
 }

@@ -23,7 +23,7 @@ constexpr float kClawSpeed = 1.5f;
 
 }  // namespace
 
-MovementStep::MovementStep(Character& character) : c(character), rules(Modifiers::GetInstance()) {}
+MovementStep::MovementStep(Character& character) : c(character), rules(Modifiers::Instance()) {}
 
 void MovementStep::Run() {
     RunTimers();

@@ -161,7 +161,7 @@ void MovementStep::SteerTowards(int direction, float accel) {
 }
 
 void MovementStep::NoteSprinting() const {
-    if (c.sprint) GameState::GetInstance().controlTips->ReceiveInput(c.networkNumber, ControlTipData::KnowledgeType::SPRINT);
+    if (c.sprint) GameState::Instance().controlTips->ReceiveInput(c.networkNumber, ControlTipData::KnowledgeType::SPRINT);
 }
 
 void MovementStep::Animate() {

@@ -266,7 +266,7 @@ void OutfitController::ReceiveEvent(InputEvent& e) {
 
     UpdateNumOutfits();
     if (!e.Changed || !e.Valueb) return;
-    const bool mirrored = Modifiers::GetInstance().CameraFlippedOnY();
+    const bool mirrored = Modifiers::Instance().CameraFlippedOnY();
     const int sideways = e.Key == OrthoRight || e.Key == RotateRight ? 1 : e.Key == OrthoLeft || e.Key == RotateLeft ? -1 : 0;
     const int upwards = e.Key == OrthoUp ? 1 : e.Key == OrthoDown ? -1 : 0;
     if (sideways == 0 && upwards == 0) return;
@@ -306,7 +306,7 @@ void OutfitController::Release(bool unFreeze) {
 }
 
 void OutfitController::Update() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (session && session->HasPlayersLockedForLoad() && useController) Release(true);
 }
 

@@ -16,7 +16,7 @@ private:
         if (!boxCollider->IsEnabled()) return;
         Vec2 size = boxCollider->Size();
         const float worldHeight = size.y * boxCollider->SceneObject().WorldScale().y;
-        if (Modifiers::GetInstance().CharacterRelativeScale() >= 1) {
+        if (Modifiers::Instance().CharacterRelativeScale() >= 1) {
             size.y = minYSize;
         } else if (worldHeight > 0 && worldHeight < minYSize) {
             size.y *= minYSize / worldHeight;

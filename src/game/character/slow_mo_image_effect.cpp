@@ -7,7 +7,7 @@
 namespace tarnwick {
 
 void SlowMoImageEffect::Update() {
-    const float pace = Timekeeper::Slowing() ? Time::Scale() / Modifiers::GetInstance().GameSpeed() : 1;
+    const float pace = Timekeeper::Slowing() ? Time::Scale() / Modifiers::Instance().GameSpeed() : 1;
     const float strength = 2 * (1 - pace);
     Camera::Effects& effects = GetComponent<Camera>()->effects;
     effects.fisheye = Clamp(strength, 0.0f, 1.0f) * FisheyeStrength;

@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 /// For the last event of a clip that plays on a child of the object that is to go.
-class deleteSprite : public Component {
+class DeleteParentOnCall : public Component {
 public:
     void DeleteSprite() { Destroy(SceneObject().Parent()); }
 };

@@ -49,15 +49,15 @@ public:
     using State = IFsmState<T>;
     using StateList = std::vector<std::shared_ptr<State>>;
 
-    Fsm(T& owner, StateList states, std::string name) : m_States(std::move(states)), m_Owner(&owner) {
+    Fsm(T& owner, StateList states, std::string name) : states(std::move(states)), owner(&owner) {
         Name = std::move(name);
         FullName = TypeName(typeid(owner)) + "." + Name;
     }
     Fsm(T& owner, StateList states) : Fsm(owner, std::move(states), TypeName(typeid(owner))) {}
 
-    State* CurrentState() const { return m_CurrentState.get(); }
-    T& Owner() const { return *m_Owner; }
-    const StateList& States() const { return m_States; }
+    State* CurrentState() const { return currentState.get(); }
+    T& Owner() const { return *owner; }
+    const StateList& States() const { return states; }
 
     State* GetState(const std::type_info& type) const { return Find(type).get(); }
 
@@ -68,11 +68,11 @@ public:
 
     /// A machine starts once, even if it has been shut down since.
     void Start(const std::type_info& type) {
-        if (m_IsStarted) throw std::logic_error("状态已经启动过，不能重复启动！");
-        m_CurrentState = Require(type);
-        m_IsStarted = true;
+        if (isStarted) throw std::logic_error("状态已经启动过，不能重复启动！");
+        currentState = Require(type);
+        isStarted = true;
         IsDestroyed = false;
-        m_CurrentState->OnEnter(*this);
+        currentState->OnEnter(*this);
     }
 
     template <class S>
@@ -82,11 +82,11 @@ public:
 
     /// Does nothing before the start or when the state is current. Throws, changing nothing, when it is unknown.
     void ChangeState(const std::type_info& type) {
-        if (!m_CurrentState || Is(*m_CurrentState, type)) return;
+        if (!currentState || Is(*currentState, type)) return;
         auto next = Require(type);
-        m_CurrentState->OnLeave(*this);
-        m_CurrentState = std::move(next);
-        m_CurrentState->OnEnter(*this);
+        currentState->OnLeave(*this);
+        currentState = std::move(next);
+        currentState->OnEnter(*this);
     }
 
     template <class S>
@@ -96,20 +96,20 @@ public:
 
     void Update(float /*deltaTime*/, float /*realDeltaTime*/) override {
         // The copy keeps alive a state that moves on and shuts the machine down within its own update.
-        if (const auto state = m_CurrentState; state && !IsDestroyed) state->OnUpdate(*this);
+        if (const auto state = currentState; state && !IsDestroyed) state->OnUpdate(*this);
     }
 
     /// Stops the machine without leaving the current state.
     void ShutDown() override {
         IsDestroyed = true;
-        m_States.clear();
+        states.clear();
     }
 
 private:
     static bool Is(const State& state, const std::type_info& type) { return type == typeid(state); }
 
     std::shared_ptr<State> Find(const std::type_info& type) const {
-        for (const auto& state : m_States) {
+        for (const auto& state : states) {
             if (Is(*state, type)) return state;
         }
         return nullptr;
@@ -121,10 +121,10 @@ private:
         return state;
     }
 
-    StateList m_States;
-    std::shared_ptr<State> m_CurrentState;
-    T* m_Owner;
-    bool m_IsStarted = false;
+    StateList states;
+    std::shared_ptr<State> currentState;
+    T* owner;
+    bool isStarted = false;
 };
 
 }  // namespace tarnwick

@@ -20,8 +20,8 @@
 #include "game/frame/version.h"
 #include "game/input/cheat_listener.h"
 #include "game/input/control_tip_data.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/x360_controller.h"
+#include "game/input/touch_controller.h"
+#include "game/input/pad_controller.h"
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -48,7 +48,7 @@ void ListenForCheats(Controller& controller) {
 }
 
 int CountActiveCharacters() {
-    const auto lobby = LobbyManager::instance;
+    const auto lobby = LobbyManager::Instance();
     if (!lobby || !lobby->PlayerTracker) return 0;
 
     int count = 0;
@@ -69,7 +69,7 @@ void AnnounceDebugMode(const char* term) {
 
 }  // namespace
 
-GameState& GameState::GetInstance() {
+GameState& GameState::Instance() {
     if (!gameStateInstance) {
         gameStateInstance = GameObject::Create("Game State").AddComponent<GameState>();
         gameStateInstance->SetUp();
@@ -89,8 +89,8 @@ void GameState::SetUp() {
     AddRelayServices(root);
     controlTips = std::make_shared<ControlTipData>();
 
-    mobilePhoneController = root.AddChild("Mobile").AddComponent<MobilePhoneController>();
-    ListenForCheats(*mobilePhoneController);
+    touchController = root.AddChild("Mobile").AddComponent<TouchController>();
+    ListenForCheats(*touchController);
     if (const Template chatBox = Templates::Find("ChatSystemPrefab")) {
         ChatSystem = Instantiate<ChatDisplay>(chatBox);
         ChatSystem->SceneObject().MakePersistent();
@@ -147,7 +147,7 @@ void GameState::AttachDeviceToController(Pad& device) {
         return;
     }
 
-    auto& controller = SceneObject().AddChild(device.Name()).AddComponent<X360Controller>();
+    auto& controller = SceneObject().AddChild(device.Name()).AddComponent<PadController>();
     Controllers.emplace_back(controller);
     controller.SetInputDevice(device);
     ListenForCheats(controller);

@@ -20,7 +20,7 @@ class Controller;
 class ControlTipData;
 class KeyboardInput;
 class LobbyPlayer;
-class MobilePhoneController;
+class TouchController;
 class OnScreenLog;
 class Pad;
 class UnLockInfo;
@@ -36,23 +36,20 @@ public:
 
     /// Creates the object "Game State" on first use. Code that can run while the game quits looks at `wasDestroyed`
     /// first.
-    static GameState& GetInstance();
+    static GameState& Instance();
 
     static inline bool wasDestroyed = false;
     static inline Ref<ChatDisplay> ChatSystem;
 
     static inline bool DebugMode = false;
     static inline bool DebugModeUI = false;
-    static inline bool OnlineDebugMode = false;
-    static inline bool ExtraDataDebugMode = false;
-    static inline bool FlagsDontWin = false;
     static inline const bool forgetsModes = Resets::Add(Resets::Engine, [] {
-        wasDestroyed = DebugMode = DebugModeUI = OnlineDebugMode = ExtraDataDebugMode = FlagsDontWin = false;
+        wasDestroyed = DebugMode = DebugModeUI = false;
     });
 
     /// Absent unless a keyboard controller has entered itself here; the game's keys go through the touch controller.
     Ref<KeyboardInput> Keyboard;
-    Ref<MobilePhoneController> mobilePhoneController;
+    Ref<TouchController> touchController;
     /// One for each pad that was ever plugged in.
     std::vector<Ref<Controller>> Controllers;
     std::shared_ptr<ControlTipData> controlTips;

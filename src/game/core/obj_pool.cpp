@@ -11,7 +11,7 @@ GameObject& ObjPool::PoolHolder() {
     return *poolHolder;
 }
 
-void ObjPool::Initilize(Template prefab, int size) {
+void ObjPool::Initialize(Template prefab, int size) {
     pooledObjectPrefab = std::move(prefab);
     IncreasePoolSize(size);
 }

@@ -10,7 +10,7 @@ namespace tarnwick {
 /// Keeps inactive copies of one template for reuse. They wait under the scene's object "PoolHolder".
 class ObjPool : public Component {
 public:
-    void Initilize(Template prefab, int size);
+    void Initialize(Template prefab, int size);
     void IncreasePoolSize(int count);
     /// How many objects it has made.
     int PoolSize() const { return poolSize; }

@@ -1,40 +1,16 @@
 #pragma once
 
+#include "game/core/level_name.h"
+
 namespace tarnwick {
 
-/// A hub portal's identity on the wire. It agrees with LevelName only up to the custom slots.
-enum class PortalID {
-    FARM,
-    ROOFTOPS,
-    OLDMANSION,
-    WATERFALL,
-    PYRAMID,
-    WINDMILL,
-    METALPLANT,
-    ICEBERG,
-    DANCEPARTY,
-    PIER,
-    BLANKLEVEL,
-    JUNGLETEMPLE,
-    VOLCANO,
-    CRUMBLINGBRIDGE,
-    NUCLEARPLANT,
-    TRONLEVEL,
-    CUSTOMA,
-    CUSTOMB,
-    CUSTOMC,
-    CUSTOMD,
-    SPACELEVEL,
-    BALLROOM,
-    ROLLERCOASTER,
-    METRO,
-    RANDOM = 100,
-    PROTOTYPE1,
-    PROTOTYPE2,
-    PROTOTYPE3,
-    PROTOTYPE4,
-    PROTOTYPE5,
-    PROTOTYPE6,
-};
+/// A hub door's identity on the wire. A level's door carries its level's number, except that the four custom slots
+/// take 16 to 19 and push the numbered levels from SPACELEVEL on up by four.
+enum class PortalID { CUSTOMA = 16, CUSTOMB, CUSTOMC, CUSTOMD };
+
+constexpr PortalID PortalOf(LevelName level) {
+    const int number = static_cast<int>(level);
+    return static_cast<PortalID>(level >= LevelName::SPACELEVEL && number < LevelCount ? number + 4 : number);
+}
 
 }  // namespace tarnwick

@@ -80,7 +80,7 @@ void Cursor::Update() {
 
 void Cursor::PlaySound(std::string_view event) const { Audio::PostEvent(event, SceneObject()); }
 
-bool Cursor::InOnlineGame() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool Cursor::InOnlineGame() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
 void Cursor::SetLocalPlayerID(int number) {
     localNumber = number;
@@ -89,13 +89,13 @@ void Cursor::SetLocalPlayerID(int number) {
 
 void Cursor::BindLocalPlayer(int number) {
     if (!IsOwner() || number == 0) return;
-    LocalPlayer = PlayerManager::GetInstance().GetPlayer(number);
+    LocalPlayer = PlayerManager::Instance().GetPlayer(number);
     if (LocalPlayer) LocalPlayer->SetPlayerCursor(this);
 }
 
 void Cursor::BindLocalController(int number) {
     if (!IsOwner()) return;
-    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::GetInstance().GetPlayer(number);
+    const Ref<Player> player = LocalPlayer || number == 0 ? LocalPlayer : PlayerManager::Instance().GetPlayer(number);
     if (!player || !player->controller) return;
     player->controller->AddReceiver(this);
     InitControllerButtons(player->controller);
@@ -106,12 +106,12 @@ void Cursor::InitControllerButtons(Ref<Controller> usedController) {
 }
 
 Ref<Player> Cursor::FindLocalPlayer() const {
-    return LocalPlayer || localNumber == 0 ? LocalPlayer : PlayerManager::GetInstance().GetPlayer(localNumber);
+    return LocalPlayer || localNumber == 0 ? LocalPlayer : PlayerManager::Instance().GetPlayer(localNumber);
 }
 
 Ref<LobbyPlayer> Cursor::FindLobbyPlayer() const {
-    if (AssociatedLobbyPlayer || !LobbyManager::instance) return AssociatedLobbyPlayer;
-    return LobbyManager::instance->GetLobbyPlayer(networkNumber);
+    if (AssociatedLobbyPlayer || !LobbyManager::Instance()) return AssociatedLobbyPlayer;
+    return LobbyManager::Instance()->GetLobbyPlayer(networkNumber);
 }
 
 bool Cursor::ServesHostPlaceholder() const {
@@ -219,7 +219,7 @@ void Cursor::ApplyTint() {
 }
 
 void Cursor::SetSprites(Animals animal) {
-    const CharacterSpriteManager* manager = CharacterSpriteManager::GetInstance();
+    const CharacterSpriteManager* manager = CharacterSpriteManager::Instance();
     std::optional<CharacterSpriteLibrary> sprites = manager ? manager->GetCharacterSprites(animal) : std::nullopt;
     if (!sprites) return;
     if (animal == Animals::NONE) {

@@ -24,7 +24,7 @@ class NameTag;
 class Placeable;
 class Player;
 class SpriteRenderer;
-class X360Controller;
+class PadController;
 struct CharacterSpriteLibrary;
 
 /// One player's hand in every phase in which players point instead of run. It sits where the device's touch controller
@@ -182,7 +182,7 @@ protected:
     /// Mirrors the cursor with the camera, so that it still reads the right way round.
     void FollowCameraFlip();
 
-    Ref<Placeable> potentialHoeverPiece(const Collider& collider) const;
+    Ref<Placeable> potentialHoverPiece(const Collider& collider) const;
     void checkHoveredPieceAdd(Ref<Placeable> piece);
     void LeaveHoveredPiece();
 
@@ -207,10 +207,10 @@ private:
 
     void ResolvePointer();
     /// The pad of this device's player, who steers this cursor with it rather than with the touch point.
-    Ref<X360Controller> SteeringPad() const;
+    Ref<PadController> SteeringPad() const;
     /// False for a cursor that is not steered at this device.
     bool MoveToTouchPoint();
-    void MoveWithPad(const X360Controller& pad);
+    void MoveWithPad(const PadController& pad);
     void JumpToTouchPoint();
     void ActOnPresses();
     void RequestRotation(bool left);

@@ -7,17 +7,17 @@
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
 namespace {
 
 /// While a piece is held, a tap moves it, and only the "Accept" button places it.
-void UsePlacingLayout(TouchPannel& panel, bool placing) {
+void UsePlacingLayout(TouchPanel& panel, bool placing) {
     panel.SetAccept(placing);
-    GameState::GetInstance().mobilePhoneController->isMouseAccept = !placing;
+    GameState::Instance().touchController->isMouseAccept = !placing;
     if (!GameEntry::UI) return;
     if (placing) {
         // On its plate: over a level the words may lie on anything, a ceiling along the top among them.
@@ -54,7 +54,7 @@ bool CursorControlHintButton::SetVisible(bool visible, std::string_view textKey,
 }
 
 void CursorControlHintButton::UpdateTouchPanel() const {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!panel) return;
     switch (button) {
         case CursorHint::Inventory: panel->SetButtonVisible(visibleCache, "Inventory"); break;

@@ -5,8 +5,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -23,7 +23,7 @@ constexpr Vec2 kHintRowFromTouchPoint{-70, -70};
 /// A cursor that goes while it holds a piece must not leave taps switched off.
 void CursorControlHints::OnDestroy() {
     if (!drivesTouchPanel || GameState::wasDestroyed) return;
-    if (const auto touch = GameState::GetInstance().mobilePhoneController) touch->isMouseAccept = true;
+    if (const auto touch = GameState::Instance().touchController) touch->isMouseAccept = true;
 }
 
 void CursorControlHints::Set(CursorControlHintButton& hint, bool visible, std::string_view textKey, bool highlighted) {
@@ -55,14 +55,14 @@ void CursorControlHints::HideAll(const Buttons& dontHide) {
 }
 
 void CursorControlHints::UpdateButton() {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!drivesTouchPanel || !panel) return;
     Buttons shown = hintButtons;
     std::erase_if(shown, [](const auto& hint) { return !hint->IsVisible(); });
     const auto floating =
         std::count_if(shown.begin(), shown.end(), [](const auto& hint) { return !hint->FloatingButton().empty(); });
 
-    MobilePhoneController& touch = *GameState::GetInstance().mobilePhoneController;
+    TouchController& touch = *GameState::Instance().touchController;
     Vec2 place = touch.GetVector(true) / Screen::Size() * panel->touchCanvas->Size() + kHintRowFromTouchPoint;
     place.x -= kHintPitch * static_cast<float>(floating) / 2;
     for (const auto& hint : shown) {

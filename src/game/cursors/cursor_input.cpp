@@ -3,7 +3,7 @@
 #include "game/cursors/cursor.h"
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
@@ -60,7 +60,7 @@ void Cursor::DropWaitingAccept() { waitingForFixedUpdate = FixedUpdateHappened =
 void Cursor::CheckCameraToggle() {
     const Ref<ZoomCamera> zoom = ZoomCamera::CurrentZoomCamera;
     if (disabled || frozen || !zoom || zoom->useCamera != UseCamera) return;
-    if (!LobbyManager::instance || LobbyManager::instance->AllLocal) return;
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->AllLocal) return;
     if ((rotateLeft.wentDown && rotateRight.wentDown) || (rotateLeft.held && rotateRight.held)) {
         ZoomCamera::ToggleLocalOnly();
     }
@@ -68,7 +68,7 @@ void Cursor::CheckCameraToggle() {
 
 bool Cursor::UsesTouchController() const {
     const Ref<Player> player = FindLocalPlayer();
-    return player && player->controller && player->controller == GameState::GetInstance().mobilePhoneController;
+    return player && player->controller && player->controller == GameState::Instance().touchController;
 }
 
 bool Cursor::ScrollingMouseWheel() const { return Input::MouseScrollDelta().y != 0 && UsesTouchController(); }
@@ -101,7 +101,7 @@ void Cursor::ActOnPresses() {
 }
 
 void Cursor::RequestRotation(bool left) {
-    (left != Modifiers::GetInstance().CameraFlippedOnX() ? requestRotateLeft : requestRotateRight) = true;
+    (left != Modifiers::Instance().CameraFlippedOnX() ? requestRotateLeft : requestRotateRight) = true;
     lastRotateWasMouseWheel |= ScrollingMouseWheel();
 }
 

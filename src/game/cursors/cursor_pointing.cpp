@@ -9,8 +9,8 @@
 #include "game/cursors/cursor.h"
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/x360_controller.h"
+#include "game/input/touch_controller.h"
+#include "game/input/pad_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
@@ -43,25 +43,25 @@ void Cursor::ClampToBoundary(const Rect& bounds) {
 /// Every cursor of this device's players that no pad steers follows its one touch point.
 void Cursor::ResolvePointer() {
     if (ScreenPositionController && UseCamera) return;
-    if (InOnlineGame() && !LobbyManager::instance->IsLocalNetworkNumber(networkNumber)) return;
-    if (!ScreenPositionController) ScreenPositionController = GameState::GetInstance().mobilePhoneController;
+    if (InOnlineGame() && !LobbyManager::Instance()->IsLocalNetworkNumber(networkNumber)) return;
+    if (!ScreenPositionController) ScreenPositionController = GameState::Instance().touchController;
     if (!UseCamera) UseCamera = Camera::Main();
 }
 
 bool Cursor::PointsWithMouse() const {
-    const auto touch = ScreenPositionController.As<MobilePhoneController>();
+    const auto touch = ScreenPositionController.As<TouchController>();
     return touch && touch->PointsWithMouse();
 }
 
-Ref<X360Controller> Cursor::SteeringPad() const {
-    if (InOnlineGame() && !LobbyManager::instance->IsLocalNetworkNumber(networkNumber)) return nullptr;
+Ref<PadController> Cursor::SteeringPad() const {
+    if (InOnlineGame() && !LobbyManager::Instance()->IsLocalNetworkNumber(networkNumber)) return nullptr;
     const Ref<Player> player = FindLocalPlayer();
-    return player && player->controller ? player->controller.As<X360Controller>() : nullptr;
+    return player && player->controller ? player->controller.As<PadController>() : nullptr;
 }
 
 bool Cursor::MoveToTouchPoint() {
     ResolvePointer();
-    if (const Ref<X360Controller> pad = SteeringPad(); pad && UseCamera) {
+    if (const Ref<PadController> pad = SteeringPad(); pad && UseCamera) {
         MoveWithPad(*pad);
         return true;
     }
@@ -77,7 +77,7 @@ bool Cursor::MoveToTouchPoint() {
 
 /// The pad moves the cursor across the screen at the same pace whatever the camera's zoom, and keeps it in its area:
 /// the one it was given, in its parent's space, or else the camera's.
-void Cursor::MoveWithPad(const X360Controller& pad) {
+void Cursor::MoveWithPad(const PadController& pad) {
     constexpr float kScreenHeightsPerSecond = 0.9f;
     if (std::exchange(padMovedInFrame, Time::FrameCount()) == Time::FrameCount()) return;
 
@@ -106,7 +106,7 @@ void Cursor::JumpToTouchPoint() {
 }
 
 void Cursor::FollowCameraFlip() {
-    const Modifiers& modifiers = Modifiers::GetInstance();
+    const Modifiers& modifiers = Modifiers::Instance();
     const Vec3 scale = SceneObject().LocalScale();
     const Vec2 upright{std::abs(scale.x) * (modifiers.CameraFlippedOnX() ? -1 : 1),
                        std::abs(scale.y) * (modifiers.CameraFlippedOnY() ? -1 : 1)};
@@ -117,7 +117,7 @@ bool Cursor::hoverState() const { return static_cast<bool>(hoveredPiece); }
 
 bool Cursor::hoverStatePick() const { return static_cast<bool>(hoveredPick); }
 
-Ref<Placeable> Cursor::potentialHoeverPiece(const Collider& collider) const {
+Ref<Placeable> Cursor::potentialHoverPiece(const Collider& collider) const {
     if (disabled || frozen) return nullptr;
     if (HasAny(CollisionTag::Of(collider), Tag::NoPhysicModifier | Tag::StartProtection)) return nullptr;
     const Ref<Placeable> piece = collider.GetComponentInParent<Placeable>();

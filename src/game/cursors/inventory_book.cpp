@@ -23,8 +23,8 @@
 #include "game/frame/ui_component.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/match/count_down_start.h"
 #include "game/net/lobby_manager.h"
 #include "game/save/stat_tracker.h"
@@ -37,7 +37,7 @@ namespace tarnwick {
 namespace {
 
 void ShowBackOverlay(bool show) {
-    if (TouchPannel::instance) TouchPannel::instance->ClickToBackImageShow(show);
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ClickToBackImageShow(show);
 }
 
 void ShowWindowLayer(bool show) {
@@ -47,11 +47,11 @@ void ShowWindowLayer(bool show) {
 }
 
 void TakeTapsAsAccept(bool take) {
-    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isMouseAccept = take;
+    if (const auto phone = GameState::Instance().touchController) phone->isMouseAccept = take;
 }
 
 bool IsLevelAboutToLoad() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session || !session->CurrentLevelSelectController) return false;
     const auto countdown = session->CurrentLevelSelectController->CountDownStart;
     return countdown && countdown->CurrentNumber() < 2 && session->HasPlayersLockedForLoad();
@@ -168,7 +168,7 @@ void InventoryBook::Update() {
 // Opening and closing
 
 void InventoryBook::Show(bool openSound) {
-    if (OrderButton::instance) OrderButton::instance->OnBookShown();
+    if (OrderButton::Instance()) OrderButton::Instance()->OnBookShown();
     bookAnimator->SetBool("On", true);
     if (!std::exchange(Visible, true)) GotoPage(lastCurrentPage);
     if (openSound) Audio::PostEvent("UI_InGame_Open_Inventory", SceneObject());
@@ -186,7 +186,7 @@ void InventoryBook::Show(bool openSound) {
 }
 
 void InventoryBook::Hide() {
-    if (OrderButton::instance) OrderButton::instance->SetClickable(true);
+    if (OrderButton::Instance()) OrderButton::Instance()->SetClickable(true);
     if (FrozenOnPage) return;
     bookAnimator->SetBool("On", false);
     const bool wasVisible = std::exchange(Visible, false);
@@ -207,10 +207,10 @@ void InventoryBook::Hide() {
 }
 
 void InventoryBook::ShowAnnouncement(bool show) {
-    if (!Annoucement) return;
+    if (!Announcement) return;
     // The news card keeps running while out, to fetch its picture and slide.
-    if (const auto card = Annoucement->GetComponentInChildren<MainMenuAnnouncement>()) return show ? card->Show() : card->Hide();
-    Annoucement->SetActive(show);
+    if (const auto card = Announcement->GetComponentInChildren<MainMenuAnnouncement>()) return show ? card->Show() : card->Hide();
+    Announcement->SetActive(show);
 }
 
 void InventoryBook::FreezeUntilNextFrame() {
@@ -260,13 +260,13 @@ void InventoryBook::UpdatePages(int openPage) {
 }
 
 void InventoryBook::RefreshPageButtons() {
-    if (pageButtonPanel) pageButtonPanel->ReFreashPageNumber(currentPage, OptionPageNumber);
+    if (pageButtonPanel) pageButtonPanel->RefreshPageNumber(currentPage, OptionPageNumber);
 }
 
 void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTurnSounds) {
     // A frozen book keeps its page, and where Back leads from it.
     if (FrozenOnPage) return;
-    if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
+    if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFrist();
     if (ScreenMode) {
         TurnOffScreens(true);
     } else {
@@ -279,7 +279,7 @@ void InventoryBook::GotoPage(int targetPageNumber, bool enableBack, bool pageTur
 }
 
 void InventoryBook::GotoPage(PageTypes targetPage, bool enableBack, bool pageTurnSounds) {
-    if (LevelBGPage::instance) LevelBGPage::instance->OnClickFrist();
+    if (LevelBGPage::Instance()) LevelBGPage::Instance()->OnClickFrist();
     // A book without the screen asked for treats it as a missing page.
     switch (targetPage) {
         case PageTypes::ComputerTerminal:

@@ -36,7 +36,7 @@ public:
     Ref<Animator> bookAnimator;
     Ref<PageButtonPanel> pageButtonPanel;
     /// The news picture, shown with the book.
-    Ref<GameObject> Annoucement;
+    Ref<GameObject> Announcement;
     Ref<InventoryPage> ScreenPage;
     Ref<InventoryPage> SecondScreenPage;
     Ref<InventoryPage> TabletPage;

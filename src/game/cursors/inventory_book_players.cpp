@@ -53,7 +53,7 @@ Ref<PickCursor> InventoryBook::AddPlayer(int localPlayerNumber, int networkPlaye
     if (localPlayerNumber < 1 || localPlayerNumber > kMaxCursors) return nullptr;
     PickCursor& cursor =
         SeatCursor(localPlayerNumber, networkPlayerNumber, cursorSpawnLocation[localPlayerNumber - 1], animal);
-    cursor.LocalPlayer = PlayerManager::GetInstance().GetPlayer(localPlayerNumber);
+    cursor.LocalPlayer = PlayerManager::Instance().GetPlayer(localPlayerNumber);
     cursor.Disable(true);
     if (input) input->AddReceiver(cursor);
     return cursor;
@@ -64,7 +64,7 @@ Ref<PickCursor> InventoryBook::AddMainMenuPlayer(int playerNumber, int networkNu
     if (!input) return nullptr;
     PickCursor& cursor = SeatCursor(playerNumber, networkNumber, cursorSpawnLocation.front(), animal);
     if (!cursor.LocalPlayer || cursor.LocalPlayer->Removed)
-        cursor.LocalPlayer = PlayerManager::GetInstance().AddPlayer(input);
+        cursor.LocalPlayer = PlayerManager::Instance().AddPlayer(input);
     input->AddPlayer(1);
     input->AssumeUser(true);
     cursor.Disable(false);
@@ -123,7 +123,7 @@ void InventoryBook::OnRuleBookOpened(const PlayerInGameRuleEvent& opening) {
         lastCurrentPage = 0;
         Show(opening.SoundEffect);
     }
-    if (const auto player = LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(number) : nullptr) {
+    if (const auto player = LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(number) : nullptr) {
         const Animals animal = player->PickedAnimal;
         if (!HasCursor(number) && player->LocalPlayer) {
             AddPlayer(player->localNumber, number, player->LocalPlayer->controller, animal);

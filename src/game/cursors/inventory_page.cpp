@@ -41,7 +41,7 @@ void InventoryPage::CollectGraphics(const GameObject& container) {
 bool InventoryPage::BelongsInBook() const {
     const GameMode mode = RoomRules::Instance().gameMode;
     if (Deactivated || !SceneObject().ActiveSelf()) return false;
-    if (OnlineOnly && LobbyManager::instance && !LobbyManager::instance->IsInOnlineGame()) return false;
+    if (OnlineOnly && LobbyManager::Instance() && !LobbyManager::Instance()->IsInOnlineGame()) return false;
     if (FreeplayOnly && mode != GameMode::FREEPLAY) return false;
     if (BuildingModesOnly && mode != GameMode::FREEPLAY && mode != GameMode::CREATIVE) return false;
     if (HideInChallengeMode && mode == GameMode::CHALLENGE) return false;

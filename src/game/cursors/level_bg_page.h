@@ -9,6 +9,7 @@ class Text;
 /// A page whose contents are split over two panels. Every jump of a book returns it to the first.
 class LevelBGPage : public Component {
 public:
+    static Ref<LevelBGPage> Instance() { return instance; }
     static inline Ref<LevelBGPage> instance;
 
     std::vector<Ref<GameObject>> pageFrist;

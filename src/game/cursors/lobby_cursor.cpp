@@ -11,7 +11,7 @@
 #include "game/core/events/player_events.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -26,10 +26,10 @@ namespace {
 constexpr float kSecondsHeldToLeave = 0.08f;
 
 Ref<LevelSelectController> RunningHub() {
-    return LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
 }
 
-bool InALevel() { return LobbyManager::instance && LobbyManager::instance->CurrentGameController; }
+bool InALevel() { return LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void LobbyCursor::InitControllerButtons(Ref<Controller> usedController) {
 
 /// Somebody who joins at another device or with a pad must not take the touch player's controls away.
 void LobbyCursor::ShowTouchControlsForChoosing() {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!panel || disabled || !IsOwner() || !UsesTouchController()) return;
     panel->SetCharacterControlsVisible(false);
     if (!InOnlineGame() && localNumber != 1) panel->SetButtonVisible(true, "Back");
@@ -137,7 +137,7 @@ void LobbyCursor::Leave() {
     LeaveHoveredCharacter();
     if (!IsChoosing()) return;
     AssociatedLobbyPlayer->SetPlayerStatus(LobbyPlayer::Status::INACTIVE);
-    if (PlayerManager::GetInstance().NumPlayers() > 1) {
+    if (PlayerManager::Instance().NumPlayers() > 1) {
         AssociatedLobbyPlayer->RemoveFromSession();
     } else if (const Ref<LevelSelectController> hub = RunningHub()) {
         SendToAll(MsgHostEndedGame{});
@@ -181,7 +181,7 @@ void LobbyCursor::OnAccept() {
     DoDisappearEffect();
     PlaySound("UI_Lobby_Cursor_Creation_Poof");
     Disable(true, false);
-    if (TouchPannel::instance && UsesTouchController()) TouchPannel::instance->SetCharacterControlsVisible(true);
+    if (TouchPanel::Instance() && UsesTouchController()) TouchPanel::Instance()->SetCharacterControlsVisible(true);
 }
 
 void LobbyCursor::OnCharacterPickConfirmed(Ref<Character> requestedCharacter) {
@@ -213,7 +213,7 @@ Routine LobbyCursor::PuffNextFrame(Ref<GameObject> place, float uniformScale, bo
 }
 
 void LobbyCursor::ReturnToLobby() {
-    if (InOnlineGame() && !LobbyManager::instance->IsRoomOwnerOrHost(CommandSender())) {
+    if (InOnlineGame() && !LobbyManager::Instance()->IsRoomOwnerOrHost(CommandSender())) {
         Log::Warning("Only the room's owner may take everybody back to the hub");
         return;
     }

@@ -8,16 +8,16 @@
 
 namespace tarnwick {
 
-void mouseTest::Start() { GameState::GetInstance(); }
+void MouseTest::Start() { GameState::Instance(); }
 
-void mouseTest::Update() {
+void MouseTest::Update() {
     if (Hovering && Input::GetMouseButtonDown(0)) OnAccept();
     if (const Ref<Camera> camera = Camera::Main()) {
         SceneObject().SetPosition(camera->ScreenToPlanePoint(Input::MousePosition()));
     }
 }
 
-void mouseTest::FixedUpdate() {
+void MouseTest::FixedUpdate() {
     Cursor::FixedUpdate();
     const Ref<IPickable> hovered = std::exchange(hoveredPick, nullptr);
     Hovering = static_cast<bool>(hovered);
@@ -26,8 +26,8 @@ void mouseTest::FixedUpdate() {
     Remove(hovered->HoveredCursors, this);
 }
 
-void mouseTest::OnAccept() {
-    if (lastHoveredPick) Log::Info("You cliked {}", lastHoveredPick->Name());
+void MouseTest::OnAccept() {
+    if (lastHoveredPick) Log::Info("You clicked {}", lastHoveredPick->Name());
 }
 
 }  // namespace tarnwick

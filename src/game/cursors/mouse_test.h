@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 /// For trying pickables out: it follows the bare mouse and logs what is clicked. No scene of the game has one.
-class mouseTest : public Cursor {
+class MouseTest : public Cursor {
 public:
     bool Hovering = false;
 

@@ -8,6 +8,7 @@ namespace tarnwick {
 /// The main menu's button to the platform's page. Once the book has been shown, it answers only while that is closed.
 class OrderButton : public Component {
 public:
+    static Ref<OrderButton> Instance() { return instance; }
     static inline Ref<OrderButton> instance;
 
     void OnBookShown() { SetClickable(!std::exchange(firstDiscard, true)); }

@@ -12,7 +12,7 @@ public:
     std::vector<Ref<PickableInventoryButton>> PageButtons;
 
     /// The tabs count as lying on whichever page is open.
-    void ReFreashPageNumber(int page, int totalpage);
+    void RefreshPageNumber(int page, int totalpage);
 };
 
 }  // namespace tarnwick

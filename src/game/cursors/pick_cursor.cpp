@@ -179,7 +179,7 @@ void PickCursor::TurnPage(bool forward) {
     ClearHoverPick();
     if (!InventoryBookMenu) return;
     // A mirrored level swaps the rotate buttons, but the book is never mirrored.
-    forward ^= Modifiers::GetInstance().CameraFlippedOnX();
+    forward ^= Modifiers::Instance().CameraFlippedOnX();
     if (!InventoryBookMenu->ScreenMode) {
         InventoryBookMenu->NextPage(forward ? 1 : -1, true, true);
     } else if (const Ref<Tablet> tablet = ShownTablet()) {
@@ -236,7 +236,7 @@ void PickCursor::LeavePauseMenu() {
     if (InOnlineGame()) {
         GameEventManager::SendEvent(SoftPauseEvent(false, networkNumber, IsServer()));
     } else {
-        GameState::GetInstance().Paused = false;
+        GameState::Instance().Paused = false;
         GameEventManager::SendEvent(PauseEvent(false, networkNumber));
     }
 }

@@ -40,7 +40,7 @@ void PickableTableOfContents::OnAccept(Ref<PickCursor> cursor) {
 
 void PickableTableOfContents::Update() {
     PickableButton::Update();
-    const bool online = LobbyManager::instance && LobbyManager::instance->IsInOnlineGame();
+    const bool online = LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame();
     if (Visible && OnlineOnly && !online) Disable();
 }
 
@@ -79,7 +79,7 @@ void PickableInterfaceButton::OnAccept(Ref<PickCursor> cursor) {
     OpenURLWrapper::Open(Translate(linkTerm));
 }
 
-void PageButtonPanel::ReFreashPageNumber(int page, int totalpage) {
+void PageButtonPanel::RefreshPageNumber(int page, int totalpage) {
     const bool creative = RoomRules::Instance().gameMode == GameMode::CREATIVE;
     for (int index = 0; index < Count(PageButtons); ++index) {
         PickableInventoryButton& button = *PageButtons[index];

@@ -8,7 +8,7 @@
 #include "game/core/enum_names.h"
 #include "game/core/game_state.h"
 #include "game/input/input_event.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/player.h"
 #include "game/tablet/tablet_keyboard_config.h"
 
@@ -27,7 +27,7 @@ std::optional<KeyCode> KeyDownThisFrame() {
 
 void PickableKeyboardBinding::Start() {
     PickableButton::Start();
-    keyboard = GameState::GetInstance().mobilePhoneController;
+    keyboard = GameState::Instance().touchController;
     if (keyboard) {
         KeyboardButton = keyboard->GetKeyBinding(KeyEvent);
         keyboard->AddReceiver(this);

@@ -9,7 +9,7 @@
 
 namespace tarnwick {
 
-class MobilePhoneController;
+class TouchController;
 
 /// The key of one action on a sheet of the book. A press waits for the next key and binds it; Escape gives up the wait
 /// and changes nothing. While it waits, the book stays on its page and no other button can be hovered. Delete with the
@@ -18,7 +18,7 @@ class PickableKeyboardBinding : public PickableButton, public InputReceiver {
 public:
     std::optional<KeyCode> KeyboardButton;
     InputKey KeyEvent = InputKey::Jump;
-    Ref<MobilePhoneController> keyboard;
+    Ref<TouchController> keyboard;
 
     bool Rebinding() const { return rebinding; }
     void OnAccept(Ref<PickCursor> cursor) override;

@@ -65,7 +65,7 @@ void PickableOptionButton::OnAccept(Ref<PickCursor> cursor) {
         case Job::GoToControlPage:
             if (book) book->GotoPage(PageTypes::ControlsPage, true, false);
             break;
-        case Job::GoToLangauages:
+        case Job::GoToLanguages:
             if (book) book->GotoPage(PageTypes::LanguagesPage, true, false);
             break;
         case Job::WindowedToggle: TabletOptionsScreen::ApplyWindowed(Screen::FullScreen()); break;

@@ -12,7 +12,7 @@ class PickableOptionButton : public PickableButton {
 public:
     enum class OptionButtonJobs {
         GoToControlPage,
-        GoToLangauages,
+        GoToLanguages,
         WindowedToggle,
         ResolutionUp,
         ResolutionDown,

@@ -17,7 +17,7 @@
 #include "game/cursors/cursor_control_hints.h"
 #include "game/frame/modifiers.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
@@ -129,12 +129,12 @@ void PiecePlacementCursor::FixedUpdate() {
 
 void PiecePlacementCursor::HoverPieceUnderCursor() {
     LeaveHoveredPiece();
-    const Vec2 mirror{Modifiers::GetInstance().CameraFlippedOnX() ? -1 : 1, 1};
+    const Vec2 mirror{Modifiers::Instance().CameraFlippedOnX() ? -1 : 1, 1};
     const OrientedBox box{SceneObject().Position2D() + XY(selectionOffset) * mirror, selectionBoxSize};
 
     Ref<Placeable> chosen;
     for (const auto& collider : Physics::OverlapBox(box, {.layers = selectionLayerMask})) {
-        const Ref<Placeable> piece = potentialHoeverPiece(*collider);
+        const Ref<Placeable> piece = potentialHoverPiece(*collider);
         if (piece && (!chosen || (piece->IsSubElement && !chosen->IsSubElement))) chosen = piece;
     }
     checkHoveredPieceAdd(chosen);
@@ -294,7 +294,7 @@ void PiecePlacementCursor::ShowSpritesHiddenByPause() {
 }
 
 void PiecePlacementCursor::RestoreTouchButtons() {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!panel) return;
     panel->SetCharacterControlsVisible(false);
     panel->SetButtonVisible(true, "Pause");

@@ -184,7 +184,7 @@ void PiecePlacementCursor::PerformLeftRotation(bool) {
 
 void PiecePlacementCursor::NoteTurn() {
     PlaySound("UI_Inventory_Flip_Item");
-    if (IsOwner()) GameState::GetInstance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
+    if (IsOwner()) GameState::Instance().controlTips->ReceiveInput(networkNumber, ControlTipData::KnowledgeType::ROTATE);
 }
 
 void PiecePlacementCursor::RepeatRotation(bool clockwise, bool sprintPressed) {

@@ -8,7 +8,7 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/messages.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -62,7 +62,7 @@ void TakeSentPose(Placeable& piece, const MsgPiecePlaced& message) {
     if (piece.ID != message.PieceID) {
         Log::Warning("Warning: piece.ID = {} but placeMsg.PieceID = {}", piece.ID, message.PieceID);
     }
-    GameState::GetInstance().IncrementPieceCount(piece.Name);
+    GameState::Instance().IncrementPieceCount(piece.Name);
     piece.SceneObject().SetPosition(message.PiecePosition);
     piece.SceneObject().SetLocalScale(message.PieceScale);
     piece.SceneObject().SetRotation(message.PieceRotation.Angle());
@@ -248,13 +248,13 @@ void PiecePlacementCursor::SpawnNetSurrogate(int spawnForBlockID) {
 // Lifting and putting back
 
 void PiecePlacementCursor::LiftOnLongPress() {
-    const Ref<MobilePhoneController> touch = GameState::GetInstance().mobilePhoneController;
+    const Ref<TouchController> touch = GameState::Instance().touchController;
     if (!touch || !touch->isTouch) return;
     touch->isTouchEnd = true;
     if (!CanAct() || WaitingForPlaceMessageResponse || Piece) return;
     if (!hoveredPiece || hoveredPiece->PlacementLock || !hoveredPiece->InteractableInCurrentMode()) return;
     // A finger that rests on a button is not on the piece under the touch point.
-    if (MobilePhoneController::IsOverTouchControl(Input::MousePosition())) return;
+    if (TouchController::IsOverTouchControl(Input::MousePosition())) return;
 
     touch->isTouch = false;
     acceptDownHoveredPiece = hoveredPiece;

@@ -2,7 +2,7 @@
 
 #include "game/blocks/pickable_block.h"
 #include "game/browser/pickable_network_button.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/events/menu_events.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
@@ -59,7 +59,7 @@ bool RulePickCursor::BackOutOfScreen() {
     if (!screen) return false;
 
     if (screen == InventoryBookMenu->SecondScreenPage) {
-        const auto terminal = screen->GetComponentInChildren<UndergroundComputer>();
+        const auto terminal = screen->GetComponentInChildren<LevelTerminal>();
         if (terminal && (terminal->IsInSubmenu() || DropdownMenu::dropdownDeployed)) {
             terminal->BackOutOfSubmenu(false);
             return true;

@@ -2,7 +2,7 @@
 
 namespace tarnwick {
 
-Rect snapper::Snap(const Rect& rect, int mult) {
+Rect Snapper::Snap(const Rect& rect, int mult) {
     const float perUnit = static_cast<float>(std::max(mult, 1));
     const float offset = mult % 2 != 0 ? 0.5f / perUnit : 0;
     const auto onGrid = [&](float value) { return Round((value - offset) * perUnit) / perUnit + offset; };

@@ -7,9 +7,8 @@ namespace tarnwick {
 
 /// For whoever lays out a scene: the rule by which its object's rectangle sits on a grid of 1 / `mult`. The running
 /// game has no use for it, and it switches itself off as soon as it wakes.
-class snapper : public Component {
+class Snapper : public Component {
 public:
-    bool snapOn = true;
     int mult = 1;
 
     /// The rectangle on the grid: its middle rounded half to even to the grid, which an odd `mult` shifts by half a

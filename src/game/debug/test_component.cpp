@@ -2,11 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/ui_common_confirm_window.h"
@@ -18,7 +18,7 @@ namespace tarnwick {
 namespace {
 
 void ReturnToLobby() {
-    if (const auto player = LobbyManagerManager::Instance().GetLocalPlayer()) player->ReturnToLobbyFun();
+    if (const auto player = SessionSupervisor::Instance().GetLocalPlayer()) player->ReturnToLobbyFun();
 }
 
 void ShowSampleQuestion() {
@@ -36,7 +36,7 @@ void ShowSampleTip() {
 }
 
 void OpenLogin() {
-    const UILoginWindowData login{.loginCallback = [] { GFLog::Info("点击登录！"); }};
+    const UILoginWindowData login{.loginCallback = [] { Log::Info("点击登录！"); }};
     GameEntry::UI->OpenWindow(UIWindowId::UILoginWindow, login);
     ProcedureSDK::IsShowLogin = true;
 }

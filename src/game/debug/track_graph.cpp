@@ -54,8 +54,8 @@ void TrackGraph::FixedUpdate() {
         center = SceneObject().InverseTransformPoint(bounds.Center());
         size = bounds.Extents();
     }
-    if (lineRenderer) lineRenderer->SetEnabled(trackedValueType != trackValue::off);
-    if (trackedValueType == trackValue::off) return;
+    if (lineRenderer) lineRenderer->SetEnabled(trackedValueType != TrackValue::off);
+    if (trackedValueType == TrackValue::off) return;
 
     if (whoIs != lastWhoIs) {
         lastWhoIs = whoIs;
@@ -85,19 +85,19 @@ float TrackGraph::Sample() {
     lastPosition = position;
     const CharacterControls* controls = isCharacter && character ? character.Get() : nullptr;
     switch (trackedValueType) {
-        case trackValue::xAxis: return position.x;
-        case trackValue::yAxis: return position.y;
-        case trackValue::xSpeed: return currentSpeed.x;
-        case trackValue::ySpeed: return -currentSpeed.y;
-        case trackValue::xAccel: return lastSpeed.x - currentSpeed.x;
-        case trackValue::yAccel: return lastSpeed.y - currentSpeed.y;
-        case trackValue::LeftRight:
+        case TrackValue::xAxis: return position.x;
+        case TrackValue::yAxis: return position.y;
+        case TrackValue::xSpeed: return currentSpeed.x;
+        case TrackValue::ySpeed: return -currentSpeed.y;
+        case TrackValue::xAccel: return lastSpeed.x - currentSpeed.x;
+        case TrackValue::yAccel: return lastSpeed.y - currentSpeed.y;
+        case TrackValue::LeftRight:
             if (!controls) return 0;
             return controls->leftInput > 0 ? -controls->leftInput : controls->rightInput;
-        case trackValue::UpDown:
+        case TrackValue::UpDown:
             if (!controls) return 0;
             return controls->up > 0 ? controls->up : -controls->down;
-        case trackValue::off: break;
+        case TrackValue::off: break;
     }
     return 0;
 }

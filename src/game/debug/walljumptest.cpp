@@ -8,7 +8,7 @@
 
 namespace tarnwick {
 
-void walljumptest::Start() {
+void WallJumpTest::Start() {
     if (!plankPrefab) return;
     for (std::size_t index = 0; index < planks.size(); ++index) {
         planks[index] = Instantiate(plankPrefab, WithZ(kPlankPositions[index]), 90, SceneObject());
@@ -17,7 +17,7 @@ void walljumptest::Start() {
     }
 }
 
-void walljumptest::FixedUpdate() {
+void WallJumpTest::FixedUpdate() {
     for (const Ref<GameObject>& plank : planks) {
         if (plank) plank->SetActive(true);
     }
@@ -56,7 +56,7 @@ void walljumptest::FixedUpdate() {
     if (timer >= thresholds[2]) Hold(InputKey::Jump, !jumpHeld);
 }
 
-void walljumptest::BeginRun() {
+void WallJumpTest::BeginRun() {
     runTest = false;
     character->PositionCharacter(startPos, true);
     timer = 0;
@@ -66,12 +66,12 @@ void walljumptest::BeginRun() {
     testRunning = true;
 }
 
-void walljumptest::EndRun() {
+void WallJumpTest::EndRun() {
     testRunning = false;
     for (const InputKey key : {InputKey::Jump, InputKey::Right, InputKey::Sprint}) Hold(key, false);
 }
 
-void walljumptest::Hold(InputKey action, bool down) {
+void WallJumpTest::Hold(InputKey action, bool down) {
     bool& held = action == InputKey::Jump ? jumpHeld : action == InputKey::Right ? rightHeld : sprintHeld;
     // A controller repeats a held action in every frame, and says so only the first time.
     const int number = character->localNumber;

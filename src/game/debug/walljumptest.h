@@ -14,7 +14,7 @@ class Character;
 /// For developers: plays one scripted run of a character into a wall of two planks, the same every time, so that how
 /// the character snags on the wall can be watched again after each change to its movement. WallSnag runs right, jumps
 /// once into the wall and stops; DiagonalSnag runs, jumps and then taps jump every step against the wall for a while.
-class walljumptest : public Component {
+class WallJumpTest : public Component {
 public:
     enum class TestType { WallSnag, DiagonalSnag };
 

@@ -4,22 +4,22 @@ namespace tarnwick {
 
 void FsmComponent::OnUpdate(float deltaTime, float realDeltaTime) {
     // A copy, because states create and destroy machines during the pass.
-    const auto machines = m_FsmDict;
+    const auto machines = fsmDict;
     for (const auto& [fullName, fsm] : machines) {
         if (!fsm->IsDestroyed) fsm->Update(deltaTime, realDeltaTime);
     }
 }
 
-void FsmComponent::OnClear() { m_FsmDict.Clear(); }
+void FsmComponent::OnClear() { fsmDict.Clear(); }
 
 void FsmComponent::Register(const std::shared_ptr<FsmBase>& fsm) {
-    if (!m_FsmDict.Contains(fsm->FullName)) m_FsmDict[fsm->FullName] = fsm;
+    if (!fsmDict.Contains(fsm->FullName)) fsmDict[fsm->FullName] = fsm;
 }
 
 void FsmComponent::DestroyByFullName(const std::string& fullName) {
-    if (const auto* fsm = m_FsmDict.Find(fullName)) {
+    if (const auto* fsm = fsmDict.Find(fullName)) {
         (*fsm)->ShutDown();
-        m_FsmDict.Remove(fullName);
+        fsmDict.Remove(fullName);
     }
 }
 

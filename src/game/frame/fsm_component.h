@@ -32,7 +32,7 @@ private:
     void Register(const std::shared_ptr<FsmBase>& fsm);
     void DestroyByFullName(const std::string& fullName);
 
-    OrderedMap<std::string, std::shared_ptr<FsmBase>> m_FsmDict;
+    OrderedMap<std::string, std::shared_ptr<FsmBase>> fsmDict;
 };
 
 }  // namespace tarnwick

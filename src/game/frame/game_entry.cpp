@@ -5,7 +5,7 @@
 
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/startup/procedure_component.h"
 #include "game/frame/resource_component.h"
 #include "game/debug/test_component.h"
@@ -70,7 +70,7 @@ void GameEntry::InitComponents() {
     Publish(ManagerCenter);
     Publish(Coroutine);
     Publish(Test);
-    GFLog::Info("Components set up");
+    Log::Info("Components set up");
 }
 
 void GameEntry::StartComponents() {

@@ -80,7 +80,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("CharacterNegativeColor", CharacterNegativeColor);
     tuning.Read("beatColor", beatColor);
     tuning.Read("unbeatColor", unbeatColor);
-    tuning.Read("DiabledXoutColor", DiabledXoutColor);
+    tuning.Read("DiabledXoutColor", DisabledXoutColor);
     tuning.Read("pickableButtonDefaultHoverColor", pickableButtonDefaultHoverColor);
     tuning.Read("ghostAlpha", ghostAlpha);
     tuning.Read("CantChangeBecauseNotHostAlpha", CantChangeBecauseNotHostAlpha);
@@ -95,7 +95,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("boostEffectCurve", boostEffectCurve);
     tuning.Read("boostEffectLeftRightCurve", boostEffectLeftRightCurve);
     tuning.Read("boostEffectDuration", boostEffectDuration);
-    tuning.Read("cannonRentryTimeOutPeriod", cannonRentryTimeOutPeriod);
+    tuning.Read("cannonRentryTimeOutPeriod", cannonReentryTimeOutPeriod);
     tuning.Read("cannonAirJumpTimeOut", cannonAirJumpTimeOut);
 
     tuning.Read("MaxFollowSpeedBasedOnZoomModifier", MaxFollowSpeedBasedOnZoomModifier);
@@ -155,7 +155,7 @@ void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("RegionFilterIndex", RegionFilterIndex);
 
     tuning.ReadEach("characterColors", [this](TuningReader& entry) {
-        animalColors& animal = characterColors.emplace_back();
+        AnimalColors& animal = characterColors.emplace_back();
         entry.Read("type", animal.type);
         entry.Read("mainColor", animal.mainColor);
         entry.Read("secondaryColor", animal.secondaryColor);

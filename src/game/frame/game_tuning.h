@@ -18,7 +18,7 @@ class TuningReader;
 /// What designers set, in assets/tuning/GameWideSettings.json, and the player's options that start from it. Main thread
 /// only; a new engine reads the asset afresh.
 struct GameTuning {
-    struct animalColors {
+    struct AnimalColors {
         Animals type = Animals::NONE;
         Color mainColor;
         Color secondaryColor;
@@ -67,7 +67,7 @@ struct GameTuning {
 
     // Colours. A tint of mid-grey leaves art as it is drawn.
     std::vector<Color> PlayerColors;
-    std::vector<animalColors> characterColors;  // entry 0 is for animal 1
+    std::vector<AnimalColors> characterColors;  // entry 0 is for animal 1
     Color SystemColor = colors::kWhite;
     Color SystemAlertColor = colors::kClear;
     Color neutralColor = colors::kClear;
@@ -80,7 +80,7 @@ struct GameTuning {
     Color CharacterNegativeColor = colors::kClear;
     Color beatColor = colors::kClear;
     Color unbeatColor = colors::kClear;
-    Color DiabledXoutColor = colors::kClear;  // the cross over an item that is off
+    Color DisabledXoutColor = colors::kClear;  // the cross over an item that is off
     Color pickableButtonDefaultHoverColor = colors::kClear;
     float ghostAlpha = 0.45f;
     float CantChangeBecauseNotHostAlpha = 0.8f;
@@ -96,7 +96,7 @@ struct GameTuning {
     Curve boostEffectCurve;     // by the share of the boost that is left
     Curve boostEffectLeftRightCurve;
     float boostEffectDuration = 0.5f;
-    float cannonRentryTimeOutPeriod = 0.3f;
+    float cannonReentryTimeOutPeriod = 0.3f;
     float cannonAirJumpTimeOut = 0.4f;
 
     // Cameras

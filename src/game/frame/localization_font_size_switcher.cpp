@@ -55,17 +55,17 @@ void LocalizationFontSizeSwitcher::SetDict(const Sizes& dict) {
 }
 
 void LocalizationFontSizeSwitcher::StoreSizes() {
-    _keys.clear();
-    _values.clear();
+    keys.clear();
+    values.clear();
     for (const auto& [lang, size] : perLanguageSizes) {
-        _keys.push_back(lang);
-        _values.push_back(size);
+        keys.push_back(lang);
+        values.push_back(size);
     }
 }
 
 void LocalizationFontSizeSwitcher::LoadSizes() {
     perLanguageSizes.Clear();
-    for (std::size_t i = 0; i < std::min(_keys.size(), _values.size()); ++i) perLanguageSizes[_keys[i]] = _values[i];
+    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) perLanguageSizes[keys[i]] = values[i];
 }
 
 }  // namespace tarnwick

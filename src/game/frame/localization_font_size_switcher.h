@@ -15,8 +15,8 @@ public:
     /// For languages without an entry. While it is -1 they leave the size alone.
     int defaultFontSize = -1;
     /// The sizes in their stored form.
-    std::vector<std::string> _keys;
-    std::vector<int> _values;
+    std::vector<std::string> keys;
+    std::vector<int> values;
 
     void Initialize();
     /// True when it had to initialize.

@@ -48,12 +48,12 @@ void ReadAttribute(const pugi::xml_node& element, const char* name, bool& flag) 
 }  // namespace
 
 void ModSource::ReadFromModSettings() {
-    const Modifiers& modifiers = Modifiers::GetInstance();
+    const Modifiers& modifiers = Modifiers::Instance();
     ForEachModifier([&](const char*, auto own, auto live) { this->*own = modifiers.*live; });
 }
 
 void ModSource::WriteToModSettings(bool includeTreehouseSettings) const {
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
     ModSource written = *this;
     if (!includeTreehouseSettings) {
         written.PreviewModsInTreehouse = modifiers.modsPreview;
@@ -83,7 +83,7 @@ void ModSource::ReadTuning(TuningReader& tuning) {
 }
 
 void ModSource::ClampNumericValues() {
-    const Modifiers& tables = Modifiers::GetInstance();
+    const Modifiers& tables = Modifiers::Instance();
     const auto clampTo = [](int& mode, const auto& table) { mode = Modifiers::ClampMode(mode, table.size()); };
 
     clampTo(GravityMode, tables.GravityValues);

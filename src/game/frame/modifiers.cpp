@@ -18,7 +18,7 @@ const bool forgetsModifiers = Resets::Add(Resets::Engine, [] { modifiers.reset()
 
 }  // namespace
 
-Modifiers& Modifiers::GetInstance() {
+Modifiers& Modifiers::Instance() {
     if (!modifiers) {
         modifiers = std::make_unique<Modifiers>();
         TuningReader::ReadAsset("ModifierSettings", [](TuningReader& tuning) { modifiers->ReadTuning(tuning); });
@@ -46,7 +46,7 @@ bool Modifiers::InvisibleWhenStationary() const {
 }
 
 float Modifiers::GameSpeed() const {
-    const auto lobby = LobbyManager::instance;
+    const auto lobby = LobbyManager::Instance();
     const bool running =
         lobby && (!lobby->CurrentGameController || lobby->CurrentGameController->nextPhase == GamePhase::PLAY);
     return Applied(GameSpeedValues, running ? GameSpeedMode : 0);
@@ -80,7 +80,7 @@ const ModSource& Modifiers::DefaultModSource() {
 bool Modifiers::IsNonDefault() const { return !DefaultModSource().IsCurrentlyApplied(); }
 
 void Modifiers::OnModifiersDynamicChange() {
-    const auto lobby = LobbyManager::instance;
+    const auto lobby = LobbyManager::Instance();
     if (!lobby) return;
 
     if (const auto hub = lobby->CurrentLevelSelectController) {

@@ -32,7 +32,7 @@ public:
         float speedMultiplier = 1;
     };
 
-    static Modifiers& GetInstance();
+    static Modifiers& Instance();
 
     bool modsApplied = false;
     bool modsPreview = false;  // they take effect in the hub too

@@ -113,7 +113,7 @@ void Modifiers::AddModString(std::string& summary, const std::string& name, cons
 
 std::string Modifiers::GetCurrentModifierListString(bool forceModsApplied) const {
     std::string summary = forceModsApplied || ModsApplied() ? ActiveModifierLines(*this) : "";
-    if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController) {
         AddModString(summary, Translate("Modifiers/PreviewInTreehouse"), GetOnOffValueString(modsPreview));
     }
     return summary.empty() ? Translate("Modifiers/None") : summary;

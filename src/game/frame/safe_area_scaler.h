@@ -8,9 +8,6 @@ namespace tarnwick {
 /// Scales its object by the settings' `safeAreaScaleRatio`, whenever that changes.
 class SafeAreaScaler : public Component {
 public:
-    static constexpr float SafeAreaRatio = 1;
-    static constexpr float SafeAreaRatioForLerp = 1;
-
 private:
     void LateUpdate() override {
         const float ratio = GameTuning::Instance().safeAreaScaleRatio;

@@ -3,21 +3,21 @@
 #include "engine/scene/scenes.h"
 #include "game/frame/coroutine_component.h"
 #include "game/core/game_state.h"
-#include "game/input/touch_pannel.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/input/touch_panel.h"
+#include "game/net/session_supervisor.h"
 
 namespace tarnwick {
 
 namespace {
 
 void ResetTouchPanelFor(const std::string& sceneName) {
-    if (sceneName == GameState::kMainMenuScene && TouchPannel::instance) TouchPannel::instance->ResetButton();
+    if (sceneName == GameState::kMainMenuScene && TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
 }
 
 void AnnounceIfLevel(const std::string& sceneName) {
     const bool isLevel = sceneName != GameState::kInitScene && sceneName != GameState::kHubScene &&
                          sceneName != GameState::kMainMenuScene;
-    if (isLevel) LobbyManagerManager::OnEnterGame();
+    if (isLevel) SessionSupervisor::OnEnterGame();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ Routine SceneManagerWrapper::DoGentleSceneLoad(std::string sceneName) {
     co_await NextFrame();
 
     Log::Info("Actually loading {}", sceneName);
-    if (sceneName == GameState::kHubScene) LobbyManagerManager::BeforeLoadingTreehouse();
+    if (sceneName == GameState::kHubScene) SessionSupervisor::BeforeLoadingTreehouse();
     co_await GetAwaiter(Scenes::LoadAsync(sceneName));
 }
 

@@ -243,7 +243,7 @@ namespace Network {
 inline constexpr Term AFKKicker{"Network/AFKKicker"};
 inline constexpr Term All{"Network/All"};
 inline constexpr Term AreYouSureCancelKick{"Network/AreYouSureCancelKick"};
-inline constexpr Term AreyousureKick{"Network/AreyousureKick"};
+inline constexpr Term AreYouSureKick{"Network/AreyousureKick"};
 inline constexpr Term AreYouSureVoteToKick{"Network/AreYouSureVoteToKick"};
 inline constexpr Term AutoDetect{"Network/AutoDetect"};
 inline constexpr Term CameraFollows{"Network/CameraFollows"};
@@ -303,7 +303,7 @@ inline constexpr Term QualityMed{"Options/Options/QualityMed"};
 inline constexpr Term Resolution{"Options/Options/Resolution"};
 inline constexpr Term ShowVersion{"Options/Options/ShowVersion"};
 inline constexpr Term vsync{"Options/Options/vsync"};
-inline constexpr Term VSyncnOn{"Options/Options/VSyncnOn"};
+inline constexpr Term VSyncOn{"Options/Options/VSyncnOn"};
 inline constexpr Term VSyncOff{"Options/Options/VSyncOff"};
 inline constexpr Term windowed{"Options/Options/windowed"};
 }  // namespace Options_Options
@@ -378,7 +378,7 @@ inline constexpr Term SaveModifiersTooltipOn{"Snapshot/SaveModifiersTooltipOn"};
 inline constexpr Term ShareableCodeClipboard{"Snapshot/ShareableCodeClipboard"};
 inline constexpr Term ShareLimitMaxMessage{"Snapshot/ShareLimitMaxMessage"};
 inline constexpr Term ShareLimitMessage{"Snapshot/ShareLimitMessage"};
-inline constexpr Term SpeficyFilename{"Snapshot/SpeficyFilename"};
+inline constexpr Term SpecifyFilename{"Snapshot/SpeficyFilename"};
 inline constexpr Term TwitterShareP1{"Snapshot/TwitterShareP1"};
 inline constexpr Term TwitterShareP2{"Snapshot/TwitterShareP2"};
 inline constexpr Term UploadingSnapshot{"Snapshot/UploadingSnapshot"};
@@ -414,13 +414,13 @@ inline constexpr Term Num_Votes_Singular{"Twitch Voting/Num Votes Singular"};
 inline constexpr Term User_Voted{"Twitch Voting/User Voted"};
 }  // namespace Twitch_Voting
 
-namespace UndergroundComputer {
+namespace LevelTerminal {
 inline constexpr Term ModifiersEnabledNo{"UndergroundComputer/ModifiersEnabledNo"};
 inline constexpr Term ModifiersEnabledYes{"UndergroundComputer/ModifiersEnabledYes"};
 inline constexpr Term ShowAllLevels{"UndergroundComputer/ShowAllLevels"};
 inline constexpr Term ShowOnlyModifiers{"UndergroundComputer/ShowOnlyModifiers"};
 inline constexpr Term ShowWithoutModifiers{"UndergroundComputer/ShowWithoutModifiers"};
-}  // namespace UndergroundComputer
+}  // namespace LevelTerminal
 
 namespace UnlockableText {
 inline constexpr Term Armadillo{"UnlockableText/Armadillo"};

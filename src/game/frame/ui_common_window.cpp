@@ -9,12 +9,12 @@
 namespace tarnwick {
 
 void UICommonWindow::OnOpen(const std::any& data) {
-    ShowTipBanner(*m_TipsText, *m_TipsBg, RecordOf<UICommonWindowData>(data));
+    ShowTipBanner(*tipsText, *tipsBg, RecordOf<UICommonWindowData>(data));
     // In the tree house the top of the view holds the crown's doors and their names; the ground's face below the floor
     // is bare, above the row that says who has joined. In a level it stands below the meter at the top, and below a
     // ceiling along the view's top edge, as the blank page has.
-    const bool inHub = LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
-    UiRect& area = m_TipsBg->Area();
+    const bool inHub = LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
+    UiRect& area = tipsBg->Area();
     const Vec2 size = area.Size();
     area.SetPlacement(inHub ? Placement::Corner(align::kBottom, {0, 100}, size) : Placement::Corner(align::kTop, {0, -150}, size));
 }

@@ -19,8 +19,8 @@ struct UICommonWindowData {
 /// A line of advice that stays until it is closed.
 class UICommonWindow : public UIWindowBase {
 public:
-    Ref<Image> m_TipsBg;
-    Ref<Text> m_TipsText;
+    Ref<Image> tipsBg;
+    Ref<Text> tipsText;
 
     UIGroupId GroupId() const override { return UIGroupId::First; }
     UIWindowId WindowId() const override { return UIWindowId::UICommonWindow; }

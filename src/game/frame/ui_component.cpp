@@ -12,12 +12,12 @@
 namespace tarnwick {
 
 void UIComponent::CreateUIGroup() {
-    m_UIGroupDict.clear();
-    GFExtension::ClearChildren(*m_UIRoot);
+    uiGroupDict.clear();
+    GFExtension::ClearChildren(*uiRoot);
     for (const auto& [id, name, description] : EnumMembers(UIGroupId{})) {
-        GameObject& group = AddRect(*m_UIRoot, std::string(name));
+        GameObject& group = AddRect(*uiRoot, std::string(name));
         group.SetLayer(kUiLayer);
-        m_UIGroupDict[id] = group;
+        uiGroupDict[id] = group;
     }
 }
 
@@ -35,13 +35,13 @@ Template UIComponent::LoadUIPrefab(UIWindowId uiWindowId) {
 }
 
 UIWindowBase& UIComponent::LoadUIWindow(UIWindowId uiWindowId) {
-    auto& window = Instantiate<UIWindowBase>(LoadUIPrefab(uiWindowId), m_UIRoot);
+    auto& window = Instantiate<UIWindowBase>(LoadUIPrefab(uiWindowId), uiRoot);
     window.SceneObject().SetParent(GetUIGroupTransform(window.GroupId()), Keep::LocalPose);
     window.Show();
     return window;
 }
 
-void UIComponent::ResisterWindow(UIWindowBase& window) { m_WindowDict.try_emplace(window.WindowId(), window); }
+void UIComponent::ResisterWindow(UIWindowBase& window) { windowDict.try_emplace(window.WindowId(), window); }
 
 void UIComponent::OpenWindowInterval(UIWindowId uiWindowId, const std::any& data) {
     const Ref<UIWindowBase> window = GetWindow(uiWindowId);
@@ -58,13 +58,13 @@ void UIComponent::CloseWindow(UIWindowId uiWindowId) {
 }
 
 void UIComponent::CloseWindowGroup(UIGroupId groupId) {
-    for (const auto& [id, window] : m_WindowDict) {
+    for (const auto& [id, window] : windowDict) {
         if (window && window->GroupId() == groupId) CloseWindow(id);
     }
 }
 
 Ref<UIWindowBase> UIComponent::GetWindow(UIWindowId uiWindowId) const {
-    return HasWindow(uiWindowId) ? m_WindowDict.at(uiWindowId) : nullptr;
+    return HasWindow(uiWindowId) ? windowDict.at(uiWindowId) : nullptr;
 }
 
 bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const {

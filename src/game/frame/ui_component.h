@@ -15,7 +15,7 @@ class UIWindowBase;
 class UIComponent : public ComponentBase {
 public:
     /// The groups are built below it.
-    Ref<GameObject> m_UIRoot;
+    Ref<GameObject> uiRoot;
 
     void OnStart() override { CreateUIGroup(); }
 
@@ -24,7 +24,7 @@ public:
     void CloseWindow(UIWindowId uiWindowId);
     void CloseWindowGroup(UIGroupId groupId);
     /// Whether it has ever been opened.
-    bool HasWindow(UIWindowId uiWindowId) const { return m_WindowDict.contains(uiWindowId); }
+    bool HasWindow(UIWindowId uiWindowId) const { return windowDict.contains(uiWindowId); }
     Ref<UIWindowBase> GetWindow(UIWindowId uiWindowId) const;
     bool GetWindowVisible(UIWindowId uiWindowId) const;
 
@@ -35,14 +35,14 @@ public:
 
 private:
     void CreateUIGroup();
-    GameObject& GetUIGroupTransform(UIGroupId groupId) const { return *m_UIGroupDict.at(groupId); }
+    GameObject& GetUIGroupTransform(UIGroupId groupId) const { return *uiGroupDict.at(groupId); }
     static Template LoadUIPrefab(UIWindowId uiWindowId);
     UIWindowBase& LoadUIWindow(UIWindowId uiWindowId);
     void ResisterWindow(UIWindowBase& window);
     void OpenWindowInterval(UIWindowId uiWindowId, const std::any& data);
 
-    std::map<UIGroupId, Ref<GameObject>> m_UIGroupDict;
-    std::map<UIWindowId, Ref<UIWindowBase>> m_WindowDict;
+    std::map<UIGroupId, Ref<GameObject>> uiGroupDict;
+    std::map<UIWindowId, Ref<UIWindowBase>> windowDict;
 };
 
 }  // namespace tarnwick

@@ -53,7 +53,7 @@ void ButtonSlide::Update() {
     lockReason->SceneObject().SetActive(locked);
     if (!locked) return;
     // Players who take turns play party rounds; otherwise a room's owner has chosen the mode.
-    const char* term = GameState::GetInstance().UsingHotSeat ? "InLobby/ModeLock/Turns" : "InLobby/ModeLock/Owner";
+    const char* term = GameState::Instance().UsingHotSeat ? "InLobby/ModeLock/Turns" : "InLobby/ModeLock/Owner";
     if (lockReason->Term() != term) lockReason->SetTerm(term);
 }
 

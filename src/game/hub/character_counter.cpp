@@ -15,7 +15,6 @@ void CharacterCounter::OnTriggerExit(Collider& other) {
 
 void CharacterCounter::Update() {
     std::erase_if(hoverCharacters, [](const Ref<Character>& character) { return !character; });
-    overlaps = static_cast<int>(hoverCharacters.size());
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,6 @@ class Character;
 /// Counts the characters in its trigger's area.
 class CharacterCounter : public Component {
 public:
-    int overlaps = 0;
     std::vector<Ref<Character>> hoverCharacters;
 
 private:

@@ -10,13 +10,13 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/core/enum_names.h"
 #include "game/hub/level_picture.h"
 #include "game/hub/level_select_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "sdk/ugc_sdk.h"
@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kNoLevelMessageSeconds = 2.5f;
 
-bool OwnsTheSlots() { return LobbyManager::instance && LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+bool OwnsTheSlots() { return LobbyManager::Instance() && LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
 
 }  // namespace
 
@@ -158,7 +158,7 @@ void CustomLevelPortal::SetContents(LevelName targetLevel, const std::string& sn
     snapshotXml = xml;
 
     if (OwnsTheSlots()) {
-        if (const auto player = LobbyManagerManager::GetLocalPlayer()) {
+        if (const auto player = SessionSupervisor::GetLocalPlayer()) {
             const AuthorInfo author = authorInfo.value_or(AuthorInfo{});
             player->CmdSetCustomMap(portalIdx, targetLevel, snapshotName, code, author.AccountID, author.displayName,
                                     author.platform, author.platformID);
@@ -224,7 +224,7 @@ void CustomLevelPortal::ClearContents() {
     if (HasAuthority()) populated = false;
     if (OwnsTheSlots()) {
         const int index = SlotIndex();
-        if (const auto player = LobbyManagerManager::GetLocalPlayer(); player && index >= 0) {
+        if (const auto player = SessionSupervisor::GetLocalPlayer(); player && index >= 0) {
             player->CmdSetPopulated(index, false);
         }
     }

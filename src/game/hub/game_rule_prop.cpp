@@ -6,7 +6,7 @@
 #include "game/cursors/inventory_book.h"
 #include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 
@@ -19,7 +19,7 @@ constexpr float kSecondsAfterMenu = 0.5f;
 }  // namespace
 
 bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (panel && Time::Real() - panel->LastMenuTime < kSecondsAfterMenu) return false;
     const Ref<Character> character = lobbyPlayer ? lobbyPlayer->characterInstance : nullptr;
     if (!character || character->InMenu || hidden || !GameRuleBook) return false;
@@ -33,7 +33,7 @@ bool GameRuleProp::Use(Ref<LobbyPlayer> lobbyPlayer, InputKey /*key*/) {
     GameRuleBook->GotoPage(targetPage, false, false);
     // The terminal takes up where its last browsing left off the first time that it is opened.
     if (targetPage == PageTypes::SecondComputerTerminal) {
-        UndergroundComputerOpenedEvent terminalOpened;
+        LevelTerminalOpenedEvent terminalOpened;
         GameEventManager::SendEvent(terminalOpened);
     }
     return true;

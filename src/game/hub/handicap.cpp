@@ -27,7 +27,7 @@ struct PadPress {
 
 }  // namespace
 
-void handicap::Start() {
+void HandicapBoard::Start() {
     for (std::size_t i = 0; i < HandicapLineSlots.size(); ++i) {
         GameObject& line = Instantiate(HandicapLineTemplate, *HandicapLineSlots[i]);
         line.SetLocalPosition({0, 0, 0});
@@ -39,9 +39,9 @@ void handicap::Start() {
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, true);
 }
 
-void handicap::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
+void HandicapBoard::OnDestroy() { GameEventManager::ChangeListener<NetworkMessageReceivedEvent>(*this, false); }
 
-void handicap::Update() {
+void HandicapBoard::Update() {
     if (coolDownTimer > 0) coolDownTimer -= Time::UnscaledDelta();
     if (!padsHint) return;
     const auto shown = [](const Ref<HandicapLine>& line) { return line && line->currentlyShown; };
@@ -52,14 +52,14 @@ void handicap::Update() {
 
 // Every part of a character that carries the player's tag may land first: the solid shells that the tag names
 // otherwise meet nothing but other players.
-void handicap::OnTriggerStay(Collider& other) {
+void HandicapBoard::OnTriggerStay(Collider& other) {
     const Ref<CollisionTag> tag = other.GetComponent<CollisionTag>();
     if (!tag || !tag->ContainsAnyTag(Tag::Player)) return;
     const auto [character, arrived] = onPads.Touch(other);
     if (character && arrived) Land(*character, other);
 }
 
-void handicap::Land(Character& lander, const Collider& with) {
+void HandicapBoard::Land(Character& lander, const Collider& with) {
     if (coolDownTimer > 0) return;
     const Ref<Character> character = lander;
     if (!character || !character->HasAuthority() || !character->picked || !character->AssociatedLobbyPlayer) return;
@@ -88,7 +88,7 @@ void handicap::Land(Character& lander, const Collider& with) {
     player.SetPlayerHandicap(value);
 }
 
-void handicap::Animate(HandicapAction action) {
+void HandicapBoard::Animate(HandicapAction action) {
     const auto press = [this](const Ref<Animator>& animator, const char* sound) {
         if (animator) animator->SetTrigger("press");
         Audio::PostEvent(sound, SceneObject());
@@ -101,15 +101,15 @@ void handicap::Animate(HandicapAction action) {
     }
 }
 
-void handicap::sendHandicapMessage(int handicapValue, int player, HandicapAction action) {
+void HandicapBoard::sendHandicapMessage(int handicapValue, int player, HandicapAction action) {
     SendToHost(MsgPlayerHandicapSet{handicapValue, player, action});
 }
 
-void handicap::handleEvent(GameEvent& e) {
+void HandicapBoard::handleEvent(GameEvent& e) {
     const auto* set = MessageOf<MsgPlayerHandicapSet>(e);
-    if (!set || !LobbyManager::instance) return;
+    if (!set || !LobbyManager::Instance()) return;
     // The machine of the player who landed has animated already.
-    if (LobbyManager::instance->IsLocalNetworkNumber(set->NetworkPlayerNumber)) return;
+    if (LobbyManager::Instance()->IsLocalNetworkNumber(set->NetworkPlayerNumber)) return;
     if (set->Action == HandicapAction::ADD || set->Action == HandicapAction::REMOVE ||
         set->Action == HandicapAction::RESET) {
         Animate(set->Action);
@@ -127,7 +127,7 @@ void HandicapLine::OnDestroy() { GameEventManager::ChangeListener<LanguageChange
 
 void HandicapLine::handleEvent(GameEvent&) {
     const Ref<LobbyPlayer> player =
-        LobbyManager::instance ? ShownPlayer(LobbyManager::instance->LobbySlots(), PlayerNetworkNumber) : nullptr;
+        LobbyManager::Instance() ? ShownPlayer(LobbyManager::Instance()->LobbySlots(), PlayerNetworkNumber) : nullptr;
     currentName = player ? NameOf(*player) : Character::GetLocalizedAnimal(currentAnimal, false);
     if (AnimalName) AnimalName->text = currentName;
 }
@@ -153,7 +153,7 @@ void HandicapLine::Show(bool shown) {
 }
 
 void HandicapLine::Update() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !lobby->CurrentLevelSelectController) return Show(false);
 
     const Ref<LobbyPlayer> found = ShownPlayer(lobby->LobbySlots(), PlayerNetworkNumber);

@@ -22,7 +22,7 @@ class Text;
 
 /// Three pads and a board: landing on a pad adds to, takes from or resets one's own handicap, the share of earned
 /// points that the score keeper credits. The lobby player holds the value; the pads ask for changes and animate.
-class handicap : public Component, public IGameEventListener {
+class HandicapBoard : public Component, public IGameEventListener {
 public:
     using HandicapAction = tarnwick::HandicapAction;
 

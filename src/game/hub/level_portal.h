@@ -24,7 +24,7 @@ class LevelPortal : public NetComponent, public IGameEventListener {
 public:
     static const std::array<const char*, 16> AllLevelSoundFXHints;
 
-    PortalID portalID = PortalID::FARM;
+    PortalID portalID = PortalOf(LevelName::FARM);
     std::vector<Ref<VoteArrow>> arrows;
     /// In the order in which the characters stepped on.
     std::vector<std::pair<Ref<Character>, Ref<VoteArrow>>> Votes;

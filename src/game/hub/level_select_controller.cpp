@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/localization.h"
 #include "engine/ui/ui.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
@@ -20,7 +20,6 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
 #include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/inventory_page.h"
@@ -37,11 +36,11 @@
 #include "game/hub/lobby_start_point.h"
 #include "game/hub/treehouse_grow.h"
 #include "game/input/controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -70,25 +69,20 @@ LevelSelectController::LevelSelectController() = default;
 // Levels by name
 
 std::string LevelSelectController::GetLocalizedLevelName(LevelName level) {
-    static const std::array<const char*, 20> kTerms{
-        "LevelNames/The Farm",    "LevelNames/Rooftops",        "LevelNames/Old House",     "LevelNames/Waterfall",
-        "LevelNames/Desert",      "LevelNames/Windmill",        "LevelNames/Metal Plant",   "LevelNames/Iceberg",
-        "LevelNames/Dance Party", "LevelNames/The Pier",        "LevelNames/Blank Level",   "LevelNames/Jungle",
-        "LevelNames/Volcano",     "LevelNames/CrumblingBridge", "LevelNames/NuclearPlant",  "LevelNames/TronLevel",
-        "LevelNames/SpaceLevel",  "LevelNames/TheBallroom",     "LevelNames/Rollercoaster", "LevelNames/Metro"};
-    const int index = static_cast<int>(level);
-    return index >= 0 && index < static_cast<int>(kTerms.size()) ? kTerms[static_cast<std::size_t>(index)] : "";
+    const LevelFacts* facts = FactsOf(level);
+    return facts ? facts->title : "";
 }
 
 LevelName LevelSelectController::GetLevelNameEnumFromSceneName(const std::string& sceneName) {
-    static const std::map<std::string, int, std::less<>> kLevels{
-        {"Rooftops", 1},      {"RicketyHouse", 2}, {"Waterfall", 3},        {"Pyramid", 4},       {"WindMill", 5},
-        {"MetalPlant", 6},    {"Iceberg", 7},      {"DanceParty", 8},       {"Pier", 9},          {"BlankLevel", 10},
-        {"JungleTemple", 11}, {"Volcano", 12},     {"CrumblingBridge", 13}, {"NuclearPlant", 14}, {"TronLevel", 15},
-        {"SpaceLevel", 16},   {"Ballroom", 17},    {"RollerCoaster", 18},   {"Metro", 19},        {"Prototype1", 101},
-        {"Prototype2", 102},  {"Prototype3", 103}, {"Prototype4", 104},     {"Prototype5", 105},  {"Prototype6", 106}};
-    const auto found = kLevels.find(sceneName);
-    return static_cast<LevelName>(found == kLevels.end() ? 0 : found->second);
+    for (const LevelFacts& facts : kLevels) {
+        if (sceneName == facts.scene) return facts.level;
+    }
+    for (int prototype = 1; prototype <= 6; ++prototype) {
+        if (sceneName == fmt::format("Prototype{}", prototype)) {
+            return static_cast<LevelName>(static_cast<int>(LevelName::PROTOTYPE1) + prototype - 1);
+        }
+    }
+    return LevelName::FARM;
 }
 
 // Queries
@@ -113,15 +107,15 @@ bool LevelSelectController::SelfJoinedPlayersNoSelect() const {
 }
 
 Ref<LobbyPlayer> LevelSelectController::GetFirstLocalLobbyPlayer() {
-    if (!LobbyManager::instance) return nullptr;
-    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    if (!LobbyManager::Instance()) return nullptr;
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         if (player && player->Initialized && player->IsLocalPlayer()) return player;
     }
     return nullptr;
 }
 
 Ref<LobbyPlayer> LevelSelectController::FindLobbyPlayer(int networkNumber) const {
-    return LobbyManager::instance ? LobbyManager::instance->GetLobbyPlayer(networkNumber) : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->GetLobbyPlayer(networkNumber) : nullptr;
 }
 
 void LevelSelectController::ExecuteOnRuleBookInitialized(std::function<void()> action) {
@@ -147,7 +141,7 @@ void LevelSelectController::OpenLegacyRulebook(bool gotoRules) {
 // Creation and start
 
 void LevelSelectController::Awake() {
-    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) {
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) {
         splash->FadeOutAutomatically = false;
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
@@ -184,12 +178,12 @@ void LevelSelectController::RegisterListeners(bool adding) {
 void LevelSelectController::Start() {
     Log::Info("LevelSelectController start");
     RegisterListeners(true);
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         lobby->CurrentLevelSelectController = this;
         lobby->AllLocal = true;
         lobby->reloadingScene = false;
     }
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.PreservePlayers = false;
     state.Paused = false;
     portals = GameObject::FindAllOfType<LevelPortal>(Search::IncludeInactive);
@@ -200,7 +194,7 @@ void LevelSelectController::Start() {
 
 Routine LevelSelectController::WaitForInitialization() {
     co_await NextFrame();
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     bool logged = false;
     while (lobby && lobby->PlayerTracker && lobby->PlayerTracker->WaitingForLobbyPlayerInit()) {
         if (!std::exchange(logged, true)) Log::Info("LevelSelectController: Waiting for player init...");
@@ -259,7 +253,7 @@ Routine LevelSelectController::WaitForInitialization() {
 
     while (!GameRuleBookInitialized) co_await NextFrame();
     co_await WaitForStableFramerate();
-    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+    if (const Ref<LoadingInterstitialSplash> splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
 }
 
 Routine LevelSelectController::WaitForStableFramerate() {
@@ -298,7 +292,7 @@ Routine LevelSelectController::SetUpRuleBook() {
         GameRuleBook = Instantiate(GameRuleBookTemplate).GetComponent<InventoryBook>();
         if (GameRuleBook) {
             if (GameRuleBook->SecondScreenPage) {
-                undergroundComputer = GameRuleBook->SecondScreenPage->GetComponentInChildren<UndergroundComputer>(
+                levelTerminal = GameRuleBook->SecondScreenPage->GetComponentInChildren<LevelTerminal>(
                     Search::IncludeInactive);
             }
             GameRuleBook->UiCamera = UICamera;
@@ -306,22 +300,22 @@ Routine LevelSelectController::SetUpRuleBook() {
             GameRuleProp::GameRuleBook = GameRuleBook;
         }
     }
-    if (undergroundComputer) {
-        undergroundComputer->doors.portals = snapshotPortals;
-        undergroundComputer->Initialize();
+    if (levelTerminal) {
+        levelTerminal->doors.portals = snapshotPortals;
+        levelTerminal->Initialize();
     }
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());
     co_await NextFrame();
-    if (undergroundComputer) undergroundComputer->OnSelectLevelCodesTab();
+    if (levelTerminal) levelTerminal->OnSelectLevelCodesTab();
     co_await NextFrame();
     if (treehouseRenderControl) treehouseRenderControl->EnableOverlay();
     FinishSettingUp();
 }
 
 void LevelSelectController::setupLobby() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const bool fromUnderground = (state.currentSnapshotInfo && !state.currentSnapshotInfo->snapshotName.empty()) ||
                                  state.lastLevelPlayed == GameState::GetLevelSceneName(LevelName::BLANKLEVEL);
 
@@ -376,7 +370,7 @@ void LevelSelectController::setupLobby() {
     RulePresets& presets = RulePresets::Instance();
     if (IsServer()) {
         SendToAll(MsgSwitchToMode{rules.gameMode});
-        GFLog::Info("Mode {}", EnumName(rules.gameMode));
+        Log::Info("Mode {}", EnumName(rules.gameMode));
         if (PartyModeButton) SessionStart::Instance().LockPartyButton ? PartyModeButton->Lock() : PartyModeButton->Unlock();
         if (lastLobbyRulesetIdx != -1) {
             presets.ToPreset(lastLobbyRulesetIdx);
@@ -401,11 +395,11 @@ void LevelSelectController::SetupLobbyAfterWait() {
     RestoreCustomPortalInfo();
     if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
 
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     for (const auto& controller : state.Controllers) {
         if (controller) controller->AssumeUser(false);
     }
-    if (state.mobilePhoneController) state.mobilePhoneController->AssumeUser(false);
+    if (state.touchController) state.touchController->AssumeUser(false);
 
     if (MainCamera) {
         MainCamera->ForceShowAllPlayer(true);
@@ -432,7 +426,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
         GameTuning::Instance().ApplySaveFileOverrides();
     }
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || !player->Initialized || !player->IsLocalPlayer()) continue;
@@ -458,8 +452,8 @@ void LevelSelectController::SetupLobbyAfterWait() {
         Log::Error("Error while checking available unlocks: {}\n", error.what());
     }
 
-    if (Modifiers::GetInstance().IsNonDefault() || rules.HaveNonDefaultRules()) {
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+    if (Modifiers::Instance().IsNonDefault() || rules.HaveNonDefaultRules()) {
+        Modifiers::Instance().OnModifiersDynamicChange();
         ModifiersChangedEvent changed(TabletRule::None);
         GameEventManager::SendEvent(changed);
     }
@@ -480,9 +474,9 @@ void LevelSelectController::OnDestroy() {
     RegisterListeners(false);
     if (GameState::wasDestroyed) return;
     Controller::RemoveGlobalReceiver(this);
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     if (!unlockLevelChosen) state.nextUnlocks.Clear();
-    if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
+    if (state.touchController) state.touchController->RemoveReceiver(this);
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);
     }

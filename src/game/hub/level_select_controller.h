@@ -45,10 +45,10 @@ class Player;
 class TreeHouseRenderControl;
 class TreehouseGrow;
 class UnLockInfo;
-class UndergroundComputer;
+class LevelTerminal;
 class VoteArrow;
 class ZoomCamera;
-class playerJoinIndicator;
+class PlayerJoinIndicator;
 
 /// Runs the tree house: it seats the players who join, hands out the animals on the start points, counts the votes on
 /// the level portals, settles a split vote, and takes the whole session to the chosen level. The host decides; the
@@ -61,7 +61,7 @@ public:
 
     // ---- What the scene supplies ----
 
-    std::vector<Ref<playerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
+    std::vector<Ref<PlayerJoinIndicator>> PlayerJoinIndicators;  // by network number less 1
     Template CursorTemplate;
     std::vector<Vec3> CursorSpawnPoint;  // by network number less 1
     std::vector<Ref<LobbyStartPoint>> StartingPoints;
@@ -77,7 +77,7 @@ public:
     Ref<ZoomCamera> MainCamera;
     Ref<Camera> UICamera;
     std::vector<Vec3> UndergroundCharacterPosition;  // by network number less 1
-    Ref<countDownStart> CountDownStart;
+    Ref<CountdownDisplay> CountDownStart;
     Template GameRuleBookTemplate;
     Template modsDisplayControllerTemplate;
     std::vector<Ref<CustomLevelPortal>> snapshotPortals;
@@ -121,7 +121,7 @@ public:
     std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> ArrowsInContention;
     float countDownCoolDownTimer = 0;
     Ref<InventoryBook> GameRuleBook;
-    Ref<UndergroundComputer> undergroundComputer;
+    Ref<LevelTerminal> levelTerminal;
     std::map<unsigned, LevelName> unlockQuestionMarks;  // the host's, by node id
     std::set<Ref<Controller>> controllersRequestingJoinIn;
     bool transitioningToMainMenu = false;
@@ -280,7 +280,7 @@ private:
     void OnMagicSmokePoof(Vec3 position, Color color, int layer);
     void OnResetCharacter(Ref<GameObject> characterObject, Ref<GameObject> lobbyPlayerObject);
     void OnPlayerPickedCharacter(int playerNumber, Animals animal, Color color, bool hotseat);
-    void OnStartCountDown(int countFrom, countDownStart::TimerMessage message);
+    void OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message);
     void OnCountDownHide();
     void OnRemoveStartView();
     void OnAddStartView();

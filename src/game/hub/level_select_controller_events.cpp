@@ -11,7 +11,6 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/button_slide.h"
@@ -39,7 +38,7 @@ namespace {
 
 using Status = LobbyPlayer::Status;
 
-bool EventsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool EventsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 const SaveFileData& EventsMainSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
@@ -94,8 +93,8 @@ void LevelSelectController::handleEvent(GameEvent& e) {
             const int animal = static_cast<int>(outfit->AssociatedCharacter);
             if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
             if (const auto first = GetFirstLocalLobbyPlayer()) {
-                GameState::GetInstance().nextUnlocks[first] = outfit;
-                GameState::GetInstance().guaranteedUnlocks[first] = true;
+                GameState::Instance().nextUnlocks[first] = outfit;
+                GameState::Instance().guaranteedUnlocks[first] = true;
             }
             mark();
             break;
@@ -123,7 +122,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         if (player) {
             if (IsServer()) {
                 CmdCreateCursorForPlayer(created->LobbyPlayerObj, true);
-                if (!player->IsLocalPlayer() && LobbyManager::instance) LobbyManager::instance->AllLocal = false;
+                if (!player->IsLocalPlayer() && LobbyManager::Instance()) LobbyManager::Instance()->AllLocal = false;
             }
             if (std::find(JoinedPlayers.begin(), JoinedPlayers.end(), player) == JoinedPlayers.end()) {
                 for (auto& slot : JoinedPlayers) {
@@ -149,12 +148,12 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         if (forceStartTimer > 0) {
             const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(forceStartTimer)) + 2;
             forceStartTimer = 0;
-            if (IsServer()) RpcStartCountDown(countFrom, countDownStart::TimerMessage::HOSTFORCE);
+            if (IsServer()) RpcStartCountDown(countFrom, CountdownDisplay::TimerMessage::HOSTFORCE);
         }
     }
     // A client whose host has never answered is still joining: the start-up says why that failed.
     const bool joined = IsServer() || HostIsLoaded;
-    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::GetInstance().NumPlayers() == 0) {
+    if (e.As<LocalPlayerRemovedEvent>() && joined && PlayerManager::Instance().NumPlayers() == 0) {
         if (IsServer()) SendToAll(MsgHostEndedGame{});
         TransitionToMainMenu();
     }
@@ -165,9 +164,9 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         TransitionToMainMenu(driving->abortReason);
     }
     if (const auto* loggedOut = e.As<PlatformPlayerRemovedEvent>()) {
-        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::instance) {
+        if (loggedOut->RemovedPlayer && loggedOut->RemovedPlayer->assocLobbyPlayer && LobbyManager::Instance()) {
             Log::Info("Removing logged out player from the lobby: {}", loggedOut->RemovedPlayer->Number);
-            LobbyManager::instance->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
+            LobbyManager::Instance()->RemoveLobbyPlayer(*loggedOut->RemovedPlayer->assocLobbyPlayer);
         }
     }
     if (e.As<CheatKonamiEvent>()) {
@@ -188,7 +187,7 @@ void LevelSelectController::OnClientDisconnect(ConnectionId connection) {
         if (character || object->GetComponent<Cursor>()) NetHost::SetOwner(*object, kNoConnection);
         if (character) RpcResetCharacter(object, nullptr);
     }
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || player->OwnerConnection() != connection) continue;
             const std::size_t slot = static_cast<std::size_t>(player->networkNumber - 1);
@@ -230,7 +229,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
             const ConnectionId to = player->OwnerConnection();
             const RoomRules& rules = RoomRules::Instance();
             SendToClient(to, MsgSwitchToMode{rules.gameMode});
-            GFLog::Info("Mode {}", EnumName(rules.gameMode));
+            Log::Info("Mode {}", EnumName(rules.gameMode));
             SendToClient(to, MsgSetGameModeLock{PartyModeButton && PartyModeButton->Locked()});
             SendAllRules(*player);
             // The room's time, which its owner may have chosen on another machine.

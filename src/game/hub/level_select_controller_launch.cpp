@@ -16,9 +16,9 @@
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"
@@ -41,7 +41,7 @@ std::string NewMatchGuid() {
     return guid;
 }
 
-Ref<LoadingInterstitialSplash> Splash() { return LoadingInterstitialSplash::instance; }
+Ref<LoadingInterstitialSplash> Splash() { return LoadingInterstitialSplash::Instance(); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     Audio::PostEvent("UI_Lobby_Level_Selected", SceneObject());
     Audio::PostEvent("SFX_Lobby_Start", SceneObject());
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     std::vector<Ref<LobbyPlayer>> unpicked;
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
@@ -75,7 +75,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     for (const auto& player : unpicked) {
         if (!player) continue;
         lobby->RemoveLobbyPlayer(*player);
-        LobbyManagerManager::Instance().Update();
+        SessionSupervisor::Instance().Update();
     }
 
     Log::Info("Generating new MatchGUID: {}", NewMatchGuid());
@@ -98,11 +98,11 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
     StatTracker::Instance().GetSaveFileDataForMainUser().SetPortalInfo(saved);
     MemorizeLastLobbyPreset();
 
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);
     }
-    if (state.mobilePhoneController) state.mobilePhoneController->RemoveReceiver(this);
+    if (state.touchController) state.touchController->RemoveReceiver(this);
     Controller::RemoveGlobalReceiver(this);
 
     RpcSetGameMode(RoomRules::Instance().gameMode);
@@ -141,7 +141,7 @@ void LevelSelectController::OnSetGameMode(GameMode mode) {
 }
 
 void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     // An unlock waits only in the level whose portal showed it.
     unlockLevelChosen = UnlockInLevel == info.nextLevel;
     if (!unlockLevelChosen) state.nextUnlocks.Clear();
@@ -178,14 +178,14 @@ Routine LevelSelectController::FadeToLevel(std::string level, bool local, std::s
     if (lastInstance) lastInstance->CleanupForLoad();
     co_await RealSeconds(0.2f);
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (level == GameState::kMainMenuScene) {
-        GameState::GetInstance().lastLevelPlayed.clear();
-        LobbyManagerManager::Instance().AbortGameInProgress(
-            abortReason.empty() ? LobbyManagerManager::Reason() : LobbyManagerManager::Reason(abortReason));
+        GameState::Instance().lastLevelPlayed.clear();
+        SessionSupervisor::Instance().AbortGameInProgress(
+            abortReason.empty() ? SessionSupervisor::Reason() : SessionSupervisor::Reason(abortReason));
         co_return;
     }
-    GameState::GetInstance().lastLevelPlayed = level;
+    GameState::Instance().lastLevelPlayed = level;
     if (local) {
         SceneManagerWrapper::LoadScene(level);
         if (lobby) {
@@ -209,8 +209,8 @@ void LevelSelectController::TransitionToMainMenu(const std::string& abortReason)
     if (transitioningToMainMenu || !SceneObject().ActiveInHierarchy()) {
         return Log::Warning("TransitionToMainMenu: Already transitioning...");
     }
-    LobbyManagerManager::Instance().SetAbortReason(abortReason.empty() ? LobbyManagerManager::Reason()
-                                                                       : LobbyManagerManager::Reason(abortReason));
+    SessionSupervisor::Instance().SetAbortReason(abortReason.empty() ? SessionSupervisor::Reason()
+                                                                       : SessionSupervisor::Reason(abortReason));
     StartRoutine(BackToMainMenuInASecond());
 }
 
@@ -228,18 +228,18 @@ Routine LevelSelectController::BackToMainMenuInASecond() {
     }
     ClearChatEvent clear;
     GameEventManager::SendEvent(clear);
-    LobbyManagerManager::Instance().AbortGameInProgress(LobbyManagerManager::Reason());
+    SessionSupervisor::Instance().AbortGameInProgress(SessionSupervisor::Reason());
 }
 
 void LevelSelectController::BackToMainMenu(const std::string& abortReason) {
     if (transitioningToMainMenu) return Log::Warning("Already transitioning to main menu...");
     transitioningToMainMenu = true;
-    LobbyManagerManager::Instance().SetAbortReason(abortReason.empty() ? LobbyManagerManager::Reason()
-                                                                       : LobbyManagerManager::Reason(abortReason));
+    SessionSupervisor::Instance().SetAbortReason(abortReason.empty() ? SessionSupervisor::Reason()
+                                                                       : SessionSupervisor::Reason(abortReason));
     Log::Warning("BackToMainMenu");
     Controller::RemoveGlobalReceiver(this);
     if (const auto splash = Splash()) splash->FadeIn();
-    LobbyManagerManager::Instance().StartRoutine(FadeToLevel(GameState::kMainMenuScene, IsServer(), abortReason));
+    SessionSupervisor::Instance().StartRoutine(FadeToLevel(GameState::kMainMenuScene, IsServer(), abortReason));
 }
 
 }  // namespace tarnwick

@@ -10,7 +10,6 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/cursors/pick_cursor.h"
@@ -39,9 +38,9 @@ namespace {
 
 using Status = LobbyPlayer::Status;
 
-bool PlayersOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool PlayersOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
-Ref<playerJoinIndicator> IndicatorAt(const std::vector<Ref<playerJoinIndicator>>& indicators, int index) {
+Ref<PlayerJoinIndicator> IndicatorAt(const std::vector<Ref<PlayerJoinIndicator>>& indicators, int index) {
     return index >= 0 && index < static_cast<int>(indicators.size()) ? indicators[static_cast<std::size_t>(index)]
                                                                      : nullptr;
 }
@@ -106,20 +105,20 @@ bool LevelSelectController::TrySitOnCouch(int slot, LobbyPlayer& player, Control
     if (!HotSeatCouch->CharacterAtCouch(character)) return false;
     if (!HotSeatCouch->IsSeatAvailable() || playersLeft() < 1 || waitingForCouchPlayerCreation) return true;
 
-    const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(player.localNumber);
+    const Ref<Player> local = PlayerManager::Instance().GetPlayer(player.localNumber);
     if (!local) return true;
     waitingForCouchPlayerCreation = true;
     HotSeatCouch->SitPlayer(*local);
     // Players who take turns play party rounds: the switch is turned to party and locked there.
     if (PartyModeSwitch) PartyModeSwitch->SwitchTo(GameMode::PARTY);
     if (PartyModeButton) PartyModeButton->Lock();
-    GameState::GetInstance().UsingHotSeat = true;
+    GameState::Instance().UsingHotSeat = true;
     if (const auto indicator = IndicatorAt(PlayerJoinIndicators, slot)) indicator->ReadyEnabled();
     player.SetPlayerStatus(Status::COUCH);
 
     for (std::size_t k = 0; k < JoinedPlayers.size(); ++k) {
         if (JoinedPlayers[k] && JoinedPlayers[k]->playerStatus != Status::INACTIVE) continue;
-        if (const Ref<Player> added = PlayerManager::GetInstance().AddPlayer(&sender)) {
+        if (const Ref<Player> added = PlayerManager::Instance().AddPlayer(&sender)) {
             added->HotseatPlayer = true;
             sender.AddPlayer(added->Number);
         }
@@ -139,7 +138,7 @@ bool LevelSelectController::ToggleRuleBook(LobbyPlayer& player, InputKey key) {
         GameEventManager::SendEvent(left);
         return true;
     }
-    if (LobbyManager::instance && LobbyManager::instance->HasPlayersLockedForLoad()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->HasPlayersLockedForLoad()) {
         Log::Info("No rule book for you -- we are locked for load!!");
         return true;
     }
@@ -168,8 +167,8 @@ Routine LevelSelectController::TurnBookToTablet() {
 
 void LevelSelectController::TryAddLocalPlayer(Ref<Controller> controller) {
     if (!controller || controllersRequestingJoinIn.contains(controller)) return;
-    if (LobbyManager::instance) {
-        const auto slots = LobbyManager::instance->LobbySlots();
+    if (LobbyManager::Instance()) {
+        const auto slots = LobbyManager::Instance()->LobbySlots();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i]) continue;
             if (const auto indicator = IndicatorAt(PlayerJoinIndicators, static_cast<int>(i)))
@@ -182,8 +181,8 @@ void LevelSelectController::TryAddLocalPlayer(Ref<Controller> controller) {
 }
 
 void LevelSelectController::AddLocalPlayer(Ref<Controller> controller) {
-    GFLog::Debug("创建本地玩家");
-    const Ref<Player> player = PlayerManager::GetInstance().AddPlayer(controller);
+    Log::Info("创建本地玩家");
+    const Ref<Player> player = PlayerManager::Instance().AddPlayer(controller);
     if (player) controller->AddPlayer(player->Number);
     controllersRequestingJoinIn.erase(controller);
     if (player) StartRoutine(LogAddedPlayer(player));
@@ -265,7 +264,7 @@ Routine LevelSelectController::setupLobbyCursor(Ref<GameObject> lobbyCursorObjec
     while (player && !player->Initialized) co_await NextFrame();
     if (!cursor || !player) co_return;
     if (player->IsLocalPlayer()) {
-        if (const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(player->localNumber)) {
+        if (const Ref<Player> local = PlayerManager::Instance().GetPlayer(player->localNumber)) {
             cursor->LocalPlayer = local;
             if (MainCamera) cursor->UseCamera = MainCamera->useCamera;
             local->SetPlayerCursor(cursor);
@@ -337,8 +336,8 @@ void LevelSelectController::RefreshCharacterPosition() {
 }
 
 bool LevelSelectController::AnyPlayerInMenuNotProp() const {
-    if (!LobbyManager::instance) return false;
-    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    if (!LobbyManager::Instance()) return false;
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         const Ref<Character> character = player ? player->characterInstance : nullptr;
         if (!character || !character->InMenu) continue;
         const Ref<UsableProp> prop = character->GetUseableProp();
@@ -390,7 +389,7 @@ void LevelSelectController::setupController(LobbyPlayer& lobbyPlayer) {
         if (indicator) indicator->setTintColor(lobbyPlayer.PlayerColor);
         if (couch && HotSeatCouch) {
             HotSeatCouch->SitPlayer(*local);
-            GameState::GetInstance().UsingHotSeat = true;
+            GameState::Instance().UsingHotSeat = true;
             if (PartyModeButton) PartyModeButton->Lock();
             lobbyPlayer.SetPlayerStatus(Status::COUCH);
             if (indicator) indicator->ReadyEnabled();
@@ -475,7 +474,7 @@ void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlaye
     if (!controller || !HotSeatCouch) return;
     const int next = controller->GetLastPlayerNumberAfter(lobbyPlayer.localNumber);
     if (next < 1 || next == lobbyPlayer.localNumber) return;
-    const Ref<Player> seated = PlayerManager::GetInstance().GetPlayer(next);
+    const Ref<Player> seated = PlayerManager::Instance().GetPlayer(next);
     const Ref<LobbyPlayer> seatedLobby = seated ? seated->assocLobbyPlayer : nullptr;
     if (!seatedLobby || seatedLobby->playerStatus != Status::COUCH) return;
     HotSeatCouch->UnsitPlayer(*seated);
@@ -484,7 +483,7 @@ void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlaye
     seatedLobby->SetPlayerStatus(Status::CHARACTER);
     if (HotSeatCouch->GetSeatsTaken() == 0) {
         if (PartyModeButton) PartyModeButton->Unlock();
-        GameState::GetInstance().UsingHotSeat = false;
+        GameState::Instance().UsingHotSeat = false;
     }
 }
 

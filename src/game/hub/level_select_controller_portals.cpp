@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/browser/shared_level_fetch.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -27,7 +27,7 @@ void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, Snapsho
         slot->SetContents(snapshotInfo.targetLevel, snapshotInfo.snapshotName, snapshotInfo.code, snapshotInfo.xml,
                           snapshotInfo.authorInfo, portalIdx);
         // The terminal's slot button shows what its door holds.
-        if (const auto terminal = self->undergroundComputer) {
+        if (const auto terminal = self->levelTerminal) {
             if (const auto button = terminal->doors.Slot(portalIdx))
                 button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->doors.SignFor(snapshotInfo.targetLevel));
         }

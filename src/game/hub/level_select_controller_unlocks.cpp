@@ -65,13 +65,13 @@ Ref<LevelPortal> LevelSelectController::StandardPortalTo(LevelName level) const 
 }
 
 void LevelSelectController::checkForAvailableUnlocks() {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.nextUnlocks.Clear();
     const Ref<LobbyPlayer> first = GetFirstLocalLobbyPlayer();
     if (!first) return Log::Error("Could not find a local lobby player!");
 
     std::vector<std::pair<Ref<LobbyPlayer>, Ref<SaveFileData>>> saves;
-    for (const auto& player : PlayerManager::GetInstance().Players()) {
+    for (const auto& player : PlayerManager::Instance().Players()) {
         const Ref<LobbyPlayer> lobbyPlayer = player->assocLobbyPlayer;
         if (!lobbyPlayer || !lobbyPlayer->IsLocalPlayer()) continue;
         if (const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(player->Number, false)) {
@@ -174,8 +174,8 @@ void LevelSelectController::SetUnlockForPlayer(LobbyPlayer& lobbyPlayer, LevelNa
 
 void LevelSelectController::RemoveUnlocksWithNoPlayer() {
     std::set<unsigned> present;
-    if (LobbyManager::instance) {
-        for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    if (LobbyManager::Instance()) {
+        for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
             if (player) present.insert(player->playerNodeID);
         }
     }

@@ -11,7 +11,7 @@
 #include "game/input/zoom_camera.h"
 #include "game/match/hot_seat.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player.h"
@@ -23,7 +23,7 @@ namespace {
 
 using Status = LobbyPlayer::Status;
 
-bool VotesOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool VotesOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 }  // namespace
 
@@ -43,9 +43,9 @@ void LevelSelectController::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool v
 }
 
 void LevelSelectController::StepStartView() {
-    if (!MainCamera || !StartViewBounds || !LobbyManager::instance) return;
+    if (!MainCamera || !StartViewBounds || !LobbyManager::Instance()) return;
     int present = 0, beyondCursor = 0;
-    for (const auto& player : LobbyManager::instance->LobbySlots()) {
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
         if (!player) continue;
         ++present;
         // Back from a match a player's status runs ahead of the animal that it is given again: until that animal is
@@ -87,7 +87,7 @@ bool LevelSelectController::Contested() const {
 }
 
 void LevelSelectController::StepVoteMachine() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
     const int inPlay = CountInPlay();
 
@@ -137,7 +137,7 @@ void LevelSelectController::StepVoteMachine() {
 void LevelSelectController::CancelCountdown() {
     countDownCoolDownTimer = countDownCoolDown;
     readyStarted = castingVotes = votingDone = false;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (player) player->LockedForLoad = false;
     }
@@ -152,7 +152,7 @@ void LevelSelectController::CancelCountdown() {
     for (std::size_t slot = 0; slot < JoinedPlayers.size(); ++slot) {
         const auto& joined = JoinedPlayers[slot];
         if (!joined || (joined->playerStatus != Status::CHARACTER && joined->playerStatus != Status::READY)) continue;
-        const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(static_cast<int>(slot) + 1);
+        const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
         if (local && local->character) local->character->Ready = false;
     }
     ArrowsInContention.clear();
@@ -174,7 +174,7 @@ void LevelSelectController::StartCountdown() {
             arrow->lightState = VoteArrow::LightState::FLASHING;
         }
     }
-    RpcStartCountDown(3, Contested() ? countDownStart::TimerMessage::VOTING : countDownStart::TimerMessage::STARTING);
+    RpcStartCountDown(3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
     SendToAll(MsgLobbyVoting{true});
     Log::Info("Buttons all Pressed");
 }
@@ -183,7 +183,7 @@ void LevelSelectController::LockTheVotes() {
     Log::Info("Starting Vote");
     castingVotes = true;
     RpcPlaySound("UI_Lobby_Level_StartingVote");
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         if (player->characterInstance) {
@@ -300,7 +300,7 @@ void LevelSelectController::OnClearCameraTransformTargets() {
     if (MainCamera) MainCamera->ClearTransformTargets();
 }
 
-void LevelSelectController::OnStartCountDown(int countFrom, countDownStart::TimerMessage message) {
+void LevelSelectController::OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message) {
     if (CountDownStart) CountDownStart->StartCountDown(countFrom, message, 1);
 }
 

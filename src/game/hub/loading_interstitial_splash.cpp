@@ -56,7 +56,7 @@ void LoadingInterstitialSplash::Hide() {
 }
 
 void LoadingInterstitialSplash::ShowLevelInfo(bool show) {
-    const auto level = show ? GameState::GetInstance().currentSnapshotInfo : nullptr;
+    const auto level = show ? GameState::Instance().currentSnapshotInfo : nullptr;
     const bool shared = level && !level->snapshotName.empty();
     const bool hasAuthor = shared && !level->authorID.empty();
     levelName->SceneObject().SetActive(level != nullptr);

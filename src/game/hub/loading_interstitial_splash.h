@@ -11,6 +11,7 @@ class UGCNameTag;
 /// out when the new scene is ready. One that stays up too long means that the load has failed.
 class LoadingInterstitialSplash : public CanvasSplash {
 public:
+    static Ref<LoadingInterstitialSplash> Instance() { return instance; }
     static inline Ref<LoadingInterstitialSplash> instance;
 
     Ref<Text> levelName;

@@ -17,9 +17,9 @@
 #include "game/hub/ui_splash_screen.h"
 #include "game/input/controller_disconnect.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player.h"
 #include "game/net/player_manager.h"
@@ -37,8 +37,8 @@
 namespace tarnwick {
 namespace {
 
-Ref<MobilePhoneController> MenuPhone() {
-    return GameState::wasDestroyed ? nullptr : GameState::GetInstance().mobilePhoneController;
+Ref<TouchController> MenuPhone() {
+    return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ Ref<MobilePhoneController> MenuPhone() {
 void MainMenuControl::OnEnable() { RoomManager::Instance().IsJoining = false; }
 
 void MainMenuControl::Start() {
-    if (TouchPannel::instance) TouchPannel::instance->ResetButton();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     Time::SetScale(1);
     StatTracker::Initialize();
     RichPresenceManager::Instance().SetDefaultPresenceString(nullptr);
@@ -65,19 +65,19 @@ void MainMenuControl::OnDestroy() {
 }
 
 void MainMenuControl::ForgetPlayers() {
-    PlayerManager& players = PlayerManager::GetInstance();
+    PlayerManager& players = PlayerManager::Instance();
     for (const auto& player : players.Players()) player->SetUseController(nullptr);
     for (int number = 1; number <= Controller::kMaxPlayers; ++number) players.RemovePlayer(number);
     ControllerMonitor::Instance().ClearAllJoinedControllers();
     Controller::ClearPlayersForAllControllers();
     ControllerDisconnect::ClearAllPrompts();
     for (const auto& player : GameObject::FindAllOfType<LobbyPlayer>()) {
-        LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+        SessionSupervisor::Instance().MarkLobbyPlayerToRemove(player);
     }
 }
 
 void MainMenuControl::ForgetSession() {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.UsingHotSeat = false;
     // The way here from a level leads through the pause menu.
     state.Paused = false;
@@ -93,7 +93,7 @@ void MainMenuControl::Update() {
     timeSinceLastDisabled += Time::UnscaledDelta();
     // The privacy notice and the sign-in stand over the title art, never over the night that comes before it.
     if (SessionStart::Instance().SplashScreenOnce || ProcedureSDK::IsShowLogin) SkipSplashes();
-    LobbyManagerManager::OnMainMenuUpdate();
+    SessionSupervisor::OnMainMenuUpdate();
     if (tabletButton) tabletButton->SetActive(!IsBookInView() && !ProcedureSDK::IsShowLogin && !Starting);
     if (menuCursor) menuCursor->SceneObject().SetActive(IsBookInView());
 }
@@ -133,7 +133,7 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
     PickableButton::ResetMasks();
     timeSinceLastDisabled = 0;
     ControllerMonitor::Instance().SetMainMenuController(controller);
-    PlayerManager::GetInstance().SetFirstLogin();
+    PlayerManager::Instance().SetFirstLogin();
     if (popupMainMenuBook && inventoryBook) {
         menuCursor = inventoryBook->AddMainMenuPlayer(1, 1, controller, Animals::NONE);
     }
@@ -146,9 +146,9 @@ void MainMenuControl::JoinControllerToMainMenu(Ref<Controller> controller, bool 
         inventoryBook->GetComponentInChildren<TabletMainMenuHome>(Search::IncludeInactive)->Initialize(*this);
         GameEventManager::SendEvent(PlayerInGameRuleEvent(true, 1, false));
     }
-    if (!TouchPannel::instance) return;
-    TouchPannel::instance->ResetButton();
-    TouchPannel::instance->ClickToBackImageShow(IsBookInView());
+    if (!TouchPanel::Instance()) return;
+    TouchPanel::Instance()->ResetButton();
+    TouchPanel::Instance()->ClickToBackImageShow(IsBookInView());
 }
 
 void MainMenuControl::ResetMenu() {
@@ -159,7 +159,7 @@ void MainMenuControl::ResetMenu() {
         player->SetUseController(nullptr);
     }
     StatTracker::Instance().SaveGameForAllUsers();
-    PlayerManager& players = PlayerManager::GetInstance();
+    PlayerManager& players = PlayerManager::Instance();
     players.ClearAllPlayers();
     if (players.FirstUserLoggedIn) players.ClearFirstLogin(false);
     if (menuCursor) Destroy(menuCursor->SceneObject());
@@ -186,7 +186,7 @@ void MainMenuControl::handleEvent(GameEvent& e) {
 void MainMenuControl::ShowTablet(bool show) {
     if (!inventoryBook) return;
     inventoryBook->TabletPage->SetCanvasShow(show);
-    if (TouchPannel::instance) TouchPannel::instance->ClickToBackImageShow(show);
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ClickToBackImageShow(show);
 }
 
 void MainMenuControl::OnTabletButtonClick(bool isShow) {

@@ -7,7 +7,7 @@
 namespace tarnwick {
 
 void NewcomerSign::Update() {
-    const auto lobby = LobbyManager::instance;
+    const auto lobby = LobbyManager::Instance();
     const auto hub = lobby ? lobby->CurrentLevelSelectController : nullptr;
     if (!hub || !face) return;
     int present = 0;

@@ -12,7 +12,7 @@
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/frame/text_changer.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/flash_offset_speed.h"
@@ -114,14 +114,14 @@ void PartyModeToggle::OnDestroy() {
 void PartyModeToggle::Update() {
     if (!PartyButton || !PartyButton->TriggeredThisFrame) return;
     PartyButton->TriggeredThisFrame = false;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby && lobby->HasPlayersLockedForLoad())
         return Log::Warning("Ignored button press - we are locked for load!");
     SwitchTo(GameState::NextMode(RoomRules::Instance().gameMode, false));
 }
 
 void PartyModeToggle::SwitchTo(GameMode mode) {
-    GFLog::Info("Mode {}", EnumName(mode));
+    Log::Info("Mode {}", EnumName(mode));
     SendToHost(MsgSwitchToMode{mode});
     GameModeSetEvent set(mode);
     GameEventManager::SendEvent(set);

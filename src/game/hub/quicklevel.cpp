@@ -51,13 +51,13 @@ void LogOnce(bool& logged, const char* line) {
 
 }  // namespace
 
-void quicklevel::Update() {
+void QuickLevel::Update() {
     if (running.IsRunning() || !startNow) return;
     startNow = false;
     running = StartRoutine(QuickStart());
 }
 
-Routine quicklevel::QuickStart() {
+Routine QuickLevel::QuickStart() {
     co_await NextFrame();
     bool logged = false;
     Ref<LevelSelectController> hub;
@@ -66,12 +66,12 @@ Routine quicklevel::QuickStart() {
         co_await NextFrame();
     }
     logged = false;
-    while (!LobbyManager::instance || !AnyPlayerWithId(*LobbyManager::instance)) {
+    while (!LobbyManager::Instance() || !AnyPlayerWithId(*LobbyManager::Instance())) {
         LogOnce(logged, "Waiting for player to be added...");
         co_await NextFrame();
     }
-    while (LobbyManager::instance && LobbyManager::instance->PlayerTracker &&
-           LobbyManager::instance->PlayerTracker->WaitingForIDs()) {
+    while (LobbyManager::Instance() && LobbyManager::Instance()->PlayerTracker &&
+           LobbyManager::Instance()->PlayerTracker->WaitingForIDs()) {
         co_await NextFrame();
     }
     while (RoomRules::Instance().gameMode != GameMode::PARTY) co_await NextFrame();
@@ -96,7 +96,7 @@ Routine quicklevel::QuickStart() {
         const Ref<Character> character = found->second;
         Ref<LobbyPlayer> owner;
         logged = false;
-        while (!LobbyManager::instance || !(owner = RightmostFreeCursor(*LobbyManager::instance, used))) {
+        while (!LobbyManager::Instance() || !(owner = RightmostFreeCursor(*LobbyManager::Instance(), used))) {
             LogOnce(logged, "Waiting for free cursor...");
             co_await NextFrame();
         }
@@ -132,12 +132,12 @@ Routine quicklevel::QuickStart() {
     }
 }
 
-void quicklevel::SeatOnCouch(LevelSelectController& hub, HotSeat& couch, LobbyPlayer& player, int index) {
-    const Ref<Player> local = PlayerManager::GetInstance().GetPlayer(player.localNumber);
+void QuickLevel::SeatOnCouch(LevelSelectController& hub, HotSeat& couch, LobbyPlayer& player, int index) {
+    const Ref<Player> local = PlayerManager::Instance().GetPlayer(player.localNumber);
     const Ref<Controller> controller = local ? local->controller : nullptr;
-    if (const Ref<Player> seated = PlayerManager::GetInstance().GetPlayer(index + 1)) couch.SitPlayer(*seated);
+    if (const Ref<Player> seated = PlayerManager::Instance().GetPlayer(index + 1)) couch.SitPlayer(*seated);
     if (hub.PartyModeButton) hub.PartyModeButton->Lock();
-    GameState::GetInstance().UsingHotSeat = true;
+    GameState::Instance().UsingHotSeat = true;
     const auto& indicators = hub.PlayerJoinIndicators;
     if (index < static_cast<int>(indicators.size()) && indicators[static_cast<std::size_t>(index)]) {
         indicators[static_cast<std::size_t>(index)]->ReadyEnabled();
@@ -147,7 +147,7 @@ void quicklevel::SeatOnCouch(LevelSelectController& hub, HotSeat& couch, LobbyPl
     for (std::size_t j = 0; j < hub.JoinedPlayers.size(); ++j) {
         const Ref<LobbyPlayer> joined = hub.JoinedPlayers[j];
         if (joined && joined->playerStatus != LobbyPlayer::Status::INACTIVE) continue;
-        PlayerManager::GetInstance().AddPlayer(controller);
+        PlayerManager::Instance().AddPlayer(controller);
         controller->AddPlayer(static_cast<int>(j) + 1);
         break;
     }

@@ -14,7 +14,7 @@ class LobbyPlayer;
 
 /// For development: once `startNow` is ticked in the hub, picks `animalsToSelect` for the players there, seats all but
 /// the last on the couch, and launches `targetLevel`.
-class quicklevel : public Component {
+class QuickLevel : public Component {
 public:
     bool startNow = false;
     LevelName targetLevel = LevelName::FARM;

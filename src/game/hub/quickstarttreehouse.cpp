@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-void quickstarttreehouse::Update() {
+void QuickStartTreeHouse::Update() {
     if (running.IsRunning() || !startNow) return;
     startNow = false;
     running = StartRoutine(PressStart());
@@ -14,7 +14,7 @@ void quickstarttreehouse::Update() {
 
 // The menu starts a local game from its tablet, so that is the start pressed here, once somebody's cursor is in the
 // menu as it would be for a player's press.
-Routine quickstarttreehouse::PressStart() {
+Routine QuickStartTreeHouse::PressStart() {
     co_await NextFrame();
     Log::Info("Finding rule pick cursor...");
     while (!GameObject::FindFirstOfType<RulePickCursor>()) co_await NextFrame();

@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 /// For development: once `startNow` is ticked, starts a local game from the main menu as soon as a player could.
-class quickstarttreehouse : public Component {
+class QuickStartTreeHouse : public Component {
 public:
     bool startNow = false;
 

@@ -8,13 +8,13 @@ namespace tarnwick {
 
 class ShapeRenderer;
 class SpriteRenderer;
-class UndergroundTrigger;
+class CellarTrigger;
 
 /// The earth in front of the cellar under the tree house, which fades away as far as the cellar is revealed. The
 /// cellar itself takes the mode's colours with the rest of the hub.
 class TreeHouseRenderControl : public Component {
 public:
-    Ref<UndergroundTrigger> GroundHider;
+    Ref<CellarTrigger> GroundHider;
     std::vector<Ref<ShapeRenderer>> earthShapes;
     std::vector<Ref<SpriteRenderer>> earth;
     bool overlayEnabled = false;

@@ -4,7 +4,6 @@
 #include "engine/net/net_objects.h"
 #include "game/character/character.h"
 #include "game/cursors/cursor.h"
-#include "game/core/gf_log.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -32,16 +31,16 @@ void TreehouseButton::SetOnHost(bool host) {
 void TreehouseButton::OnAccept(Ref<PickCursor> cursor) {
     PickableButton::OnAccept(cursor);
     if (!onHost || returningToLobby) return;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !lobby->isInOnlineGame) return returnToLobby();
     returningToLobby = true;
     if (lobby->CurrentGameController) lobby->CurrentGameController->EndGame();
 }
 
 void TreehouseButton::returnToLobby() {
-    GFLog::Error("returnToLobby");
+    Log::Error("returnToLobby");
     returningToLobby = true;
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
     if (const auto tracker = lobby->PlayerTracker) {
         if (tracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");

@@ -4,8 +4,8 @@
 #include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
 #include "game/hub/level_select_controller.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/startup/room_manager.h"
 
 namespace tarnwick {
@@ -26,14 +26,14 @@ void TreehouseGrow::SetNewState(int newState) {
 
 void TreehouseGrow::ResetScoreboardToggle() const {
     if (GameState::wasDestroyed) return;
-    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->isResetScoreboard = true;
+    if (const auto phone = GameState::Instance().touchController) phone->isResetScoreboard = true;
 }
 
 void TreehouseGrow::Start() { ResetScoreboardToggle(); }
 void TreehouseGrow::OnDestroy() { ResetScoreboardToggle(); }
 
 void TreehouseGrow::OnEnable() {
-    if (const Ref<TouchPannel> panel = TouchPannel::instance) panel->InLobby();
+    if (const Ref<TouchPanel> panel = TouchPanel::Instance()) panel->InLobby();
     // A guest who is still connecting has not joined yet: the hub clears the flag once its host has answered.
     const auto hub = LevelSelectController::lastInstance;
     if (hub && hub->HostIsLoaded) RoomManager::Instance().IsJoining = false;

@@ -86,7 +86,7 @@ void UsableProp::Update() {
         const GameTuning& tuning = GameTuning::Instance();
         spriteRenderer->color = !hoverCharacters.empty() && !inUse ? tuning.highlightColor2 : tuning.neutralColor;
     }
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || ShowInLobby == LobbyType::ALL) return;
     SetHidden((ShowInLobby == LobbyType::LOCAL) == lobby->isInOnlineGame);
 }

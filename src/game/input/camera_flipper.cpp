@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 void CameraFlipper::LateUpdate() {
-    const Modifiers& modifiers = Modifiers::GetInstance();
+    const Modifiers& modifiers = Modifiers::Instance();
     flippedCamera->projectionScale = Vec2(modifiers.CameraFlippedOnX() ? -1 : 1, modifiers.CameraFlippedOnY() ? -1 : 1);
 }
 

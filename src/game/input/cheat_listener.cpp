@@ -28,7 +28,6 @@ bool CheatListener::CheatCode::TryCheat(InputKey key) {
     if (key == Buttons[pointer]) ++pointer;
     if (pointer < Buttons.size()) return false;
     pointer = 0;
-    Activated = true;
     return true;
 }
 

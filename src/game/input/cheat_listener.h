@@ -13,7 +13,6 @@ class CheatListener : public Component, public InputReceiver {
 public:
     struct CheatCode {
         std::vector<InputKey> Buttons;
-        bool Activated = false;
         /// How many of the buttons have been matched.
         std::size_t pointer = 0;
 

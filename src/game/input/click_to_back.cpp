@@ -5,7 +5,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 
 namespace tarnwick {
 
@@ -33,7 +33,7 @@ bool ClickToBack::LiesOverMenu(Vec2 screenPoint) const {
 
 void ClickToBack::OnPointerClick(const Pointer& /*pointer*/) {
     if (!std::exchange(isClick, false)) return;
-    if (const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController)
+    if (const Ref<TouchController> controller = GameState::Instance().touchController)
         controller->GetBackButtonDown();
 }
 

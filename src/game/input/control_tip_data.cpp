@@ -14,7 +14,7 @@ ControlTipData::ControlTipData() {
 }
 
 void ControlTipData::ReceiveInput(int networkNumber, KnowledgeType knowledgeType) {
-    if (playerKnowledge* player = playerKnowledgeDictionary.Find(networkNumber)) {
+    if (PlayerKnowledge* player = playerKnowledgeDictionary.Find(networkNumber)) {
         ++(knowledgeType == KnowledgeType::SPRINT ? player->usedSprint : player->usedRotate);
     }
 }

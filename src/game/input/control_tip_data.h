@@ -29,7 +29,7 @@ public:
     void handleEvent(GameEvent& e) override;
 
 private:
-    struct playerKnowledge {
+    struct PlayerKnowledge {
         std::string playerName;
         int usedSprint = 0;
         int usedRotate = 0;
@@ -38,7 +38,7 @@ private:
     void CountPhase(GamePhase phase);
 
     /// By network number.
-    OrderedMap<int, playerKnowledge> playerKnowledgeDictionary;
+    OrderedMap<int, PlayerKnowledge> playerKnowledgeDictionary;
     // Phases since a local player last joined.
     int runRounds = 0;
     int buildRounds = 0;

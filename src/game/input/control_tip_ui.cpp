@@ -15,7 +15,7 @@ void ControlTipUI::Start() {
     animator = GetComponent<Animator>();
     animator->SetBool("On", false);
     Hide(true);
-    controlTipData = GameState::GetInstance().controlTips.get();
+    controlTipData = GameState::Instance().controlTips.get();
 }
 
 bool ControlTipUI::checkForTips() {

@@ -32,7 +32,7 @@ public:
         SWITCH_DUAL,
         SWITCH_FULL,
         SWITCH_HANDHELD,
-        MOBILE_PHONE,
+        TOUCH,
     };
 
     static constexpr int kMaxPlayers = 4;

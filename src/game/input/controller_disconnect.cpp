@@ -17,7 +17,7 @@ namespace {
 bool HasPrompt(int playerNumber) { return playerNumber >= 1 && playerNumber <= Controller::kMaxPlayers; }
 
 Ref<Player> FirstPlayerWithoutController() {
-    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+    for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
         if (!player->controller || !player->controller->Connected()) return player;
     }
     return nullptr;
@@ -36,7 +36,7 @@ void ControllerDisconnect::SetPromptForPlayer(int playerNumber, bool shown) {
 }
 
 bool ControllerDisconnect::AnyPlayerUsingController(Ref<Controller> controller) {
-    return std::ranges::any_of(PlayerManager::GetInstance().Players(),
+    return std::ranges::any_of(PlayerManager::Instance().Players(),
                                [&](const Ref<Player>& player) { return player->controller == controller; });
 }
 
@@ -45,7 +45,7 @@ bool ControllerDisconnect::AnyPlayerIsMissingController() { return FirstPlayerWi
 void ControllerDisconnect::Start() {
     Controller::AddGlobalReceiver(this);
     GameEventManager::ChangeListener<ControllerConnectionEvent>(*this, true);
-    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+    for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
         if (player->controller && !player->controller->Connected()) SetPromptForPlayer(player->Number, true);
     }
     for (int slot = 0; slot < Controller::kMaxPlayers; ++slot) ConnectPrompts[slot]->SetShown(showingPrompts[slot]);

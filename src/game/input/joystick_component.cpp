@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/input/joystick_bg.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 
@@ -18,29 +18,29 @@ void JoystickComponent::FindPlaceholder() {
     const auto placeholder = GameObject::FindFirstOfType<JoystickBG>();
     if (!placeholder) return;
     fakeLeftJoystick = placeholder->SceneObject();
-    m_LeftJoystick = placeholder->joystick;
+    leftJoystick = placeholder->joystick;
     fakeLeftJoystick->SetActive(false);
     DeactivateLeftJoystick();
 }
 
 void JoystickComponent::OnUpdate(float /*deltaTime*/, float /*realDeltaTime*/) {
-    if (m_LeftJoystick && m_LeftJoystick->IsActive() && fakeLeftJoystick)
-        fakeLeftJoystick->SetActive(!m_LeftJoystick->IsVisible());
+    if (leftJoystick && leftJoystick->IsActive() && fakeLeftJoystick)
+        fakeLeftJoystick->SetActive(!leftJoystick->IsVisible());
 }
 
 void JoystickComponent::ActivateLeftJoystick() {
-    if (!m_LeftJoystick) return;
-    m_LeftJoystick->SetActive(true);
-    m_LeftJoystick->dynamic = true;
-    m_LeftJoystick->area = TouchStick::kLeftHalf;
+    if (!leftJoystick) return;
+    leftJoystick->SetActive(true);
+    leftJoystick->dynamic = true;
+    leftJoystick->area = TouchStick::kLeftHalf;
 }
 
 void JoystickComponent::DeactivateLeftJoystick() {
-    if (m_LeftJoystick) m_LeftJoystick->SetActive(false);
+    if (leftJoystick) leftJoystick->SetActive(false);
 }
 
 void JoystickBG::Update() {
-    const TouchPannel& panel = *TouchPannel::instance;
+    const TouchPanel& panel = *TouchPanel::Instance();
     const bool keys = joystick->fingersOnly && !Input::FingersInUse();
     const bool shown = !panel.isHideLeftJoyStick && joystick->IsActive() && !joystick->IsVisible() && !keys;
     imagea->SetEnabled(shown);

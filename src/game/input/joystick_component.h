@@ -19,7 +19,7 @@ private:
     void FindPlaceholder();
 
     Ref<GameObject> fakeLeftJoystick;
-    Ref<TouchStick> m_LeftJoystick;
+    Ref<TouchStick> leftJoystick;
 };
 
 }  // namespace tarnwick

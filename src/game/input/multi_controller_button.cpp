@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/input/multi_controller_ui_manager.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 
 namespace tarnwick {
@@ -25,7 +25,7 @@ void MultiControllerButton::SetImageSprite(Sprite sprite) {
 }
 
 void MultiControllerButton::Start() {
-    if (TouchPannel::instance) ResetSprite = TouchPannel::instance->buttonImages.At("重置");
+    if (TouchPanel::Instance()) ResetSprite = TouchPanel::Instance()->buttonImages.At("重置");
     Update();
 }
 

@@ -9,7 +9,7 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/keyboard_input.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/multi_controller_button.h"
 #include "game/input/switch_controller.h"
 
@@ -80,15 +80,15 @@ Glyph KeyboardGlyph(const MultiControllerButton& button, GlyphFamily family) {
     if (button.preferMouseButtons && action == InputKey::Accept) return {"mouse-left"};
     if (button.preferMouseButtons && (action == InputKey::Suicide || action == InputKey::Back)) return {"mouse-right"};
 
-    const MobilePhoneController& controller = *GameState::GetInstance().mobilePhoneController;
+    const TouchController& controller = *GameState::Instance().touchController;
     const KeyCode main = controller.GetKeyBinding(action).value_or(KeyCode::None);
     return KeyGlyph(family == KeyboardAndMouseAlt ? controller.GetAltKeyBinding(action).value_or(main) : main);
 }
 
 /// Whether `test` holds for a controller that could be of that family.
 bool AnyCandidate(GlyphFamily family, const std::function<bool(const Controller&, GlyphFamily)>& test) {
-    const GameState& state = GameState::GetInstance();
-    if (IsKeyboardFamily(family)) return test(*state.mobilePhoneController, KeyboardAndMouse);
+    const GameState& state = GameState::Instance();
+    if (IsKeyboardFamily(family)) return test(*state.touchController, KeyboardAndMouse);
     return std::ranges::any_of(state.Controllers,
                                [&](const Ref<Controller>& controller) { return test(*controller, family); });
 }
@@ -136,7 +136,7 @@ GlyphFamily MultiControllerUIManager::GetControllerType(const Controller& contro
     using enum Controller::ControllerType;
     switch (controller.GetControllerType()) {
         case KEYBOARD:
-        case MOBILE_PHONE: return KeyboardAndMouse;
+        case TOUCH: return KeyboardAndMouse;
         case SWITCH_LEFT: return SingleJoyconL;
         case SWITCH_RIGHT: return SingleJoyconR;
         case SWITCH_DUAL:
@@ -180,7 +180,7 @@ bool MultiControllerUIManager::HaveFreeNonKeyboardControllers() {
 }
 
 bool MultiControllerUIManager::KeyboardAlreadyAssigned() {
-    const Ref<KeyboardInput> keyboard = GameState::GetInstance().Keyboard;
+    const Ref<KeyboardInput> keyboard = GameState::Instance().Keyboard;
     return keyboard && keyboard->GetControlMask() != 0;
 }
 

@@ -19,7 +19,6 @@ class MultiControllerUIManager : public Component {
 public:
     using ControllerType = GlyphFamily;
 
-    static constexpr bool PlatformHasKeyboard = true;
     static constexpr ControllerType DefaultPlatformController = ControllerType::KeyboardAndMouse;
 
     /// The art file that holds the glyphs.

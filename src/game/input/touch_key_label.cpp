@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 
 namespace tarnwick {
 
@@ -24,7 +24,7 @@ std::string TouchKeyLabel::CapText(KeyCode key) {
 std::string TouchKeyLabel::KeysText() const {
     std::string text = CapText(fixedKey);
     for (const InputKey action : actions) {
-        const auto key = GameState::GetInstance().mobilePhoneController->GetKeyBinding(action);
+        const auto key = GameState::Instance().touchController->GetKeyBinding(action);
         if (const std::string name = CapText(key.value_or(KeyCode::None)); !name.empty())
             text += text.empty() ? name : " " + name;
     }

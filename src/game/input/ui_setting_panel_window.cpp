@@ -10,8 +10,8 @@
 #include "game/core/game_state.h"
 #include "game/core/gf_extension.h"
 #include "game/frame/ui_component.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -21,8 +21,8 @@ constexpr float kLayoutWidth = 1920;
 
 float PixelsPerLayoutPixel(const UiRect& screen) { return screen.Width() / kLayoutWidth; }
 
-Ref<MobilePhoneController> TouchController() {
-    return GameState::wasDestroyed ? nullptr : GameState::GetInstance().mobilePhoneController;
+Ref<TouchController> OwnTouchController() {
+    return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController;
 }
 
 }  // namespace
@@ -33,35 +33,35 @@ UiRect& UISettingDragObject::RectfTrans() const { return UiRect::Of(SceneObject(
 
 void UISettingDragObject::SetConfigData(UISettingPanelWindow& window, DragObjectConfigNode& node) {
     parent = window;
-    m_ConfigNode = &node;
+    configNode = &node;
     RefreshUI();
 }
 
 void UISettingDragObject::SetAnchor() {
     // A corner that is no corner leaves the anchors as they are.
-    const auto type = static_cast<int>(m_ConfigNode->anchorType);
+    const auto type = static_cast<int>(configNode->anchorType);
     if (type < 0 || type > static_cast<int>(AnchorTypeEnum::RightDown)) return;
-    const Vec2 anchor = m_ConfigNode->GetAnchorPoint();
+    const Vec2 anchor = configNode->GetAnchorPoint();
     RectfTrans().SetAnchors(anchor, anchor);
 }
 
 void UISettingDragObject::RefreshUI() {
-    if (!m_ConfigNode) return;
-    SceneObject().SetName(m_ConfigNode->name);
+    if (!configNode) return;
+    SceneObject().SetName(configNode->name);
     SetAnchor();
-    const float scale = m_CanvasTrans ? PixelsPerLayoutPixel(*m_CanvasTrans) : 1;
-    RectfTrans().SetAnchoredPosition(m_ConfigNode->anchorPosition * scale);
-    RectfTrans().SetSize(Vec2(m_ConfigNode->size) * scale);
-    if (m_Icon && parent) {
+    const float scale = canvasTrans ? PixelsPerLayoutPixel(*canvasTrans) : 1;
+    RectfTrans().SetAnchoredPosition(configNode->anchorPosition * scale);
+    RectfTrans().SetSize(Vec2(configNode->size) * scale);
+    if (icon && parent) {
         const auto& pictures = parent->btnSpriteList;
-        const int index = m_ConfigNode->spriteIndex;
-        if (index >= 0 && index < static_cast<int>(pictures.size())) m_Icon->sprite = pictures[index];
+        const int index = configNode->spriteIndex;
+        if (index >= 0 && index < static_cast<int>(pictures.size())) icon->sprite = pictures[index];
     }
 }
 
 std::optional<Vec2> UISettingDragObject::PointerInLayout(Vec2 screenPoint) const {
-    if (!m_CanvasTrans) return std::nullopt;
-    const UiRect& screen = *m_CanvasTrans;
+    if (!canvasTrans) return std::nullopt;
+    const UiRect& screen = *canvasTrans;
     const float scale = PixelsPerLayoutPixel(screen);
     if (scale <= 0) return std::nullopt;
     const Vec2 size = screen.Size();
@@ -70,16 +70,16 @@ std::optional<Vec2> UISettingDragObject::PointerInLayout(Vec2 screenPoint) const
 }
 
 void UISettingDragObject::MoveTo(Vec2 position) {
-    m_ConfigNode->anchorPosition = position;
+    configNode->anchorPosition = position;
     RefreshUI();
-    if (m_UpdateBtnCallback) m_UpdateBtnCallback(*this);
+    if (updateBtnCallback) updateBtnCallback(*this);
 }
 
 bool UISettingDragObject::TouchesForbiddenArea() const {
-    if (m_LimitRectTransList.empty()) return false;
+    if (limitRectTransList.empty()) return false;
     const Rect button = RectfTrans().ScreenRect();
     const Vec2 corners[] = {button.min, {button.min.x, button.max.y}, button.max, {button.max.x, button.min.y}};
-    return std::ranges::any_of(m_LimitRectTransList, [&](const Ref<UiRect>& area) {
+    return std::ranges::any_of(limitRectTransList, [&](const Ref<UiRect>& area) {
         if (!area) return false;
         const Rect forbidden = area->ScreenRect();
         return std::ranges::any_of(corners, [&](Vec2 corner) { return forbidden.Contains(corner); });
@@ -87,24 +87,24 @@ bool UISettingDragObject::TouchesForbiddenArea() const {
 }
 
 void UISettingDragObject::OnPointerDown(const Pointer& pointer) {
-    if (!m_ConfigNode) return;
-    if (const auto local = PointerInLayout(pointer.position)) m_MouseOffset = m_ConfigNode->anchorPosition - *local;
+    if (!configNode) return;
+    if (const auto local = PointerInLayout(pointer.position)) mouseOffset = configNode->anchorPosition - *local;
 }
 
 void UISettingDragObject::OnBeginDrag(const Pointer& /*pointer*/) {
-    if (m_ConfigNode) m_StartPoint = m_ConfigNode->anchorPosition;
+    if (configNode) startPoint = configNode->anchorPosition;
 }
 
 void UISettingDragObject::OnDrag(const Pointer& pointer) {
-    if (!m_ConfigNode) return;
+    if (!configNode) return;
     if (parent) parent->SetBorderColor(TouchesForbiddenArea() ? UISettingPanelWindow::kForbidden
                                                                : UISettingPanelWindow::kAllowed);
-    if (const auto local = PointerInLayout(pointer.position)) MoveTo(*local + m_MouseOffset);
+    if (const auto local = PointerInLayout(pointer.position)) MoveTo(*local + mouseOffset);
 }
 
 void UISettingDragObject::OnEndDrag(const Pointer& /*pointer*/) {
-    if (!m_ConfigNode) return;
-    if (TouchesForbiddenArea()) MoveTo(m_StartPoint);
+    if (!configNode) return;
+    if (TouchesForbiddenArea()) MoveTo(startPoint);
     if (parent) parent->SetBorderColor(UISettingPanelWindow::kAllowed);
 }
 
@@ -115,8 +115,8 @@ void UISettingDragObject::OnPointerClick(const Pointer& /*pointer*/) {
 // A forbidden area
 
 void UISettingLimitAreaObject::RefreshUI() {
-    SceneObject().SetName(m_ConfigNode.name);
-    const auto& [x, y] = std::tie(m_ConfigNode.limitX, m_ConfigNode.limitY);
+    SceneObject().SetName(configNode.name);
+    const auto& [x, y] = std::tie(configNode.limitX, configNode.limitY);
     UiRect& area = UiRect::Of(SceneObject());
     area.SetPlacement({{static_cast<float>(x.Item1), static_cast<float>(y.Item1)},
                        {static_cast<float>(x.Item2), static_cast<float>(y.Item2)},
@@ -128,11 +128,11 @@ void UISettingLimitAreaObject::RefreshUI() {
 // The window
 
 void UISettingPanelWindow::OnAwake() {
-    m_BtnMinus->onClick.Connect(*this, &UISettingPanelWindow::OnClickMinus);
-    m_BtnPlus->onClick.Connect(*this, &UISettingPanelWindow::OnClickPlus);
-    m_BtnRevert->onClick.Connect(*this, &UISettingPanelWindow::OnClickRevert);
-    m_BtnCancel->onClick.Connect(*this, &UISettingPanelWindow::OnClickCancel);
-    m_BtnSave->onClick.Connect(*this, &UISettingPanelWindow::OnClickSave);
+    btnMinus->onClick.Connect(*this, &UISettingPanelWindow::OnClickMinus);
+    btnPlus->onClick.Connect(*this, &UISettingPanelWindow::OnClickPlus);
+    btnRevert->onClick.Connect(*this, &UISettingPanelWindow::OnClickRevert);
+    btnCancel->onClick.Connect(*this, &UISettingPanelWindow::OnClickCancel);
+    btnSave->onClick.Connect(*this, &UISettingPanelWindow::OnClickSave);
 }
 
 void UISettingPanelWindow::OnUpdate() {
@@ -148,49 +148,49 @@ void UISettingPanelWindow::OnOpen(const std::any& /*data*/) {
 }
 
 void UISettingPanelWindow::Open(ResizeConfigData layout) {
-    m_CurResizeConfigData = std::move(layout);
-    m_SrcResizeConfigData = m_CurResizeConfigData;
+    curResizeConfigData = std::move(layout);
+    srcResizeConfigData = curResizeConfigData;
     Show();
     RefreshView();
     // The book hides the window layer while it shows, and the editor opens from the tablet in it.
     if (GameEntry::UI) GameEntry::UI->SetCanvasGroupActive(false);
     // Taps on the editor are no presses for the cursors under it.
-    if (const auto touch = TouchController()) tapsWereAccept = std::exchange(touch->isMouseAccept, false);
+    if (const auto touch = OwnTouchController()) tapsWereAccept = std::exchange(touch->isMouseAccept, false);
 }
 
 void UISettingPanelWindow::OnClose() {
     if (GameEntry::UI) GameEntry::UI->SetCanvasGroupActive(true);
-    if (const auto touch = TouchController()) touch->isMouseAccept = tapsWereAccept;
+    if (const auto touch = OwnTouchController()) touch->isMouseAccept = tapsWereAccept;
 }
 
 void UISettingPanelWindow::RefreshView() {
-    m_SelectCover->SceneObject().SetActive(false);
-    m_SelectDragObject = nullptr;
+    selectCover->SceneObject().SetActive(false);
+    selectDragObject = nullptr;
     ShowSizeButtons();
 
-    m_DragObjectList.clear();
-    GFExtension::ClearChildren(*m_DragObjectContainer);
-    for (auto& [key, node] : m_CurResizeConfigData.buttonConfigNodes) {
-        auto& button = Instantiate<UISettingDragObject>(m_DragObjectPrefab, m_DragObjectContainer);
+    dragObjectList.clear();
+    GFExtension::ClearChildren(*dragObjectContainer);
+    for (auto& [key, node] : curResizeConfigData.buttonConfigNodes) {
+        auto& button = Instantiate<UISettingDragObject>(dragObjectPrefab, dragObjectContainer);
         button.SceneObject().SetActive(true);
-        button.m_CanvasTrans = UiRect::Of(*m_DragObjectContainer);
-        m_DragObjectList.emplace_back(button);
+        button.canvasTrans = UiRect::Of(*dragObjectContainer);
+        dragObjectList.emplace_back(button);
         button.SetConfigData(*this, node);
     }
 
-    m_LimitAreaList.clear();
-    GFExtension::ClearChildren(*m_LimitAreaContainer);
-    for (const LimitAreaConfigNode& node : m_CurResizeConfigData.limitAreaConfigNodes) {
-        auto& area = Instantiate<UISettingLimitAreaObject>(m_LimitAreaObjectPrefab, m_LimitAreaContainer);
+    limitAreaList.clear();
+    GFExtension::ClearChildren(*limitAreaContainer);
+    for (const LimitAreaConfigNode& node : curResizeConfigData.limitAreaConfigNodes) {
+        auto& area = Instantiate<UISettingLimitAreaObject>(limitAreaObjectPrefab, limitAreaContainer);
         area.SceneObject().SetActive(true);
-        m_LimitAreaList.emplace_back(area);
+        limitAreaList.emplace_back(area);
         area.SetConfigData(node);
         area.RefreshUI();
     }
 
-    for (const auto& button : m_DragObjectList) {
+    for (const auto& button : dragObjectList) {
         std::vector<Ref<UiRect>> forbidden;
-        for (const auto& area : m_LimitAreaList) {
+        for (const auto& area : limitAreaList) {
             if (Contains(area->ConfigNode().limitIds, button->ConfigNode().id)) forbidden.emplace_back(UiRect::Of(area->SceneObject()));
         }
         button->SetLimitRectTransList(std::move(forbidden));
@@ -201,29 +201,29 @@ void UISettingPanelWindow::RefreshView() {
 
 void UISettingPanelWindow::UpdateSelection(UISettingDragObject& selected) {
     const UiRect& button = selected.RectfTrans();
-    UiRect& cover = *m_SelectCover;
+    UiRect& cover = *selectCover;
     cover.SceneObject().SetActive(true);
     cover.SetAnchors(button.AnchorMin(), button.AnchorMax());
     cover.SetPivot(button.Pivot());
     cover.SetAnchoredPosition(button.AnchoredPosition());
     cover.SetSize(button.Size());
-    m_SelectDragObject = selected;
+    selectDragObject = selected;
     ShowSizeButtons();
 }
 
 void UISettingPanelWindow::ShowSizeButtons() {
     // Each shows only while it can change something, so that a button at its smallest can still grow.
-    const DragObjectConfigNode* node = m_SelectDragObject ? &m_SelectDragObject->ConfigNode() : nullptr;
-    m_BtnMinus->SceneObject().SetActive(node && node->size > node->sizeMin);
-    m_BtnPlus->SceneObject().SetActive(node && node->size < node->sizeMax);
+    const DragObjectConfigNode* node = selectDragObject ? &selectDragObject->ConfigNode() : nullptr;
+    btnMinus->SceneObject().SetActive(node && node->size > node->sizeMin);
+    btnPlus->SceneObject().SetActive(node && node->size < node->sizeMax);
 }
 
 void UISettingPanelWindow::ChangeSize(int steps) {
-    if (!m_SelectDragObject) return;
-    DragObjectConfigNode& node = m_SelectDragObject->ConfigNode();
+    if (!selectDragObject) return;
+    DragObjectConfigNode& node = selectDragObject->ConfigNode();
     node.size = std::clamp(node.size + static_cast<float>(steps) * node.sizeStep, node.sizeMin, node.sizeMax);
-    m_SelectDragObject->RefreshUI();
-    UpdateSelection(*m_SelectDragObject);
+    selectDragObject->RefreshUI();
+    UpdateSelection(*selectDragObject);
 }
 
 void UISettingPanelWindow::SetBorderColor(Color color) {
@@ -232,7 +232,7 @@ void UISettingPanelWindow::SetBorderColor(Color color) {
 
 void UISettingPanelWindow::OnClickRevert() {
     Log::Info("还原数据!重置UI");
-    m_CurResizeConfigData = resizeConfigDataInit;
+    curResizeConfigData = resizeConfigDataInit;
     RefreshView();
 }
 
@@ -243,14 +243,14 @@ void UISettingPanelWindow::OnClickCancel() {
 
 void UISettingPanelWindow::OnClickSave() {
     Log::Info("保存新数据！");
-    m_SrcResizeConfigData = m_CurResizeConfigData;
-    if (m_OnSaveAction) m_OnSaveAction(m_CurResizeConfigData);
+    srcResizeConfigData = curResizeConfigData;
+    if (onSaveAction) onSaveAction(curResizeConfigData);
     Close();
 }
 
 void UISettingPanelWindow::OnSaveResize(const ResizeConfigData& layout) {
     layout.Store();
-    if (TouchPannel::instance) TouchPannel::instance->UpdateBtnPosFromSave();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->UpdateBtnPosFromSave();
 }
 
 void UISettingButton::UISettingButtonDown() {

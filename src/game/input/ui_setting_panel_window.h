@@ -23,17 +23,17 @@ class UiRect;
 class UISettingDragObject : public Component, public PointerHandler {
 public:
     std::function<void(UISettingDragObject&)> onClick;
-    Ref<Image> m_Icon;
+    Ref<Image> icon;
     /// The editor's picture of the whole screen, whose size stands for the touch controls' canvas.
-    Ref<UiRect> m_CanvasTrans;
-    std::vector<Ref<UiRect>> m_LimitRectTransList;
+    Ref<UiRect> canvasTrans;
+    std::vector<Ref<UiRect>> limitRectTransList;
 
     void SetConfigData(UISettingPanelWindow& window, DragObjectConfigNode& node);
     void RefreshUI();
     void SetAnchor();
-    void SetLimitRectTransList(std::vector<Ref<UiRect>> list) { m_LimitRectTransList = std::move(list); }
-    void SetUpdateBtnCallback(std::function<void(UISettingDragObject&)> action) { m_UpdateBtnCallback = std::move(action); }
-    DragObjectConfigNode& ConfigNode() const { return *m_ConfigNode; }
+    void SetLimitRectTransList(std::vector<Ref<UiRect>> list) { limitRectTransList = std::move(list); }
+    void SetUpdateBtnCallback(std::function<void(UISettingDragObject&)> action) { updateBtnCallback = std::move(action); }
+    DragObjectConfigNode& ConfigNode() const { return *configNode; }
     UiRect& RectfTrans() const;
     /// Whether a corner of it lies in a part of the screen that forbids it.
     bool TouchesForbiddenArea() const;
@@ -50,22 +50,22 @@ private:
     std::optional<Vec2> PointerInLayout(Vec2 screenPoint) const;
     void MoveTo(Vec2 position);
 
-    Vec2 m_StartPoint{0, 0};
-    Vec2 m_MouseOffset{0, 0};
-    std::function<void(UISettingDragObject&)> m_UpdateBtnCallback;
-    DragObjectConfigNode* m_ConfigNode = nullptr;
+    Vec2 startPoint{0, 0};
+    Vec2 mouseOffset{0, 0};
+    std::function<void(UISettingDragObject&)> updateBtnCallback;
+    DragObjectConfigNode* configNode = nullptr;
     Ref<UISettingPanelWindow> parent;
 };
 
 /// A part of the screen into which some buttons may not be dropped.
 class UISettingLimitAreaObject : public Component {
 public:
-    void SetConfigData(const LimitAreaConfigNode& node) { m_ConfigNode = node; }
+    void SetConfigData(const LimitAreaConfigNode& node) { configNode = node; }
     void RefreshUI();
-    const LimitAreaConfigNode& ConfigNode() const { return m_ConfigNode; }
+    const LimitAreaConfigNode& ConfigNode() const { return configNode; }
 
 private:
-    LimitAreaConfigNode m_ConfigNode;
+    LimitAreaConfigNode configNode;
 };
 
 /// The editor of the touch layout: drag the movable buttons, choose one to change its size, then save, cancel or go
@@ -75,24 +75,24 @@ public:
     static constexpr Color kAllowed = colors::kWhite;
     static constexpr Color kForbidden = Color::Hex(0xe5483f);
 
-    Template m_DragObjectPrefab;
-    Ref<GameObject> m_DragObjectContainer;
-    Template m_LimitAreaObjectPrefab;
-    Ref<GameObject> m_LimitAreaContainer;
-    Ref<UiRect> m_SelectCover;
-    Ref<Button> m_BtnMinus;
-    Ref<Button> m_BtnPlus;
-    Ref<Button> m_BtnRevert;
-    Ref<Button> m_BtnCancel;
-    Ref<Button> m_BtnSave;
+    Template dragObjectPrefab;
+    Ref<GameObject> dragObjectContainer;
+    Template limitAreaObjectPrefab;
+    Ref<GameObject> limitAreaContainer;
+    Ref<UiRect> selectCover;
+    Ref<Button> btnMinus;
+    Ref<Button> btnPlus;
+    Ref<Button> btnRevert;
+    Ref<Button> btnCancel;
+    Ref<Button> btnSave;
     /// By a button's `spriteIndex`.
     std::vector<Sprite> btnSpriteList;
     /// Turns red while a dragged button touches a forbidden part of the screen.
     Ref<Graphic> limitAreaBorder;
 
-    std::vector<Ref<UISettingDragObject>> m_DragObjectList;
-    std::vector<Ref<UISettingLimitAreaObject>> m_LimitAreaList;
-    Ref<UISettingDragObject> m_SelectDragObject;
+    std::vector<Ref<UISettingDragObject>> dragObjectList;
+    std::vector<Ref<UISettingLimitAreaObject>> limitAreaList;
+    Ref<UISettingDragObject> selectDragObject;
 
     UIGroupId GroupId() const override { return UIGroupId::Third; }
     UIWindowId WindowId() const override { return UIWindowId::UISettingPanelWindow; }
@@ -100,7 +100,7 @@ public:
     void OnOpen(const std::any& data) override;
     void OnClose() override;
     void Open(ResizeConfigData layout);
-    void BindCallback(std::function<void(const ResizeConfigData&)> action) { m_OnSaveAction = std::move(action); }
+    void BindCallback(std::function<void(const ResizeConfigData&)> action) { onSaveAction = std::move(action); }
     /// Stores the layout, and moves the touch controls to it.
     static void OnSaveResize(const ResizeConfigData& layout);
 
@@ -110,7 +110,7 @@ public:
     void OnClickCancel();
     void OnClickSave();
 
-    const ResizeConfigData& EditedLayout() const { return m_CurResizeConfigData; }
+    const ResizeConfigData& EditedLayout() const { return curResizeConfigData; }
     void SetBorderColor(Color color);
 
 private:
@@ -122,10 +122,10 @@ private:
     void ChangeSize(int steps);
     void ShowSizeButtons();
 
-    ResizeConfigData m_CurResizeConfigData;
-    ResizeConfigData m_SrcResizeConfigData;
+    ResizeConfigData curResizeConfigData;
+    ResizeConfigData srcResizeConfigData;
     ResizeConfigData resizeConfigDataInit;
-    std::function<void(const ResizeConfigData&)> m_OnSaveAction;
+    std::function<void(const ResizeConfigData&)> onSaveAction;
     /// Taps did the book's Accept before the editor opened.
     bool tapsWereAccept = false;
 };

@@ -13,7 +13,7 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/camera_distance.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -53,7 +53,7 @@ void ZoomCamera::Start() {
 
     GameEventManager::ChangeListener<NoteBookDisplayEvent, PauseEvent, StartPhaseEvent>(*this, true);
     CurrentZoomCamera = this;
-    if (TouchPannel::instance) TouchPannel::instance->zoomCamera = this;
+    if (TouchPanel::Instance()) TouchPanel::Instance()->zoomCamera = this;
 }
 
 void ZoomCamera::handleEvent(GameEvent& e) {
@@ -130,7 +130,7 @@ void ZoomCamera::FollowDirectly() {
 }
 
 void ZoomCamera::Update() {
-    if (TouchPannel::instance) manualControls = TouchPannel::instance->isCameraFixed;
+    if (TouchPanel::Instance()) manualControls = TouchPanel::Instance()->isCameraFixed;
     UpdateFrameSizes();
     ReadZoomKeys();
     if (GameState::DebugMode) {
@@ -199,7 +199,7 @@ void ZoomCamera::ReadDebugKeys() {
     if (Input::GetKeyDown(KeyCode::Backslash)) {
         manualControls = !manualControls;
         // The panel's flag is copied back every frame.
-        if (TouchPannel::instance) TouchPannel::instance->SetCameraFixed(manualControls);
+        if (TouchPanel::Instance()) TouchPanel::Instance()->SetCameraFixed(manualControls);
     }
     if (Input::GetKeyDown(KeyCode::Slash)) manualZoom = !manualZoom;
     if (Input::GetKeyDown(KeyCode::F9)) lastManualView = CurrentView();

@@ -173,7 +173,7 @@ void ZoomCamera::MakeRoomForBook(Rect& edges, float overhang) const {
     const float besideBook = Screen::Aspect() - InventoryAspectRatio;
     if (besideBook <= 0) return;
     const float extra = edges.Width() * Screen::Aspect() / besideBook - (overhang + edges.Width());
-    if (Modifiers::GetInstance().CameraFlippedOnX()) {
+    if (Modifiers::Instance().CameraFlippedOnX()) {
         edges.max.x += extra;
     } else {
         edges.min.x -= extra;
@@ -238,12 +238,12 @@ void ZoomCamera::SetBounds(const Rect& bounds) {
 }
 
 void ZoomCamera::SetFrameSizes(float minFrameHeight) {
-    MinFrameHeight = minFrameHeight * Modifiers::GetInstance().CharacterSizeZoomMultiplier();
+    MinFrameHeight = minFrameHeight * Modifiers::Instance().CharacterSizeZoomMultiplier();
     UpdateFrameSizes();
 }
 
 void ZoomCamera::UpdateFrameSizes() {
-    const float multiplier = Modifiers::GetInstance().CharacterSizeZoomMultiplier();
+    const float multiplier = Modifiers::Instance().CharacterSizeZoomMultiplier();
     MinFrameHeightMoving = initialMinFrameHeightMoving * multiplier;
     MinFrameHeightStill = initialMinFrameHeightStill * multiplier;
 }

@@ -67,7 +67,7 @@ void BoxPlan::Rescue(const Situation& match) {
     if (match.blockDeaths == match.players) {
         forcedBombs = Random::Range(2, std::max(match.players, 3));
         extraItems = 1;
-        reasons.emplace_back("Blocks are killing everbody, you will get some bombs to destory stuff with. ");
+        reasons.emplace_back("Blocks are killing everybody, you will get some bombs to destroy stuff with. ");
     } else if (match.worldDeaths == match.players) {
         forcedBombs = 1;
         reasons.emplace_back("Probably not enough blocks in the world to get through. ");

@@ -24,7 +24,7 @@
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/coin_status_display.h"
 #include "game/match/count_down_start.h"
@@ -34,7 +34,7 @@
 #include "game/match/suicide_note.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -56,7 +56,7 @@ constexpr float kCanvasDistance = 50;
 using namespace challenge_setup;
 
 float ChallengeControl::OneWayDelay() {
-    if (!LobbyManager::instance || LobbyManager::instance->IsHost) return 0;
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->IsHost) return 0;
     return static_cast<float>(std::max(NetClient::RoundTripMs(), 0)) / 2000.0f;
 }
 
@@ -92,7 +92,7 @@ void ChallengeControl::CreateHud() {
         invBookInstance->Hide();
     }
 
-    countDownStartInstance = AddToHud(CountDownStartPrefab, {}).GetComponent<countDownStart>();
+    countDownStartInstance = AddToHud(CountDownStartPrefab, {}).GetComponent<CountdownDisplay>();
     countDownStartInstance->Hide(true);
 
     scoreboardInstance = AddToHud(ScoreboardPrefab, {0, -0.5f, 0}).GetComponent<ChallengeScoreboard>();
@@ -100,7 +100,7 @@ void ChallengeControl::CreateHud() {
     board.SetBestTimes(0, 0);
     board.TotalCoins = static_cast<float>(GameObject::FindAllOfType<Coin>().size());
     board.UICamera = UICamera;
-    board.SetShowingOnHost(HasAuthority() || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost());
+    board.SetShowingOnHost(HasAuthority() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost());
     board.challengeController = *this;
 
     statusDisplayInstance = AddToHud(statusDisplayPrefab, kOneForward).GetComponent<PlayerStatusDisplay>();
@@ -129,20 +129,20 @@ void ChallengeControl::SeatPlayers() {
     const PlayerList players = Players();
     if (HasAuthority()) {
         for (const auto& player : players) {
-            if (const auto member = LobbyManager::instance->GetLobbyPlayer(player->networkNumber)) {
+            if (const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber)) {
                 board.SetPlayerAccountID(player->networkNumber, member->AccountID);
             }
         }
     }
 
-    const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    const auto& info = GameState::Instance().currentSnapshotInfo;
     const PlayedSnapshotInfo level = info ? *info : PlayedSnapshotInfo{};
     const auto save = StatTracker::Instance().GetSaveFileDataForLocalPlayer(1, true);
     const bool favourite = save && save->IsFavorite(level.snapshotName, level.snapshotCode);
     board.SetLevelInfo(level);
     board.SetLevelData(false, 0, 0, favourite, false);
 
-    const CharacterSpriteManager* sprites = CharacterSpriteManager::GetInstance();
+    const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     for (int turn = 0; turn < Count(players); ++turn) {
         GamePlayer& player = *players[turn];
         const Animals animal = player.PickedAnimal;
@@ -228,7 +228,7 @@ void ChallengeControl::OnReadySignal() {
 }
 
 void ChallengeControl::OnPlayerWantsToRetry(int networkNumber) {
-    const auto player = LobbyManager::instance->PlayerTracker->GetGamePlayer(networkNumber);
+    const auto player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(networkNumber);
     if (!player || !player->CharacterInstance) return;
     player->CharacterInstance->WantsToRetry = true;
     RpcSetSlotStatus(networkNumber, static_cast<int>(StatusSlot::SlotState::RETRY));
@@ -254,7 +254,7 @@ void ChallengeControl::OnShowScoreboard(float roundTime, float sumOfTimes, bool 
     for (const auto& player : Players()) {
         if (player->IsLocalPlayer() && player->CharacterInstance) player->CharacterInstance->Disable(false);
     }
-    if (TouchPannel::instance) TouchPannel::instance->SetCharacterControlsVisible(false);
+    if (TouchPanel::Instance()) TouchPanel::Instance()->SetCharacterControlsVisible(false);
     digitalClockInstance->Hide(false);
     statusDisplayInstance->FadeToAlpha(0);
     coinDisplayInstance->FadeToAlpha(0);
@@ -305,13 +305,13 @@ void ChallengeControl::NotifyChallengeAttempt(int win, int die) const {
 }
 
 void ChallengeControl::RetryButton() {
-    const auto member = LobbyManagerManager::GetLocalPlayer();
+    const auto member = SessionSupervisor::GetLocalPlayer();
     const Ref<GamePlayer> player = member && member->LocalPlayer ? member->LocalPlayer->assocGamePlayer : nullptr;
     if (player) player->CmdRetryButton();
 }
 
 void ChallengeControl::LobbyButton() {
-    const auto member = LobbyManagerManager::GetLocalPlayer();
+    const auto member = SessionSupervisor::GetLocalPlayer();
     const Ref<GamePlayer> player = member && member->LocalPlayer ? member->LocalPlayer->assocGamePlayer : nullptr;
     if (player) player->CmdLobbyButton();
 }

@@ -13,7 +13,7 @@ namespace tarnwick {
 class ChallengeScoreboard;
 class Character;
 class CoinStatusDisplay;
-class countDownStart;
+class CountdownDisplay;
 class DigitalClock;
 class PlayerStatusDisplay;
 class ReadyMessage;
@@ -40,7 +40,7 @@ public:
     Ref<DigitalClock> digitalClockInstance;
     Ref<ReadyMessage> readyMessageInstance;
     Ref<ChallengeScoreboard> scoreboardInstance;
-    Ref<countDownStart> countDownStartInstance;
+    Ref<CountdownDisplay> countDownStartInstance;
     Ref<PlayerStatusDisplay> statusDisplayInstance;
     Ref<CoinStatusDisplay> coinDisplayInstance;
     Ref<SuicideNote> retryMessageInstance;

@@ -92,7 +92,7 @@ void ChallengeControl::ToPlayMode() {
         if (!character) continue;
         character->Enable(true);
         character->Waiting = true;
-        const float along = Modifiers::GetInstance().PlayerPlayerCollisions()
+        const float along = Modifiers::Instance().PlayerPlayerCollisions()
                                 ? static_cast<float>(player->TurnOrder) / static_cast<float>(Count(players))
                                 : 0;
         LevelLayout->SpawnCharacter(*character, along);
@@ -111,7 +111,7 @@ void ChallengeControl::ToPlayMode() {
     danceTimer = 0;
     DyingCharacters.clear();
     StartRoutine(waitForCharacters());
-    if (Modifiers::GetInstance().AppliedAndNonDefault()) {
+    if (Modifiers::Instance().AppliedAndNonDefault()) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
 }
@@ -194,7 +194,7 @@ Routine ChallengeControl::SinglePlayerStart() {
     LevelLayout->RemoveStartAndGoalsFromCameraTargets(*MainCamera);
     MainCamera->ZipToTarget(CameraResetSpeed, CameraResetZoomSpeed);
 
-    const auto members = LobbyManager::instance->GetLobbyPlayers();
+    const auto members = LobbyManager::Instance()->GetLobbyPlayers();
     const Ref<LobbyPlayer> first = members.empty() ? nullptr : members.front();
     const Ref<Player> local = first ? first->LocalPlayer : nullptr;
     const Ref<GamePlayer> player = local ? local->assocGamePlayer : nullptr;
@@ -227,7 +227,7 @@ void ChallengeControl::OnTriggerStartCountdown(int countdownTime) {
 Routine ChallengeControl::SharedCountdown(int countdownTime) {
     const float buffer = kCountdownBuffer - OneWayDelay();
     for (float waited = 0; waited < buffer; waited += Time::UnscaledDelta()) co_await NextFrame();
-    countDownStartInstance->StartCountDown(countdownTime, countDownStart::TimerMessage::STARTING, kCountdownStep);
+    countDownStartInstance->StartCountDown(countdownTime, CountdownDisplay::TimerMessage::STARTING, kCountdownStep);
     countDownStartInstance->Show();
     const float length = kCountdownStep * static_cast<float>(countdownTime);
     for (float waited = 0; waited < length; waited += Time::UnscaledDelta()) co_await NextFrame();
@@ -340,7 +340,7 @@ void ChallengeControl::TrackRun() {
 
 void ChallengeControl::CountDeath(GamePlayer& player, Character& character, int& die) {
     using Behavior = Modifiers::PostDeathBehaviors;
-    if (Modifiers::GetInstance().PostDeathBehavior() == Behavior::Agony) {
+    if (Modifiers::Instance().PostDeathBehavior() == Behavior::Agony) {
         if (character.agonyTimer <= 0) ++die;
         const bool settled = !character.isGhost && (character.IsDeadAndSettled() || character.IsDeadAndDiedInPit());
         if (!settled) return;
@@ -459,7 +459,7 @@ void ChallengeControl::EndRun(int win, int die) {
 }
 
 void ChallengeControl::CheckIdlePlayers() {
-    for (const auto& member : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& member : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (!member) continue;
         if (const Ref<Player> local = member->LocalPlayer) {
             const Ref<GamePlayer> player = local->assocGamePlayer;
@@ -469,9 +469,9 @@ void ChallengeControl::CheckIdlePlayers() {
             }
             continue;
         }
-        const auto player = LobbyManager::instance->PlayerTracker->GetGamePlayer(member->networkNumber);
+        const auto player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(member->networkNumber);
         if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->HasExceededAFKLimit()) {
-            LobbyManager::instance->IssueKickMessage(member->networkNumber, KickReasons::AFK);
+            LobbyManager::Instance()->IssueKickMessage(member->networkNumber, KickReasons::AFK);
         }
     }
     for (const auto& player : Players()) {

@@ -13,8 +13,8 @@
 namespace tarnwick {
 namespace {
 
-const char* CountdownWord(countDownStart::TimerMessage message) {
-    using enum countDownStart::TimerMessage;
+const char* CountdownWord(CountdownDisplay::TimerMessage message) {
+    using enum CountdownDisplay::TimerMessage;
     return message == STARTING ? "InLobby/Starting" : message == VOTING ? "InLobby/Voting" : "InLobby/autoStart";
 }
 
@@ -30,14 +30,14 @@ const char* CountdownModeTerm(GameMode mode) {
 
 }  // namespace
 
-void countDownStart::Awake() {
+void CountdownDisplay::Awake() {
     UIGraphic::Awake();
     Hide(true);
     if (modeText) modeText->SceneObject().SetActive(false);
     GameEventManager::ChangeListener<NetworkMessageReceivedEvent, LanguageChangeEvent>(*this, true);
 }
 
-void countDownStart::StartCountDown(int countFrom, TimerMessage message, float timePerCount) {
+void CountdownDisplay::StartCountDown(int countFrom, TimerMessage message, float timePerCount) {
     num = countFrom;
     number->text = std::to_string(num);
     word->text = Translate(CountdownWord(message));
@@ -53,12 +53,12 @@ void countDownStart::StartCountDown(int countFrom, TimerMessage message, float t
     animator->SetBool("CountDown", true);
 }
 
-void countDownStart::Update() {
+void CountdownDisplay::Update() {
     UIGraphic::Update();
     if (fadeInElapsed) FadeIn();
 }
 
-void countDownStart::FadeIn() {
+void CountdownDisplay::FadeIn() {
     if (Visible() && *fadeInElapsed < FadeInTime) {
         canvasGroup->alpha = *fadeInElapsed / FadeInTime;
         *fadeInElapsed += Time::Delta();
@@ -68,13 +68,13 @@ void countDownStart::FadeIn() {
     }
 }
 
-void countDownStart::Hide(bool forceQuickHide) {
+void CountdownDisplay::Hide(bool forceQuickHide) {
     UIGraphic::Hide(forceQuickHide);
     num = kHiddenNumber;
     animator->SetBool("CountDown", false);
 }
 
-void countDownStart::SetNumber(int value) {
+void CountdownDisplay::SetNumber(int value) {
     num = value;
     if (num > 0) number->text = std::to_string(num);
     if (num != 0) return;
@@ -85,22 +85,22 @@ void countDownStart::SetNumber(int value) {
     Audio::PostEvent(zeroSound, SceneObject());
 }
 
-void countDownStart::PlayCountDownSound() {
+void CountdownDisplay::PlayCountDownSound() {
     if (num >= 1 && num <= 3) Audio::PostEvent(num == 3 ? threeSound : num == 2 ? twoSound : oneSound, SceneObject());
 }
 
-void countDownStart::done() {
+void CountdownDisplay::done() {
     Hide(false);
     Done = true;
 }
 
-void countDownStart::UpdateModeText(GameMode mode) {
+void CountdownDisplay::UpdateModeText(GameMode mode) {
     if (!modeText) return;
     modeText->SceneObject().SetActive(true);
     if (const char* term = CountdownModeTerm(mode)) modeText->text = Translate(term);
 }
 
-void countDownStart::handleEvent(GameEvent& e) {
+void CountdownDisplay::handleEvent(GameEvent& e) {
     if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         UpdateModeText(change->toMode);
     } else if (e.As<LanguageChangeEvent>()) {

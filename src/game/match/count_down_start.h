@@ -13,7 +13,7 @@ class Animator;
 class Text;
 
 /// Counts down to a start, in the hub and before a challenge. Its clip does the counting.
-class countDownStart : public UIGraphic, public IGameEventListener {
+class CountdownDisplay : public UIGraphic, public IGameEventListener {
 public:
     enum class TimerMessage { STARTING, VOTING, HOSTFORCE };
 

@@ -23,8 +23,8 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/modifiers.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
@@ -46,7 +46,7 @@ bool IsPlaceholder(const GamePlayer& player) {
 
 bool DrivesTouchPanel(const GamePlayer& player) {
     const Ref<Player> local = player.LocalPlayer;
-    const auto phone = GameState::GetInstance().mobilePhoneController;
+    const auto phone = GameState::Instance().touchController;
     return player.IsLocalPlayer() && local && phone && local->controller == phone.As<Controller>();
 }
 
@@ -125,7 +125,7 @@ void FreePlayControl::DoStart() {
 
     PlaySound("UI_InGame_Level_Start_ZoomIn");
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::START));
-    if (Modifiers::GetInstance().AppliedAndNonDefault()) {
+    if (Modifiers::Instance().AppliedAndNonDefault()) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
     if (HasAuthority()) {
@@ -271,7 +271,7 @@ void FreePlayControl::SwitchToPlace(GamePlayer& player) {
 // The phase of the whole machine changes the on-screen controls in every frame; they are put back to what the player who
 // holds them is doing, so that a friend's switch takes nobody's stick away.
 void FreePlayControl::FitTouchControls() const {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     if (!panel || (Phase != GamePhase::PLACE && Phase != GamePhase::PLAY)) return;
     for (const auto& player : Players()) {
         if (!DrivesTouchPanel(*player) || !player->LocalPlayer) continue;

@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 int FreeplayModeSwitchButton::PlayersInLobby() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return 1;
     int players = 0;
     for (const auto& player : session->LobbySlots()) players += player && player->PickedAnimal != Animals::HOST_USE;

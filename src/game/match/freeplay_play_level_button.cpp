@@ -23,7 +23,7 @@ void FreeplayPlayLevelButton::OnAccept(Ref<PickCursor> cursor) {
     if (cantClick || !ModeButton) return;
     RoomRules& rules = RoomRules::Instance();
     // The book is this machine's own: it is the host's when this machine is the host.
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     const bool onHost = (inventoryBook && inventoryBook->ShowingOnHost) || (session && session->IsHost);
     if (ModeButton->CurrentMode == rules.gameMode) return;
     if (!onHost) {
@@ -47,7 +47,7 @@ bool FreeplayPlayLevelButton::ChangedSinceLoaded(const QuickSaver& store) {
 }
 
 void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     const Ref<GameControl> match = GameControl::Current();
     const auto store = match ? match->GetComponent<QuickSaver>() : nullptr;
     if (!session || !session->IsHost || !store) return;
@@ -56,7 +56,7 @@ void FreeplayPlayLevelButton::ReloadWithWhatWasBuilt() {
 
     const auto built = store->GetCurrentXmlSnapshot(false);
     if (built) QuickSaver::levelPortalXml = QuickSaver::GetXmlStringFromDoc(*built);
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     PlayedSnapshotInfo played = state.currentSnapshotInfo ? *state.currentSnapshotInfo : PlayedSnapshotInfo{};
     played.nextLevel = state.SelectedLevel;
     played.changed = played.changed || ChangedSinceLoaded(*store);

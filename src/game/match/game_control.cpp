@@ -23,7 +23,7 @@
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -52,7 +52,7 @@ bool IsOutOfTheRun(const GamePlayer& player) {
 }  // namespace
 
 Ref<GameControl> GameControl::Current() {
-    return LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
 
 GameControl::PlayerList GameControl::Players() const {
@@ -73,14 +73,14 @@ Ref<GamePlayer> GameControl::HeadOfQueue() const {
     return present.empty() ? nullptr : present.front();
 }
 
-bool GameControl::IsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool GameControl::IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 void GameControl::PlaySound(std::string_view event) const { Audio::PostEvent(event, SceneObject()); }
 
 // Life cycle
 
 void GameControl::Awake() {
-    if (LobbyManager::instance) LobbyManager::instance->CurrentGameController = this;
+    if (LobbyManager::Instance()) LobbyManager::Instance()->CurrentGameController = this;
     if (!MainCamera) MainCamera = GameObject::FindFirstOfType<ZoomCamera>();
     MetaList = PlaceableMetadataList::Instance();
     ChangeListener(true);
@@ -88,7 +88,7 @@ void GameControl::Awake() {
 
 void GameControl::Start() { StartRoutine(StartUp()); }
 
-void GameControl::OnDestroy() { Time::SetScale(Modifiers::GetInstance().GameSpeed()); }
+void GameControl::OnDestroy() { Time::SetScale(Modifiers::Instance().GameSpeed()); }
 
 void GameControl::ChangeListener(bool adding) {
     GameEventManager::ChangeListener<GameStartEvent, PiecePlacedEvent, DestroyPieceEvent, PlayerSucceedEvent,
@@ -101,13 +101,13 @@ void GameControl::ChangeListener(bool adding) {
 // The frame
 
 void GameControl::Update() {
-    if (deadSession || CleanUpStarted || !LobbyManager::instance) return;
+    if (deadSession || CleanUpStarted || !LobbyManager::Instance()) return;
     RemoveAbsent(PlayerQueue);
     TryFlushOrphanedNetSurrogates();
     if (pauseLimiter > 0) pauseLimiter -= Time::UnscaledDelta();
 
     if (std::exchange(firstUpdateDone, true) && !HasAuthority() && hostBeaconReceived && !sceneInitNotificationSent) {
-        const NetworkPlayerTracker& tracker = *LobbyManager::instance->PlayerTracker;
+        const NetworkPlayerTracker& tracker = *LobbyManager::Instance()->PlayerTracker;
         sceneInitNotificationSent = !tracker.WaitingForIDs() && !tracker.WaitingForGamePlayerInit();
         if (sceneInitNotificationSent) NotifySceneInitDone();
     }
@@ -169,12 +169,12 @@ void GameControl::RunPhase() {
         case GamePhase::PLAY:
             DoPlayMode();
             CheckCharactersAboveMinimum();
-            if (TouchPannel::instance) TouchPannel::instance->InPLAY();
+            if (TouchPanel::Instance()) TouchPanel::Instance()->InPLAY();
             break;
         case GamePhase::PLACE:
             DoPlaceMode();
             CheckCharactersAboveMinimum();
-            if (TouchPannel::instance) TouchPannel::instance->InPLACE();
+            if (TouchPanel::Instance()) TouchPanel::Instance()->InPLACE();
             break;
         case GamePhase::SUDDENDEATH:
             DoSuddenDeath();
@@ -308,7 +308,7 @@ void GameControl::OnPhaseStarted(GamePhase phase) {
         LevelLayout->AddStartAndGoalsToCameraTargets(*MainCamera);
     } else if (phase != GamePhase::NONE && phase != GamePhase::WAIT) {
         nextPhase = phase;
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+        Modifiers::Instance().OnModifiersDynamicChange();
     }
     for (const auto& player : Players()) {
         if (player->IsLocalPlayer()) player->SetInPhase(phase);
@@ -345,7 +345,7 @@ void GameControl::OnMessage(GameEvent& e) {
     } else if (const auto* reload = MessageOf<MsgPrepareToReloadScene>(e)) {
         OnPrepareToReloadScene(*reload);
     } else if (const auto* punch = MessageOf<MsgPunchingBlockTriggered>(e)) {
-        if (LobbyManager::instance->IsLocalNetworkNumber(punch->playerNumber)) return;
+        if (LobbyManager::Instance()->IsLocalNetworkNumber(punch->playerNumber)) return;
         if (const auto block = PlacedPiece(punch->blockID).As<PunchingBlock>()) block->ProcessTriggerMessage(*punch);
     }
 }
@@ -353,8 +353,8 @@ void GameControl::OnMessage(GameEvent& e) {
 void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message) {
     Log::Info("Received message to reload scene");
     RoomRules::Instance().gameMode = message.reloadToMode;
-    GameState::GetInstance().currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(message.snapshotInfo);
-    if (const auto splash = LoadingInterstitialSplash::instance; splash && !HasAuthority()) {
+    GameState::Instance().currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(message.snapshotInfo);
+    if (const auto splash = LoadingInterstitialSplash::Instance(); splash && !HasAuthority()) {
         splash->showLevelInfoNextLoad = true;
         splash->FadeIn();
     }
@@ -368,7 +368,7 @@ void GameControl::OnPrepareToReloadScene(const MsgPrepareToReloadScene& message)
 void GameControl::ReceiveEvent(InputEvent& e) {
     inputPlayerNumber = FirstPlayerOfMask(e.PlayerBitMask);
     if (e.IsPress(InputKey::Pause)) {
-        if (!GameState::GetInstance().Paused && pauseLimiter <= 0 && Phase != GamePhase::START) IssuePause(e);
+        if (!GameState::Instance().Paused && pauseLimiter <= 0 && Phase != GamePhase::START) IssuePause(e);
     } else if (inputPlayerNumber != 0 && e.Key == InputKey::Scoreboard) {
         showScoreButtons[inputPlayerNumber - 1] = e.Valueb && PlayerCanShowScoreboard(inputPlayerNumber);
     } else if (inputPlayerNumber != 0 && e.IsPress(InputKey::Accept)) {
@@ -388,7 +388,7 @@ bool GameControl::IsInputOf(const InputEvent& e, const GamePlayer& player) {
 }
 
 Ref<GamePlayer> GameControl::PausingPlayer(const InputEvent& e) const {
-    const bool hotSeat = GameState::GetInstance().UsingHotSeat;
+    const bool hotSeat = GameState::Instance().UsingHotSeat;
     if (hotSeat && (Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH)) {
         const Ref<GamePlayer> runner = HeadOfQueue();
         return runner && IsInputOf(e, *runner) ? runner : nullptr;
@@ -413,7 +413,7 @@ void GameControl::IssuePause(const InputEvent& e) {
         return;
     }
     pauseLimiter = pauseLimitTimer;
-    GameState::GetInstance().Paused = true;
+    GameState::Instance().Paused = true;
     GameEventManager::SendEvent(PauseEvent(true, player->networkNumber));
 }
 

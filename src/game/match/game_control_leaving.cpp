@@ -18,12 +18,12 @@
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/user_message_manager.h"
@@ -49,7 +49,7 @@ const char* HubMusicOf(GameMode mode) {
 }
 
 Routine CoverWithLoadingScreen() {
-    const auto splash = LoadingInterstitialSplash::instance;
+    const auto splash = LoadingInterstitialSplash::Instance();
     if (!splash) {
         Log::Error("fadeOut is null");
         co_return;
@@ -75,7 +75,7 @@ Ref<UnLockInfo> AnnouncedUnlock(const MsgUnlockAvailable& message) {
 
 /// Fills in this machine's player; without one, nothing is stored.
 void StoreReconnectRecord(ContinueRoomInfo& record) {
-    const auto player = LobbyManagerManager::GetLocalPlayer();
+    const auto player = SessionSupervisor::GetLocalPlayer();
     if (!player || player->networkNumber < 1 || player->networkNumber > Count(record.playerIDList)) return;
     record.localPlayerID = record.playerIDList[player->networkNumber - 1];
     record.localSelectPlayer = EnumName(player->PickedAnimal.Get());
@@ -100,7 +100,7 @@ void GameControl::SetupEnd() {
     SendGameEnd(true);
 
     int playersHere = 0;
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) playersHere += player->LocalPlayer ? 1 : 0;
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) playersHere += player->LocalPlayer ? 1 : 0;
     if (!IsOnline() || playersHere < 2) return;
     for (const auto& save : StatTracker::Instance().GetActiveUserSaveFileDatas()) {
         AchievementChecker::Instance().Takin_On_the_World_AchievementUnlock(*save);
@@ -115,7 +115,7 @@ void GameControl::EndGame() {
 }
 
 void GameControl::SendGameEnd(bool completed) const {
-    GameEventManager::SendEvent(GameEndEvent(RoomRules::Instance().gameMode, GameState::GetInstance().SelectedLevel,
+    GameEventManager::SendEvent(GameEndEvent(RoomRules::Instance().gameMode, GameState::Instance().SelectedLevel,
                                              IsOnline(), completed, roundNumber));
 }
 
@@ -123,7 +123,7 @@ void GameControl::fadeToLobby() {
     if (!HasAuthority() || std::exchange(fadingToLobby, true)) return;
     RpcStartFadingOut(false, GameState::kHubScene);
     PlayHubMusic();
-    if (TouchPannel::instance) TouchPannel::instance->InLobby();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->InLobby();
 }
 
 void GameControl::PlayHubMusic() const {
@@ -133,7 +133,7 @@ void GameControl::PlayHubMusic() const {
 
 void GameControl::OnStartFadingOut(bool /*toMainMenu*/, const std::string& levelSceneName) {
     fadingOut = true;
-    LobbyManagerManager::Instance().StartRoutine(FadeOutStay(this, levelSceneName));
+    SessionSupervisor::Instance().StartRoutine(FadeOutStay(this, levelSceneName));
     sendEndAnalytics();
 }
 
@@ -143,8 +143,8 @@ Routine GameControl::FadeOutStay(Ref<GameControl> match, std::string levelSceneN
     co_await CoverWithLoadingScreen();
     if (match) match->CleanUpSceneForLoad();
     co_await RealSeconds(0.2f);
-    if (isHost && !levelSceneName.empty() && LobbyManager::instance) {
-        LobbyManager::instance->ServerChangeScene(levelSceneName);
+    if (isHost && !levelSceneName.empty() && LobbyManager::Instance()) {
+        LobbyManager::Instance()->ServerChangeScene(levelSceneName);
     }
 }
 
@@ -180,8 +180,8 @@ void GameControl::CleanUpSceneForLoad() {
 void GameControl::MoveHostCharacterToLevelFarmPosition() {
     GameEntry::Coroutine->RunAfter(0.5f, [] {
         const auto button = GameObject::Find("TreeHouseStates/Below/Level0/VoteButton_Farm");
-        if (!button || !LobbyManager::instance || !IsServer()) return;
-        for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+        if (!button || !LobbyManager::Instance() || !IsServer()) return;
+        for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
             if (!player->IsOwnPlayer() || player->PickedAnimal != Animals::HOST_USE || !player->characterInstance) continue;
             player->characterInstance->PositionCharacter(button->Position() + Vec3(0, 1, 0));
         }
@@ -200,21 +200,21 @@ void GameControl::BackToMainMenu(const std::string& abortReason) {
     if (std::exchange(GoingBackToMainMenu, true)) return;
 
     Controller::RemoveGlobalReceiver(this);
-    LobbyManagerManager::Instance().StartRoutine(FadeToLevel(this, abortReason));
+    SessionSupervisor::Instance().StartRoutine(FadeToLevel(this, abortReason));
     if (IsServer()) PrepareToLeave();
 }
 
 Routine GameControl::FadeToLevel(Ref<GameControl> match, std::string abortReason) {
     co_await CoverWithLoadingScreen();
     if (match && IsServer()) match->PlayHubMusic();
-    LobbyManagerManager::Instance().AbortGameInProgress(abortReason);
+    SessionSupervisor::Instance().AbortGameInProgress(abortReason);
 }
 
 // Unlock boxes
 
 void GameControl::ProcessNextUnlocks() {
     const DebugSwitches& debugSwitches = DebugSwitches::Instance();
-    for (const auto& [player, earned] : GameState::GetInstance().nextUnlocks) {
+    for (const auto& [player, earned] : GameState::Instance().nextUnlocks) {
         const Ref<UnLockInfo> unlock = debugSwitches.UseDebugUnlock ? debugSwitches.DebugUnlock : earned;
         if (!player || !unlock) continue;
         SendToHost(MsgUnlockAvailable{.UnlockType = unlock->unlockType,

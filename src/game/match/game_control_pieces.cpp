@@ -10,7 +10,7 @@
 #include "game/core/events/match_events.h"
 #include "game/match/game_control.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
 #include "game/net/network_surrogate.h"
 #include "game/snapshots/quick_saver.h"
@@ -96,9 +96,9 @@ void GameControl::TellStoreOfDestruction(Placeable& piece) const {
 }
 
 void GameControl::OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message) {
-    if (LobbyManager::instance->IsLocalNetworkNumber(message.MachineNetworkNumber)) return;
+    if (LobbyManager::Instance()->IsLocalNetworkNumber(message.MachineNetworkNumber)) return;
     const auto piece = PlacedPiece(message.BlockID);
-    if (piece && message.SceneLoadNumber == LobbyManagerManager::Instance().SceneLoadCounter) {
+    if (piece && message.SceneLoadNumber == SessionSupervisor::Instance().SceneLoadCounter) {
         DestroyAsOthersDid(*piece);
     } else if (!msgToDestroyBlocks.emplace(message.BlockID, message.SceneLoadNumber).second) {
         Log::Warning("Block already marked for destruction: {}", message.BlockID);
@@ -109,7 +109,7 @@ void GameControl::AfterAFixedUpdate() {
     for (const auto& piece : std::vector(placedBlocks)) {
         const auto announced = piece ? msgToDestroyBlocks.find(piece->ID) : msgToDestroyBlocks.end();
         if (announced == msgToDestroyBlocks.end()) continue;
-        if (announced->second != LobbyManagerManager::Instance().SceneLoadCounter) continue;
+        if (announced->second != SessionSupervisor::Instance().SceneLoadCounter) continue;
         msgToDestroyBlocks.erase(announced);
         DestroyAsOthersDid(*piece);
     }

@@ -23,13 +23,13 @@
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/played_snapshot_info.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
 #include "game/match/lives_display_controller.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player.h"
@@ -49,7 +49,7 @@ constexpr Vec3 kUiCameraPosition{1000, 1000, 0};
 
 using TrackerEntry = NetworkPlayerTracker::NetPlayerInfo;
 
-NetworkPlayerTracker& SessionTracker() { return *LobbyManager::instance->PlayerTracker; }
+NetworkPlayerTracker& SessionTracker() { return *LobbyManager::Instance()->PlayerTracker; }
 
 std::vector<TrackerEntry> TrackerEntries() {
     std::vector<TrackerEntry> entries;
@@ -68,7 +68,7 @@ bool IsSomebodyOnTheWay() {
 }
 
 std::string CodeOfPlayedLevel() {
-    const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
+    const auto snapshot = GameState::Instance().currentSnapshotInfo;
     return snapshot ? snapshot->snapshotCode : "";
 }
 
@@ -82,7 +82,7 @@ Ref<T> LastInScene() {
 
 GameControl::PlayerList GameControl::TrackedPlayers() {
     PlayerList players;
-    if (!LobbyManager::instance) return players;
+    if (!LobbyManager::Instance()) return players;
     for (const NetId id : SessionTracker().GetAllGameNetIDs()) {
         if (const auto player = NetObjects::Find<GamePlayer>(id)) players.push_back(player);
     }
@@ -101,7 +101,7 @@ Routine GameControl::StartUp() {
     UICamera->SceneObject().SetPosition(kUiCameraPosition);
     GiveEmotesTheCameras();
 
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     state.ResetPieceCount();
     state.Paused = false;
     state.TimeStarted = Time::Now();
@@ -124,7 +124,7 @@ Routine GameControl::StartUp() {
 
 bool GameControl::InSession() {
     // A lobby without its tracker holds no session to start a match in.
-    return LobbyManager::instance && LobbyManager::instance->PlayerTracker;
+    return LobbyManager::Instance() && LobbyManager::Instance()->PlayerTracker;
 }
 
 void GameControl::findLevelObjects() {
@@ -140,7 +140,7 @@ void GameControl::findLevelObjects() {
 }
 
 void GameControl::GiveEmotesTheCameras() const {
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
         if (!player->IsOwnPlayer()) continue;
         if (!player->EmoteSystem) {
             Log::Error("Lobby Player {} ({}) has no EmoteSystem", player->networkNumber, player->playerName);
@@ -195,7 +195,7 @@ Routine GameControl::waitForNetworkPlayers() {
     while (timeLeft > 0 &&
            (IsSomebodyOnTheWay() || SessionTracker().WaitingForIDs() || SessionTracker().WaitingForGamePlayerInit())) {
         co_await NextFrame();
-        if (!LobbyManager::instance) co_return;
+        if (!LobbyManager::Instance()) co_return;
         timeLeft -= Time::UnscaledDelta();
     }
     if (timeLeft <= 0) DropPlayers([](const GamePlayer& player) { return player.Initialized; });
@@ -206,7 +206,7 @@ Routine GameControl::waitForNetworkPlayers() {
     timeLeft = kBarrierTime;
     for (float sinceBeacon = 0; timeLeft > 0 && SessionTracker().WaitingForSceneInit();) {
         co_await NextFrame();
-        if (!LobbyManager::instance) co_return;
+        if (!LobbyManager::Instance()) co_return;
         timeLeft -= Time::UnscaledDelta();
         sinceBeacon += Time::UnscaledDelta();
         if (sinceBeacon < kBeaconInterval) continue;
@@ -218,15 +218,15 @@ Routine GameControl::waitForNetworkPlayers() {
         co_await NextFrame();
     }
 
-    if (LobbyManager::instance->reloadingScene) {
+    if (LobbyManager::Instance()->reloadingScene) {
         co_await RealSeconds(kWaitAfterReload);
-        LobbyManager::instance->reloadingScene = false;
+        LobbyManager::Instance()->reloadingScene = false;
     }
     waitingForPlayers = false;
     Log::Info("Done waiting for players");
     RpcDoInitialPlacement();
     GameEventManager::SendEvent(GameStartEvent(RoomRules::Instance().gameMode,
-                                               GameState::GetInstance().SelectedLevel, CodeOfPlayedLevel()));
+                                               GameState::Instance().SelectedLevel, CodeOfPlayedLevel()));
 }
 
 void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {
@@ -234,7 +234,7 @@ void GameControl::DropPlayers(bool (*isReady)(const GamePlayer&)) const {
         const auto player = NetObjects::Find<GamePlayer>(entry.GameNetID);
         const auto member = NetObjects::Find<LobbyPlayer>(entry.LobbyNetID);
         if (!member || (player && isReady(*player))) continue;
-        LobbyManager::instance->IssueKickMessage(entry.NetworkNumber, KickReasons::NONE);
+        LobbyManager::Instance()->IssueKickMessage(entry.NetworkNumber, KickReasons::NONE);
         NetHost::Disconnect(member->OwnerConnection());
     }
 }
@@ -259,7 +259,7 @@ void GameControl::TrySetupStart(GameMode mode) {
     }
 }
 
-void GameControl::AbortSetup() { LobbyManagerManager::AbortGameInProgressGracefully(Translate(kSetupErrorTerm)); }
+void GameControl::AbortSetup() { SessionSupervisor::AbortGameInProgressGracefully(Translate(kSetupErrorTerm)); }
 
 void GameControl::SetupStart(GameMode /*mode*/) {
     Log::Info("Setup Start");
@@ -267,9 +267,9 @@ void GameControl::SetupStart(GameMode /*mode*/) {
     if (HasAuthority() && IsOnline()) CmdContinueData();
     RoomRules::Instance().OnGameStart();
     ProcessNextUnlocks();
-    if (const auto phone = GameState::GetInstance().mobilePhoneController) phone->AddReceiver(this);
+    if (const auto phone = GameState::Instance().touchController) phone->AddReceiver(this);
 
-    LobbyManager::instance->AllLocal = true;
+    LobbyManager::Instance()->AllLocal = true;
     if (SessionTracker().WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
     if (HasAuthority()) {
         SeatPlayersOnHost();
@@ -292,7 +292,7 @@ void GameControl::SetupStart(GameMode /*mode*/) {
         return;
     }
     Log::Error("SetupStart had no valid players in the player queue");
-    LobbyManagerManager::Instance().AbortGameInProgress(Translate(kSetupErrorTerm));
+    SessionSupervisor::Instance().AbortGameInProgress(Translate(kSetupErrorTerm));
 }
 
 void GameControl::SeatPlayersOnHost() {
@@ -315,7 +315,7 @@ void GameControl::SeatPlayersOnHost() {
         if (player->IsLocalPlayer()) {
             GiveLocalControl(*player);
         } else {
-            LobbyManager::instance->AllLocal = false;
+            LobbyManager::Instance()->AllLocal = false;
         }
     }
 }
@@ -360,7 +360,7 @@ void GameControl::SeatPlayersOnClient() {
             // Controller ids repeat from machine to machine.
             if (member->IsOwnPlayer()) {
                 Log::Info("Removing player with playerControllerId {}", member->PlayerControllerId());
-                LobbyManager::instance->RemovePlayer(member->PlayerControllerId());
+                LobbyManager::Instance()->RemovePlayer(member->PlayerControllerId());
             }
             CheckNullAndDestroy(member->cursorInstance);
             continue;
@@ -369,7 +369,7 @@ void GameControl::SeatPlayersOnClient() {
         if (!player || player->PickedAnimal == Animals::NONE) continue;
         AddUnique(PlayerQueue, player);
         if (player->IsLocalPlayer()) GiveLocalControl(*player);
-        LobbyManager::instance->AllLocal = false;
+        LobbyManager::Instance()->AllLocal = false;
     }
     Log::Info("{} players enqueued", PlayerQueue.size());
 }
@@ -399,7 +399,7 @@ bool GameControl::ValidateQueue() {
     bool somebodyPlaysHere = false;
     for (const auto& player : std::exchange(PlayerQueue, {})) {
         if (!player) continue;
-        const auto member = LobbyManager::instance->GetLobbyPlayer(player->networkNumber);
+        const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber);
         if (!player->CharacterInstance || !member) {
             Log::Warning("Player {} was removed from queue -- no character instance or lobby player!",
                          player->networkNumber);
@@ -434,7 +434,7 @@ void GameControl::OnReadyToStart() {
 
 void GameControl::LogCurrentModAndRuleInfo() {
     const std::string rules = RoomRules::GetRulesListString();
-    const std::string mods = Modifiers::GetInstance().GetCurrentModifierListString(false);
+    const std::string mods = Modifiers::Instance().GetCurrentModifierListString(false);
     Log::Info("Rules:\n{}\n\nMods:\n{}", rules.empty() ? "No rules modified" : rules,
               mods == "None" ? "No modifiers set" : mods);
 }
@@ -456,7 +456,7 @@ Routine GameControl::WaitForSetupStart(Continuation runAfter) {
     float timeLeft = kBarrierTime;
     while (timeLeft > 0 && SessionTracker().WaitingForSetupStart()) {
         co_await NextFrame();
-        if (!LobbyManager::instance) co_return;
+        if (!LobbyManager::Instance()) co_return;
         timeLeft -= Time::UnscaledDelta();
     }
     if (timeLeft <= 0)
@@ -482,12 +482,12 @@ Routine GameControl::WaitForPostSetupStart(Continuation runAfter) {
 }
 
 bool GameControl::IsLoadingScreenHidden() {
-    const auto splash = LoadingInterstitialSplash::instance;
+    const auto splash = LoadingInterstitialSplash::Instance();
     return !splash || splash->IsHidden();
 }
 
 void GameControl::LiftLoadingScreen() {
-    const auto splash = LoadingInterstitialSplash::instance;
+    const auto splash = LoadingInterstitialSplash::Instance();
     using STATE = LoadingInterstitialSplash::STATE;
     if (splash && (splash->State == STATE::FADING_IN || splash->State == STATE::SHOW)) splash->FadeOut();
 }

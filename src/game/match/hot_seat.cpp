@@ -11,8 +11,8 @@
 #include "game/core/layers.h"
 #include "game/frame/ui_common_window.h"
 #include "game/frame/ui_component.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/player.h"
 
@@ -26,12 +26,12 @@ void SortSitter(const Character& character, const char* layer) {
 }  // namespace
 
 void HotSeat::Start() {
-    if (const auto phone = GameState::GetInstance().mobilePhoneController) playerControlMap[phone] = {};
+    if (const auto phone = GameState::Instance().touchController) playerControlMap[phone] = {};
     for (const auto& point : SeatPositions) seats.push_back({point->Position()});
 }
 
 void HotSeat::Update() {
-    if (LobbyManager::instance) SetHidden(LobbyManager::instance->isInOnlineGame);
+    if (LobbyManager::Instance()) SetHidden(LobbyManager::Instance()->isInOnlineGame);
 }
 
 void HotSeat::SetHidden(bool value) {
@@ -94,7 +94,7 @@ void HotSeat::UnsitPlayer(Player& player) {
         character->Sitting = false;
         SortSitter(*character, sorting::kPlayer);
         Audio::PostEvent("UI_Lobby_Shared_Couch_Deelected", character->SceneObject());
-        if (const auto panel = TouchPannel::instance) {
+        if (const auto panel = TouchPanel::Instance()) {
             panel->SetCharacterControlsVisible(true);
             panel->SetButtonVisible(true, "Back");
         }

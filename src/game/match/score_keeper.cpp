@@ -55,7 +55,7 @@ void ScoreKeeper::ClearScore() {
 
 void ScoreKeeper::Setup() {
     ClearScore();
-    for (const NetId id : LobbyManager::instance->PlayerTracker->GetAllGameNetIDs()) {
+    for (const NetId id : LobbyManager::Instance()->PlayerTracker->GetAllGameNetIDs()) {
         if (const auto player = NetObjects::Find<GamePlayer>(id)) playerTotal[player] = {};
     }
 }
@@ -67,9 +67,9 @@ Ref<GamePlayer> ScoreKeeper::PlayerOf(int playerNumber) const {
     return nullptr;
 }
 
-ScoreKeeper::scoreInfo ScoreKeeper::InfoOf(Ref<GamePlayer> player) const {
-    const scoreInfo* info = playerTotal.Find(player);
-    return info ? *info : scoreInfo{};
+ScoreKeeper::ScoreInfo ScoreKeeper::InfoOf(Ref<GamePlayer> player) const {
+    const ScoreInfo* info = playerTotal.Find(player);
+    return info ? *info : ScoreInfo{};
 }
 
 bool ScoreKeeper::AwardPoint(const PointBlock& pointBlock, bool addImmediate) {
@@ -111,7 +111,7 @@ void ScoreKeeper::TallyPointBlockAllPlayers(bool checkStreaks) {
     newPointBlocks.clear();
 }
 
-void ScoreKeeper::Tally(const GamePlayer& player, scoreInfo& info, bool checkStreaks) const {
+void ScoreKeeper::Tally(const GamePlayer& player, ScoreInfo& info, bool checkStreaks) const {
     int sum = 0;
     bool won = false;
     for (const PointBlock& block : newPointBlocks) {
@@ -138,11 +138,11 @@ void ScoreKeeper::RemoveSpecialPoints() {
 }
 
 void ScoreKeeper::AddPointsDirectly(Ref<GamePlayer> player, int points) {
-    if (scoreInfo* info = playerTotal.Find(player)) info->totalScore += points;
+    if (ScoreInfo* info = playerTotal.Find(player)) info->totalScore += points;
 }
 
 void ScoreKeeper::MarkPlayerDisconnected(Ref<GamePlayer> player) {
-    if (scoreInfo* info = playerTotal.Find(player)) info->disconnected = true;
+    if (ScoreInfo* info = playerTotal.Find(player)) info->disconnected = true;
 }
 
 bool ScoreKeeper::AreThereCoinPoints() const { return std::any_of(newPointBlocks.begin(), newPointBlocks.end(), IsCoinPoint); }

@@ -15,7 +15,7 @@ class GamePlayer;
 /// each tallies the same ones when the round's scoreboard shows.
 class ScoreKeeper : public Object, public IGameEventListener {
 public:
-    struct scoreInfo {
+    struct ScoreInfo {
         int totalScore = 0;
         int loseStreak = 0;
         int winStreak = 0;
@@ -28,7 +28,7 @@ public:
     /// This round's, in the order they came.
     std::vector<PointBlock> newPointBlocks;
     std::vector<PointBlock> historyPointBlocks;
-    OrderedMap<Ref<GamePlayer>, scoreInfo> playerTotal;
+    OrderedMap<Ref<GamePlayer>, ScoreInfo> playerTotal;
 
     /// Starts a match between the session's game players.
     void Setup();
@@ -65,9 +65,9 @@ private:
     ScoreKeeper();
 
     Ref<GamePlayer> PlayerOf(int playerNumber) const;
-    scoreInfo InfoOf(Ref<GamePlayer> player) const;
+    ScoreInfo InfoOf(Ref<GamePlayer> player) const;
     void addPointBlock(const PointBlock& pointBlock);
-    void Tally(const GamePlayer& player, scoreInfo& info, bool checkStreaks) const;
+    void Tally(const GamePlayer& player, ScoreInfo& info, bool checkStreaks) const;
 };
 
 }  // namespace tarnwick

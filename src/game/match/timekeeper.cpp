@@ -36,9 +36,9 @@ const bool forgetsTimeSources = Resets::Add(Resets::Engine, [] {
     slowing = false;
 });
 
-float GameSpeed() { return Modifiers::GetInstance().GameSpeed(); }
+float GameSpeed() { return Modifiers::Instance().GameSpeed(); }
 
-void PostOnGameState(const char* sound) { Audio::PostEvent(sound, GameState::GetInstance().SceneObject()); }
+void PostOnGameState(const char* sound) { Audio::PostEvent(sound, GameState::Instance().SceneObject()); }
 
 float MinimumScale() {
     float minimum = GameSpeed();
@@ -107,14 +107,14 @@ void EndSlowDown() {
 void ListenForSceneChanges() {
     static Ref<GameState> listener;
     if (listener) return;
-    listener = GameState::GetInstance();
+    listener = GameState::Instance();
     Scenes::activeSceneChanged.Connect(*listener, [](const std::string&, const std::string&) { EndSlowDown(); });
 }
 
 }  // namespace
 
 void Timekeeper::AddSlowMoSource(GameObject& source, float scale, float duration, float rampTime, Curve slowRamp) {
-    GameControl& match = *LobbyManager::instance->CurrentGameController;
+    GameControl& match = *LobbyManager::Instance()->CurrentGameController;
     ListenForSceneChanges();
     timeSources[source] = {scale, duration, Time::Real()};
     if (slowing && slowDown.IsRunning()) return;

@@ -25,7 +25,7 @@
 #include "game/frame/ui_component.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/input/input_event.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
 #include "game/match/last_turn_message.h"
@@ -59,7 +59,7 @@ std::string MinutesAndSeconds(float seconds) {
 
 }  // namespace
 
-bool VersusControl::IsHotSeat() { return GameState::GetInstance().UsingHotSeat; }
+bool VersusControl::IsHotSeat() { return GameState::Instance().UsingHotSeat; }
 
 bool VersusControl::PartyBoxStillActive() const { return PartyBox && PartyBox->IsStillActive(); }
 
@@ -100,7 +100,7 @@ void VersusControl::SetupStart(GameMode mode) {
     CreateHud();
     SeatPlayers();
 
-    const auto snapshot = GameState::GetInstance().currentSnapshotInfo;
+    const auto snapshot = GameState::Instance().currentSnapshotInfo;
     if (snapshot && !snapshot->snapshotName.empty()) {
         graphScoreBoardInstance->ShowCustomLevelText(snapshot->snapshotName +
                                                      (snapshot->snapshotCode.empty() ? "" : " - "));
@@ -170,7 +170,7 @@ void VersusControl::SeatPlayers() {
         seats.push_back(
             {player, player.networkNumber, player.PickedAnimal, player.CharacterInstance, player.CursorInstance});
         graphScoreBoardInstance->SetPlayerCharacter(turn, player.PickedAnimal, player.IsWearingSkin(),
-                                                    LobbyManager::instance->GetLobbyPlayer(player.networkNumber),
+                                                    LobbyManager::Instance()->GetLobbyPlayer(player.networkNumber),
                                                     player.Handicap);
         if (!PartyBox || !HasAuthority()) continue;
         if (const auto cursor = PartyBox->AddPlayer(player.networkNumber, player.PickedAnimal)) {
@@ -291,7 +291,7 @@ void VersusControl::ShowScoreboardOnDemand() {
     } else {
         if (held) scoreboardHeld += Time::UnscaledDelta();
         const bool wanted =
-            scoreboardHeld > kScoreboardHoldTime || (TouchPannel::instance && TouchPannel::instance->isShowScoreBoard);
+            scoreboardHeld > kScoreboardHoldTime || (TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard);
         if (wanted && boardIsFree && !board->Showing()) {
             board->Show(0, false);
             const PlayerList players = Players();

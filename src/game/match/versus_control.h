@@ -268,7 +268,7 @@ private:
 
     int remainingPartyBoxes = 1;
     bool IsSecondBox = false;
-    float CurrenTargetDifficulty = 0;
+    float CurrentTargetDifficulty = 0;
     std::vector<std::string> partyboxDebugInfo;
     std::set<int> forcedPieceSpawns;
 
@@ -286,7 +286,7 @@ private:
     float runTime = 0;
     /// The first four to be seen at the goal.
     PlayerList winOrder;
-    bool AgonoyTimerLimitTriggered = false;
+    bool AgonyTimerLimitTriggered = false;
     bool AgonyFinalCountDownStarted = false;
     float AgonyTimeLimitTimer = 0;
 

@@ -20,7 +20,7 @@ namespace {
 
 void HandItemTo(int networkNumber, PickableBlock& item, bool isTwitchItem) {
     GameEventManager::SendEvent(PickBlockEvent(networkNumber, item));
-    const auto votes = TwitchChatClientState::instance;
+    const auto votes = TwitchChatClientState::Instance();
     if (isTwitchItem && votes) votes->AddPlayerWithTwitchItem(networkNumber);
 }
 
@@ -59,7 +59,7 @@ void VersusControl::SetupPartyBoxForRound(bool doChoosePieces) {
     loseStreak = plan.loseStreak;
     PartyBox->blockSelectionMode = plan.mode;
     if (plan.mode == BoxPlan::BlockSelectionMode::Random) {
-        PartyBox->Difficulty = CurrenTargetDifficulty = plan.difficulty;
+        PartyBox->Difficulty = CurrentTargetDifficulty = plan.difficulty;
         PartyBox->Density = plan.density;
     }
 

@@ -10,7 +10,7 @@
 #include "game/character/onlooker.h"
 #include "game/core/events/match_events.h"
 #include "game/frame/modifiers.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/digital_clock.h"
 #include "game/match/score_keeper.h"
@@ -32,7 +32,7 @@ constexpr float kTieTime = 4;
 
 /// The nearest place to `spot` where a character overlaps none of the `others`, and is not below `spot`.
 Vec2 StepClearOf(const std::vector<Vec2>& others, Vec2 spot) {
-    const float width = 2 * 0.33f * Modifiers::GetInstance().CharacterScale();
+    const float width = 2 * 0.33f * Modifiers::Instance().CharacterScale();
     const float step = width + 0.05f;
     const float floor = spot.y;
     for (int pass = 0; pass < 3; ++pass) {
@@ -68,8 +68,8 @@ void VersusControl::ToSuddenDeath() {
     WaitForCharactersToClear();
 
     for (const auto& contender : Contenders()) {
-        if (contender->IsLocalPlayer() && TouchPannel::instance)
-            TouchPannel::instance->SetCharacterControlsVisible(true);
+        if (contender->IsLocalPlayer() && TouchPanel::Instance())
+            TouchPanel::Instance()->SetCharacterControlsVisible(true);
     }
 }
 
@@ -101,7 +101,7 @@ void VersusControl::resetPlayerCharacter(Character& character) {
     std::vector<Vec2> inTheWay;
     for (const auto& player : Players()) {
         const Ref<Character> other = player->CharacterInstance;
-        if (!other || other == &character || !Modifiers::GetInstance().PlayerPlayerCollisions()) continue;
+        if (!other || other == &character || !Modifiers::Instance().PlayerPlayerCollisions()) continue;
         const Vec2 position = other->SceneObject().Position2D();
         if (Distance(position, XY(start)) < kNearTheStart) inTheWay.push_back(position);
     }
@@ -310,7 +310,7 @@ void VersusControl::PresentWinner(Character& character) {
     }
     // Players at one device have no names of their own, only their seats' ("Player 1"); the banner then names the
     // animal alone.
-    const bool online = LobbyManager::instance && LobbyManager::instance->isInOnlineGame;
+    const bool online = LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame;
     const std::string name = online ? winner->playerName.Get() : std::string();
     winMessageInstance->SetWinnerNameSprite(character.LocalizedNameWinMessage(), animal, winner->IsWearingSkin(),
                                             name.empty() ? std::string() : Translate("InGameText/Winner Is", name));
@@ -346,7 +346,7 @@ void VersusControl::sendEndAnalytics() {
     std::sort(totals.begin(), totals.end());
 
     for (const auto& player : Players()) {
-        const auto member = LobbyManager::instance->GetLobbyPlayer(player->networkNumber);
+        const auto member = LobbyManager::Instance()->GetLobbyPlayer(player->networkNumber);
         if (!member || !player->IsLocalPlayer()) continue;
         const int score = keeper.GetPlayerTotal(player);
         AnalyticEvent::PlayerRankingEvent(MatchGuid, IndexOf(totals, score), score, member->SkillMean,

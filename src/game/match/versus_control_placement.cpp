@@ -67,7 +67,7 @@ void VersusControl::ToPlaceMode() {
     }
 
     UpdateIntensity();
-    if (roundNumber == 1 && (Modifiers::GetInstance().AppliedAndNonDefault() || rules.HaveNonDefaultRules())) {
+    if (roundNumber == 1 && (Modifiers::Instance().AppliedAndNonDefault() || rules.HaveNonDefaultRules())) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
 }
@@ -119,7 +119,7 @@ void VersusControl::UpdateIntensity() {
     } else if (lead <= 0.8f && rules.gameLimitType == GameLimitType::TIME) {
         GameIntensityLevel = levelTimer / static_cast<float>(rules.MaxTime());
     }
-    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - CurrenTargetDifficulty) * 0.2f;
+    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - CurrentTargetDifficulty) * 0.2f;
 }
 
 // Cursors
@@ -254,7 +254,7 @@ void VersusControl::FinishPlacement() {
                   "   If it does happen, requires investigation.");
         for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
             if (!piece || piece->placed) continue;
-            Log::Info("Block:{} was unplaced.  Deleteting", piece->SceneObject().Name());
+            Log::Info("Block:{} was unplaced.  Deleting", piece->SceneObject().Name());
             piece->DestroySelf(true, false, true);
         }
     }

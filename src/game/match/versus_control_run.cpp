@@ -28,7 +28,7 @@ namespace {
 constexpr float kLongestWaitForCharacters = 10;
 constexpr int kFirstLargeSizeMode = 3;
 
-bool AgonyIsOn() { return Modifiers::GetInstance().PostDeathBehavior() == Modifiers::PostDeathBehaviors::Agony; }
+bool AgonyIsOn() { return Modifiers::Instance().PostDeathBehavior() == Modifiers::PostDeathBehaviors::Agony; }
 
 /// In agony the dead hop on, and may yet reach the goal.
 bool HasDiedForGood(const Character& character) { return character.dead && !(AgonyIsOn() && character.agonyTimer > 0); }
@@ -59,14 +59,14 @@ void VersusControl::ToPlayMode() {
     winOrder.clear();
     runStarted = false;
     readyTimer = 0;
-    AgonoyTimerLimitTriggered = false;
+    AgonyTimerLimitTriggered = false;
     AgonyFinalCountDownStarted = false;
     PlaySound("UI_InGame_Ready");
     WaitForCharactersToClear();
 }
 
 void VersusControl::LineUpAtStart() {
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     const bool tooLargeForTheLine = mods.PlayerPlayerCollisions() && mods.CharacterSizeMode >= kFirstLargeSizeMode;
     const std::string& slots = RandomStartPositionString;
     const PlayerList players = Players();
@@ -218,7 +218,7 @@ void VersusControl::ReleaseRunner(GamePlayer& player) {
 }
 
 void VersusControl::GiveStartInvincibility(Character& character) {
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (mods.PlayerPlayerCollisions() || mods.CharacterSizeMode >= kFirstLargeSizeMode) {
         character.StartInvincibleTimer(mods.PlayerCollisionsStartInvincibilityTime);
     }
@@ -360,10 +360,10 @@ void VersusControl::CheckIdlePlayers() {
 
 // The dead may hop for ever, so a round in which only they are left gets a timer.
 void VersusControl::CheckAgonyTimeLimit() {
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     const auto limit = static_cast<float>(mods.agonyTimeLimit);
     const bool untimed = RoomRules::Instance().RunTimerLimit == 0 && runTimer->TimeLeft() <= 0;
-    if (runStarted && (untimed || runTimer->TimeLeft() > limit) && limit >= 1 && !AgonoyTimerLimitTriggered) {
+    if (runStarted && (untimed || runTimer->TimeLeft() > limit) && limit >= 1 && !AgonyTimerLimitTriggered) {
         int done = 0;
         int running = 0;
         for (const auto& player : Players()) {
@@ -377,11 +377,11 @@ void VersusControl::CheckAgonyTimeLimit() {
                 ++done;
             }
         }
-        AgonoyTimerLimitTriggered = running == 0 && done > 0 && done < Count(Players());
+        AgonyTimerLimitTriggered = running == 0 && done > 0 && done < Count(Players());
         AgonyTimeLimitTimer = static_cast<float>(mods.agonyTimeLimitInvisible);
     }
 
-    if (!AgonoyTimerLimitTriggered || AgonyFinalCountDownStarted) return;
+    if (!AgonyTimerLimitTriggered || AgonyFinalCountDownStarted) return;
     AgonyTimeLimitTimer -= Time::Delta();
     if (AgonyTimeLimitTimer >= 0) return;
     AgonyFinalCountDownStarted = true;

@@ -4,7 +4,7 @@
 #include "game/character/character.h"
 #include "game/core/events/match_events.h"
 #include "game/frame/game_tuning.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/last_turn_message.h"
 #include "game/match/round_outcome.h"
@@ -130,7 +130,7 @@ void VersusControl::OnShowScoreboard(float showScoreTime, bool checkStreaks, boo
     graphScoreBoardInstance->displayNewScore(keeper.newPointBlocks);
     keeper.TallyPointBlockAllPlayers(checkStreaks);
     graphScoreBoardInstance->Show(showScoreTime, true);
-    if (TouchPannel::instance) TouchPannel::instance->SetCharacterControlsVisible(false);
+    if (TouchPanel::Instance()) TouchPanel::Instance()->SetCharacterControlsVisible(false);
 
     scoreboard = true;
     runTimer->OnEndRun();

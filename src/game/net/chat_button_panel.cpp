@@ -4,7 +4,7 @@
 #include "engine/input/touch_control.h"
 #include "engine/ui/text.h"
 #include "game/character/emote_system.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_player.h"
 
@@ -38,7 +38,7 @@ void ChatButtonPanel::Update() {
     const bool pressedOutside =
         Input::GetMouseButtonDown(0) && !IsUnderPointer(SceneObject()) && !IsUnderPointer(ChatButton->SceneObject());
     if (!pressedOutside && ChatButton->IsVisible()) return;
-    if (TouchPannel::instance->chatButtonHide) TouchPannel::instance->ChatButtonDown();
+    if (TouchPanel::Instance()->chatButtonHide) TouchPanel::Instance()->ChatButtonDown();
     SceneObject().SetActive(false);
 }
 

@@ -42,15 +42,15 @@ ChatMessageDetails DetailsOf(const LobbyPlayer& player, Animals animal) {
 }
 
 Ref<LobbyPlayer> FirstLocalLobbyPlayer() {
-    if (!LobbyManager::instance) return nullptr;
-    for (const Ref<LobbyPlayer>& player : LobbyManager::instance->LobbySlots()) {
+    if (!LobbyManager::Instance()) return nullptr;
+    for (const Ref<LobbyPlayer>& player : LobbyManager::Instance()->LobbySlots()) {
         if (player && player->LocalPlayer) return player;
     }
     return nullptr;
 }
 
 ChatMessageDetails PadSender(Ref<Controller> pad) {
-    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+    for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
         if (player->controller != pad || !player->assocLobbyPlayer) continue;
         const LobbyPlayer& lobbyPlayer = *player->assocLobbyPlayer;
         return DetailsOf(lobbyPlayer, player->character ? lobbyPlayer.PickedAnimal.Get() : Animals::NONE);
@@ -143,7 +143,7 @@ void ChatDisplay::ClearChat() {
 }
 
 void ChatDisplay::ReceiveEvent(InputEvent& e) {
-    if (!LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     if (e.IsPress(InputKey::Chat)) ToggleField(e.Sender);
     if (e.Key != InputKey::LeftTrigger) return;
     if (e.Valueb) {
@@ -156,7 +156,7 @@ void ChatDisplay::ReceiveEvent(InputEvent& e) {
 void ChatDisplay::ToggleField(Ref<Controller> sender) {
     if (ChatMode) return CloseField();
     const bool types =
-        sender && (sender->IsKeyboard() || sender->GetControllerType() == Controller::ControllerType::MOBILE_PHONE);
+        sender && (sender->IsKeyboard() || sender->GetControllerType() == Controller::ControllerType::TOUCH);
     const ChatMessageDetails speaker = types ? CurrentKeyboardSender() : PadSender(sender);
     ChatMode = true;
     currentChatInputField->SetPortrait(speaker.Animal, speaker.UserNameColor);

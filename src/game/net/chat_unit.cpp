@@ -46,13 +46,13 @@ void ChatUnit::ShowSpeaker(const ChatMessageDetails& details) {
 void ShowChatPortrait(Image& portrait, Animals animal, Color playerColor) {
     const bool hasAnimal = animal != Animals::NONE;
     portrait.sprite =
-        hasAnimal ? CharacterSpriteManager::GetInstance()->GetCharaterPortrait(animal) : "ui/icons#person";
+        hasAnimal ? CharacterSpriteManager::Instance()->GetCharaterPortrait(animal) : "ui/icons#person";
     portrait.color = hasAnimal ? colors::kWhite : playerColor;
 }
 
 Ref<LobbyPlayer> FindChatSpeaker(int networkNumber) {
-    if (!LobbyManager::instance || !IsNetworkNumber(networkNumber)) return nullptr;
-    for (const Ref<LobbyPlayer>& player : LobbyManager::instance->LobbySlots()) {
+    if (!LobbyManager::Instance() || !IsNetworkNumber(networkNumber)) return nullptr;
+    for (const Ref<LobbyPlayer>& player : LobbyManager::Instance()->LobbySlots()) {
         if (player && player->networkNumber == networkNumber) return player;
     }
     return nullptr;

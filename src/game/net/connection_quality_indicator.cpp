@@ -7,7 +7,7 @@
 namespace tarnwick {
 
 void ConnectionQualityIndicator::Update() {
-    const Ref<LobbyManager> session = LobbyManager::instance;
+    const Ref<LobbyManager> session = LobbyManager::Instance();
     ShowQuality(session && session->IsInOnlineGame() ? session->GetConnectionQuality() : ConnectionQuality::GREAT);
 }
 

@@ -14,7 +14,7 @@ enum class EmoteMeanings {
     EMOTE_Amazing,
     EMOTE_BeRightBack,
     EMOTE_Bomb,
-    EMOTE_Explitive,
+    EMOTE_Expletive,
     EMOTE_GlueHere,
     EMOTE_Goodbye,
     EMOTE_GoodGame,

@@ -29,7 +29,7 @@ Ref<T> ComponentOf(Ref<GameObject> object) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-bool IsLocalGame() { return LobbyManager::instance && !LobbyManager::instance->isInOnlineGame; }
+bool IsLocalGame() { return LobbyManager::Instance() && !LobbyManager::Instance()->isInOnlineGame; }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ Routine GamePlayer::InitPlayer() {
 }
 
 bool GamePlayer::BindLocalPlayer() {
-    for (const auto& player : PlayerManager::GetInstance().Players()) {
+    for (const auto& player : PlayerManager::Instance().Players()) {
         if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != networkNumber) continue;
         localNumber = player->Number;
         CmdSetPlayerNumber(player->Number);
@@ -87,7 +87,7 @@ void GamePlayer::AnnounceLocalPlayer() {
         emotes->GamePlayer = this;
         if (emotes->characterPortrait) {
             emotes->characterPortrait->sprite =
-                CharacterSpriteManager::GetInstance()->GetCharaterPortrait(lobbyPlayer->PickedAnimal);
+                CharacterSpriteManager::Instance()->GetCharaterPortrait(lobbyPlayer->PickedAnimal);
         }
     }
     Control = LocalPlayer->controller;
@@ -219,7 +219,7 @@ void GamePlayer::OnRemovePlayer() { GameEventManager::SendEvent(GamePlayerRemove
 // The board's buttons act for the whole room, so only its owner's machine may press them. The net layer has
 // already seen that the command comes from this player's own machine.
 static bool MayPressRoomButtons(const char* command, ConnectionId sender) {
-    if (LobbyManager::instance && LobbyManager::instance->IsRoomOwnerOrHost(sender)) return true;
+    if (LobbyManager::Instance() && LobbyManager::Instance()->IsRoomOwnerOrHost(sender)) return true;
     Log::Warning("[Net] Dropped {} from connection {}, which does not own the room.", command, sender);
     return false;
 }

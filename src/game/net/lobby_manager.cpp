@@ -10,7 +10,7 @@
 #include "game/hub/level_select_controller.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/message_relay.h"
 #include "game/net/messages.h"
@@ -37,7 +37,7 @@ void LobbyManager::Awake() {
 
 void LobbyManager::Start() {
     Log::Info("LobbyManager start");
-    LobbyManagerManager::Instance().ClearAbortReason();
+    SessionSupervisor::Instance().ClearAbortReason();
     StartRoutine(ListenFromNextFrame());
 }
 
@@ -45,14 +45,14 @@ Routine LobbyManager::ListenFromNextFrame() {
     co_await NextFrame();
     GameEventManager::ChangeListener<NetworkClientCleanedUpEvent, NetworkMessageReceivedEvent, LocalPlayerAddedEvent,
                                      LocalPlayerRemovedEvent>(*this, true);
-    for (const auto& player : PlayerManager::GetInstance().Players()) AddUnique(localPlayerBacklog, player);
+    for (const auto& player : PlayerManager::Instance().Players()) AddUnique(localPlayerBacklog, player);
 }
 
 void LobbyManager::Update() {
     if (readyToAddPlayers) {
         for (const auto& player : std::exchange(localPlayerBacklog, {})) AddLocalPlayer(*player);
     }
-    if (IsHost && !LobbyManagerManager::Instance().IsStopping()) DisconnectBrokenClients();
+    if (IsHost && !SessionSupervisor::Instance().IsStopping()) DisconnectBrokenClients();
 }
 
 void LobbyManager::OnDestroy() {
@@ -121,7 +121,7 @@ bool LobbyManager::StartP2PClient() {
     Log::Info("StartClient() => networkAddress:{},networkPort:{}", networkAddress, networkPort);
     RegisterNetMessageHandlers(*this);
     isInOnlineGame = StartClient();
-    if (!isInOnlineGame) LobbyManagerManager::Instance().AbortGameInProgress(std::nullopt);
+    if (!isInOnlineGame) SessionSupervisor::Instance().AbortGameInProgress(std::nullopt);
     return isInOnlineGame;
 }
 
@@ -145,7 +145,7 @@ void LobbyManager::ReloadScene(GameMode mode) {
     if (!IsHost) return;
     reloadingScene = true;
     ChangeGameModeOnClient(mode);
-    ServerChangeScene(GameState::GetLevelSceneName(GameState::GetInstance().SelectedLevel));
+    ServerChangeScene(GameState::GetLevelSceneName(GameState::Instance().SelectedLevel));
 }
 
 void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
@@ -154,7 +154,7 @@ void LobbyManager::ChangeGameModeOnClient(GameMode mode) {
 }
 
 void LobbyManager::OnLobbyClientSceneChanged() {
-    Log::Info("currenscene name = {} networked scene name = {}", Scenes::ActiveName(), networkSceneName);
+    Log::Info("current scene name = {} networked scene name = {}", Scenes::ActiveName(), networkSceneName);
     if (Scenes::ActiveName() == GameState::kHubScene) return;
 
     auto localPlayers = GetLobbyPlayers();
@@ -212,11 +212,11 @@ bool LobbyManager::HasPlayersLockedForLoad() const {
 }
 
 bool LobbyManager::IsOnlineHomeOwnerOrOfflineHost() const {
-    return isInOnlineGame ? LobbyManagerManager::LocalPlayerIsHomeOwner() : IsHost;
+    return isInOnlineGame ? SessionSupervisor::LocalPlayerIsHomeOwner() : IsHost;
 }
 
 bool LobbyManager::IsRoomOwnerOrHost(ConnectionId connection) const {
-    return connection == kOwnConnection || OwnsPlayer(connection, LobbyManagerManager::GetRoomOwnerIndex().second + 1);
+    return connection == kOwnConnection || OwnsPlayer(connection, SessionSupervisor::GetRoomOwnerIndex().second + 1);
 }
 
 bool LobbyManager::OwnsPlayer(ConnectionId connection, int networkNumber) const {

@@ -38,6 +38,7 @@ public:
     static constexpr int PingPoor = 300;
 
     /// Absent outside the hub and the levels, and from an abort on.
+    static Ref<LobbyManager> Instance() { return instance; }
     static inline Ref<LobbyManager> instance;
 
     bool IsHost = false;
@@ -49,7 +50,7 @@ public:
     bool isClientDisconnected = false;
     bool isKicked = false;
     /// The player is being asked whether to reconnect, or is reconnecting.
-    bool isReconect = false;
+    bool isReconnect = false;
 
     Ref<NetworkPlayerTracker> PlayerTracker;
     // Each registers itself.
@@ -63,7 +64,7 @@ public:
     /// Listens unless the game is local.
     bool StartP2PHost();
     bool StartP2PClient();
-    /// Tears the session down on this machine. To leave one, ask LobbyManagerManager for an abort.
+    /// Tears the session down on this machine. To leave one, ask SessionSupervisor for an abort.
     void Disconnect();
     void Rejoin(const std::string& roomUuid);
     void ShutdownServer();

@@ -11,7 +11,7 @@
 #include "game/match/count_down_start.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -58,7 +58,7 @@ void LobbyManager::OnServerError(ConnectionId connection, const std::string& fau
 
 void LobbyManager::OnLobbyServerCreateLobbyPlayer(ConnectionId connection, LobbyMember& member) {
     // A newcomer must not inherit the room along with the slot of an owner who has only just left.
-    LobbyManagerManager::UpdateRoomOwnerIndex();
+    SessionSupervisor::UpdateRoomOwnerIndex();
 
     auto& player = dynamic_cast<LobbyPlayer&>(member);
     player.networkNumber = member.Slot() + 1;
@@ -69,7 +69,7 @@ void LobbyManager::OnLobbyServerCreateLobbyPlayer(ConnectionId connection, Lobby
 
 void LobbyManager::OnLobbyServerPlayerAdded(LobbyMember&) {
     Log::Info("Server added player");
-    LobbyManagerManager::UpdateRoomOwnerIndex();
+    SessionSupervisor::UpdateRoomOwnerIndex();
 }
 
 bool LobbyManager::OnLobbyServerSceneLoadedForPlayer(LobbyMember& member, GameObject& gamePlayerObject) {
@@ -110,7 +110,7 @@ void LobbyManager::OnServerDisconnect(ConnectionId connection) {
         const auto lobbyPlayer = record.member.As<LobbyPlayer>();
         if (const auto gamePlayer = GamePlayerOf(record)) {
             PlayerTracker->RemovePlayer(gamePlayer->networkNumber);
-            LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(lobbyPlayer);
+            SessionSupervisor::Instance().MarkLobbyPlayerToRemove(lobbyPlayer);
             AnnounceDeparture(*gamePlayer);
             RemovePlayerFromKickTracker(gamePlayer->networkNumber);
         } else if (lobbyPlayer) {
@@ -128,7 +128,7 @@ void LobbyManager::OnServerDisconnect(ConnectionId connection) {
 }
 
 void LobbyManager::RemoveLobbyPlayer(LobbyPlayer& player) {
-    LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+    SessionSupervisor::Instance().MarkLobbyPlayerToRemove(player);
     GameEventManager::SendEvent(NetworkPlayerDisconnectEvent(player.networkNumber, player.WasKicked));
     RemovePlayerFromKickTracker(player.networkNumber);
 }

@@ -9,7 +9,7 @@
 #include "game/net/chat_display.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -45,7 +45,7 @@ void LobbyManager::kickPlayer(int networkNumber, KickReasons reason) {
     const Ref<LobbyPlayer> lobbyPlayer = GetLobbyPlayer(networkNumber);
     if (!IsHost) {
         if (lobbyPlayer && lobbyPlayer->IsOwnPlayer()) {
-            LobbyManagerManager::AbortGameInProgressGracefully(KickNotice(reason));
+            SessionSupervisor::AbortGameInProgressGracefully(KickNotice(reason));
         }
         return;
     }

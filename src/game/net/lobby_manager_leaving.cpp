@@ -3,14 +3,14 @@
 #include "engine/net/net_client.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/core/session_start.h"
 #include "game/cursors/cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/player_manager.h"
 #include "game/net/user_message_manager.h"
@@ -29,13 +29,13 @@ constexpr int kMaxPlayersBeforeJoining = 4;
 
 void LeaveSession() {
     const std::string reason = ScriptLocalization::Network::Disconnected();
-    const bool hosts = LobbyManager::instance && LobbyManager::instance->IsHost;
-    if (!SessionStart::Instance().StartLocal && !hosts) LobbyManagerManager::Instance().AbortGameInProgress(reason);
-    LobbyManagerManager::AbortGameInProgressGracefully(reason);
+    const bool hosts = LobbyManager::Instance() && LobbyManager::Instance()->IsHost;
+    if (!SessionStart::Instance().StartLocal && !hosts) SessionSupervisor::Instance().AbortGameInProgress(reason);
+    SessionSupervisor::AbortGameInProgressGracefully(reason);
 }
 
 void EndReconnect() {
-    if (LobbyManager::instance) LobbyManager::instance->isReconect = false;
+    if (LobbyManager::Instance()) LobbyManager::Instance()->isReconnect = false;
 }
 
 void Tell(std::string text, std::function<void()> onYes) {
@@ -49,19 +49,19 @@ void FailRejoin(std::string text) {
         EndReconnect();
         LeaveSession();
     });
-    GFLog::Error("Room not joined");
+    Log::Error("Room not joined");
 }
 
 void FinishRejoin(const RoomData& room) {
-    GFLog::Info("Joined the room {}", room.RoomUuid);
+    Log::Info("Joined the room {}", room.RoomUuid);
     UIExtension::CloseWaiting(*GameEntry::UI);
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("已重新连接", 5, UserMessageManager::UserMsgPriority::lo, false);
     }
     EndReconnect();
-    GFLog::Info("Reconnecting: 1");
+    Log::Info("Reconnecting: 1");
     if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        GFLog::Info("Reconnecting: loading the tree house (hub)");
+        Log::Info("Reconnecting: loading the tree house (hub)");
         home->GoToLobbyScene();
     }
 }
@@ -69,8 +69,8 @@ void FinishRejoin(const RoomData& room) {
 void RejoinFromMainMenu(const std::string& roomUuid, const std::string& password) {
     // The subscription keeps its own owner alive, and ends with it.
     const auto subscription = std::make_shared<Object>();
-    LobbyManagerManager::Instance().EnterMainMenulOver.Connect(*subscription, [=] {
-        LobbyManagerManager::Instance().EnterMainMenulOver.Disconnect(*subscription);
+    SessionSupervisor::Instance().MainMenuEntered.Connect(*subscription, [=] {
+        SessionSupervisor::Instance().MainMenuEntered.Disconnect(*subscription);
         RoomManager::Instance().JoinRoom(roomUuid, password, FinishRejoin, FailRejoin);
     });
     LeaveSession();
@@ -99,11 +99,11 @@ void LobbyManager::OnClientDisconnect() {
     const bool otherVersion = NetClient::RefusedFor() == Refusal::OtherVersion;
     if (otherVersion || rooms.IsJoining) {
         // The hub was still loading behind its splash, which would hide the notice.
-        if (const auto splash = LoadingInterstitialSplash::instance) splash->FadeOut();
+        if (const auto splash = LoadingInterstitialSplash::Instance()) splash->FadeOut();
         return Tell(otherVersion ? "这个房间运行的是另一个版本的游戏。" : "加入房间失败，房间已满或已销毁", LeaveSession);
     }
 
-    isReconect = true;
+    isReconnect = true;
     const auto rejoin = [lobby = instance, roomUuid = rooms.CurRoomData ? rooms.CurRoomData->RoomUuid : ""] {
         if (lobby) lobby->Rejoin(roomUuid);
     };
@@ -112,20 +112,20 @@ void LobbyManager::OnClientDisconnect() {
 
 void LobbyManager::OnClientError(const std::string& fault) {
     Log::Error("Client error {}", fault);
-    LobbyManagerManager::AbortGameInProgressGracefully(std::nullopt);
+    SessionSupervisor::AbortGameInProgressGracefully(std::nullopt);
 }
 
 void LobbyManager::OnLobbyClientAddPlayerFailed() {
     Log::Info("Failed to add player, leaving lobby");
     for (int number = 1; number <= 4; ++number) {
-        if (const auto removed = PlayerManager::GetInstance().RemovePlayer(number)) removed->Reset(true);
+        if (const auto removed = PlayerManager::Instance().RemovePlayer(number)) removed->Reset(true);
     }
-    LobbyManagerManager::AbortGameInProgressGracefully(ScriptLocalization::Network::matchfull());
+    SessionSupervisor::AbortGameInProgressGracefully(ScriptLocalization::Network::matchfull());
 }
 
 void LobbyManager::Rejoin(const std::string& roomUuid) {
     UIExtension::OpenWaiting(*GameEntry::UI);
-    if (!LobbyManagerManager::Instance().IsInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
+    if (!SessionSupervisor::Instance().IsInTreeHouse) return FailRejoin("网络异常，重连失败，即将返回主界面");
 
     RoomManager& rooms = RoomManager::Instance();
     const std::string password = rooms.CurRoomData ? rooms.CurRoomData->RoomPassword : "";
@@ -150,9 +150,9 @@ void LobbyManager::Disconnect() {
         }
     }
 
-    DetachAllBelow<Character>(GameState::GetInstance().SceneObject());
-    DetachAllBelow<Cursor>(GameState::GetInstance().SceneObject());
-    for (const auto& player : PlayerManager::GetInstance().Players()) {
+    DetachAllBelow<Character>(GameState::Instance().SceneObject());
+    DetachAllBelow<Cursor>(GameState::Instance().SceneObject());
+    for (const auto& player : PlayerManager::Instance().Players()) {
         player->SetPlayerCharacter(nullptr);
         player->SetPlayerCursor(nullptr);
     }

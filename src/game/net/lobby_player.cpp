@@ -12,11 +12,11 @@
 #include "game/frame/script_localization.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/peer_limits.h"
@@ -42,13 +42,13 @@ std::string RoomNickname(int networkNumber) {
     return room ? room->GetNetIDNickname(networkNumber) : "";
 }
 
-bool SessionIsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool SessionIsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 }  // namespace
 
 bool LobbyPlayer::IsLocalPlayer() const {
     if (!Initialized) return IsOwnPlayer();
-    return realIsLocalPlayer || (LobbyManager::instance && !SessionIsOnline());
+    return realIsLocalPlayer || (LobbyManager::Instance() && !SessionIsOnline());
 }
 
 void LobbyPlayer::SetPlayerStatus(Status status) {
@@ -116,7 +116,7 @@ Routine LobbyPlayer::InitPlayer() {
 
 // The player is marked at once, or two lobby players that start in one frame would both take it.
 bool LobbyPlayer::ClaimLocalPlayer() {
-    for (const auto& player : PlayerManager::GetInstance().Players()) {
+    for (const auto& player : PlayerManager::Instance().Players()) {
         if (player->Connected || player->Number > GameTuning::Instance().MaxPlayers) continue;
         player->Connected = true;
         LocalPlayer = player;
@@ -154,13 +154,13 @@ void LobbyPlayer::AnnouncePlayerInfo() {
 }
 
 void LobbyPlayer::CreateEmotePanel() {
-    if (!EmoteSystePrefab) return;
-    EmoteSystem = Instantiate<tarnwick::EmoteSystem>(EmoteSystePrefab);
+    if (!EmoteSystemPrefab) return;
+    EmoteSystem = Instantiate<tarnwick::EmoteSystem>(EmoteSystemPrefab);
     EmoteSystem->LobbyPlayer = this;
     EmoteSystem->SceneObject().MakePersistent();
     if (LocalPlayer->controller) LocalPlayer->controller->AddReceiver(EmoteSystem);
 
-    const Ref<GameObject> buttons = TouchPannel::instance ? TouchPannel::instance->chatButtonPanel : nullptr;
+    const Ref<GameObject> buttons = TouchPanel::Instance() ? TouchPanel::Instance()->chatButtonPanel : nullptr;
     if (SessionIsOnline() && buttons) buttons->GetComponent<ChatButtonPanel>()->emoteSystem = EmoteSystem;
 }
 
@@ -222,7 +222,7 @@ void LobbyPlayer::OnShowJoinMessage(const std::string& name) {
 }
 
 void LobbyPlayer::ShowLeaveNotice() const {
-    if (LocalPlayer || !MainUser || LobbyManagerManager::LastSceneLoaded == GameState::kMainMenuScene) return;
+    if (LocalPlayer || !MainUser || SessionSupervisor::LastSceneLoaded == GameState::kMainMenuScene) return;
     Log::Info("[Net] {} left the lobby", playerName);
 
     const GameTuning& tuning = GameTuning::Instance();
@@ -248,8 +248,8 @@ void LobbyPlayer::ShowNotice(const std::string& userName, const std::string& mes
 
 Routine LobbyPlayer::ReportConnectionQuality() {
     while (true) {
-        if (NetClient::IsConnected() && LobbyManager::instance) {
-            SendToHost(MsgConnectionQuality{networkNumber, LobbyManager::instance->GetConnectionQuality()});
+        if (NetClient::IsConnected() && LobbyManager::Instance()) {
+            SendToHost(MsgConnectionQuality{networkNumber, LobbyManager::Instance()->GetConnectionQuality()});
         }
         co_await Seconds(kQualityReportSeconds);
     }
@@ -265,10 +265,10 @@ void LobbyPlayer::OnDestroy() {
     ShowLeaveNotice();
     if (EmoteSystem) Destroy(EmoteSystem->SceneObject());
     if (LevelSelectController::lastInstance) LevelSelectController::lastInstance->OnLobbyPlayerObjectDestroyed(*this);
-    LobbyManagerManager::Instance().OnLobbyPlayerObjectDestroyed(*this);
+    SessionSupervisor::Instance().OnLobbyPlayerObjectDestroyed(*this);
     if (LocalPlayer) ReleaseLocalPlayer();
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !lobby->PlayerTracker) return;
     lobby->PlayerTracker->RemoveLobbyPlayer(networkNumber);
     if (!IsServer()) return;
@@ -281,7 +281,7 @@ void LobbyPlayer::OnDestroy() {
 void LobbyPlayer::ReleaseLocalPlayer() {
     Log::Info("Removing local player and controller associated with lobby player");
     const int number = LocalPlayer->Number;
-    PlayerManager& players = PlayerManager::GetInstance();
+    PlayerManager& players = PlayerManager::Instance();
     const Ref<Player> holder = players.GetPlayer(number);
     if (holder && holder != LocalPlayer) return;  // the number is a newcomer's by now
 

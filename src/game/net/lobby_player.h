@@ -60,7 +60,7 @@ public:
 
     // ---- What each machine keeps for itself ----
 
-    Template EmoteSystePrefab;
+    Template EmoteSystemPrefab;
     Ref<Character> characterInstance;
     Ref<Cursor> cursorInstance;
     NetId netid = 0;

@@ -10,7 +10,7 @@
 #include "game/character/emote_system.h"
 #include "game/cursors/lobby_cursor.h"
 #include "game/core/enum_names.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller.h"
 #include "game/input/zoom_camera.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr float kCursorPatienceSeconds = 20;
 
 Ref<ZoomCamera> SessionCamera() {
-    return LobbyManager::instance ? LobbyManager::instance->GetCurrentZoomCamera() : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->GetCurrentZoomCamera() : nullptr;
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void LobbyPlayer::SwitchToCursorImmediate() {
 
 bool LobbyPlayer::MayPick(Animals animal) const {
     if (animal != Animals::HOST_USE) return true;
-    return IsServer() && IsOwnPlayer() && LobbyManager::instance && LobbyManager::instance->isInOnlineGame;
+    return IsServer() && IsOwnPlayer() && LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame;
 }
 
 bool LobbyPlayer::RequestPickCharacter(Ref<Character> character) {
@@ -159,7 +159,7 @@ bool LobbyPlayer::RequestPickCharacter(Ref<Character> character) {
     }
     if (requestedCharacterInstance || characterUnpickRequested) return false;
     requestedCharacterInstance = character;
-    GFLog::Debug("Asking for an animal");
+    Log::Info("Asking for an animal");
     CmdRequestPickCharacter(character->NetID(), character->AnimalType);
     return true;
 }
@@ -170,7 +170,7 @@ void LobbyPlayer::HostRequestPickCharacter(NetId characterId, Animals animal) {
     const bool granted = character && character->AnimalType == animal && !character->picked && MayPick(animal) &&
                          !(hub && hub->IsCharacterTaken(animal));
     if (granted) {
-        GFLog::Info("The host gives the animal {}", EnumName(animal));
+        Log::Info("The host gives the animal {}", EnumName(animal));
         CmdAssignCharacter(characterId, networkNumber, localNumber, false);
     }
     RpcRequestPickResponse(networkNumber, granted);
@@ -204,7 +204,7 @@ void LobbyPlayer::OnAssignCharacter(NetId characterId, int number, int /*playerL
         PickedAnimal = character->AnimalType;
         if (EmoteSystem && EmoteSystem->characterPortrait) {
             EmoteSystem->characterPortrait->sprite =
-                CharacterSpriteManager::GetInstance()->GetCharaterPortrait(PickedAnimal);
+                CharacterSpriteManager::Instance()->GetCharaterPortrait(PickedAnimal);
         }
     } else {
         Log::Info("Can't find object with netID {}", characterId);

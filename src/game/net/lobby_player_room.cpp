@@ -73,7 +73,7 @@ void LobbyPlayer::ReturnToLobbyFun() {
 
 void LobbyPlayer::HostIShouldNotBeHere() {
     Log::Warning("Received \"I should not be here\" message from player {}", networkNumber);
-    LobbyManager::instance->IssueKickMessage(networkNumber, KickReasons::NONE);
+    LobbyManager::Instance()->IssueKickMessage(networkNumber, KickReasons::NONE);
 }
 
 // The room's list of players
@@ -88,8 +88,8 @@ void LobbyPlayer::HostAddPlayerInfo(const std::string& json) {
     // direction characters nor a device's word for its account.
     entry->netId = networkNumber;
     entry->nickname = DrawableName(entry->nickname, networkNumber);
-    if (LobbyManager::instance && LobbyManager::instance->accountOf) {
-        if (auto account = LobbyManager::instance->accountOf(OwnerConnection())) entry->qUibUuid = std::move(*account);
+    if (LobbyManager::Instance() && LobbyManager::Instance()->accountOf) {
+        if (auto account = LobbyManager::Instance()->accountOf(OwnerConnection())) entry->qUibUuid = std::move(*account);
     }
     DropFromRoomList(*room, networkNumber);
     room->AllPlayerInfo.allPlayer.push_back(*entry);
@@ -118,7 +118,7 @@ void LobbyPlayer::OnUpdateRoomInfo(const std::string& json) {
 // The owner's commands
 
 bool LobbyPlayer::SenderOwnsTheRoom(const char* command) {
-    if (LobbyManager::instance && LobbyManager::instance->IsRoomOwnerOrHost(CommandSender())) return true;
+    if (LobbyManager::Instance() && LobbyManager::Instance()->IsRoomOwnerOrHost(CommandSender())) return true;
     Log::Warning("[Net] Dropped {} from connection {}, which does not own the room.", command, CommandSender());
     return false;
 }
@@ -127,7 +127,7 @@ void LobbyPlayer::HostSetHostIndex(int index) {
     if (CommandSender() != kOwnConnection) {
         return Log::Warning("[Net] Dropped CmdHostIndex from connection {}, which is not the host.", CommandSender());
     }
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) player->hostIndex = index;
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) player->hostIndex = index;
 }
 
 void LobbyPlayer::HostSetGameModel(bool locked) {

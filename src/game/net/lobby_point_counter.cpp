@@ -42,7 +42,7 @@ void LobbyPointCounter::Start() {
 }
 
 void LobbyPointCounter::Reset() {
-    const int lastScore = GameState::GetInstance().LastLobbyScore;
+    const int lastScore = GameState::Instance().LastLobbyScore;
     PreviousScore = lastScore < 0 && lastScore > MaxPreviousNegative ? lastScore : 0;
     lobbyMinute = 0;
     lastPingCheck = 0;
@@ -59,8 +59,8 @@ void LobbyPointCounter::CountUnlocks() {
 }
 
 void LobbyPointCounter::UpdateLobbyInfo() const {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
-    if (lobby) GameState::GetInstance().LastLobbyScore = lobby->isInOnlineGame && lobby->IsHost ? Score() : 0;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    if (lobby) GameState::Instance().LastLobbyScore = lobby->isInOnlineGame && lobby->IsHost ? Score() : 0;
 }
 
 void LobbyPointCounter::Update() {
@@ -73,15 +73,15 @@ void LobbyPointCounter::Update() {
         UpdateLobbyInfo();
     }
     lastPingCheck += Time::UnscaledDelta();
-    if (LobbyManager::instance && lastPingCheck >= PingCheckInterval) CheckPing();
+    if (LobbyManager::Instance() && lastPingCheck >= PingCheckInterval) CheckPing();
 }
 
 void LobbyPointCounter::CheckPing() {
-    const int average = LobbyManager::instance->AverageClientPing();
+    const int average = LobbyManager::Instance()->AverageClientPing();
     int perClient = PoorAveragePing;
     if (average < LobbyManager::PingSlow) perClient = SlowAveragePing;
     if (average < LobbyManager::PingGood) perClient = GreatAveragePing;
-    Ping = perClient * LobbyManager::instance->CountClients();
+    Ping = perClient * LobbyManager::Instance()->CountClients();
     lastPingCheck = 0;
 }
 
@@ -122,7 +122,7 @@ void LobbyPointCounter::OnPlayerLeft(int networkNumber, bool kicked) {
     if (kicked) {
         Kicks += inLobby ? PlayerKickedFromLobby : PlayerKickedFromGame;
     } else if (!inLobby) {
-        Connection += PlayerDisconectsDuringGame;
+        Connection += PlayerDisconnectsDuringGame;
     } else {
         Connection += hadPlayed ? PlayerDisconnectsAfterGame : PlayerDisconnects;
     }

@@ -21,7 +21,7 @@ public:
     int PlayerJoins = 5;
     int PlayerDisconnects = -6;
     int PlayerDisconnectsAfterGame = -3;
-    int PlayerDisconectsDuringGame = -12;
+    int PlayerDisconnectsDuringGame = -12;
     int QuickGameStart = 15;
     int SlowGameStart = 4;
     int PerMinute = -2;

@@ -10,7 +10,7 @@
 namespace tarnwick {
 
 void NetworkDebugDataUI::Update() {
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     const std::uint64_t sent = NetClient::BytesSent(), received = NetClient::BytesReceived();
     mTimeBetweenBytesPerSecondUpdate += Time::UnscaledDelta();
     if (mTimeBetweenBytesPerSecondUpdate >= 1) {

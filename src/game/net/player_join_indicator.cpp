@@ -12,9 +12,9 @@
 
 namespace tarnwick {
 
-void playerJoinIndicator::Awake() { ShowOnly({NewPress}); }
+void PlayerJoinIndicator::Awake() { ShowOnly({NewPress}); }
 
-void playerJoinIndicator::Start() {
+void PlayerJoinIndicator::Start() {
     switch (state) {
         case IndicatorState::PRESSA: PressEnabled(); break;
         case IndicatorState::CHOOSECHARACTER: ChooseCharacterEnabled(); break;
@@ -25,7 +25,7 @@ void playerJoinIndicator::Start() {
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
 }
 
-void playerJoinIndicator::handleEvent(GameEvent& e) {
+void PlayerJoinIndicator::handleEvent(GameEvent& e) {
     if (!e.As<LanguageChangeEvent>()) return;
     if (animal != Animals::NONE) setAnimalName(animal, altSkin);
     if (state == IndicatorState::CHOOSECHARACTER) ShowAdvice(true);
@@ -33,7 +33,7 @@ void playerJoinIndicator::handleEvent(GameEvent& e) {
 
 // The display
 
-void playerJoinIndicator::ShowOnly(std::initializer_list<Ref<Text>> texts) {
+void PlayerJoinIndicator::ShowOnly(std::initializer_list<Ref<Text>> texts) {
     for (const auto& text :
          {Press, PickLevel, ChooseCharacter, AnimalName, Ready, AnimalNameShadow, Joining, NewPress}) {
         text->SetEnabled(Contains(texts, text));
@@ -41,8 +41,8 @@ void playerJoinIndicator::ShowOnly(std::initializer_list<Ref<Text>> texts) {
     multiControllerButton->SetHidden(!Contains(texts, NewPress));
 }
 
-void playerJoinIndicator::ShowAdvice(bool show) const {
-    if (!LobbyManager::instance || LobbyManager::instance->ALocalNetworkNumber() != number) return;
+void PlayerJoinIndicator::ShowAdvice(bool show) const {
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->ALocalNetworkNumber() != number) return;
     if (show) {
         GameEntry::UI->OpenWindow(UIWindowId::UICommonWindow, UICommonWindowData{"Pelmar/SelectRole"});
     } else {
@@ -50,39 +50,39 @@ void playerJoinIndicator::ShowAdvice(bool show) const {
     }
 }
 
-void playerJoinIndicator::PressEnabled() {
+void PlayerJoinIndicator::PressEnabled() {
     ShowOnly({NewPress});
     if (HasAuthority()) CmdPressEnabled();
 }
 
-void playerJoinIndicator::ChooseCharacterEnabled(bool isInit) {
+void PlayerJoinIndicator::ChooseCharacterEnabled(bool isInit) {
     if (state == IndicatorState::READY || (isInit && state == IndicatorState::PICKLEVEL)) return;
     ShowOnly({ChooseCharacter});
     ShowAdvice(true);
     if (HasAuthority()) CmdChooseCharacterEnabled();
 }
 
-void playerJoinIndicator::PickLevelEnabled() {
+void PlayerJoinIndicator::PickLevelEnabled() {
     ShowOnly({PickLevel, AnimalName, AnimalNameShadow});
     if (HasAuthority()) CmdPickLevelEnabled();
 }
 
-void playerJoinIndicator::ReadyEnabled() {
+void PlayerJoinIndicator::ReadyEnabled() {
     ShowOnly({Ready, AnimalName, AnimalNameShadow});
     if (HasAuthority()) CmdReadyEnabled();
 }
 
-void playerJoinIndicator::localJoining() {
+void PlayerJoinIndicator::localJoining() {
     Log::Error("localJoin");
     ShowOnly({Joining});
 }
 
-void playerJoinIndicator::setTintColor(Color tint) {
+void PlayerJoinIndicator::setTintColor(Color tint) {
     for (const auto& text : {Press, NewPress, PickLevel, ChooseCharacter, AnimalName, Ready}) text->color = tint;
     if (HasAuthority()) CmdsetTintColor(tint);
 }
 
-void playerJoinIndicator::setAnimalName(Animals newAnimal, bool wearsSkin) {
+void PlayerJoinIndicator::setAnimalName(Animals newAnimal, bool wearsSkin) {
     AnimalName->text = Character::GetLocalizedAnimal(newAnimal, wearsSkin);
     AnimalNameShadow->text = AnimalName->text;
     altSkin = wearsSkin;
@@ -92,32 +92,32 @@ void playerJoinIndicator::setAnimalName(Animals newAnimal, bool wearsSkin) {
 
 // On the host: keep it for those who join later, and tell those who are here.
 
-void playerJoinIndicator::HostPressEnabled() {
+void PlayerJoinIndicator::HostPressEnabled() {
     state = IndicatorState::PRESSA;
     RpcPressEnabled();
 }
 
-void playerJoinIndicator::HostChooseCharacterEnabled() {
+void PlayerJoinIndicator::HostChooseCharacterEnabled() {
     state = IndicatorState::CHOOSECHARACTER;
     RpcChooseCharacterEnabled();
 }
 
-void playerJoinIndicator::HostPickLevelEnabled() {
+void PlayerJoinIndicator::HostPickLevelEnabled() {
     state = IndicatorState::PICKLEVEL;
     RpcPickLevelEnabled();
 }
 
-void playerJoinIndicator::HostReadyEnabled() {
+void PlayerJoinIndicator::HostReadyEnabled() {
     state = IndicatorState::READY;
     RpcReadyEnabled();
 }
 
-void playerJoinIndicator::HostSetAnimalName(Animals newAnimal, bool wearsSkin) {
+void PlayerJoinIndicator::HostSetAnimalName(Animals newAnimal, bool wearsSkin) {
     animal = newAnimal;
     RpcsetAnimalName(newAnimal, wearsSkin);
 }
 
-void playerJoinIndicator::HostSetTintColor(Color tint) {
+void PlayerJoinIndicator::HostSetTintColor(Color tint) {
     color = tint;
     RpcsetTintColor(tint);
 }

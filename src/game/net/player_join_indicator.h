@@ -13,7 +13,7 @@ class Text;
 
 /// The prompt of one player slot in the hub: press to join, choose an animal, pick a level, ready. Any machine may show
 /// a prompt; what the host shows, all show. The class's name is part of the protocol.
-class playerJoinIndicator : public NetComponent, public IGameEventListener {
+class PlayerJoinIndicator : public NetComponent, public IGameEventListener {
 public:
     enum class IndicatorState { PRESSA, CHOOSECHARACTER, PICKLEVEL, READY };
 
@@ -56,7 +56,7 @@ private:
     void HostSetTintColor(Color tint);
     void OnChooseCharacterEnabled() { ChooseCharacterEnabled(false); }
 
-    using Self = playerJoinIndicator;
+    using Self = PlayerJoinIndicator;
     static constexpr Receivers kOthers = Receivers::Others;
 
     ClientCall<&Self::PressEnabled> RpcPressEnabled{*this, "RpcPressEnabled", kOthers};

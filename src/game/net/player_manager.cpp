@@ -19,7 +19,7 @@ const bool forgetsPlayerManager = Resets::Add(Resets::Engine, [] { playerManager
 
 }  // namespace
 
-PlayerManager& PlayerManager::GetInstance() {
+PlayerManager& PlayerManager::Instance() {
     if (!playerManager) playerManager.reset(new PlayerManager);
     return *playerManager;
 }

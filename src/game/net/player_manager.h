@@ -14,7 +14,7 @@ public:
     static inline int maxPlayers = 5;
     bool FirstUserLoggedIn = false;
 
-    static PlayerManager& GetInstance();
+    static PlayerManager& Instance();
 
     /// Takes the lowest free number. Absent when every slot is taken.
     Ref<Player> AddPlayer(Ref<Controller> controller);

@@ -17,6 +17,7 @@
 #include "game/rules/game_rule_preset.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet_block_list.h"
 
@@ -24,7 +25,7 @@ namespace tarnwick::rule_messages {
 namespace {
 
 /// The room's owner sets the rules, and has put them into force before sending them.
-bool IsRulesAuthority() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+bool IsRulesAuthority() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
 
 }  // namespace
 
@@ -36,37 +37,16 @@ int BlockCount() {
 }
 
 bool IsModifierChange(TabletRule rule) {
-    const int value = static_cast<int>(rule);
-    return (value >= 1 && value <= 6) || rule == TabletRule::RespawnMode || rule == TabletRule::PartyBoxMode ||
-           (value >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
+    return RuleRow::Find(rule) || (static_cast<int>(rule) >= 1000 && rule != TabletRule::ModifierForceLobbyModifiers);
 }
 
 void ApplyRule(const MsgGameRuleSet& message) {
     using enum TabletRule;
     RoomRules& rules = RoomRules::Instance();
-    GameTuning& tuning = GameTuning::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     const TabletRule rule = message.NewRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->Put(rules, {message.Value, message.Value2});
     switch (rule) {
-        case PointsToWin: rules.SetMaxScore(message.Value); break;
-        case LengthLimit:
-            rules.gameLimitType = static_cast<GameLimitType>(Clamp(message.Value, 0, 2));
-            if (rules.gameLimitType == GameLimitType::TIME) rules.SetMaxTime(message.Value2);
-            if (rules.gameLimitType == GameLimitType::ROUNDS) rules.SetMaxRounds(message.Value2);
-            break;
-        case PlacementTimer:
-            rules.PlaceTime = static_cast<float>(Clamp(message.Value, 0, tuning.MaxPlaceTime));
-            rules.UsePlaceTimer = message.Value > 0;
-            break;
-        case RunTimeLimit:
-            rules.RunTimerLimit = Clamp(message.Value, tuning.minRunTimer, tuning.maxRunTimer);
-            break;
-        case DoublePartyBox:
-            rules.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(Clamp(message.Value, 0, 2));
-            break;
-        case PiecesPerRound:
-            rules.CreativePiecesPerRound = Clamp(message.Value, 1, tuning.MaxCreativePieces);
-            break;
         case PointValue:
         case PointEnabled: {
             if (message.Value < 0 || message.Value > static_cast<int>(pointBlockType::fourth)) break;
@@ -79,18 +59,9 @@ void ApplyRule(const MsgGameRuleSet& message) {
             }
             break;
         }
-        case RespawnMode:
-            rules.respawnMode = static_cast<tarnwick::RespawnMode>(Clamp(message.Value, 0, 3));
-            if (message.Value >= 1 && message.Value <= 3) {
-                rules.numRespawns = Clamp(message.Value2, tuning.minRespawns, tuning.maxRespawns);
-            }
-            break;
-        case PartyBoxMode:
-            rules.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(Clamp(message.Value, 0, 2));
-            break;
         case ModifierPreviewModsInTreehouse:
             mods.modsPreview = message.Valueb;
-            if (LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController) {
+            if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController) {
                 mods.modsApplied = mods.modsPreview;
             }
             mods.OnModifiersDynamicChange();
@@ -176,7 +147,7 @@ bool HearRule(const MsgGameRuleSet& message) {
     const bool applies = rule != None && rule != OnlineSettingsAFKKickTime && !IsRulesAuthority();
     if (applies) ApplyRule(message);
     if (IsModifierChange(rule)) GameEventManager::SendEvent(ModifiersChangedEvent(rule));
-    if (rule == LobbyOptionsTag && LobbyManager::instance && LobbyManager::instance->IsHost) {
+    if (rule == LobbyOptionsTag && LobbyManager::Instance() && LobbyManager::Instance()->IsHost) {
         SessionStart& start = SessionStart::Instance();
         start.lobbyTag = static_cast<LobbyTags>(Clamp(message.Value, 0, 3));
         Log::Info("The room's tag is now {0}", EnumName(start.lobbyTag));
@@ -194,7 +165,7 @@ void Hear(const NetworkMessageReceivedEvent& received) {
         if (!applied) return;
         // As the tablet would take them: parts of a preset are rules of the owner's own, and the modifiers act now.
         if (!whole) RulePresets::Instance().OnRulesDirty();
-        Modifiers::GetInstance().OnModifiersDynamicChange();
+        Modifiers::Instance().OnModifiersDynamicChange();
         if (applied->modifiersChanged) GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     } else if (const auto* dirty = received.Read<MsgRulesetDirty>()) {
         // The owner has changed a rule by hand: the rules are no longer a preset's.

@@ -7,7 +7,7 @@
 #include "game/core/events/menu_events.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr float kRatio16by9 = 1.7777778f;
 
 void ClearScoreboardRequest() {
-    if (TouchPannel::instance) TouchPannel::instance->isShowScoreBoard = false;
+    if (TouchPanel::Instance()) TouchPanel::Instance()->isShowScoreBoard = false;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/party/challenge_scoreboard.h"
@@ -116,7 +116,7 @@ void ChallengeScoreboard::UploadRoundTime() {
     const int display = displayNumber;
     const auto fetch = [this, mapId, member, display](BoardValues posted) { Fetch(mapId, member, display, posted); };
 
-    const Ref<LobbyPlayer> local = LobbyManagerManager::GetLocalPlayer();
+    const Ref<LobbyPlayer> local = SessionSupervisor::GetLocalPlayer();
     const ChallengePlayer* record = local ? Player(local->networkNumber) : nullptr;
     if (!record || !record->Counted() || !record->Alive || record->EndTime <= 0) return fetch({});
 
@@ -215,7 +215,7 @@ void ChallengeScoreboard::Fetch(const std::string& mapId, const std::string& mem
 }
 
 void ChallengeScoreboard::OnBoardPostedElsewhere(const MsgChallengeBoardPosted& posted) {
-    const Ref<LobbyPlayer> local = LobbyManagerManager::GetLocalPlayer();
+    const Ref<LobbyPlayer> local = SessionSupervisor::GetLocalPlayer();
     if (!local || posted.playerNumber == local->networkNumber) return;
     const std::string mapId = BillboardManager::CurrentMapId();
     const std::string member = OwnMember();

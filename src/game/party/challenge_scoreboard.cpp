@@ -28,7 +28,7 @@
 #include "game/hub/treehouse_button.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/match/challenge_control.h"
 #include "game/net/game_player.h"
 #include "game/net/player.h"
@@ -79,7 +79,7 @@ void ChallengeScoreboard::SetPlayerCharacter(int playerNum, Animals character) {
     ChallengePlayer* player = Player(playerNum);
     if (!player) return;
     player->Animal = character;
-    const CharacterSpriteManager* sprites = CharacterSpriteManager::GetInstance();
+    const CharacterSpriteManager* sprites = CharacterSpriteManager::Instance();
     if (character == Animals::NONE || !sprites) return;
     player->LiveSprite = sprites->GetCharaterAliveIcon(character);
     player->DeadSprite = sprites->GetCharaterDeadIcon(character);
@@ -225,7 +225,7 @@ void ChallengeScoreboard::ReceiveEvent(InputEvent& e) {
 void ChallengeScoreboard::SetCursorsEnabled(bool enabled) {
     // A click presses the board's buttons only while they can be pressed; in a run it belongs to the touch controls,
     // and in a pause to the book, which takes the clicks itself as it opens.
-    const auto phone = GameState::GetInstance().mobilePhoneController;
+    const auto phone = GameState::Instance().touchController;
     if (phone && !Paused) phone->isMouseAccept = enabled;
     for (const auto& cursor : cursors) {
         if (!cursor) continue;
@@ -271,7 +271,7 @@ int ChallengeScoreboard::Finishers() const {
 }
 
 bool ChallengeScoreboard::IsLocalRunner(int number) const {
-    const auto tracker = LobbyManager::instance ? LobbyManager::instance->PlayerTracker : nullptr;
+    const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->PlayerTracker : nullptr;
     const auto gamePlayer = tracker ? tracker->GetGamePlayer(number) : nullptr;
     return gamePlayer && gamePlayer->IsLocalPlayer();
 }
@@ -304,7 +304,7 @@ void ChallengeScoreboard::ShowNewResult(float roundTime, float sumOfTimes, int f
     if (BillboardManager::CurrentMapId().empty()) {
         if (NewRecordText) Localize::Set(NewRecordText->SceneObject(), "Empty");
         ShowLoadingIndicator(false);
-        const auto& played = GameState::GetInstance().currentSnapshotInfo;
+        const auto& played = GameState::Instance().currentSnapshotInfo;
         if (OfflineMessage) {
             Localize::Set(*OfflineMessage, played && played->changed ? "Challenge/Board/ChangedLevel"
                                                                      : "Challenge/Board/NoBoard");
@@ -340,7 +340,7 @@ Routine ChallengeScoreboard::Tally() {
         if (player.Alive) {
             coins += player.Coins;
             // The record is by network number; the save is the local player's who plays under it here.
-            const auto tracker = LobbyManager::instance ? LobbyManager::instance->PlayerTracker : nullptr;
+            const auto tracker = LobbyManager::Instance() ? LobbyManager::Instance()->PlayerTracker : nullptr;
             const auto gamePlayer = tracker ? tracker->GetGamePlayer(i + 1) : nullptr;
             const auto save = player.Coins > 0 && gamePlayer && gamePlayer->IsLocalPlayer()
                                   ? StatTracker::Instance().GetSaveFileDataForLocalPlayer(gamePlayer->localNumber, false)

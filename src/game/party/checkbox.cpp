@@ -15,17 +15,17 @@ void Checkbox::Awake() {
 
 void Checkbox::SetChecked(bool value) {
     // A new tick is shown by its clip.
-    check->SetEnabled(value && (checkd || !checkAnim));
+    check->SetEnabled(value && (checked || !checkAnim));
     if (checkAnim && value) {
-        if (!checkd) Audio::PostEvent("UI_InGame_PointAwarded", SceneObject());
+        if (!checked) Audio::PostEvent("UI_InGame_PointAwarded", SceneObject());
         checkAnim->SetTrigger("Check");
     }
-    checkd = value;
+    checked = value;
 }
 
 void Checkbox::Show() {
     GetComponent<SpriteRenderer>()->SetEnabled(true);
-    check->SetEnabled(checkd);
+    check->SetEnabled(checked);
 }
 
 void Checkbox::Hide() {

@@ -19,7 +19,7 @@ public:
     Ref<SpriteRenderer> check;
     Ref<Animator> checkAnim;  // optional
 
-    bool Checked() const { return checkd; }
+    bool Checked() const { return checked; }
     void SetChecked(bool value);
     void Show();
     void Hide();
@@ -27,7 +27,7 @@ public:
 private:
     void Awake() override;
 
-    bool checkd = false;
+    bool checked = false;
 };
 
 }  // namespace tarnwick

@@ -8,7 +8,7 @@
 #include "game/character/character_sprite_manager.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/match/score_keeper.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"
@@ -27,7 +27,7 @@ constexpr float kNarrowestNumberedStep = 28;
 /// Pixels.
 constexpr float kGoalPullBack = 4;
 
-bool BoardIsOnline() { return LobbyManager::instance && LobbyManager::instance->isInOnlineGame; }
+bool BoardIsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 bool ReachedGoal(const PointBlock& block) {
     using enum pointBlockType;
@@ -56,7 +56,7 @@ void GraphScoreBoard::SetupGridLines() {
     const int target = std::max(RoomRules::Instance().MaxScore(), 1);
     // The goal stands at the target's own score. A target below one win puts it before the end of a winning bar, which
     // then keeps the length of every other win.
-    SizeFactor = TargetGoalDistanc / static_cast<float>(std::max(target, winValue));
+    SizeFactor = TargetGoalDistance / static_cast<float>(std::max(target, winValue));
     const float winLength = SizeFactor * static_cast<float>(winValue);
     const float goal = SizeFactor * static_cast<float>(target);
     const auto place = [&](const Template& prefab, float x) -> GameObject& {
@@ -107,7 +107,7 @@ void GraphScoreBoard::SetPlayerCharacter(int order, Animals character, bool altS
 
     ScoreLine& line = *playerScoreLines[order];
     line.Animal = character;
-    line.animalImage->sprite = CharacterSpriteManager::GetInstance()->GetCharaterAliveIcon(character);
+    line.animalImage->sprite = CharacterSpriteManager::Instance()->GetCharaterAliveIcon(character);
     line.SetHandicap(handicap);
     if (online) {
         line.UsePlayerName(*lobbyPl);
@@ -152,7 +152,7 @@ void GraphScoreBoard::Show(float time, bool GameShowing) {
 }
 
 void GraphScoreBoard::Update() {
-    const bool askedToClose = TouchPannel::instance && TouchPannel::instance->isShowScoreBoard;
+    const bool askedToClose = TouchPanel::Instance() && TouchPanel::Instance()->isShowScoreBoard;
     if (!(timed || askedToClose) || !actuallyVisible || DrawingScore) return;
     scoreTimer -= Time::UnscaledDelta();
     if (scoreTimer <= 0) Hide(GameShowingScore, true);

@@ -41,7 +41,7 @@ public:
     /// Optional: the goal's pole stands here, in front of the lines, which end behind it rather than run through it.
     Ref<GameObject> GoalHolder;
     // Lengths from the start of a line.
-    float TargetGoalDistanc = 0;
+    float TargetGoalDistance = 0;
     /// Where the goal's line stands once the grid is drawn, and how far either side of it a label keeps off, for the
     /// finish pole and a gap beside it.
     float GoalLineAt = 0;

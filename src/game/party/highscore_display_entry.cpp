@@ -6,7 +6,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/core/gf_extension.h"
 #include "game/net/lobby_player.h"
@@ -96,7 +96,7 @@ void HighscoreDisplayEntry::RefreshClickArea() {
 void HighscoreDisplayEntry::OnClick() {
     if (!users) {
         Log::Error("HighScoreDisplayEntry.OnClick -> users is null");
-    } else if (const auto computer = GetComponentInParent<UndergroundComputer>()) {
+    } else if (const auto computer = GetComponentInParent<LevelTerminal>()) {
         computer->PopupNameOptions(*users);
     } else if (const auto board = GetComponentInParent<ChallengeScoreboard>()) {
         board->PopupNameOptions(*users);

@@ -60,7 +60,7 @@ void PartyBox::Update() {
 }
 
 void PartyBox::Trace(const std::string& line) const {
-    if (partybox_debug) Log::Info("{}", line);
+    if (partyBoxDebug) Log::Info("{}", line);
 }
 
 void PartyBox::SetPlayerCount(int players) {
@@ -75,7 +75,7 @@ Ref<PartyPickCursor> PartyBox::AddPlayer(int playerNumber, Animals animal) {
     Trace(fmt::format("Spawning party cursor {}", playerNumber));
     if (playerNumber < 1 || playerNumber > kMostPickers) return nullptr;
     Audio::SetSwitch("Character", EnumName(animal), SceneObject());
-    const Ref<GamePlayer> player = LobbyManager::instance->PlayerTracker->GetGamePlayer(playerNumber);
+    const Ref<GamePlayer> player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(playerNumber);
     if (!player) return nullptr;
 
     auto& cursor = Instantiate<PartyPickCursor>(CursorPrefab);
@@ -89,7 +89,7 @@ Ref<PartyPickCursor> PartyBox::AddPlayer(int playerNumber, Animals animal) {
     cursor.onLayer = layers::kUI;
     cursor.UseCamera = UICamera;
     cursor.Disable();
-    Log::Info("[Net] {} - {} - {} - {}", cursor.SceneObject().Name(), LobbyManager::instance->SceneObject().Name(),
+    Log::Info("[Net] {} - {} - {} - {}", cursor.SceneObject().Name(), LobbyManager::Instance()->SceneObject().Name(),
               player->SceneObject().Name(), playerNumber);
     NetHost::Spawn(cursor.SceneObject(), player->OwnerConnection());
 
@@ -221,12 +221,12 @@ void PartyBox::openFlaps() {
 }
 
 bool PartyBox::MayPickNow(const PartyPickCursor& cursor) const {
-    if (!GameState::GetInstance().UsingHotSeat) return true;
+    if (!GameState::Instance().UsingHotSeat) return true;
     return !stillPicking.empty() && stillPicking.front() == cursor.networkNumber;
 }
 
 void PartyBox::HandOnToNextPicker() {
-    if (!GameState::GetInstance().UsingHotSeat || !Visible()) return;
+    if (!GameState::Instance().UsingHotSeat || !Visible()) return;
     for (const auto& cursor : cursors) {
         if (cursor && cursor->HasAuthority() && !cursor->Enabled() && MayPickNow(*cursor)) cursor->Enable();
     }

@@ -37,7 +37,7 @@ public:
     Ref<Camera> UICamera;
     /// The size of the area in which the cursors move, around the box's origin.
     Vec2 BoundingBox{0, 0};
-    bool partybox_debug = false;
+    bool partyBoxDebug = false;
 
     // What it holds (party_box_items.cpp; host only)
 

@@ -9,7 +9,7 @@ namespace tarnwick {
 
 void TwitchChatClientState::Awake() {
     instance = *this;
-    if (const auto controller = TwitchChatController::instance) controller->twitchChatClientState = *this;
+    if (const auto controller = TwitchChatController::Instance()) controller->twitchChatClientState = *this;
     Log::Info("Spawned Twitch Chat ClientState...");
 }
 
@@ -26,22 +26,22 @@ bool TwitchChatClientState::HasPlayerWithTwitchItem(int networkNumber) const {
 }
 
 void TwitchChatClientState::UserVotedMessage(std::string username) {
-    if (const auto controller = TwitchChatController::instance) controller->EnqueueVotedUsername(username);
+    if (const auto controller = TwitchChatController::Instance()) controller->EnqueueVotedUsername(username);
 }
 
 void TwitchChatClientState::ClearUserVotedMessages() {
     if (!TwitchChatController::PlatformHasTwitchIntegration) return;
-    if (const auto controller = TwitchChatController::instance) controller->ClearVotedUsernames();
+    if (const auto controller = TwitchChatController::Instance()) controller->ClearVotedUsernames();
 }
 
 void TwitchChatClientState::DistributeVoteIntoPartyBox(int numberToPutIntoPartyBox) {
     if (!TwitchChatController::PlatformHasTwitchIntegration) return;
-    if (const auto controller = TwitchChatController::instance) controller->DistributeVotes(numberToPutIntoPartyBox);
+    if (const auto controller = TwitchChatController::Instance()) controller->DistributeVotes(numberToPutIntoPartyBox);
 }
 
 void TwitchChatClientState::UserPlacedTwitchPiece(std::vector<std::string> fireworksUsernames, Vec3 position) {
     if (!TwitchChatController::PlatformHasTwitchIntegration) return;
-    if (const auto controller = TwitchChatController::instance) controller->SpawnNameFireworks(fireworksUsernames, position);
+    if (const auto controller = TwitchChatController::Instance()) controller->SpawnNameFireworks(fireworksUsernames, position);
 }
 
 }  // namespace tarnwick

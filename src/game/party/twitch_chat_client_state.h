@@ -25,6 +25,7 @@ struct VoteState {
 class TwitchChatClientState : public NetComponent {
 public:
     static constexpr int kRows = 8;
+    static Ref<TwitchChatClientState> Instance() { return instance; }
     static inline Ref<TwitchChatClientState> instance;
 
     SyncedList<VoteState> SyncListVoteStates{*this, "SyncListVoteStates"};

@@ -49,11 +49,11 @@ constexpr const char* kChannelKey = "TwitchChannelName";
 /// The names one burst carries, in bytes: well inside one message's payload.
 constexpr std::size_t kFireworksBurstBytes = 32 * 1024;
 
-bool IsHosting() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+bool IsHosting() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
 
 // The controller lasts the whole run, but the viewers' votes belong to the session they were cast in.
 const bool forgetsVotes = Resets::Add(Resets::Session, [] {
-    if (const auto controller = TwitchChatController::instance) {
+    if (const auto controller = TwitchChatController::Instance()) {
         controller->ClearVotes();
         controller->votedUsernames.clear();
     }

@@ -30,6 +30,7 @@ struct HttpResponse;
 class TwitchChatController : public Component, public IGameEventListener {
 public:
     static constexpr int NumVoteDisplayWidgets = 8;
+    static Ref<TwitchChatController> Instance() { return instance; }
     static inline Ref<TwitchChatController> instance;
     static inline std::vector<std::string> itemShortNames;
     static inline bool isInGame = false;

@@ -170,7 +170,7 @@ void TwitchVoteListCanvasLogic::OnLocalizationLanguageChange() {
 void TwitchVoteListCanvasLogic::DistributeVotes(int numberIntoPartyBox) {
     if (!SceneObject().ActiveInHierarchy()) {
         // Nobody sees the list, so there is nothing to fly: the votes are spent all the same.
-        if (TwitchChatController::instance) TwitchChatController::instance->EndAnimation();
+        if (TwitchChatController::Instance()) TwitchChatController::Instance()->EndAnimation();
         return;
     }
     StartRoutine(DistributeVotesCoroutine(numberIntoPartyBox));
@@ -192,7 +192,7 @@ Routine TwitchVoteListCanvasLogic::DistributeVotesCoroutine(int numberIntoPartyB
         co_await RealSeconds(0.05f);
     }
     co_await RealSeconds(2);
-    if (TwitchChatController::instance) TwitchChatController::instance->EndAnimation();
+    if (TwitchChatController::Instance()) TwitchChatController::Instance()->EndAnimation();
     co_await RealSeconds(3);
     animatingDontUpdateContent = false;
 }

@@ -15,11 +15,6 @@ namespace tarnwick {
 class GameRulePreset;
 class Modifiers;
 
-/// Callers that would have to gather values ask this first.
-struct AnalyticsWrapper {
-    static constexpr bool EnabledOnPlatform = false;
-};
-
 /// The moments that the game reports. On this platform they go nowhere.
 class AnalyticEvent {
 public:

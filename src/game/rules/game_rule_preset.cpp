@@ -1,11 +1,15 @@
 #include "game/rules/game_rule_preset.h"
 
+#include <algorithm>
+
 #include "engine/text/localization.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/tuning_reader.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
+#include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
+#include "game/rules/rule_rows.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/tablet/tablet_block_list.h"
 
@@ -42,19 +46,7 @@ int GameRulePreset::BlockFrequency(Ref<Placeable> block) const {
 
 void GameRulePreset::LoadRulesFromSettings() {
     const RoomRules& settings = RoomRules::Instance();
-    MaxScore = settings.MaxScore();
-    MaxRounds = settings.MaxRounds();
-    MaxTime = settings.MaxTime();
-    PlaceTime = settings.PlaceTime;
-    UsePlaceTimer = settings.UsePlaceTimer;
-    GameLimitType = settings.gameLimitType;
-    DoublePartyBox = settings.DoublePartyBox;
-    RunTimerLimit = settings.RunTimerLimit;
-    CreativePiecesPerRound = settings.CreativePiecesPerRound;
-    respawnMode = settings.respawnMode;
-    numRespawns = settings.numRespawns;
-    partyBoxMode = settings.partyBoxMode;
-
+    for (const RuleField& field : RuleField::All()) field.take(settings, *this);
     points = settings.points;
     Blocks.clear();
     for (const auto& [block, entry] : settings.itemFilter) Blocks.push_back(entry);
@@ -67,22 +59,16 @@ bool GameRulePreset::IsCurrentlyApplied(bool checkRules, bool checkPoints, bool 
 }
 
 bool GameRulePreset::RulesAreCurrent() const {
-    const RoomRules& settings = RoomRules::Instance();
-    if (GameLimitType == GameLimitType::TIME && MaxTime != settings.MaxTime()) return false;
-    if (GameLimitType == GameLimitType::ROUNDS && MaxRounds != settings.MaxRounds()) return false;
-
-    return MaxScore == settings.MaxScore() && PlaceTime == settings.PlaceTime &&
-           UsePlaceTimer == settings.UsePlaceTimer && GameLimitType == settings.gameLimitType &&
-           DoublePartyBox == settings.DoublePartyBox && RunTimerLimit == settings.RunTimerLimit &&
-           CreativePiecesPerRound == settings.CreativePiecesPerRound && respawnMode == settings.respawnMode &&
-           numRespawns == settings.numRespawns && partyBoxMode == settings.partyBoxMode;
+    const RoomRules& rules = RoomRules::Instance();
+    const auto rows = RuleRow::All();
+    return std::all_of(rows.begin(), rows.end(), [&](const RuleRow& row) { return row.Same(*this, rules); });
 }
 
 bool GameRulePreset::PointsAreCurrent() const {
-    const RoomRules& settings = RoomRules::Instance();
+    const RoomRules& rules = RoomRules::Instance();
     for (const auto& [type, point] : points) {
-        if (point.Enabled != settings.PointTypeEnabled(type) || point.Value != settings.PointTypeValue(type) ||
-            point.AlwaysAward != settings.AlwaysAwardPointType(type)) {
+        if (point.Enabled != rules.PointTypeEnabled(type) || point.Value != rules.PointTypeValue(type) ||
+            point.AlwaysAward != rules.AlwaysAwardPointType(type)) {
             return false;
         }
     }
@@ -114,18 +100,7 @@ void GameRulePreset::ReadTuning(TuningReader& tuning) {
     IsPremade = true;
     NameHasLocalization = true;
     tuning.Read("Name", Name);
-    tuning.Read("MaxScore", MaxScore);
-    tuning.Read("MaxRounds", MaxRounds);
-    tuning.Read("MaxTime", MaxTime);
-    tuning.Read("PlaceTime", PlaceTime);
-    tuning.Read("UsePlaceTimer", UsePlaceTimer);
-    tuning.Read("GameLimitType", GameLimitType);
-    tuning.Read("DoublePartyBox", DoublePartyBox);
-    tuning.Read("RunTimerLimit", RunTimerLimit);
-    tuning.Read("CreativePiecesPerRound", CreativePiecesPerRound);
-    tuning.Read("respawnMode", respawnMode);
-    tuning.Read("numRespawns", numRespawns);
-    tuning.Read("partyBoxMode", partyBoxMode);
+    for (const RuleField& field : RuleField::All()) field.readTuning(tuning, *this);
 
     tuning.ReadEach("points", [this](TuningReader& entry) {
         auto type = pointBlockType::win;

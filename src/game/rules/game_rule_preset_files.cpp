@@ -161,7 +161,7 @@ void GameRulePreset::DeleteRuleset(Ptr preset, const std::function<void(bool)>& 
         Log::Error("Could not delete rule file: {}", error.what());
         Log::Error("Could not delete ruleset at {}", preset->PathToFile);
         ShowNotice("Snapshot/CouldNotDelete");
-        Audio::PostEvent("UI_Snapshot_Error", GameState::GetInstance().SceneObject());
+        Audio::PostEvent("UI_Snapshot_Error", GameState::Instance().SceneObject());
     }
     if (OnFinish) OnFinish(deleted);
 }

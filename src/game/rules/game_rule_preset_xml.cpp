@@ -1,10 +1,10 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "engine/text/numbers.h"
 #include "game/blocks/placeable.h"
 #include "game/frame/game_tuning.h"
 #include "game/rules/game_rule_preset.h"
+#include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/snapshots/parsing.h"
 #include "game/snapshots/placeable_metadata_list.h"
@@ -19,48 +19,8 @@ int ReadClamped(const xml_node& element, const char* name, int fallback, int low
     return Clamp(QuickSaver::ParseAttrInt(element, name, fallback), low, high);
 }
 
-DoublePartyBox ReadDoublePartyBox(const xml_node& rules, DoublePartyBox fallback) {
-    // Older files hold a flag here.
-    if (const auto flag = ParseBool(QuickSaver::ParseAttrStr(rules, "DoublePartyBox"))) {
-        return *flag ? DoublePartyBox::TwoPlayers : DoublePartyBox::Off;
-    }
-    return QuickSaver::ParseAttrEnum(rules, "DoublePartyBox", fallback);
-}
-
-void ReadRules(const xml_node& rules, GameRulePreset& preset) {
-    const GameTuning& bounds = GameTuning::Instance();
-    preset.MaxScore = ReadClamped(rules, "MaxScore", 5, bounds.minMaxScore, bounds.maxMaxScore);
-    preset.MaxRounds = ReadClamped(rules, "MaxRounds", 12, bounds.minMaxRounds, bounds.maxMaxRounds);
-    preset.MaxTime = ReadClamped(rules, "MaxTime", 60, bounds.minMaxTime, bounds.maxMaxTime);
-    preset.PlaceTime =
-        Clamp(QuickSaver::ParseAttrFloat(rules, "PlaceTime", 30), 0, static_cast<float>(bounds.MaxPlaceTime));
-    preset.UsePlaceTimer = QuickSaver::ParseAttrBool(rules, "UsePlaceTimer", true);
-    preset.GameLimitType = QuickSaver::ParseAttrEnum(rules, "GameLimitType", GameLimitType::ROUNDS);
-    preset.DoublePartyBox = ReadDoublePartyBox(rules, preset.DoublePartyBox);
-    preset.RunTimerLimit = ReadClamped(rules, "RunTimerLimit", 0, bounds.minRunTimer, bounds.maxRunTimer);
-    preset.CreativePiecesPerRound = ReadClamped(rules, "CreativePiecesPerRound", 1, 1, bounds.MaxCreativePieces);
-    preset.respawnMode = QuickSaver::ParseAttrEnum(rules, "RespawnMode", RespawnMode::Off);
-    preset.numRespawns = ReadClamped(rules, "NumRespawns", 0, bounds.minRespawns, bounds.maxRespawns);
-    preset.partyBoxMode = QuickSaver::ParseAttrEnum(rules, "PartyBoxMode", PartyBoxMode::Standard);
-}
-
-void WriteRules(xml_node rules, const GameRulePreset& preset) {
-    QuickSaver::AddAttribute(rules, "MaxScore", preset.MaxScore);
-    QuickSaver::AddAttribute(rules, "MaxRounds", preset.MaxRounds);
-    QuickSaver::AddAttribute(rules, "MaxTime", preset.MaxTime);
-    QuickSaver::AddAttribute(rules, "PlaceTime", preset.PlaceTime);
-    QuickSaver::AddAttribute(rules, "UsePlaceTimer", preset.UsePlaceTimer);
-    QuickSaver::AddAttribute(rules, "GameLimitType", EnumName(preset.GameLimitType));
-    QuickSaver::AddAttribute(rules, "DoublePartyBox", EnumName(preset.DoublePartyBox));
-    QuickSaver::AddAttribute(rules, "RunTimerLimit", preset.RunTimerLimit);
-    QuickSaver::AddAttribute(rules, "CreativePiecesPerRound", preset.CreativePiecesPerRound);
-    QuickSaver::AddAttribute(rules, "RespawnMode", EnumName(preset.respawnMode));
-    QuickSaver::AddAttribute(rules, "NumRespawns", preset.numRespawns);
-    QuickSaver::AddAttribute(rules, "PartyBoxMode", EnumName(preset.partyBoxMode));
-}
-
 void ReadPoints(const xml_node& points, GameRulePreset& preset) {
-    const GameTuning& bounds = GameTuning::Instance();
+    const GameTuning& tuning = GameTuning::Instance();
     preset.points.Clear();
     for (const xml_node& element : points.children()) {
         if (element.type() != pugi::node_element) continue;
@@ -71,7 +31,7 @@ void ReadPoints(const xml_node& points, GameRulePreset& preset) {
         point.Enabled = QuickSaver::ParseAttrBool(element, "Enabled", true);
         point.HotseatAllowed = QuickSaver::ParseAttrBool(element, "HotseatAllowed", true);
         point.RequiresWin = QuickSaver::ParseAttrBool(element, "RequiresWin", point.Type != pointBlockType::trap);
-        point.Value = ReadClamped(element, "Value", 50, bounds.minPointValue, bounds.maxPointValue);
+        point.Value = ReadClamped(element, "Value", 50, tuning.minPointValue, tuning.maxPointValue);
         if (!preset.points.Contains(point.Type)) preset.points[point.Type] = point;
     }
 }
@@ -129,7 +89,9 @@ void GameRulePreset::LoadRulesetFromXML(const pugi::xml_document& document) {
 
     for (const xml_node& part : root.children()) {
         const std::string_view name = part.name();
-        if (name == "rules") ReadRules(part, *this);
+        if (name == "rules") {
+            for (const RuleField& field : RuleField::All()) field.read(part, *this);
+        }
         if (name == "points") ReadPoints(part, *this);
         if (name == "blocks") ReadBlocks(part, *this);
         if (name == "mods") mods.ReadFromXmlNode(part);
@@ -154,7 +116,8 @@ std::unique_ptr<pugi::xml_document> GameRulePreset::GetRulesetXml() const {
     QuickSaver::AddAttribute(root, "Description", Description);
     QuickSaver::AddAttribute(root, "Premade", IsPremade);
     QuickSaver::AddAttribute(root, "saveFormatVersion", "1");
-    WriteRules(root.append_child("rules"), *this);
+    xml_node rules = root.append_child("rules");
+    for (const RuleField& field : RuleField::All()) field.write(*this, rules);
     WritePoints(root.append_child("points"), *this);
     WriteBlocks(root.append_child("blocks"), *this);
     mods.WriteToXmlNode(root.append_child("mods"));

@@ -9,6 +9,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/net/lobby_manager.h"
+#include "game/rules/rule_fields.h"
 #include "game/rules/rule_presets.h"
 #include "game/snapshots/placeable_metadata_list.h"
 
@@ -82,19 +83,19 @@ void RoomRules::SetPointTypeValue(pointBlockType type, int value) {
 }
 
 bool RoomRules::HaveNonDefaultRules() const {
-    const bool inHub = LobbyManager::instance && LobbyManager::instance->CurrentLevelSelectController;
+    const bool inHub = LobbyManager::Instance() && LobbyManager::Instance()->CurrentLevelSelectController;
     const bool rulesMatter = inHub || gameMode == GameMode::CREATIVE || gameMode == GameMode::PARTY;
     return rulesMatter && !RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(true, false, false, false);
 }
 
 void RoomRules::OnGameStart() {
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
     modifiers.modsApplied = true;
     Time::SetScale(modifiers.GameSpeed());
 }
 
 void RoomRules::OnTreehouseStart() {
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
     modifiers.modsApplied = modifiers.modsPreview;
     if (const auto preset = RulePresets::Instance().GetCurrentRuleset()) ReadModifiers(*preset);
     Time::SetScale(modifiers.GameSpeed());
@@ -112,18 +113,7 @@ void RoomRules::ReadParts(const GameRulePreset& preset, bool rules, bool pointVa
 }
 
 void RoomRules::ReadGameRules(const GameRulePreset& preset) {
-    SetMaxScore(preset.MaxScore);
-    SetMaxRounds(preset.MaxRounds);
-    SetMaxTime(preset.MaxTime);
-    PlaceTime = preset.PlaceTime;
-    UsePlaceTimer = preset.UsePlaceTimer;
-    gameLimitType = preset.GameLimitType;
-    DoublePartyBox = preset.DoublePartyBox;
-    RunTimerLimit = preset.RunTimerLimit;
-    CreativePiecesPerRound = preset.CreativePiecesPerRound;
-    respawnMode = preset.respawnMode;
-    numRespawns = preset.numRespawns;
-    partyBoxMode = preset.partyBoxMode;
+    for (const RuleField& field : RuleField::All()) field.put(preset, *this);
     WasUsingCustomRules = false;
 }
 

@@ -80,15 +80,8 @@ public:
     /// How many entries are not switched off.
     int AvailableBlocks() const;
 
-    // Texts (room_rules_texts.cpp). An unknown value gives an empty one.
+    // Texts (room_rules_texts.cpp); each rule's own are its row's (rule_rows.h).
 
-    static std::string GetPointLimitValueString(int maxScore);
-    static std::string GetLengthLimitValueString(GameLimitType limitType, int maxRounds, int maxTime);
-    static std::string GetPlacementTimerValueString(bool usePlaceTimer, float placeTime);
-    static std::string GetRunTimerValueString(int runTimerLimit);
-    static std::string GetDoublePartyBoxValueString(tarnwick::DoublePartyBox value);
-    static std::string GetRespawnModeValueString(RespawnMode mode, int count);
-    static std::string GetPartyBoxModeValueString(PartyBoxMode mode);
     /// A line for each rule that matters here and differs from the default preset; empty when there is none.
     static std::string GetRulesListString(bool inLobby = false);
 

@@ -7,7 +7,6 @@
 #include "engine/core/paths.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/file.h"
-#include "game/core/gf_log.h"
 #include "game/frame/game_tuning.h"
 #include "game/save/save_file_data.h"
 #include "game/save/xml_saver.h"
@@ -79,7 +78,7 @@ void SaveFile::Load(SaveFileData& data) {
         return;
     }
     if (path != Path()) Log::Warning("Save file not found at {}. Looking again in old path.", Path().string());
-    GFLog::Info("Loading the save {}", path.string());
+    Log::Info("Loading the save {}", path.string());
 
     if (TryReadSave(path, data, "save file")) return;
     Log::Info("Trying to load backup file: {}", BackupPath().string());

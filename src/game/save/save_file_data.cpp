@@ -8,7 +8,7 @@
 #include "game/core/sound_settings.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/keyboard_input.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_layout.h"
 #include "game/save/xml_saver.h"
@@ -227,7 +227,7 @@ void SaveFileData::ApplySettings() const {
         CrossPlatformToggle || !GameTuning::PlatformCanDisableCrossPlay();
     if (language) LocalizationManager::SetCurrentLanguage(*language);
 
-    for (const auto& controller : GameObject::FindAllOfType<MobilePhoneController>(Search::IncludeInactive)) {
+    for (const auto& controller : GameObject::FindAllOfType<TouchController>(Search::IncludeInactive)) {
         for (const auto& [action, key] : DefaultKeys) {
             controller->RebindWithCompanion(static_cast<InputKey>(action), static_cast<KeyCode>(key));
         }

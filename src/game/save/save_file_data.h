@@ -75,7 +75,6 @@ struct SaveRecords {
 class SaveFileData : public SaveRecords, public Object {
 public:
     static constexpr int numLevels = LevelCount;
-    static constexpr int numCharacters = AnimalCount;
     static constexpr int maxCodeHistoryLength = 50;
 
     SaveFileData();

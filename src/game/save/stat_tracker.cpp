@@ -2,9 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/events/progress_events.h"
-#include "game/core/gf_log.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/input/controller_monitor.h"
 #include "game/input/keyboard_input.h"
@@ -46,7 +45,7 @@ private:
 
 /// The number of the first local player whose lobby player fits, or 0.
 int FindLocalNumber(auto&& fits) {
-    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+    for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
         if (player->assocLobbyPlayer && fits(*player->assocLobbyPlayer)) return player->Number;
     }
     return 0;
@@ -134,7 +133,7 @@ void StatTracker::FinishLoad(SaveFileData& saveFileData) {
         return;
     }
     saveFileData.ApplySettings();
-    UndergroundComputer::ClearMissingLocalSnapshotCodeEntries(saveFileData);
+    LevelTerminal::ClearMissingLocalSnapshotCodeEntries(saveFileData);
     mainUserSaveStatus = READY;
     GameRulePreset::LoadAllSavedRulesets(true);
 }
@@ -147,7 +146,7 @@ void StatTracker::SaveGameForAllUsers() {
 }
 
 void StatTracker::SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileData) {
-    GFLog::Info("Saving the game, local player {0}", playerLocalNumber);
+    Log::Info("Saving the game, local player {0}", playerLocalNumber);
     if (saveInProgress) return;
     if (loadInProgress) {
         SaveAfterLoad(playerLocalNumber, saveFileData);
@@ -157,7 +156,7 @@ void StatTracker::SaveGameForUser(int playerLocalNumber, SaveFileData& saveFileD
 }
 
 void StatTracker::SaveGameForAnimal(Animals animal, SaveFileData& saveFileData) {
-    const int number = PlayerManager::GetInstance().GetPlayerLocalNumberForAnimal(animal);
+    const int number = PlayerManager::Instance().GetPlayerLocalNumberForAnimal(animal);
     if (SlotOf(number)) {
         SaveGameForUser(number, saveFileData);
     } else {
@@ -179,7 +178,7 @@ void StatTracker::SaveAfterLoad(int playerLocalNumber, Ref<SaveFileData> saveFil
 }
 
 void StatTracker::doSaveForUser(int playerLocalNumber, Ref<SaveFileData> saveFileData) {
-    GFLog::Debug("Writing the save");
+    Log::Info("Writing the save");
     if (playerLocalNumber != kMainUser) {
         Log::Error("Tried to save data for non-main user!");
         return;
@@ -193,7 +192,7 @@ void StatTracker::OnLocalPlayerAdded(int playerLocalNumber) {
     Slot* slot = SlotOf(playerLocalNumber);
     if (!slot) {
         Log::Error("ERROR: Illegal player local number ({})", playerLocalNumber);
-    } else if (const Ref<Player> player = PlayerManager::GetInstance().GetPlayer(playerLocalNumber)) {
+    } else if (const Ref<Player> player = PlayerManager::Instance().GetPlayer(playerLocalNumber)) {
         slot->holdsMainSave = ControllerMonitor::Instance().IsMainController(player->controller);
     } else {
         Log::Error("StatTracker.OnLocalPlayerAdded: Could not find player with local number {}", playerLocalNumber);

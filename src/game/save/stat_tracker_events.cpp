@@ -30,7 +30,7 @@ SaveFileData& MainSave() { return Tracker().GetSaveFileDataForMainUser(); }
 void SaveMain() { Tracker().SaveGameForUser(StatTracker::kMainUser, MainSave()); }
 
 void StoreSkill(const MsgPlayerSkillUpdated& skill) {
-    for (const Ref<Player>& player : PlayerManager::GetInstance().Players()) {
+    for (const Ref<Player>& player : PlayerManager::Instance().Players()) {
         if (!player->assocLobbyPlayer || player->assocLobbyPlayer->networkNumber != skill.NetworkPlayerNumber) continue;
         const Ref<SaveFileData> save = Tracker().GetSaveFileDataForLocalPlayer(player->Number, false);
         if (!save) {
@@ -52,7 +52,7 @@ void CountPhase(GamePhase phase) {
     for (const Ref<SaveFileData>& save : Tracker().GetActiveUserSaveFileDatas()) {
         if (phase == GamePhase::PLACE) {
             save->IncrementStat("TotalRounds");
-            save->IncrementStat("TotalLevelRounds", static_cast<int>(GameState::GetInstance().SelectedLevel));
+            save->IncrementStat("TotalLevelRounds", static_cast<int>(GameState::Instance().SelectedLevel));
         } else if (phase == GamePhase::SUDDENDEATH) {
             save->IncrementStat("TotalSuddenDeaths");
             AchievementChecker::Instance().Clutch_Performer_AchievementCheck(*save);
@@ -109,8 +109,8 @@ void CountDestroyed(const DestroyPieceEvent& destroyed) {
 // Cheats
 
 void GrowHubTree() {
-    if (!LobbyManager::instance) return;
-    const Ref<LevelSelectController> hub = LobbyManager::instance->CurrentLevelSelectController;
+    if (!LobbyManager::Instance()) return;
+    const Ref<LevelSelectController> hub = LobbyManager::Instance()->CurrentLevelSelectController;
     if (hub && hub->HasAuthority()) hub->CmdSetTreehouseGrowState(Tracker().TreehouseLevel());
 }
 

@@ -30,11 +30,6 @@ constexpr std::array<AnimalTerms, 12> kAnimalTerms{{
     {"Turtle", {"TurtleNinjaStripes", "TurtleHelmet", "TurtlePirateCostume", "Armadillo"}},
 }};
 
-constexpr std::array<std::string_view, LevelCount> kLevelTerms{
-    "The Farm",     "Rooftops",    "Old House",  "Waterfall",   "Desert",        "Windmill", "Metal Plant",
-    "Iceberg",      "Dance Party", "The Pier",   "Blank Level", "Jungle",        "Volcano",  "CrumblingBridge",
-    "NuclearPlant", "TronLevel",   "SpaceLevel", "TheBallroom", "Rollercoaster", "Metro"};
-
 const AnimalTerms* TermsOf(Animals animal) {
     const auto index = static_cast<std::size_t>(animal) - 1;
     return index < kAnimalTerms.size() ? &kAnimalTerms[index] : nullptr;
@@ -43,8 +38,8 @@ const AnimalTerms* TermsOf(Animals animal) {
 std::string TextIn(std::string category, std::string_view name) { return Translate(category.append(name)); }
 
 std::string LevelTitle(LevelName level) {
-    const auto index = static_cast<std::size_t>(level);
-    return index < kLevelTerms.size() ? TextIn("LevelNames/", kLevelTerms[index]) : "no Level?";
+    const LevelFacts* facts = FactsOf(level);
+    return facts ? Translate(facts->title) : "no Level?";
 }
 
 std::string OutfitTitle(const AnimalTerms* terms, unsigned outfit) {

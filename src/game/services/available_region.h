@@ -57,11 +57,6 @@ public:
     static int SERVER_PORT();
     static std::vector<std::shared_ptr<AvailableRegion>>& AVAILABLE_REGIONS() { return availableRegions; }
 
-    static constexpr bool IS_TESTING_LOCALLY = false;
-    static constexpr int TEST_RELAY_REGION_ID = -1;
-    static constexpr int CLIENT_PORT = 17778;
-    static constexpr int TRANSPORT_ID = 1;
-    static constexpr int MAX_MESSAGE_SIZE = 8192;
     /// The settings file's "relay.key", shared with the relay server.
     static std::string CRYPTO_KEY();
 

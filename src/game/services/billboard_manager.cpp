@@ -11,9 +11,9 @@
 #include "engine/text/strings.h"
 #include "game/browser/featured_level_data.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/hub/played_snapshot_info.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
@@ -81,14 +81,14 @@ void RunGuarded(const Callback& callback, const Args&... args) {
         if (!callback) throw std::runtime_error("no callback was given");
         callback(args...);
     } catch (const std::exception& error) {
-        GFLog::Error("{}", error.what());
+        Log::Error("{}", error.what());
     }
 }
 
 }  // namespace
 
 std::string BillboardManager::CurrentMapId() {
-    const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    const auto& info = GameState::Instance().currentSnapshotInfo;
     // A level that players changed, or built and never shared, has no board.
     if (info && info->changed) return "";
     if (info && !info->snapshotCode.empty()) return info->snapshotCode;
@@ -154,7 +154,7 @@ void BillboardManager::OnDisable() {
 
 void BillboardManager::Update() {
     if (!Input::GetKeyDown(KeyCode::H)) return;
-    GFLog::Error("测试");
+    Log::Error("测试");
     UploadMapData(true, "", nullptr, nullptr, "");
 }
 
@@ -179,33 +179,33 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, std::string
                 answer = MapResponse{Read<bool>(json, "Suc"), Read<std::string>(json, "Msg"),
                                      {Read<int>(data, "share"), Read<int>(data, "success"), Read<int>(data, "attempt")}};
             } catch (const std::exception&) {
-                GFLog::Error("Json转换失败:{}", Capped(*body));
+                Log::Error("Json转换失败:{}", Capped(*body));
             }
         }
         if (!answer) {
             RunGuarded(failed, TransportFailure());
-            GFLog::Error("上传地图统计失败");
+            Log::Error("上传地图统计失败");
         } else if (answer->Suc) {
             RunGuarded(succeed, *answer);
-            GFLog::Info("上传地图统计成功~");
+            Log::Info("上传地图统计成功~");
         } else {
             RunGuarded(failed, FailedResponse{0, "服务器返回错误码:" + answer->Msg});
-            GFLog::Error("上传地图统计失败:{}", answer->Msg);
+            Log::Error("上传地图统计失败:{}", answer->Msg);
         }
     };
     StartRoutine(CallFun("PruvStatisticsR", StatisticsQuery(isGet, mapId, fields, GetTimeStamp()), onAnswer));
 }
 
 void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLevelData* data,
-                                     UndergroundComputer* computer, std::string code) {
+                                     LevelTerminal* computer, std::string code) {
     const std::string mapId = data ? data->code : !code.empty() ? code : CurrentMapId();
-    Ref<UndergroundComputer> terminal = computer;
+    Ref<LevelTerminal> terminal = computer;
     const auto succeed = [this, isGet, fields, data, terminal, code](const MapResponse& answer) {
         if (isGet) {
-            GFLog::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
+            Log::Error("获取地图尝试信息返回{}{}分享{}成功{}尝试{}", answer.Msg, answer.Suc ? "True" : "False",
                          answer.Data.share, answer.Data.success, answer.Data.attempt);
         } else {
-            GFLog::Error("{}上传地图尝试信息{}", fields, code.empty() ? CurrentMapId() : code);
+            Log::Error("{}上传地图尝试信息{}", fields, code.empty() ? CurrentMapId() : code);
         }
         if (data) {
             data->attempts = answer.Data.attempt;
@@ -223,7 +223,7 @@ void BillboardManager::UploadMapData(bool isGet, std::string fields, FeaturedLev
         }
     };
     const auto failed = [terminal](const FailedResponse&) {
-        GFLog::Error("失败...1");
+        Log::Error("失败...1");
         if (terminal) terminal->RemoveLoadingOperation();
     };
     UploadMapData(isGet, std::move(fields), mapId, succeed, failed);
@@ -240,21 +240,21 @@ void BillboardManager::PostScore(std::string board, std::string mapId, std::stri
                 const Json json = ParseAnswer(*body);
                 answer = DefaultResponse{Read<int>(json, "code"), Read<bool>(json, "Suc"), Read<std::string>(json, "Msg")};
             } catch (const std::exception&) {
-                GFLog::Error("Json转换失败:{}", Capped(*body));
+                Log::Error("Json转换失败:{}", Capped(*body));
             }
         }
         if (!answer) {
             // A refusal is the service's last word on this post; anything else may pass on a later try.
             PostFailure failure{.status = response.status, .ban = ReadBanRefusal(response.body)};
             if (!failure.Refused()) failure.ban.reset();
-            GFLog::Error("{}{}", failLog, failure.Refused() ? Capped(response.body) : FailedResponse::kTransportMessage);
+            Log::Error("{}{}", failLog, failure.Refused() ? Capped(response.body) : FailedResponse::kTransportMessage);
             if (failedOver) RunGuarded(failedOver, failure);
             return;
         }
         if (answer->Suc) {
-            GFLog::Info("{}", doneLog);
+            Log::Info("{}", doneLog);
         } else {
-            GFLog::Error("{}{}", failLog, answer->Msg);
+            Log::Error("{}{}", failLog, answer->Msg);
         }
         if (succeedOver) RunGuarded(succeedOver);
     };
@@ -286,18 +286,18 @@ void BillboardManager::GetMapUserScore(std::string mapId, std::string userIDAndN
                                          ReadBoard(json, "LbTime"),       Read<std::string>(json, "MyTime"),
                                          Read<std::string>(json, "Msg")};
             } catch (const std::exception&) {
-                GFLog::Error("Json转换失败:{}", Capped(*body));
+                Log::Error("Json转换失败:{}", Capped(*body));
             }
         }
         if (!answer) {
             RunGuarded(failed, TransportFailure());
-            GFLog::Error("获得地图玩家排行榜失败");
+            Log::Error("获得地图玩家排行榜失败");
         } else if (answer->Suc) {
             RunGuarded(succeed, *answer);
-            GFLog::Info("获得地图玩家排行榜成功~");
+            Log::Info("获得地图玩家排行榜成功~");
         } else {
             RunGuarded(failed, FailedResponse{answer->code, fmt::format("服务器返回错误码:{}", answer->code)});
-            GFLog::Error("获得地图玩家排行榜失败:{}", answer->Msg);
+            Log::Error("获得地图玩家排行榜失败:{}", answer->Msg);
         }
     };
     StartRoutine(CallFun("PruvLbG", BoardsQuery(mapId, userIDAndName, GetTimeStamp()), onAnswer));

@@ -4,17 +4,17 @@
 
 namespace tarnwick {
 
-void invoker::setup(std::function<void()> callback, int interval) {
-    _callback = std::move(callback);
+void Invoker::setup(std::function<void()> callback, int interval) {
+    action = std::move(callback);
     repeating.Stop();
     repeating = StartRoutine(Repeat(std::max(interval, 1)));
 }
 
-void invoker::invoked() {
-    if (_callback) _callback();
+void Invoker::invoked() {
+    if (action) action();
 }
 
-Routine invoker::Repeat(int interval) {
+Routine Invoker::Repeat(int interval) {
     while (true) {
         co_await Seconds(static_cast<float>(interval));
         invoked();

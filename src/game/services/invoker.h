@@ -8,7 +8,7 @@ namespace tarnwick {
 
 /// Calls an action every so many seconds of game time, the first time one interval after it is set up. It ends with
 /// its object; `stop` leaves it running, as the back end's callers expect.
-class invoker : public Component {
+class Invoker : public Component {
 public:
     /// A new set-up takes the place of the last. An interval below one second counts as one.
     void setup(std::function<void()> callback, int interval);
@@ -18,7 +18,7 @@ public:
 private:
     Routine Repeat(int interval);
 
-    std::function<void()> _callback;
+    std::function<void()> action;
     RoutineHandle repeating;
 };
 

@@ -70,7 +70,7 @@ void QuickSaver::OnSetupStartLevel(std::function<void()> onAllClientsLoaded) {
 }
 
 void QuickSaver::EnsureThumbnailOfPlayedSnapshot() const {
-    const auto& played = GameState::GetInstance().currentSnapshotInfo;
+    const auto& played = GameState::Instance().currentSnapshotInfo;
     if (!played || !played->snapshotCode.empty() || played->snapshotName.empty()) return;
     const std::string path = GetThumbnailFilenameForLocalSave(played->snapshotName);
     if (File::Exists(path)) return;

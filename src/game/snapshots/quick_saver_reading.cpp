@@ -186,7 +186,7 @@ void ApplyBlankLevelSettings(const pugi::xml_node& root, Level* level) {
 }
 
 void ApplyModifiers(const pugi::xml_node& root) {
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
     if (modifiers.forceLobbyModifiers && RoomRules::Instance().gameMode != GameMode::CHALLENGE) return;
     const bool wasNonDefault = modifiers.IsNonDefault();
     ModSource mods;

@@ -110,7 +110,7 @@ std::unique_ptr<pugi::xml_document> QuickSaver::GetCurrentXmlSnapshot(bool omitM
         AddAttribute(root, "customLevelMusic", static_cast<int>(level->currentCustomMusic));
         AddAttribute(root, "customLevelAmbience", static_cast<int>(level->currentCustomAmbience));
     }
-    if (Modifiers::GetInstance().ModsApplied() && !omitModifiers) {
+    if (Modifiers::Instance().ModsApplied() && !omitModifiers) {
         ModSource mods;
         mods.ReadFromModSettings();
         mods.WriteToXmlNode(root.append_child("mods"));

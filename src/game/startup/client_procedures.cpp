@@ -1,9 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/startup/procedure_component.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/save/stat_tracker.h"
 #include "game/startup/data_manager.h"
@@ -29,8 +29,8 @@ void ProcedureLaunch::RegisterManagers() {
 }
 
 void ProcedureLaunch::OnEnter(ProcedureFsm&) {
-    GFLog::Info("进入启动流程！");
-    SDKEntry::m_SDK->Logout();
+    Log::Info("进入启动流程！");
+    SDKEntry::sdk->Logout();
     RegisterManagers();
 }
 
@@ -39,23 +39,23 @@ void ProcedureLaunch::OnUpdate(ProcedureFsm& fsm) {
 }
 
 void ProcedureMainMenu::OnEnter(ProcedureFsm& fsm) {
-    GFLog::Info("进入主菜单流程~");
+    Log::Info("进入主菜单流程~");
     StatTracker::Instance().LoadGameForMainUser();
     fsm.ChangeState<ProcedureSDK>();
 }
 
-void ProcedureCheckContinue::OnEnter(ProcedureFsm&) { GFLog::Info("进入检测断线重连流程~"); }
+void ProcedureCheckContinue::OnEnter(ProcedureFsm&) { Log::Info("进入检测断线重连流程~"); }
 void ProcedureCheckContinue::OnUpdate(ProcedureFsm& fsm) { fsm.ChangeState<ProcedureClientPreReady>(); }
 
-void ProcedureClientPreReady::OnEnter(ProcedureFsm&) { GFLog::Info("进入客户端前置准备流程！"); }
+void ProcedureClientPreReady::OnEnter(ProcedureFsm&) { Log::Info("进入客户端前置准备流程！"); }
 
 void ProcedureClientPreReady::OnUpdate(ProcedureFsm& fsm) {
     if (Scenes::ActiveName() == GameState::kHubScene) fsm.ChangeState<ProcedureClientConnectReady>();
 }
 
 void ProcedureClientConnectReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("进入客户端连接准备流程~");
-    m_IsStartedP2P = false;
+    Log::Info("进入客户端连接准备流程~");
+    isStartedP2P = false;
 }
 
 bool ProcedureClientConnectReady::SetConnectAddress(LobbyManager& lobby) {
@@ -76,25 +76,25 @@ void ProcedureClientConnectReady::OnUpdate(ProcedureFsm& fsm) {
     // A start that failed leads back there, and the next session needs a visit of its own.
     if (Scenes::ActiveName() == GameState::kMainMenuScene) return fsm.ChangeState<ProcedureMainMenu>();
 
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
-    if (m_IsStartedP2P || !lobby || !SetConnectAddress(*lobby)) return;
-    m_IsStartedP2P = true;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    if (isStartedP2P || !lobby || !SetConnectAddress(*lobby)) return;
+    isStartedP2P = true;
     const bool started = DataManager::Instance().IsLocalMode() ? lobby->StartP2PHost() : lobby->StartP2PClient();
     if (started) fsm.ChangeState<ProcedureGameRoom>();
 }
 
 void ProcedureGameRoom::OnEnter(ProcedureFsm&) {
     isSend = false;
-    GFLog::Info("Entering the room");
+    Log::Info("Entering the room");
 }
 
 void ProcedureGameRoom::OnUpdate(ProcedureFsm&) {
-    if (isSend || !LobbyManager::instance || LobbyManager::instance->IsHost || SDKRuntimeData::UserID.empty()) return;
-    const Ref<LobbyPlayer> player = LobbyManagerManager::GetLocalPlayer();
+    if (isSend || !LobbyManager::Instance() || LobbyManager::Instance()->IsHost || SDKRuntimeData::UserID.empty()) return;
+    const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
     if (!player) return;
     isSend = true;
     const RoomPlayerInfo info{player->networkNumber, DataManager::Instance().SelfPlayerId, SDKRuntimeData::UserNick};
-    GFLog::Info("客户端连接id:{0}", info.netId);
+    Log::Info("客户端连接id:{0}", info.netId);
     player->CmdSendAddPlayerInfo(info.ToJson());
 }
 

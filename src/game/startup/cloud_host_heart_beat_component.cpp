@@ -1,19 +1,19 @@
 #include "game/startup/cloud_host_heart_beat_component.h"
 
 #include "game/frame/game_entry.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/net/net_util.h"
 #include "game/startup/cloud_server_component.h"
 
 namespace tarnwick {
 
 void CloudHostHeartBeatComponent::HostServerCheckHeartBeat() {
-    GFLog::Debug("Heartbeat started");
+    Log::Info("Heartbeat started");
     StartRoutine(Watch());
 }
 
 void CloudHostHeartBeatComponent::ShutdownSelf() {
-    GFLog::Info("Heartbeat: shutting down");
+    Log::Info("Heartbeat: shutting down");
     GameEntry::CloudServer->ShutDown();
 }
 
@@ -29,15 +29,15 @@ Routine CloudHostHeartBeatComponent::Watch() {
     int lastCount = 0;
     while (beatsLeft > 0) {
         const int count = NetUtil::GetServerConnectedClientCount();
-        if (std::exchange(lastCount, count) != count) GFLog::Debug("Heartbeat: {0} clients", count);
+        if (std::exchange(lastCount, count) != count) Log::Info("Heartbeat: {0} clients", count);
         if (count > 1) {
             beatsLeft = kIdleBeats;
         } else {
-            GFLog::Debug("Heartbeat: too few players, {0} beats left", --beatsLeft);
+            Log::Info("Heartbeat: too few players, {0} beats left", --beatsLeft);
         }
         co_await Seconds(kBeat);
     }
-    GFLog::Debug("Heartbeat: time is up, shutting down");
+    Log::Info("Heartbeat: time is up, shutting down");
     ShutdownSelf();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "game/frame/game_entry.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_json.h"
@@ -64,7 +64,7 @@ WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const 
     return [=](const std::string& body) {
         constexpr std::size_t kLongestQuote = 120;
         const std::string masked = WebRequestComponent::MaskSecrets(body);
-        if (!std::is_same_v<Response, QueryRoomListResponse>) GFLog::Debug("{}: {}", LogName(action), masked);
+        if (!std::is_same_v<Response, QueryRoomListResponse>) Log::Info("{}: {}", LogName(action), masked);
         if (const auto response = room_json::Read(body, read)) {
             if (onSuccess) onSuccess(*response);
         } else if (onFail) {
@@ -75,7 +75,7 @@ WebRequestComponent::OnBody Answered(std::string action, Response (*read)(const 
 
 WebRequestComponent::OnStatus Refused(std::string text, OnFail onFail) {
     return [=](int status) {
-        GFLog::Debug("{}httpCode={}", text, status);
+        Log::Info("{}httpCode={}", text, status);
         if (onFail) onFail(Translate(text));
     };
 }
@@ -137,12 +137,12 @@ void CloudRoomComponent::QueryRoomList(QueryRoomListRequest request, OnAnswer<Qu
             earlier.start = request.count * (std::max(page.totalCount / std::max(request.count, 1u), 1u) - 1);
             return QueryRoomList(earlier, onSuccess, onFail, false);
         }
-        GFLog::Debug("Room list read: {} rooms", page.rooms.size());
-        GFLog::Debug("Room list: {} rooms in all", page.totalCount);
+        Log::Info("Room list read: {} rooms", page.rooms.size());
+        Log::Info("Room list: {} rooms in all", page.totalCount);
         if (onSuccess) onSuccess(page);
     };
     const auto onError = [=](int status) {
-        GFLog::Debug("Room list failed: HTTP {0}", status);
+        Log::Info("Room list failed: HTTP {0}", status);
         if (onFail) onFail(Translate("查询房间列表错误!"));
     };
     const HttpFields query{{"status", request.status},
@@ -162,11 +162,11 @@ void CloudRoomComponent::QueryRoom(const std::string& roomUuid, OnAnswer<QueryRo
 void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<CreateRoomResponse> onSuccess,
                                     OnFail onFail) {
     const auto onCreated = [=](const CreateRoomResponse& response) {
-        GFLog::Debug("Room created");
+        Log::Info("Room created");
         if (onSuccess) onSuccess(response);
     };
     const auto otherwise = [](int status, const std::string& body) {
-        GFLog::Debug("Room not created: HTTP {}", status);
+        Log::Info("Room not created: HTTP {}", status);
         return CreateFailureText(status, body);
     };
     GameEntry::WebRequest->PostHearingRefusal(CloudConfig::RoomsUrl(), CloudConfig::GetRoomRequestHeader(),
@@ -178,11 +178,11 @@ void CloudRoomComponent::CreateRoom(const CreateRoomRequest& request, OnAnswer<C
 void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomRequest& request,
                                   OnAnswer<JoinRoomResponse> onSuccess, OnFail onFail) {
     const auto onJoined = [=](const JoinRoomResponse& response) {
-        GFLog::Debug("Room joined");
+        Log::Info("Room joined");
         if (onSuccess) onSuccess(response);
     };
     const auto otherwise = [](int status, const std::string&) {
-        GFLog::Debug("Room not joined: HTTP {0}", status);
+        Log::Info("Room not joined: HTTP {0}", status);
         return JoinFailureText(status);
     };
     GameEntry::WebRequest->PostHearingRefusal(
@@ -194,7 +194,7 @@ void CloudRoomComponent::JoinRoom(const std::string& roomUuid, const JoinRoomReq
 void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomRequest& request,
                                    std::function<void()> onSuccess, OnFail onFail) {
     const auto onLeft = [=](const std::string& body) {
-        GFLog::Debug("Left the room: " + WebRequestComponent::MaskSecrets(body));
+        Log::Info("Left the room: " + WebRequestComponent::MaskSecrets(body));
         if (onSuccess) onSuccess();
     };
     GameEntry::WebRequest->Post(CloudConfig::RoomUrl(roomUuid) + "/leave", CloudConfig::GetRoomRequestHeader(),
@@ -204,9 +204,9 @@ void CloudRoomComponent::LeaveRoom(const std::string& roomUuid, const LeaveRoomR
 
 void CloudRoomComponent::UpdateRoomData(const std::string& roomUuid, const UpdateRoomRequest& request,
                                         OnAnswer<UpdateRoomDataResponse> onSuccess, OnFail onFail) {
-    GFLog::Debug("[{0}]: sending the room's update", Time::Real());
+    Log::Info("[{0}]: sending the room's update", Time::Real());
     const auto onError = [=](int status) {
-        GFLog::Error("The room's update failed: HTTP {0}", status);
+        Log::Error("The room's update failed: HTTP {0}", status);
         if (onFail) onFail(Translate("更新房间数据失败！"));
     };
     GameEntry::WebRequest->Put(

@@ -4,9 +4,9 @@
 #include "engine/net/net_host.h"
 #include "engine/storage/encoding.h"
 #include "game/frame/game_entry.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/room_json.h"
@@ -24,8 +24,8 @@ std::string WithoutCredential(std::map<std::string, std::string> annotations) {
 
 void DescribeSession(const LobbyManager& lobby, RoomData& room) {
     room.RoomCurrentPlayers = lobby.GetLobbyPlayers().size();
-    room.RoomState = LobbyManagerManager::Instance().IsInTreeHouse ? RoomState::Ready : RoomState::Gameing;
-    const std::string owner = room.GetNetIDNickname(LobbyManagerManager::GetRoomOwnerIndex().second + 1);
+    room.RoomState = SessionSupervisor::Instance().IsInTreeHouse ? RoomState::Ready : RoomState::Gameing;
+    const std::string owner = room.GetNetIDNickname(SessionSupervisor::GetRoomOwnerIndex().second + 1);
     if (!owner.empty()) room.RoomOwner = owner;
     // The owner changes the rules on the host, and the list shows them as they are, not as the room began.
     RoomManager::DescribeRules(room);
@@ -35,12 +35,12 @@ void DescribeSession(const LobbyManager& lobby, RoomData& room) {
 
 void CloudServerComponent::InitSDK() {
     SceneObject().AddComponent<GameServerSdk>();
-    GFLog::Debug2("Cloud set up");
+    Log::Info("Cloud set up");
 }
 
 void CloudServerComponent::Ready() {
-    GFLog::Info("Host: cloud ready");
-    m_IsReady = true;
+    Log::Info("Host: cloud ready");
+    isReady = true;
     StartRoutine(ReportAndWatch());
 }
 
@@ -51,11 +51,11 @@ Routine CloudServerComponent::ReportAndWatch() {
 
 void CloudServerComponent::OnGameServerChanged(const GameServerRecord& record) {
     if (record.state != "Allocated") return;
-    GFLog::Info("Game server: " + record.name);
-    GFLog::Info("Annotations: " + WithoutCredential(record.annotations));
+    Log::Info("Game server: " + record.name);
+    Log::Info("Annotations: " + WithoutCredential(record.annotations));
     serverInfo = {record.address, record.ports.at(0), record.annotations.at(RoomAccess::kRoomAnnotation)};
     credential = record.annotations.at(RoomAccess::kCredentialAnnotation);
-    GFLog::Info("Host address: " +
+    Log::Info("Host address: " +
                 room_json::Write({{"ip", serverInfo.ip}, {"port", serverInfo.port}, {"roomId", serverInfo.roomId}}));
 
     SettingsFile::SetText(CloudConfig::kAddressSetting, record.annotations.at(RoomAccess::kServiceAnnotation));
@@ -93,11 +93,11 @@ void CloudServerComponent::PublishRoom() { StartRoutine(KeepRoomPublished()); }
 Routine CloudServerComponent::KeepRoomPublished() {
     constexpr float kInterval = 0.25f;
     RoomManager& rooms = RoomManager::Instance();
-    const auto onUpdated = [](const UpdateRoomDataResponse&) { GFLog::Info("Room updated (host)"); };
+    const auto onUpdated = [](const UpdateRoomDataResponse&) { Log::Info("Room updated (host)"); };
     const auto sendAgain = [this](const std::string&) { published.Clear(); };
     while (!isShutDown) {
-        if (LobbyManager::instance && rooms.CurRoomData) {
-            DescribeSession(*LobbyManager::instance, *rooms.CurRoomData);
+        if (LobbyManager::Instance() && rooms.CurRoomData) {
+            DescribeSession(*LobbyManager::Instance(), *rooms.CurRoomData);
             const RoomCustomProperties current = rooms.CurRoomData->GetCustomProperties();
             if (std::exchange(published, current) != current) {
                 rooms.UpdateRoomData(rooms.CurRoomData->RoomUuid, {current}, onUpdated, sendAgain);
@@ -109,7 +109,7 @@ Routine CloudServerComponent::KeepRoomPublished() {
 
 void CloudServerComponent::ShutDown() {
     if (std::exchange(isShutDown, true)) return;
-    GFLog::Debug2("Cloud Shutdown.");
+    Log::Info("Cloud Shutdown.");
     StartRoutine(HandBack());
 }
 

@@ -25,7 +25,7 @@ public:
     void InitSDK();
     /// Reports that the host listens, and from then on watches for a room.
     void Ready();
-    bool IsReady() const { return m_IsReady; }
+    bool IsReady() const { return isReady; }
     const ServerInfo& GetServerInfo() const { return serverInfo; }
     /// Until it has a room there is nothing to protect.
     bool AdmitsTicket(const std::string& ticket) const;
@@ -44,7 +44,7 @@ private:
     Routine KeepRoomPublished();
     Routine HandBack();
 
-    bool m_IsReady = false;
+    bool isReady = false;
     bool isShutDown = false;
     ServerInfo serverInfo;
     std::string credential;

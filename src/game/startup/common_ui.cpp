@@ -2,14 +2,14 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 
 namespace tarnwick {
 
 void CommonUI::Awake() {
     if (Instance) {
         Destroy(SceneObject());
-        return GFLog::Error("不应该再次进初始化场景");
+        return Log::Error("不应该再次进初始化场景");
     }
     Instance = this;
     SceneObject().MakePersistent();

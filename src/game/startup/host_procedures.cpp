@@ -5,16 +5,16 @@
 #include "engine/text/numbers.h"
 #include "game/character/character.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/core/session_start.h"
 #include "game/cursors/inventory_book.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/main_menu_control.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
@@ -57,7 +57,7 @@ std::optional<LobbyTags> ParseLobbyTag(const std::string& text) {
 }  // namespace
 
 void ProcedureHostPreReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("Host: before setting up");
+    Log::Info("Host: before setting up");
     ProcedureLaunch::RegisterManagers();
     GameEntry::CloudServer->InitSDK();
     GameEntry::CloudHostHeart->HostServerCheckHeartBeat();
@@ -76,55 +76,55 @@ void ProcedureHostPreReady::LeaveMainMenu() {
 
     const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive);
     if (menu && home) {
-        const Ref<MobilePhoneController> controller = GameState::GetInstance().mobilePhoneController;
-        if (!controller) GFLog::Error("No controller!");
+        const Ref<TouchController> controller = GameState::Instance().touchController;
+        if (!controller) Log::Error("No controller!");
         menu->JoinControllerToMainMenu(*controller, true);
         home->OnClickPlayOnline();
         GameEntry::UI->CloseWindow(UIWindowId::UIRoomListWindow);
         // The book has played its part, and nobody looks at it here: it goes before the hub is built beside it.
         if (menu->inventoryBook) Destroy(menu->inventoryBook->SceneObject());
     } else {
-        GFLog::Error("The main menu is not complete: entering the hub at once");
+        Log::Error("The main menu is not complete: entering the hub at once");
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
         SessionStart& start = SessionStart::Instance();
         start.StartLocal = false;
         RoomRules::Instance().gameMode = GameTuning::Instance().DefaultGameMode;
     }
-    PlayerManager& players = PlayerManager::GetInstance();
-    if (players.NumPlayers() == 0) players.AddPlayer(GameState::GetInstance().mobilePhoneController);
+    PlayerManager& players = PlayerManager::Instance();
+    if (players.NumPlayers() == 0) players.AddPlayer(GameState::Instance().touchController);
     // Not behind the loading screen, which nobody watches here, and which gives up on a hub that is slow to come up.
     Scenes::Load(GameState::kHubScene);
 }
 
 void ProcedureHostConnectReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("Host: setting up");
-    m_IsStatedP2P = m_IsStartedP2PSuccess = foundRoom = false;
+    Log::Info("Host: setting up");
+    isStartedP2P = isStartedP2PSuccess = foundRoom = false;
     nextQueryAt = 0;
 }
 
 void ProcedureHostConnectReady::OnUpdate(ProcedureFsm& fsm) {
-    if (!m_IsStatedP2P && LobbyManager::instance) StartHosting();
+    if (!isStartedP2P && LobbyManager::Instance()) StartHosting();
     if (foundRoom) return fsm.ChangeState<ProcedureHostPostReady>();
-    if (m_IsStartedP2PSuccess && GameEntry::CloudServer->allocated && Time::Real() >= nextQueryAt) LookRoomUp();
+    if (isStartedP2PSuccess && GameEntry::CloudServer->allocated && Time::Real() >= nextQueryAt) LookRoomUp();
 }
 
 void ProcedureHostConnectReady::StartHosting() {
-    LobbyManager& lobby = *LobbyManager::instance;
-    m_IsStatedP2P = true;
+    LobbyManager& lobby = *LobbyManager::Instance();
+    isStartedP2P = true;
     lobby.SetServerListenIPAndPort();
     if (const char* address = std::getenv(RoomAccess::kBindVariable)) lobby.listenAddress = address;
     lobby.checkTicket = [](const std::string& ticket) { return GameEntry::CloudServer->AdmitsTicket(ticket); };
     lobby.accountOf = [](ConnectionId connection) {
         return GameEntry::CloudServer->TicketPlayer(NetHost::TicketOf(connection));
     };
-    m_IsStartedP2PSuccess = lobby.StartP2PHost();
+    isStartedP2PSuccess = lobby.StartP2PHost();
     // A host that cannot listen is of no use, and must not be given a room.
-    m_IsStartedP2PSuccess ? GameEntry::CloudServer->Ready() : GameEntry::CloudServer->ShutDown();
+    isStartedP2PSuccess ? GameEntry::CloudServer->Ready() : GameEntry::CloudServer->ShutDown();
 }
 
 void ProcedureHostConnectReady::LookRoomUp() {
     const CloudServerComponent::ServerInfo& server = GameEntry::CloudServer->GetServerInfo();
-    GFLog::Info("Host: reading its room {0} at {1}:{2}", server.roomId, server.ip, server.port);
+    Log::Info("Host: reading its room {0} at {1}:{2}", server.roomId, server.ip, server.port);
     nextQueryAt = INFINITY;
 
     const auto onRoom = [this](const RoomData& room, const QueryRoomResponse& response) {
@@ -132,41 +132,41 @@ void ProcedureHostConnectReady::LookRoomUp() {
             nextQueryAt = 0;
             return;
         }
-        GFLog::Info("Host: its room was read and kept");
-        GFLog::Info("Room read: {0}:{1}", room.HostIP, room.HostPort);
+        Log::Info("Host: its room was read and kept");
+        Log::Info("Room read: {0}:{1}", room.HostIP, room.HostPort);
         RoomManager::Instance().CurRoomData = room;
         GameEntry::CloudServer->PublishRoom();
         foundRoom = true;
     };
     const auto onFail = [this](const std::string&) {
-        GFLog::Info("Host: its room could not be read; trying again");
+        Log::Info("Host: its room could not be read; trying again");
         nextQueryAt = Time::Real() + 1;
     };
     RoomManager::Instance().QueryRoom(server.roomId, onRoom, onFail);
 }
 
 void ProcedureHostPostReady::OnEnter(ProcedureFsm&) {
-    GFLog::Info("Host: after setting up");
-    m_MovePositionDelayTimer = 0;
-    m_SelectCharacter = nullptr;
+    Log::Info("Host: after setting up");
+    movePositionDelayTimer = 0;
+    selectCharacter = nullptr;
 }
 
 void ProcedureHostPostReady::OnUpdate(ProcedureFsm& fsm) {
-    if (!m_SelectCharacter && !ChooseHostCharacter()) return;
-    m_MovePositionDelayTimer += Time::Delta();
-    if (m_MovePositionDelayTimer < m_MovePositionDelay) return;
+    if (!selectCharacter && !ChooseHostCharacter()) return;
+    movePositionDelayTimer += Time::Delta();
+    if (movePositionDelayTimer < movePositionDelay) return;
     MoveToFarmButton();
     fsm.ChangeState<ProcedureGameRoom>();
 }
 
 bool ProcedureHostPostReady::ChooseHostCharacter() {
-    const Ref<LobbyPlayer> player = LobbyManagerManager::GetLocalPlayer();
+    const Ref<LobbyPlayer> player = SessionSupervisor::GetLocalPlayer();
     if (!player || !player->LocalPlayer || !player->Initialized) return false;
     for (const auto& character : GameObject::FindAllOfType<Character>()) {
-        if (character->AnimalType == Animals::HOST_USE) m_SelectCharacter = character;
+        if (character->AnimalType == Animals::HOST_USE) selectCharacter = character;
     }
-    if (!m_SelectCharacter) return false;
-    player->RequestPickCharacter(*m_SelectCharacter);
+    if (!selectCharacter) return false;
+    player->RequestPickCharacter(*selectCharacter);
     if (RoomManager::Instance().CurRoomData) ApplyRoomRules();
     return true;
 }
@@ -179,14 +179,14 @@ void ProcedureHostPostReady::ApplyRoomRules() {
     }
     // The room's creator wrote this number.
     const auto mode = EnumFromName<GameMode>(EnumName(static_cast<GameMode>(room.RoomMode))).value_or(GameMode::PARTY);
-    GFLog::Info("First game mode: {0}", EnumName(mode));
-    LobbyManager::instance->ChangeGameModeOnClient(mode);
+    Log::Info("First game mode: {0}", EnumName(mode));
+    LobbyManager::Instance()->ChangeGameModeOnClient(mode);
 }
 
 void ProcedureHostPostReady::MoveToFarmButton() {
-    GFLog::Info("The host's player has picked the level Farm");
+    Log::Info("The host's player has picked the level Farm");
     if (const auto button = GameObject::Find("TreeHouseStates/Below/Level0/VoteButton_Farm")) {
-        m_SelectCharacter->SceneObject().SetPosition(button->Position() + Vec3(0, 1, 0));
+        selectCharacter->SceneObject().SetPosition(button->Position() + Vec3(0, 1, 0));
     }
 }
 

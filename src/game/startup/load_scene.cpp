@@ -8,12 +8,12 @@ namespace tarnwick {
 Routine LoadScene::LoadInit() {
     constexpr float kSloganSeconds = 3;
 
-    slogon->SetActive(true);
+    slogan->SetActive(true);
     const auto load = Scenes::LoadAsync(GameState::kInitScene);
     load->allowActivation = false;
     co_await RealSeconds(kSloganSeconds);
 
-    slogon->SetActive(false);
+    slogan->SetActive(false);
     notice->SetActive(true);
     while (load->Progress() < 0.9f) co_await NextFrame();
     load->allowActivation = true;

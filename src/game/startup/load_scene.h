@@ -7,7 +7,7 @@ namespace tarnwick {
 /// Runs the first scene: shows the slogan for three seconds, then the notice until "Init" has loaded.
 class LoadScene : public Component {
 public:
-    Ref<GameObject> slogon;
+    Ref<GameObject> slogan;
     Ref<GameObject> notice;
 
 private:

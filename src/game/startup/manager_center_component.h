@@ -25,7 +25,7 @@ public:
     /// Null when there is none.
     template <class T>
     static T* GetManager() {
-        const auto* manager = m_ManagerDict.Find(typeid(T));
+        const auto* manager = managerDict.Find(typeid(T));
         return manager ? static_cast<T*>(manager->get()) : nullptr;
     }
     /// Registers one if launch has not done so yet.
@@ -36,7 +36,7 @@ public:
     }
     template <class T>
     static void UnregisterManager() {
-        m_ManagerDict.Remove(typeid(T));
+        managerDict.Remove(typeid(T));
     }
 
     void OnUpdate(float deltaTime, float realDeltaTime) override;
@@ -44,8 +44,8 @@ public:
 
 private:
     using Managers = OrderedMap<std::type_index, std::shared_ptr<ManagerBase>>;
-    static inline Managers m_ManagerDict;
-    static inline const bool forgetsManagers = Resets::Add(Resets::Engine, [] { m_ManagerDict.Clear(); });
+    static inline Managers managerDict;
+    static inline const bool forgetsManagers = Resets::Add(Resets::Engine, [] { managerDict.Clear(); });
 };
 
 }  // namespace tarnwick

@@ -1,7 +1,7 @@
 #include "game/startup/net_work_listener.h"
 
 #include "game/platform/platform_feature_restrictions.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/net/lobby_manager.h"
 #include "sdk/quib_login.h"
 
@@ -14,14 +14,14 @@ void NetWorkListener::Start() {
 }
 
 void NetWorkListener::Update() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
-    if (lobby && (lobby->isInOnlineGame || lobby->isReconect)) return;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
+    if (lobby && (lobby->isInOnlineGame || lobby->isReconnect)) return;
     timer += Time::Delta();
     if (timer < 1) return;
     timer = 0;
     if (NetworkConnectivityStatus::Connected()) return;
     QuibLogin::Login();
-    GFLog::Info("断网了 Login");
+    Log::Info("断网了 Login");
 }
 
 }  // namespace tarnwick

@@ -4,7 +4,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/toggle.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "sdk/outside_links.h"
 
 namespace tarnwick {
@@ -26,7 +26,7 @@ void PrivacyWindow::OnEnable() {
 
 void PrivacyWindow::ToggleAgree(bool value) {
     StoredSettings::SetInt(kAgreeKey, value ? 1 : 0);
-    GFLog::Debug(kAgreeKey + BoolToText(value));
+    Log::Info(kAgreeKey + BoolToText(value));
 }
 
 void PrivacyWindow::OnClickYesButton() { Answer(true); }

@@ -15,7 +15,7 @@ public:
 private:
     static bool SetConnectAddress(LobbyManager& lobby);
 
-    bool m_IsStartedP2P = false;
+    bool isStartedP2P = false;
 };
 
 }  // namespace tarnwick

@@ -12,17 +12,17 @@ namespace tarnwick {
 class ProcedureComponent : public ComponentBase {
 public:
     /// The full name of the first procedure.
-    std::string m_StartProcedure = "GameMain.Procedure.ProcedureLaunch";
+    std::string startProcedure = "GameMain.Procedure.ProcedureLaunch";
 
     /// Does nothing before the machine is built.
     template <class T>
     void ChangeToState() {
-        if (m_Fsm) m_Fsm->ChangeState<T>();
+        if (fsm) fsm->ChangeState<T>();
     }
 
     template <class T>
     bool CurrentStateIsTarget() const {
-        const auto* current = m_Fsm ? m_Fsm->CurrentState() : nullptr;
+        const auto* current = fsm ? fsm->CurrentState() : nullptr;
         return current && typeid(*current) == typeid(T);
     }
 
@@ -32,7 +32,7 @@ public:
 private:
     Routine StartMachine();
 
-    std::unique_ptr<ProcedureFsm> m_Fsm;
+    std::unique_ptr<ProcedureFsm> fsm;
 };
 
 }  // namespace tarnwick

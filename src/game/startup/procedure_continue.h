@@ -20,7 +20,7 @@ public:
     void OnLeave(ProcedureFsm& fsm) override;
 
 private:
-    bool m_IsStartedP2P = false;
+    bool isStartedP2P = false;
 };
 
 }  // namespace tarnwick

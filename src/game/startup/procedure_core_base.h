@@ -11,14 +11,14 @@ using ProcedureFsm = Fsm<ProcedureComponent>;
 class ProcedureCoreBase : public IFsmState<ProcedureComponent> {
 public:
     /// Null until OnInit, which the machine does not call: procedures ask the machine they are handed.
-    ProcedureComponent* Owner() const override { return m_Owner; }
-    void OnInit(ProcedureFsm& fsm) override { m_Owner = &fsm.Owner(); }
+    ProcedureComponent* Owner() const override { return owner; }
+    void OnInit(ProcedureFsm& fsm) override { owner = &fsm.Owner(); }
     void OnEnter(ProcedureFsm& /*fsm*/) override {}
     void OnUpdate(ProcedureFsm& /*fsm*/) override {}
     void OnLeave(ProcedureFsm& /*fsm*/) override {}
 
 private:
-    ProcedureComponent* m_Owner = nullptr;
+    ProcedureComponent* owner = nullptr;
 };
 
 }  // namespace tarnwick

@@ -14,8 +14,8 @@ private:
     void StartHosting();
     void LookRoomUp();
 
-    bool m_IsStatedP2P = false;
-    bool m_IsStartedP2PSuccess = false;
+    bool isStartedP2P = false;
+    bool isStartedP2PSuccess = false;
     bool foundRoom = false;
     /// In real time; never while a query is under way.
     float nextQueryAt = 0;

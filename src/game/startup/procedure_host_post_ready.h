@@ -15,14 +15,14 @@ public:
     void OnUpdate(ProcedureFsm& fsm) override;
 
 private:
-    static constexpr float m_MovePositionDelay = 0.5f;
+    static constexpr float movePositionDelay = 0.5f;
 
     bool ChooseHostCharacter();
     static void ApplyRoomRules();
     void MoveToFarmButton();
 
-    Ref<Character> m_SelectCharacter;
-    float m_MovePositionDelayTimer = 0;
+    Ref<Character> selectCharacter;
+    float movePositionDelayTimer = 0;
 };
 
 }  // namespace tarnwick

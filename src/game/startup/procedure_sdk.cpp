@@ -7,10 +7,10 @@
 #include "engine/text/strings.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/game_entry.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/startup/procedure_component.h"
 #include "game/frame/ui_component.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/procedure_check_continue.h"
@@ -46,7 +46,7 @@ void MaskNickname() {
     const auto masked = [nick](const std::optional<std::string>& text) {
         if (!text || IsBlank(*text) || *text == nick || SDKRuntimeData::UserNick != nick) return;
         SDKRuntimeData::UserNick = *text;
-        GFLog::Info("The display name holds words that the service masks");
+        Log::Info("The display name holds words that the service masks");
     };
     GameEntry::Coroutine->StartRoutine(RemoteWordFilter::Filt(nick, masked, "●", 3));
 }
@@ -55,13 +55,13 @@ void ShowLoginFailure(int code) {
     const std::string text = code == QuibLogin::kNotSignedIn        ? "很抱歉，您还未登录，请您登录之后进行游戏"
                              : code == QuibLogin::kNotAuthenticated ? "用户认证失败"
                                                                     : "登录失败";
-    GFLog::Debug(text + "！");
+    Log::Info(text + "！");
     GameEntry::UI->OpenWindow(UIWindowId::UICommonTipWindow,
                               UICommonTipWindowData{.Text = text, .Color = colors::kRed, .tipTime = 2});
 }
 
 void SignInToContentService() {
-    GFLog::Info("UgcLogin");
+    Log::Info("UgcLogin");
     const std::string& token = SDKRuntimeData::AccessToken;
     UgcSdk::Login({"Quib", SDKBase::kGameId, SDKRuntimeData::UserID,
                    token.empty() ? SettingsFile::Text("content.placeholderToken") : token});
@@ -75,50 +75,50 @@ void ProcedureSDK::OnEnter(ProcedureFsm&) {
 }
 
 void ProcedureSDK::OnUpdate(ProcedureFsm& fsm) {
-    if (!m_IsLogining && m_IsSDKLogined && m_IsAuxInitSuccess) fsm.ChangeState<ProcedureCheckContinue>();
+    if (!isLoggingIn && isSdkLoggedIn && isAuxInitSuccess) fsm.ChangeState<ProcedureCheckContinue>();
 }
 
 void ProcedureSDK::StartPlatform() {
     UgcSdk::Init();
-    GFLog::Info("UgcSDK Init");
-    GFLog::Info("进入SDK流程！");
-    m_IsSDKLogined = m_IsAuxInitSuccess = m_IsLogining = false;
-    const auto onFail = [](int code, const std::string& message) { GFLog::Info("{}初始化失败{}", code, message); };
-    SDKEntry::m_SDK->Init(QuibV2InitListener{OnInitSuccess, onFail});
+    Log::Info("UgcSDK Init");
+    Log::Info("进入SDK流程！");
+    isSdkLoggedIn = isAuxInitSuccess = isLoggingIn = false;
+    const auto onFail = [](int code, const std::string& message) { Log::Info("{}初始化失败{}", code, message); };
+    SDKEntry::sdk->Init(QuibV2InitListener{OnInitSuccess, onFail});
 }
 
 void ProcedureSDK::OnInitSuccess() {
-    GFLog::Info("初始化成功");
-    QuibLogin::SetUserListener({OnLoginSuccess, OnLoginFail, [] { TouchPannel::instance->isSwitchCount = true; }});
+    Log::Info("初始化成功");
+    QuibLogin::SetUserListener({OnLoginSuccess, OnLoginFail, [] { TouchPanel::Instance()->isSwitchCount = true; }});
     if (StoredSettings::GetInt(HaveLoginKey) != 1) return;
-    GFLog::Info("自动登录.");
+    Log::Info("自动登录.");
     StartLogin();
     isAutoLogin = true;
 }
 
 void ProcedureSDK::OpenLoginWindow() {
     const auto login = [] {
-        GFLog::Info("点击登录！");
+        Log::Info("点击登录！");
         StartLogin();
     };
     const auto logout = [] {
         RememberLogin(false);
-        SDKEntry::m_SDK->Logout();
+        SDKEntry::sdk->Logout();
     };
     GameEntry::UI->OpenWindow(UIWindowId::UILoginWindow, UILoginWindowData{login, logout});
     GameEntry::UI->SetRayCastEnable(true);
 }
 
 void ProcedureSDK::StartLogin() {
-    m_IsLogining = true;
+    isLoggingIn = true;
     QuibLogin::Login();
 }
 
 void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
-    GFLog::Info("SDK登录成功！");
+    Log::Info("SDK登录成功！");
     RememberLogin(true);
     if (user) {
-        GFLog::Info("SDK登录成功！userId={}", user->userId);
+        Log::Info("SDK登录成功！userId={}", user->userId);
         SDKRuntimeData::UserID = user->userId;
         SDKRuntimeData::UserNick = user->nick;
         SDKRuntimeData::AccessToken = user->accessToken;
@@ -128,21 +128,21 @@ void ProcedureSDK::OnLoginSuccess(const std::optional<QuibUser>& user) {
         BackendInstance::SignInDevice();
         if (!QuibLogin::HasChosenNick()) AskForName(true);
     } else {
-        GFLog::Info("本地构建一个用户数据");
+        Log::Info("本地构建一个用户数据");
         SDKRuntimeData::UserID = Crypto::NewGuid();
         SDKRuntimeData::UserNick = Translate("游客{0}", Random::Range(1, 10000));
     }
     DataManager::Instance().SetSelfPlayerID(SDKRuntimeData::UserID);
     RefreshLoginWindow(true);
-    m_IsSDKLogined = true;
-    m_IsLogining = false;
+    isSdkLoggedIn = true;
+    isLoggingIn = false;
     CheckForUpdate();
 }
 
 void ProcedureSDK::OnLoginFail(int code, const std::string& message) {
-    GFLog::Info("SDK登录失败！code={0},message={1}", code, message);
+    Log::Info("SDK登录失败！code={0},message={1}", code, message);
     RememberLogin(false);
-    m_IsLogining = IsLogined = isAutoLogin = false;
+    isLoggingIn = IsLogined = isAutoLogin = false;
     RefreshLoginWindow(false);
     ShowLoginFailure(code);
 }
@@ -152,7 +152,7 @@ void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
         QuibLogin::ChooseNick(name);
         if (const auto& user = QuibLogin::GetUser()) SDKRuntimeData::UserNick = user->nick;
         MaskNickname();
-        GFLog::Info("Display name chosen");
+        Log::Info("Display name chosen");
         BackendInstance::SignInDevice();
         if (then) then();
     };
@@ -166,13 +166,13 @@ void ProcedureSDK::AskForName(bool newcomer, std::function<void()> then) {
 
 void ProcedureSDK::CheckForUpdate() {
     const auto onSuccess = [] {
-        GFLog::Info("SDK 强更初始化成功！");
-        m_IsAuxInitSuccess = true;
+        Log::Info("SDK 强更初始化成功！");
+        isAuxInitSuccess = true;
     };
     const auto onFail = [](int code, const std::string& message) {
-        GFLog::Error("SDK强更初始化失败！code={0} message={1}", code, message);
+        Log::Error("SDK强更初始化失败！code={0} message={1}", code, message);
     };
-    SDKEntry::m_SDK->AuxInit({onSuccess, onFail});
+    SDKEntry::sdk->AuxInit({onSuccess, onFail});
 }
 
 }  // namespace tarnwick

@@ -39,11 +39,11 @@ private:
     static void CheckForUpdate();
 
     static inline bool isAutoLogin = false;
-    static inline bool m_IsSDKLogined = false;
-    static inline bool m_IsLogining = false;
-    static inline bool m_IsAuxInitSuccess = false;
+    static inline bool isSdkLoggedIn = false;
+    static inline bool isLoggingIn = false;
+    static inline bool isAuxInitSuccess = false;
     static inline const bool forgetsLogin = Resets::Add(Resets::Engine, [] {
-        IsLogined = IsShowLogin = isAutoLogin = m_IsSDKLogined = m_IsLogining = m_IsAuxInitSuccess = false;
+        IsLogined = IsShowLogin = isAutoLogin = isSdkLoggedIn = isLoggingIn = isAuxInitSuccess = false;
     });
 };
 

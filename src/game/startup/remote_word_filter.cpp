@@ -5,7 +5,7 @@
 #include "engine/text/numbers.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/startup/room_json.h"
 #include "sdk/launch.h"
 
@@ -38,11 +38,11 @@ std::optional<std::string> MaskMatches(const std::string& text, const room_json:
 
 std::optional<std::string> ReadFilterAnswer(const HttpResponse& response, const std::string& text, const std::string& mark) {
     if (!response.Ok()) {
-        GFLog::Error(response.error);
+        Log::Error(response.error);
         return std::nullopt;
     }
     const auto masked = room_json::Read(response.body, [&](const auto& matches) { return MaskMatches(text, matches, mark); });
-    if (!masked || !*masked) GFLog::Error(masked ? "Request Not Done" : response.body);
+    if (!masked || !*masked) Log::Error(masked ? "Request Not Done" : response.body);
     return masked.value_or(std::nullopt);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
@@ -20,19 +20,19 @@ namespace tarnwick {
 
 void ProcedureContinuePreReady::OnEnter(ProcedureFsm&) {
     isOK.reset();
-    GFLog::Info("断线重连弹窗");
+    Log::Info("断线重连弹窗");
     UIExtension::OpenConfirmWindow(
         *GameEntry::UI, "是否断线重连", [this] { Accept(); }, [this] { Decline(); });
 }
 
 void ProcedureContinuePreReady::Accept() {
-    GFLog::Info("点击-网络对战");
+    Log::Info("点击-网络对战");
     if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
         RoomRules& rules = RoomRules::Instance();
         DataManager::Instance().OnlineMode = OnlineModeEnum::ONLINE;
         SessionStart::Instance().StartLocal = false;
         rules.gameMode = GameTuning::Instance().DefaultGameMode;
-        GFLog::Info("选择游戏模式为默认：{0}", EnumName(rules.gameMode));
+        Log::Info("选择游戏模式为默认：{0}", EnumName(rules.gameMode));
         home->startGameClicked = false;
     }
     RoomManager::Instance().CurRoomData = RoomData{.RoomUuid = "999999",
@@ -54,21 +54,21 @@ void ProcedureContinuePreReady::OnUpdate(ProcedureFsm& fsm) {
 }
 
 void ProcedureContinue::OnEnter(ProcedureFsm& fsm) {
-    m_IsStartedP2P = false;
+    isStartedP2P = false;
     data = ContinueRoomInfo::FromJson(RecordDataManager::LoadData(RecordDataManager::ContinueKey));
     if (!data) return fsm.ChangeState<ProcedureClientPreReady>();
-    GFLog::Info("进入断线重连流程");
+    Log::Info("进入断线重连流程");
     if (const auto home = GameObject::FindFirstOfType<TabletMainMenuHome>(Search::IncludeInactive)) {
-        GFLog::Info("断线重连流程加载树屋(大厅)");
+        Log::Info("断线重连流程加载树屋(大厅)");
         home->GoToLobbyScene();
     }
 }
 
 void ProcedureContinue::OnUpdate(ProcedureFsm& fsm) {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     const bool arrived = Scenes::ActiveName() == GameState::kHubScene && TabletMainMenuHome::isJumpToLobbyScene;
-    if (!arrived || !lobby || std::exchange(m_IsStartedP2P, true)) return;
-    GFLog::Info("设置联机地址");
+    if (!arrived || !lobby || std::exchange(isStartedP2P, true)) return;
+    Log::Info("设置联机地址");
     lobby->SetClientConnectIPAndPort(data->hostIP, data->hostPort);
     lobby->readyText = data->ToJson();
     if (lobby->StartP2PClient()) fsm.ChangeState<ProcedureGameRoom>();

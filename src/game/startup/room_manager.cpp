@@ -3,11 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/modifiers.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/cloud_config.h"
 #include "game/startup/cloud_room_component.h"
@@ -33,7 +33,7 @@ std::optional<RoomData> ToRoomData(const CloudRoomInfo& info, const AllocationIn
                   .HostIP = host.ip,
                   .HostPort = host.gameServerPorts.empty() ? 0 : host.gameServerPorts.front()};
     if (room.SetCustomProperties(info.customProperties)) return room;
-    GFLog::Error("The room could not be read: " + info.roomUuid);
+    Log::Error("The room could not be read: " + info.roomUuid);
     return std::nullopt;
 }
 
@@ -53,7 +53,7 @@ void RoomManager::DescribeRules(RoomData& room) {
     const RoomRules& rules = RoomRules::Instance();
     room.RoomWinScore = rules.MaxScore() / kScorePerPoint;
     room.RoomGameNum = rules.MaxRounds();
-    room.HaveModifier = Modifiers::GetInstance().IsNonDefault();
+    room.HaveModifier = Modifiers::Instance().IsNonDefault();
 }
 
 RoomManager& RoomManager::Instance() { return ManagerCenterComponent::RequireManager<RoomManager>(); }
@@ -71,10 +71,10 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
                              OnFail onFail) {
     RoomRules::Instance().gameMode = mode;
     SessionStart::Instance().lobbyTag = tag;
-    TouchPannel::instance->creatRoomMode = mode;
+    TouchPanel::Instance()->creatRoomMode = mode;
 
     const RoomData room = NewRoom(mode, tag);
-    GFLog::Info("Players of the new room: " + room.AllPlayerInfo.ToJson());
+    Log::Info("Players of the new room: " + room.AllPlayerInfo.ToJson());
     const CreateRoomRequest request{.cloudProfileId = CloudConfig::ProfileId(),
                                     .gameRegionId = CloudConfig::RegionIdShangHai(),
                                     .nameSpace = "DEFAULT",
@@ -84,14 +84,14 @@ void RoomManager::CreateRoom(GameMode mode, LobbyTags tag, const std::string& pa
                                     .customProperties = room.GetCustomProperties(),
                                     .playerId = DataManager::Instance().SelfPlayerId,
                                     .joinCode = password};
-    GFLog::Info("Creating a room: " + WebRequestComponent::MaskSecrets(request.ToJson()));
+    Log::Info("Creating a room: " + WebRequestComponent::MaskSecrets(request.ToJson()));
 
     const auto onCreated = [=, this](const CreateRoomResponse& response) {
         if (!Enter(response, password)) return onFail(Translate("创建房间失败！"));
         UpdateRoomData(CurRoomData->RoomUuid, {CurRoomData->GetCustomProperties()},
-                       [](const auto&) { GFLog::Info("Room updated (owner)"); });
+                       [](const auto&) { Log::Info("Room updated (owner)"); });
         onSuccess(*CurRoomData);
-        TouchPannel::instance->isCreatedRoom = true;
+        TouchPanel::Instance()->isCreatedRoom = true;
     };
     GameEntry::CloudRoom->CreateRoom(request, onCreated, onFail);
 }
@@ -114,10 +114,10 @@ void RoomManager::QueryRoom(const std::string& roomUuid,
 }
 
 void RoomManager::LeaveRoom(const std::string& playerId) {
-    if (!CurRoomData) return GFLog::Error("There is no room to leave");
+    if (!CurRoomData) return Log::Error("There is no room to leave");
     GameEntry::CloudRoom->LeaveRoom(
-        CurRoomData->RoomUuid, {playerId}, [] { GFLog::Info("Left the room"); },
-        [](const std::string& text) { GFLog::Error("Could not leave the room: " + text); });
+        CurRoomData->RoomUuid, {playerId}, [] { Log::Info("Left the room"); },
+        [](const std::string& text) { Log::Error("Could not leave the room: " + text); });
 }
 
 void RoomManager::SetTotalRoomCount(std::uint32_t count) {
@@ -151,7 +151,7 @@ std::optional<RoomData> RoomManager::GetCanRandomJoinRoom(std::vector<RoomData> 
 void RoomManager::QueryQuickJoinRoom(std::function<void(const std::optional<RoomData>&)> callback) {
     const auto giveUp = [=](const std::string& logLine, const std::string& text) {
         callback(std::nullopt);
-        GFLog::Error(logLine);
+        Log::Error(logLine);
         UIExtension::OpenConfirmWindow(*GameEntry::UI, text, [] {});
     };
     const auto onRooms = [=](std::vector<RoomData> rooms) {

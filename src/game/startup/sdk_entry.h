@@ -53,9 +53,9 @@ public:
     void AuxInit(const SDKAuxInitCallback& callback) override;
 };
 
-/// The game's way to the platform: `SDKEntry::m_SDK->Logout()`.
+/// The game's way to the platform: `SDKEntry::sdk->Logout()`.
 struct SDKEntry {
-    static inline std::unique_ptr<SDKBase> m_SDK = std::make_unique<SDKMobile>();
+    static inline std::unique_ptr<SDKBase> sdk = std::make_unique<SDKMobile>();
 };
 
 struct SDKUtil {

@@ -3,9 +3,9 @@
 #include "engine/scene/scenes.h"
 #include "game/blocks/smoke_pool.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/snapshots/level_thumbnail_cache.h"
 #include "sdk/analytics_sdk.h"
 
@@ -17,7 +17,7 @@ Routine StartGameState::StartServices() {
     co_await NextFrame();
 
     Log::Info("Waiting to initialize: {}{}", waitingFor, LoadMainMenu ? " then loading main menu" : "");
-    LobbyManagerManager::Instance().Initialize();
+    SessionSupervisor::Instance().Initialize();
     co_await NextFrame();
 
     WorkerThreadManager::Instance().Initialize();
@@ -31,7 +31,7 @@ void StartGameState::Update() {
     if (waitingFor > 0 || !LoadMainMenu || isLoaded) return;
 
     Log::Info("Done waiting for initialization, loading main menu.");
-    GFLog::Info("Loading the scene MainMenu");
+    Log::Info("Loading the scene MainMenu");
     isLoaded = true;
 }
 

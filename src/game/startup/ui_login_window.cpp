@@ -3,9 +3,9 @@
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/hub/main_menu_control.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/startup/player_icon_panel.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/procedure_sdk.h"
@@ -22,7 +22,7 @@ bool HasConsent() {
         ToastUtils::Show("请认真阅读并勾选协议");
         return false;
     }
-    GFLog::Debug("PrivacyAgree1");
+    Log::Info("PrivacyAgree1");
     return true;
 }
 
@@ -77,7 +77,7 @@ void UILoginWindow::OnLogoutClick() {
 
 void UILoginWindow::OnStartClick() {
     if (!HasConsent()) return;
-    if (TouchPannel::instance) TouchPannel::instance->ResetButton();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     Close();
     if (PlayerIconPanel::Instance) PlayerIconPanel::Instance->mainMenuControl->OnTabletButtonClick(false);
 }

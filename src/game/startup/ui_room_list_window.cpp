@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/cursors/order_button.h"
 #include "game/frame/game_entry.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/services/backend_instance.h"
 #include "game/services/ban_words.h"
 #include "game/startup/cloud_config.h"
@@ -55,7 +55,7 @@ void UIRoomListWindow::OnOpen(const std::any& data) {
 }
 
 void UIRoomListWindow::LiftBan() {
-    GFLog::Info("The room list opens again: the ban was lifted");
+    Log::Info("The room list opens again: the ban was lifted");
     banned = false;
     for (const auto& control : serviceControls) control->SetActive(CloudConfig::IsSet());
     emptyText->text = CloudConfig::IsSet() ? "" : Translate("Rooms/NoService");
@@ -63,7 +63,7 @@ void UIRoomListWindow::LiftBan() {
 }
 
 void UIRoomListWindow::ShowBan(const std::string& words) {
-    GFLog::Info("The room list is closed to a banned player");
+    Log::Info("The room list is closed to a banned player");
     banned = true;
     canRefresh = false;
     for (const auto& control : serviceControls) control->SetActive(false);
@@ -95,12 +95,12 @@ void UIRoomListWindow::RefreshList(bool withWaiting) {
 
     // A refresh in the background leaves the waiting window to whichever request opened it.
     const auto onRooms = [=, this](std::vector<RoomData> rooms) {
-        GFLog::Info("刷新房间列表成功！");
+        Log::Info("刷新房间列表成功！");
         if (withWaiting) EndRequest();
         if (!banned) ShowRooms(std::move(rooms));
     };
     const auto onFail = [=, this](const std::string& text) {
-        GFLog::Error("刷新列表失败！msg=" + text);
+        Log::Error("刷新列表失败！msg=" + text);
         if (allRoomInfos.empty() && !banned) emptyText->text = text;
         if (!withWaiting) return;
         EndRequest();
@@ -130,17 +130,17 @@ void UIRoomListWindow::OnPageChangeClick(int step) {
 }
 
 void UIRoomListWindow::OnBtnBackClick() {
-    if (OrderButton::instance) OrderButton::instance->SetClickable(true);
+    if (OrderButton::Instance()) OrderButton::Instance()->SetClickable(true);
     Close();
 }
 
 void UIRoomListWindow::OnBtnCreateClick() {
     const auto onCreated = [this](const RoomData& room) {
-        GFLog::Info("创建房间成功！roomData:" + room.RoomUuid);
+        Log::Info("创建房间成功！roomData:" + room.RoomUuid);
         Leave(openData.OnCreatedRoomAction);
     };
     const auto onFail = [this](const std::string& text) {
-        GFLog::Error("创建房间失败！msg=" + text);
+        Log::Error("创建房间失败！msg=" + text);
         EndRequest();
         Tell(text);
     };
@@ -194,7 +194,7 @@ void UIRoomListWindow::CheckAndJoin(const std::string& roomUuid, std::optional<s
 
 void UIRoomListWindow::Join(const std::string& roomUuid, const std::string& password) {
     const auto onJoined = [this](const RoomData& room) {
-        GFLog::Info("加入房间成功！roomData:" + room.RoomUuid);
+        Log::Info("加入房间成功！roomData:" + room.RoomUuid);
         Leave(openData.OnJoinedRoomAction);
     };
     RoomManager::Instance().JoinRoom(roomUuid, password, onJoined, [this](const std::string& text) { FailJoin(text); });
@@ -203,7 +203,7 @@ void UIRoomListWindow::Join(const std::string& roomUuid, const std::string& pass
 void UIRoomListWindow::FailJoin(const std::string& text) {
     EndRequest();
     Tell(text);
-    GFLog::Error("加入房间失败！");
+    Log::Error("加入房间失败！");
     RoomManager::Instance().IsJoining = false;
 }
 

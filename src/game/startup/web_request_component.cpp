@@ -1,6 +1,6 @@
 #include "game/startup/web_request_component.h"
 
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/startup/room_json.h"
 
 namespace tarnwick {
@@ -75,15 +75,15 @@ void WebRequestComponent::Get(const std::string& url, const HttpFields& headers,
 void WebRequestComponent::Get(const std::string& url, const HttpFields& headers, const HttpFields& query,
                               OnBody onComplete, OnStatus onError) {
     const std::string full = GetGetRequestUrl(url, query);
-    GFLog::Info("GET " + full);
+    Log::Info("GET " + full);
     Get(full, headers, std::move(onComplete), std::move(onError));
 }
 
 void WebRequestComponent::SendWithBody(const char* method, const char* logLine, const std::string& url,
                                        const HttpFields& headers, const std::string& body, OnBody onComplete,
                                        OnRefusal onError) {
-    GFLog::Info(logLine + url);
-    GFLog::Debug("reqData:" + MaskSecrets(body));
+    Log::Info(logLine + url);
+    Log::Info("reqData:" + MaskSecrets(body));
     const float limit = std::string_view(method) == "POST" ? postTimeout : timeout;
     Send({method, url, headers, body, limit}, std::move(onComplete), std::move(onError));
 }

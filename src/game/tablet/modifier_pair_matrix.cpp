@@ -162,7 +162,7 @@ void ModifierPairMatrix::RandomizeModifiers(ModSource& mods, int count) {
 void ModifierPairMatrix::DoRandomizeModifier(ModSource& mods, TabletRule rule) {
     using enum TabletRule;
     Log::Warning("Randomizing modifier: {}", static_cast<int>(rule));
-    const Modifiers& m = Modifiers::GetInstance();
+    const Modifiers& m = Modifiers::Instance();
     const int choice = Random::Range(1, Modifiers::kChoiceCount);
     switch (rule) {
         case ModifierGravity: mods.GravityMode = NonDefault(m.GravityValues.size()); break;

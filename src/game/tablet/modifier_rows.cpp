@@ -13,7 +13,7 @@ int CountOf(const auto& table) { return static_cast<int>(table.size()); }
 
 std::vector<ModifierRow> MakeRows() {
     using enum TabletRule;
-    const Modifiers& m = Modifiers::GetInstance();
+    const Modifiers& m = Modifiers::Instance();
     const int choices = Modifiers::kChoiceCount;
     const int doomsday = CountOf(m.DoomsdayModifierTimes);
     const auto speed = &Modifiers::GetSprintSpeedValueString;

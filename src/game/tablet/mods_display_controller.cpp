@@ -25,17 +25,17 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kLongStay = 5;
 
 Ref<LevelSelectController> CurrentHub() {
-    return LobbyManager::instance ? LobbyManager::instance->CurrentLevelSelectController : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentLevelSelectController : nullptr;
 }
 
 Ref<InventoryBook> CurrentRuleBook() {
     if (const auto hub = CurrentHub()) return hub->GameRuleBook;
-    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     return match ? match->invBookInstance : nullptr;
 }
 
 bool MatchIsUnusual() {
-    return Modifiers::GetInstance().AppliedAndNonDefault() || RoomRules::Instance().HaveNonDefaultRules();
+    return Modifiers::Instance().AppliedAndNonDefault() || RoomRules::Instance().HaveNonDefaultRules();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void ModsDisplayController::handleEvent(GameEvent& e) {
 
 void ModsDisplayController::OnStartPhaseEnded() {
     // Once a match, as it begins: later rounds have seen it.
-    const auto match = LobbyManager::instance ? LobbyManager::instance->CurrentGameController : nullptr;
+    const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     const bool firstRound = !match || match->roundNumber <= 1;
     if (MatchIsUnusual() && firstRound) {
         DoFadeInOut(kFadeTime, kLongStay, kFadeTime);
@@ -89,7 +89,7 @@ bool ModsDisplayController::TabletOpen() {
 
 void ModsDisplayController::DoFadeInOut(float fadeInTime, float stayTime, float fadeOutTime) {
     const bool inHub = static_cast<bool>(CurrentHub());
-    modListText->text = Modifiers::GetInstance().GetCurrentModifierListString(inHub);
+    modListText->text = Modifiers::Instance().GetCurrentModifierListString(inHub);
     rulesListText->text = RoomRules::GetRulesListString(inHub);
     rulesHeaderText->SetActive(!rulesListText->text.empty());
     // A match with house rules alone does not list "None" under a heading of its own.

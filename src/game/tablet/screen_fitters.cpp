@@ -22,7 +22,7 @@ void ContentScaler::LateUpdate() {
 
 void AspectRatioScaler::Update() {
     const float share = std::min(1.0f, (Screen::Aspect() - 5.0f / 4) / (16.0f / 9 - 5.0f / 4));
-    const Vec3 scale(scale_5_4 + (scale_16_9 - scale_5_4) * share);
+    const Vec3 scale(scale5By4 + (scale16By9 - scale5By4) * share);
     if (scale != SceneObject().LocalScale()) SceneObject().SetLocalScale(scale);
 }
 

@@ -32,8 +32,8 @@ private:
 /// Shrinks its object on screens narrower than 16:9.
 class AspectRatioScaler : public Component {
 public:
-    float scale_5_4 = 0.75f;
-    float scale_16_9 = 1;
+    float scale5By4 = 0.75f;
+    float scale16By9 = 1;
 
 private:
     void Update() override;

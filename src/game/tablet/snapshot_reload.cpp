@@ -14,12 +14,12 @@ namespace tarnwick {
 Routine ReloadSnapshotInNewMode(std::string xml, PlayedSnapshotInfo played) {
     PickableButton::maskAll = true;
     QuickSaver::levelPortalXml = std::move(xml);
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     played.nextLevel = state.SelectedLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
     const GameMode mode = RoomRules::Instance().gameMode;
     SendToAll(MsgPrepareToReloadScene{mode, played});
-    const auto splash = LoadingInterstitialSplash::instance;
+    const auto splash = LoadingInterstitialSplash::Instance();
     if (splash) {
         splash->showLevelInfoNextLoad = true;
         splash->FadeIn();
@@ -27,7 +27,7 @@ Routine ReloadSnapshotInNewMode(std::string xml, PlayedSnapshotInfo played) {
     while (splash && !splash->IsShown()) co_await NextFrame();
     PickableButton::ResetMasks();
     Placeable::SetInitialSequenceID(0);
-    if (const auto session = LobbyManager::instance) session->ReloadScene(mode);
+    if (const auto session = LobbyManager::Instance()) session->ReloadScene(mode);
 }
 
 }  // namespace tarnwick

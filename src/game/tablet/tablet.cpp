@@ -11,7 +11,7 @@
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/tablet/tablet_in_game_mods_screen.h"
 #include "game/tablet/tablet_initializer.h"
 #include "game/tablet/tablet_modal_overlay.h"
@@ -43,7 +43,7 @@ void Tablet::SetUp() {
 }
 
 void Tablet::AdaptToPlace() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return;
     if (!session->IsInOnlineGame()) {
         for (const auto& element : hiddenOfflineElements) element->SetActive(false);
@@ -74,8 +74,8 @@ void Tablet::OnShowTablet() {
     }
     if (PickableBlockButtonsOverlay) PickableBlockButtonsOverlay->SetActive(true);
     if (rulesScreen) rulesScreen->DisableUIforClient();
-    if (tabletTreehouseMenuHome && LobbyManager::instance && LobbyManager::instance->IsInOnlineGame()) {
-        tabletTreehouseMenuHome->AllowModeChoice(LobbyManagerManager::LocalPlayerIsHomeOwner());
+    if (tabletTreehouseMenuHome && LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame()) {
+        tabletTreehouseMenuHome->AllowModeChoice(SessionSupervisor::LocalPlayerIsHomeOwner());
     }
 }
 
@@ -128,7 +128,7 @@ void Tablet::OpenBurgerMenu() { tabletSidebar->Open(); }
 void Tablet::OpenQuitMenu() {
     using enum TabletQuitScreen::DisplayMode;
     GotoScreen(*quitScreen);
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session || SceneManagerWrapper::IsInMainMenu()) return quitScreen->Initialize(MainMenu);
     if (session->CurrentLevelSelectController) return quitScreen->Initialize(Treehouse);
     quitScreen->Initialize(session->IsHost ? InGameHost : InGameClient);

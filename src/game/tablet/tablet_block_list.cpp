@@ -79,7 +79,7 @@ void TabletBlock::Update() {
 void TabletBlock::SendPendingChange() {
     if (!std::exchange(shouldSendFrequencyMessage, false)) return;
     lastFrequencyMessage = 0;
-    if (LobbyManager::instance) SendToHost(MsgSetBlockFrequency{blockIndex, currentProbStep});
+    if (LobbyManager::Instance()) SendToHost(MsgSetBlockFrequency{blockIndex, currentProbStep});
 }
 
 // The page
@@ -163,7 +163,7 @@ void TabletBlockList::OnClickRandomize() {
 
 void TabletBlockList::SendWholeTable() {
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     MsgSendAllBlockFrequencies message;
     message.frequencies.assign(static_cast<std::size_t>(BlockCount()), 0);
     for (int index = 0; index < BlockCount(); ++index) {
@@ -180,7 +180,7 @@ void TabletBlockList::OnClickFilterNone() {
         return RefreshHiddenBlocks();
     }
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
-    if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{0});
+    if (LobbyManager::Instance()) return SendToHost(MsgSetAllBlockFrequencies{0});
     // Alone, nobody relays the message back.
     for (const auto& entry : tabletBlocks) entry->SetProbability(0, false);
     RefreshAdvancedProbabilities();
@@ -196,7 +196,7 @@ void TabletBlockList::OnClickFilterAll() {
     }
     if (RulePresets::Instance().DefaultRuleset->IsCurrentlyApplied(false, false, true, false)) return;
     if (rulesScreen) rulesScreen->MarkRulesDirty(false);
-    if (LobbyManager::instance) return SendToHost(MsgSetAllBlockFrequencies{-1});
+    if (LobbyManager::Instance()) return SendToHost(MsgSetAllBlockFrequencies{-1});
     for (const auto& entry : tabletBlocks) entry->SetProbability(entry->initialStepValue, false);
     RefreshAdvancedProbabilities();
     RefreshHiddenBlocks();

@@ -16,8 +16,6 @@ struct NetworkMessageReceivedEvent;
 /// One kind of block on the frequency page: its picture, a bar of its step, and the mark that it is off.
 class TabletBlock : public Component {
 public:
-    static constexpr int buttonSections = 10;
-
     Ref<Placeable> block;
     int blockIndex = -1;
     Ref<TabletButton> button;

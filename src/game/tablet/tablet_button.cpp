@@ -14,16 +14,16 @@ Color TabletButton::BackgroundColor(bool hovered, bool asDisabled) const {
     const TabletColorScheme& scheme = *colorScheme;
     switch (buttonType) {
         case ButtonType::Simple:
-            if (asDisabled) return scheme.buttonBgColor_Disabled;
-            return hovered ? scheme.buttonBgColor_Hover : scheme.buttonBgColor;
+            if (asDisabled) return scheme.buttonBgColorDisabled;
+            return hovered ? scheme.buttonBgColorHover : scheme.buttonBgColor;
         case ButtonType::Dangerous:
-            if (asDisabled) return scheme.buttonBgColor_Dangerous_Disabled;
-            return hovered ? scheme.buttonBgColor_Dangerous_Hover : scheme.buttonBgColor_Dangerous;
+            if (asDisabled) return scheme.buttonBgColorDangerousDisabled;
+            return hovered ? scheme.buttonBgColorDangerousHover : scheme.buttonBgColorDangerous;
         case ButtonType::Transparent:
             // A faint face at rest, so that a key never reads as plain text until the pointer finds it.
             if (asDisabled) return colors::kClear;
-            return hovered ? scheme.buttonBgColor_TransparentHighlight
-                           : scheme.buttonBgColor_TransparentHighlight.WithAlpha(0.4f);
+            return hovered ? scheme.buttonBgColorTransparentHighlight
+                           : scheme.buttonBgColorTransparentHighlight.WithAlpha(0.4f);
         default: return colors::kClear;
     }
 }
@@ -83,7 +83,7 @@ void TabletButton::StartClickAnimation() {
     if (clickAnimation == ClickAnimation::Wobble) {
         clickAnim = Tween<LocalScaleTweener>(SceneObject(), Vec3(1.1f), Vec3(1), kSeconds, kEasing)->PrimeAndAnimate();
     } else if (clickAnimation == ClickAnimation::Shade && background) {
-        clickAnim = Tween<ImageColorTweener>(background, colorScheme->buttonBgColor_Disabled,
+        clickAnim = Tween<ImageColorTweener>(background, colorScheme->buttonBgColorDisabled,
                                              colorScheme->buttonBgColor, kSeconds, kEasing)
                         ->PrimeAndAnimate();
     }

@@ -11,19 +11,19 @@ public:
     Color bgColor;
     Color groupBgColor;
     Color buttonBgColor;
-    Color buttonBgColor_Disabled;
-    Color buttonBgColor_Hover;
-    Color buttonBgColor_TransparentHighlight;
-    Color buttonBgColor_Dangerous;
-    Color buttonBgColor_Dangerous_Disabled;
-    Color buttonBgColor_Dangerous_Hover;
+    Color buttonBgColorDisabled;
+    Color buttonBgColorHover;
+    Color buttonBgColorTransparentHighlight;
+    Color buttonBgColorDangerous;
+    Color buttonBgColorDangerousDisabled;
+    Color buttonBgColorDangerousHover;
     Color mainTextColor;
-    Color mainTextColor_Disabled;
+    Color mainTextColorDisabled;
     /// For a value that is not its default.
-    Color mainTextColor_Modified;
-    Color mainTextColor_Modified_Disabled;
+    Color mainTextColorModified;
+    Color mainTextColorModifiedDisabled;
     Color subtitleColor;
-    Color subtitleColor_Disabled;
+    Color subtitleColorDisabled;
 
     int mainTextSize = 60;
     int mainTextTinySize = 40;
@@ -32,7 +32,7 @@ public:
     int titleTextSize = 100;
     int subtitleTextSize = 60;
 
-    Color Ink(bool disabled) const { return disabled ? mainTextColor_Disabled : mainTextColor; }
+    Color Ink(bool disabled) const { return disabled ? mainTextColorDisabled : mainTextColor; }
 };
 
 }  // namespace tarnwick

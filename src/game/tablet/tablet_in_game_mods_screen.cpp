@@ -9,7 +9,7 @@ namespace tarnwick {
 bool TabletInGameModsScreen::Scroll(Ref<PickCursor> cursor, bool towardsTop) {
     if (!cursor || !cursor->lastRotateWasMouseWheel || !settingsScroller) return false;
     // A level seen mirrored turns the wheel round with it.
-    if (Modifiers::GetInstance().CameraFlippedOnX()) towardsTop = !towardsTop;
+    if (Modifiers::Instance().CameraFlippedOnX()) towardsTop = !towardsTop;
     towardsTop ? settingsScroller->OnClickScrollPlus() : settingsScroller->OnClickScrollMinus();
     return true;
 }

@@ -8,7 +8,7 @@
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet_text_label.h"
@@ -16,8 +16,8 @@
 namespace tarnwick {
 namespace {
 
-Ref<MobilePhoneController> Keyboard() {
-    return GameState::wasDestroyed ? nullptr : GameState::GetInstance().mobilePhoneController;
+Ref<TouchController> Keyboard() {
+    return GameState::wasDestroyed ? nullptr : GameState::Instance().touchController;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The loaded level's code posted outside the game: each way shows only while its page is set.
 
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
 #include "game/hub/played_snapshot_info.h"
 #include "game/tablet/tablet_button.h"
@@ -11,7 +11,7 @@ namespace tarnwick {
 namespace {
 
 const PlayedSnapshotInfo* PlayedLevel() {
-    const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    const auto& info = GameState::Instance().currentSnapshotInfo;
     return info ? &*info : nullptr;
 }
 
@@ -28,13 +28,13 @@ void TabletLoadedLevelScreen::ShowPostButtons() {
 void TabletLoadedLevelScreen::OnClickPostOnForum(Ref<PickCursor>) {
     const PlayedSnapshotInfo* played = PlayedLevel();
     if (!played || played->snapshotCode.empty() || !outside_links::kLevelShareThread.IsSet()) return;
-    UndergroundComputer::PostSharedLevel(true, played->snapshotName, played->snapshotCode);
+    LevelTerminal::PostSharedLevel(true, played->snapshotName, played->snapshotCode);
 }
 
 void TabletLoadedLevelScreen::OnClickPostPage(Ref<PickCursor>) {
     const PlayedSnapshotInfo* played = PlayedLevel();
     if (!played || played->snapshotCode.empty()) return;
-    UndergroundComputer::PostSharedLevel(false, played->snapshotName, played->snapshotCode);
+    LevelTerminal::PostSharedLevel(false, played->snapshotName, played->snapshotCode);
 }
 
 }  // namespace tarnwick

@@ -45,11 +45,11 @@ void LoadedNotice(const std::string& text, bool error) {
 
 const PlayedSnapshotInfo& Played() {
     static const PlayedSnapshotInfo none;
-    const auto& info = GameState::GetInstance().currentSnapshotInfo;
+    const auto& info = GameState::Instance().currentSnapshotInfo;
     return info ? *info : none;
 }
 
-bool OnHost() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+bool OnHost() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
 
 /// The level as it stands, for its cover; empty where nothing is drawn.
 Bytes CurrentCover() {
@@ -66,7 +66,7 @@ Bytes CurrentCover() {
 
 void TabletLoadedLevelScreen::Awake() {
     Instance = this;
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     currentlyInSnapshot = !Played().snapshotName.empty();
     usingCode = !Played().snapshotCode.empty();
 }
@@ -77,7 +77,7 @@ void TabletLoadedLevelScreen::Start() {
 
 void TabletLoadedLevelScreen::Initialize() {
     initialized = true;
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     const PlayedSnapshotInfo& played = Played();
     ShowAuthor();
     // The code panel's label is filled here, so that Copy copies the code from the first press.
@@ -247,7 +247,7 @@ void TabletLoadedLevelScreen::OnShared(const std::optional<std::string>& code,
     }
     EnableCodeSection(*code);
     // The level is now the one shared under this code, by the player who shared it.
-    auto& info = GameState::GetInstance().currentSnapshotInfo;
+    auto& info = GameState::Instance().currentSnapshotInfo;
     if (OnHost() && info) {
         info->snapshotCode = *code;
         info->changed = false;

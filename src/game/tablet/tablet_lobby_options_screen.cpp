@@ -8,7 +8,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/core/session_start.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
 #include "game/net/user_message_manager.h"
 #include "game/startup/manager_center_component.h"
@@ -25,7 +25,7 @@ constexpr const char* kTagTerms[] = {"Network/Tag/Fun", "Network/Tag/Competitive
                                      "Network/Tag/CustomLevels"};
 
 /// Whoever may change the room's settings: its owner online, the host of a local session.
-bool OwnsTheLobby() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+bool OwnsTheLobby() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
 
 void Toast(const std::string& text) {
     if (const auto notices = UserMessageManager::Instance()) {
@@ -47,15 +47,15 @@ void TabletLobbyOptionsScreen::Awake() {
 void TabletLobbyOptionsScreen::OnDestroy() { GameEventManager::RemoveListenerFromAll(this); }
 
 void TabletLobbyOptionsScreen::ApplyRights() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!lobbyOptionsGroup) return;
-    lobbyOptionsGroup->SetDisabled(session && !session->IsHost && !LobbyManagerManager::LocalPlayerIsHomeOwner());
+    lobbyOptionsGroup->SetDisabled(session && !session->IsHost && !SessionSupervisor::LocalPlayerIsHomeOwner());
 }
 
 void TabletLobbyOptionsScreen::Start() {
     if (inviteFriendsButton) inviteFriendsButton->SceneObject().SetActive(false);
     ApplyRights();
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (session && session->IsInOnlineGame() && !OwnsTheLobby()) {
         if (const RoomData* room = CurrentRoom()) {
             if (const auto tag = EnumFromName<LobbyTags>(room->RoomTag)) shownTag = *tag;
@@ -67,7 +67,7 @@ void TabletLobbyOptionsScreen::Start() {
 }
 
 void TabletLobbyOptionsScreen::UpdateButtonValue(TabletRule rule) {
-    if (rule != TabletRule::LobbyOptionsTag || !lobbyTagValueText || !LobbyManager::instance) return;
+    if (rule != TabletRule::LobbyOptionsTag || !lobbyTagValueText || !LobbyManager::Instance()) return;
     const LobbyTags tag = OwnsTheLobby() ? SessionStart::Instance().lobbyTag : shownTag;
     const int index = static_cast<int>(tag);
     if (index < 0 || index >= std::ssize(kTagTerms)) return;
@@ -150,7 +150,7 @@ void TabletLobbyOptionsScreen::handleEvent(GameEvent& e) {
         return UpdateAllSettingsButtons();
     }
     const auto* received = dynamic_cast<NetworkMessageReceivedEvent*>(&e);
-    if (!received || !LobbyManager::instance || LobbyManager::instance->IsHost) return;
+    if (!received || !LobbyManager::Instance() || LobbyManager::Instance()->IsHost) return;
     const auto* rule = received->Read<MsgGameRuleSet>();
     if (!rule || rule->NewRule != TabletRule::LobbyOptionsTag) return;
     if (rule->Value < 0 || rule->Value >= std::ssize(kTagTerms)) return;

@@ -21,9 +21,9 @@
 #include "game/frame/version.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/hub/main_menu_control.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
+#include "game/net/session_supervisor.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_system_protector.h"
 #include "game/startup/data_manager.h"
@@ -114,7 +114,7 @@ void TabletMainMenuHome::OnClickPleaseUpdate() {
     AnalyticEvent::LinkClickedEvent(AnalyticEvent::SocialLink::Update, "");
 }
 
-bool TabletMainMenuHome::CanStart() const { return LoadingInterstitialSplash::instance && !startGameClicked; }
+bool TabletMainMenuHome::CanStart() const { return LoadingInterstitialSplash::Instance() && !startGameClicked; }
 
 void TabletMainMenuHome::OnClickStartGame() {
     Log::Info("Clicked: play here");
@@ -154,7 +154,7 @@ void TabletMainMenuHome::GoToLobbyScene() {
     }
     if (!mainMenuControl) {
         mainMenuControl = GameObject::FindFirstOfType<MainMenuControl>();
-        const auto phone = GameState::GetInstance().mobilePhoneController;
+        const auto phone = GameState::Instance().touchController;
         if (!phone) Log::Error("No controller!");
         if (mainMenuControl) mainMenuControl->JoinControllerToMainMenu(phone, true);
     }
@@ -164,13 +164,13 @@ void TabletMainMenuHome::GoToLobbyScene() {
 void TabletMainMenuHome::StartLoading() {
     if (mainMenuControl) mainMenuControl->Starting = true;
     startGameClicked = true;
-    LoadingInterstitialSplash::instance->SkipOff();
-    LoadingInterstitialSplash::instance->FadeIn();
-    LobbyManagerManager::Instance().StartRoutine(LoadHub());
+    LoadingInterstitialSplash::Instance()->SkipOff();
+    LoadingInterstitialSplash::Instance()->FadeIn();
+    SessionSupervisor::Instance().StartRoutine(LoadHub());
 }
 
 Routine TabletMainMenuHome::LoadHub() {
-    const auto splash = LoadingInterstitialSplash::instance;
+    const auto splash = LoadingInterstitialSplash::Instance();
     const bool fadedOutByItself = std::exchange(splash->FadeOutAutomatically, false);
     while (splash && !splash->IsShown()) co_await NextFrame();
     if (SaveSystemProtector::WaitingForSavefileOperations()) {
@@ -182,7 +182,7 @@ Routine TabletMainMenuHome::LoadHub() {
         if (indicator) indicator->ResetForcedSet();
     }
     PostHubSound(RoomRules::Instance().gameMode);
-    if (TouchPannel::instance) TouchPannel::instance->InLobby();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->InLobby();
     co_await SceneManagerWrapper::DoGentleSceneLoad(GameState::kHubScene);
     if (splash) splash->FadeOutAutomatically = fadedOutByItself;
     Log::Info("Going to the lobby scene");

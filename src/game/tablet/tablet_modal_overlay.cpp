@@ -8,6 +8,7 @@
 #include "game/core/easings.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_rules_screen.h"
 #include "game/tablet/tablet_text_label.h"
@@ -21,10 +22,9 @@ void TabletModalOverlay::Awake() {
         choiceButtons[index]->OnClick.Connect(
             *this, [this, index](Ref<PickCursor>) { OnSelectChoice(static_cast<int>(index)); });
     }
-    if (roundsTimeToggleGroup)
-        roundsTimeToggleGroup->OnValueChanged.Connect(*this, [this] { OnLengthLimitTypeValueChange(); });
-    if (respawnModeToggleGroup)
-        respawnModeToggleGroup->OnValueChanged.Connect(*this, [this] { OnRespawnModeChange(); });
+    for (const auto& [rule, toggles] : modeToggles) {
+        toggles->OnValueChanged.Connect(*this, [this, rule = rule] { OnModeChange(rule); });
+    }
     SceneObject().SetActive(false);
 }
 
@@ -33,10 +33,17 @@ void TabletModalOverlay::Update() {
 }
 
 void TabletModalOverlay::ResetDialog() {
-    for (const auto& container : {plusMinusContainer, okButtonContainer, choiceContainer, roundsTimeContainer,
-                                  respawnModeContainer, simpleMessageContainer}) {
+    for (const auto& container : {plusMinusContainer, okButtonContainer, choiceContainer, simpleMessageContainer}) {
         if (container) container->SetActive(false);
     }
+    for (const auto& [rule, toggles] : modeToggles) toggles->SceneObject().SetActive(false);
+}
+
+Ref<TabletToggleButtonGroup> TabletModalOverlay::ModeTogglesOf(TabletRule rule) const {
+    for (const auto& [each, toggles] : modeToggles) {
+        if (each == rule) return toggles;
+    }
+    return nullptr;
 }
 
 void TabletModalOverlay::Initialize(TabletRule overlayType, std::function<void()> onClosed) {
@@ -104,12 +111,11 @@ void TabletModalOverlay::ApplyDataModel() {
     if (!dataModel) return;
     const TabletRule rule = currentOverlayType;
     const DataModel& model = *dataModel;
-    if (rule == TabletRule::LengthLimit) {
-        roundsTimeToggleGroup->SelectByValue(model.GetInt("GameLimitType"), false);
-        plusMinusContainer->SetActive(model.GetInt("GameLimitType") != 0);
-    } else if (rule == TabletRule::RespawnMode) {
-        respawnModeToggleGroup->SelectByValue(model.GetInt("RespawnMode"), false);
-        plusMinusContainer->SetActive(model.GetInt("RespawnMode") != 0);
+    if (const auto toggles = ModeTogglesOf(rule)) {
+        const RuleRow& row = *RuleRow::Find(rule);
+        const int mode = model.GetInt(row.choiceField);
+        toggles->SelectByValue(mode, false);
+        plusMinusContainer->SetActive(row.NumberIn(mode) != nullptr);
     }
     plusMinusLabel->SetText(ValueText(rule, model));
     plusMinusLabel->UpdateDynamicText();
@@ -121,15 +127,9 @@ void TabletModalOverlay::Step(int direction) {
     ApplyDataModel();
 }
 
-void TabletModalOverlay::OnLengthLimitTypeValueChange() {
-    if (!dataModel || currentOverlayType != TabletRule::LengthLimit) return;
-    dataModel->Set("GameLimitType", roundsTimeToggleGroup->Value());
-    ApplyDataModel();
-}
-
-void TabletModalOverlay::OnRespawnModeChange() {
-    if (!dataModel || currentOverlayType != TabletRule::RespawnMode) return;
-    dataModel->Set("RespawnMode", respawnModeToggleGroup->Value());
+void TabletModalOverlay::OnModeChange(TabletRule rule) {
+    if (!dataModel || currentOverlayType != rule) return;
+    dataModel->Set(RuleRow::Find(rule)->choiceField, ModeTogglesOf(rule)->Value());
     ApplyDataModel();
 }
 
@@ -162,7 +162,7 @@ void TabletModalOverlay::Close() {
 }
 
 void TabletModalOverlay::BroadcastRuleChange(TabletRule rule, int value, int value2, bool valueb) {
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     SendToHost(MsgGameRuleSet{rule, value, value2, valueb});
 }
 

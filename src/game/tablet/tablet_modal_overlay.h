@@ -50,10 +50,8 @@ public:
     /// A row of buttons that each rule labels itself; button i passes i to OnSelectChoice.
     Ref<GameObject> choiceContainer;
     std::vector<Ref<TabletButton>> choiceButtons;
-    Ref<GameObject> roundsTimeContainer;
-    Ref<TabletToggleButtonGroup> roundsTimeToggleGroup;
-    Ref<GameObject> respawnModeContainer;
-    Ref<TabletToggleButtonGroup> respawnModeToggleGroup;
+    /// The toggles of each match rule that has modes, on an object of their own that shows for that rule.
+    std::vector<std::pair<TabletRule, Ref<TabletToggleButtonGroup>>> modeToggles;
     Ref<GameObject> simpleMessageContainer;
     Ref<TabletTextLabel> simpleMessageText;
 
@@ -80,8 +78,10 @@ public:
     void OnAccept();
     void OnCancel() { Close(); }
     void Close();
-    void OnLengthLimitTypeValueChange();
-    void OnRespawnModeChange();
+    /// Null for a rule without modes.
+    Ref<TabletToggleButtonGroup> ModeTogglesOf(TabletRule rule) const;
+    /// A match rule's toggle of its mode was pressed.
+    void OnModeChange(TabletRule rule);
 
     /// Sends one rule to the host, which passes it to everybody. Without a session it goes nowhere.
     static void BroadcastRuleChange(TabletRule rule, int value, int value2, bool valueb);

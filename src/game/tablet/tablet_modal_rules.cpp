@@ -7,10 +7,11 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
+#include "game/rules/rule_rows.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/modifier_rows.h"
@@ -33,42 +34,11 @@ struct RuleTitle {
 };
 
 constexpr RuleTitle kRuleTitles[] = {
-    {TabletRule::PointsToWin, "RuleBook/Points to Win"},
-    {TabletRule::LengthLimit, "RuleBook/Length Limit"},
-    {TabletRule::PlacementTimer, "RuleBook/Placement Timer"},
-    {TabletRule::RunTimeLimit, "RuleBook/RunTimerLimit"},
-    {TabletRule::DoublePartyBox, "RuleBook/DoublePartyBoxText"},
-    {TabletRule::PiecesPerRound, "RuleBook/PiecePerRound"},
     {TabletRule::PointEnabled, "RuleBook/Presets/EnablePoint"},
-    {TabletRule::GameMode, "RuleBook/GameModeTitle"},
-    {TabletRule::RespawnMode, "RuleBook/Presets/Respawn"},
-    {TabletRule::PartyBoxMode, "RuleBook/Presets/PartyBoxMode"},
     {TabletRule::OptionResolution, "Options/Options/Resolution"},
     {TabletRule::OptionQuality, "Options/Options/Quality"},
-    {TabletRule::OptionVsync, "Options/Options/vsync"},
-    {TabletRule::OptionWindowed, "Options/Options/windowed"},
-    {TabletRule::OptionShowVersion, "Options/Options/ShowVersion"},
-    {TabletRule::OptionBackgroundAudio, "Options/Options/BackgroundAudio"},
     {TabletRule::OnlineSettingsAFKKickTime, "Network/AFKKicker"},
-    {TabletRule::PlayerReportReason, "Network/ReportPlayerSelectReason"},
-    {TabletRule::OnlineSettingsCameraFollows, "Network/CameraFollows"},
-    {TabletRule::OnlineSettingsNameDisplay, "Network/Name Visibility"},
-    {TabletRule::OnlineSettingsEmotes, "Network/ChatAndEmotes"},
-    {TabletRule::LobbyOptionsTag, "Network/LobbyTag"},
-    {TabletRule::LobbyOptionsPrivacy, "Network/Privacy"},
-    {TabletRule::CrossPlatformToggle, "Options/CrossPlatformPlay"},
-    {TabletRule::TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting"},
-    {TabletRule::TwitchChatDisplay, "Options/Twitch/Show Twitch Chat"},
-    {TabletRule::OptionControl, "Pelmar/Control"},
 };
-
-const char* TitleOf(TabletRule rule) {
-    for (const auto& [row, term] : kRuleTitles) {
-        if (row == rule) return term;
-    }
-    if (const ModifierRow* row = ModifierRow::Find(rule)) return row->titleTerm;
-    return nullptr;
-}
 
 std::string SecondsLabel(int seconds) {
     return std::to_string(seconds) + " " + Translate("RuleBook/secondsAbbreviation");
@@ -77,6 +47,164 @@ std::string SecondsLabel(int seconds) {
 std::vector<Choice> OnOffChoices() { return {{"RuleBook/On", 1}, {"RuleBook/Off", 0}}; }
 
 int WrapStep(int value, int count) { return ((value % count) + count) % count; }
+
+SaveFileData& MainUserSave() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+
+void NotifyOptionsScreen(TabletModalOverlay& modal) {
+    if (modal.optionsScreen) modal.optionsScreen->OnOptionChanged();
+}
+
+/// A setting of the tablet's other screens that the dialog offers as a key for each choice, and keeps at once.
+struct ChoiceSetting {
+    TabletRule rule;
+    const char* titleTerm;
+    /// The key of its value in the dialog.
+    const char* key;
+    std::vector<Choice> choices;
+    /// The choice that is styled as chosen, if any.
+    std::optional<int> (*current)(const TabletModalOverlay& modal);
+    void (*keep)(TabletModalOverlay& modal, int value);
+};
+
+const std::vector<ChoiceSetting>& ChoiceSettings() {
+    using enum TabletRule;
+    using Modal = TabletModalOverlay;
+    using Chosen = std::optional<int>;
+    static const std::vector<ChoiceSetting> rows = {
+        {GameMode,
+         "RuleBook/GameModeTitle",
+         "GameMode",
+         {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
+          {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
+          {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
+          {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}},
+         [](const Modal&) -> Chosen { return static_cast<int>(RoomRules::Instance().gameMode); },
+         [](Modal& modal, int value) {
+             if (modal.rulesScreen) modal.rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(value));
+         }},
+        {OptionVsync, "Options/Options/vsync", "VSync", OnOffChoices(),
+         [](const Modal&) -> Chosen { return Screen::VSync() ? 1 : 0; },
+         [](Modal& modal, int value) {
+             MainUserSave().VSync = value != 0;
+             Screen::SetVSync(value != 0);
+             NotifyOptionsScreen(modal);
+         }},
+        {OptionWindowed, "Options/Options/windowed", "Windowed", OnOffChoices(),
+         [](const Modal&) -> Chosen { return Screen::FullScreen() ? 0 : 1; },
+         [](Modal& modal, int value) {
+             if (modal.optionsScreen) modal.optionsScreen->SetWindowed(value != 0);
+         }},
+        {OptionShowVersion, "Options/Options/ShowVersion", "ShowVersion", OnOffChoices(),
+         [](const Modal&) -> Chosen { return MainUserSave().HideVersion ? 0 : 1; },
+         [](Modal& modal, int value) {
+             MainUserSave().HideVersion = value == 0;
+             NotifyOptionsScreen(modal);
+         }},
+        {OptionBackgroundAudio, "Options/Options/BackgroundAudio", "BackgroundAudio", OnOffChoices(),
+         [](const Modal&) -> Chosen { return MainUserSave().BackgroundAudio ? 1 : 0; },
+         [](Modal& modal, int value) {
+             MainUserSave().BackgroundAudio = value != 0;
+             NotifyOptionsScreen(modal);
+         }},
+        // It starts from the reason already chosen, so that choosing the first one again is not lost.
+        {PlayerReportReason,
+         "Network/ReportPlayerSelectReason",
+         "ReportReason",
+         {{"Network/ReportUserReasons/OffensiveMessage", 0},
+          {"Network/ReportUserReasons/OffensiveUsername", 1},
+          {"Network/ReportUserReasons/DisruptiveBehaviour", 2},
+          {"Network/ReportUserReasons/Cheating", 3},
+          {"Network/ReportUserReasons/Other", 4}},
+         [](const Modal& modal) -> Chosen {
+             const auto& report = modal.playersScreen ? modal.playersScreen->reportInformation : std::nullopt;
+             return report ? static_cast<int>(report->reportReason) : 0;
+         },
+         [](Modal& modal, int value) {
+             if (modal.playersScreen) {
+                 modal.playersScreen->SetReportReason(static_cast<UserReports::ReportReason>(Clamp(value, 0, 4)));
+             }
+         }},
+        {OnlineSettingsCameraFollows,
+         "Network/CameraFollows",
+         "CameraFollows",
+         {{"Network/CameraFollowsLocal", 1}, {"Network/CameraFollowsAll", 0}},
+         [](const Modal&) -> Chosen { return ZoomCamera::LocalOnly() ? 1 : 0; },
+         [](Modal&, int value) { ZoomCamera::SetLocalOnly(value == 1); }},
+        {OnlineSettingsNameDisplay,
+         "Network/Name Visibility",
+         "NameVisibility",
+         {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}},
+         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().OnlinePlayerNames); },
+         [](Modal& modal, int value) {
+             GameTuning::Instance().OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(value, 0, 2));
+             NotifyOptionsScreen(modal);
+         }},
+        {OnlineSettingsEmotes,
+         "Network/ChatAndEmotes",
+         "ChatAndEmotes",
+         {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}},
+         [](const Modal&) -> Chosen { return static_cast<int>(GameTuning::Instance().OnlineChatEmotes); },
+         [](Modal& modal, int value) {
+             GameTuning::Instance().OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(value, 0, 2));
+             NotifyOptionsScreen(modal);
+         }},
+        {LobbyOptionsTag,
+         "Network/LobbyTag",
+         "LobbyTag",
+         {{"Network/Tag/Fun", 0},
+          {"Network/Tag/Competitive", 1},
+          {"Network/Tag/Beginner", 2},
+          {"Network/Tag/CustomLevels", 3}},
+         [](const Modal&) -> Chosen { return static_cast<int>(SessionStart::Instance().lobbyTag); },
+         [](Modal& modal, int value) {
+             if (modal.lobbyOptionsScreen)
+                 modal.lobbyOptionsScreen->SetLobbyTag(static_cast<LobbyTags>(Clamp(value, 0, 3)));
+         }},
+        // It has no value of its own yet: nothing is styled as chosen, and nothing kept.
+        {LobbyOptionsPrivacy,
+         "Network/Privacy",
+         "LobbyPrivacy",
+         {{"Network/PrivacyPublic", 0}, {"Network/PrivacyFriends", 1}, {"Network/PrivacyInvite", 2}},
+         [](const Modal&) -> Chosen { return std::nullopt; },
+         [](Modal&, int) {}},
+        {CrossPlatformToggle, "Options/CrossPlatformPlay", "CrossPlatformToggle", OnOffChoices(),
+         [](const Modal&) -> Chosen { return GameTuning::Instance().CrossPlatformToggle ? 1 : 0; },
+         [](Modal& modal, int value) {
+             GameTuning::Instance().CrossPlatformToggle = value != 0;
+             MainUserSave().CrossPlatformToggle = value != 0;
+             NotifyOptionsScreen(modal);
+         }},
+        {TwitchVotingEnabled, "Options/Twitch/Enable Twitch Voting", "TwitchVoting", OnOffChoices(),
+         [](const Modal&) -> Chosen { return GameTuning::Instance().enableTwitchVoting ? 1 : 0; },
+         [](Modal& modal, int value) {
+             if (modal.twitchScreen) modal.twitchScreen->SetTwitchVotingEnabled(value != 0);
+         }},
+        {TwitchChatDisplay, "Options/Twitch/Show Twitch Chat", "TwitchChatDisplay", OnOffChoices(),
+         [](const Modal&) -> Chosen { return GameTuning::Instance().showTwitchChat ? 1 : 0; },
+         [](Modal& modal, int value) {
+             if (modal.twitchScreen) modal.twitchScreen->SetTwitchChatDisplay(value != 0);
+         }},
+        {OptionControl,
+         "Pelmar/Control",
+         "Control",
+         {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}},
+         [](const Modal&) -> Chosen {
+             return !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick ? 2 : 1;
+         },
+         [](Modal& modal, int value) {
+             TabletOptionsScreen::SetDynamicJoystick(value);
+             NotifyOptionsScreen(modal);
+         }},
+    };
+    return rows;
+}
+
+const ChoiceSetting* FindChoiceSetting(TabletRule rule) {
+    for (const ChoiceSetting& setting : ChoiceSettings()) {
+        if (setting.rule == rule) return &setting;
+    }
+    return nullptr;
+}
 
 int KickTimeIndex(std::span<const int> values, int value) {
     const auto place = std::find(values.begin(), values.end(), value);
@@ -93,13 +221,20 @@ int ResolutionIndex(const DataModel& model) {
     return -1;
 }
 
+const char* TitleOf(TabletRule rule) {
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->titleTerm;
+    if (const ChoiceSetting* setting = FindChoiceSetting(rule)) return setting->titleTerm;
+    for (const auto& [row, term] : kRuleTitles) {
+        if (row == rule) return term;
+    }
+    if (const ModifierRow* row = ModifierRow::Find(rule)) return row->titleTerm;
+    return nullptr;
+}
+
 bool HasPlusMinus(TabletRule rule) {
     using enum TabletRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->kind == RuleRow::Kind::Number;
     switch (rule) {
-        case PointsToWin:
-        case PlacementTimer:
-        case RunTimeLimit:
-        case PiecesPerRound:
         case OptionResolution:
         case OptionQuality:
         case OnlineSettingsAFKKickTime:
@@ -110,8 +245,22 @@ bool HasPlusMinus(TabletRule rule) {
 }
 
 bool HasOkButton(TabletRule rule) {
-    return HasPlusMinus(rule) || rule == TabletRule::LengthLimit || rule == TabletRule::RespawnMode ||
-           rule == TabletRule::SimpleMessage;
+    if (const RuleRow* row = RuleRow::Find(rule)) return row->kind != RuleRow::Kind::Choice;
+    return HasPlusMinus(rule) || rule == TabletRule::SimpleMessage;
+}
+
+// A match rule's values in the dialog are kept under the names of its fields.
+
+int ModeIn(const RuleRow& row, const DataModel& model) {
+    return row.kind == RuleRow::Kind::Number ? 0 : model.GetInt(row.choiceField);
+}
+
+const RuleNumber* NumberIn(const RuleRow& row, const DataModel& model) { return row.NumberIn(ModeIn(row, model)); }
+
+RuleValue DraftOf(const RuleRow& row, const DataModel& model) {
+    const RuleNumber* number = NumberIn(row, model);
+    const int amount = number ? model.GetInt(number->field) : 0;
+    return row.kind == RuleRow::Kind::Number ? RuleValue{amount} : RuleValue{ModeIn(row, model), amount};
 }
 
 }  // namespace
@@ -119,8 +268,7 @@ bool HasOkButton(TabletRule rule) {
 void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
     using enum TabletRule;
     const RoomRules& rules = RoomRules::Instance();
-    const GameTuning& tuning = GameTuning::Instance();
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (const char* title = TitleOf(rule)) titleText->SetTerm(title);
     okButtonContainer->SetActive(HasOkButton(rule));
     plusMinusContainer->SetActive(HasPlusMinus(rule));
@@ -130,39 +278,28 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
         ShowChoices(std::move(choices), current);
     };
 
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        if (row->kind != RuleRow::Kind::Number) model.Set(row->choiceField, row->ChoiceField().number(rules));
+        for (const RuleNumber& number : row->numbers) {
+            model.Set(number.field, RuleField::Named(number.field).number(rules));
+        }
+        if (row->kind == RuleRow::Kind::ModeAndNumber) ModeTogglesOf(rule)->SceneObject().SetActive(true);
+        if (row->kind == RuleRow::Kind::Choice) {
+            std::vector<Choice> choices;
+            for (int mode = 0; mode < std::ssize(row->modes); ++mode) choices.push_back({row->modes[mode].term, mode});
+            choose(row->choiceField, std::move(choices));
+        }
+        return;
+    }
+    if (const ChoiceSetting* setting = FindChoiceSetting(rule)) {
+        choiceKey = setting->key;
+        const std::optional<int> current = setting->current(*this);
+        if (current) model.Set(setting->key, *current);
+        ShowChoices(setting->choices, current);
+        return;
+    }
+
     switch (rule) {
-        case PointsToWin: model.Set("MaxScore", rules.MaxScore()); break;
-        case LengthLimit:
-            roundsTimeContainer->SetActive(true);
-            model.Set("GameLimitType", static_cast<int>(rules.gameLimitType));
-            model.Set("MaxRounds", rules.MaxRounds());
-            model.Set("MaxTime", rules.MaxTime());
-            break;
-        case PlacementTimer: model.Set("PlaceTime", static_cast<int>(rules.PlaceTime)); break;
-        case RunTimeLimit: model.Set("RunTimerLimit", rules.RunTimerLimit); break;
-        case PiecesPerRound: model.Set("CreativePiecesPerRound", rules.CreativePiecesPerRound); break;
-        case RespawnMode:
-            respawnModeContainer->SetActive(true);
-            model.Set("RespawnMode", static_cast<int>(rules.respawnMode));
-            model.Set("NumRespawns", rules.numRespawns);
-            break;
-        case DoublePartyBox:
-            model.Set("DoublePartyBox", static_cast<int>(rules.DoublePartyBox));
-            choose("DoublePartyBox", {{"RuleBook/Off", 0}, {"RuleBook/TwoPlayers", 1}, {"RuleBook/Always", 2}});
-            break;
-        case PartyBoxMode:
-            model.Set("PartyBoxMode", static_cast<int>(rules.partyBoxMode));
-            choose(
-                "PartyBoxMode",
-                {{"RuleBook/Presets/Standard", 0}, {"RuleBook/Presets/Disabled", 1}, {"RuleBook/Presets/AutoPick", 2}});
-            break;
-        case GameMode:
-            model.Set("GameMode", static_cast<int>(rules.gameMode));
-            choose("GameMode", {{"RuleBook/PartyModeText", static_cast<int>(GameMode::PARTY)},
-                                {"RuleBook/CreativeModeText", static_cast<int>(GameMode::CREATIVE)},
-                                {"RuleBook/FreePlayText", static_cast<int>(GameMode::FREEPLAY)},
-                                {"RuleBook/ChallengeModeText", static_cast<int>(GameMode::CHALLENGE)}});
-            break;
         case PointEnabled: {
             const int state = !rules.PointTypeEnabled(currentPointType)      ? 0
                               : rules.AlwaysAwardPointType(currentPointType) ? 2
@@ -182,78 +319,8 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
             break;
         }
         case OptionQuality: model.Set("Quality", Screen::TextureQualityLimit()); break;
-        case OptionVsync:
-            model.Set("VSync", Screen::VSync() ? 1 : 0);
-            choose("VSync", OnOffChoices());
-            break;
-        case OptionWindowed:
-            model.Set("Windowed", !Screen::FullScreen());
-            choose("Windowed", OnOffChoices());
-            break;
-        case OptionShowVersion:
-            model.Set("ShowVersion", !StatTracker::Instance().GetSaveFileDataForMainUser().HideVersion);
-            choose("ShowVersion", OnOffChoices());
-            break;
-        case OptionBackgroundAudio:
-            model.Set("BackgroundAudio", StatTracker::Instance().GetSaveFileDataForMainUser().BackgroundAudio);
-            choose("BackgroundAudio", OnOffChoices());
-            break;
         case OnlineSettingsAFKKickTime:
             model.Set("AFKKicker", KickTimeIndex(afkKickerTimes, TabletOptionsScreen::CurrentAFKKickTime()));
-            break;
-        case PlayerReportReason: {
-            // It starts from the reason already chosen, so that choosing the first one again is not lost.
-            const auto& report = playersScreen ? playersScreen->reportInformation : std::nullopt;
-            model.Set("ReportReason", report ? static_cast<int>(report->reportReason) : 0);
-            choose("ReportReason", {{"Network/ReportUserReasons/OffensiveMessage", 0},
-                                    {"Network/ReportUserReasons/OffensiveUsername", 1},
-                                    {"Network/ReportUserReasons/DisruptiveBehaviour", 2},
-                                    {"Network/ReportUserReasons/Cheating", 3},
-                                    {"Network/ReportUserReasons/Other", 4}});
-            break;
-        }
-        case OnlineSettingsCameraFollows:
-            model.Set("CameraFollows", ZoomCamera::LocalOnly());
-            choose("CameraFollows", {{"Network/CameraFollowsLocal", 1}, {"Network/CameraFollowsAll", 0}});
-            break;
-        case OnlineSettingsNameDisplay:
-            model.Set("NameVisibility", static_cast<int>(tuning.OnlinePlayerNames));
-            choose("NameVisibility",
-                   {{"Network/NamesAlwaysOn", 0}, {"Network/NamesAuto", 1}, {"Network/NamesAlwaysOff", 2}});
-            break;
-        case OnlineSettingsEmotes:
-            model.Set("ChatAndEmotes", static_cast<int>(tuning.OnlineChatEmotes));
-            choose("ChatAndEmotes",
-                   {{"Network/ChatAndEmotesOn", 0}, {"Network/EmotesOnly", 1}, {"Network/ChatAndEmotesOff", 2}});
-            break;
-        case LobbyOptionsTag:
-            model.Set("LobbyTag", static_cast<int>(SessionStart::Instance().lobbyTag));
-            choose("LobbyTag", {{"Network/Tag/Fun", 0},
-                                {"Network/Tag/Competitive", 1},
-                                {"Network/Tag/Beginner", 2},
-                                {"Network/Tag/CustomLevels", 3}});
-            break;
-        case LobbyOptionsPrivacy:
-            // It has no value of its own yet: nothing is styled as chosen.
-            choiceKey = "LobbyPrivacy";
-            ShowChoices({{"Network/PrivacyPublic", 0}, {"Network/PrivacyFriends", 1}, {"Network/PrivacyInvite", 2}},
-                        std::nullopt);
-            break;
-        case CrossPlatformToggle:
-            model.Set("CrossPlatformToggle", tuning.CrossPlatformToggle);
-            choose("CrossPlatformToggle", OnOffChoices());
-            break;
-        case TwitchVotingEnabled:
-            model.Set("TwitchVoting", tuning.enableTwitchVoting);
-            choose("TwitchVoting", OnOffChoices());
-            break;
-        case TwitchChatDisplay:
-            model.Set("TwitchChatDisplay", tuning.showTwitchChat);
-            choose("TwitchChatDisplay", OnOffChoices());
-            break;
-        case OptionControl:
-            model.Set("Control", !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick ? 2 : 1);
-            choose("Control", {{"Pelmar/StaticJoystick", 1}, {"Pelmar/DynamicJoystick", 2}});
             break;
         case SimpleMessage:
             simpleMessageContainer->SetActive(true);
@@ -279,36 +346,15 @@ void TabletModalOverlay::FillRow(TabletRule rule, DataModel& model) {
 bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int direction) const {
     using enum TabletRule;
     const GameTuning& tuning = GameTuning::Instance();
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const RuleNumber* number = NumberIn(*row, model);
+        if (!number) return false;
+        const RuleField& field = RuleField::Named(number->field);
+        model.IncrementIntClamped(number->field, number->step(model.GetInt(number->field), direction),
+                                  field.low.Of(tuning), field.high.Of(tuning));
+        return true;
+    }
     switch (rule) {
-        case PointsToWin:
-            model.IncrementIntClamped("MaxScore", 50 * direction, tuning.minMaxScore, tuning.maxMaxScore);
-            return true;
-        case LengthLimit:
-            switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
-                case GameLimitType::TIME:
-                    model.IncrementIntClamped("MaxTime", 60 * direction, tuning.minMaxTime, tuning.maxMaxTime);
-                    return true;
-                case GameLimitType::ROUNDS:
-                    model.IncrementIntClamped("MaxRounds", direction, tuning.minMaxRounds, tuning.maxMaxRounds);
-                    return true;
-                default: return false;
-            }
-        case PlacementTimer:
-            model.IncrementIntClamped("PlaceTime", 5 * direction, 0, tuning.MaxPlaceTime);
-            return true;
-        case RunTimeLimit: {
-            const int now = model.GetInt("RunTimerLimit");
-            const int step = direction > 0 ? (now > 59 ? 30 : 15) : (now < 61 ? -15 : -30);
-            model.IncrementIntClamped("RunTimerLimit", step, tuning.minRunTimer, tuning.maxRunTimer);
-            return true;
-        }
-        case PiecesPerRound:
-            model.IncrementIntClamped("CreativePiecesPerRound", direction, 1, tuning.MaxCreativePieces);
-            return true;
-        case RespawnMode:
-            if (model.GetInt("RespawnMode") == 0) return false;
-            model.IncrementIntClamped("NumRespawns", direction, tuning.minRespawns, tuning.maxRespawns);
-            return true;
         case OptionResolution: {
             const auto resolutions = Screen::Resolutions();
             if (resolutions.empty()) return false;
@@ -334,36 +380,11 @@ bool TabletModalOverlay::StepRow(TabletRule rule, DataModel& model, int directio
 
 std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& model) const {
     using enum TabletRule;
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const RuleNumber* number = NumberIn(*row, model);
+        return number ? number->text(model.GetInt(number->field)) : "";
+    }
     switch (rule) {
-        case PointsToWin: return std::to_string(model.GetInt("MaxScore") / 50);
-        case LengthLimit: {
-            const int time = model.GetInt("MaxTime");
-            switch (static_cast<GameLimitType>(model.GetInt("GameLimitType"))) {
-                case GameLimitType::ROUNDS: {
-                    const int rounds = model.GetInt("MaxRounds");
-                    return Translate(rounds == 1 ? "RuleBook/RoundSingular" : "RuleBook/RoundPlural", rounds);
-                }
-                case GameLimitType::TIME:
-                    return Translate(time >= 60 && time < 120 ? "RuleBook/MinuteSingular" : "RuleBook/MinutePlural",
-                                     time / 60);
-                default: return "";
-            }
-        }
-        case PlacementTimer: {
-            const int seconds = model.GetInt("PlaceTime");
-            return seconds < 1 ? Translate("RuleBook/NoLimit") : SecondsLabel(seconds);
-        }
-        case RunTimeLimit: {
-            const int seconds = model.GetInt("RunTimerLimit");
-            return seconds < 1 ? Translate("RuleBook/Off") : SecondsLabel(seconds);
-        }
-        case PiecesPerRound: return std::to_string(model.GetInt("CreativePiecesPerRound"));
-        case RespawnMode: {
-            const int count = model.GetInt("NumRespawns");
-            if (model.GetInt("RespawnMode") == 0) return "";
-            return std::to_string(count) + " " +
-                   Translate(count == 1 ? "RuleBook/Presets/RespawnSingular" : "RuleBook/Presets/RespawnPlural");
-        }
         case OptionResolution:
             return TabletOptionsScreen::GetFormattedResolutionString(model.GetInt("ResX"), model.GetInt("ResY"));
         case OptionQuality: return TabletOptionsScreen::GetQualityString(model.GetInt("Quality"));
@@ -374,7 +395,7 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
         case ModifierDoomsdayMeteors:
         case ModifierDoomsdayLava: {
             const int index = model.GetInt(ModifierRow::Find(rule)->key);
-            const auto& times = Modifiers::GetInstance().DoomsdayModifierTimes;
+            const auto& times = Modifiers::Instance().DoomsdayModifierTimes;
             if (index == 0) return Translate("RuleBook/Off");
             return SecondsLabel(times.at(Modifiers::ClampMode(index, times.size()))) + " " +
                    Translate("RuleBook/Delay");
@@ -386,62 +407,17 @@ std::string TabletModalOverlay::ValueText(TabletRule rule, const DataModel& mode
 void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
     using enum TabletRule;
     RoomRules& rules = RoomRules::Instance();
-    GameTuning& tuning = GameTuning::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
-    SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        row->Put(rules, DraftOf(*row, model));
+        const RuleValue kept = row->Get(rules);
+        BroadcastRuleChange(rule, kept.value, kept.value2, false);
+        if (rulesScreen) rulesScreen->MarkRulesDirty(false);
+        return;
+    }
+    if (const ChoiceSetting* setting = FindChoiceSetting(rule)) return setting->keep(*this, model.GetInt(setting->key));
+    Modifiers& mods = Modifiers::Instance();
     std::optional<std::tuple<int, int, bool>> sent;
     switch (rule) {
-        case PointsToWin:
-            rules.SetMaxScore(model.GetInt("MaxScore"));
-            sent = {rules.MaxScore(), 0, false};
-            break;
-        case LengthLimit: {
-            const auto type = static_cast<GameLimitType>(model.GetInt("GameLimitType"));
-            rules.gameLimitType = type;
-            int second = 0;
-            if (type == GameLimitType::TIME) {
-                rules.SetMaxTime(model.GetInt("MaxTime"));
-                second = rules.MaxTime();
-            } else if (type == GameLimitType::ROUNDS) {
-                rules.SetMaxRounds(model.GetInt("MaxRounds"));
-                second = rules.MaxRounds();
-            }
-            sent = {static_cast<int>(type), second, false};
-            break;
-        }
-        case PlacementTimer: {
-            const int seconds = model.GetInt("PlaceTime");
-            rules.PlaceTime = static_cast<float>(seconds);
-            rules.UsePlaceTimer = seconds > 0;
-            sent = {seconds, 0, false};
-            break;
-        }
-        case RunTimeLimit:
-            rules.RunTimerLimit = model.GetInt("RunTimerLimit");
-            sent = {rules.RunTimerLimit, 0, false};
-            break;
-        case DoublePartyBox:
-            rules.DoublePartyBox = static_cast<tarnwick::DoublePartyBox>(model.GetInt("DoublePartyBox"));
-            sent = {model.GetInt("DoublePartyBox"), 0, false};
-            break;
-        case PiecesPerRound:
-            rules.CreativePiecesPerRound = model.GetInt("CreativePiecesPerRound");
-            sent = {rules.CreativePiecesPerRound, 0, false};
-            break;
-        case RespawnMode: {
-            const int mode = model.GetInt("RespawnMode");
-            rules.respawnMode = static_cast<tarnwick::RespawnMode>(mode);
-            if (mode != 0) rules.numRespawns = model.GetInt("NumRespawns");
-            sent = {mode, mode != 0 ? rules.numRespawns : 0, false};
-            break;
-        }
-        case PartyBoxMode:
-            rules.partyBoxMode = static_cast<tarnwick::PartyBoxMode>(model.GetInt("PartyBoxMode"));
-            sent = {model.GetInt("PartyBoxMode"), 0, false};
-            break;
-        case GameMode:
-            if (rulesScreen) rulesScreen->OnSelectGameMode(static_cast<tarnwick::GameMode>(model.GetInt("GameMode")));
-            return;
         case PointEnabled: {
             const int state = model.GetInt("PointEnabled");
             rules.SetPointTypeEnabled(currentPointType, state > 0);
@@ -454,58 +430,6 @@ void TabletModalOverlay::AcceptRow(TabletRule rule, const DataModel& model) {
             return;
         case OptionQuality:
             if (optionsScreen) optionsScreen->SetQuality(model.GetInt("Quality"));
-            return;
-        case OptionVsync:
-            save.VSync = model.GetBool("VSync");
-            Screen::SetVSync(save.VSync);
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case OptionWindowed:
-            if (optionsScreen) optionsScreen->SetWindowed(model.GetBool("Windowed"));
-            return;
-        case OptionShowVersion:
-            save.HideVersion = !model.GetBool("ShowVersion");
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case OptionBackgroundAudio:
-            save.BackgroundAudio = model.GetBool("BackgroundAudio");
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case PlayerReportReason:
-            if (playersScreen) {
-                playersScreen->SetReportReason(
-                    static_cast<UserReports::ReportReason>(Clamp(model.GetInt("ReportReason"), 0, 4)));
-            }
-            return;
-        case OnlineSettingsCameraFollows: ZoomCamera::SetLocalOnly(model.GetInt("CameraFollows") == 1); return;
-        case OnlineSettingsNameDisplay:
-            tuning.OnlinePlayerNames = static_cast<OnlinePlayerNames>(Clamp(model.GetInt("NameVisibility"), 0, 2));
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case OnlineSettingsEmotes:
-            tuning.OnlineChatEmotes = static_cast<OnlineChatEmotes>(Clamp(model.GetInt("ChatAndEmotes"), 0, 2));
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case LobbyOptionsTag:
-            if (lobbyOptionsScreen) {
-                lobbyOptionsScreen->SetLobbyTag(static_cast<LobbyTags>(Clamp(model.GetInt("LobbyTag"), 0, 3)));
-            }
-            return;
-        case LobbyOptionsPrivacy: return;
-        case TwitchVotingEnabled:
-            if (twitchScreen) twitchScreen->SetTwitchVotingEnabled(model.GetBool("TwitchVoting"));
-            return;
-        case TwitchChatDisplay:
-            if (twitchScreen) twitchScreen->SetTwitchChatDisplay(model.GetBool("TwitchChatDisplay"));
-            return;
-        case OptionControl:
-            TabletOptionsScreen::SetDynamicJoystick(model.GetInt("Control"));
-            if (optionsScreen) optionsScreen->OnOptionChanged();
-            return;
-        case CrossPlatformToggle:
-            tuning.CrossPlatformToggle = model.GetBool("CrossPlatformToggle");
-            save.CrossPlatformToggle = tuning.CrossPlatformToggle;
-            if (optionsScreen) optionsScreen->OnOptionChanged();
             return;
         case OnlineSettingsAFKKickTime:
             if (!TabletOptionsScreen::MayChooseAFKKickTime()) return;

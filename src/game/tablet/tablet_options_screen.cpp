@@ -11,7 +11,7 @@
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/frame/scene_manager_wrapper.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/messages.h"
@@ -58,7 +58,7 @@ std::string OptionLine(TabletRule rule) {
         case TabletRule::CrossPlatformToggle:
             return Modifiers::GetOnOffValueString(GameTuning::Instance().CrossPlatformToggle);
         case TabletRule::OptionControl: {
-            const bool dynamic = !TouchPannel::instance || TouchPannel::instance->IsDyanamicJoystick;
+            const bool dynamic = !TouchPanel::Instance() || TouchPanel::Instance()->IsDyanamicJoystick;
             return Translate(dynamic ? "Pelmar/DynamicJoystick" : "Pelmar/StaticJoystick");
         }
         case TabletRule::OptionResolution:
@@ -98,11 +98,11 @@ void TabletOptionsScreen::ApplyStoredDisplaySettings() {
 
 int TabletOptionsScreen::CurrentAFKKickTime() {
     const GameTuning& tuning = GameTuning::Instance();
-    return LobbyManager::instance ? tuning.CurrentLobbyAFKAutoKickTime : tuning.AFKAutoKickTime;
+    return LobbyManager::Instance() ? tuning.CurrentLobbyAFKAutoKickTime : tuning.AFKAutoKickTime;
 }
 
 bool TabletOptionsScreen::MayChooseAFKKickTime() {
-    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
 }
 
 void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
@@ -112,7 +112,7 @@ void TabletOptionsScreen::SetAFKKickTime(int seconds, bool asHost) {
     tuning.AFKAutoKickTime = seconds;
     Save().AFKAutoKickTime = seconds;
     // Through the host, which passes it on to every machine and takes it itself.
-    if (LobbyManager::instance && LobbyManager::instance->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
+    if (LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame) SendToHost(MsgAFKTimerChanged{seconds});
 }
 
 void TabletOptionsScreen::Awake() {
@@ -242,8 +242,8 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
             Save().CrossPlatformToggle = tuning.CrossPlatformToggle;
             break;
         case TabletRule::OptionControl:
-            if (!TouchPannel::instance) return;
-            SetDynamicJoystick(TouchPannel::instance->IsDyanamicJoystick ? 1 : 2);
+            if (!TouchPanel::Instance()) return;
+            SetDynamicJoystick(TouchPanel::Instance()->IsDyanamicJoystick ? 1 : 2);
             break;
         default: return;
     }
@@ -253,7 +253,7 @@ void TabletOptionsScreen::OnClickNextValue(TabletRule rule) {
 void TabletOptionsScreen::OnTransitionOutBegin() { StatTracker::Instance().SaveGameForAllUsers(); }
 
 void TabletOptionsScreen::SetDynamicJoystick(int choice) {
-    const auto touch = TouchPannel::instance;
+    const auto touch = TouchPanel::Instance();
     if (!touch) return;
     if (choice == 1 || choice == 2) touch->IsDyanamicJoystick = choice == 2;
     // A stick that is not in use now takes the mode when it next shows.

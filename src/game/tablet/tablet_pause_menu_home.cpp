@@ -10,7 +10,7 @@ namespace tarnwick {
 
 void TabletPauseMenuHome::Start() {
     const GameMode mode = RoomRules::Instance().gameMode;
-    const auto& level = GameState::GetInstance().currentSnapshotInfo;
+    const auto& level = GameState::Instance().currentSnapshotInfo;
     if (loadedLevelButton) loadedLevelButton->SetDisabled(!level || level->snapshotName.empty());
     if (modifiersButton && (mode == GameMode::CREATIVE || mode == GameMode::PARTY)) {
         modifiersButton->SceneObject().SetActive(false);

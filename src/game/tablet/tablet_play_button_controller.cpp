@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 bool TabletPlayButtonController::PlayingAlone() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return true;
     int seated = 0;
     // The dedicated host's placeholder is nobody's company.
@@ -18,7 +18,7 @@ bool TabletPlayButtonController::PlayingAlone() {
 }
 
 void TabletPlayButtonController::EnablePlayButtons() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session) return;
     pressedReloadInNewMode = false;
     SceneObject().SetActive(true);

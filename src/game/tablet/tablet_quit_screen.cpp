@@ -10,7 +10,7 @@
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/network_player_tracker.h"
@@ -22,12 +22,12 @@
 namespace tarnwick {
 namespace {
 
-bool IsSessionOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool IsSessionOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
-bool IsSessionHost() { return LobbyManager::instance && LobbyManager::instance->IsHost; }
+bool IsSessionHost() { return LobbyManager::Instance() && LobbyManager::Instance()->IsHost; }
 
 bool IsLockedForLoad(std::string_view action) {
-    if (!LobbyManager::instance || !LobbyManager::instance->HasPlayersLockedForLoad()) return false;
+    if (!LobbyManager::Instance() || !LobbyManager::Instance()->HasPlayersLockedForLoad()) return false;
     Log::Warning("Ignored {} -- found a player that was locked for load", action);
     return true;
 }
@@ -41,7 +41,7 @@ void DiscardActor(Ref<Component> actor) {
 }  // namespace
 
 void TabletQuitScreen::Initialize(DisplayMode mode) {
-    const bool ownsRoom = IsSessionOnline() && LobbyManagerManager::LocalPlayerIsHomeOwner();
+    const bool ownsRoom = IsSessionOnline() && SessionSupervisor::LocalPlayerIsHomeOwner();
     mainMenuQuitButton->SceneObject().SetActive(mode != DisplayMode::MainMenu);
     backToTreehouseButton->SceneObject().SetActive(mode == DisplayMode::InGameHost ||
                                                    (mode == DisplayMode::InGameClient && ownsRoom));
@@ -60,8 +60,8 @@ void TabletQuitScreen::OnQuitTriggered() {
 void TabletQuitScreen::OnClickReturnToTreehouse() {
     if (triggered) return;
     OnQuitTriggered();
-    if (IsSessionOnline() && LobbyManagerManager::LocalPlayerIsHomeOwner()) {
-        LobbyManagerManager::GetLocalPlayer()->ReturnToLobbyFun();
+    if (IsSessionOnline() && SessionSupervisor::LocalPlayerIsHomeOwner()) {
+        SessionSupervisor::GetLocalPlayer()->ReturnToLobbyFun();
     } else {
         ReturnToLobby();
     }
@@ -81,7 +81,7 @@ void TabletQuitScreen::OnClickQuitToDesktop() {
 }
 
 void TabletQuitScreen::ReturnToLobby() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     if (!session || !session->CurrentGameController) return;
     if (session->PlayerTracker->WaitingForIDs()) Log::Warning("Player tracker is still missing NetIDs");
     for (const NetId id : session->PlayerTracker->GetAllGameNetIDs()) {
@@ -94,21 +94,21 @@ void TabletQuitScreen::ReturnToLobby() {
 }
 
 void TabletQuitScreen::ReturnToMainMenu(const std::optional<std::string>& reason) {
-    LobbyManagerManager::Instance().SetAbortReason(reason);
+    SessionSupervisor::Instance().SetAbortReason(reason);
     if (IsSessionHost()) SendToAll(MsgHostEndedGame{});
-    if (LobbyManager::instance) CleanUpPlayers();
+    if (LobbyManager::Instance()) CleanUpPlayers();
     if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->manualZoom = true;
-    LobbyManagerManager::AbortGameInProgressGracefully(reason);
+    SessionSupervisor::AbortGameInProgressGracefully(reason);
 }
 
 void TabletQuitScreen::CleanUpPlayers() {
     Log::Info("清理玩家~");
-    if (!LobbyManager::instance) return;
-    for (const auto& player : LobbyManager::instance->GetLobbyPlayers()) {
-        LobbyManagerManager::Instance().MarkLobbyPlayerToRemove(player);
+    if (!LobbyManager::Instance()) return;
+    for (const auto& player : LobbyManager::Instance()->GetLobbyPlayers()) {
+        SessionSupervisor::Instance().MarkLobbyPlayerToRemove(player);
     }
     for (int number = 1; number <= 4; ++number) {
-        if (const auto player = PlayerManager::GetInstance().RemovePlayer(number)) player->Reset(true);
+        if (const auto player = PlayerManager::Instance().RemovePlayer(number)) player->Reset(true);
     }
 }
 

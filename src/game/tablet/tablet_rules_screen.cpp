@@ -24,6 +24,7 @@
 #include "game/net/user_message_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/rules/rule_presets.h"
+#include "game/rules/rule_rows.h"
 #include "game/tablet/modifier_pair_matrix.h"
 #include "game/tablet/modifier_rows.h"
 #include "game/tablet/tablet.h"
@@ -48,49 +49,21 @@ struct RuleLine {
 };
 
 std::optional<RuleLine> MatchRuleLine(TabletRule rule) {
-    const RoomRules& rules = RoomRules::Instance();
-    const GameRulePreset& usual = Usual();
-    using enum TabletRule;
-    switch (rule) {
-        case PointsToWin: return RuleLine{std::to_string(rules.MaxScore() / 50), rules.MaxScore() == usual.MaxScore};
-        case LengthLimit:
-            return RuleLine{RoomRules::GetLengthLimitValueString(rules.gameLimitType, rules.MaxRounds(), rules.MaxTime()),
-                            rules.gameLimitType == usual.GameLimitType && rules.MaxRounds() == usual.MaxRounds};
-        case PlacementTimer:
-            return RuleLine{RoomRules::GetPlacementTimerValueString(rules.UsePlaceTimer, rules.PlaceTime),
-                            rules.UsePlaceTimer == usual.UsePlaceTimer && rules.PlaceTime == usual.PlaceTime};
-        case RunTimeLimit:
-            return RuleLine{RoomRules::GetRunTimerValueString(rules.RunTimerLimit),
-                            rules.RunTimerLimit == usual.RunTimerLimit};
-        case DoublePartyBox:
-            return RuleLine{RoomRules::GetDoublePartyBoxValueString(rules.DoublePartyBox),
-                            rules.DoublePartyBox == usual.DoublePartyBox};
-        case PiecesPerRound:
-            return RuleLine{std::to_string(rules.CreativePiecesPerRound),
-                            rules.CreativePiecesPerRound == usual.CreativePiecesPerRound};
-        case RespawnMode:
-            return RuleLine{RoomRules::GetRespawnModeValueString(rules.respawnMode, rules.numRespawns),
-                            rules.respawnMode == usual.respawnMode};
-        case PartyBoxMode:
-            return RuleLine{RoomRules::GetPartyBoxModeValueString(rules.partyBoxMode),
-                            rules.partyBoxMode == usual.partyBoxMode};
-        default: break;
+    if (const RuleRow* row = RuleRow::Find(rule)) {
+        const RoomRules& rules = RoomRules::Instance();
+        return RuleLine{row->Line(rules), row->Same(Usual(), rules)};
     }
     if (const ModifierRow* row = ModifierRow::Find(rule)) {
-        const Modifiers& mods = Modifiers::GetInstance();
+        const Modifiers& mods = Modifiers::Instance();
         return RuleLine{row->Line(mods), row->IsDefault(mods)};
     }
     return std::nullopt;
 }
 
-constexpr TabletRule kMatchRules[] = {TabletRule::PointsToWin,  TabletRule::LengthLimit,    TabletRule::PlacementTimer,
-                                      TabletRule::RunTimeLimit, TabletRule::DoublePartyBox, TabletRule::PiecesPerRound,
-                                      TabletRule::RespawnMode,  TabletRule::PartyBoxMode};
-
 }  // namespace
 
 bool TabletRulesScreen::IsRulesAuthority() {
-    return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost();
+    return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost();
 }
 
 void TabletRulesScreen::Listen() {
@@ -106,7 +79,7 @@ void TabletRulesScreen::Initialize() {
     UpdateAllPointButtons();
     UpdateAllModifierButtons();
     DisableUIforClient();
-    if (LobbyManager::instance && LobbyManager::instance->CurrentGameController) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->CurrentGameController) {
         for (const auto& toggle : {previewModifiersToggle, forceLobbyModifiersToggle}) {
             if (toggle) toggle->SceneObject().Parent()->SetActive(false);
         }
@@ -144,7 +117,7 @@ void TabletRulesScreen::SetLineModified(TabletTextLabel& label, bool isDefault) 
 
 void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
     if (rule == TabletRule::PointValue || rule == TabletRule::PointEnabled) return UpdatePointLine(rule, index);
-    const Modifiers& mods = Modifiers::GetInstance();
+    const Modifiers& mods = Modifiers::Instance();
     if (rule == TabletRule::ModifierPreviewModsInTreehouse && previewModifiersToggle) {
         return previewModifiersToggle->SetValue(mods.modsPreview, false);
     }
@@ -160,7 +133,7 @@ void TabletRulesScreen::UpdateButtonValue(TabletRule rule, int index) {
 }
 
 void TabletRulesScreen::UpdateAllRuleButtons() {
-    for (const TabletRule rule : kMatchRules) UpdateButtonValue(rule);
+    for (const RuleRow& row : RuleRow::All()) UpdateButtonValue(row.rule);
 }
 
 void TabletRulesScreen::UpdateAllModifierButtons() {
@@ -328,7 +301,7 @@ void TabletRulesScreen::OnModalOverlayClosed() {
 
 // These lines tell the others in a room what its host did to the rules; at one machine nobody else needs telling.
 void TabletRulesScreen::ShowChatLine(const std::string& text) {
-    if (!GameState::ChatSystem || !LobbyManager::instance || !LobbyManager::instance->IsInOnlineGame()) return;
+    if (!GameState::ChatSystem || !LobbyManager::Instance() || !LobbyManager::Instance()->IsInOnlineGame()) return;
     ChatMessageDetails details;
     details.Message = text;
     details.MessageColor = Color::Hex(0xffc93c);
@@ -343,7 +316,7 @@ void TabletRulesScreen::MarkRulesDirty(bool force) {
     AnimateChangeToRuleset(nullptr);
     // Whoever changes them is not told that someone else does.
     ShowChatLine(Translate(IsRulesAuthority() ? "RuleBook/Presets/YouCustomizingRules" : "RuleBook/Presets/HostCustomizingRules"));
-    if (IsRulesAuthority() && LobbyManager::instance) SendToHost(MsgRulesetDirty{true});
+    if (IsRulesAuthority() && LobbyManager::Instance()) SendToHost(MsgRulesetDirty{true});
 }
 
 void TabletRulesScreen::LoadPreset(int index, bool rules, bool points, bool blocks, bool modifiers) {
@@ -371,12 +344,12 @@ void TabletRulesScreen::OnPresetLoaded(const GameRulePreset* preset, bool partia
     UpdateAllPointButtons();
     if (tabletBlockList) tabletBlockList->OnItemFilterRefreshed();
     UpdateAllModifierButtons();
-    Modifiers::GetInstance().OnModifiersDynamicChange();
+    Modifiers::Instance().OnModifiersDynamicChange();
 }
 
 void TabletRulesScreen::NotifyPresetLoad(int index, bool rules, bool points, bool blocks, bool modifiers) {
     const GameRulePreset& preset = *RulePresets::Instance().rulePresetList.at(static_cast<std::size_t>(index));
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgApplyRuleset{.rulesetXML = preset.IsPremade ? "" : preset.GetRulesetXmlString(),
                                    .premadeIdx = preset.IsPremade ? index : -1,
                                    .applyRules = rules,
@@ -505,7 +478,7 @@ namespace {
 
 /// The two checkboxes mean something only in the tree house, and only its decider may tick them.
 bool DecidesInTreehouse() {
-    const auto session = LobbyManager::instance;
+    const auto session = LobbyManager::Instance();
     return session && session->CurrentLevelSelectController && TabletRulesScreen::IsRulesAuthority();
 }
 
@@ -513,7 +486,7 @@ bool DecidesInTreehouse() {
 
 void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
     if (!DecidesInTreehouse() || !previewModifiersToggle) return;
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.modsPreview = mods.modsApplied = previewModifiersToggle->Value();
     MarkRulesDirty(false);
     mods.OnModifiersDynamicChange();
@@ -522,7 +495,7 @@ void TabletRulesScreen::OnTogglePreviewModsInTreehouse() {
 
 void TabletRulesScreen::OnToggleForceLobbyModifiers() {
     if (!DecidesInTreehouse() || !forceLobbyModifiersToggle) return;
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.forceLobbyModifiers = forceLobbyModifiersToggle->Value();
     MarkRulesDirty(false);
     TabletModalOverlay::BroadcastRuleChange(TabletRule::ModifierForceLobbyModifiers, 0, 0, mods.forceLobbyModifiers);
@@ -565,7 +538,7 @@ void TabletRulesScreen::OnClickRandomizeModifiers() {
     ModifierPairMatrix::RandomizeModifiers(preset->mods, count);
     RulePresets::Instance().ApplyTemporaryRuleset(*preset, false, false, false, true);
     OnPresetLoaded(nullptr, true);
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgApplyRuleset{
             .rulesetXML = preset->GetRulesetXmlString(), .premadeIdx = -1, .applyMods = true, .temporary = true});
     }
@@ -580,11 +553,11 @@ Routine TabletRulesScreen::LockModifiersBriefly() {
 }
 
 void TabletRulesScreen::OnSelectGameMode(GameMode mode) {
-    if (LobbyManager::instance && LobbyManager::instance->HasPlayersLockedForLoad()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->HasPlayersLockedForLoad()) {
         Log::Warning("Ignored button press - we are locked for load!");
         return;
     }
-    if (LobbyManager::instance) {
+    if (LobbyManager::Instance()) {
         SendToHost(MsgSwitchToMode{mode});
     } else {
         RoomRules::Instance().gameMode = mode;
@@ -630,7 +603,7 @@ bool TabletRulesScreen::OnRotateLeft(Ref<PickCursor> cursor) {
     }
     if (!subdialogController || subdialogController->currentSubdialog != modifierSettingsSubdialog) return false;
     if (!cursor || !cursor->lastRotateWasMouseWheel) return false;
-    modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? 0.1f : -0.1f);
+    modifierSettingsScroller->ApplyScrolling(Modifiers::Instance().CameraFlippedOnX() ? 0.1f : -0.1f);
     return true;
 }
 
@@ -644,7 +617,7 @@ bool TabletRulesScreen::OnRotateRight(Ref<PickCursor> cursor) {
         return true;
     }
     if (subdialogController->currentSubdialog == modifierSettingsSubdialog && wheel) {
-        modifierSettingsScroller->ApplyScrolling(Modifiers::GetInstance().CameraFlippedOnX() ? -0.1f : 0.1f);
+        modifierSettingsScroller->ApplyScrolling(Modifiers::Instance().CameraFlippedOnX() ? -0.1f : 0.1f);
         return true;
     }
     if (subdialogController->IsOnMainSubdialog() && !wheel && lastEnteredSubdialog) {
@@ -677,7 +650,7 @@ void TabletRulesScreen::handleEvent(GameEvent& e) {
         const auto mode =
             rules.respawnMode == RespawnMode::Off ? RespawnMode::RespawnsPerMatch : rules.respawnMode;
         if (const auto label = LineOf(TabletRule::RespawnMode)) {
-            label->SetText(RoomRules::GetRespawnModeValueString(mode, 30));
+            label->SetText(RespawnLine(mode, 30));
             SetLineModified(*label, false);
         }
         return;

@@ -89,7 +89,7 @@ LevelTypes TabletSaveAndShareScreen::GetSelectedLevelType() const {
 // Fullness
 
 void TabletSaveAndShareScreen::RecalculateLevelFullness() {
-    if (!LobbyManager::instance) return;
+    if (!LobbyManager::Instance()) return;
     const auto saver = SaveScreenSaver();
     if (!saver) return;
     lastLevelFullnessScore = saver->CalculateLevelFullness();
@@ -102,7 +102,7 @@ void TabletSaveAndShareScreen::ShowFullness() {
     if (levelFullnessText) levelFullnessText->SetText(fmt::format("{}/{}", lastLevelFullnessScore, limit));
     if (levelFullnessBar) {
         levelFullnessBar->fillAmount = limit > 0 ? std::clamp(lastLevelFullnessScore / float(limit), 0.f, 1.f) : 1.f;
-        if (colorScheme) levelFullnessBar->color = over ? colorScheme->buttonBgColor_Dangerous : colorScheme->buttonBgColor;
+        if (colorScheme) levelFullnessBar->color = over ? colorScheme->buttonBgColorDangerous : colorScheme->buttonBgColor;
     }
     SetShown(levelFullnessWarningText, over);
 }
@@ -172,9 +172,9 @@ void TabletSaveAndShareScreen::ResetButton(bool eraseName, bool resetToggles) {
 
 void TabletSaveAndShareScreen::UpdatePublishButtons() {
     // Levels are only kept here: a code is had from the loaded level's screen, once the saved level is played.
-    SetShown(formSectionContainer, !hide_offline_ugc_features);
-    SetShown(restrictUGCOfflineMessage, hide_offline_ugc_features);
-    SetShown(localScoreSaveWarning, !hide_offline_ugc_features);
+    SetShown(formSectionContainer, !hideOfflineUgcFeatures);
+    SetShown(restrictUGCOfflineMessage, hideOfflineUgcFeatures);
+    SetShown(localScoreSaveWarning, !hideOfflineUgcFeatures);
     SetShown(localSaveButtonContainer, levelTypeValue != -1);
 }
 
@@ -205,7 +205,7 @@ void TabletSaveAndShareScreen::OnClickNameEntryField(Ref<PickCursor>) {
     if (!nameEntryField || !nameEntryField->interactable) return;
     const Color before = nameEntryFieldBackground ? nameEntryFieldBackground->color : colors::kWhite;
     if (nameEntryFieldAnimator && nameEntryFieldBackground && colorScheme) {
-        nameEntryFieldAnimator->FadeColor(before, colorScheme->buttonBgColor_TransparentHighlight, kNameFieldFadeSeconds,
+        nameEntryFieldAnimator->FadeColor(before, colorScheme->buttonBgColorTransparentHighlight, kNameFieldFadeSeconds,
                                           Easings::Functions::CubicEaseOut);
     }
     if (nameEntryField->placeholder) nameEntryField->placeholder->text = Translate("Snapshot/Name");
@@ -276,7 +276,7 @@ void TabletSaveAndShareScreen::OnLocalSaveDone(bool success, const std::string& 
     ++QuickSaver::numLocalSaves;
     if (const auto saver = SaveScreenSaver()) saver->SaveLocalThumbnail(name);
     lastUploadedSnapshotName = name;
-    if (playButtons && !GameState::GetInstance().UsingHotSeat) playButtons->EnablePlayButtons();
+    if (playButtons && !GameState::Instance().UsingHotSeat) playButtons->EnablePlayButtons();
 }
 
 void TabletSaveAndShareScreen::ReloadLevelInNewMode() {
@@ -294,8 +294,8 @@ void TabletSaveAndShareScreen::ReloadLevelInNewMode() {
 void TabletSaveAndShareScreen::Update() {
     TabletScreen::Update();
     const bool offline = PlatformFeatureRestrictions::MustHideAllUGC();
-    if (offline != hide_offline_ugc_features) {
-        hide_offline_ugc_features = offline;
+    if (offline != hideOfflineUgcFeatures) {
+        hideOfflineUgcFeatures = offline;
         UpdatePublishButtons();
     }
     UpdateStorageLine();

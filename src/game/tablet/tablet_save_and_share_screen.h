@@ -58,7 +58,7 @@ public:
     int lastLevelFullnessScore = 0;
     /// The level type chosen, -1 for none.
     int levelTypeValue = -1;
-    bool hide_offline_ugc_features = false;
+    bool hideOfflineUgcFeatures = false;
 
     LevelTypes GetSelectedLevelType() const;
     void ResetButton(bool eraseName, bool resetToggles);

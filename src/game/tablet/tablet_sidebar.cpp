@@ -16,14 +16,14 @@ namespace tarnwick {
 
 void TabletSidebar::Awake() {
     startPos = sidebarContainer->AnchoredPosition();
-    if (!LobbyManager::instance || LobbyManager::instance->IsHost) return;
+    if (!LobbyManager::Instance() || LobbyManager::Instance()->IsHost) return;
     for (const auto& object : hideForClients) object->SetActive(false);
 }
 
 void TabletSidebar::Start() {
     Ref<UiRect> home = mainmenuHomePage;
-    if (LobbyManager::instance && !SceneManagerWrapper::IsInMainMenu()) {
-        home = LobbyManager::instance->CurrentLevelSelectController ? treehouseHomePage : pauseHomePage;
+    if (LobbyManager::Instance() && !SceneManagerWrapper::IsInMainMenu()) {
+        home = LobbyManager::Instance()->CurrentLevelSelectController ? treehouseHomePage : pauseHomePage;
     }
     subdialogController->ForceSubdialog(home);
 }
@@ -66,10 +66,10 @@ void TabletSidebar::ResetStyles() {
 }
 
 void TabletSidebar::OnClickResumeGame(Ref<PickCursor> cursor) {
-    if (LobbyManager::instance && LobbyManager::instance->IsInOnlineGame()) {
+    if (LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame()) {
         GameEventManager::SendEvent(SoftPauseEvent(false, cursor->networkNumber, false));
     } else {
-        GameState::GetInstance().Paused = false;
+        GameState::Instance().Paused = false;
         GameEventManager::SendEvent(PauseEvent(false, cursor->networkNumber));
     }
 }

@@ -47,7 +47,7 @@ bool TabletStatData::Refresh(const SaveFileData& save) {
 }
 
 void StatsContentAuto::ContentAdapt(int count) {
-    if (content) content->SetHeight(holderHightAndSpacing * static_cast<float>(count));
+    if (content) content->SetHeight(holderHeightAndSpacing * static_cast<float>(count));
 }
 
 }  // namespace tarnwick

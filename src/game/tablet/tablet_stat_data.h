@@ -31,7 +31,7 @@ class StatsContentAuto : public Component {
 public:
     Ref<UiRect> content;
     /// Of one row, with the space below it.
-    float holderHightAndSpacing = 50;
+    float holderHeightAndSpacing = 50;
 
     void ContentAdapt(int count);
 };

@@ -158,7 +158,7 @@ bool TabletStatsScreen::Rotate(Ref<PickCursor> cursor, bool right) {
         const auto scroller = CurrentScroller();
         if (!scroller) return false;
         // The wheel turns the other way round while the level is mirrored.
-        const bool plus = right != Modifiers::GetInstance().CameraFlippedOnX();
+        const bool plus = right != Modifiers::Instance().CameraFlippedOnX();
         plus ? scroller->OnClickScrollPlus() : scroller->OnClickScrollMinus();
         return true;
     }

@@ -12,9 +12,9 @@ using LabelType = TabletTextLabel::LabelType;
 
 Color LabelColor(const TabletColorScheme& scheme, LabelType type, bool disabled) {
     switch (type) {
-        case LabelType::Subtitle: return disabled ? scheme.subtitleColor_Disabled : scheme.subtitleColor;
+        case LabelType::Subtitle: return disabled ? scheme.subtitleColorDisabled : scheme.subtitleColor;
         case LabelType::CustomSize_Modified:
-            return disabled ? scheme.mainTextColor_Modified_Disabled : scheme.mainTextColor_Modified;
+            return disabled ? scheme.mainTextColorModifiedDisabled : scheme.mainTextColorModified;
         default: return scheme.Ink(disabled);
     }
 }

@@ -8,7 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/session_start.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
@@ -20,9 +20,9 @@
 namespace tarnwick {
 namespace {
 
-bool IsHubOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool IsHubOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
-bool DecidesTheMode() { return !LobbyManager::instance || LobbyManager::instance->IsOnlineHomeOwnerOrOfflineHost(); }
+bool DecidesTheMode() { return !LobbyManager::Instance() || LobbyManager::Instance()->IsOnlineHomeOwnerOrOfflineHost(); }
 
 const char* RuleBookModeTerm(GameMode mode) {
     switch (mode) {
@@ -35,8 +35,8 @@ const char* RuleBookModeTerm(GameMode mode) {
 }
 
 void SendModeLock(bool locked) {
-    const auto player = LobbyManagerManager::GetLocalPlayer();
-    if (player && LobbyManager::instance->CurrentLevelSelectController) player->CmdSetGameModel(locked);
+    const auto player = SessionSupervisor::GetLocalPlayer();
+    if (player && LobbyManager::Instance()->CurrentLevelSelectController) player->CmdSetGameModel(locked);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void TabletTreehouseMenuHome::Update() {
     const bool locked = SessionStart::Instance().ModeLocked;
     // Only whoever decides passes the lock on; the others merely show it.
     if (locked != gameModeLock->Value()) gameModeLock->SetValue(locked, DecidesTheMode());
-    const bool hotseat = GameState::GetInstance().UsingHotSeat;
+    const bool hotseat = GameState::Instance().UsingHotSeat;
     if (std::exchange(lastUsingHotseat, hotseat) != hotseat) HotseatChanged();
 }
 

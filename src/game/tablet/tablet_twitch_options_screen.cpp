@@ -55,7 +55,7 @@ void TabletTwitchOptionsScreen::OnTransitionInBegin() {
     for (const auto& mark : {successMark, crossMark, ellipsisMark}) {
         if (mark) mark->SetActive(false);
     }
-    if (!TwitchChatController::instance) return;
+    if (!TwitchChatController::Instance()) return;
     const GameTuning& tuning = GameTuning::Instance();
     if (channelNameField) channelNameField->SetValue(tuning.twitchChannelName, false);
     UpdateAllSettingsButtons();
@@ -66,13 +66,13 @@ void TabletTwitchOptionsScreen::OnTransitionInBegin() {
 
 void TabletTwitchOptionsScreen::Update() {
     TabletScreen::Update();
-    if (!TwitchChatController::instance) return;
+    if (!TwitchChatController::Instance()) return;
     RefreshCheckMark();
     RefreshConnectedText();
 }
 
 void TabletTwitchOptionsScreen::RefreshCheckMark() {
-    const auto controller = TwitchChatController::instance;
+    const auto controller = TwitchChatController::Instance();
     CheckMarkState state = CheckMarkState::Hidden;
     if (controller && (!GameTuning::Instance().twitchChannelName.empty() || controller->invalidChannelFlag)) {
         state = controller->currentChannelConnected ? CheckMarkState::Success
@@ -90,7 +90,7 @@ void TabletTwitchOptionsScreen::RefreshConnectedText() {
     switch (checkMarkState) {
         case CheckMarkState::Success: successText->SetTerm("Options/Twitch/Joined Successfully"); break;
         case CheckMarkState::Connecting:
-            successText->SetTerm(TwitchChatController::instance && TwitchChatController::instance->chatLost
+            successText->SetTerm(TwitchChatController::Instance() && TwitchChatController::Instance()->chatLost
                                      ? "Options/Twitch/Chat Lost"
                                      : "Options/Twitch/Connecting");
             break;
@@ -124,10 +124,10 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
     if (channelNameField->placeholder) channelNameField->placeholder->text = Translate("Network/Twitch Channel Name");
     channelNameField->onValueChanged.Disconnect(*this);
     channelNameField->onValueChanged.Connect(*this, [](const std::string&) {
-        if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = false;
+        if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = false;
     });
     const Color before = channelNameBackground ? channelNameBackground->color : Color{};
-    const Color highlight = colorScheme ? colorScheme->buttonBgColor_TransparentHighlight : highlightColor;
+    const Color highlight = colorScheme ? colorScheme->buttonBgColorTransparentHighlight : highlightColor;
     if (channelNameInputAnimator) {
         channelNameInputAnimator->FadeColor(before, highlight, kFieldFadeSeconds, Easings::Functions::CubicEaseOut);
     }
@@ -136,7 +136,7 @@ void TabletTwitchOptionsScreen::OnClickChannelNameInput(Ref<PickCursor> cursor) 
         // The chat's protocol cannot carry blanks, commas or line breaks in a name: such a name is refused here.
         const std::string name = TwitchChatController::ChannelOf(typed);
         if (!name.empty() && !ChatClient::IsValidChannelName(name)) {
-            if (TwitchChatController::instance) TwitchChatController::instance->invalidChannelFlag = true;
+            if (TwitchChatController::Instance()) TwitchChatController::Instance()->invalidChannelFlag = true;
             GameTuning::Instance().twitchChannelName.clear();
         } else {
             GameTuning::Instance().twitchChannelName = typed;
@@ -180,7 +180,7 @@ void TwitchSettingsVisibilityToggler::Update() {
     for (const auto& object : settingsToHideIfVotingOff) {
         if (object && object->ActiveSelf() != voting) object->SetActive(voting);
     }
-    const bool host = !LobbyManager::instance || LobbyManager::instance->IsHost;
+    const bool host = !LobbyManager::Instance() || LobbyManager::Instance()->IsHost;
     if (settingsPane && settingsPane->ActiveSelf() != host) settingsPane->SetActive(host);
     if (hostOnlyPane && hostOnlyPane->ActiveSelf() == host) hostOnlyPane->SetActive(!host);
 }

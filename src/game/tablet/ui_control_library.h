@@ -35,7 +35,7 @@ public:
     std::array<controlSchemeUIArt, 3> controlSchemes;
     ControlSchemeTypes currentControlType = ControlSchemeTypes::KEYBOARDMOUSE;
 
-    static UIControlLibrary& GetInstance() {
+    static UIControlLibrary& Instance() {
         static UIControlLibrary library;
         static const bool forgetsArt = Resets::Add(Resets::Engine, [] { library = {}; });
         return library;
@@ -52,7 +52,7 @@ public:
     buttonTypes buttontype = buttonTypes::AcceptButton;
     Ref<SpriteRenderer> targetSprite;
 
-    void UpdateSprite() { targetSprite->sprite = UIControlLibrary::GetInstance().GetButtonArt(buttontype); }
+    void UpdateSprite() { targetSprite->sprite = UIControlLibrary::Instance().GetButtonArt(buttontype); }
     void Disable() { targetSprite->SetEnabled(false); }
     void Enable() {
         targetSprite->SetEnabled(true);

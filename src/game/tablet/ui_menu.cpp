@@ -105,11 +105,11 @@ void UIMenu::ReceiveEvent(InputEvent& e) {
 }
 
 void UIPauseMenu::Pause() {
-    GameState::GetInstance().Paused = true;
+    GameState::Instance().Paused = true;
     Show();
 }
 
-void UIPauseMenu::Unpause() { GameState::GetInstance().Paused = false; }
+void UIPauseMenu::Unpause() { GameState::Instance().Paused = false; }
 
 void UIPauseMenu::Show() {
     UIMenu::Show();

@@ -198,7 +198,7 @@ TEST_F(LooksTest, AGhostIsFaintAZombieTintedAndTheHostsPlaceholderUnseen) {
 
     raccoon.isZombie = true;
     RunSteps(15);
-    EXPECT_EQ(raccoon.sprite->color, CharacterSpriteManager::GetInstance()->GetZombieColour(Animals::RACCOON));
+    EXPECT_EQ(raccoon.sprite->color, CharacterSpriteManager::Instance()->GetZombieColour(Animals::RACCOON));
     EXPECT_FALSE(figure.ghost->sprite);
 
     raccoon.SetSprites(Animals::HOST_USE);

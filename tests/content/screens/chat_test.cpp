@@ -5,8 +5,8 @@
 #include "game/character/emote_system.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/net/all_placement_info.h"
 #include "game/net/chat_button_panel.h"
 #include "game/net/chat_display.h"
@@ -35,7 +35,7 @@ struct Chat : WithScreens<HostedTest> {
     }
     void TypeAndPress(const char* key) {
         InputEvent open(1, InputKey::Chat, true, true);
-        open.Sender = GameState::GetInstance().mobilePhoneController;
+        open.Sender = GameState::Instance().touchController;
         chat->ReceiveEvent(open);
         sdl_events::Type("hello");
         Play(20);
@@ -133,7 +133,7 @@ TEST_F(Chat, TypedTextNeverLeavesTheDevice) {
 }
 
 TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) {
-    if (!TouchPannel::instance) Instantiate(Templates::Get("TouchPannel"));
+    if (!TouchPanel::Instance()) Instantiate(Templates::Get("TouchPanel"));
     auto& emotes = *Instantiate(Template("Emotes", [](GameObject& root) {
                         root.AddComponent<EmoteSystem>();
                         root.SetActive(false);
@@ -141,7 +141,7 @@ TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) 
     emotes.LobbyPlayer = me;
     emotes.LeftContentEnums[1] = EMOTE_Thanks;
     emotes.EmoteLimitRemaining = 1;
-    TouchPannel::instance->chatButtonPanel->GetComponent<ChatButtonPanel>()->emoteSystem = emotes;
+    TouchPanel::Instance()->chatButtonPanel->GetComponent<ChatButtonPanel>()->emoteSystem = emotes;
     EventLog<NetworkMessageReceivedEvent> received;
 
     Click("Chat");
@@ -154,7 +154,7 @@ TEST_F(Chat, TheEmotePanelSaysWhatIsLeftOfTheAllowanceAndClosesOnAPressOutside) 
     EXPECT_THAT(said, testing::ElementsAre(EMOTE_Thanks));
 
     ClickAt({640, 700});
-    EXPECT_FALSE(Shows("EmotePanel") || TouchPannel::instance->chatButtonHide);
+    EXPECT_FALSE(Shows("EmotePanel") || TouchPanel::Instance()->chatButtonHide);
 }
 
 TEST_F(Chat, TheConnectionWarningShowsForSlowAndPoorOnly) {

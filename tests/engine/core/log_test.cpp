@@ -12,7 +12,7 @@ TEST(Log, ColourTagsBecomeTheTerminalsColoursOrGo) {
         const char* coloured;
     };
     const Case cases[] = {
-        {"<color=#00FF00FF>[GFLog]: ready</color>", "[GFLog]: ready", "\x1b[38;2;0;255;0m[GFLog]: ready\x1b[0m"},
+        {"<color=#00FF00FF>ready</color>", "ready", "\x1b[38;2;0;255;0mready\x1b[0m"},
         // Nested tags go back to the colour outside; one left open is closed at the line's end.
         {"<color=#ff0000>a<color=#0000ff>b</color>c</color>d", "abcd",
          "\x1b[38;2;255;0;0ma\x1b[38;2;0;0;255mb\x1b[38;2;255;0;0mc\x1b[0md"},

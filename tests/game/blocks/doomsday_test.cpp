@@ -144,7 +144,7 @@ TEST_F(Doomsday, LavaRisesOverTheLevelKillsNobodysWayAndReleasesTheStartWhenItGo
 TEST_F(Doomsday, EachTurnAtOneKeyboardStartsAfreshWithoutTheLastTurnsLavaAndMeteors) {
     Rules().DoomsdayLavaMode = 1;
     Rules().DoomsdayMeteorsMode = 1;
-    GameState::GetInstance().UsingHotSeat = true;
+    GameState::Instance().UsingHotSeat = true;
     for (const GameMode mode : {GameMode::CREATIVE, GameMode::PARTY}) {
         RoomRules::Instance().gameMode = mode;
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));

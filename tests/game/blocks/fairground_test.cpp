@@ -284,14 +284,14 @@ TEST_F(FairgroundFloor, LitCellsStandForOneRunAndAResetClearsThemExceptBetweenHo
     EXPECT_EQ(At(6, 0), State::OFF);
 
     // In hot seat each turn of a round resets the level: the floor and what each runner lights are kept.
-    GameState::GetInstance().UsingHotSeat = true;
+    GameState::Instance().UsingHotSeat = true;
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
     grid->LightAround({29, 6.6f}, false);
     GameEventManager::SendEvent(LevelResetEvent());
     EXPECT_EQ(At(4, 0), State::SOLID);
     EXPECT_EQ(At(6, 0), State::LIT);
     EndRun();
-    GameState::GetInstance().UsingHotSeat = false;
+    GameState::Instance().UsingHotSeat = false;
 
     // Any other reset clears the floor at once, and the next report starts from nothing.
     EXPECT_EQ(At(6, 0), State::SOLID);

@@ -93,7 +93,7 @@ TEST_F(LevelLayout, SeveralStartsTakeTurns) {
         auto& info = area.AddComponent<LevelStartInfo>();
         info.StartPoint = area;
         info.Indicator = area.AddComponent<LevelStartIndicator>();
-        info.Indicator->startZoneText_Box = area.AddChild("Label");
+        info.Indicator->startZoneTextBox = area.AddChild("Label");
         info.Indicator->lightAnimator = AddAnimator(area);
         switcher.levelStarts.emplace_back(info);
     }
@@ -102,7 +102,7 @@ TEST_F(LevelLayout, SeveralStartsTakeTurns) {
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLACE));
         GameEventManager::SendEvent(StartPhaseEvent(GamePhase::PLAY));
         EXPECT_EQ(level->StartPoint->Position().x, expected);
-        EXPECT_FALSE(switcher.levelStarts[(expected + 2) % 3]->Indicator->startZoneText_Box->ActiveSelf());
+        EXPECT_FALSE(switcher.levelStarts[(expected + 2) % 3]->Indicator->startZoneTextBox->ActiveSelf());
     }
 }
 

@@ -131,7 +131,7 @@ constexpr const char* kAttic = R"({"type": "map", "width": 30, "height": 20, "ti
 class AtticPieces : public RiderTest {
 public:
     void Build(bool hotSeat) {
-        GameState::GetInstance().UsingHotSeat = hotSeat;
+        GameState::Instance().UsingHotSeat = hotSeat;
         BuildTiledMap(kAttic);
         for (const auto& piece : GameObject::FindAllOfType<Placeable>()) piece->Place(0);
         RunSteps(2);
@@ -140,7 +140,7 @@ public:
         ASSERT_TRUE(lift && lift->ElevatorAnimator && gate && gate->doorHazard);
     }
     ~AtticPieces() override {
-        GameState::GetInstance().UsingHotSeat = false;
+        GameState::Instance().UsingHotSeat = false;
         RoomRules::Instance().gameMode = mode;
     }
 

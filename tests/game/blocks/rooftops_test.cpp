@@ -60,7 +60,7 @@ TEST_F(Rooftops, EachRoundStartsOnTheOtherRoofAndOnlyThatStartIsSignposted) {
     ASSERT_TRUE(switcher);
     ASSERT_EQ(switcher->levelStarts.size(), 2u);
     const Level& level = *switcher->GetComponent<Level>();
-    const auto signed_ = [&](int start) { return switcher->levelStarts[start]->Indicator->startZoneText_Box->ActiveSelf(); };
+    const auto signed_ = [&](int start) { return switcher->levelStarts[start]->Indicator->startZoneTextBox->ActiveSelf(); };
     const Vec2 bakery = switcher->levelStarts[0]->StartPoint->Position2D();
     const Vec2 tank = switcher->levelStarts[1]->StartPoint->Position2D();
     ASSERT_GT(Distance(bakery, tank), 10);

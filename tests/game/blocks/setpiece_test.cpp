@@ -90,7 +90,7 @@ GameObject& AreaOnTheFloor(const char* name) {
 TEST_F(SetPieces, AnAreaChangesTheSoundWhileAnyoneIsInside) {
     AddFloor();
     auto& sound = AreaOnTheFloor("Area").AddComponent<AreaAudioSwitch>();
-    sound.intialAudioEvent = "AMB_Outside";
+    sound.initialAudioEvent = "AMB_Outside";
     sound.areaAudioEvent = "AMB_Inside";
     Character& c = AddPlayer({0, 0});
     EXPECT_EQ(Audio::TimesPosted("AMB_Outside"), 1);

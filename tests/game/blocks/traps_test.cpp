@@ -79,7 +79,7 @@ TEST_F(Traps, EachKillsWithItsOwnCauseAndScoresForItsPlacer) {
 
 TEST_F(Traps, ALighterKeepsItsDialInStepWithTheRulesSpeed) {
     Rules().PlatformSpeedMode = 3;  // twice as fast
-    ASSERT_EQ(Modifiers::GetInstance().PlatformMoveSpeed(), 2);
+    ASSERT_EQ(Modifiers::Instance().PlatformMoveSpeed(), 2);
     auto& lighter = static_cast<Lighter&>(Run("Lighter", {0, 5}));
     lighter.interval = 1;
     lighter.Reset();

@@ -6,7 +6,7 @@
 #include "game/browser/admin_report_list.h"
 #include "game/browser/admin_user_reports_dialog.h"
 #include "game/browser/featured_batch_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/view_reports_dialog.h"
 #include "game/cursors/pickable_button.h"
 #include "game/cursors/pickable_button_kinds.h"
@@ -86,7 +86,7 @@ TEST(AdminRecords, BackEndRecordsReadByKindWithNestedRecordsAndLists) {
 struct AdminPanelTest : GameTest {
     AdminPanelTest() {
         BootToEmptyScene();
-        terminal = &Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+        terminal = &Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
         terminal->Initialize();
         RunFrames();
         panel = terminal->moderation.panel.Get();
@@ -143,7 +143,7 @@ struct AdminPanelTest : GameTest {
         return order;
     }
 
-    UndergroundComputer* terminal = nullptr;
+    LevelTerminal* terminal = nullptr;
     AdminPanelDialog* panel = nullptr;
 };
 
@@ -317,7 +317,7 @@ TEST_F(AdminPanelTest, ALevelsReportsCountByReasonInTheirFirstOrderAndListNewest
     const auto reports = texts(view.commentList, "Card/Text");
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0], "Just now\nType: Spam\nComment: ads");
-    EXPECT_EQ(reports[2].substr(0, reports[2].find('\n')), UndergroundComputer::TimeToString(90));
+    EXPECT_EQ(reports[2].substr(0, reports[2].find('\n')), LevelTerminal::TimeToString(90));
     EXPECT_EQ(view.levelReportsText->text, "3 reports");
     // A level without reports leaves nothing of the last one's.
     view.DisplayResultData({}, now);

@@ -5,7 +5,7 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/pickable_build_button.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "support/hosted_fixture.h"
 
@@ -36,7 +36,7 @@ TEST(LevelInfoLines, TheShareDateCountsDaysAndThePlayCountItsOneOrMany) {
 struct LevelInfoPaneTest : HostedTest {
     LevelInfoPaneTest() {
         BootToEmptyScene();
-        terminal = &Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+        terminal = &Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
         terminal->Initialize();
         RunFrames();
         pane = terminal->quickInfoPane.Get();
@@ -57,7 +57,7 @@ struct LevelInfoPaneTest : HostedTest {
         return entry;
     }
 
-    UndergroundComputer* terminal = nullptr;
+    LevelTerminal* terminal = nullptr;
     Pane* pane = nullptr;
     int saved = -1;
 };
@@ -110,7 +110,7 @@ TEST_F(LevelInfoPaneTest, CountersThatAnswerAfterThePageWasLaidOutReachItsCardsA
 TEST_F(LevelInfoPaneTest, ASharedLevelThatIsNotOutYetOffersNoPlayNow) {
     // The terminal of a tree house that this machine hosts, which shows the pane's keys.
     HostLocally();
-    auto& owned = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    auto& owned = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
     owned.Initialize();
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
     RunFrames();

@@ -13,7 +13,7 @@
 #include "game/cursors/inventory_page.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/player_manager.h"
 #include "game/tablet/dropdown_menu.h"
 #include "support/hosted_fixture.h"
@@ -127,7 +127,7 @@ TEST_F(OnlinePlayerUITest, AVoteShowsTheHostsCountAndThresholdAndIsTakenBackByTh
 TEST_F(OnlinePlayerUITest, ADeviceVotesOnceButTakesTheVoteBackForEachOfItsPlayers) {
     HostOnline();
     // A friend picks up a pad at the host's machine.
-    PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
+    PlayerManager::Instance().AddPlayer(GameState::Instance().touchController);
     ASSERT_TRUE(RunUntil([&] { return bool(lobby->GetLobbyPlayer(2)); }));
     // Enough of them that one vote sends nobody away.
     auto first = JoinDevice(), second = JoinDevice(), third = JoinDevice();

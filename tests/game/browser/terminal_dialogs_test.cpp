@@ -9,7 +9,7 @@
 #include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/save/save_file_data.h"
@@ -31,7 +31,7 @@ struct TerminalDialogsTest : GameTest {
         EXPECT_FALSE(SettingsFile::Load(service.settings));
         UgcSdk::Init();
         UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
-        terminal = &Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+        terminal = &Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
         for (int i = 0; i < 3; ++i) terminal->doors.portals.emplace_back(Spawn<CustomLevelPortal>("Door"));
         terminal->Initialize();
         PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
@@ -94,7 +94,7 @@ struct TerminalDialogsTest : GameTest {
     SaveFileData& Save() { return *StatTracker::Instance().GetSaveFileDataForLocalPlayer(1, true); }
 
     RunningService service;
-    UndergroundComputer* terminal = nullptr;
+    LevelTerminal* terminal = nullptr;
 };
 
 TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesTheLevelFromEverySlot) {

@@ -1,10 +1,10 @@
 #include "engine/net/net_client.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -14,12 +14,12 @@ using TerminalTest = HostedTest;
 
 TEST_F(TerminalTest, ARoomThatThisDeviceCreatedStartsInItsModeOnceTheHostCanHearIt) {
     const auto host = JoinScriptedHost();
-    Instantiate(Templates::Get("TouchPannel"));
+    Instantiate(Templates::Get("TouchPanel"));
     RunFrames(3);
-    ASSERT_TRUE(TouchPannel::instance);
-    TouchPannel& panel = *TouchPannel::instance;
+    ASSERT_TRUE(TouchPanel::Instance());
+    TouchPanel& panel = *TouchPanel::Instance();
     EventLog<GameModeSetEvent> modes;
-    GameObject::Create("Terminal").AddComponent<UndergroundComputer>();
+    GameObject::Create("Terminal").AddComponent<LevelTerminal>();
 
     panel.creatRoomMode = GameMode::CREATIVE;
     panel.isCreatedRoom = true;
@@ -42,7 +42,7 @@ TEST_F(TerminalTest, ARoomThatThisDeviceCreatedStartsInItsModeOnceTheHostCanHear
 
 TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuest) {
     const auto host = JoinScriptedHost();
-    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    auto& terminal = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
     terminal.Initialize();
     RunFrames(2);
     EXPECT_TRUE(terminal.computerDisabled);
@@ -57,7 +57,7 @@ TEST(TerminalTexts, SearchTextsAreTidiedAndTooShortOnesSearchForNothing) {
         {"  sky   crates ", "sky crates"}, {"a", ""}, {"   ", ""}, {"\tab\n", "ab"}, {"桥", ""}, {"长桥", "长桥"},
     };
     for (const auto& [typed, searched] : cases) {
-        EXPECT_EQ(UndergroundComputer::SanitizeSearchQuery(typed), searched) << typed;
+        EXPECT_EQ(LevelTerminal::SanitizeSearchQuery(typed), searched) << typed;
     }
 }
 
@@ -66,11 +66,11 @@ TEST(TerminalTexts, AgesCountWholeMinutesHoursAndDays) {
         {59, "Just now"}, {60, "1 minute ago"}, {3599, "59 minutes ago"}, {3600, "1 hour ago"},
         {86399, "23 hours ago"}, {86400, "1 day ago"}, {3 * 86400 + 5, "3 days ago"},
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(UndergroundComputer::TimeToString(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(LevelTerminal::TimeToString(seconds), text) << seconds;
 }
 
 TEST_F(TerminalTest, AListAsksTheServiceForWhatItsFilterNarrowsBy) {
-    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    auto& terminal = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
     terminal.Initialize();
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
     using Types = SortingFilter::FilterTypes;
@@ -117,22 +117,22 @@ TEST(TerminalQuickPlay, TheModesCycleBothWaysAndHotSeatOnlyBuilds) {
     const std::pair<GameMode, GameMode> forwards[] = {{FREEPLAY, PARTY}, {PARTY, CREATIVE}, {CREATIVE, CHALLENGE},
                                                       {CHALLENGE, FREEPLAY}};
     for (const auto& [from, to] : forwards) {
-        UndergroundComputer::quickPlayMode = from;
-        UndergroundComputer::NextQuickPlayMode();
-        EXPECT_EQ(UndergroundComputer::quickPlayMode, to);
-        UndergroundComputer::PrevQuickPlayMode();
-        EXPECT_EQ(UndergroundComputer::quickPlayMode, from);
+        LevelTerminal::quickPlayMode = from;
+        LevelTerminal::NextQuickPlayMode();
+        EXPECT_EQ(LevelTerminal::quickPlayMode, to);
+        LevelTerminal::PrevQuickPlayMode();
+        EXPECT_EQ(LevelTerminal::quickPlayMode, from);
     }
-    GameState::GetInstance().UsingHotSeat = true;
-    UndergroundComputer::quickPlayMode = PARTY;
-    UndergroundComputer::SuggestQuickPlayMode(CHALLENGE);
-    EXPECT_EQ(UndergroundComputer::quickPlayMode, CREATIVE);
-    UndergroundComputer::NextQuickPlayMode();
-    EXPECT_EQ(UndergroundComputer::quickPlayMode, CREATIVE);
-    GameState::GetInstance().UsingHotSeat = false;
-    UndergroundComputer::SuggestQuickPlayMode(CHALLENGE);
-    EXPECT_EQ(UndergroundComputer::quickPlayMode, CHALLENGE);
-    UndergroundComputer::quickPlayMode = FREEPLAY;
+    GameState::Instance().UsingHotSeat = true;
+    LevelTerminal::quickPlayMode = PARTY;
+    LevelTerminal::SuggestQuickPlayMode(CHALLENGE);
+    EXPECT_EQ(LevelTerminal::quickPlayMode, CREATIVE);
+    LevelTerminal::NextQuickPlayMode();
+    EXPECT_EQ(LevelTerminal::quickPlayMode, CREATIVE);
+    GameState::Instance().UsingHotSeat = false;
+    LevelTerminal::SuggestQuickPlayMode(CHALLENGE);
+    EXPECT_EQ(LevelTerminal::quickPlayMode, CHALLENGE);
+    LevelTerminal::quickPlayMode = FREEPLAY;
 }
 
 }  // namespace

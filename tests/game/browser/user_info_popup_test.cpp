@@ -2,7 +2,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/user_info_popup.h"
 #include "game/cursors/pickable_button_kinds.h"
 #include "game/core/events/menu_events.h"
@@ -14,12 +14,12 @@ namespace {
 
 using UserInfoPopupTest = HostedTest;
 
-std::vector<Ref<UserInfoPopupEntry>> EntriesOf(const UndergroundComputer& terminal) {
+std::vector<Ref<UserInfoPopupEntry>> EntriesOf(const LevelTerminal& terminal) {
     return terminal.SceneObject().GetComponentsInChildren<UserInfoPopupEntry>();
 }
 
 /// The popup holds each of its entries whole and leaves little room under the last: less than half an entry.
-void ExpectSizedToEntries(const UndergroundComputer& terminal) {
+void ExpectSizedToEntries(const LevelTerminal& terminal) {
     const auto popup = terminal.SceneObject().GetComponentInChildren<UserInfoPopup>();
     ASSERT_TRUE(popup);
     const Rect outer = UiRect::Of(popup->SceneObject()).WorldRect();
@@ -35,7 +35,7 @@ void ExpectSizedToEntries(const UndergroundComputer& terminal) {
 
 TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
     HostOnline();
-    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    auto& terminal = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
     terminal.Initialize();
     RunFrames(2);
     const UserInfo ann{.username = "Ann", .AccountID = "p-ann"};
@@ -58,7 +58,7 @@ TEST_F(UserInfoPopupTest, ANameOffersItsPlayersLevelsAndListsThemOnceChosen) {
     RunFrames(2);
     EXPECT_TRUE(EntriesOf(terminal).empty());
     EXPECT_TRUE(terminal.prevButton->IsButtonAllowed());
-    EXPECT_EQ(terminal.topPanelMode, UndergroundComputer::FeaturedLevelTopPanelModes::PlayerLevels);
+    EXPECT_EQ(terminal.topPanelMode, LevelTerminal::FeaturedLevelTopPanelModes::PlayerLevels);
     ASSERT_TRUE(terminal.currentFilter);
     EXPECT_EQ(terminal.currentFilter->restrictToUserId, "p-ann");
     EXPECT_EQ(terminal.currentFilter->levelType, LevelTypes::Any);
@@ -80,7 +80,7 @@ TEST_F(UserInfoPopupTest, APopupClosesOnTheBackgroundOrAtOnceWithNothingToOffer)
     RunFrames();
     EXPECT_TRUE(canvas.GetComponentsInChildren<UserInfoPopup>().empty());
 
-    auto& terminal = Instantiate<UndergroundComputer>(Templates::Get("SecondHubTerminal"));
+    auto& terminal = Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
     terminal.Initialize();
     RunFrames(2);
     terminal.PopupNameOptions({ann});

@@ -6,8 +6,8 @@
 #include "game/character/collision_tag.h"
 #include "game/core/game_state.h"
 #include "game/core/layers.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/net/game_player.h"
 #include "game/rules/room_rules.h"
 #include "support/character_fixture.h"
@@ -36,21 +36,21 @@ class Playground : public WithInput<CharacterTest>, public testing::WithParamInt
 public:
     Playground() {
         EnterPlayground();
-        if (!TouchPannel::instance) Instantiate(Templates::Get("TouchPannel"));
+        if (!TouchPanel::Instance()) Instantiate(Templates::Get("TouchPanel"));
         c = AddPlayer();
         GameObject::FindFirstOfType<Level>()->SpawnCharacter(*c, 0);
         c->Enable();
 
-        Ref<Controller> controller = GameState::GetInstance().mobilePhoneController;
+        Ref<Controller> controller = GameState::Instance().touchController;
         if (GetParam() == Device::Pad) {
             AttachPad(0);
             Play(2);
-            controller = GameState::GetInstance().Controllers.back();
+            controller = GameState::Instance().Controllers.back();
         }
         controller->AddPlayer(1);
         controller->AddReceiver(c);
-        TouchPannel::instance->InPLAY();
-        TouchPannel::instance->SetCharacterControlsVisible(true);
+        TouchPanel::Instance()->InPLAY();
+        TouchPanel::Instance()->SetCharacterControlsVisible(true);
         Play(30);
     }
 

@@ -13,7 +13,7 @@ namespace {
 using GameStateTest = WithInput<GameTest>;
 
 TEST_F(GameStateTest, SortOrdersWrapAndCountsBelongToKnownPieces) {
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     UseBlocks({SampleBlock("Plank")}, {SampleBlock("Variant"), SampleBlock("Plank")});
     for (const char* name : {"Variant", "Variant", "Stranger"}) state.IncrementPieceCount(name);
     EXPECT_EQ(state.GetPieceCount("Variant"), 2);
@@ -46,7 +46,7 @@ TEST_F(GameStateTest, ListsWrapAndEveryLevelHasItsName) {
 TEST_F(GameStateTest, APadThatComesBackTakesTheControllerThatLostIt) {
     sdl_events::AttachPad(1);
     Play();
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     sdl_events::AttachPad(2);
     Play();
     ASSERT_EQ(state.Controllers.size(), 2u);
@@ -61,7 +61,7 @@ TEST_F(GameStateTest, APadThatComesBackTakesTheControllerThatLostIt) {
 }
 
 TEST_F(GameStateTest, TheOnScreenLogShowsAWindowOfNetworkLines) {
-    OnScreenLog& log = *GameState::GetInstance().onScreenLog;
+    OnScreenLog& log = *GameState::Instance().onScreenLog;
     for (const char* line : {"[Net] a", "[Net] b", "other", "[Net] c", "[Net] d"}) Log::Info(line);
     OnScreenLog::numberOfTextRows = 1;
     log.distanceFromPresent = 1;

@@ -27,8 +27,8 @@ TEST_F(Placing, TurnsAtMostEveryThirdStepAndTheOtherWayUnderAMirroredCamera) {
     Play(10);
     EXPECT_EQ(corner.Rotation(), 180);
 
-    Modifiers::GetInstance().ModsAlwaysOnDebug = true;
-    Modifiers::GetInstance().CameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
+    Modifiers::Instance().ModsAlwaysOnDebug = true;
+    Modifiers::Instance().CameraFlipMode = static_cast<int>(Modifiers::CameraFlipModes::FlipX);
     Press(cursor, InputKey::RotateRight);
     EXPECT_EQ(corner.Rotation(), 180);
     EXPECT_EQ(corner.LocalScale().x, -1);

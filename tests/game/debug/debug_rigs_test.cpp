@@ -14,7 +14,7 @@ namespace {
 using DebugRigs = CharacterTest;
 
 /// A graph whose card is 4 by 2 units, around (1, 1) of its holder.
-TrackGraph& AddGraph(TrackGraph::trackValue value) {
+TrackGraph& AddGraph(TrackGraph::TrackValue value) {
     GameObject& holder = GameObject::Create("graphHolder");
     auto& graph = holder.AddComponent<TrackGraph>();
     GameObject& card = holder.AddChild("Card", Vec2{1, 1});
@@ -34,7 +34,7 @@ TEST_F(DebugRigs, AStillCharacterDrawsAFlatLineThatTheCardClamps) {
     for (const auto& [scale, offset, expected] : {std::tuple{0.1f, 0.5f, x * 0.1f + 0.5f},  // on the card
                                                   {1.0f, 5.0f, 2.0f},                    // above: the top edge
                                                   {-1.0f, -5.0f, 0.0f}}) {               // below: the bottom edge
-        TrackGraph& graph = AddGraph(TrackGraph::trackValue::xAxis);
+        TrackGraph& graph = AddGraph(TrackGraph::TrackValue::xAxis);
         graph.whoIs = Animals::RACCOON;
         graph.scaleY = scale;
         graph.offsetY = offset;
@@ -54,7 +54,7 @@ TEST_F(DebugRigs, AStillCharacterDrawsAFlatLineThatTheCardClamps) {
 TEST_F(DebugRigs, TheGraphFollowsSpeedAndInputAndHidesWhenOff) {
     AddFloor();
     Character& raccoon = AddPlayer({0, 0});
-    TrackGraph& graph = AddGraph(TrackGraph::trackValue::xSpeed);
+    TrackGraph& graph = AddGraph(TrackGraph::TrackValue::xSpeed);
     graph.whoIs = Animals::RACCOON;
     graph.scaleY = 10;
     Press(raccoon, InputKey::Right);
@@ -63,10 +63,10 @@ TEST_F(DebugRigs, TheGraphFollowsSpeedAndInputAndHidesWhenOff) {
     EXPECT_LT(graph.data.back(), -0.05f);
     EXPECT_LT(graph.lineRenderer->positions.back().y, 1);
 
-    graph.trackedValueType = TrackGraph::trackValue::LeftRight;
+    graph.trackedValueType = TrackGraph::TrackValue::LeftRight;
     RunSteps(1);
     EXPECT_FLOAT_EQ(graph.data.back(), 1);
-    graph.trackedValueType = TrackGraph::trackValue::off;
+    graph.trackedValueType = TrackGraph::TrackValue::off;
     const float before = graph.data.back();
     RunSteps(3);
     EXPECT_FALSE(graph.lineRenderer->IsEnabled());
@@ -77,8 +77,8 @@ TEST_F(DebugRigs, TheWallJumpRigRunsItsPhasesIntoTheWall) {
     AddFloor();
     Character& raccoon = AddPlayer({0, 0});
     const Template plank("Test Plank", [](GameObject& root) { root.AddChild("Board"); });
-    for (const auto type : {walljumptest::TestType::WallSnag, walljumptest::TestType::DiagonalSnag}) {
-        auto& rig = GameObject::Create("Rig").AddComponent<walljumptest>();
+    for (const auto type : {WallJumpTest::TestType::WallSnag, WallJumpTest::TestType::DiagonalSnag}) {
+        auto& rig = GameObject::Create("Rig").AddComponent<WallJumpTest>();
         rig.testType = type;
         rig.plankPrefab = plank;
         rig.character = raccoon;
@@ -113,7 +113,7 @@ TEST_F(DebugRigs, TheWallJumpRigRunsItsPhasesIntoTheWall) {
             return seconds;
         };
         constexpr float kStepOrTwo = 0.041f;
-        const bool snag = type == walljumptest::TestType::WallSnag;
+        const bool snag = type == WallJumpTest::TestType::WallSnag;
         bool running = false;
         bool waiting = false;
         const auto sprinting = [&] { return raccoon.sprint; };
@@ -166,11 +166,11 @@ TEST_F(DebugRigs, TheSnapperPutsARectangleOnItsGridAndIsOffInTheGame) {
         {Rect::FromCenter({2.2f, -0.9f}, {2.6f, 1}), 1, Rect::FromCenter({2.5f, -0.5f}, {3, 1})},
     };
     for (const auto& [rect, mult, snapped] : cases) {
-        const Rect got = snapper::Snap(rect, mult);
+        const Rect got = Snapper::Snap(rect, mult);
         EXPECT_NEAR(Distance(got.min, snapped.min), 0, 1e-5f) << mult;
         EXPECT_NEAR(Distance(got.max, snapped.max), 0, 1e-5f) << mult;
     }
-    const auto& snap = GameObject::Create("Laid Out").AddComponent<snapper>();
+    const auto& snap = GameObject::Create("Laid Out").AddComponent<Snapper>();
     RunFrames(1);
     EXPECT_FALSE(snap.IsEnabled());
 }

@@ -2,8 +2,7 @@
 #include "content/screens/startup_scenes.h"
 #include "engine/scene/scenes.h"
 #include "game/core/debug_switches.h"
-#include "game/core/gf_log.h"
-#include "game/core/logger.h"
+#include "engine/core/log.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/frame/coroutine_component.h"
 #include "game/frame/fsm_component.h"
@@ -70,7 +69,7 @@ TEST_F(EntryTest, GoesFromTheSloganThroughInitToTheMenuAndKeepsItsServices) {
     EXPECT_TRUE(WorkerThreadManager::Instance().IsInitialized());
     EXPECT_TRUE(GameEntry::UI);
     EXPECT_FALSE(GameObject::FindFirstOfType<StartGameState>());
-    EXPECT_EQ(Logged("<color=#00FF00FF>[GFLog]: Components set up</color>"), 1);
+    EXPECT_EQ(Logged("Components set up"), 1);
 }
 
 TEST_F(EntryTest, InitHoldsTheMenuBackWhileSomethingIsAwaited) {
@@ -101,21 +100,6 @@ TEST_F(EntryTest, AGentleLoadWaitsGameTimeAndEmptiesTheOldSceneFirst) {
     ASSERT_TRUE(RunUntil([&] { return !old; }, 0.6));
     EXPECT_EQ(Scenes::ActiveName(), "Empty");
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Quarry"; }, 1));
-}
-
-TEST_F(EntryTest, TheLogsFilterAndFormat) {
-    GFLog::MinLogLevel = LogLevel::Warning;
-    GFLog::Info("quiet");
-    GFLog::Warning("{} is {{fine}}", 1);
-    GFLog::Error("a lone {text}");
-    Logger::Log("", "Mute");
-    Logger::Log("hello", "Tag");
-
-    EXPECT_EQ(Logged("quiet") + Logged("Mute") + Logged("<color"), 0);
-    EXPECT_EQ(Logged("[GFLog]: 1 is {fine}"), 1);
-    EXPECT_EQ(Logged("[GFLog]: a lone {text}"), 1);
-    EXPECT_EQ(Logged("] [Tag] hello"), 1);
-    GFLog::MinLogLevel = LogLevel::Debug;
 }
 
 struct Lamp {};

@@ -49,9 +49,9 @@ TEST_F(LocalizationComponents, FontSizesKeepWhatDiffersAndLoadWholePairs) {
     auto& sizes = Spawn<Text>().SceneObject().AddComponent<LocalizationFontSizeSwitcher>();
     sizes.SetDict({{"English", 24}, {"German", 24}, {"Russian", 20}});
     sizes.StoreSizes();
-    EXPECT_THAT(sizes._keys, testing::ElementsAre("English", "Russian"));
+    EXPECT_THAT(sizes.keys, testing::ElementsAre("English", "Russian"));
 
-    sizes._values.pop_back();
+    sizes.values.pop_back();
     sizes.LoadSizes();
     sizes.SetFontSizeForLanguage("English", 30);
     EXPECT_EQ(sizes.GetFontSizeForLanguage("Russian"), 30);

@@ -39,7 +39,7 @@ TEST_F(UtilitiesTest, ListsAndTexts) {
 
 TEST_F(UtilitiesTest, APoolHandsOutTheLongestIdleAndDoublesWhenEmpty) {
     auto& pool = Spawn<ObjPool>();
-    pool.Initilize(Template("Puck", [](GameObject&) {}), 2);
+    pool.Initialize(Template("Puck", [](GameObject&) {}), 2);
     const Ref<GameObject> first = pool.GetObjFromPool();
     first->SetActive(true);
     pool.AddObjToPool(*first);
@@ -75,7 +75,7 @@ TEST_F(UtilitiesTest, ABlastWeakensTowardsItsEdgeAndLiftsAtItsCentre) {
     blast.Strength = 10;
     blast.extraUp = 3;
     blast.EdgeStrengthModifier = 0.5f;
-    Modifiers::GetInstance().ProjectileExplosionMode = 2;
+    Modifiers::Instance().ProjectileExplosionMode = 2;
     EXPECT_EQ(blast.ForceAt({0, 0}), Vec2(0, 3));
     EXPECT_EQ(blast.ForceAt({-1, 0}), Vec2(-15, 3));
     EXPECT_EQ(blast.ForceAt({8, 0}), Vec2(10, 3));

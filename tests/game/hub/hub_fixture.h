@@ -9,8 +9,8 @@
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/input/touch_controller.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/player_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/save/save_file_data.h"
@@ -27,19 +27,19 @@ public:
     /// `beforeHub` runs once the save is loaded, before the tree house is set up.
     void EnterHub(int players = 2, const std::function<void()>& beforeHub = {}) {
         BootToEmptyScene();
-        LobbyManagerManager::Instance().Initialize();
+        SessionSupervisor::Instance().Initialize();
         DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
         SessionStart::Instance().StartLocal = true;
         RoomRules::Instance().gameMode = GameMode::PARTY;
         // The main menu makes the touch controller the main one, whose first player keeps the main save.
-        ControllerMonitor::Instance().SetMainMenuController(GameState::GetInstance().mobilePhoneController);
+        ControllerMonitor::Instance().SetMainMenuController(GameState::Instance().touchController);
         StatTracker::Instance();
         if (beforeHub) beforeHub();
         for (int i = 0; i < players; ++i) {
-            PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
+            PlayerManager::Instance().AddPlayer(GameState::Instance().touchController);
         }
         EnterScene(GameState::kHubScene);
-        lobby = LobbyManager::instance;
+        lobby = LobbyManager::Instance();
         ASSERT_TRUE(lobby->StartP2PHost());
         ASSERT_TRUE(RunUntil(
             [] { return LevelSelectController::lastInstance && LevelSelectController::lastInstance->HostIsLoaded; }));

@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/browser/underground_trigger.h"
+#include "game/browser/cellar_trigger.h"
 #include "game/core/enum_names.h"
 #include "game/hub/button_slide.h"
 #include "game/hub/credit_button.h"
@@ -208,7 +208,7 @@ TEST_F(Props, TheCellarOpensWhileSomebodyIsDownThereAndClosesBehindTheLast) {
     EnterHub(1);
     const Ref<Character> raccoon = Pick(1, Animals::RACCOON);
     const auto& cellar = *hub->treehouseRenderControl;
-    const UndergroundTrigger& zone = *cellar.GroundHider;
+    const CellarTrigger& zone = *cellar.GroundHider;
     const auto earthAlpha = [&] { return cellar.earthShapes.front()->topColor.a; };
     ASSERT_EQ(earthAlpha(), 1);
 

@@ -34,7 +34,7 @@ public:
     Ref<UnLockInfo> Check() {
         hub->checkForAvailableUnlocks();
         RunFrames(3);
-        const Ref<UnLockInfo>* offered = GameState::GetInstance().nextUnlocks.Find(player);
+        const Ref<UnLockInfo>* offered = GameState::Instance().nextUnlocks.Find(player);
         return offered ? *offered : nullptr;
     }
 
@@ -119,11 +119,11 @@ TEST_P(LeavingTheHub, AnUnlockGoesIntoTheLevelOnlyWhenTheRoomChoseTheDoorThatSho
     ASSERT_TRUE(Check()) << "the snake waits behind the bridge's door";
     if (chosen != LevelName::RANDOM) {
         hub->RpcSetNextLevel(PlayedSnapshotInfo{.nextLevel = chosen});
-        ASSERT_TRUE(RunUntil([level = chosen] { return GameState::GetInstance().SelectedLevel == level; }));
+        ASSERT_TRUE(RunUntil([level = chosen] { return GameState::Instance().SelectedLevel == level; }));
     }
     EnterScene("Empty");
     EXPECT_FALSE(hub);
-    EXPECT_EQ(GameState::GetInstance().nextUnlocks.size(), waiting);
+    EXPECT_EQ(GameState::Instance().nextUnlocks.size(), waiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, LeavingTheHub,
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, LeavingTheHub,
 
 TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOfferedWhenAllAreOwned) {
     Count("GamesPlayed", 3);
-    GameState::GetInstance().guaranteedUnlocks[player] = true;
+    GameState::Instance().guaranteedUnlocks[player] = true;
     const auto offered = Check();
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Outfit);

@@ -1,5 +1,7 @@
 #include "hub_fixture.h"
 
+#include <set>
+
 #include "engine/render/sprite_renderer.h"
 #include "game/hub/vote_arrow.h"
 #include "game/match/count_down_start.h"
@@ -31,7 +33,7 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
     RunFrames(2);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, LevelName::FARM);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, LevelName::FARM);
 }
 
 TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
@@ -43,7 +45,7 @@ TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
     RunFrames(2);
     ASSERT_EQ(hub->ArrowsInContention.size(), 1u);
-    EXPECT_EQ(GameState::GetInstance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
 }
 
 TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
@@ -122,6 +124,27 @@ TEST(LevelNames, ScenesAndTermsByNumber) {
     }
     EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::METRO), "LevelNames/Metro");
     EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::RANDOM), "");
+}
+
+TEST(LevelNames, EverySceneLeadsBackToItsLevelAndEveryDoorKeepsItsNumber) {
+    std::vector<LevelName> levels{LevelName::PROTOTYPE1, LevelName::PROTOTYPE6};
+    for (int number = 0; number < LevelCount; ++number) levels.push_back(static_cast<LevelName>(number));
+    for (const LevelName level : levels) {
+        const std::string scene = GameState::GetLevelSceneName(level);
+        EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName(scene), level) << scene;
+    }
+
+    // A door's number travels in the hub's messages; the custom slots sit among the levels' doors.
+    const struct {
+        LevelName level;
+        int door;
+    } doors[] = {{LevelName::FARM, 0},        {LevelName::TRONLEVEL, 15}, {LevelName::SPACELEVEL, 20},
+                 {LevelName::METRO, 23},      {LevelName::RANDOM, 100},   {LevelName::PROTOTYPE1, 101}};
+    for (const auto& [level, door] : doors) EXPECT_EQ(static_cast<int>(PortalOf(level)), door) << door;
+    std::set<PortalID> taken{PortalID::CUSTOMA, PortalID::CUSTOMB, PortalID::CUSTOMC, PortalID::CUSTOMD};
+    for (const LevelName level : levels) {
+        EXPECT_TRUE(taken.insert(PortalOf(level)).second) << "two doors share a number: " << static_cast<int>(level);
+    }
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ struct CameraTest : WithInput<GameTest> {
     }
     Rect Frame() { return zoom.GetFrame(false, true, ACTUAL); }
     static void Flip(Modifiers::CameraFlipModes mode) {
-        Modifiers::GetInstance().ModsAlwaysOnDebug = true;
-        Modifiers::GetInstance().CameraFlipMode = static_cast<int>(mode);
+        Modifiers::Instance().ModsAlwaysOnDebug = true;
+        Modifiers::Instance().CameraFlipMode = static_cast<int>(mode);
     }
 
     ZoomCamera& zoom = AddGameCamera({{-100, -40}, {100, 40}});

@@ -6,7 +6,7 @@
 #include "game/input/cheat_listener.h"
 #include "game/input/keyboard_input.h"
 #include "game/input/keyboard_only_input_module.h"
-#include "game/input/x360_controller.h"
+#include "game/input/pad_controller.h"
 #include "input_fixture.h"
 
 namespace tarnwick {
@@ -146,11 +146,11 @@ TEST_F(TouchTest, AKeyboardOnlyInterfaceTakesTheMouseOnlyWhileAFieldIsBeingTyped
 class PadTest : public ControllerTest {
 public:
     PadTest() {
-        GameState::GetInstance();
+        GameState::Instance();
         Play(3);
         AttachPad(1);
         Play(2);
-        controller = GameState::GetInstance().Controllers.back();
+        controller = GameState::Instance().Controllers.back();
         controller->AddReceiver(recorder);
     }
     ~PadTest() override { DetachPad(1); }
@@ -213,7 +213,7 @@ TEST_F(PadTest, APulledPadReleasesAndComesBackToItsController) {
 
 TEST(CircleToSquare, ReachesTheCornersAndKeepsTheMiddleRound) {
     const std::pair<Vec2, Vec2> cases[] = {{{0.5f, 0.5f}, {0.5518f, 0.5518f}}, {{0.7071f, -0.7071f}, {1, -1}}, {{-0.5f, 0}, {-0.5f, 0}}, {{0.6f, 0.8f}, {0.75f, 1}}, {{0, 0}, {0, 0}}};
-    for (const auto& [from, to] : cases) EXPECT_LT(Distance(X360Controller::CircleToSquare(from, 4), to), 0.001f) << from.x;
+    for (const auto& [from, to] : cases) EXPECT_LT(Distance(PadController::CircleToSquare(from, 4), to), 0.001f) << from.x;
 }
 
 TEST_F(PadTest, CheatCodesCountPressesAndDebugOnesNeedPermission) {

@@ -7,8 +7,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/core/game_state.h"
-#include "game/input/mobile_phone_controller.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_controller.h"
+#include "game/input/touch_panel.h"
 #include "game/rules/room_rules.h"
 #include "support/engine_input_fixture.h"
 #include "support/game_fixture.h"
@@ -75,8 +75,8 @@ public:
 
     static constexpr Vec2 kOpenSky{800, 200};
 
-    TouchPannel& panel = Instantiate<TouchPannel>(Templates::Get("TouchPannel"));
-    MobilePhoneController& touch = *GameState::GetInstance().mobilePhoneController;
+    TouchPanel& panel = Instantiate<TouchPanel>(Templates::Get("TouchPanel"));
+    TouchController& touch = *GameState::Instance().touchController;
 };
 
 }  // namespace tarnwick

@@ -32,7 +32,7 @@ TEST_F(ControllerTest, ALostControllerShowsAPromptUntilAnotherTakesOver) {
     auto& watcher = Instantiate<ControllerDisconnect>(source);
     Play();
     std::vector<Ref<Player>> players;
-    for (int i = 0; i < 5; ++i) players.push_back(PlayerManager::GetInstance().AddPlayer(Spawn<DeviceController>()));
+    for (int i = 0; i < 5; ++i) players.push_back(PlayerManager::Instance().AddPlayer(Spawn<DeviceController>()));
 
     const Ref<Controller> lost = players[1]->controller;
     lost->AddReceiver(recorder);
@@ -59,7 +59,7 @@ TEST_F(ControllerTest, ASprintTipComesAfterEnoughRunsAndGoesOnceItIsLearnt) {
     tuning.RoundsTillSprintTip = tuning.minSprints = tuning.roundsBetweenHints = 1;
     tuning.hintMinDisplayTime = 2;
     tuning.hintDisplayTime = 10;
-    ControlTipData& tips = *GameState::GetInstance().controlTips;
+    ControlTipData& tips = *GameState::Instance().controlTips;
     tips.AddLocalPlayer(3, "Ada");
     auto& tip = Instantiate<ControlTipUI>(Templates::Get("ControlTip"));
     tip.currentPhase = GamePhase::PLAY;

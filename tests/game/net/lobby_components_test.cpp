@@ -24,9 +24,9 @@ TEST_F(PointCounterTest, FollowsALobbyThroughTwoGames) {
     HostOnline();
     LobbyPointCounter& counter = *lobby->GetComponent<LobbyPointCounter>();
     const auto gainFrom = [](GameEvent&& e) {
-        const int before = GameState::GetInstance().LastLobbyScore;
+        const int before = GameState::Instance().LastLobbyScore;
         GameEventManager::SendEvent(e);
-        return GameState::GetInstance().LastLobbyScore - before;
+        return GameState::Instance().LastLobbyScore - before;
     };
     const auto start = [] { return GameStartEvent(GameMode::PARTY, LevelName::FARM, ""); };
     const auto end = [](bool completed) { return GameEndEvent(GameMode::PARTY, LevelName::FARM, true, completed, 1); };
@@ -47,7 +47,7 @@ TEST_F(PointCounterTest, FollowsALobbyThroughTwoGames) {
     RunSeconds(61);
     EXPECT_EQ(counter.PlaySpeed, counter.QuickGameStart + counter.PerMinute);
     EXPECT_EQ(gainFrom(start()), counter.SlowGameStart);
-    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(1, false)), counter.PlayerDisconectsDuringGame);
+    EXPECT_EQ(gainFrom(NetworkPlayerDisconnectEvent(1, false)), counter.PlayerDisconnectsDuringGame);
     EXPECT_EQ(gainFrom(end(false)), counter.MatchEndedByHost);
 }
 
@@ -55,23 +55,23 @@ TEST_F(PointCounterTest, CarriesOnlyAMildlyBadScoreAndPublishesNothingLocally) {
     HostLocally();
     LobbyPointCounter& counter = *lobby->GetComponent<LobbyPointCounter>();
     for (const auto& [last, carried] : {std::pair{-50, -50}, {-100, 0}, {20, 0}}) {
-        GameState::GetInstance().LastLobbyScore = last;
+        GameState::Instance().LastLobbyScore = last;
         counter.Reset();
         EXPECT_EQ(counter.PreviousScore, carried);
-        EXPECT_EQ(GameState::GetInstance().LastLobbyScore, 0);
+        EXPECT_EQ(GameState::Instance().LastLobbyScore, 0);
     }
 }
 
 TEST_F(LobbyDisplayTest, AJoinIndicatorFollowsItsPlayerAndAdvisesOnlyWhileTheyChoose) {
-    using State = playerJoinIndicator::IndicatorState;
+    using State = PlayerJoinIndicator::IndicatorState;
     HostLocally();
     const Template slot = Templates::Register("Slot", [](GameObject& root) {
         AddScreenCanvas(root);
         for (const int number : {1, 2}) AddJoinIndicator(root, number, Placement::Fill());
     });
-    const auto indicators = Instantiate(slot).GetComponentsInChildren<playerJoinIndicator>();
+    const auto indicators = Instantiate(slot).GetComponentsInChildren<PlayerJoinIndicator>();
     for (const auto& indicator : indicators) NetHost::Spawn(indicator->SceneObject());
-    playerJoinIndicator& mine = *indicators[0];
+    PlayerJoinIndicator& mine = *indicators[0];
     const auto advising = [] { return GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow); };
     RunFrames(2);
 

@@ -9,9 +9,9 @@
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/ui_component.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/game_player.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/player_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/room_json.h"
@@ -54,7 +54,7 @@ public:
         device.Settle();
     }
 
-    static int OwnerNumber() { return LobbyManagerManager::GetRoomOwnerIndex().second + 1; }
+    static int OwnerNumber() { return SessionSupervisor::GetRoomOwnerIndex().second + 1; }
 
     static UICommonConfirmWindow& Dialog() {
         return *GameEntry::UI->GetWindow(UIWindowId::UICommonConfirmWindow).As<UICommonConfirmWindow>();
@@ -63,7 +63,7 @@ public:
     void ExpectBackInMainMenu() {
         EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
         RunFrames(3);
-        EXPECT_FALSE(LobbyManager::instance);
+        EXPECT_FALSE(LobbyManager::Instance());
         EXPECT_FALSE(NetHost::IsActive());
         EXPECT_THAT(GameObject::FindAllOfType<LobbyPlayer>(), IsEmpty());
     }
@@ -71,7 +71,7 @@ public:
 
 TEST_F(LobbyManagerTest, ALocalGameSeatsEveryLocalPlayerOnceAndKicksNobody) {
     HostLocally(2);
-    PlayerManager::GetInstance().AddPlayer(GameState::GetInstance().mobilePhoneController);
+    PlayerManager::Instance().AddPlayer(GameState::Instance().touchController);
     lobby->IssueKickMessage(2, KickReasons::HOST);
     RunFrames(5);
     EXPECT_THAT(SeatedNumbers(), ElementsAre(1, 2, 3));
@@ -90,7 +90,7 @@ TEST_F(LobbyManagerTest, ANewcomerTakesTheLowestFreeSlotWithItsColourButNotTheRo
     EXPECT_EQ(GameObject::FindAllOfType<LobbyPlayer>().size(), 5u);
 
     int ownerChanges = 0;
-    LobbyManagerManager::Instance().roomOwnerChanged.Connect(*lobby, [&] { ++ownerChanges; });
+    SessionSupervisor::Instance().roomOwnerChanged.Connect(*lobby, [&] { ++ownerChanges; });
     Leave(first);
     EXPECT_EQ(removed.events.at(0).PlayerNumber, 2);
     late->Send(protocol::kAddPlayer, 1);
@@ -126,7 +126,7 @@ TEST_F(LobbyManagerTest, OnlyPlayersWithACharacterEnterALevelAndADropIsAnnounced
     undecided->Settle();
     EXPECT_THAT(SeatedNumbers(), ElementsAre(1, 2, 3));
     EXPECT_EQ(GameObject::FindAllOfType<GamePlayer>().size(), 3u);
-    EXPECT_EQ(LobbyManagerManager::Instance().SceneLoadCounter, 1);
+    EXPECT_EQ(SessionSupervisor::Instance().SceneLoadCounter, 1);
 
     const auto gamePlayer = lobby->PlayersOf(runner->connection).at(0).gamePlayer->GetComponent<GamePlayer>();
     EXPECT_EQ(gamePlayer->networkNumber, 2);
@@ -183,8 +183,8 @@ TEST_F(LobbyManagerTest, InALevelAllTheOtherDevicesMustVote) {
 TEST_F(LobbyManagerTest, TheFirstAbortEndsTheSessionWithItsReason) {
     HostOnline();
     const auto guest = JoinDevice();
-    LobbyManagerManager::Instance().AbortGameInProgress(Translate("Network/Kicked By host"));
-    LobbyManagerManager::Instance().AbortGameInProgress("second");
+    SessionSupervisor::Instance().AbortGameInProgress(Translate("Network/Kicked By host"));
+    SessionSupervisor::Instance().AbortGameInProgress("second");
     EXPECT_TRUE(lobby->isKicked);
     RunFrames(2);
     std::vector<std::string> shown;
@@ -202,7 +202,7 @@ TEST_F(LobbyManagerTest, AClientThatIsRefusedASeatLeaves) {
     host->Send(protocol::kAddPlayerFailed);
     host->Settle();
     EXPECT_EQ(RoomRules::Instance().gameMode, GameMode::CHALLENGE);
-    EXPECT_EQ(PlayerManager::GetInstance().NumPlayers(), 0);
+    EXPECT_EQ(PlayerManager::Instance().NumPlayers(), 0);
     EXPECT_EQ(Logged("Abort reason set to " + Translate("Network/matchfull")), 1);
     ExpectBackInMainMenu();
 }
@@ -211,7 +211,7 @@ TEST_F(LobbyManagerTest, AClientThatLosesItsHostIsOfferedARejoinWhoseFailureLead
     auto host = JoinScriptedHost();
     host = nullptr;
     ASSERT_TRUE(RunUntil([&] { return lobby->isClientDisconnected; }));
-    EXPECT_TRUE(lobby->isReconect);
+    EXPECT_TRUE(lobby->isReconnect);
     EXPECT_EQ(Dialog().contentText->text, Translate("游戏已断开连接,请检查网络并重试."));
 
     Dialog().yesButton->Click();
@@ -343,8 +343,8 @@ using PlayerManagerTest = GameTest;
 
 TEST_F(PlayerManagerTest, NumbersAreReusedAndInputFollowsWhatAPlayerOwns) {
     BootToEmptyScene();
-    PlayerManager& players = PlayerManager::GetInstance();
-    const Ref<Controller> controller = GameState::GetInstance().mobilePhoneController;
+    PlayerManager& players = PlayerManager::Instance();
+    const Ref<Controller> controller = GameState::Instance().touchController;
     for (int i = 0; i < 5; ++i) players.AddPlayer(controller);
     EXPECT_FALSE(players.AddPlayer(controller));
     const Ref<Player> removed = players.RemovePlayer(2);

@@ -13,7 +13,7 @@
 #include "game/core/game_state.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_select_controller.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/net/network_player_tracker.h"
 #include "game/net/player_manager.h"
 #include "game/net/shared_room_info.h"
@@ -92,15 +92,15 @@ TEST_F(LobbyPlayerTest, EachPlayerOfADeviceGetsItsOwnLobbyPlayerAndReleasesItOnL
         EXPECT_EQ(player.MainUser, number == 1);
         EXPECT_EQ(player.playerName, number == 1 ? "Player 1" : "Player 2");  // the tests' account has no nickname
         EXPECT_EQ(player.SkillStdDev, 8.333333333333334);
-        EXPECT_EQ(PlayerManager::GetInstance().GetPlayer(number)->assocLobbyPlayer, lobby->GetLobbyPlayer(number));
+        EXPECT_EQ(PlayerManager::Instance().GetPlayer(number)->assocLobbyPlayer, lobby->GetLobbyPlayer(number));
     }
     EXPECT_EQ(Logged("joined the lobby"), 0);
 
-    GameState::GetInstance().mobilePhoneController->AddPlayer(2);
+    GameState::Instance().touchController->AddPlayer(2);
     PlayerNumbered(2).RemoveFromSession();
     RunFrames(3);
-    EXPECT_EQ(PlayerManager::GetInstance().NumPlayers(), 1);
-    EXPECT_FALSE(GameState::GetInstance().mobilePhoneController->ControlsPlayer(2));
+    EXPECT_EQ(PlayerManager::Instance().NumPlayers(), 1);
+    EXPECT_FALSE(GameState::Instance().touchController->ControlsPlayer(2));
     EXPECT_EQ(lobby->PlayerTracker->NumPlayers(), 1);
 }
 

@@ -1,7 +1,7 @@
 #include <random>
 
 #include "engine/net/net_host.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "support/hosted_fixture.h"
 
 namespace tarnwick {
@@ -223,7 +223,7 @@ public:
         EXPECT_TRUE(lobby->OwnsPlayer(kOwnConnection, 1));
         EXPECT_TRUE(lobby->OwnsPlayer(owner->connection, 2));
         EXPECT_TRUE(lobby->OwnsPlayer(guest->connection, 3));
-        EXPECT_EQ(LobbyManagerManager::GetRoomOwnerIndex().second, 1);
+        EXPECT_EQ(SessionSupervisor::GetRoomOwnerIndex().second, 1);
     }
 
     std::mt19937 random{7};

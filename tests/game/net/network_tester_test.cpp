@@ -49,7 +49,7 @@ TEST_F(NetworkTesterTest, TheButtonsAndTheStickChooseTheColour) {
     // Outside a session the cube is this machine's own, and its buttons count; a pad's stick shades it.
     Press(tester, InputKey::Inventory, true);
     EXPECT_TRUE(tester.Y);
-    GameState::GetInstance();
+    GameState::Instance();
     Play(3);
     sdl_events::AttachPad(1);
     Play(2);

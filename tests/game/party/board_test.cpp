@@ -104,7 +104,7 @@ TEST_F(BoardTest, TheGoalStandsAtTheTargetAndNoLineRunsOffTheSheet) {
     EXPECT_EQ(goal.text->outlineWidth, 0);
     EXPECT_LT(lightness(goal.text->color), lightness(goal.pieceImage->color) * 0.8f);
     EXPECT_LE(line.NextAttachPosition.x, drawn.LongestLine);
-    EXPECT_GT(lines[1], start + drawn.TargetGoalDistanc - 10) << "the goal is where a win ends";
+    EXPECT_GT(lines[1], start + drawn.TargetGoalDistance - 10) << "the goal is where a win ends";
 }
 
 TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) {
@@ -113,7 +113,7 @@ TEST_F(BoardTest, ATargetBetweenWinsPutsTheGoalThereWithALineAtEachWinBeforeIt) 
     const std::vector<float> lines = GridLines(between);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NEAR(lines[1] / lines[3], 50.0f / 130, 0.01f);
-    EXPECT_NEAR(lines[3], between.TargetGoalDistanc, 5);
+    EXPECT_NEAR(lines[3], between.TargetGoalDistance, 5);
 }
 
 }  // namespace

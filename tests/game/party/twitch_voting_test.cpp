@@ -7,7 +7,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/scene_manager_wrapper.h"
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"
 #include "game/party/twitch_chat_controller.h"
@@ -24,7 +24,7 @@ namespace {
 struct VotingTest : HostedTest {
     VotingTest() {
         BootToEmptyScene();
-        votes = TwitchChatController::instance;
+        votes = TwitchChatController::Instance();
     }
 
     int Tally(const std::string& word) const {
@@ -175,14 +175,14 @@ TEST_F(VotingTest, TheVotesOfASessionEndWithItAndTheNextCountsAsTheFirstDid) {
         Say("bob", "saw");
         votes->EnqueueVotedUsername("bob");
         EXPECT_EQ(Tally("saw"), 2);
-        LobbyManagerManager::Instance().AbortGameInProgress(std::nullopt);
+        SessionSupervisor::Instance().AbortGameInProgress(std::nullopt);
         ASSERT_TRUE(RunUntil(SceneManagerWrapper::IsInMainMenu));
         EXPECT_EQ(Tally("saw"), 0);
         EXPECT_EQ(votes->NumberOfVoters(), 0);
         EXPECT_TRUE(votes->votedUsernames.empty());
     };
     session();
-    ASSERT_EQ(TwitchChatController::instance, votes) << "the controller lasts the whole run";
+    ASSERT_EQ(TwitchChatController::Instance(), votes) << "the controller lasts the whole run";
     session();
 }
 

@@ -87,7 +87,7 @@ TEST_F(PresetTest, ASavedPresetComesBackWholeFromItsFileAndFromAMessage) {
     RoomRules::Instance().respawnMode = RespawnMode::RespawnsPerMatch;
     RoomRules::Instance().SetPointTypeValue(pointBlockType::trap, 70);
     RoomRules::Instance().SetBlockFrequency(2, 9);
-    Modifiers::GetInstance().DoomsdayLavaMode = 4;
+    Modifiers::Instance().DoomsdayLavaMode = 4;
     const auto saved = Save("Mine", "two\nlines");
 
     GameRulePreset::LoadAllSavedRulesets(true);

@@ -32,7 +32,7 @@ struct RulesTest : GameTest {
     RoomRules& settings = RoomRules::Instance();
     RulePresets& presets = RulePresets::Instance();
     GameTuning& tuning = GameTuning::Instance();
-    Modifiers& modifiers = Modifiers::GetInstance();
+    Modifiers& modifiers = Modifiers::Instance();
 
     GameRulePreset::Ptr AddPreset(int maxScore, bool apply) {
         auto preset = GameRulePreset::GetRulesetFromCurrentRules();

@@ -9,7 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/frame/game_tuning.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/save/save_file_reader.h"
 #include "game/save/save_game_on_disable.h"
 #include "game/save/stat_tracker.h"
@@ -149,7 +149,7 @@ TEST_F(SaveFlow, AFailedWriteIsReportedAndTheNextOneIsStillTried) {
 }
 
 TEST_F(SaveFlow, LoadingAppliesSettingsAndKeysAndForgetsCodesOfDeletedLevels) {
-    auto& touch = Spawn<MobilePhoneController>();
+    auto& touch = Spawn<TouchController>();
     Main().MusicVolume = 0.25f;
     Main().AFKAutoKickTime = 90;
     Main().language = "Chinese (Simplified)";
@@ -201,7 +201,7 @@ TEST_F(SaveFlow, LeavingASceneSavesOnceThereIsAMainController) {
     EnterScene("Empty");
     EXPECT_FALSE(File::Exists(path));
 
-    ControllerMonitor::Instance().SetMainMenuController(Spawn<MobilePhoneController>());
+    ControllerMonitor::Instance().SetMainMenuController(Spawn<TouchController>());
     Spawn<SaveGameOnDisable>();
     Jumps() = 4;
     EnterScene("Empty");

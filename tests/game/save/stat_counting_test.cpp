@@ -10,7 +10,7 @@
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/x360_controller.h"
+#include "game/input/pad_controller.h"
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/net/player_manager.h"
@@ -32,9 +32,9 @@ public:
     StatCounting() {
         HostLocally(2);
         tracker.CreateSaveFileDataForMainUser();
-        const auto players = PlayerManager::GetInstance().Players();
+        const auto players = PlayerManager::Instance().Players();
         ControllerMonitor::Instance().SetMainMenuController(players.at(0)->controller);
-        players.at(1)->SetUseController(Spawn<X360Controller>());
+        players.at(1)->SetUseController(Spawn<PadController>());
         for (const Ref<Player>& player : players) {
             player->assocLobbyPlayer = lobby->MemberAt(player->Number - 1).As<LobbyPlayer>();
             player->assocLobbyPlayer->networkNumber = player->Number + 2;
@@ -132,7 +132,7 @@ TEST_F(StatCounting, OnlyTheOwnerOfTheSaveKeepsASkillAndHoldsASlot) {
     EXPECT_EQ(tracker.GetSaveFileDataForLocalPlayer(1, false), &Main());
     EXPECT_FALSE(tracker.GetSaveFileDataForLocalPlayer(5, true));
     tracker.OnLocalPlayerRemoved(5);
-    PlayerManager::GetInstance().ClearAllPlayers();
+    PlayerManager::Instance().ClearAllPlayers();
     EXPECT_EQ(tracker.GetLocalNumberForSaveFileData(Main()), -1);
 }
 

@@ -7,7 +7,7 @@ namespace {
 using InvokerTest = EngineTest;
 
 TEST_F(InvokerTest, AnInvokerCallsEveryIntervalFromItsSetUpAndEndsWithItsObject) {
-    invoker& repeater = Spawn<invoker>("Invoker");
+    Invoker& repeater = Spawn<Invoker>("Invoker");
     int calls = 0;
     repeater.setup([&calls] { ++calls; }, 2);
     RunSeconds(1.9);

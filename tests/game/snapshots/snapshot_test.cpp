@@ -98,7 +98,7 @@ TEST_F(SnapshotTest, ALevelIsChangedWhenItsPiecesDifferFromThoseLoadedWhateverIt
     EXPECT_TRUE(differs("", R"(<destroyed path="Level/Bridge" />)")) << "one of the level's own pieces broken";
 
     // A built-in level loads nothing, so anything placed in it changes it; a board and counters go with that.
-    GameState& state = GameState::GetInstance();
+    GameState& state = GameState::Instance();
     const auto boardOf = [&state](const PlayedSnapshotInfo& played) {
         state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(played);
         return BillboardManager::CurrentMapId();

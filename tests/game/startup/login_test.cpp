@@ -73,7 +73,7 @@ TEST_F(LoginTest, WithNoServerThePlayerSignsInAndHostsWithoutASocket) {
     DataManager::Instance().OnlineMode = OnlineModeEnum::LOCAL;
     EnterScene(GameState::kHubScene);
     ASSERT_TRUE(RunUntil(At<ProcedureGameRoom>, 1));
-    EXPECT_TRUE(LobbyManager::instance->IsHost && NetHost::IsActive());
+    EXPECT_TRUE(LobbyManager::Instance()->IsHost && NetHost::IsActive());
     EXPECT_FALSE(RoomManager::Instance().CurRoomData);
     EXPECT_EQ(OpenSockets(), socketsBefore);
 

@@ -3,7 +3,7 @@
 #include "engine/scene/template.h"
 #include "game/core/game_state.h"
 #include "game/input/controller_monitor.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/tablet/tablet.h"
@@ -28,7 +28,7 @@ protected:
         tablet->GotoScreen(*options);
         options->OpenKeys();
         for (int frame = 0; frame < 60; ++frame) Play();
-        keyboard = GameState::GetInstance().mobilePhoneController;
+        keyboard = GameState::Instance().touchController;
         ASSERT_TRUE(keyboard);
     }
 
@@ -48,7 +48,7 @@ protected:
 
     Ref<Tablet> tablet;
     Ref<TabletOptionsScreen> options;
-    Ref<MobilePhoneController> keyboard;
+    Ref<TouchController> keyboard;
 };
 
 TEST_F(KeyPage, ANewKeyTakesItsCompanionAlongAndIgnoresWhatCannotBeAKey) {

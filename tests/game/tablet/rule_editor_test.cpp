@@ -63,7 +63,7 @@ struct StepCase {
 };
 
 TEST_F(RuleEditor, PlusAndMinusStepEachRuleAsItsRowSays) {
-    Modifiers::GetInstance().DoomsdayMeteorsMode = 0;
+    Modifiers::Instance().DoomsdayMeteorsMode = 0;
     const StepCase cases[] = {
         {TabletRule::PointsToWin, {1, -1, -1}, {"6", "5", "4"}},
         {TabletRule::RunTimeLimit,
@@ -122,7 +122,7 @@ TEST_F(RuleEditor, AcceptingAChangeAppliesItAndMarksTheRulesModifiedButAnUnchang
 
 TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
     RoomRules& settings = RoomRules::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     const int time = settings.MaxTime();
 
     rules->OpenModalOverlay(TabletRule::PlacementTimer);
@@ -133,14 +133,14 @@ TEST_F(RuleEditor, TheDialogWritesEachKindOfRule) {
 
     // No limit hides plus and minus, and leaves the time as it was.
     rules->OpenModalOverlay(TabletRule::LengthLimit);
-    modal->roundsTimeToggleGroup->SelectByValue(0, true);
+    modal->ModeTogglesOf(TabletRule::LengthLimit)->SelectByValue(0, true);
     EXPECT_FALSE(modal->plusMinusContainer->ActiveSelf());
     modal->OnAccept();
     EXPECT_EQ(settings.gameLimitType, GameLimitType::NONE);
     EXPECT_EQ(settings.MaxTime(), time);
 
     rules->OpenModalOverlay(TabletRule::RespawnMode);
-    modal->respawnModeToggleGroup->SelectByValue(2, true);
+    modal->ModeTogglesOf(TabletRule::RespawnMode)->SelectByValue(2, true);
     EXPECT_TRUE(modal->plusMinusContainer->ActiveSelf());
     modal->OnClickPlus();
     modal->OnAccept();
@@ -182,6 +182,59 @@ TEST_F(RuleEditor, BackClosesTheDialogThenLeavesTheModifierPageThenTheScreen) {
     EXPECT_FALSE(tablet->OnPressBack(nullptr));
 }
 
+struct KeysCase {
+    TabletRule rule;
+    const char* title;
+};
+
+// A setting that the dialog offers as a key for each choice styles the one in force, keeps another at once, and
+// styles that one when it opens again.
+TEST_F(RuleEditor, EachSettingOfferedAsKeysKeepsAnotherChoiceAndShowsItNextTime) {
+    using enum TabletRule;
+    const KeysCase cases[] = {
+        {GameMode, "Game mode"},
+        {OptionVsync, "Vertical sync"},
+        {OptionShowVersion, "Show version"},
+        {OptionBackgroundAudio, "Sound in the background"},
+        {OnlineSettingsCameraFollows, "Camera follows"},
+        {OnlineSettingsNameDisplay, "Show names"},
+        {OnlineSettingsEmotes, "Chat and emotes"},
+        {CrossPlatformToggle, "Play with other platforms"},
+        {DoublePartyBox, "Second party box"},
+        {PartyBoxMode, "Party box"},
+    };
+    const auto styled = [&] {
+        std::vector<int> chosen;
+        for (int index = 0; index < std::ssize(modal->choiceButtons); ++index) {
+            const TabletButton& key = *modal->choiceButtons[static_cast<std::size_t>(index)];
+            if (key.SceneObject().ActiveSelf() && key.buttonType == TabletButton::ButtonType::Simple) {
+                chosen.push_back(index);
+            }
+        }
+        return chosen;
+    };
+    for (const KeysCase& each : cases) {
+        SCOPED_TRACE(each.title);
+        rules->OpenModalOverlay(each.rule);
+        EXPECT_EQ(modal->titleText->GetText(), each.title);
+        const std::vector<int> before = styled();
+        ASSERT_EQ(before.size(), 1u);
+        const int other = before.front() == 0 ? 1 : 0;
+        modal->OnSelectChoice(other);
+        EXPECT_FALSE(modal->Model()) << "the dialog closes";
+        rules->OpenModalOverlay(each.rule);
+        EXPECT_THAT(styled(), ElementsAre(other));
+        modal->OnCancel();
+    }
+
+    // Who may join has no value of its own yet.
+    rules->OpenModalOverlay(LobbyOptionsPrivacy);
+    EXPECT_EQ(modal->titleText->GetText(), "Who can join");
+    EXPECT_THAT(styled(), testing::IsEmpty());
+    modal->OnSelectChoice(1);
+    EXPECT_FALSE(modal->Model());
+}
+
 struct ArrivalCase {
     const char* what;
     MsgGameRuleSet message;
@@ -190,7 +243,7 @@ struct ArrivalCase {
 
 TEST_F(RuleEditor, RulesFromPeersAreClampedAndKeepWhatTheyDoNotName) {
     RoomRules& rules = RoomRules::Instance();
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     const int time = rules.MaxTime();
     const int respawns = rules.numRespawns;
     using P = pointBlockType;

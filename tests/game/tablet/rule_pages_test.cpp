@@ -48,12 +48,12 @@ TEST_F(RulePages, APageThatIsAlreadyAsUsualIsLeftAloneAndAChangedOneGoesBack) {
     rules->OnClickResetGameRulesPage(nullptr);
     EXPECT_FALSE(rules->rulesDirty);
     settings.SetMaxScore(GameTuning::Instance().maxMaxScore);
-    Modifiers::GetInstance().GravityMode = 2;
+    Modifiers::Instance().GravityMode = 2;
     rules->OnClickResetGameRulesPage(nullptr);
     EXPECT_EQ(settings.MaxScore(), RulePresets::Instance().DefaultRuleset->MaxScore);
-    EXPECT_EQ(Modifiers::GetInstance().GravityMode, 2) << "the game rules' page leaves the modifiers alone";
+    EXPECT_EQ(Modifiers::Instance().GravityMode, 2) << "the game rules' page leaves the modifiers alone";
     rules->OnClickResetModifiersPage();
-    EXPECT_EQ(Modifiers::GetInstance().GravityMode, 0);
+    EXPECT_EQ(Modifiers::Instance().GravityMode, 0);
     EXPECT_TRUE(rules->rulesDirty) << "one page of a preset leaves the rules its own";
 }
 
@@ -87,7 +87,7 @@ TEST_F(RulePages, InALevelOnlyTheWheelScrollsTheModifiersAndAMirroredLevelTurnsI
     EXPECT_TRUE(screen.OnRotateRight(cursor));
     EXPECT_LT(scroller.targetPosition, down);
 
-    Modifiers& mods = Modifiers::GetInstance();
+    Modifiers& mods = Modifiers::Instance();
     mods.CameraFlipMode = 1;
     mods.modsApplied = true;
     const float before = scroller.targetPosition;

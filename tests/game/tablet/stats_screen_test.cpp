@@ -66,13 +66,13 @@ TEST_F(StatsPages, LockedLevelsHideTheirRowsButKeepTheirTimeInTheTotal) {
     EXPECT_EQ(Figure("Tablet/Stat/PartyShare"), "75.0%");
     EXPECT_EQ(Figure("Tablet/Stat/CreativeShare"), "0.0%");
     EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
-                    screen->levelStats.contentAuto->holderHightAndSpacing);
+                    screen->levelStats.contentAuto->holderHeightAndSpacing);
 
     unlocked.Set(static_cast<int>(LevelName::ROOFTOPS), true);
     screen->UpdateStats();
     EXPECT_EQ(ShownLevelRows(), (std::vector<std::string>{"Clover Farm", "Chimney Tops"}));
     EXPECT_FLOAT_EQ(screen->levelStats.contentAuto->content->Height(),
-                    2 * screen->levelStats.contentAuto->holderHightAndSpacing);
+                    2 * screen->levelStats.contentAuto->holderHeightAndSpacing);
 }
 
 TEST_F(StatsPages, ALevelOpenFromTheStartShowsOnceItHasBeenPlayed) {

@@ -55,7 +55,7 @@ public:
         RunFrames(2);
     }
     void TearDown() override {
-        GameState::GetInstance().Paused = false;
+        GameState::Instance().Paused = false;
         GameTest::TearDown();
     }
 
@@ -132,12 +132,12 @@ TEST_F(UIMenuTest, BackLeadsToTheMenuBeforeOnTheNextFrameAndAMenuWithoutOneStays
 
 TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLeadsNowhere) {
     const Ref<UIPauseMenu> pause = MakeMenu<UIPauseMenu>("Pause", false);
-    GameState::GetInstance().Paused = true;
+    GameState::Instance().Paused = true;
     RunFrames(1);
-    EXPECT_FALSE(GameState::GetInstance().Paused) << "hiding itself at its start unpauses";
+    EXPECT_FALSE(GameState::Instance().Paused) << "hiding itself at its start unpauses";
 
     pause->Pause();
-    EXPECT_TRUE(GameState::GetInstance().Paused && pause->Visible);
+    EXPECT_TRUE(GameState::Instance().Paused && pause->Visible);
     EXPECT_EQ(Audio::TimesPosted("UI_Pause_Game"), 1);
     InputEvent same = Press(InputKey::Back);
     pause->ReceiveEvent(same);
@@ -145,7 +145,7 @@ TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLea
     RunFrames(1);
     InputEvent next = Press(InputKey::Back);
     pause->ReceiveEvent(next);
-    EXPECT_FALSE(pause->Visible || GameState::GetInstance().Paused);
+    EXPECT_FALSE(pause->Visible || GameState::Instance().Paused);
     EXPECT_EQ(Logged("BACK"), 1);
 
     // Going to another menu keeps the game paused.
@@ -153,7 +153,7 @@ TEST_F(UIMenuTest, APauseMenuIgnoresThePressThatOpenedItAndBackUnpausesWhenItLea
     RunFrames(1);
     pause->GoToMenu(options);
     RunFrames(1);
-    EXPECT_TRUE(options->Visible && !pause->Visible && GameState::GetInstance().Paused);
+    EXPECT_TRUE(options->Visible && !pause->Visible && GameState::Instance().Paused);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ struct SpecialUIEvent : GameEvent {
 /// Popups close on this.
 struct PickCursorClickedBackgroundEvent : GameEvent {};
 
-struct UndergroundComputerOpenedEvent : GameEvent {};
+struct LevelTerminalOpenedEvent : GameEvent {};
 
 struct ClearChatEvent : GameEvent {};
 

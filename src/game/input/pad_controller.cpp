@@ -1,4 +1,4 @@
-#include "game/input/x360_controller.h"
+#include "game/input/pad_controller.h"
 
 #include <stdexcept>
 
@@ -7,12 +7,12 @@
 
 namespace tarnwick {
 
-struct X360Controller::Axis {
+struct PadController::Axis {
     InputKey negative;
     InputKey positive;
 };
 
-struct X360Controller::Stick {
+struct PadController::Stick {
     Axis x;
     Axis y;
     Axis orthoX;
@@ -46,18 +46,18 @@ Vec2 OutsideDeadZone(Vec2 value, float deadZone) { return Length(value) < deadZo
 
 }  // namespace
 
-Controller::ControllerType X360Controller::GetControllerType() const {
+Controller::ControllerType PadController::GetControllerType() const {
     const bool isOne = device && device->Name().find("XBOX One") != std::string::npos;
     return isOne ? ControllerType::XBOXONE : ControllerType::XBOX360;
 }
 
-Vec2 X360Controller::GetVector(bool /*absolute*/) { return device ? device->LeftStick() : Vec2(); }
+Vec2 PadController::GetVector(bool /*absolute*/) { return device ? device->LeftStick() : Vec2(); }
 
-Vec2 X360Controller::PointerDirection() const {
+Vec2 PadController::PointerDirection() const {
     return device ? OutsideDeadZone(device->Direction(), analogueDeadZone) : Vec2();
 }
 
-Vec2 X360Controller::CircleToSquare(Vec2 point, double innerRoundness) {
+Vec2 PadController::CircleToSquare(Vec2 point, double innerRoundness) {
     if (!IsFinite(point)) throw std::invalid_argument("Invalid angle...?");
     const float length = Length(point);
     if (length == 0) return point;
@@ -66,7 +66,7 @@ Vec2 X360Controller::CircleToSquare(Vec2 point, double innerRoundness) {
     return Lerp(point, square, static_cast<float>(std::pow(length, innerRoundness)));
 }
 
-void X360Controller::ReadDevice() {
+void PadController::ReadDevice() {
     using enum InputKey;
     if (!device) {
         wasDown.reset();
@@ -87,7 +87,7 @@ void X360Controller::ReadDevice() {
     SendButtons();
 }
 
-Vec2 X360Controller::ReadDirection() const {
+Vec2 PadController::ReadDirection() const {
     Vec2 direction = OutsideDeadZone(device->Direction(), analogueDeadZone);
     if (DebugSwitches::Instance().newDiagonalMapping) return CircleToSquare(direction, 4);
 
@@ -96,7 +96,7 @@ Vec2 X360Controller::ReadDirection() const {
     return direction;
 }
 
-void X360Controller::SendStick(const Stick& stick, Vec2 value) {
+void PadController::SendStick(const Stick& stick, Vec2 value) {
     SendAxis(stick.x, value.x);
     SendAxis(stick.y, value.y);
 
@@ -112,7 +112,7 @@ void X360Controller::SendStick(const Stick& stick, Vec2 value) {
     }
 }
 
-void X360Controller::SendAxis(const Axis& axis, float value) {
+void PadController::SendAxis(const Axis& axis, float value) {
     if (value == 0) {
         ReleaseIfDown(axis.negative);
         ReleaseIfDown(axis.positive);
@@ -122,7 +122,7 @@ void X360Controller::SendAxis(const Axis& axis, float value) {
     SendTracked(value < 0 ? axis.positive : axis.negative, 0);
 }
 
-void X360Controller::SendButtons() {
+void PadController::SendButtons() {
     for (const ButtonRow& row : kButtonRows) {
         const ButtonState button = device->Button(row.button);
         if (!button.held && !button.wentUp) continue;
@@ -131,14 +131,14 @@ void X360Controller::SendButtons() {
     }
 }
 
-void X360Controller::SendTracked(InputKey key, float amount) {
+void PadController::SendTracked(InputKey key, float amount) {
     const auto index = static_cast<std::size_t>(key);
     const bool changed = wasDown[index] != (amount != 0);
     wasDown[index] = amount != 0;
     SendAmount(key, amount, changed);
 }
 
-void X360Controller::ReleaseIfDown(InputKey key) {
+void PadController::ReleaseIfDown(InputKey key) {
     if (wasDown[static_cast<std::size_t>(key)]) SendTracked(key, 0);
 }
 

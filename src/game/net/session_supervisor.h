@@ -17,7 +17,7 @@ class LobbyPlayer;
 
 /// Outlives every session. It follows the scene changes, destroys departed lobby players, elects the room's owner,
 /// and carries an abort through to the main menu. Routines started on it survive scene changes.
-class LobbyManagerManager : public Component {
+class SessionSupervisor : public Component {
 public:
     /// Absent for an abort that shows no notice.
     using Reason = std::optional<std::string>;
@@ -27,12 +27,12 @@ public:
     int SceneLoadCounter = 0;
     bool IsInTreeHouse = false;
     /// The main menu has been entered and the session cleaned up.
-    Signal<> EnterMainMenulOver;
+    Signal<> MainMenuEntered;
     /// On every machine, for whoever keeps an answer that depends on the room's owner.
     Signal<> roomOwnerChanged;
 
     /// Made on first use.
-    static LobbyManagerManager& Instance();
+    static SessionSupervisor& Instance();
     /// Starts following the scene changes.
     void Initialize();
     /// Once a frame; the hub also calls it just before it launches a level.
@@ -88,7 +88,7 @@ private:
     void AbortGame();
     static Routine FadeOutToLoad();
 
-    static inline Ref<LobbyManagerManager> instance;
+    static inline Ref<SessionSupervisor> instance;
     static inline std::vector<std::function<void()>> mainMenuActions;
     static inline std::vector<std::string> expectedSceneLoads;
     static inline const bool forgetsSceneLoads = Resets::Add(Resets::Engine, [] {

@@ -22,12 +22,13 @@ class ZoomCamera;
 
 /// The on-screen controls: which of them show, where, and with what picture, in each situation of the game.
 /// Lengths are pixels of a canvas 1920 wide. A name that matches no control or picture changes nothing.
-class TouchPannel : public Component {
+class TouchPanel : public Component {
 public:
     using Names = std::initializer_list<std::string_view>;
 
     /// Born with the first scene, and kept for the run.
-    static inline Ref<TouchPannel> instance;
+    static Ref<TouchPanel> Instance() { return instance; }
+    static inline Ref<TouchPanel> instance;
 
     Ref<UiRect> touchCanvas;
     OrderedMap<std::string, Sprite> buttonImages;
@@ -44,7 +45,7 @@ public:
     bool isPlace = false;
     /// A cursor holds a piece.
     bool isSetting = false;
-    bool InventoryisDance = false;
+    bool InventoryIsDance = false;
     /// "Back" serves as the cancel button.
     bool isBackButtonShow = false;
     bool isSprint = false;

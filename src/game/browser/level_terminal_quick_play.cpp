@@ -1,5 +1,5 @@
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/character/character.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
@@ -13,9 +13,9 @@
 
 namespace tarnwick {
 
-void UndergroundComputer::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested) {
+void LevelTerminal::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested) {
     if (WaitingForFileOperationOnCurrentPage()) return;
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     const auto warpWhenLoaded = [self, cursor](bool loaded) {
         if (loaded && self) self->CloseComputerAndWarpToPortal(cursor, 0);
     };
@@ -43,7 +43,7 @@ void UndergroundComputer::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested)
     doors.LoadTypedCode(0, false, warpWhenLoaded);
 }
 
-void UndergroundComputer::CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx) {
+void LevelTerminal::CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx) {
     if (!cursor) return;
     const Ref<Player> player = cursor->LocalPlayer;
     if (const Ref<InventoryBook> book = cursor->InventoryBookMenu) book->ForceClose();
@@ -54,13 +54,13 @@ void UndergroundComputer::CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, i
     character->PositionCharacter({door.x, door.y + 2, door.z});
 }
 
-void UndergroundComputer::SuggestQuickPlayMode(GameMode mode) {
-    quickPlayMode = GameState::GetInstance().UsingHotSeat ? GameMode::CREATIVE : mode;
+void LevelTerminal::SuggestQuickPlayMode(GameMode mode) {
+    quickPlayMode = GameState::Instance().UsingHotSeat ? GameMode::CREATIVE : mode;
 }
 
-void UndergroundComputer::NextQuickPlayMode() {
+void LevelTerminal::NextQuickPlayMode() {
     using enum GameMode;
-    if (GameState::GetInstance().UsingHotSeat) {
+    if (GameState::Instance().UsingHotSeat) {
         quickPlayMode = CREATIVE;
         return;
     }
@@ -73,9 +73,9 @@ void UndergroundComputer::NextQuickPlayMode() {
     }
 }
 
-void UndergroundComputer::PrevQuickPlayMode() {
+void LevelTerminal::PrevQuickPlayMode() {
     using enum GameMode;
-    if (GameState::GetInstance().UsingHotSeat) {
+    if (GameState::Instance().UsingHotSeat) {
         quickPlayMode = CREATIVE;
         return;
     }

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 
 namespace tarnwick {
 namespace {
@@ -17,7 +17,7 @@ const Touch* OnlyTouch() { return Input::TouchCount() == 1 ? &Input::Touches().f
 
 }  // namespace
 
-bool MobilePhoneController::IsOverTouchControl(Vec2 position) {
+bool TouchController::IsOverTouchControl(Vec2 position) {
     if (TouchControl::IsAt(position)) return true;
     static std::vector<Ref<GameObject>> hits;
     Ui::HitTest(position, hits);
@@ -25,7 +25,7 @@ bool MobilePhoneController::IsOverTouchControl(Vec2 position) {
         hits, [](const Ref<GameObject>& hit) { return hit->GetComponent<Button>() || hit->GetComponent<Slider>(); });
 }
 
-Vec2 MobilePhoneController::GetVector(bool /*absolute*/) {
+Vec2 TouchController::GetVector(bool /*absolute*/) {
     if (!mouseActive) return ReadStick();
     const std::span<const Touch> touches = Input::Touches();
     const auto last = std::find_if(touches.rbegin(), touches.rend(),
@@ -37,7 +37,7 @@ Vec2 MobilePhoneController::GetVector(bool /*absolute*/) {
     return lastV2;
 }
 
-void MobilePhoneController::FollowMouse() {
+void TouchController::FollowMouse() {
     const Touch* touch = OnlyTouch();
     if (!touch || !touch->isMouse || touch->phase == TouchPhase::Ended) {
         isPlacingClick = false;
@@ -55,7 +55,7 @@ void MobilePhoneController::FollowMouse() {
     }
 }
 
-void MobilePhoneController::TrackLongPress() {
+void TouchController::TrackLongPress() {
     const Touch* touch = OnlyTouch();
     if (touch && touch->phase == TouchPhase::Began) isTouchEnd = false;
     if (!touch || touch->phase == TouchPhase::Began) {
@@ -77,7 +77,7 @@ void MobilePhoneController::TrackLongPress() {
     touchTimer += Time::Delta();
 }
 
-void MobilePhoneController::LateUpdate() {
+void TouchController::LateUpdate() {
     if (std::exchange(mainMenuBegin, false)) SendTappedAccept();
 
     if (Input::TouchCount() != 1) EndTap();
@@ -87,9 +87,9 @@ void MobilePhoneController::LateUpdate() {
     if (Input::GetMouseButtonUp(0)) Send(InputKey::Accept, false, true);
 }
 
-void MobilePhoneController::TrackTap(const Touch& touch) {
-    isHower |= touch.phase == TouchPhase::Began;
-    if (!isHower) return;
+void TouchController::TrackTap(const Touch& touch) {
+    isHover |= touch.phase == TouchPhase::Began;
+    if (!isHover) return;
 
     hoverTimer += Time::Delta();
     if (hoverTimer >= kHoldTime || touch.phase == TouchPhase::Ended) {
@@ -100,14 +100,14 @@ void MobilePhoneController::TrackTap(const Touch& touch) {
     }
 }
 
-void MobilePhoneController::SendTappedAccept() {
+void TouchController::SendTappedAccept() {
     InputEvent press(GetControlMask(), InputKey::Accept, true, true);
     press.Tapped = true;
     Notify(press);
 }
 
-void MobilePhoneController::EndTap() {
-    isHower = false;
+void TouchController::EndTap() {
+    isHover = false;
     hoverTimer = 0;
 }
 

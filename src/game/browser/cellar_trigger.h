@@ -6,7 +6,7 @@ namespace tarnwick {
 
 /// The cellar under the tree house. While a player's character is in it, the earth in front fades away (`alpha`) and
 /// the cellar is heard clearly; once everybody has left, it is muffled again.
-class UndergroundTrigger : public Component {
+class CellarTrigger : public Component {
 public:
     /// How far the cellar is revealed: 0 hidden behind the earth, 1 open.
     float alpha = 0;

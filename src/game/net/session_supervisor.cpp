@@ -1,4 +1,4 @@
-#include "game/net/lobby_manager_manager.h"
+#include "game/net/session_supervisor.h"
 
 #include "engine/core/collections.h"
 #include "engine/core/resets.h"
@@ -6,13 +6,13 @@
 #include "game/core/events/player_events.h"
 #include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
-#include "game/core/gf_log.h"
+#include "engine/core/log.h"
 #include "game/startup/procedure_component.h"
 #include "game/frame/scene_manager_wrapper.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
@@ -29,36 +29,36 @@ constexpr float kSaveProtectionSeconds = 5;
 constexpr float kAbortNoticeSeconds = 5;
 
 Ref<LobbyPlayer> PlayerInSlot(int slot) {
-    return LobbyManager::instance ? LobbyManager::instance->MemberAt(slot).As<LobbyPlayer>() : nullptr;
+    return LobbyManager::Instance() ? LobbyManager::Instance()->MemberAt(slot).As<LobbyPlayer>() : nullptr;
 }
 
 }  // namespace
 
-LobbyManagerManager& LobbyManagerManager::Instance() {
-    return instance ? *instance : GameObject::Create("LobbyManager Manager").AddComponent<LobbyManagerManager>();
+SessionSupervisor& SessionSupervisor::Instance() {
+    return instance ? *instance : GameObject::Create("LobbyManager Manager").AddComponent<SessionSupervisor>();
 }
 
-void LobbyManagerManager::Awake() {
+void SessionSupervisor::Awake() {
     if (instance) return DestroyImmediate(SceneObject());
     instance = this;
     SceneObject().MakePersistent();
 }
 
-void LobbyManagerManager::OnDestroy() {
-    if (instance == this) Log::Info("LobbyManagerManager shutting down...");
+void SessionSupervisor::OnDestroy() {
+    if (instance == this) Log::Info("SessionSupervisor shutting down...");
 }
 
-void LobbyManagerManager::Initialize() {
+void SessionSupervisor::Initialize() {
     Scenes::activeSceneChanged.Disconnect(*this);
-    Scenes::activeSceneChanged.Connect(*this, &LobbyManagerManager::OnActiveSceneChanged);
+    Scenes::activeSceneChanged.Connect(*this, &SessionSupervisor::OnActiveSceneChanged);
     Scenes::sceneLoaded.Disconnect(*this);
     Scenes::sceneLoaded.Connect(*this, [](const std::string& name) {
-        GFLog::Debug("Scene loaded: {}", name);
-        GameState::GetInstance().OnSceneChange();
+        Log::Info("Scene loaded: {}", name);
+        GameState::Instance().OnSceneChange();
     });
 }
 
-void LobbyManagerManager::Update() {
+void SessionSupervisor::Update() {
     RemoveMarkedPlayers();
     UpdateRoomOwnerIndex();
     WatchRoomOwner();
@@ -71,7 +71,7 @@ void LobbyManagerManager::Update() {
 
 // Aborting
 
-void LobbyManagerManager::AbortGameInProgress(const Reason& reason, KickReasons /*kickReason*/) {
+void SessionSupervisor::AbortGameInProgress(const Reason& reason, KickReasons /*kickReason*/) {
     Log::Warning("AbortGameInProgress called with reason {}", reason.value_or("None"));
     if (abortGameRequested) return;
     SaveSystemProtector::Protect(kSaveProtectionSeconds);
@@ -80,11 +80,11 @@ void LobbyManagerManager::AbortGameInProgress(const Reason& reason, KickReasons 
     Log::Info("Abort game requested!");
 }
 
-void LobbyManagerManager::AbortGameInProgressGracefully(const Reason& reason) {
+void SessionSupervisor::AbortGameInProgressGracefully(const Reason& reason) {
     Log::Warning("AbortGameInProgressGracefully called with reason {}", reason.value_or("None"));
     Log::Info("Stopping the game under way");
     SaveSystemProtector::Protect(kSaveProtectionSeconds);
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (lobby && lobby->CurrentGameController) {
         lobby->CurrentGameController->DeclareSessionDead();
         lobby->CurrentGameController->BackToMainMenu(reason.value_or(""));
@@ -95,22 +95,22 @@ void LobbyManagerManager::AbortGameInProgressGracefully(const Reason& reason) {
     }
 }
 
-void LobbyManagerManager::SetAbortReason(const Reason& reason) {
+void SessionSupervisor::SetAbortReason(const Reason& reason) {
     if (abortReason) return Log::Warning("Did not set abort reason to {}", reason.value_or("None"));
     if (!reason || reason->empty()) return;
     Log::Info("Abort reason set to {}", *reason);
-    if (LobbyManager::instance && *reason == ScriptLocalization::Network::Kicked_By_host()) {
-        LobbyManager::instance->isKicked = true;
+    if (LobbyManager::Instance() && *reason == ScriptLocalization::Network::Kicked_By_host()) {
+        LobbyManager::Instance()->isKicked = true;
     }
     abortReason = reason;
 }
 
-void LobbyManagerManager::AbortGame() {
+void SessionSupervisor::AbortGame() {
     abortGameRequested = false;
     if (Scenes::ActiveName() == GameState::kMainMenuScene) return;
 
     Log::Warning("Aborting game and returning to main menu");
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         Guarded("leaving the session", [&] { lobby->Disconnect(); });
         Destroy(lobby->SceneObject());
     }
@@ -122,13 +122,13 @@ void LobbyManagerManager::AbortGame() {
     if (!fadeToMainMenu.IsRunning()) fadeToMainMenu = StartRoutine(FadeOutToLoad());
 }
 
-Routine LobbyManagerManager::FadeOutToLoad() {
-    if (const auto splash = LoadingInterstitialSplash::instance) {
+Routine SessionSupervisor::FadeOutToLoad() {
+    if (const auto splash = LoadingInterstitialSplash::Instance()) {
         splash->SkipOff();
         splash->FadeIn();
         while (splash && !splash->IsShown()) co_await NextFrame();
     }
-    if (TouchPannel::instance) TouchPannel::instance->ResetButton();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->ResetButton();
     // Stepped by hand, so that its waits cannot hang on a stopped game clock.
     for (Routine load = SceneManagerWrapper::DoGentleSceneLoad(GameState::kMainMenuScene); load.Step();) {
         co_await NextFrame();
@@ -137,22 +137,22 @@ Routine LobbyManagerManager::FadeOutToLoad() {
 
 // Players
 
-void LobbyManagerManager::MarkLobbyPlayerToRemove(Ref<LobbyPlayer> player) {
+void SessionSupervisor::MarkLobbyPlayerToRemove(Ref<LobbyPlayer> player) {
     if (!player) return;
     AddUnique(playersToRemove, player);
     MarkLobbyPlayerRemoved(player->networkNumber);
 }
 
-void LobbyManagerManager::MarkLobbyPlayerRemoved(int networkNumber) {
+void SessionSupervisor::MarkLobbyPlayerRemoved(int networkNumber) {
     if (!IsNetworkNumber(networkNumber)) return Log::Error("Invalid network number...");
     AddUnique(removedNetworkNumbers, networkNumber);
 }
 
-void LobbyManagerManager::OnLobbyPlayerObjectDestroyed(const LobbyPlayer& player) {
+void SessionSupervisor::OnLobbyPlayerObjectDestroyed(const LobbyPlayer& player) {
     MarkLobbyPlayerRemoved(player.networkNumber);
 }
 
-void LobbyManagerManager::RemoveMarkedPlayers() {
+void SessionSupervisor::RemoveMarkedPlayers() {
     for (const auto& player : std::exchange(playersToRemove, {})) {
         if (!player) {
             Log::Warning("Marked LobbyPlayer Object was already destroyed!");
@@ -161,32 +161,32 @@ void LobbyManagerManager::RemoveMarkedPlayers() {
         Log::Info("Destroying LobbyPlayer Object");
         if (PlayerInSlot(player->Slot()) == player) {
             Log::Info("Removing lobby player from slots at index : {}", player->Slot());
-            LobbyManager::instance->EmptySlot(player->Slot());
+            LobbyManager::Instance()->EmptySlot(player->Slot());
         }
         Destroy(player->SceneObject());
     }
 }
 
-Ref<LobbyPlayer> LobbyManagerManager::GetLocalPlayer() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+Ref<LobbyPlayer> SessionSupervisor::GetLocalPlayer() {
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     return lobby ? lobby->GetLobbyPlayer(lobby->ALocalNetworkNumber()) : nullptr;
 }
 
 // The room's owner
 
-bool LobbyManagerManager::LocalPlayerIsHomeOwner() {
+bool SessionSupervisor::LocalPlayerIsHomeOwner() {
     const Ref<LobbyPlayer> owner = GetRoomOwnerIndex().first;
     return owner && owner->IsLocalPlayer();
 }
 
-std::pair<Ref<LobbyPlayer>, int> LobbyManagerManager::GetRoomOwnerIndex() {
+std::pair<Ref<LobbyPlayer>, int> SessionSupervisor::GetRoomOwnerIndex() {
     const Ref<LobbyPlayer> host = PlayerInSlot(0);
     const Ref<LobbyPlayer> owner = host ? PlayerInSlot(host->hostIndex) : nullptr;
     return {owner, owner ? owner->Slot() : -1};
 }
 
-void LobbyManagerManager::UpdateRoomOwnerIndex() {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+void SessionSupervisor::UpdateRoomOwnerIndex() {
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby || !lobby->IsHost || !PlayerInSlot(0)) return;
 
     const auto players = lobby->GetLobbyPlayers();
@@ -198,15 +198,15 @@ void LobbyManagerManager::UpdateRoomOwnerIndex() {
     for (const auto& player : players) player->hostIndex = ownerSlot;
 }
 
-void LobbyManagerManager::WatchRoomOwner() {
+void SessionSupervisor::WatchRoomOwner() {
     const Ref<LobbyPlayer> owner = GetRoomOwnerIndex().first;
     if (std::exchange(lastRoomOwner, owner) != owner) roomOwnerChanged.Emit();
 }
 
 // Scenes
 
-void LobbyManagerManager::OnActiveSceneChanged(const std::string& previous, const std::string& next) {
-    GFLog::Debug("Scene changed: {} => {}", previous, next);
+void SessionSupervisor::OnActiveSceneChanged(const std::string& previous, const std::string& next) {
+    Log::Info("Scene changed: {} => {}", previous, next);
     const bool isMainMenu = next == GameState::kMainMenuScene;
     LastSceneLoaded = next;
     ++SceneLoadCounter;
@@ -223,47 +223,47 @@ void LobbyManagerManager::OnActiveSceneChanged(const std::string& previous, cons
     }
 }
 
-void LobbyManagerManager::OnEnterTreehouse() {
-    GFLog::Info("Entered the tree house");
-    if (LobbyManager::instance) LobbyManager::instance->lobbyScene = GameState::kHubScene;
+void SessionSupervisor::OnEnterTreehouse() {
+    Log::Info("Entered the tree house");
+    if (LobbyManager::Instance()) LobbyManager::Instance()->lobbyScene = GameState::kHubScene;
     BeforeLoadingTreehouse();
     SceneLoadCounter = 0;
-    if (TouchPannel::instance) TouchPannel::instance->InLobby();
+    if (TouchPanel::Instance()) TouchPanel::Instance()->InLobby();
 }
 
-void LobbyManagerManager::OnEnterMainMenu() {
-    GFLog::Info("Entered the main menu");
+void SessionSupervisor::OnEnterMainMenu() {
+    Log::Info("Entered the main menu");
     for (const auto& player : GameObject::FindAllOfType<LobbyPlayer>()) MarkLobbyPlayerToRemove(player);
     for (const auto& player : GameObject::FindAllOfType<GamePlayer>()) Destroy(player->SceneObject());
-    if (const Ref<LobbyManager> lobby = LobbyManager::instance) {
+    if (const Ref<LobbyManager> lobby = LobbyManager::Instance()) {
         lobby->StopSession();
         Destroy(lobby->SceneObject());
     }
-    if (LoadingInterstitialSplash::instance) LoadingInterstitialSplash::instance->FadeOut();
+    if (LoadingInterstitialSplash::Instance()) LoadingInterstitialSplash::Instance()->FadeOut();
     // The session is over: what it kept must not reach the next one.
     Resets::End(Resets::Session);
-    EnterMainMenulOver.Emit();
+    MainMenuEntered.Emit();
 
     if (GameEntry::Procedure && GameEntry::Procedure->CurrentStateIsTarget<ProcedureGameRoom>()) {
         GameEntry::Procedure->ChangeToState<ProcedureMainMenu>();
     }
 }
 
-void LobbyManagerManager::OnMainMenuUpdate() {
+void SessionSupervisor::OnMainMenuUpdate() {
     for (const auto& action : std::exchange(mainMenuActions, {})) Guarded("a main-menu action", action);
 }
 
-void LobbyManagerManager::AddExpectedSceneLoad(const std::string& sceneName) {
+void SessionSupervisor::AddExpectedSceneLoad(const std::string& sceneName) {
     if (Contains(expectedSceneLoads, sceneName)) Log::Error("WARNING! Scene load added more than once: {}", sceneName);
     expectedSceneLoads.push_back(sceneName);
 }
 
-void LobbyManagerManager::AcknowledgeSceneLoad(const std::string& sceneName) { Remove(expectedSceneLoads, sceneName); }
+void SessionSupervisor::AcknowledgeSceneLoad(const std::string& sceneName) { Remove(expectedSceneLoads, sceneName); }
 
-void LobbyManagerManager::BeforeLoadingTreehouse() {
-    if (LobbyManager::instance) LobbyManager::instance->networkSceneName.clear();
+void SessionSupervisor::BeforeLoadingTreehouse() {
+    if (LobbyManager::Instance()) LobbyManager::Instance()->networkSceneName.clear();
 }
 
-void LobbyManagerManager::OnEnterGame() { GFLog::Info("Loading the game scene"); }
+void SessionSupervisor::OnEnterGame() { Log::Info("Loading the game scene"); }
 
 }  // namespace tarnwick

@@ -7,7 +7,7 @@
 namespace tarnwick {
 
 /// The controller of every game pad.
-class X360Controller : public DeviceController {
+class PadController : public DeviceController {
 public:
     static constexpr InputKey Action1MenuInputKey = InputKey::Accept;
     static constexpr InputKey Action2MenuInputKey = InputKey::Back;
@@ -43,6 +43,6 @@ private:
     std::bitset<kInputKeyCount> wasDown;
 };
 
-class XBOneController : public X360Controller {};
+class XBOneController : public PadController {};
 
 }  // namespace tarnwick

@@ -48,7 +48,7 @@ class UGCNameTag;
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
 /// level chosen goes into one of the hub's custom doors. Only the host view uses it: the device that owns the online
 /// room, hosts it, or plays alone. Everywhere else it shows that it is locked.
-class UndergroundComputer : public Component, public IGameEventListener, public InputReceiver {
+class LevelTerminal : public Component, public IGameEventListener, public InputReceiver {
 public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
@@ -126,7 +126,7 @@ public:
 
     // Restriction display
     Ref<GameObject> featuredContentRect, featuredRestrictedMessageRect, featuredNotConnectedMessage;
-    bool hiding_online_content = false;
+    bool hidingOnlineContent = false;
 
     /// What the code screen shows besides its buttons, and the notice that stands in the terminal's place elsewhere.
     Ref<GameObject> codeScreen, lockedNotice;
@@ -142,7 +142,7 @@ public:
     TerminalModeration moderation{*this};
     TerminalFeedback feedback{*this};
 
-    // ---- underground_computer.cpp: life, screens, input ----
+    // ---- level_terminal.cpp: life, screens, input ----
 
     /// The hub calls it once, after it has handed over its portals.
     void Initialize();
@@ -161,7 +161,7 @@ public:
     /// Forgets the share codes of local levels whose files are gone. The folder is listed on the worker thread.
     static void ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData);
 
-    // ---- underground_computer_player_levels.cpp: one player's shared levels ----
+    // ---- level_terminal_player_levels.cpp: one player's shared levels ----
 
     /// Lists what the filter narrows to under a line with the player's name, in the place of the filters.
     void ShowLevelsByPlayer(const std::string& name, const std::string& platformId, const SortingFilter& filter,
@@ -171,7 +171,7 @@ public:
     Ref<GameObject> playerLevelsHeader;
     Ref<UGCNameTag> playerLevelsName;
 
-    // ---- underground_computer_share.cpp: a code that leaves the game ----
+    // ---- level_terminal_share.cpp: a code that leaves the game ----
 
     /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
     void Share();
@@ -190,7 +190,7 @@ public:
     /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
     static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
 
-    // ---- underground_computer_pages.cpp ----
+    // ---- level_terminal_pages.cpp ----
 
     /// The screen whose list is shown: the current one, or the one that an open dialog stands over.
     BuildScreenStates ListedScreen() const;
@@ -232,7 +232,7 @@ public:
     /// again without it.
     void OnClickDeleteConfirm(const std::string& code);
 
-    // ---- underground_computer_lists.cpp: the service's lists ----
+    // ---- level_terminal_lists.cpp: the service's lists ----
 
     /// The service narrows by everything the filter carries.
     UgcSdk::Search SearchFor(const SortingFilter& filter, int currentPage) const;
@@ -244,7 +244,7 @@ public:
     /// The Recent page lists the level of the code that the Codes page found.
     void PopulateFeaturedLevelEntriesFromRecent(int startIdx);
 
-    // ---- underground_computer_filters.cpp ----
+    // ---- level_terminal_filters.cpp ----
 
     void OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters);
     /// A change of the main filter asks for its list from the first page; the age and the difficulty narrow the list
@@ -268,7 +268,7 @@ public:
     void SetTopPanelMode(FeaturedLevelTopPanelModes mode) { topPanelMode = mode; }
     std::optional<SpecialFilterType> SelectedSpecialFilter() const;
 
-    // ---- underground_computer_local.cpp: this device's levels ----
+    // ---- level_terminal_local.cpp: this device's levels ----
 
     void RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish = {});
     void PopulateFeaturedLevelEntriesFromLocalSaves(int startIndex);
@@ -281,7 +281,7 @@ public:
     /// Shares a local level, which then shows its code.
     void GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish);
 
-    // ---- underground_computer_quick_play.cpp ----
+    // ---- level_terminal_quick_play.cpp ----
 
     void OnClickPlayNow(Ref<PickCursor> cursor, bool suggested);
     void CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx);

@@ -8,7 +8,7 @@
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/level_upload.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 
 #include <pugixml.hpp>
 
@@ -35,7 +35,7 @@ bool AnyVariantExists(const std::string& displayName) {
 
 }  // namespace
 
-void UndergroundComputer::ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData) {
+void LevelTerminal::ClearMissingLocalSnapshotCodeEntries(SaveFileData& saveFileData) {
     // Stays empty when the folder cannot be listed, so that a failure forgets nothing.
     const auto gone = std::make_shared<std::map<std::string, std::string>>();
     const auto findGone = [gone, codes = saveFileData.localSnapshotCodes, folder = QuickSaver::LocalSavesFolder()] {
@@ -51,7 +51,7 @@ void UndergroundComputer::ClearMissingLocalSnapshotCodeEntries(SaveFileData& sav
 
 // The list
 
-void UndergroundComputer::RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish) {
+void LevelTerminal::RefreshLocalSavesList(bool keepPage, std::function<void()> onFinish) {
     if (refreshingLocalSavesList) return;
     QuickSaver::CheckSaveFolders();
     PickableButton::AllowOnlyButtons({tabs.begin(), tabs.end()});
@@ -61,7 +61,7 @@ void UndergroundComputer::RefreshLocalSavesList(bool keepPage, std::function<voi
     ClearFeaturedLevelPage();
     const LevelTypes type = currentFilter ? currentFilter->levelType : LevelTypes::Any;
     const std::string pattern = type == LevelTypes::Any ? ".snapshot" : QuickSaver::GetLocalSaveSuffixForLevelType(type) + ".snapshot";
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     QuickSaver::GetLocalSaveFilenamesWithoutExtensions(pattern, [self, keepPage, onFinish](const auto& names) {
         if (!self) return;
         PickableButton::ResetMasks();
@@ -77,7 +77,7 @@ void UndergroundComputer::RefreshLocalSavesList(bool keepPage, std::function<voi
     });
 }
 
-void UndergroundComputer::PopulateFeaturedLevelEntriesFromLocalSaves(int startIndex) {
+void LevelTerminal::PopulateFeaturedLevelEntriesFromLocalSaves(int startIndex) {
     featuredLevelEntries.clear();
     firstFeaturedEntryIndex = startIndex;
     totalFeaturedEntries = static_cast<int>(localSaveFilenames.size());
@@ -89,7 +89,7 @@ void UndergroundComputer::PopulateFeaturedLevelEntriesFromLocalSaves(int startIn
     }
 }
 
-void UndergroundComputer::SetLocalLevelEntry(FeaturedLevelData& record, const std::string& filenameWithoutExt) const {
+void LevelTerminal::SetLocalLevelEntry(FeaturedLevelData& record, const std::string& filenameWithoutExt) const {
     record.name = QuickSaver::GetSnapshotNameWithoutSuffix(filenameWithoutExt);
     record.fileName = filenameWithoutExt;
     record.levelType = QuickSaver::InferLevelTypeFromFilename(filenameWithoutExt);
@@ -100,7 +100,7 @@ void UndergroundComputer::SetLocalLevelEntry(FeaturedLevelData& record, const st
     if (code != LocalLevelsSave().localSnapshotCodes.end()) record.code = code->second;
 }
 
-int UndergroundComputer::GetPageNumberForFileEntry(const std::string& filenameWithoutExtension) const {
+int LevelTerminal::GetPageNumberForFileEntry(const std::string& filenameWithoutExtension) const {
     const auto found = std::find(localSaveFilenames.begin(), localSaveFilenames.end(), filenameWithoutExtension);
     const int slots = SlotCount();
     if (found == localSaveFilenames.end() || slots == 0) return -1;
@@ -109,13 +109,13 @@ int UndergroundComputer::GetPageNumberForFileEntry(const std::string& filenameWi
 
 // Renaming
 
-bool UndergroundComputer::IsFilenameValid(const std::string& fileName) {
+bool LevelTerminal::IsFilenameValid(const std::string& fileName) {
     if (fileName.empty() || fileName.size() > 200 || fileName == "." || fileName == "..") return false;
     return fileName.find('/') == std::string::npos && fileName.find('\0') == std::string::npos &&
            fileName.find('\\') == std::string::npos;
 }
 
-void UndergroundComputer::RenameSnapshotThumbnail(const std::string& originalName, const std::string& newName) {
+void LevelTerminal::RenameSnapshotThumbnail(const std::string& originalName, const std::string& newName) {
     const std::string from = QuickSaver::GetThumbnailFilenameForLocalSave(originalName);
     const std::string to = QuickSaver::GetThumbnailFilenameForLocalSave(newName);
     if (!File::Exists(from)) return;
@@ -129,7 +129,7 @@ void UndergroundComputer::RenameSnapshotThumbnail(const std::string& originalNam
     LevelThumbnailCache::Instance().OnLocalThumbnailRenamed(from, to);
 }
 
-void UndergroundComputer::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickCursor> cursor) {
+void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickCursor> cursor) {
     const auto entry = button ? button->Entry() : nullptr;
     const auto field = quickInfoPane ? quickInfoPane->localLevelNameField : nullptr;
     if (!entry || !field || !field->inputField) return;
@@ -139,7 +139,7 @@ void UndergroundComputer::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref
     const std::string code = entry->Code();
     const Ref<InputField> input = field->inputField;
     input->interactable = true;
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     PickableButton::AllowOnlyButtons({field});
     Controller::LockInputField(input, [self, input, oldName, oldFile, code](const std::string& typed) {
         PickableButton::ResetMasks();
@@ -199,7 +199,7 @@ void UndergroundComputer::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref
 
 // Deleting
 
-void UndergroundComputer::OnClickConfirmDeleteLocalFile() {
+void LevelTerminal::OnClickConfirmDeleteLocalFile() {
     if (quickInfoPane) quickInfoPane->OnClickCancelDeleteFile();
     const auto selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
@@ -243,7 +243,7 @@ void UndergroundComputer::OnClickConfirmDeleteLocalFile() {
     RefreshLocalSavesList(true);
 }
 
-void UndergroundComputer::GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish) {
+void LevelTerminal::GetCodeForLocalSave(Ref<PickableBuildButton> button, std::function<void(bool)> onFinish) {
     const auto entry = button ? button->Entry() : nullptr;
     const auto answer = [onFinish](bool shared) {
         if (onFinish) onFinish(shared);
@@ -270,7 +270,7 @@ void UndergroundComputer::GetCodeForLocalSave(Ref<PickableBuildButton> button, s
     } catch (const FileError& error) {
         Log::Warning("The level's picture could not be read: {}", error.what());
     }
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     uploader->onLoadingChanged = [self](int change) {
         if (!self) return;
         self->loadingOperations = std::max(0, self->loadingOperations + change);

@@ -2,18 +2,18 @@
 
 #include "engine/scene/template.h"
 #include "game/browser/ugc_name_tag.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/browser/user_info_popup.h"
 #include "game/cursors/pickable_button.h"
 
 namespace tarnwick {
 
-void UndergroundComputer::PopupNameOptions(const std::vector<UserInfo>& users) {
+void LevelTerminal::PopupNameOptions(const std::vector<UserInfo>& users) {
     auto& popup = Instantiate<UserInfoPopup>(Templates::Get("Browser/UserInfoPopup"), Ref<GameObject>(SceneObject()));
-    popup.Show(users, Ref<UndergroundComputer>(this));
+    popup.Show(users, Ref<LevelTerminal>(this));
 }
 
-void UndergroundComputer::ShowLevelsByPlayer(const std::string& name, const std::string& platformId,
+void LevelTerminal::ShowLevelsByPlayer(const std::string& name, const std::string& platformId,
                                              const SortingFilter& filter, SocialPlatform platform, bool anonymous,
                                              bool isMe, int startPage) {
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
@@ -33,7 +33,7 @@ void UndergroundComputer::ShowLevelsByPlayer(const std::string& name, const std:
     UpdateFeaturedLevelView(startPage * SlotCount());
 }
 
-void UndergroundComputer::OnClickPlayerLevelsBack() {
+void LevelTerminal::OnClickPlayerLevelsBack() {
     if (CurrentlyLoading()) return;
     SetTopPanelMode(FeaturedLevelTopPanelModes::QuickFilters);
     OnSelectFeaturedLevelTab(true, false);

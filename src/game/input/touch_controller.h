@@ -13,7 +13,7 @@ struct Touch;
 
 /// The device's own controller. It reads the touch panel's stick and buttons, and takes a tap beside them as Accept.
 /// The mouse is one more finger, and a key presses the controls that are bound to it.
-class MobilePhoneController : public DeviceController {
+class TouchController : public DeviceController {
 public:
     /// A tap, or a still hold, outside the controls sends Accept.
     bool isMouseAccept = true;
@@ -26,7 +26,7 @@ public:
     /// Asks for one press of Accept late in this frame.
     bool mainMenuBegin = false;
 
-    ControllerType GetControllerType() const override { return ControllerType::MOBILE_PHONE; }
+    ControllerType GetControllerType() const override { return ControllerType::TOUCH; }
     bool IsUsingPosition() const override { return true; }
     /// The touch point in screen pixels: where a finger or the mouse last was while not over a control.
     Vec2 GetVector(bool absolute = false) override;
@@ -101,7 +101,7 @@ private:
     bool pointsWithMouse = true;
     float touchTimer = 0;
     float hoverTimer = 0;
-    bool isHower = false;
+    bool isHover = false;
 };
 
 }  // namespace tarnwick

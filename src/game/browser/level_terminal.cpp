@@ -1,4 +1,4 @@
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -44,33 +44,33 @@ void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& fai
     }
 }
 
-bool UndergroundComputer::HostView() const {
-    const Ref<LobbyManager> lobby = LobbyManager::instance;
+bool LevelTerminal::HostView() const {
+    const Ref<LobbyManager> lobby = LobbyManager::Instance();
     return lobby && (lobby->IsOnlineHomeOwnerOrOfflineHost() || lobby->IsHost);
 }
 
-void UndergroundComputer::Awake() {
+void LevelTerminal::Awake() {
     Controller::AddGlobalReceiver(this);
     GameEventManager::ChangeListener<PickCursorClickedBackgroundEvent>(*this, true);
-    GameEventManager::ChangeListener<UndergroundComputerOpenedEvent>(*this, true);
+    GameEventManager::ChangeListener<LevelTerminalOpenedEvent>(*this, true);
     GameEventManager::ChangeListener<PlayerInGameRuleEvent>(*this, true);
     GameEventManager::ChangeListener<LanguageChangeEvent>(*this, true);
 }
 
-void UndergroundComputer::OnDestroy() {
+void LevelTerminal::OnDestroy() {
     Controller::RemoveGlobalReceiver(this);
-    if (PickableBuildButton::undergroundComputer == this) PickableBuildButton::SelectedEntry = nullptr;
+    if (PickableBuildButton::levelTerminal == this) PickableBuildButton::SelectedEntry = nullptr;
 }
 
-void UndergroundComputer::Start() {
+void LevelTerminal::Start() {
     computerDisabled = !HostView();
     ListenToFilterDropdowns();
-    hiding_online_content = PlatformFeatureRestrictions::HideOnlineContent();
+    hidingOnlineContent = PlatformFeatureRestrictions::HideOnlineContent();
     UpdateVisibility();
 }
 
-void UndergroundComputer::Initialize() {
-    PickableBuildButton::undergroundComputer = this;
+void LevelTerminal::Initialize() {
+    PickableBuildButton::levelTerminal = this;
     PickableBuildButton::SelectedEntry = nullptr;
     tabs.clear();
     if (tabContainer) {
@@ -118,7 +118,7 @@ void UndergroundComputer::Initialize() {
 
 // Opening
 
-void UndergroundComputer::FirstOpening() {
+void LevelTerminal::FirstOpening() {
     if (!HostView()) return;
     SetTopPanelMode(FeaturedLevelTopPanelModes::QuickFilters);
     const auto select = [](const Ref<DropdownMenu>& dropdown, int index) {
@@ -159,7 +159,7 @@ void UndergroundComputer::FirstOpening() {
 
 // Visibility
 
-void UndergroundComputer::UpdateVisibility() {
+void LevelTerminal::UpdateVisibility() {
     const bool host = HostView();
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     for (const auto& page : displaySlotDefs) {
@@ -192,7 +192,7 @@ void UndergroundComputer::UpdateVisibility() {
     UpdatePageIndicator();
 }
 
-void UndergroundComputer::Update() {
+void LevelTerminal::Update() {
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(CurrentlyLoading());
 
     // A click into the search box types there as a press of its button does.
@@ -202,8 +202,8 @@ void UndergroundComputer::Update() {
     }
 
     const bool hiding = PlatformFeatureRestrictions::HideOnlineContent();
-    if (hiding != hiding_online_content) {
-        hiding_online_content = hiding;
+    if (hiding != hidingOnlineContent) {
+        hidingOnlineContent = hiding;
         if (hiding) {
             for (int slot = 0; slot < static_cast<int>(doors.portals.size()); ++slot) {
                 const auto portal = doors.Portal(slot);
@@ -221,7 +221,7 @@ void UndergroundComputer::Update() {
 
 // Input and events
 
-void UndergroundComputer::ReceiveEvent(InputEvent& e) {
+void LevelTerminal::ReceiveEvent(InputEvent& e) {
     if (computerDisabled) return;
     const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
     if (!book || book->cursors.empty() || book->CurrentScreenpage != book->SecondScreenPage || !book->ScreenMode)
@@ -233,7 +233,7 @@ void UndergroundComputer::ReceiveEvent(InputEvent& e) {
     if (e.Key == InputKey::RotateLeft) OnClickPrev();
 }
 
-Ref<PickCursor> UndergroundComputer::GetPickCursorForController(const Controller& controller) const {
+Ref<PickCursor> LevelTerminal::GetPickCursorForController(const Controller& controller) const {
     const int mask = controller.GetControlMask();
     const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
     if (!book) return nullptr;
@@ -248,7 +248,7 @@ Ref<PickCursor> UndergroundComputer::GetPickCursorForController(const Controller
     return nullptr;
 }
 
-void UndergroundComputer::handleEvent(GameEvent& e) {
+void LevelTerminal::handleEvent(GameEvent& e) {
     if (dynamic_cast<PickCursorClickedBackgroundEvent*>(&e)) {
         if (Controller::InputFieldWasActiveRecently() && PickableButton::maskAll) {
             Controller::UnlockInputField();
@@ -256,7 +256,7 @@ void UndergroundComputer::handleEvent(GameEvent& e) {
         } else if (!DropdownMenu::dropdownDeployed && quickInfoPane && quickInfoPane->localDeleteEnabled) {
             quickInfoPane->OnClickCancelDeleteFile();
         }
-    } else if (dynamic_cast<UndergroundComputerOpenedEvent*>(&e)) {
+    } else if (dynamic_cast<LevelTerminalOpenedEvent*>(&e)) {
         // A ban given while the game runs is told here, before a write is refused for it.
         BackendInstance::Instance().AskAgain([](const BackendPlayer& player) {
             if (player.banned) TerminalRefusalNotice(Ban{player.banEnds, player.banReason}, "");
@@ -287,14 +287,14 @@ void UndergroundComputer::handleEvent(GameEvent& e) {
 
 // Submenus
 
-bool UndergroundComputer::IsInSubmenu() const {
+bool LevelTerminal::IsInSubmenu() const {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     return featuredQuickInfoEnabled || screen == ShareDialog || screen == ReportDialog ||
            screen == ViewReportsDialog || screen == AdminPanelDialog || screen == DeleteDialog;
 }
 
-void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
+void LevelTerminal::BackOutOfSubmenu(bool autoClosing) {
     if (DropdownMenu::dropdownDeployed) {
         PickCursorClickedBackgroundEvent closing;
         GameEventManager::SendEvent(closing);
@@ -310,7 +310,7 @@ void UndergroundComputer::BackOutOfSubmenu(bool autoClosing) {
     UpdatePageIndicator();
 }
 
-void UndergroundComputer::MemorizeBreadcrumbs() {
+void LevelTerminal::MemorizeBreadcrumbs() {
     Breadcrumbs crumbs;
     crumbs.selectedTab = PickableBuildButton::buildMenuCurrentState;
     crumbs.pageNumber = CurrentPage();

@@ -4,7 +4,7 @@
 #include "engine/text/localization.h"
 #include "game/browser/open_url_wrapper.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
 #include "game/net/user_message_manager.h"
 #include "game/services/billboard_manager.h"
@@ -22,15 +22,15 @@ Routine PostWithPictureLink(bool forum, std::string snapshotName, std::string co
     // A level shared without a picture has no cover to link to; the post is made all the same.
     const std::string link = item->done && !item->result.cover.empty() ? UgcSdk::CoverLink(code) : "";
     if (forum) {
-        UndergroundComputer::ShareSnapshotCodeOnReddit(snapshotName, code, link);
+        LevelTerminal::ShareSnapshotCodeOnReddit(snapshotName, code, link);
     } else {
-        UndergroundComputer::ShareSnapshotCodeOnTwitter(snapshotName, code, link);
+        LevelTerminal::ShareSnapshotCodeOnTwitter(snapshotName, code, link);
     }
 }
 
 }  // namespace
 
-void UndergroundComputer::Share() {
+void LevelTerminal::Share() {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry || entry->Code().empty()) return;
@@ -41,7 +41,7 @@ void UndergroundComputer::Share() {
     BillboardManager::Instance->UploadMapData(false, R"(["share"])", nullptr, this, entry->Code());
 }
 
-std::string UndergroundComputer::ForumPostText(const std::string& snapshotName, const std::string& code,
+std::string LevelTerminal::ForumPostText(const std::string& snapshotName, const std::string& code,
                                                const std::string& imageURL) {
     std::string text = Translate("Snapshot/RedditShareDescriptionP1") + " " + snapshotName + "\n\n" +
                        Translate("Snapshot/RedditShareTitleP2") + " " + code;
@@ -49,17 +49,17 @@ std::string UndergroundComputer::ForumPostText(const std::string& snapshotName, 
     return text;
 }
 
-void UndergroundComputer::ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
+void LevelTerminal::ShareSnapshotCodeOnReddit(const std::string& snapshotName, const std::string& code,
                                                     const std::string& imageURL) {
     QuickSaver::CopyStringToClipboard(ForumPostText(snapshotName, code, imageURL));
     if (const auto notices = UserMessageManager::Instance()) {
         notices->UserMessage("Snapshot/ShareableCodeClipboard", 2, UserMessageManager::UserMsgPriority::hi, true);
     }
-    GameState::GetInstance().StartRoutine(GameState::OpenRedditUrlInASecond());
+    GameState::Instance().StartRoutine(GameState::OpenRedditUrlInASecond());
     AnalyticEvent::LevelSharedEvent(AnalyticEvent::ShareSite::Reddit);
 }
 
-std::string UndergroundComputer::PostPageUrl(const std::string& snapshotName, const std::string& code,
+std::string LevelTerminal::PostPageUrl(const std::string& snapshotName, const std::string& code,
                                              std::string imageURL) {
     if (!outside_links::kPostPage.IsSet()) return "";
     std::string text = Translate("Snapshot/TwitterShareP1") + " \"" + snapshotName + "\" " +
@@ -71,19 +71,19 @@ std::string UndergroundComputer::PostPageUrl(const std::string& snapshotName, co
     return SettingsFile::Text(outside_links::kPostPage.setting) + "?text=" + Http::Escape(text);
 }
 
-void UndergroundComputer::ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
+void LevelTerminal::ShareSnapshotCodeOnTwitter(const std::string& snapshotName, const std::string& code,
                                                      const std::string& imageURL) {
     OpenURLWrapper::Open(PostPageUrl(snapshotName, code, imageURL));
     AnalyticEvent::LevelSharedEvent(AnalyticEvent::ShareSite::Twitter);
 }
 
-void UndergroundComputer::ShareSnapshotCodeOnImgur(const std::string& imageURL) { OpenURLWrapper::Open(imageURL); }
+void LevelTerminal::ShareSnapshotCodeOnImgur(const std::string& imageURL) { OpenURLWrapper::Open(imageURL); }
 
-void UndergroundComputer::PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code) {
-    GameState::GetInstance().StartRoutine(PostWithPictureLink(forum, snapshotName, code));
+void LevelTerminal::PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code) {
+    GameState::Instance().StartRoutine(PostWithPictureLink(forum, snapshotName, code));
 }
 
-void UndergroundComputer::CopyCodeToClipboard(Ref<PickableBuildButton> button) {
+void LevelTerminal::CopyCodeToClipboard(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (!entry || entry->Code().empty()) return;
     QuickSaver::CopyStringToClipboard(entry->Code());

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/platform/platform_feature_restrictions.h"
 
 #include <pugixml.hpp>
@@ -34,14 +34,14 @@ Ref<SnapshotEntry> SelectedPageEntry() {
 
 }  // namespace
 
-BuildScreenStates UndergroundComputer::ListedScreen() const {
+BuildScreenStates LevelTerminal::ListedScreen() const {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     const bool dialog = screen == ShareDialog || screen == ReportDialog || screen == DeleteDialog;
     return dialog ? dialogs.Beneath() : screen;
 }
 
-const UndergroundComputer::DisplaySlotDef* UndergroundComputer::GetCurrentSlotPageDef() const {
+const LevelTerminal::DisplaySlotDef* LevelTerminal::GetCurrentSlotPageDef() const {
     // A list drawn again under a dialog, as after an upload from the share dialog, keeps its page and its selection.
     for (const auto& page : displaySlotDefs) {
         if (page.screen != ListedScreen()) continue;
@@ -50,19 +50,19 @@ const UndergroundComputer::DisplaySlotDef* UndergroundComputer::GetCurrentSlotPa
     return nullptr;
 }
 
-std::vector<Ref<GameObject>> UndergroundComputer::GetCurrentEntrySlots() const {
+std::vector<Ref<GameObject>> LevelTerminal::GetCurrentEntrySlots() const {
     const DisplaySlotDef* def = GetCurrentSlotPageDef();
     return def ? def->slots : std::vector<Ref<GameObject>>{};
 }
 
-int UndergroundComputer::CurrentPage() const {
+int LevelTerminal::CurrentPage() const {
     const auto found = currentPageNumbers.find(ListedScreen());
     return found == currentPageNumbers.end() ? 0 : found->second;
 }
 
-void UndergroundComputer::SetCurrentPage(int page) { currentPageNumbers[ListedScreen()] = page; }
+void LevelTerminal::SetCurrentPage(int page) { currentPageNumbers[ListedScreen()] = page; }
 
-int UndergroundComputer::NumPages() const {
+int LevelTerminal::NumPages() const {
     const int slots = SlotCount();
     if (!currentFilter || slots == 0) return 0;
     int count = 0;
@@ -78,14 +78,14 @@ int UndergroundComputer::NumPages() const {
     return count == 0 ? 0 : (count + slots - 1) / slots;
 }
 
-void UndergroundComputer::ClampCurrentPageNumber() {
+void LevelTerminal::ClampCurrentPageNumber() {
     const int pages = NumPages();
     SetCurrentPage(pages == 0 ? 0 : std::clamp(CurrentPage(), 0, pages - 1));
 }
 
 namespace {
 
-bool PagingHidden(const UndergroundComputer& terminal, bool includingDelete) {
+bool PagingHidden(const LevelTerminal& terminal, bool includingDelete) {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     if (screen == ShareDialog || screen == ReportDialog || screen == ViewReportsDialog) return true;
@@ -98,7 +98,7 @@ bool PagingHidden(const UndergroundComputer& terminal, bool includingDelete) {
 
 }  // namespace
 
-bool UndergroundComputer::ShouldShowPrev() const {
+bool LevelTerminal::ShouldShowPrev() const {
     if (PagingHidden(*this, true)) return false;
     if (featuredQuickInfoEnabled) {
         const auto entry = SelectedPageEntry();
@@ -107,7 +107,7 @@ bool UndergroundComputer::ShouldShowPrev() const {
     return NumPages() > 0 && CurrentPage() != 0;
 }
 
-bool UndergroundComputer::ShouldShowNext() const {
+bool LevelTerminal::ShouldShowNext() const {
     if (PagingHidden(*this, true)) return false;
     if (featuredQuickInfoEnabled) {
         const auto entry = SelectedPageEntry();
@@ -117,13 +117,13 @@ bool UndergroundComputer::ShouldShowNext() const {
     return pages > 0 && pages != CurrentPage() + 1;
 }
 
-bool UndergroundComputer::ShouldShowPageNumber() const {
+bool LevelTerminal::ShouldShowPageNumber() const {
     if (PagingHidden(*this, false)) return false;
     if (featuredQuickInfoEnabled) return static_cast<bool>(SelectedPageEntry());
     return NumPages() > 1;
 }
 
-void UndergroundComputer::UpdatePageIndicator() {
+void LevelTerminal::UpdatePageIndicator() {
     if (!pageIndicator) return;
     std::string shown;
     if (featuredQuickInfoEnabled) {
@@ -136,17 +136,17 @@ void UndergroundComputer::UpdatePageIndicator() {
     pageIndicator->text = shown;
 }
 
-void UndergroundComputer::RemoveWaitingForFileOperation(BuildScreenStates screen) {
+void LevelTerminal::RemoveWaitingForFileOperation(BuildScreenStates screen) {
     int& count = waitingForFileOperation[screen];
     count = std::max(0, count - 1);
 }
 
-bool UndergroundComputer::WaitingForFileOperationOnCurrentPage() const {
+bool LevelTerminal::WaitingForFileOperationOnCurrentPage() const {
     const auto found = waitingForFileOperation.find(ListedScreen());
     return found != waitingForFileOperation.end() && found->second > 0;
 }
 
-void UndergroundComputer::UpdateFeaturedLevelView(int startIndex) {
+void LevelTerminal::UpdateFeaturedLevelView(int startIndex) {
     if (!currentFilter) return;
     const int slots = SlotCount();
     const int page = slots == 0 ? 0 : startIndex / slots;
@@ -186,13 +186,13 @@ void UndergroundComputer::UpdateFeaturedLevelView(int startIndex) {
     MemorizeBreadcrumbs();
 }
 
-Ref<PickableBuildButton> UndergroundComputer::ButtonInSlot(int index) const {
+Ref<PickableBuildButton> LevelTerminal::ButtonInSlot(int index) const {
     const auto slots = GetCurrentEntrySlots();
     if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(index)]) return nullptr;
     return slots[static_cast<std::size_t>(index)]->GetComponentInChildren<PickableBuildButton>(Search::IncludeInactive);
 }
 
-void UndergroundComputer::ClearFeaturedLevelPage() {
+void LevelTerminal::ClearFeaturedLevelPage() {
     if (PickableBuildButton::SelectedEntry) PickableBuildButton::DeselectLastSelected();
     for (const auto& page : displaySlotDefs) {
         for (const DisplaySlotDef* def : {&page.grid, &page.list}) {
@@ -210,12 +210,12 @@ void UndergroundComputer::ClearFeaturedLevelPage() {
     }
 }
 
-bool UndergroundComputer::ShouldShowPublishedMark() const {
+bool LevelTerminal::ShouldShowPublishedMark() const {
     return currentFilter &&
            (currentFilter->filterType == FilterTypes::Recent || currentFilter->filterType == FilterTypes::Favourites);
 }
 
-void UndergroundComputer::RefreshCurrentPage() {
+void LevelTerminal::RefreshCurrentPage() {
     ClampCurrentPageNumber();
     if (prevButton) prevButton->Enable(ShouldShowPrev());
     if (nextButton) nextButton->Enable(ShouldShowNext());
@@ -264,7 +264,7 @@ void UndergroundComputer::RefreshCurrentPage() {
     UpdateVisibility();
 }
 
-Routine UndergroundComputer::SelectOnNextFrame(int index, std::string name) {
+Routine LevelTerminal::SelectOnNextFrame(int index, std::string name) {
     co_await NextFrame();
     if (index != -1) {
         if (const auto button = ButtonInSlot(index)) button->Select(true);
@@ -281,13 +281,13 @@ Routine UndergroundComputer::SelectOnNextFrame(int index, std::string name) {
     }
 }
 
-void UndergroundComputer::TryRefreshCurrentScreen() {
+void LevelTerminal::TryRefreshCurrentScreen() {
     const Ref<InventoryBook> book = GameRuleProp::GameRuleBook;
     if (CurrentlyLoading() || !book || !book->ScreenMode || book->CurrentScreenpage != book->SecondScreenPage) return;
     if (currentFilter) UpdateFeaturedLevelView(firstFeaturedEntryIndex);
 }
 
-void UndergroundComputer::OnClickPrev() {
+void LevelTerminal::OnClickPrev() {
     const int slots = SlotCount();
     if (!featuredQuickInfoEnabled) {
         if (CurrentPage() <= 0) return;
@@ -306,7 +306,7 @@ void UndergroundComputer::OnClickPrev() {
     if (quickInfoPane) quickInfoPane->ShowLevelInfoTab();
 }
 
-void UndergroundComputer::OnClickNext() {
+void LevelTerminal::OnClickNext() {
     const int slots = SlotCount();
     if (!featuredQuickInfoEnabled) {
         if (CurrentPage() + 1 >= NumPages()) return;
@@ -327,13 +327,13 @@ void UndergroundComputer::OnClickNext() {
     if (quickInfoPane) quickInfoPane->ShowLevelInfoTab();
 }
 
-bool UndergroundComputer::ShowingSharedList() const {
+bool LevelTerminal::ShowingSharedList() const {
     if (!currentFilter) return false;
     const FilterTypes type = currentFilter->filterType;
     return type != FilterTypes::Local && type != FilterTypes::Recent;
 }
 
-bool UndergroundComputer::ShowingEmptyPage() const {
+bool LevelTerminal::ShowingEmptyPage() const {
     if (!currentFilter) return false;
     switch (currentFilter->filterType) {
         case FilterTypes::Featured:
@@ -349,7 +349,7 @@ bool UndergroundComputer::ShowingEmptyPage() const {
 
 // Selection
 
-void UndergroundComputer::OnSelectEntry(Ref<PickableBuildButton> button) {
+void LevelTerminal::OnSelectEntry(Ref<PickableBuildButton> button) {
     const auto entry = button ? button->Entry() : nullptr;
     if (button && !entry) return;
     if (entry) {
@@ -359,7 +359,7 @@ void UndergroundComputer::OnSelectEntry(Ref<PickableBuildButton> button) {
     }
 }
 
-void UndergroundComputer::OnSelectLevelSlot(Ref<PickableBuildButton> button) {
+void LevelTerminal::OnSelectLevelSlot(Ref<PickableBuildButton> button) {
     if (!button) return OnSelectEntry(nullptr);
     const auto portal = doors.Portal(static_cast<int>(button->ControlsLevelSlot));
     if (!portal || !portal->snapshotInfo) return;
@@ -382,7 +382,7 @@ void UndergroundComputer::OnSelectLevelSlot(Ref<PickableBuildButton> button) {
     }
 }
 
-void UndergroundComputer::ShowQuickLevelInfo(Ref<SnapshotEntry> widget) {
+void LevelTerminal::ShowQuickLevelInfo(Ref<SnapshotEntry> widget) {
     featuredQuickInfoEnabled = static_cast<bool>(widget);
     if (widget && quickInfoPane) {
         const FeaturedLevelData& record = widget->featuredLevelData;
@@ -399,7 +399,7 @@ void UndergroundComputer::ShowQuickLevelInfo(Ref<SnapshotEntry> widget) {
 
 // Texts
 
-std::string UndergroundComputer::TimeToString(std::int64_t seconds) {
+std::string LevelTerminal::TimeToString(std::int64_t seconds) {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
         return fmt::format("{} {}", n, Translate(n == 1 ? one : many));
     };
@@ -409,11 +409,11 @@ std::string UndergroundComputer::TimeToString(std::int64_t seconds) {
     return count(seconds / 86400, "UndergroundComputer/Time/Day", "UndergroundComputer/Time/Days");
 }
 
-std::string UndergroundComputer::PluralFromCount(int count, const std::string& singular, const std::string& plural) {
+std::string LevelTerminal::PluralFromCount(int count, const std::string& singular, const std::string& plural) {
     return std::to_string(count) + (count == 1 ? singular : plural);
 }
 
-void UndergroundComputer::OnClickDeleteConfirm(const std::string& code) {
+void LevelTerminal::OnClickDeleteConfirm(const std::string& code) {
     dialogs.CloseDelete();
     // By its code: a level of this device under the same name is another level, and stays.
     for (int slot = 0; slot < static_cast<int>(doors.portals.size()); ++slot) {
@@ -426,7 +426,7 @@ void UndergroundComputer::OnClickDeleteConfirm(const std::string& code) {
     if (currentFilter) UpdateFeaturedLevelView(firstFeaturedEntryIndex);
 }
 
-Ref<SnapshotEntry> UndergroundComputer::FindSnapshotInDisplayList(const std::string& code, const std::string& name) const {
+Ref<SnapshotEntry> LevelTerminal::FindSnapshotInDisplayList(const std::string& code, const std::string& name) const {
     for (int i = 0; i < SlotCount(); ++i) {
         const auto button = ButtonInSlot(i);
         const auto entry = button ? button->Entry() : nullptr;

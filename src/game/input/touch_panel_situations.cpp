@@ -7,9 +7,9 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_common_window.h"
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/input/touch_key_label.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 #include "game/net/lobby_manager.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/ui_extension.h"
@@ -27,7 +27,7 @@ constexpr Vec2 kDeletePlace{900, 80};
 
 GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
 
-bool IsOnline() { return LobbyManager::instance && LobbyManager::instance->IsInOnlineGame(); }
+bool IsOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->IsInOnlineGame(); }
 
 void CloseHint() {
     if (GameEntry::UI && GameEntry::UI->GetWindowVisible(UIWindowId::UICommonWindow))
@@ -37,7 +37,7 @@ void CloseHint() {
 void ShowInventoryHint() {
     if (!GameEntry::UI) return;
     // With keys in hand the book's button is not on the screen: the hint names the key instead.
-    const auto key = GameState::GetInstance().mobilePhoneController->GetKeyBinding(InputKey::Inventory);
+    const auto key = GameState::Instance().touchController->GetKeyBinding(InputKey::Inventory);
     const std::string text = !Input::FingersInUse() && key
                                  ? Translate("Input/InventoryHintKeys", TouchKeyLabel::CapText(*key))
                                  : std::string("请从左上角打开道具库选取道具");
@@ -52,7 +52,7 @@ void ShowAccountSwitchNotice() {
 
 }  // namespace
 
-void TouchPannel::Update() {
+void TouchPanel::Update() {
     if (std::exchange(isSwitchCount, false)) {
         Log::Error("SwitchUser");
         ShowAccountSwitchNotice();
@@ -61,7 +61,7 @@ void TouchPannel::Update() {
     ShowChatWhenOnline();
 }
 
-void TouchPannel::ResetButton() {
+void TouchPanel::ResetButton() {
     hiddenControls.clear();
     isCharacterVisible = false;
     SetBackButton(true);
@@ -79,15 +79,15 @@ void TouchPannel::ResetButton() {
     isCameraFixed = false;
 }
 
-void TouchPannel::InLobby() {
+void TouchPanel::InLobby() {
     ResetButton();
-    GameState::GetInstance().mobilePhoneController->isMouseAccept = true;
+    GameState::Instance().touchController->isMouseAccept = true;
     Place("Scoreboard", kMenuPlace, align::kTopRight);
     SetButtonSprite("Scoreboard", "菜单");
     SetButtonVisible(true, "Scoreboard");
 }
 
-void TouchPannel::InPLACE() {
+void TouchPanel::InPLACE() {
     const GameMode mode = CurrentMode();
     if (isPlace || mode == GameMode::CHALLENGE) return;
     isPlace = true;
@@ -116,7 +116,7 @@ void TouchPannel::InPLACE() {
     }
 }
 
-void TouchPannel::InPLAY() {
+void TouchPanel::InPLAY() {
     if (isPlay) return;
     isPlay = true;
     isPlace = isShowScoreBoard = isCameraFixed = false;
@@ -130,7 +130,7 @@ void TouchPannel::InPLAY() {
     if (CurrentMode() == GameMode::FREEPLAY) SetButtonColor(colors::kWhite, {"Back"});
 }
 
-void TouchPannel::SetCharacterControlsVisible(bool visible) {
+void TouchPanel::SetCharacterControlsVisible(bool visible) {
     if (isCharacterVisible == visible) return;
     isCharacterVisible = visible;
 
@@ -149,7 +149,7 @@ void TouchPannel::SetCharacterControlsVisible(bool visible) {
     SetButtonColor(backStays ? colors::kWhite : buttonColor, {"Back"});
 }
 
-void TouchPannel::SetAccept(bool isSet) {
+void TouchPanel::SetAccept(bool isSet) {
     isSetting = isSet;
     const GameMode mode = CurrentMode();
     SetButtonVisible(isSet, "Accept");
@@ -176,7 +176,7 @@ void TouchPannel::SetAccept(bool isSet) {
     }
 }
 
-void TouchPannel::SetBackButton(bool isBackButton) {
+void TouchPanel::SetBackButton(bool isBackButton) {
     isBackButtonShow = isBackButton;
     if (isBackButton) {
         Place("Back", {1820, 100}, align::kBottomLeft);
@@ -187,8 +187,8 @@ void TouchPannel::SetBackButton(bool isBackButton) {
     SetButtonVisible(true, "Back");
 }
 
-void TouchPannel::SetInventoryDance(bool isDance) {
-    InventoryisDance = isDance;
+void TouchPanel::SetInventoryDance(bool isDance) {
+    InventoryIsDance = isDance;
     if (!isDance) {
         MakeInventoryStore();
         return;
@@ -200,22 +200,22 @@ void TouchPannel::SetInventoryDance(bool isDance) {
     CloseHint();
 }
 
-void TouchPannel::MakeBackContinue() {
+void TouchPanel::MakeBackContinue() {
     isBackButtonShow = false;
     Place("Back", kBelowMenuPlace, align::kTopRight);
     SetButtonSprite("Back", "继续");
 }
 
-void TouchPannel::MakeInventoryStore() {
+void TouchPanel::MakeInventoryStore() {
     Place("Inventory", {100, -100}, align::kTopLeft);
     SetButtonSprite("Inventory", "仓库");
     SetButtonSize("Inventory", kSmallButton);
 }
 
-void TouchPannel::DodgePointer() {
+void TouchPanel::DodgePointer() {
     const Vec2 share = Input::MousePosition() / Screen::Size();
     const bool inTheWay = share.y < 0.2f && share.x > 0.4f && share.x < 0.7f &&
-                          !MobilePhoneController::IsOverTouchControl(Input::MousePosition());
+                          !TouchController::IsOverTouchControl(Input::MousePosition());
     if (std::exchange(isOffset, inTheWay) == inTheWay) return;
 
     const Vec2 shift{isOffset ? 600 : 0, 0};
@@ -223,7 +223,7 @@ void TouchPannel::DodgePointer() {
     Place("Inventory", kDeletePlace + shift, align::kBottomLeft);
 }
 
-void TouchPannel::ShowChatWhenOnline() {
+void TouchPanel::ShowChatWhenOnline() {
     const bool hide = !IsOnline();
     if (std::exchange(isChatButtonHide, hide) != hide) SetButtonVisible(!hide, "Chat");
 }

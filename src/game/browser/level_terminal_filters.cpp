@@ -4,7 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/platform/platform_feature_restrictions.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/input/controller.h"
 #include "game/input/on_screen_keyboard.h"
 #include "game/tablet/dropdown_menu.h"
@@ -26,25 +26,25 @@ void SetClickable(const Ref<DropdownMenu>& dropdown, bool clickable) {
 
 }  // namespace
 
-void UndergroundComputer::ListenToFilterDropdowns() {
-    if (mainFilterDropdown) mainFilterDropdown->OnValueChange.Connect(*this, &UndergroundComputer::OnMainFilterDropdownValueChange);
-    if (dateCutoffDropdown) dateCutoffDropdown->OnValueChange.Connect(*this, &UndergroundComputer::OnDateCutoffDropdownValueChange);
-    if (difficultyDropdown) difficultyDropdown->OnValueChange.Connect(*this, &UndergroundComputer::OnDifficultyDropdownValueChange);
+void LevelTerminal::ListenToFilterDropdowns() {
+    if (mainFilterDropdown) mainFilterDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnMainFilterDropdownValueChange);
+    if (dateCutoffDropdown) dateCutoffDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDateCutoffDropdownValueChange);
+    if (difficultyDropdown) difficultyDropdown->OnValueChange.Connect(*this, &LevelTerminal::OnDifficultyDropdownValueChange);
 }
 
-void UndergroundComputer::OnMainFilterDropdownValueChange() {
+void LevelTerminal::OnMainFilterDropdownValueChange() {
     PickableBuildButton::DeselectLastSelected();
     RefreshMainFilter(-1);
 }
 
-void UndergroundComputer::OnDateCutoffDropdownValueChange() {
+void LevelTerminal::OnDateCutoffDropdownValueChange() {
     const auto data = SelectedData<FeaturedDateCutoffDropdownData>(dateCutoffDropdown);
     cutoffDays = data ? data->days : 0;
     if (currentFilter) currentFilter->cutoffDays = cutoffDays;
     UpdateFeaturedLevelView(0);
 }
 
-void UndergroundComputer::OnDifficultyDropdownValueChange() {
+void LevelTerminal::OnDifficultyDropdownValueChange() {
     const auto data = SelectedData<FeaturedDifficultyDropdownData>(difficultyDropdown);
     lowerDifficultyBound = data ? data->lowerLimit : 0;
     upperDifficultyBound = data ? data->upperLimit : 1;
@@ -55,12 +55,12 @@ void UndergroundComputer::OnDifficultyDropdownValueChange() {
     UpdateFeaturedLevelView(0);
 }
 
-std::optional<SpecialFilterType> UndergroundComputer::SelectedSpecialFilter() const {
+std::optional<SpecialFilterType> LevelTerminal::SelectedSpecialFilter() const {
     const auto special = SelectedData<FeaturedSpecialFilter>(mainFilterDropdown);
     return special ? std::optional(special->type) : std::nullopt;
 }
 
-void UndergroundComputer::OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters) {
+void LevelTerminal::OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool resetFilters) {
     PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
     if (refreshCurrentPage) {
         featuredLevelEntries.clear();
@@ -89,7 +89,7 @@ void UndergroundComputer::OnSelectFeaturedLevelTab(bool refreshCurrentPage, bool
     if (refreshCurrentPage) RefreshCurrentPage();
 }
 
-void UndergroundComputer::OpenSpecialFilterPage(SpecialFilterType type) {
+void LevelTerminal::OpenSpecialFilterPage(SpecialFilterType type) {
     featuredLevelEntries.clear();
     totalFeaturedEntries = firstFeaturedEntryIndex = 0;
     if (mainFilterDropdown) {
@@ -105,7 +105,7 @@ void UndergroundComputer::OpenSpecialFilterPage(SpecialFilterType type) {
     OnSelectFeaturedLevelTab(false, false);
 }
 
-void UndergroundComputer::RefreshMainFilter(int gotoPage) {
+void LevelTerminal::RefreshMainFilter(int gotoPage) {
     const bool keepPage = gotoPage != -1;
     const int page = keepPage ? gotoPage : 0;
     const int startIndex = page * SlotCount();
@@ -154,7 +154,7 @@ void UndergroundComputer::RefreshMainFilter(int gotoPage) {
     }
 }
 
-void UndergroundComputer::OnClickQuickFilter(const SortingFilter& filter, int forcePage) {
+void LevelTerminal::OnClickQuickFilter(const SortingFilter& filter, int forcePage) {
     SortingFilter copy = filter;
     copy.levelType = currentLevelType;
     copy.allowUnpublished = topPanelMode == FeaturedLevelTopPanelModes::MyLevels && allowUnpublished;
@@ -178,7 +178,7 @@ void UndergroundComputer::OnClickQuickFilter(const SortingFilter& filter, int fo
     UpdateFeaturedLevelView(forcePage * SlotCount());
 }
 
-void UndergroundComputer::SetFeaturedLevelMode(LevelTypes type, bool refreshSearch) {
+void LevelTerminal::SetFeaturedLevelMode(LevelTypes type, bool refreshSearch) {
     currentLevelType = type;
     if (!currentFilter) return;
     currentFilter->levelType = type;
@@ -190,13 +190,13 @@ void UndergroundComputer::SetFeaturedLevelMode(LevelTypes type, bool refreshSear
     }
 }
 
-void UndergroundComputer::SetFeaturedViewMode(ViewModes mode, bool refreshSearch) {
+void LevelTerminal::SetFeaturedViewMode(ViewModes mode, bool refreshSearch) {
     currentViewMode = mode;
     UpdateVisibility();
     if (refreshSearch) UpdateFeaturedLevelView(0);
 }
 
-void UndergroundComputer::SetShowMods(int value, bool refreshSearch) {
+void LevelTerminal::SetShowMods(int value, bool refreshSearch) {
     showMods = value;
     if (currentFilter) currentFilter->showMods = value;
     if (showModsTipText) {
@@ -212,9 +212,9 @@ void UndergroundComputer::SetShowMods(int value, bool refreshSearch) {
 
 // The search box
 
-void UndergroundComputer::ActivateAdvancedSearchField(Ref<PickCursor> cursor) {
+void LevelTerminal::ActivateAdvancedSearchField(Ref<PickCursor> cursor) {
     if (!advancedSearchBox || !advancedSearchBox->inputField) return;
-    const Ref<UndergroundComputer> self = this;
+    const Ref<LevelTerminal> self = this;
     Controller::LockInputField(advancedSearchBox->inputField, [self](const std::string& text) {
         PickableButton::ResetMasks();
         if (self) self->OnAdvancedSearchFieldSubmitted(text);
@@ -223,7 +223,7 @@ void UndergroundComputer::ActivateAdvancedSearchField(Ref<PickCursor> cursor) {
     PickableButton::AllowOnlyButtons({advancedSearchBox, advancedSearchButton});
 }
 
-void UndergroundComputer::OnAdvancedSearchFieldSubmitted(const std::string& text) {
+void LevelTerminal::OnAdvancedSearchFieldSubmitted(const std::string& text) {
     const std::string query = SanitizeSearchQuery(text);
     lastFilteredSearchQuery = query;
     PickableButton::ResetMasks();
@@ -239,7 +239,7 @@ void UndergroundComputer::OnAdvancedSearchFieldSubmitted(const std::string& text
     DoAdvancedSearch(result);
 }
 
-void UndergroundComputer::DoAdvancedSearch(const std::string& terms) {
+void LevelTerminal::DoAdvancedSearch(const std::string& terms) {
     if (!currentFilter) return Log::Error("Advanced search: no current filter???");
     if (currentFilter->searchTerms == terms) return;
     SortingFilter copy = *currentFilter;
@@ -248,12 +248,12 @@ void UndergroundComputer::DoAdvancedSearch(const std::string& terms) {
     UpdateFeaturedLevelView(0);
 }
 
-void UndergroundComputer::OnClickAdvancedSearchErase() {
+void LevelTerminal::OnClickAdvancedSearchErase() {
     if (advancedSearchBox && advancedSearchBox->inputField) advancedSearchBox->inputField->SetValue("", false);
     OnAdvancedSearchFieldSubmitted("");
 }
 
-std::string UndergroundComputer::SanitizeSearchQuery(std::string_view text) {
+std::string LevelTerminal::SanitizeSearchQuery(std::string_view text) {
     std::string result;
     bool blank = false;
     for (const char c : text) {
@@ -270,7 +270,7 @@ std::string UndergroundComputer::SanitizeSearchQuery(std::string_view text) {
     return characters <= 1 ? std::string() : result;
 }
 
-bool UndergroundComputer::IsTabHighlighted(BuildButtonJobs job) const {
+bool LevelTerminal::IsTabHighlighted(BuildButtonJobs job) const {
     if (PickableBuildButton::buildMenuCurrentState != BuildScreenStates::FeaturedLevelTab) return false;
     const auto special = SelectedSpecialFilter();
     switch (job) {

@@ -1,4 +1,4 @@
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 #include "engine/input/touch_stick.h"
 #include "engine/render/screen.h"
@@ -12,37 +12,37 @@
 
 namespace tarnwick {
 
-void TouchPannel::Awake() { instance = this; }
+void TouchPanel::Awake() { instance = this; }
 
-void TouchPannel::Start() {
+void TouchPanel::Start() {
     SceneObject().MakePersistent();
     IsDyanamicJoystick = StoredSettings::GetInt("IsDyanamicJoystick", 1) == 1;
     ResetButton();
 }
 
-Ref<TouchControl> TouchPannel::GetButton(std::string_view name) const {
+Ref<TouchControl> TouchPanel::GetButton(std::string_view name) const {
     for (const Ref<TouchControl>& control : controls) {
         if (control->SceneObject().Name() == name) return control;
     }
     return nullptr;
 }
 
-void TouchPannel::SetButtonOffset(std::string_view name, Vec2 offset, Vec2 max, Vec2 min) {
+void TouchPanel::SetButtonOffset(std::string_view name, Vec2 offset, Vec2 max, Vec2 min) {
     const Ref<TouchControl> control = GetButton(name);
     if (!control) return;
     control->image->Area().SetAnchors(min, max);
     control->image->Area().SetAnchoredPosition(offset);
 }
 
-void TouchPannel::SetButtonSize(std::string_view name, float size) {
+void TouchPanel::SetButtonSize(std::string_view name, float size) {
     if (const Ref<TouchControl> control = GetButton(name)) control->image->Area().SetSize({size, size});
 }
 
-void TouchPannel::SetButtonVisible(bool visible, Names names) {
+void TouchPanel::SetButtonVisible(bool visible, Names names) {
     for (const std::string_view name : names) SetButtonVisible(visible, name);
 }
 
-void TouchPannel::SetButtonVisible(bool visible, std::string_view name) {
+void TouchPanel::SetButtonVisible(bool visible, std::string_view name) {
     const Ref<TouchControl> control = GetButton(name);
     if (!control) return;
     if (control == leftJoystick) {
@@ -56,41 +56,41 @@ void TouchPannel::SetButtonVisible(bool visible, std::string_view name) {
     }
 }
 
-void TouchPannel::SetButtonSprite(std::string_view name, std::string_view picture) {
+void TouchPanel::SetButtonSprite(std::string_view name, std::string_view picture) {
     const Ref<TouchControl> control = GetButton(name);
     const Sprite* sprite = buttonImages.Find(std::string(picture));
     if (control && sprite) control->image->sprite = *sprite;
 }
 
-void TouchPannel::SetButtonColor(Color color, Names names) {
+void TouchPanel::SetButtonColor(Color color, Names names) {
     for (const std::string_view name : names) {
         if (const Ref<TouchControl> control = GetButton(name)) control->image->color = color;
     }
 }
 
-Vec2 TouchPannel::DefaultJoystickPosition() const {
+Vec2 TouchPanel::DefaultJoystickPosition() const {
     // Low in the corner at every shape of window, above the first player's join prompt: the animals' feet and the
     // signs on the floor stand higher.
     return {180, 290};
 }
 
-void TouchPannel::SetDynamicJoystick(bool isDynamic) {
+void TouchPanel::SetDynamicJoystick(bool isDynamic) {
     leftJoystick->dynamic = isDynamic;
     if (isDynamic) return;
     leftJoystick->SetVisible(true);
     leftJoystick->image->Area().SetAnchoredPosition(DefaultJoystickPosition());
 }
 
-void TouchPannel::SetSprintColor() { SetButtonSprite("Sprint", isSprint ? "加速黄" : "加速"); }
+void TouchPanel::SetSprintColor() { SetButtonSprite("Sprint", isSprint ? "加速黄" : "加速"); }
 
-void TouchPannel::UpdateBtnPosFromSave() {
+void TouchPanel::UpdateBtnPosFromSave() {
     // Without a stored layout the buttons stay where they are.
     const std::optional<ResizeConfigData> layout = ResizeConfigData::Stored();
     if (!layout) return;
 
     const std::tuple<const char*, std::string_view, bool> movable[] = {
         {"1002", "Jump", true},
-        {"1003", "Inventory", InventoryisDance},
+        {"1003", "Inventory", InventoryIsDance},
         {"1004", "Sprint", true},
         {"1005", "Back", isBackButtonShow},
     };
@@ -102,23 +102,23 @@ void TouchPannel::UpdateBtnPosFromSave() {
     }
 }
 
-void TouchPannel::CameraSliderShow(bool isShow) { cameraSlider->SceneObject().SetActive(isShow); }
+void TouchPanel::CameraSliderShow(bool isShow) { cameraSlider->SceneObject().SetActive(isShow); }
 
-void TouchPannel::OnCameraSliderValueChange() {
+void TouchPanel::OnCameraSliderValueChange() {
     if (zoomCamera) zoomCamera->fovFloat = 1 - 0.4f * cameraSlider->Value();
 }
 
-void TouchPannel::ChatButtonDown() {
+void TouchPanel::ChatButtonDown() {
     chatButtonHide = !chatButtonHide;
     if (chatButtonPanel) chatButtonPanel->SetActive(chatButtonHide);
 }
 
-void TouchPannel::ScoreboardInGameButtonDown() {
+void TouchPanel::ScoreboardInGameButtonDown() {
     isShowScoreBoard = !isShowScoreBoard;
     Log::Error("{}isShowScoreBoard", BoolToText(isShowScoreBoard));
 }
 
-void TouchPannel::ClickToBackImageShow(bool isShow) {
+void TouchPanel::ClickToBackImageShow(bool isShow) {
     GameObject& overlay = ClickToBackImage->SceneObject();
     if (overlay.ActiveSelf() == isShow) return;
     overlay.SetActive(isShow);
@@ -126,7 +126,7 @@ void TouchPannel::ClickToBackImageShow(bool isShow) {
     LastMenuTime = Time::Real();
 }
 
-void TouchPannel::HideButton(bool isHide) {
+void TouchPanel::HideButton(bool isHide) {
     if (isHide) {
         HideControls();
     } else {
@@ -134,7 +134,7 @@ void TouchPannel::HideButton(bool isHide) {
     }
 }
 
-void TouchPannel::HideControls() {
+void TouchPanel::HideControls() {
     if (cameraSlider->SceneObject().ActiveSelf()) {
         CameraSliderShow(false);
         isPauseHideSlider = true;
@@ -150,7 +150,7 @@ void TouchPannel::HideControls() {
     isHideLeftJoyStick = true;
 }
 
-void TouchPannel::RestoreControls() {
+void TouchPanel::RestoreControls() {
     if (std::exchange(isPauseHideSlider, false)) CameraSliderShow(true);
     for (const Ref<TouchControl>& control : std::exchange(hiddenControls, {})) {
         if (control == leftJoystick) {

@@ -1,9 +1,9 @@
-#include "game/input/mobile_phone_controller.h"
+#include "game/input/touch_controller.h"
 
 #include "engine/input/input.h"
 #include "engine/input/touch_button.h"
 #include "engine/input/touch_stick.h"
-#include "game/input/touch_pannel.h"
+#include "game/input/touch_panel.h"
 
 namespace tarnwick {
 namespace {
@@ -40,19 +40,19 @@ bool WheelPresses(InputKey action) {
 
 }  // namespace
 
-void MobilePhoneController::Awake() { lastV2 = lastMousePos = Input::MousePosition(); }
+void TouchController::Awake() { lastV2 = lastMousePos = Input::MousePosition(); }
 
-void MobilePhoneController::AddReceiver(Ref<InputReceiver> r) {
+void TouchController::AddReceiver(Ref<InputReceiver> r) {
     Controller::AddReceiver(r);
     NotifyNextFrame({GetControlMask(), InputKey::ChangeMode, true, true});
 }
 
-void MobilePhoneController::RebindWithCompanion(InputKey action, KeyCode keycode) {
+void TouchController::RebindWithCompanion(InputKey action, KeyCode keycode) {
     RebindKey(action, keycode);
     if (const auto companion = KeyTable::CompanionOf(action)) RebindKey(*companion, keycode);
 }
 
-void MobilePhoneController::ReadDevice() {
+void TouchController::ReadDevice() {
     if (!std::exchange(mouseActive, true)) Send(InputKey::ChangeMode, true, true);
     FollowMouse();
     if (MayReadKeys()) {
@@ -64,22 +64,22 @@ void MobilePhoneController::ReadDevice() {
     TrackLongPress();
 }
 
-bool& MobilePhoneController::IsOn(InputKey action) {
+bool& TouchController::IsOn(InputKey action) {
     // Actions without a key have nothing in common, so each gets a number that no key has.
     const KeyCode key = keys.Find(action).value_or(KeyCode::None);
     return lastKeyState[key == KeyCode::None ? -1 - static_cast<int>(action) : static_cast<int>(key)];
 }
 
-bool MobilePhoneController::IsKeyHeld(InputKey action) const {
+bool TouchController::IsKeyHeld(InputKey action) const {
     return Input::GetKey(keys.Find(action).value_or(KeyCode::None));
 }
 
-void MobilePhoneController::TouchKeyDown(InputKey action, bool valueb, bool changed) {
+void TouchController::TouchKeyDown(InputKey action, bool valueb, bool changed) {
     Send(action, valueb, changed);
     IsOn(action) = valueb;
 }
 
-Vec2 MobilePhoneController::KeyStick() const {
+Vec2 TouchController::KeyStick() const {
     const auto push = [this](InputKey action, KeyCode arrow) {
         return IsKeyHeld(action) || (Input::GetKey(arrow) && !keys.Uses(arrow)) ? 1.0f : 0.0f;
     };
@@ -90,12 +90,12 @@ Vec2 MobilePhoneController::KeyStick() const {
     return stick.x != 0 && stick.y != 0 ? stick * kDiagonal : stick;
 }
 
-Vec2 MobilePhoneController::ReadStick() const {
+Vec2 TouchController::ReadStick() const {
     const auto stick = TouchControl::Find("Left Joystick").As<TouchStick>();
     return stick && stick->Value() != Vec2() ? stick->Value() : KeyStick();
 }
 
-void MobilePhoneController::SendStick() {
+void TouchController::SendStick() {
     const Vec2 stick = ReadStick();
     SendDirection(InputKey::Right, stick.x > kStickThreshold.x && stick.y < kLookingUp);
     SendDirection(InputKey::Left, stick.x < -kStickThreshold.x && stick.y < kLookingUp);
@@ -103,13 +103,13 @@ void MobilePhoneController::SendStick() {
     SendDirection(InputKey::Down, stick.y < -kStickThreshold.y);
 }
 
-void MobilePhoneController::SendDirection(InputKey action, bool pressed) {
+void TouchController::SendDirection(InputKey action, bool pressed) {
     if (!pressed && !IsOn(action)) return;
     TouchKeyDown(action, pressed, true);
     TouchKeyDown(*KeyTable::CompanionOf(action), pressed, true);
 }
 
-void MobilePhoneController::ReadPresses() {
+void TouchController::ReadPresses() {
     for (const auto& [action, control] : kControlRows) {
         const bool byKey = std::ranges::any_of(kControlRows, [&, name = control](const ControlRow& row) {
             return row.control == name && IsKeyHeld(row.action);
@@ -132,7 +132,7 @@ void MobilePhoneController::ReadPresses() {
         chat->onDown.Emit();
 }
 
-void MobilePhoneController::SendButtons() {
+void TouchController::SendButtons() {
     for (const ControlRow& row : kControlRows) {
         if (row.action == InputKey::Scoreboard && std::exchange(isResetScoreboard, false)) {
             TouchKeyDown(row.action, false, true);
@@ -142,13 +142,13 @@ void MobilePhoneController::SendButtons() {
             SendButton(row.action);
         }
     }
-    if (const Ref<TouchPannel> panel = TouchPannel::instance) {
+    if (const Ref<TouchPanel> panel = TouchPanel::Instance()) {
         panel->isSprint = IsOn(InputKey::Sprint);
         panel->SetSprintColor();
     }
 }
 
-void MobilePhoneController::SendButton(InputKey action) {
+void TouchController::SendButton(InputKey action) {
     const Presses& state = PressesOf(action);
     if (state.Held()) {
         TouchKeyDown(action, true, state.WentDown() || !IsOn(action));
@@ -157,7 +157,7 @@ void MobilePhoneController::SendButton(InputKey action) {
     }
 }
 
-void MobilePhoneController::SendToggle(InputKey action) {
+void TouchController::SendToggle(InputKey action) {
     const Presses& state = PressesOf(action);
     const bool wasOn = IsOn(action);
     bool on = wasOn != state.finger.wentDown;
@@ -165,13 +165,13 @@ void MobilePhoneController::SendToggle(InputKey action) {
     if (on || wasOn) TouchKeyDown(action, on, on != wasOn);
 }
 
-void MobilePhoneController::SendEscape() {
+void TouchController::SendEscape() {
     escape.BeginFrame();
     escape.Set(IsKeyHeld(InputKey::Esc));
     if (escape.held || escape.wentUp) Send(InputKey::Esc, escape.held, escape.Changed());
 }
 
-void MobilePhoneController::GetBackButtonDown() {
+void TouchController::GetBackButtonDown() {
     for (const auto& [action, pressed] : {std::pair{InputKey::Inventory, true}, {InputKey::Scoreboard, false}}) {
         TouchKeyDown(action, pressed, PressesOf(action).WentDown() || !IsOn(action));
     }

@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 /// Pages through the help screen with a swipe.
-class HelpTipsMoblieController : public Component {
+class HelpTipsSwiper : public Component {
 public:
     Ref<TabletControllerDiagram> tabletControllerDiagram;
 

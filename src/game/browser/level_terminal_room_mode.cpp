@@ -1,16 +1,16 @@
 #include "engine/net/net_client.h"
-#include "game/browser/underground_computer.h"
+#include "game/browser/level_terminal.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
-#include "game/core/gf_log.h"
-#include "game/input/touch_pannel.h"
+#include "engine/core/log.h"
+#include "game/input/touch_panel.h"
 #include "game/net/messages.h"
 
 namespace tarnwick {
 
-void UndergroundComputer::ApplyCreatedRoomMode() {
-    const Ref<TouchPannel> panel = TouchPannel::instance;
+void LevelTerminal::ApplyCreatedRoomMode() {
+    const Ref<TouchPanel> panel = TouchPanel::Instance();
     // The hub comes up before its client has reached the room's host, and what it sent before then would be lost.
     if (!panel || !panel->isCreatedRoom || !NetClient::IsConnected()) return;
     panel->isCreatedRoom = false;
@@ -18,7 +18,7 @@ void UndergroundComputer::ApplyCreatedRoomMode() {
     SendToHost(MsgSwitchToMode{mode});
     GameModeSetEvent event(mode);
     GameEventManager::SendEvent(event);
-    GFLog::Error("强制转换{0}", EnumName(mode));
+    Log::Error("强制转换{0}", EnumName(mode));
 }
 
 }  // namespace tarnwick

@@ -4,8 +4,7 @@
 #include "engine/text/localization.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/snapshot_entry.h"
-#include "game/browser/underground_computer.h"
-#include "game/core/gf_log.h"
+#include "game/browser/level_terminal.h"
 #include "game/cursors/pickable_button.h"
 #include "game/frame/game_tuning.h"
 #include "game/hub/custom_level_portal.h"
@@ -69,7 +68,7 @@ std::string FeaturedLevelData::DifficultyString() const {
 
 int FeaturedLevelData::CompletionPercentage() const { return static_cast<int>(std::ceil(completionRate * 100)); }
 
-UgcSdk::Search UndergroundComputer::SearchFor(const SortingFilter& filter, int currentPage) const {
+UgcSdk::Search LevelTerminal::SearchFor(const SortingFilter& filter, int currentPage) const {
     UgcSdk::Search search;
     search.nameText = filter.searchTerms;
     search.page = currentPage + 1;
@@ -87,7 +86,7 @@ UgcSdk::Search UndergroundComputer::SearchFor(const SortingFilter& filter, int c
     return search;
 }
 
-void UndergroundComputer::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating,
+void LevelTerminal::SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating,
                                            int myVote, bool isFaver, int faveCount, bool own) const {
     record.code = item.id;
     record.name = item.name;
@@ -111,14 +110,14 @@ void UndergroundComputer::SetUgcLevelEntry(FeaturedLevelData& record, const UgcS
 
     // One's own levels have counters too, and one's own level not yet published has none to ask for.
     if (!BillboardManager::Instance || !record.isPublished) return;
-    const Ref<UndergroundComputer> self = const_cast<UndergroundComputer*>(this);
+    const Ref<LevelTerminal> self = const_cast<LevelTerminal*>(this);
     const std::string code = item.id;
     BillboardManager::Instance->UploadMapData(
         true, "", code, [self, code](const MapResponse& answer) { if (self) self->ShowCounts(code, answer.Data); },
         [](const FailedResponse&) {});
 }
 
-void UndergroundComputer::ShowCounts(const std::string& code, const MapResponseData& counts) {
+void LevelTerminal::ShowCounts(const std::string& code, const MapResponseData& counts) {
     const auto apply = [&counts](FeaturedLevelData& record) {
         record.attempts = counts.attempt;
         record.playCount = counts.attempt;
@@ -139,21 +138,21 @@ void UndergroundComputer::ShowCounts(const std::string& code, const MapResponseD
     }
 }
 
-void UndergroundComputer::StopListing() { ++listGeneration; }
+void LevelTerminal::StopListing() { ++listGeneration; }
 
-void UndergroundComputer::RefreshSearch(bool keepPage) { UpdateFeaturedLevelView(keepPage ? firstFeaturedEntryIndex : 0); }
+void LevelTerminal::RefreshSearch(bool keepPage) { UpdateFeaturedLevelView(keepPage ? firstFeaturedEntryIndex : 0); }
 
-Routine UndergroundComputer::UgcListMod(SortingFilter filter, int currentPage, int startIndex) {
+Routine LevelTerminal::UgcListMod(SortingFilter filter, int currentPage, int startIndex) {
     const int generation = listGeneration;
-    GFLog::Info("UgcListMod");
+    Log::Info("UgcListMod");
     const bool own = filter.filterType == FilterTypes::Sorted && filter.ugcType == UgcTypes::MyLevel;
     const bool searching = filter.filterType != FilterTypes::Sorted || filter.ugcType == UgcTypes::New;
     std::shared_ptr<UgcSdk::Task<UgcSdk::Page>> listing;
     if (own) {
-        GFLog::Info("按我的关卡查找");
+        Log::Info("按我的关卡查找");
         listing = UgcSdk::ListOwnItems(currentPage + 1, std::max(1, SlotCount()));
     } else if (searching) {
-        GFLog::Info(filter.filterType == FilterTypes::Featured   ? "按精选查找"
+        Log::Info(filter.filterType == FilterTypes::Featured   ? "按精选查找"
                     : filter.filterType == FilterTypes::Trending ? "按热门查找"
                                                                  : "按最新的查找");
         listing = UgcSdk::SearchPublishedItems(SearchFor(filter, currentPage));
@@ -166,7 +165,7 @@ Routine UndergroundComputer::UgcListMod(SortingFilter filter, int currentPage, i
     if (Succeeded(listing)) {
         items = listing->result.items;
         total = listing->result.total;
-        for (const auto& item : items) GFLog::Info("查找到{}", item.id);
+        for (const auto& item : items) Log::Info("查找到{}", item.id);
     } else if (listing) {
         Log::Warning("The shared levels could not be listed: {}", listing->error);
     }
@@ -190,7 +189,7 @@ Routine UndergroundComputer::UgcListMod(SortingFilter filter, int currentPage, i
             const int likes = Succeeded(answer.counts) ? answer.counts->result.likes : -1;
             const int faves = Succeeded(answer.counts) ? answer.counts->result.subscriptions : -1;
             const UgcSdk::Flags flags = Succeeded(answer.flags) ? answer.flags->result : UgcSdk::Flags{};
-            if (!Succeeded(answer.flags)) GFLog::Error("查询失败");
+            if (!Succeeded(answer.flags)) Log::Error("查询失败");
             SetUgcLevelEntry(featuredLevelEntries[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(i)],
                              likes, flags.liked ? 1 : 0, flags.subscribed, faves, own);
         }
@@ -201,7 +200,7 @@ Routine UndergroundComputer::UgcListMod(SortingFilter filter, int currentPage, i
     RemoveLoadingOperation();
 }
 
-Routine UndergroundComputer::GetListSubscribed(int startIndex) {
+Routine LevelTerminal::GetListSubscribed(int startIndex) {
     const int generation = listGeneration;
     AddLoadingOperation();
     const SaveFileData& save = StatTracker::Instance().GetSaveFileDataForMainUser();
@@ -232,9 +231,9 @@ Routine UndergroundComputer::GetListSubscribed(int startIndex) {
         for (const auto& page : pages) {
             if (Succeeded(page)) subscribed.insert(subscribed.end(), page->result.items.begin(), page->result.items.end());
         }
-        GFLog::Info("收藏列表查找成功 收藏数{}", online);
+        Log::Info("收藏列表查找成功 收藏数{}", online);
     } else if (!pages.empty()) {
-        GFLog::Error("收藏列表查找失败");
+        Log::Error("收藏列表查找失败");
     }
     const int firstFetched = firstOnline / perPage * perPage;
 
@@ -294,7 +293,7 @@ Routine UndergroundComputer::GetListSubscribed(int startIndex) {
     RemoveLoadingOperation();
 }
 
-void UndergroundComputer::PopulateFeaturedLevelEntriesFromRecent(int startIdx) {
+void LevelTerminal::PopulateFeaturedLevelEntriesFromRecent(int startIdx) {
     featuredLevelEntries.clear();
     firstFeaturedEntryIndex = startIdx;
     const std::optional<FeaturedLevelData> found = codes.FoundLevel();
