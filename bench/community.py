@@ -96,8 +96,13 @@ def main():
         shown = "-" if alone is None else f"{alone:.1f}"
         print(f"{name:<20} {shown:>12} {figures['pg2_' + name]:>23.1f}")
     print(f"PostgreSQL: {notes['upload_per_s']}, through the front; {notes['fill']}")
-    known.update({key: round(value, 3) for key, value in figures.items()})
-    output.write_text(json.dumps(known, indent=2) + "\n")
+    # Two services on PostgreSQL are there for a community that outgrows one machine: they fetch at least as many
+    # boards a second as one service on SQLite.
+    alone = known.get("board_fetch_per_s")
+    if alone is not None:
+        met = "" if figures["pg2_board_fetch_per_s"] >= alone else "  (under its budget, the figure of one on SQLite)"
+        print(f"pg2_board_fetch_per_s {figures['pg2_board_fetch_per_s']:.0f} against {alone:.0f}{met}")
+    services.write_figures(output, figures, {} if alone is None else {"pg2_board_fetch_per_s": alone})
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "server/connection_threads.h"
 
 namespace tarnwick {
 namespace {
@@ -16,6 +17,12 @@ constexpr std::size_t kLargestBody = 8192;
 // The library listens with a backlog of 5, fixed when it was built, which drops the connections of a crowd arriving
 // at once: each then waits a whole second to try again.
 constexpr int kBacklog = 1024;
+// The front keeps its connections to the service for so many requests each. It closes an idle one after 4 s, before
+// the library's 5 s would: a connection that the service closed as the front sent a request on it would cost that
+// request.
+constexpr std::size_t kFrontRequestsPerConnection = 1000;
+// Past so many connections at once, the next wait for a thread.
+constexpr std::size_t kMostThreads = 2048;
 
 /// An address as inet_ntop writes it, or nothing for any other text.
 std::optional<std::string> NormalAddress(const std::string& text) {
@@ -31,21 +38,24 @@ std::optional<std::string> NormalAddress(const std::string& text) {
 
 }  // namespace
 
-std::string ClientAddress(const httplib::Request& request) {
+bool FromFront(const httplib::Request& request) {
     // Only the front's own address: other programs on this machine reach the service from the rest of 127.0.0.0/8.
-    if (request.remote_addr != "127.0.0.1" && request.remote_addr != "::1" &&
-        request.remote_addr != "::ffff:127.0.0.1") {
-        return request.remote_addr;
-    }
     // A header that came twice is somebody's forgery beside the front's own.
-    if (request.get_header_value_count("X-Real-IP") != 1) return request.remote_addr;
+    return (request.remote_addr == "127.0.0.1" || request.remote_addr == "::1" ||
+            request.remote_addr == "::ffff:127.0.0.1") &&
+           request.get_header_value_count("X-Real-IP") == 1;
+}
+
+std::string ClientAddress(const httplib::Request& request) {
+    if (!FromFront(request)) return request.remote_addr;
     return NormalAddress(request.get_header_value("X-Real-IP")).value_or(request.remote_addr);
 }
 
 BackgroundServer::BackgroundServer(std::size_t threads) {
-    new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
-    // An idle connection would keep a thread to itself.
-    set_keep_alive_max_count(1);
+    new_task_queue = [threads] { return std::make_unique<ConnectionThreads>(threads, kMostThreads).release(); };
+    // Only the front's connections are kept open between requests (see the pre-routing handler); everybody else is
+    // asked to close after each answer.
+    set_keep_alive_max_count(kFrontRequestsPerConnection);
     set_payload_max_length(kLargestBody);
     // The library's default would let a second service share the port unnoticed.
     set_socket_options([](int socket) {
@@ -69,6 +79,7 @@ BackgroundServer::BackgroundServer(std::size_t threads) {
     // The limit above holds only for a body that states its length and is not unpacked.
     // It runs before the body is read, so a body over its route's limit is never taken in.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (!FromFront(request)) response.set_header("Connection", "close");
         const bool hasBody = request.method != "GET" && request.method != "DELETE" && request.method != "HEAD";
         if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
             (hasBody && !request.has_header("Content-Length"))) {

@@ -11,8 +11,11 @@ namespace tarnwick {
 /// Where a request comes from. The front door connects from the loopback address and names the player's address in
 /// "X-Real-IP"; that header is believed from there only, since anybody else who reaches the service could write it.
 std::string ClientAddress(const httplib::Request& request);
+/// Whether the request came through the front door, whose connections to the service stay open between requests.
+bool FromFront(const httplib::Request& request);
 
-/// An HTTP server on threads of its own. Bind it, add routes, then Start; destruction waits for open requests.
+/// An HTTP server on threads of its own, at least `threads` and one for each connection at once beyond them
+/// (ConnectionThreads). Bind it, add routes, then Start; destruction waits for open requests.
 class BackgroundServer : public httplib::Server {
 public:
     explicit BackgroundServer(std::size_t threads);

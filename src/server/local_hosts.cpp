@@ -1,31 +1,18 @@
-#include <netinet/in.h>
-
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "engine/core/log.h"
 #include "sdk/game_server/room_access.h"
 #include "server/allocators.h"
 #include "server/background_server.h"
 #include "server/child_process.h"
+#include "server/host_ports.h"
 
 namespace tarnwick {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The UDP ports that an operator opens for hosts.
-constexpr int kFirstHostPort = 10000;
-constexpr int kLastHostPort = 10999;
 constexpr std::chrono::seconds kHealthLimit{30};
-
-bool IsFreeUdpPort(int port) {
-    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return free;
-}
 
 /// A host's lines go into the service's log marked with its room, at the level that the host gave them; the host's
 /// lesser chatter is not the operator's concern and stays at info.
@@ -43,21 +30,10 @@ ChildProcess::LineHandler HostLines(const std::string& room) {
     };
 }
 
-/// Hands ports out in turn, since a host that is still starting has not bound its own yet.
-int NextHostPort() {
-    constexpr int kCount = kLastHostPort - kFirstHostPort + 1;
-    static std::atomic<unsigned> turn = std::random_device()() % kCount;
-    for (int tries = 0; tries < kCount; ++tries) {
-        const int port = kFirstHostPort + static_cast<int>(turn++ % kCount);
-        if (IsFreeUdpPort(port)) return port;
-    }
-    throw std::runtime_error("no port is free");
-}
-
 class LocalHost : public RoomHost {
 public:
     LocalHost(const LocalHostOptions& options, Annotations given) : annotations(std::move(given)) {
-        address = {"tarnwick-" + annotations.at(RoomAccess::kRoomAnnotation), options.publicHost, NextHostPort()};
+        address = {"tarnwick-" + annotations.at(RoomAccess::kRoomAnnotation), options.publicHost, port.Number()};
         folder = options.dataFolder / address.name;
 
         std::map<std::string, std::string> variables{{"AGONES_SDK_HTTP_PORT", std::to_string(StartScheduler())}};
@@ -112,6 +88,8 @@ private:
     }
 
     const Annotations annotations;
+    // Claimed until the host has gone, which it has once its process has.
+    const HostPort port = HostPort::Claim();
     std::filesystem::path folder;
     std::atomic<bool> ready = false;
     std::atomic<bool> shutDown = false;

@@ -22,6 +22,7 @@
 #include "server/routes.h"
 #include "server/service_keys.h"
 #include "server/store.h"
+#include "server/store_migration.h"
 #include "server/word_list.h"
 
 namespace tarnwick {
@@ -44,6 +45,7 @@ struct ServiceOptions {
     ClusterOptions cluster;
     std::filesystem::path backupTo;
     std::filesystem::path restoreFrom;
+    std::string migrateTo;
     bool status = false;
 };
 
@@ -60,13 +62,14 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
                    "This machine's name or address as players know it, or the URL of a reverse proxy on it");
     app.add_option("--data-dir", options.dataFolder, "Holds the keys, client-settings.json, words.txt and moderators.txt");
     app.add_option("--max-rooms", options.maxRooms, "By default 16")->check(CLI::Range(1, 1000));
+    const auto postgresAddress = [](const std::string& address) -> std::string {
+        if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
+        return "must be a postgresql:// address";
+    };
     app.add_option("--store", options.storeAddress,
                    "A PostgreSQL database (postgresql://USER@HOST/NAME) in place of store.sqlite in the data folder; "
                    "its password goes in the user's ~/.pgpass, not here")
-        ->check([](const std::string& address) -> std::string {
-            if (address.starts_with("postgresql://") || address.starts_with("postgres://")) return "";
-            return "must be a postgresql:// address";
-        });
+        ->check(postgresAddress);
     app.add_option("--files-dir", options.filesFolder,
                    "Keep shared levels' files here rather than in the data folder: a folder that every service on "
                    "the same --store reads and writes");
@@ -82,8 +85,13 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
                                    "Make the data folder, which must be new, a copy of this backup, and end");
     auto* status = app.add_flag("--status", options.status,
                                 "Show the rooms open on the service of --data-dir (or at --listen), and the accounts in them, and end");
-    backup->excludes(restore)->excludes(status);
-    restore->excludes(status)->check(CLI::ExistingDirectory);
+    auto* migrate = app.add_option("--migrate-to", options.migrateTo,
+                                   "Copy store.sqlite of the data folder into this empty PostgreSQL database "
+                                   "(postgresql://USER@HOST/NAME), for services on --store, and end")
+                        ->check(postgresAddress);
+    backup->excludes(restore)->excludes(status)->excludes(migrate);
+    restore->excludes(status)->excludes(migrate)->check(CLI::ExistingDirectory);
+    status->excludes(migrate);
 
     auto* allocator = app.add_option("--allocator", options.cluster.url, "Ask this cluster allocator for hosts");
     app.add_option("--allocator-namespace", options.cluster.nameSpace)->needs(allocator);
@@ -295,6 +303,13 @@ int main(int argc, char** argv) {
             tarnwick::KeepToOwner(options.dataFolder);
             tarnwick::HoldDataFolder(options.dataFolder);
             tarnwick::Restore(options.restoreFrom, options.dataFolder);
+        } else if (!options.migrateTo.empty()) {
+            // No service may write the file while it is copied.
+            tarnwick::HoldDataFolder(options.dataFolder);
+            tarnwick::CopyToPostgres(options.dataFolder / "store.sqlite", options.migrateTo);
+            fmt::print("The store is in the database now. Start the services with --store and, for the shared "
+                       "levels' files, --files-dir {}\n",
+                       (options.dataFolder / "files").string());
         } else if (options.status) {
             tarnwick::ShowStatus(options, app.count("--listen") > 0);
         } else {

@@ -6,13 +6,17 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <unordered_map>
 #include <variant>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/crypto.h"
+#include "server/postgres_boards.h"
 #include "server/postgres_connection.h"
+#include "server/postgres_notices.h"
+#include "server/postgres_schema.h"
 #include "server/store.h"
 #include "server/store_rows.h"
 
@@ -20,169 +24,11 @@ namespace tarnwick {
 namespace {
 
 using postgres::Connection;
+using postgres::KnownBoards;
+using postgres::Notices;
 using postgres::Pool;
 using postgres::Rows;
 using postgres::Value;
-
-// What each version of the store adds to the one before, in order; `store_version` counts those applied. Every
-// service that opens the store brings it up to date under one lock, so two that start together upgrade it once.
-// Ties in every list go to the row made first: `seq` is that order, as the row id is in the embedded store.
-constexpr std::array kUpgrades = {
-    R"(
-CREATE EXTENSION IF NOT EXISTS pg_trgm;
-CREATE TABLE players (
-    user_id TEXT PRIMARY KEY,
-    salt TEXT NOT NULL,
-    token_digest TEXT NOT NULL,
-    display_name TEXT NOT NULL DEFAULT ''
-);
-CREATE TABLE level_counters (
-    map_id TEXT PRIMARY KEY,
-    share BIGINT NOT NULL DEFAULT 0,
-    success BIGINT NOT NULL DEFAULT 0,
-    attempt BIGINT NOT NULL DEFAULT 0
-);
-CREATE TABLE board_entries (
-    board INTEGER NOT NULL,
-    map_id TEXT NOT NULL,
-    user_id TEXT NOT NULL,
-    nickname TEXT NOT NULL,
-    value BIGINT NOT NULL,
-    seq BIGSERIAL,
-    PRIMARY KEY (board, map_id, user_id)
-);
-CREATE INDEX board_order ON board_entries (board, map_id, value, seq);
-CREATE TABLE sessions (
-    digest TEXT PRIMARY KEY,
-    user_id TEXT NOT NULL,
-    expires BIGINT NOT NULL
-);
-CREATE INDEX sessions_by_expiry ON sessions (expires);
-CREATE TABLE items (
-    id TEXT PRIMARY KEY,
-    owner TEXT NOT NULL,
-    name TEXT NOT NULL,
-    author TEXT NOT NULL,
-    description TEXT NOT NULL,
-    cover TEXT NOT NULL,
-    file TEXT NOT NULL DEFAULT '',
-    file_bytes BIGINT NOT NULL DEFAULT 0,
-    created BIGINT NOT NULL,
-    updated BIGINT NOT NULL,
-    version_id TEXT,
-    seq BIGSERIAL
-);
-CREATE INDEX items_by_owner ON items (owner, updated);
-CREATE INDEX items_by_update ON items (updated, seq);
-CREATE INDEX items_unpublished ON items (created) WHERE version_id IS NULL;
-CREATE INDEX items_name_trigrams ON items USING gin (lower(name COLLATE "C") gin_trgm_ops);
-CREATE TABLE item_properties (
-    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
-    key TEXT NOT NULL,
-    value TEXT NOT NULL,
-    PRIMARY KEY (item_id, key)
-);
-CREATE TABLE item_pictures (
-    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
-    file TEXT NOT NULL,
-    bytes BIGINT NOT NULL DEFAULT 0,
-    PRIMARY KEY (item_id, file)
-);
-CREATE TABLE versions (
-    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
-    id TEXT NOT NULL,
-    name TEXT NOT NULL,
-    description TEXT NOT NULL,
-    file TEXT NOT NULL,
-    file_bytes BIGINT NOT NULL DEFAULT 0,
-    created BIGINT NOT NULL,
-    seq BIGSERIAL,
-    PRIMARY KEY (item_id, id)
-);
-CREATE TABLE likes (
-    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
-    user_id TEXT NOT NULL,
-    PRIMARY KEY (item_id, user_id)
-);
-CREATE TABLE subscriptions (
-    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
-    user_id TEXT NOT NULL,
-    PRIMARY KEY (item_id, user_id)
-);
-CREATE INDEX subscriptions_by_player ON subscriptions (user_id);
-CREATE TABLE item_reports (
-    item_id TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE,
-    user_id TEXT NOT NULL,
-    reason TEXT NOT NULL,
-    created BIGINT NOT NULL,
-    seq BIGSERIAL,
-    PRIMARY KEY (item_id, user_id)
-);
-CREATE TABLE player_reports (
-    id BIGSERIAL PRIMARY KEY,
-    reporter_id TEXT NOT NULL,
-    reporter_name TEXT NOT NULL,
-    reported_id TEXT NOT NULL,
-    reported_name TEXT NOT NULL,
-    reported_seat INTEGER NOT NULL DEFAULT 1,
-    reason INTEGER NOT NULL,
-    comment TEXT NOT NULL,
-    chat_lines TEXT NOT NULL,
-    created BIGINT NOT NULL,
-    acknowledged INTEGER NOT NULL DEFAULT 0
-);
-CREATE INDEX player_reports_by_reported ON player_reports (reported_id, created);
-CREATE UNIQUE INDEX player_reports_once ON player_reports (reporter_id, reported_id, reported_seat);
-CREATE TABLE bans (
-    user_id TEXT PRIMARY KEY,
-    created BIGINT NOT NULL,
-    seconds BIGINT NOT NULL,
-    reason TEXT NOT NULL
-);
-CREATE TABLE featured_batches (
-    id BIGSERIAL PRIMARY KEY,
-    name TEXT NOT NULL,
-    publish_after BIGINT NOT NULL
-);
-CREATE TABLE featured_codes (
-    batch_id BIGINT NOT NULL REFERENCES featured_batches (id) ON DELETE CASCADE,
-    position INTEGER NOT NULL,
-    code TEXT NOT NULL,
-    PRIMARY KEY (batch_id, position)
-);
-)",
-    // A file that a level lets go is found to be named elsewhere or not.
-    R"(
-CREATE INDEX items_by_file ON items (file);
-CREATE INDEX versions_by_file ON versions (file);
-CREATE INDEX item_pictures_by_file ON item_pictures (file);
-)",
-    // The rooms, for the services that share the database. A room's state, which only the room service reads, is
-    // one JSON text; what rooms are counted by has columns of its own.
-    R"(
-CREATE TABLE rooms (
-    code TEXT PRIMARY KEY,
-    number BIGSERIAL,
-    owner_id TEXT NOT NULL,
-    holder TEXT NOT NULL,
-    record TEXT NOT NULL
-);
-CREATE INDEX rooms_by_owner ON rooms (owner_id);
-CREATE INDEX rooms_by_holder ON rooms (holder);
--- A digest of the keys that the first service brought, which every later one must share.
-CREATE TABLE community (
-    one INTEGER PRIMARY KEY CHECK (one = 1),
-    keys_digest TEXT NOT NULL
-);
-)",
-    // Points boards read best first too: highest value, then the earlier post.
-    R"(
-CREATE INDEX board_order_highest ON board_entries (board, map_id, (-value), seq);
-)",
-};
-
-// Any number of this lock's class: it keeps two services from upgrading the store at once.
-constexpr const char* kUpgradeLock = "7353726110001";
 
 using store_rows::kItemColumnCount;
 using store_rows::kItemColumns;
@@ -214,11 +60,15 @@ std::string ContainsPattern(const std::string& text) {
 /// what one service writes, every other reads at once. Every commit is on the server's disk before it returns.
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(const std::string& address) : pool(address, kConnections) {
+    PostgresStore(const std::string& address, std::chrono::milliseconds freshness)
+        : pool(address, kConnections), notices(address, freshness), boards(notices) {
         auto connection = pool.Take();
         // A commit waits for the server's own log on its disk, whatever the server's default says.
         connection->Query("SET synchronous_commit = on");
-        Upgrade(*connection);
+        postgres::BringUpToDate(*connection);
+        // What it keeps in memory is of use once it hears the other services' changes, which is at once where
+        // the database answers.
+        if (!notices.AwaitListening(kListening)) Log::Warning("The store does not hear the other services' changes yet");
     }
 
     bool AdmitPlayer(const std::string& userId, const std::string& token) override {
@@ -229,7 +79,7 @@ public:
                           "ON CONFLICT (user_id) DO NOTHING",
                           {userId, salt, Crypto::Sha256Hex(salt + token)});
         const Rows kept = connection->Query("SELECT salt, token_digest FROM players WHERE user_id = $1", {userId});
-        return !kept.Empty() && TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
+        return !kept.Empty() && store_rows::TokenMatches(kept.Text(0, 0), kept.Text(0, 1), token);
     }
 
     bool KnowsPlayer(const std::string& userId) override {
@@ -239,8 +89,10 @@ public:
 
     void NamePlayer(const std::string& userId, const std::string& name) override {
         auto connection = pool.Take();
-        connection->Query("UPDATE players SET display_name = $1 WHERE user_id = $2 AND display_name <> $1",
-                          {name, userId});
+        const Rows renamed = connection->Query(
+            "UPDATE players SET display_name = $1 WHERE user_id = $2 AND display_name <> $1", {name, userId});
+        // Leaders are shown by the names their accounts signed in with, on any board.
+        if (renamed.Changed() > 0) notices.ChangedAll();
     }
 
     std::optional<std::string> PlayerName(const std::string& userId) override {
@@ -283,6 +135,7 @@ public:
                                 "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (board, map_id, user_id) DO UPDATE SET "
                                 "nickname = excluded.nickname, value = greatest(e.value, excluded.value)",
                           {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, entry.nickname, entry.value});
+        notices.Changed(KnownBoards::Key(mapId));
     }
 
     PostCheck CheckPost(Board board, const std::string& mapId, const Entry& entry, const std::string& token,
@@ -298,19 +151,18 @@ public:
             "LEFT JOIN bans b ON b.user_id = $3 AND (b.seconds = 0 OR b.created + b.seconds > $4)",
             {std::int64_t{static_cast<int>(board)}, mapId, entry.userId, now});
         PostCheck check;
-        if (!known.IsNull(0, 0)) check.admitted = TokenMatches(known.Text(0, 0), known.Text(0, 1), token);
+        if (!known.IsNull(0, 0)) check.admitted = store_rows::TokenMatches(known.Text(0, 0), known.Text(0, 1), token);
         if (!known.IsNull(0, 4)) check.ban = Ban{known.Number(0, 4), known.Number(0, 5), known.Text(0, 6)};
         check.published = sharedLevel && known.Text(0, 7) == "t";
         if (!known.IsNull(0, 2)) {
-            const std::int64_t kept = known.Number(0, 3);
-            const bool asGood = board == Board::Time ? kept <= entry.value : kept >= entry.value;
-            check.changes = !asGood || known.Text(0, 2) != entry.nickname;
+            check.changes = store_rows::Changes(board, known.Text(0, 2), known.Number(0, 3), entry);
         }
         return check;
     }
 
     std::vector<Standing> Read(const std::vector<Board>& boards, const std::string& mapId, const std::string& userId,
                                int leaders) override {
+        if (auto known = this->boards.Read(pool, boards, mapId, userId, leaders)) return std::move(*known);
         // One statement, so one state of the database (a post between two would otherwise split the boards) and
         // one trip to it, which is most of what a fetch costs. Each board gives its leaders (kind 0) and the
         // player's own entry with its rank (kind 1); the sort key puts the best first, whichever way that is.
@@ -399,8 +251,22 @@ public:
     }
 
     bool IsPublished(const std::string& id) override {
+        // A level stays published from its first version until it is deleted, and its boards are fetched far more
+        // often than that: a code found published is known so while no deletion of it is heard.
+        const std::string key = PublishedKey(id);
+        {
+            const std::lock_guard lock(publishedMutex);
+            if (const auto found = published.find(id); found != published.end() && notices.Holds(key, found->second)) {
+                return true;
+            }
+        }
+        const Notices::Stamp stamp = notices.Before(key);
         auto connection = pool.Take();
-        return !connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty();
+        if (connection->Query("SELECT 1 FROM items WHERE id = $1 AND version_id IS NOT NULL", {id}).Empty()) return false;
+        const std::lock_guard lock(publishedMutex);
+        if (published.size() >= kMostPublished) published.clear();
+        published.insert_or_assign(id, stamp);
+        return true;
     }
 
     void UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) override {
@@ -487,6 +353,7 @@ public:
     void DeleteItem(const std::string& id) override {
         auto connection = pool.Take();
         connection->Query("DELETE FROM items WHERE id = $1", {id});
+        notices.Changed(PublishedKey(id));
     }
 
     std::int64_t RemoveUnpublishedItems(std::int64_t createdBefore) override {
@@ -638,30 +505,13 @@ public:
     }
 
     RankingPage RankPlayers(Ranking ranking, bool hideAcknowledged, int page, int perPage) override {
-        // Only these fixed fragments reach the SQL.
-        const bool byReporter = ranking == Ranking::BiggestSubmitters;
-        const std::string who = byReporter ? "reporter_id" : "reported_id";
-        const std::string name = byReporter ? "reporter_name" : "reported_name";
-        const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
-        // One account counts once against another, from whichever seats of its device it reported: the seat is
-        // the client's word. Such a pair is acknowledged once all its reports are.
-        const std::string pairs = "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
-                                  "max(created) AS created FROM player_reports" + where +
-                                  " GROUP BY reporter_id, reported_id";
-        const std::string fresh = "sum(CASE WHEN acknowledged = 0 THEN 1 ELSE 0 END)";
-        const std::string having = ranking == Ranking::MostReportedWithNew ? " HAVING " + fresh + " > 0" : "";
-        // Ties go to the player with the newest report.
-        const std::string order = ranking == Ranking::MostReportedWithNew ? " ORDER BY " + fresh + " DESC, max(id) DESC"
-                                                                          : " ORDER BY count(*) DESC, max(id) DESC";
-        const std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who +
-                                    " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
-                                    "max(created) FROM (" + pairs + ") r GROUP BY " + who + having;
+        const store_rows::RankingQuery query = store_rows::RankingSql(ranking, hideAcknowledged);
         auto connection = pool.Take();
         return connection->InTransaction([&] {
             connection->Query("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
             RankingPage result;
-            result.total = connection->Query("SELECT count(*) FROM (" + grouped + ") AS ranked").Number(0, 0);
-            const Rows rows = connection->Query(grouped + order + " LIMIT $1 OFFSET $2",
+            result.total = connection->Query("SELECT count(*) FROM (" + query.grouped + ") AS ranked").Number(0, 0);
+            const Rows rows = connection->Query(query.grouped + query.order + " LIMIT $1 OFFSET $2",
                                                 {std::int64_t{perPage}, std::int64_t{page} * perPage});
             for (int row = 0; row < rows.Count(); ++row) {
                 result.players.push_back({rows.Text(row, 0), rows.Text(row, 1), rows.Number(row, 2),
@@ -773,31 +623,11 @@ public:
 private:
     // As many as the service's threads that may ask at once; the rest wait for one.
     static constexpr std::size_t kConnections = 32;
+    static constexpr std::chrono::seconds kListening{10};
+    // Some 100 bytes each.
+    static constexpr std::size_t kMostPublished = 65536;
 
-    static bool TokenMatches(const std::string& salt, const std::string& digest, const std::string& token) {
-        return Crypto::SecretsEqual(digest, Crypto::Sha256Hex(salt + token));
-    }
-
-    static void Upgrade(Connection& connection) {
-        connection.Query(std::string("SELECT pg_advisory_lock(") + kUpgradeLock + ")");
-        try {
-            connection.Query("CREATE TABLE IF NOT EXISTS store_version (version INTEGER NOT NULL)");
-            connection.Query("INSERT INTO store_version SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM store_version)");
-            const auto applied =
-                static_cast<std::size_t>(connection.Query("SELECT version FROM store_version").Number(0, 0));
-            for (std::size_t step = applied; step < kUpgrades.size(); ++step) {
-                connection.InTransaction([&] {
-                    connection.Execute(kUpgrades[step]);
-                    connection.Query("UPDATE store_version SET version = $1", {static_cast<std::int64_t>(step + 1)});
-                });
-                Log::Info("The store was brought to version {}", step + 1);
-            }
-        } catch (...) {
-            connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
-            throw;
-        }
-        connection.Query(std::string("SELECT pg_advisory_unlock(") + kUpgradeLock + ")");
-    }
+    static std::string PublishedKey(const std::string& id) { return "item:" + id; }
 
     /// A refusal inside a transaction, which rolls back what it began.
     struct Refused {
@@ -882,12 +712,17 @@ private:
     }
 
     Pool pool;
+    Notices notices;
+    KnownBoards boards;
+    std::mutex publishedMutex;  // guards the one below
+    // Codes found published, each with the stamp of the read that found it.
+    std::unordered_map<std::string, Notices::Stamp> published;
 };
 
 }  // namespace
 
-std::unique_ptr<Store> OpenPostgresStore(const std::string& address) {
-    return std::make_unique<PostgresStore>(address);
+std::unique_ptr<Store> OpenPostgresStore(const std::string& address, std::chrono::milliseconds freshness) {
+    return std::make_unique<PostgresStore>(address, freshness);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -259,7 +260,10 @@ public:
 /// The store in one SQLite file of the data folder, written ahead and synced in full.
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file);
 /// The store in a PostgreSQL database, at a connection address such as "postgresql://user@host/tarnwick", that
-/// several services may share.
-std::unique_ptr<Store> OpenPostgresStore(const std::string& address);
+/// several services may share. It keeps the boards that players fetch, and the codes found published, in memory:
+/// what this service writes shows at once, and what another service writes as soon as its notice is heard, and
+/// within `freshness` at the latest (when a notice is lost: a service that died between its write and its notice).
+std::unique_ptr<Store> OpenPostgresStore(const std::string& address,
+                                         std::chrono::milliseconds freshness = std::chrono::seconds(1));
 
 }  // namespace tarnwick

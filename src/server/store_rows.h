@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/storage/crypto.h"
 #include "server/store.h"
 
-// What both stores read alike: the columns of an item and of a player's report, and how a row of them becomes a
-// value. A row is anything with Text(column), Number(column) and IsNull(column).
+// What both stores hold alike: the columns of an item and of a player's report, and how a row of them becomes a
+// value (a row is anything with Text(column), Number(column) and IsNull(column)); the players' ranking; the rules
+// of a token and of a post.
 namespace tarnwick::store_rows {
 
 // The columns of an item as every item query reads them, from kItemSource; its properties come after.
@@ -76,6 +78,47 @@ inline std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string joined;
     for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
     return joined;
+}
+
+/// Whether the token is the one whose salted digest the player's first sign-in kept.
+inline bool TokenMatches(const std::string& salt, const std::string& digest, const std::string& token) {
+    return Crypto::SecretsEqual(digest, Crypto::Sha256Hex(salt + token));
+}
+
+/// Whether the entry would change the player's entry on the board, which holds `nickname` and `value`: a better
+/// value or another nickname. Most runs are not a player's best, and such a post needs no write: a value is only
+/// ever replaced by a better one.
+inline bool Changes(Store::Board board, const std::string& nickname, std::int64_t value, const Store::Entry& entry) {
+    const bool asGood = board == Store::Board::Time ? value <= entry.value : value >= entry.value;
+    return !asGood || nickname != entry.nickname;
+}
+
+/// The players ranked by their reports: `grouped` answers a row for each (its id, the name that its latest report
+/// gave it, its reports, how many of them are acknowledged, the latest's time), and `order` sorts them.
+struct RankingQuery {
+    std::string grouped;
+    std::string order;
+};
+inline RankingQuery RankingSql(Store::Ranking ranking, bool hideAcknowledged) {
+    // Only these fixed fragments reach the SQL.
+    const bool byReporter = ranking == Store::Ranking::BiggestSubmitters;
+    const std::string who = byReporter ? "reporter_id" : "reported_id";
+    const std::string name = byReporter ? "reporter_name" : "reported_name";
+    const std::string where = hideAcknowledged ? " WHERE acknowledged = 0" : "";
+    // One account counts once against another, from whichever seats of its device it reported: the seat is
+    // the client's word. Such a pair is acknowledged once all its reports are.
+    const std::string pairs = "SELECT reporter_id, reported_id, min(acknowledged) AS acknowledged, max(id) AS id, "
+                              "max(created) AS created FROM player_reports" + where +
+                              " GROUP BY reporter_id, reported_id";
+    const std::string fresh = "sum(CASE WHEN acknowledged = 0 THEN 1 ELSE 0 END)";
+    const std::string having = ranking == Store::Ranking::MostReportedWithNew ? " HAVING " + fresh + " > 0" : "";
+    // Ties go to the player with the newest report.
+    std::string order = ranking == Store::Ranking::MostReportedWithNew ? " ORDER BY " + fresh + " DESC, max(id) DESC"
+                                                                       : " ORDER BY count(*) DESC, max(id) DESC";
+    std::string grouped = "SELECT " + who + ", (SELECT p." + name + " FROM player_reports p WHERE p." + who +
+                          " = r." + who + " ORDER BY p.id DESC LIMIT 1), count(*), sum(acknowledged), "
+                          "max(created) FROM (" + pairs + ") r GROUP BY " + who + having;
+    return {std::move(grouped), std::move(order)};
 }
 
 }  // namespace tarnwick::store_rows

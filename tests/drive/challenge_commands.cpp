@@ -7,7 +7,7 @@
 #include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
 #include "game/frame/ui_component.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/character/character.h"
 #include "game/hub/party_mode_toggle.h"
 #include "game/match/challenge_control.h"

@@ -76,7 +76,7 @@ Json Unlocks(const LevelSelectController& hub) {
                            {"level", EnumName(unlock->AssociatedLevel)},
                            {"animal", EnumName(unlock->AssociatedCharacter)}});
     }
-    return {{"waiting", waiting}, {"in", EnumName(hub.UnlockInLevel)}};
+    return {{"waiting", waiting}, {"in", EnumName(hub.unlocks.WaitingIn())}};
 }
 
 const Command hub("hub", [](Arguments&, Json& answer) {
@@ -85,8 +85,8 @@ const Command hub("hub", [](Arguments&, Json& answer) {
     answer["mode_locked"] = SessionStart::Instance().ModeLocked;
     if (!controller || !LobbyManager::Instance()) return;
     answer["switch_locked"] = controller->PartyModeButton && controller->PartyModeButton->Locked();
-    answer["counting"] = controller->readyStarted;
-    answer["contested"] = controller->castingVotes && !controller->ArrowsInContention.empty();
+    answer["counting"] = controller->doorVote.CountingDown();
+    answer["contested"] = controller->doorVote.Casting() && !controller->doorVote.Contenders().empty();
     answer["doors"] = Doors(*controller);
     answer["handicaps"] = Handicaps();
     const auto rolls = GameObject::FindAllOfType<CreditMover>();

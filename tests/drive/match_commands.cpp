@@ -56,7 +56,7 @@ Json DescribeContestant(const GameControl& match, GamePlayer& player) {
         {"number", player.networkNumber.Get()},
         {"local", player.IsLocalPlayer() ? player.localNumber.Get() : 0},
         {"total", ScoreKeeper::Instance().GetPlayerTotal(player)},
-        {"placements", versus ? versus->RemainingPlacements.at(player.networkNumber - 1) : 0},
+        {"placements", versus ? versus->PlacementsLeft(player.networkNumber) : 0},
         {"picking", player.PartyPickCursor && player.PartyPickCursor->Enabled() && player.PartyPickCursor->Picking}};
     if (const auto cursor = player.CursorInstance.As<PiecePlacementCursor>()) seen["cursor"] = DescribeBuilder(*cursor);
     if (const auto picker = player.PartyPickCursor; picker && picker->Enabled() && match.UICamera) {

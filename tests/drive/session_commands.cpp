@@ -156,7 +156,7 @@ const Command picked("session-picked", [](Arguments&, Json&) { PutAwayPickersCur
 const Command scene("session-scene", [](Arguments& args, Json&) {
     const std::string level = args.Word();
     if (const Ref<LevelSelectController> hub = LevelSelectController::lastInstance) {
-        hub->unlockLevelChosen = hub->UnlockInLevel == LevelSelectController::GetLevelNameEnumFromSceneName(level);
+        hub->unlocks.NoteChosen(LevelSelectController::GetLevelNameEnumFromSceneName(level));
     }
     LobbyManager::Instance()->ServerChangeScene(level);
 });

@@ -36,6 +36,21 @@ def raw_exchange(port, data, source="127.0.0.1"):
         return answer
 
 
+def connections_to(port):
+    """The loopback ports that connections to the port were made from, open or lately closed (as TIME_WAIT keeps
+    them), from either side."""
+    ports = set()
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        with open(table) as lines:
+            for line in list(lines)[1:]:
+                local, remote = (int(field.rsplit(":", 1)[1], 16) for field in line.split()[1:3])
+                if remote == port:
+                    ports.add(local)
+                elif local == port and remote != 0:
+                    ports.add(remote)
+    return ports
+
+
 def status_of(answer):
     found = re.match(rb"HTTP/1\.1 (\d{3})", answer)
     return int(found.group(1)) if found else None
@@ -159,6 +174,30 @@ class FrontDoor(Scenario):
                 connection.close()
                 self.assertTrue(self.eventually_logged(f"Refused a credential at /service/rooms from {logged}\n"))
         self.assertNotIn("198.51.100.7", self.service.log())
+
+    def test_the_front_keeps_its_connections_to_the_service_and_nobody_else_does(self):
+        """A new connection for every request would cost the front and the service more than many requests do."""
+        front = self.start()
+        service_port = int(self.service.listening.split(":")[1])
+        before = connections_to(service_port)
+        for number in range(40):
+            with self.subTest(request=number):
+                answer = raw_exchange(front.port, f"GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n".encode())
+                self.assertEqual(status_of(answer), 200)
+        made = connections_to(service_port) - before
+        self.assertLessEqual(len(made), 4, "the front opened a connection to the service for each request")
+
+        # Straight to the service, a client is asked to close after each answer (each connection holds a thread);
+        # the front's connections, known by the address header from loopback, are not.
+        for name, headers, closes in (("a client", "", True), ("the front", "X-Real-IP: 203.0.113.5\r\n", False)):
+            with self.subTest(name):
+                with socket.create_connection(("127.0.0.1", service_port), timeout=30) as connection:
+                    connection.sendall(f"GET /health HTTP/1.1\r\nHost: x\r\n{headers}\r\n".encode())
+                    answer = b""
+                    while b"\r\n\r\n" not in answer:
+                        answer += connection.recv(65536)
+                head = answer.split(b"\r\n\r\n")[0].lower()
+                self.assertEqual(b"\r\nconnection: close" in head, closes, head)
 
     def eventually_logged(self, line):
         return eventually(lambda: line in self.service.log(), 10)

@@ -425,11 +425,17 @@ TEST_P(StoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
 
     const std::vector<std::string> timeOrder = {"p1", "p4", "p5", "p3", "p0", "p2"};
     const std::vector<std::string> pointsOrder = {"p0", "p2", "p5", "p3", "p1", "p4"};
-    for (std::size_t player = 0; player < values.size(); ++player) {
-        const std::string id = "p" + std::to_string(player);
-        SCOPED_TRACE(id);
+    // The store that posted reads what each fetch needs; another service on the same database, which has seen no
+    // post, reads the level's boards whole and answers from them.
+    std::vector<Store*> readers{store.get()};
+    const std::unique_ptr<Store> other = address.empty() ? nullptr : Open();
+    if (other) readers.push_back(other.get());
+    for (std::size_t player = 0; player < values.size() * readers.size(); ++player) {
+        Store& reader = *readers[player / values.size()];
+        const std::string id = "p" + std::to_string(player % values.size());
+        SCOPED_TRACE(id + (&reader == store.get() ? "" : ", read whole"));
         const std::vector<Store::Standing> standings =
-            store->Read({Store::Board::Points, Store::Board::Time}, "Farm", id, 3);
+            reader.Read({Store::Board::Points, Store::Board::Time}, "Farm", id, 3);
         ASSERT_EQ(standings.size(), 2u);
         const auto rankIn = [&id](const std::vector<std::string>& order) {
             return static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin()) + 1;
@@ -443,8 +449,11 @@ TEST_P(StoreTest, RanksCountWhoIsAheadAndTiesGoToWhoeverCameToTheBoardFirst) {
         };
         EXPECT_EQ(leaders(standings[0]), std::vector<std::string>(pointsOrder.begin(), pointsOrder.begin() + 3));
         EXPECT_EQ(leaders(standings[1]), std::vector<std::string>(timeOrder.begin(), timeOrder.begin() + 3));
+        const std::int64_t posted = values[player % values.size()];
+        EXPECT_EQ(standings[0].value, posted);
+        EXPECT_EQ(standings[1].value, id == "p5" ? 100 : posted);
     }
-    EXPECT_EQ(store->Read(Store::Board::Time, "Farm", "nobody", 3).rank, -1);
+    for (Store* reader : readers) EXPECT_EQ(reader->Read(Store::Board::Time, "Farm", "nobody", 3).rank, -1);
 }
 
 TEST_P(StoreTest, AnUnknownCounterChangesNothing) {

@@ -4,7 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/toggle.h"
 #include "game/core/resource_path.h"
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/startup/privacy_window.h"
 #include "game/startup/ui_common_confirm_window.h"

@@ -118,7 +118,7 @@ void AnimalCannon::ProcessChrsInCannon() {
             info.added = true;
             info.time = -TimeToLaunch;
             character->inCannon = true;
-            character->ForceAllowSuicideFor(TimeToLaunch);
+            character->giveUp.AllowWhileFrozenFor(TimeToLaunch);
             if (NetSurrogate) NetSurrogate->SetTriggerVal();
         } else if (!info.launched) {
             if (info.time > -LaunchAnticipation && !info.anticipation) {

@@ -341,7 +341,7 @@ void Teleporter::TakeCharacter(Character& character) {
     ChrInTeleport = character;
     teleportTimer = 0;
     teleportTime = TimeToTeleport();
-    character.ForceAllowSuicideFor(teleportTime);
+    character.giveUp.AllowWhileFrozenFor(teleportTime);
     StartRoutine(SendAnimation());
     if (NetSurrogate) NetSurrogate->SetTriggerVal();
     BothNotReady();

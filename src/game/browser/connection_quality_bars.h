@@ -5,7 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "game/browser/pickable_online_setting_button.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -12,7 +12,7 @@
 #include "game/save/save_file_data.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "sdk/ugc_sdk.h"
 
 namespace tarnwick {

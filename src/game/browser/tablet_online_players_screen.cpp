@@ -14,7 +14,7 @@
 #include "game/core/events/player_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/lobby_player.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -8,7 +8,6 @@
 #include "game/character/character_raycaster.h"
 #include "game/character/check_colliding_player.h"
 #include "game/character/collision_tag.h"
-#include "game/character/hold_b_to_give_up.h"
 #include "game/character/onlooker.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/match_events.h"
@@ -37,15 +36,13 @@ void Character::Awake() {
     DeadColliderSwitch(false, false);
     SetPlayerPlayerColliders(false, ColliderStates::Standing);
 
-    holdBToGiveUpInstance = Instantiate<HoldBToGiveUp>(holdBEToGiveUpPrefab, SceneObject());
-    holdBToGiveUpInstance->InstantHide();
-    UpdateHoldBIndicator();
-    AFKWarningPlace = XY(AFKWarningCanvas->LocalPosition());
-    DisableAFKWarning(true);
+    giveUp.Awake(holdBEToGiveUpPrefab);
+    idleWatch.Place(XY(AFKWarningCanvas->LocalPosition()));
+    idleWatch.Disable(true);
 }
 
 void Character::Start() {
-    holdingRespawns = false;
+    giveUp.SetHoldingRespawns(false);
     ChangeListener(true);
 
     SetSprites(AnimalType);
@@ -65,7 +62,7 @@ void Character::Start() {
 void Character::OnDestroy() {
     std::erase(AllCharacters, this);
     ChangeListener(false);
-    DestroyFlies();
+    afterlife.DestroyFlies();
     if (IsServer()) HostClearExtraCorpse();
     Audio::StopAll(SceneObject());
 }
@@ -89,15 +86,15 @@ void Character::FixedUpdate() {
     for (const auto& fan : {Left, Right, Feet}) fan->RaycastUpdate();
     if (nonLocalColliderMode == NonLocalColliderMode::PickedLocal) {
         fullUpdate();
-    } else if (HasReplayData()) {
-        replayUpdate();
+    } else if (replay.HasData()) {
+        replay.Step();
     } else {
         clientUpdate(true);
     }
 
     if (HasAuthority() && WantsToRetry && !disabled && RoomRules::Instance().gameMode == GameMode::CHALLENGE) {
         KillCharacter("Retry", true, 0, true);
-        SetLocalDeadCmdDead();
+        afterlife.Decide();
     }
     pushedByDoorThisFrame = false;
 }

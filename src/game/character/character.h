@@ -10,8 +10,12 @@
 #include "engine/scene/template.h"
 #include "game/character/anim_state.h"
 #include "game/core/animals.h"
+#include "game/character/character_afterlife.h"
 #include "game/character/character_controls.h"
+#include "game/character/character_give_up.h"
+#include "game/character/character_idle_watch.h"
 #include "game/character/character_motion.h"
+#include "game/character/character_replay.h"
 #include "game/character/character_tuning.h"
 #include "game/character/copy_delay.h"
 #include "game/core/game_event.h"
@@ -29,11 +33,8 @@ class CollisionPiece;
 class CollisionTag;
 class Controller;
 class Cursor;
-class Fly;
 class GamePlayer;
-class GhostData;
 class GhostRecorder;
-class HoldBToGiveUp;
 class LobbyPlayer;
 class NameTag;
 class Outfit;
@@ -133,7 +134,6 @@ public:
     Ref<PositionSmoother> positionSmoother;
     Ref<Animator> spectatorAnimator;
     Ref<ArtMatcher> OutfitArt;
-    Ref<HoldBToGiveUp> holdBToGiveUpInstance;
 
     // ---- Whose it is ----
 
@@ -182,17 +182,6 @@ public:
     bool isGhost = false;  // a zombie is one too
     bool isZombie = false;
     bool zombieLocallyDead = false;
-    bool waitingToTurnUndead = false;
-    bool waitingForExtraCorpse = false;
-    Ref<Character> extraCorpse;
-    Ref<Character> soul;  // of a corpse
-    std::vector<Ref<Fly>> spawnedFlies;
-
-    bool lockSuicide = false;
-    bool wantsToRetryUsed = false;
-    bool holdingRespawns = false;
-    float suicideTimer = 0;
-    float forceAllowSuicideTimer = 0;  // -1 for good
 
     int CoinsCollected = 0;
     bool pickedUpJetpack = false;
@@ -207,6 +196,13 @@ public:
     NonLocalColliderMode nonLocalColliderMode = NonLocalColliderMode::Unpicked;
     bool playerCollisionMode = false;
 
+    // ---- Its parts, each with its own state ----
+
+    CharacterAfterlife afterlife{*this};
+    CharacterGiveUp giveUp{*this};
+    CharacterIdleWatch idleWatch{*this};
+    CharacterReplay replay{*this};
+
     // ---- character.cpp ----
 
     bool Enabled() const { return !disabled; }
@@ -215,7 +211,6 @@ public:
     /// Also shows or hides the jetpack when the answer has changed.
     bool HasJetpack();
     bool CanJump() { return canJump || HasJetpack(); }
-    bool ForceAllowSuicide() const { return forceAllowSuicideTimer > 0 || forceAllowSuicideTimer == -1; }
     float AnimatorSpeed() const;
     /// Whether it bumps into other characters, under the current rules.
     bool CollidesWithPlayers() const;
@@ -294,21 +289,14 @@ public:
     bool IsDeadAndDiedInPit() const { return dead && diedInPit; }
     static bool RunTimerHit();
     void OnRunTimerHit();
-    void UpdateSuicidalState();
-    void UpdateHoldBIndicator();
-    void hideHoldBIndicator();
-    void setHoldBFillAmount(float fillAmount);
+    bool CanBeKilled(bool force) const;
+    void OnHitLevelBottom();
+    void AddDeathTimerTimer(float time);
+    bool SkipDeath();
 
     // ---- character_copy.cpp: the steps of copies that nobody here plays ----
 
     void clientUpdate(bool doPhysics);
-    void replayUpdate();
-    void SetupReplay(std::shared_ptr<const GhostData> data);
-    void StartReplay();
-    void PauseReplay();
-    void ResumeReplay();
-    void StopReplay();
-    bool HasReplayData() const { return replayData != nullptr; }
 
     // ---- character_life.cpp ----
 
@@ -327,27 +315,6 @@ public:
     void SetPickedImmediate(bool value);
     void SetLobbyCollider(bool enable);
     void StartInvincibleTimer(float time) { invincibleTimer = std::max(invincibleTimer, time); }
-    void ForceAllowSuicideFor(float time) { forceAllowSuicideTimer = time; }
-    void ForceAllowSuicidePermanently(bool on) { forceAllowSuicideTimer = on ? -1.0f : 0.0f; }
-
-    // ---- character_afterlife.cpp ----
-
-    /// Decides what follows a death that has settled: a respawn, a ghost, a zombie or nothing.
-    void SetLocalDeadCmdDead();
-    void OnHitLevelBottom();
-    void AddDeathTimerTimer(float time);
-    bool SkipDeath();
-    bool AttemptRespawn();
-    void SetupClientRespawn();
-    void Respawn();
-    void LoseLife();
-    void TriggerSoulExtraction();
-    void TriggerZombification();
-    void ComeBackAsGhost();
-    void ComeBackAsZombie();
-    void TryLinkExtraCorpse();
-    void CreateFlies();
-    void DestroyFlies();
 
     // ---- character_input.cpp ----
 
@@ -365,14 +332,6 @@ public:
     /// Within the physics step, while the modifiers are there to be read.
     void AnimateIceStreaks();
     Routine UpdateNetworkTransform();
-    bool IsControllerAFK() const;
-    bool HasExceededAFKLimit() const;
-    float TimeSpentAFK() const { return afkTimer; }
-    void SetAFKWarningTime(float timeLeft, float showWarningTime);
-    void EnableAFKWarning(float timeLeft);
-    void DisableAFKWarning(bool initializing);
-    void ShowAFKWarning();
-    void HideAFKWarning(bool initializing);
 
     // ---- character_effects.cpp: played here, and by the owner's copy passed on to the others ----
 
@@ -429,6 +388,11 @@ public:
     static std::string GetLocalizedTermInSheet(Animals animal);
 
 private:
+    friend class CharacterAfterlife;
+    friend class CharacterGiveUp;
+    friend class CharacterIdleWatch;
+    friend class CharacterReplay;
+
     // character.cpp
     int ExecutionOrder() const override { return kEarly / 2; }  // before its sensors forget the last step's contacts
     void Awake() override;
@@ -439,23 +403,13 @@ private:
     NonLocalColliderMode WantedColliderMode() const;
 
     // character_death.cpp
-    bool CanBeKilled(bool force) const;
-    bool CanAskToRespawn() const;
-    bool MayGiveUpWhileDown() const;
     void CountDeath(const std::string& cause);
-    void GiveUp();
 
     // character_life.cpp
     void OnTriggerEnter(Collider& other) override;
     void OnAuthorityGained() override;
     void SettleIntoAuthority();
     void ShowTouchControls(bool shown);
-    void DropExtraCorpse();
-
-    // character_afterlife.cpp
-    bool RespawnIfAllowed();
-    void RiseAgain(const char* sound);
-    void MakeCorpseOf(const Character& owner);
 
     // character_input.cpp
     Routine TellOutfitsOnceAllHaveJoined();
@@ -465,7 +419,6 @@ private:
     void LateUpdate() override;
     void UpdateNameText();
     void FadeNameTag();
-    void UpdateIdleTime();
 
     // character_network.cpp: what the calls below run on the host (Host...) and on the clients (On...).
     void HostSetSuccess(bool value);
@@ -473,20 +426,24 @@ private:
     void HostSetLocalPlayerID(int number);
     void HostGetLocalController(int number);
     void HostKick(KickReasons reason);
-    void HostSpawnExtraCorpse();
-    void HostClearExtraCorpse();
+    void HostSpawnExtraCorpse() { afterlife.HostSpawnCorpse(); }
+    void HostClearExtraCorpse() { afterlife.HostClearCorpse(); }
     void OnSucceeded();
     void OnShowSprite(bool show) { Visible = show; }
     void OnFreeze();
     void OnPositioned(Vec3 position) { PositionCharacter(position); }
     void OnSwitchFreeMode();
     void OnAgonize();
-    void OnExtraCorpseSpawned() { waitingForExtraCorpse = true; }
+    void OnExtraCorpseSpawned() { afterlife.ExpectCorpse(); }
+    void ComeBackAsGhost() { afterlife.ComeBackAsGhost(); }
+    void ComeBackAsZombie() { afterlife.ComeBackAsZombie(); }
+    void Respawn() { afterlife.Respawn(); }
+    void LoseLife() { afterlife.LoseLife(); }
     void OnFindLocalPlayer(int number);
     void OnGetLocalController(int number);
     void OnSetReady(bool ready) { Ready = ready; }
     void OnEnableAFKWarning(float timeLeft);
-    void OnDisableAFKWarning() { DisableAFKWarning(false); }
+    void OnDisableAFKWarning() { idleWatch.Disable(false); }
     void OnAnimatorTrigger(AnimParam param);
     void OnAudioEvent(const std::string& suffix);
     void OnHoneyStickers() { honeyStickersDue = true; }
@@ -519,20 +476,8 @@ private:
     Vec2 DeadColliderInitialPosition;
     std::vector<Ref<Collider>> ignoredCollisions;
 
-    std::shared_ptr<const GhostData> replayData;
-    bool isReplaying = false;
-    bool replayPaused = false;
-    float replayStartTime = 0;  // real time
-    float replayPauseTime = 0;
-
     float hideNameTimer = 0;
     float nameBoxTimer = 0;
-    bool AFKWarningEnabled = false;
-    bool AFKWarningVisible = true;
-    /// Where the warning stands over the first player of this machine; each further one's is higher.
-    Vec2 AFKWarningPlace;
-    float afkTimer = 0;
-    float maxAFKTime = 0;
 
     static constexpr Receivers kOthers = Receivers::Others;
 

@@ -1,3 +1,5 @@
+#include "game/character/character_afterlife.h"
+
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/net/net_host.h"
@@ -29,205 +31,190 @@ void KeepInView(Character& character) {
 
 }  // namespace
 
-void Character::SetLocalDeadCmdDead() {
+void CharacterAfterlife::Decide() {
     using Rule = Modifiers::PostDeathBehaviors;
     const Rule rule = Modifiers::Instance().PostDeathBehavior();
 
-    if (rule == Rule::Ghost && isGhost) {
-        if (WantsToRetry) return;
-    } else if (rule == Rule::Ghost && !diedInPit) {
-        if (!LocallyDead && !RespawnIfAllowed()) TriggerSoulExtraction();
+    if (rule == Rule::Ghost && c.isGhost) {
+        if (c.WantsToRetry) return;
+    } else if (rule == Rule::Ghost && !c.diedInPit) {
+        if (!c.LocallyDead && !RespawnIfAllowed()) ExtractSoul();
         return;
-    } else if (rule == Rule::Zombie && !isZombie && !succeeding && !diedInPit && !WantsToRetry) {
-        TriggerZombification();
+    } else if (rule == Rule::Zombie && !c.isZombie && !c.succeeding && !c.diedInPit && !c.WantsToRetry) {
+        Zombify();
         return;
     } else if (RespawnIfAllowed()) {
         return;
     }
-    SetLocalDeadCmdDeadAvoidRespawn();
-    if (rule == Rule::Zombie) zombieLocallyDead = true;
-    isGhost = false;
-}
-
-void Character::OnHitLevelBottom() {
-    if (!dying && !dead) {
-        KillCharacter("Falling", false, 0);
-    } else if (isGhost && dead && HasAuthority()) {
-        SetLocalDeadCmdDead();
-    }
-    diedInPit = true;
-}
-
-void Character::AddDeathTimerTimer(float time) {
-    if (dying) deathTimer += time;
-}
-
-bool Character::SkipDeath() {
-    if (!dying || deathTimer <= minSkipDeathTime) return false;
-    if (HasAuthority()) CmdSetDead(true);
-    return true;
-}
-
-void Character::OnAgonize() {
-    KeepInView(*this);
-    agonyTimer = maxDeathDelay;
+    c.SetLocalDeadCmdDeadAvoidRespawn();
+    if (rule == Rule::Zombie) c.zombieLocallyDead = true;
+    c.isGhost = false;
 }
 
 // ---- Respawning ----
 
-bool Character::RespawnIfAllowed() {
+bool CharacterAfterlife::RespawnIfAllowed() {
     const RoomRules& rules = RoomRules::Instance();
     const bool versus = rules.gameMode == GameMode::CREATIVE || rules.gameMode == GameMode::PARTY;
     return versus && rules.respawnMode == RespawnMode::LivesPerRound && AttemptRespawn();
 }
 
-bool Character::AttemptRespawn() {
-    if (!AssociatedGamePlayer || AssociatedGamePlayer->lives < 1) return false;
-    SetupClientRespawn();
-    CmdRespawn();
+bool CharacterAfterlife::AttemptRespawn() {
+    if (!c.AssociatedGamePlayer || c.AssociatedGamePlayer->lives < 1) return false;
+    PrepareRespawn();
+    c.CmdRespawn();
     return true;
 }
 
-void Character::SetupClientRespawn() {
-    dying = false;
-    dead = false;
-    LocallyDead = true;
-    Teleporter::OnCharacterRespawned(*this);
-    AnimalCannon::OnCharacterRespawned(*this);
+void CharacterAfterlife::PrepareRespawn() {
+    c.dying = false;
+    c.dead = false;
+    c.LocallyDead = true;
+    Teleporter::OnCharacterRespawned(c);
+    AnimalCannon::OnCharacterRespawned(c);
 }
 
-void Character::Respawn() {
+void CharacterAfterlife::Respawn() {
     if (!MatchInPlay()) return;
-    SetupClientRespawn();
+    PrepareRespawn();
     LoseLife();
-    Disable(true);
-    MatchInPlay()->LevelLayout->SpawnCharacter(*this, 0);
-    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, SceneObject().Position(), 0.5f);
-    Enable(true);
-    StartInvincibleTimer(kReturnProtection);
+    c.Disable(true);
+    MatchInPlay()->LevelLayout->SpawnCharacter(c, 0);
+    SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, c.SceneObject().Position(), 0.5f);
+    c.Enable(true);
+    c.StartInvincibleTimer(kReturnProtection);
 
-    KeepInView(*this);
-    if (const auto camera = ZoomCamera::CurrentZoomCamera; camera && HasAuthority()) {
+    KeepInView(c);
+    if (const auto camera = ZoomCamera::CurrentZoomCamera; camera && c.HasAuthority()) {
         camera->ForceShowAllPlayer(false);
         camera->RecheckLocalOnly();
     }
-    OnAudioEvent("_Respawn_Normal");
-    RunAfter(0.5f, [this] { UpdateHoldBIndicator(); });
+    c.OnAudioEvent("_Respawn_Normal");
+    c.RunAfter(0.5f, [&character = c] { character.giveUp.RefreshIndicator(); });
 }
 
-void Character::LoseLife() {
-    if (!AssociatedGamePlayer) return;
-    --AssociatedGamePlayer->lives;
+void CharacterAfterlife::LoseLife() {
+    const Ref<GamePlayer> player = c.AssociatedGamePlayer;
+    if (!player) return;
+    --player->lives;
     if (const auto display = MatchInPlay() ? MatchInPlay()->livesDisplayController : nullptr) {
-        display->SetPlayerLives(AssociatedGamePlayer->networkNumber, AssociatedGamePlayer->lives);
-        display->SetCanRespawn(AssociatedGamePlayer->networkNumber, false);
+        display->SetPlayerLives(player->networkNumber, player->lives);
+        display->SetCanRespawn(player->networkNumber, false);
     }
 }
 
 // ---- Ghosts and zombies ----
 
-void Character::TriggerSoulExtraction() {
-    CmdSpawnExtraCorpse();
-    CmdComeBackAsGhost();
-    isGhost = LocallyDead = waitingToTurnUndead = true;
+void CharacterAfterlife::ExtractSoul() {
+    c.CmdSpawnExtraCorpse();
+    c.CmdComeBackAsGhost();
+    c.isGhost = c.LocallyDead = waitingToRise = true;
 }
 
-void Character::TriggerZombification() {
-    CmdComeBackAsZombie();
-    isZombie = waitingToTurnUndead = true;
-    zombieLocallyDead = false;
-    suicideTimer = 0;
+void CharacterAfterlife::Zombify() {
+    c.CmdComeBackAsZombie();
+    c.isZombie = waitingToRise = true;
+    c.zombieLocallyDead = false;
+    c.giveUp.Reset();
 }
 
-/// Every copy runs this, so the sound is not passed on.
-void Character::RiseAgain(const char* sound) {
-    OnAudioEvent(sound);
-    dying = false;
-    LocallyDead = isGhost = true;
-    waitingToTurnUndead = deathFrozen = false;
-    deathPauseVel = {0, 0};
-    DeadColliderSwitch(false, false);
-    KeepInView(*this);
+void CharacterAfterlife::RiseAgain(const char* sound) {
+    c.OnAudioEvent(sound);
+    c.dying = false;
+    c.LocallyDead = c.isGhost = true;
+    waitingToRise = c.deathFrozen = false;
+    c.deathPauseVel = {0, 0};
+    c.DeadColliderSwitch(false, false);
+    KeepInView(c);
 }
 
-void Character::ComeBackAsGhost() {
+void CharacterAfterlife::ComeBackAsGhost() {
     RiseAgain("_Respawn_Ghost");
-    dead = true;
+    c.dead = true;
 }
 
-void Character::ComeBackAsZombie() {
+void CharacterAfterlife::ComeBackAsZombie() {
     RiseAgain("_Respawn_Zombie");
-    dead = false;
-    isZombie = true;
+    c.dead = false;
+    c.isZombie = true;
     CreateFlies();
-    StartInvincibleTimer(kReturnProtection);
-    if (!HasJetpack()) ForceJump();
-    animator->speed = AnimatorSpeed();
-    EnableZombieOutfit(true);
+    c.StartInvincibleTimer(kReturnProtection);
+    if (!c.HasJetpack()) c.ForceJump();
+    c.animator->speed = c.AnimatorSpeed();
+    c.EnableZombieOutfit(true);
 }
 
-void Character::CreateFlies() {
+void CharacterAfterlife::CreateFlies() {
+    // No builder makes the flies yet; without them the zombie still rises whole.
+    if (!c.zombieFlyPrefab) return;
     // The limit is drawn anew for each, so two are likelier than one or three.
     for (int made = 0; made < Random::Range(1, 4); ++made) {
-        const Ref<Fly> fly = Instantiate(zombieFlyPrefab, SceneObject().Position()).GetComponent<Fly>();
-        fly->Initialize(*this);
-        spawnedFlies.push_back(fly);
+        const Ref<Fly> fly = Instantiate(c.zombieFlyPrefab, c.SceneObject().Position()).GetComponent<Fly>();
+        fly->Initialize(c);
+        flies.push_back(fly);
     }
 }
 
-void Character::DestroyFlies() {
-    for (const Ref<Fly>& fly : std::exchange(spawnedFlies, {})) {
+void CharacterAfterlife::DestroyFlies() {
+    for (const Ref<Fly>& fly : std::exchange(flies, {})) {
         if (fly) Destroy(fly->SceneObject());
     }
 }
 
-// ---- The body that a ghost leaves behind: a second character of the same player ----
+// ---- The body left behind ----
 
-void Character::MakeCorpseOf(const Character& owner) {
+void CharacterAfterlife::BecomeCorpseOf(const Character& owner) {
     const GamePlayer& player = *owner.AssociatedGamePlayer;
-    AssociatedGamePlayer = owner.AssociatedGamePlayer;
-    SceneObject().SetName(std::string(EnumName(owner.AnimalType.Get())));
-    networkNumber = player.networkNumber.Get();
-    localNumber = player.localNumber.Get();
-    playerColor = owner.playerColor.Get();
-    facing = owner.flipSpriteX;
-    flipSpriteX = facing;
-    picked = true;
-    isExtraCorpse = true;
-    currentAnim = AnimState::DIE;
-    SetSprites(owner.AnimalType);
-    SetOutfitsFromArray(player.characterOutfitsList.Items());
+    c.AssociatedGamePlayer = owner.AssociatedGamePlayer;
+    c.SceneObject().SetName(std::string(EnumName(owner.AnimalType.Get())));
+    c.networkNumber = player.networkNumber.Get();
+    c.localNumber = player.localNumber.Get();
+    c.playerColor = owner.playerColor.Get();
+    c.facing = owner.flipSpriteX;
+    c.flipSpriteX = c.facing;
+    c.picked = true;
+    c.isExtraCorpse = true;
+    c.currentAnim = AnimState::DIE;
+    c.SetSprites(owner.AnimalType);
+    c.SetOutfitsFromArray(player.characterOutfitsList.Items());
 
-    Enable(false);
-    PositionCharacter(owner.SceneObject().Position());
-    dying = true;
-    dead = true;
-    DeadColliderSwitch(true, true);
+    c.Enable(false);
+    c.PositionCharacter(owner.SceneObject().Position());
+    c.dying = true;
+    c.dead = true;
+    c.DeadColliderSwitch(true, true);
 }
 
-void Character::HostSpawnExtraCorpse() {
-    if (!AssociatedGamePlayer || isExtraCorpse) return;
-    HostClearExtraCorpse();
-    extraCorpse = Instantiate<Character>(Templates::Get(SceneObject().TemplateName()));
-    extraCorpse->MakeCorpseOf(*this);
-    NetHost::Spawn(extraCorpse->SceneObject(), OwnerConnection());
-    RpcOnExtraCorpseSpawned();
+void CharacterAfterlife::HostSpawnCorpse() {
+    if (!c.AssociatedGamePlayer || c.isExtraCorpse) return;
+    HostClearCorpse();
+    corpse = Instantiate<Character>(Templates::Get(c.SceneObject().TemplateName()));
+    corpse->afterlife.BecomeCorpseOf(c);
+    NetHost::Spawn(corpse->SceneObject(), c.OwnerConnection());
+    c.RpcOnExtraCorpseSpawned();
 }
 
-void Character::HostClearExtraCorpse() {
-    if (const Ref<Character> corpse = std::exchange(extraCorpse, nullptr)) Destroy(corpse->SceneObject());
+void CharacterAfterlife::HostClearCorpse() {
+    if (const Ref<Character> body = std::exchange(corpse, nullptr)) Destroy(body->SceneObject());
 }
 
-void Character::TryLinkExtraCorpse() {
-    const auto found = std::find_if(AllCharacters.begin(), AllCharacters.end(), [this](const Ref<Character>& other) {
-        return other != this && other->isExtraCorpse && other->networkNumber == networkNumber.Get();
+void CharacterAfterlife::LinkCorpseIfDue() {
+    if (!waitingForCorpse) return;
+    const auto& all = Character::AllCharacters;
+    const auto found = std::find_if(all.begin(), all.end(), [this](const Ref<Character>& other) {
+        return other != &c && other->isExtraCorpse && other->networkNumber == c.networkNumber.Get();
     });
-    if (found == AllCharacters.end() || !AssociatedGamePlayer) return;
-    extraCorpse = *found;
-    extraCorpse->MakeCorpseOf(*this);
-    extraCorpse->soul = this;
-    extraCorpse->pickedUpJetpack = std::exchange(pickedUpJetpack, false);
-    waitingForExtraCorpse = false;
+    if (found == all.end() || !c.AssociatedGamePlayer) return;
+    corpse = *found;
+    corpse->afterlife.BecomeCorpseOf(c);
+    corpse->afterlife.soul = &c;
+    corpse->pickedUpJetpack = std::exchange(c.pickedUpJetpack, false);
+    waitingForCorpse = false;
+}
+
+void CharacterAfterlife::DropCorpse() {
+    const bool hasOne = corpse || waitingForCorpse || (waitingToRise && !c.isZombie);
+    if (hasOne && c.HasAuthority()) c.CmdClearExtraCorpse();
 }
 
 }  // namespace tarnwick

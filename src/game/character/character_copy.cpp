@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/character_raycaster.h"
+#include "game/character/character_replay.h"
 #include "game/character/ghost_data.h"
 #include "game/character/movement_step.h"
 #include "game/character/name_tag.h"
@@ -63,51 +64,51 @@ void Character::clientUpdate(bool doPhysics) {
     ResetVariables();
 }
 
-void Character::replayUpdate() {
-    if (replayData && isReplaying && !replayPaused) {
-        const float time = Time::Real() - replayStartTime;
-        const GhostData::GhostDataPoint point = replayData->GetDataForTime(time, true);
+void CharacterReplay::Step() {
+    if (data && playing && !paused) {
+        const float time = Time::Real() - startTime;
+        const GhostData::GhostDataPoint point = data->GetDataForTime(time, true);
         const float sinceFrame = time - point.frameTimestamp;
         const Vec3 velocity = sinceFrame == 0 ? Vec3(0) : (point.position - point.framePosition) / sinceFrame;
-        previousVX = velocity.x;
-        previousVY = velocity.y;
-        if (point.valid) SceneObject().SetPosition(point.position);
-        for (const auto& [event, value] : point.eventVals) ReplayEvent(*this, event, value);
+        c.previousVX = velocity.x;
+        c.previousVY = velocity.y;
+        if (point.valid) c.SceneObject().SetPosition(point.position);
+        for (const auto& [event, value] : point.eventVals) ReplayEvent(c, event, value);
     }
-    clientUpdate(false);
+    c.clientUpdate(false);
 }
 
-void Character::SetupReplay(std::shared_ptr<const GhostData> data) {
-    if (!data) {
+void CharacterReplay::Setup(std::shared_ptr<const GhostData> record) {
+    if (!record) {
         Log::Error("No ghost data set for replay character");
         return;
     }
-    replayData = std::move(data);
-    for (const auto& collider : GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
-    SceneObject().SetPosition(replayData->GetDataForTime(0, false).position);
-    SetOutfitsFromArray(replayData->outfits);
-    if (nameTag) nameTag->setNameBoxText(replayData->playerName, *this);
+    data = std::move(record);
+    for (const auto& collider : c.GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
+    c.SceneObject().SetPosition(data->GetDataForTime(0, false).position);
+    c.SetOutfitsFromArray(data->outfits);
+    if (c.nameTag) c.nameTag->setNameBoxText(data->playerName, c);
 }
 
-void Character::StartReplay() {
-    isReplaying = true;
-    replayStartTime = Time::Real();
-    UpperBodyEnable(false);
-    LowerBodyEnable(false);
-    DeadCollider->SetEnabled(false);
+void CharacterReplay::Start() {
+    playing = true;
+    startTime = Time::Real();
+    c.UpperBodyEnable(false);
+    c.LowerBodyEnable(false);
+    c.DeadCollider->SetEnabled(false);
 }
 
-void Character::PauseReplay() {
-    if (!std::exchange(replayPaused, true)) replayPauseTime = Time::Real();
+void CharacterReplay::Pause() {
+    if (!std::exchange(paused, true)) pauseTime = Time::Real();
 }
 
-void Character::ResumeReplay() {
-    if (std::exchange(replayPaused, false)) replayStartTime += Time::Real() - replayPauseTime;
+void CharacterReplay::Resume() {
+    if (std::exchange(paused, false)) startTime += Time::Real() - pauseTime;
 }
 
-void Character::StopReplay() {
-    isReplaying = false;
-    replayPauseTime = replayStartTime = Time::Real();
+void CharacterReplay::Stop() {
+    playing = false;
+    pauseTime = startTime = Time::Real();
 }
 
 }  // namespace tarnwick

@@ -1,22 +1,18 @@
 #include "engine/core/time.h"
 #include "engine/net/position_smoother.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/text/localization.h"
 #include "engine/ui/text.h"
-#include "game/blocks/smoke_pool.h"
 #include "game/character/character.h"
 #include "game/character/check_colliding_player.h"
-#include "game/character/hold_b_to_give_up.h"
 #include "game/core/events/character_events.h"
 #include "game/frame/modifiers.h"
+#include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
-#include "game/match/lives_display_controller.h"
 #include "game/match/run_timer.h"
 #include "game/match/score_keeper.h"
 #include "game/match/versus_control.h"
 #include "game/net/game_player.h"
 #include "game/net/lobby_manager.h"
-#include "game/net/messages.h"
 #include "game/rules/room_rules.h"
 #include "game/save/achievement_checker.h"
 #include "game/save/save_file_data.h"
@@ -61,27 +57,9 @@ Ref<SaveFileData> SaveOf(const Character& character) {
     return StatTracker::Instance().GetSaveFileDataForLocalPlayer(character.localNumber, true);
 }
 
-GameMode CurrentMode() { return RoomRules::Instance().gameMode; }
-
-bool IsVersusMode() { return CurrentMode() == GameMode::CREATIVE || CurrentMode() == GameMode::PARTY; }
-
 Ref<GameControl> CurrentMatch() {
     return LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
 }
-
-Ref<LivesDisplayController> LivesDisplayFor(const Character& character) {
-    if (!CurrentMatch() || !character.AssociatedGamePlayer || !IsVersusMode()) return nullptr;
-    return CurrentMatch()->livesDisplayController;
-}
-
-/// Whether the rules let this player buy a respawn with a life, should the character be down.
-bool HasRespawnInHand(const Character& character) {
-    const RespawnMode mode = RoomRules::Instance().respawnMode;
-    return IsVersusMode() && (mode == RespawnMode::RespawnsPerRound || mode == RespawnMode::RespawnsPerMatch) &&
-           character.AssociatedGamePlayer && character.AssociatedGamePlayer->lives > 0 && !character.holdingRespawns;
-}
-
-bool RuleIs(Modifiers::PostDeathBehaviors behavior) { return Modifiers::Instance().PostDeathBehavior() == behavior; }
 
 }  // namespace
 
@@ -116,9 +94,9 @@ void Character::setupDeath(const std::string& cause, bool deathFreezeOn, int cau
     }
     StopLoopSounds();
     AnimatorTrigger(AnimParam::DEATHTRIGGER);
-    HideAFKWarning(false);
+    idleWatch.Hide(false);
 
-    if (suicide && CurrentMode() != GameMode::CHALLENGE) backDownOnEnable = true;
+    if (suicide && RoomRules::Instance().gameMode != GameMode::CHALLENGE) backDownOnEnable = true;
     DeadColliderSwitch(true, true);
     loGravity = true;
     if (deathFreezeOn) {
@@ -177,94 +155,28 @@ void Character::OnRunTimerHit() {
     SetLocalDeadCmdDeadAvoidRespawn();
 }
 
-bool Character::CanAskToRespawn() const { return (dead || dying) && HasRespawnInHand(*this) && !RunTimerHit(); }
-
-bool Character::MayGiveUpWhileDown() const {
-    using Rule = Modifiers::PostDeathBehaviors;
-    const bool aboutToRise = (RuleIs(Rule::Ghost) && !diedInPit) || (RuleIs(Rule::Zombie) && !zombieLocallyDead);
-    if (IsVersusMode() && !isGhost && aboutToRise) return false;
-    const bool walkingZombie = RuleIs(Rule::Zombie) && isZombie && !dead && !dying;
-    return !IsVersusMode() || walkingZombie || CanAskToRespawn();
+void Character::OnHitLevelBottom() {
+    if (!dying && !dead) {
+        KillCharacter("Falling", false, 0);
+    } else if (isGhost && dead && HasAuthority()) {
+        afterlife.Decide();
+    }
+    diedInPit = true;
 }
 
-void Character::UpdateSuicidalState() {
-    if (RunTimerHit()) OnRunTimerHit();
-    const bool mayWhileDown = MayGiveUpWhileDown() && !wantsToRetryUsed;
-    if (Waiting || ((dying || dead) && !mayWhileDown)) return;
-    if (suicideDown || mayWhileDown) UpdateHoldBIndicator();
-
-    const bool finished = succeeding && CurrentMode() != GameMode::FREEPLAY;
-    if (!suicide || !AssociatedGamePlayer || backDownOnEnable || lockSuicide || finished) {
-        suicideTimer = 0;
-        setHoldBFillAmount(0);
-        hideHoldBIndicator();
-        return;
-    }
-
-    suicideTimer += Time::kStep / std::max(Time::Scale(), 0.01f);
-    if (!holdBToGiveUpInstance->Visible) holdBToGiveUpInstance->Show();
-    setHoldBFillAmount(suicideTimer / SuicideTime);
-    if (suicideTimer <= SuicideTime) return;
-    hideHoldBIndicator();
-    GiveUp();
+void Character::AddDeathTimerTimer(float time) {
+    if (dying) deathTimer += time;
 }
 
-void Character::GiveUp() {
-    if (CurrentMode() == GameMode::CHALLENGE && !wantsToRetryUsed) {
-        wantsToRetryUsed = true;
-        SendToHost(MsgPlayerWantsToRetry{networkNumber});
-        return;
-    }
-    if (CurrentMode() == GameMode::FREEPLAY) {
-        const float scale = Modifiers::Instance().CharacterRelativeScale() / 2;
-        SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, SceneObject().Position(), scale);
-        Disable(true);
-        GameEventManager::SendEvent(FreePlayPlayerSwitchEvent(networkNumber, GamePhase::PLACE));
-        CmdSwitchFreeMode();
-        suicideTimer = 0;
-        return;
-    }
-
-    if (CanAskToRespawn()) {
-        SetupClientRespawn();
-        CmdRespawn();
-    } else if (dying && !isZombie) {
-        return;
-    } else if (CanBeKilled(false)) {
-        if (const auto save = SaveOf(*this)) save->IncrementStat("DeathsBySuicide");
-        setupDeath("Suicide", false, 0);
-    }
-    suicideTimer = 0;
-    backDownOnEnable = true;
+bool Character::SkipDeath() {
+    if (!dying || deathTimer <= minSkipDeathTime) return false;
+    if (HasAuthority()) CmdSetDead(true);
+    return true;
 }
 
-void Character::UpdateHoldBIndicator() {
-    const bool down = dying || diedInPit || (isGhost && !isZombie);
-    const bool respawns = down && HasRespawnInHand(*this);
-    if (const auto lives = LivesDisplayFor(*this)) lives->SetCanRespawn(AssociatedGamePlayer->networkNumber, respawns);
-
-    const char* term = "InGameText/Give Up";
-    if (CurrentMode() == GameMode::FREEPLAY) {
-        term = "InGameText/Build";
-    } else if (CurrentMode() == GameMode::CHALLENGE) {
-        term = "Scoreboard/Challenge/Retry";
-    } else if (respawns) {
-        term = "InGameText/Respawn";
-    } else if (RuleIs(Modifiers::PostDeathBehaviors::Zombie) && dying && !isZombie) {
-        term = "InGameText/Become Zombie";
-    }
-    holdBToGiveUpInstance->SetText(Translate(term));
-}
-
-void Character::setHoldBFillAmount(float fillAmount) {
-    const auto lives = LivesDisplayFor(*this);
-    if (lives && (dead || dying) && HasRespawnInHand(*this)) lives->SetRespawnButtonFill(networkNumber, fillAmount);
-    holdBToGiveUpInstance->SetFillAmount(fillAmount);
-}
-
-void Character::hideHoldBIndicator() {
-    if (const auto lives = LivesDisplayFor(*this)) lives->SetRespawnButtonFill(networkNumber, 0);
-    holdBToGiveUpInstance->Hide();
+void Character::OnAgonize() {
+    if (ZoomCamera::CurrentZoomCamera) ZoomCamera::CurrentZoomCamera->AddTarget(*this);
+    agonyTimer = maxDeathDelay;
 }
 
 }  // namespace tarnwick

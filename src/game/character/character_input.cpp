@@ -119,7 +119,7 @@ void Character::SetUseableProp(Ref<UsableProp> prop) {
 }
 
 void Character::SetLocalController(Ref<Controller> controller) {
-    holdBToGiveUpInstance->SetLocalController(controller);
+    giveUp.Ring().SetLocalController(controller);
     const auto match = LobbyManager::Instance() ? LobbyManager::Instance()->CurrentGameController : nullptr;
     if (match && match->livesDisplayController && AssociatedGamePlayer) {
         match->livesDisplayController->SetLocalController(AssociatedGamePlayer->networkNumber, controller);
@@ -130,7 +130,7 @@ void Character::handleEvent(GameEvent& e) {
     if (const auto* start = e.As<StartPhaseEvent>()) {
         if (start->Phase == GamePhase::PLAY) opacityController->OnStartPlayPhase();
         if (start->Phase != GamePhase::END) return;
-        HideAFKWarning(false);
+        idleWatch.Hide(false);
         ignoreAFK = true;
     } else if (const auto* board = e.As<ScoreboardEvent>()) {
         scoreboard = board->Showing;
@@ -142,8 +142,8 @@ void Character::handleEvent(GameEvent& e) {
     } else if (const auto* rules = e.As<PlayerInGameRuleEvent>()) {
         if (rules->PlayerNumber == networkNumber) EnterOrLeaveMenu(*this, rules->Entered);
     } else if (const auto* hold = e.As<HoldRespawnEvent>()) {
-        holdingRespawns = hold->Hold;
-        UpdateHoldBIndicator();
+        giveUp.SetHoldingRespawns(hold->Hold);
+        giveUp.RefreshIndicator();
     } else if (MessageOf<MsgNetworkClientConnected>(e) && HasAuthority() && IsActiveAndEnabled()) {
         StartRoutine(TellOutfitsOnceAllHaveJoined());
     }

@@ -42,14 +42,16 @@ void SwitchBody(Character& c, bool on) {
 void ForgetLastRun(Character& c) {
     c.canJump = c.jumping = c.forcedJump = c.justLanded = c.onWall = c.dancing = c.suggestDance = false;
     c.scoreboard = c.frozen = c.disabled = c.inBlackHole = c.inCannon = c.Ready = c.Sitting = false;
-    c.succeeding = c.deathFrozen = c.diedInPit = c.LocallyDead = c.wantsToRetryUsed = c.agonyStarted = false;
-    c.isGhost = c.isZombie = c.zombieLocallyDead = c.waitingToTurnUndead = c.lastJetpackState = false;
+    c.succeeding = c.deathFrozen = c.diedInPit = c.LocallyDead = c.agonyStarted = false;
+    c.isGhost = c.isZombie = c.zombieLocallyDead = c.lastJetpackState = false;
     c.deathTimer = c.deathSettleTimer = c.boringDeathTimer = c.agonyTimer = 0;
     c.PreJumpGraceTimer = c.boostEffectTimer = 0;
     c.CoinsCollected = 0;
     c.LastDeath.clear();
     c.HoveredCursors.clear();
 
+    c.giveUp.Forget();
+    c.afterlife.Forget();
     c.ResetInput();
     c.up = c.down = c.left = c.right = 0;
     if (c.suicide) c.backDownOnEnable = true;
@@ -86,11 +88,11 @@ void HoldStill(Character& c) {
 
 void Character::Enable(bool playSound) {
     const bool inCharge = HasAuthority() && !isExtraCorpse;
-    DropExtraCorpse();
+    afterlife.DropCorpse();
     ForgetLastRun(*this);
     firstFrame = Visible = true;
-    afkTimer = 0;
-    HideAFKWarning(false);
+    idleWatch.Forget();
+    idleWatch.Hide(false);
     if (inCharge) {
         onGround = false;
         SetDying(false);
@@ -104,11 +106,11 @@ void Character::Enable(bool playSound) {
     }
     RestoreBody(*this);
 
-    DestroyFlies();
+    afterlife.DestroyFlies();
     SetJetpackEmitting(false);
     EnableZombieOutfit(false);
     animator->speed = AnimatorSpeed();
-    holdBToGiveUpInstance->InstantHide();
+    giveUp.Ring().InstantHide();
 
     SetReverb(false);
     if (playSound && !CharacterSFXName().empty()) {
@@ -135,13 +137,7 @@ void Character::Disable(bool moveAway) {
     StopLoopSounds();
 
     if (HasAuthority()) CmdDisable(moveAway);
-    DropExtraCorpse();
-}
-
-/// Also one that has been asked for and has not arrived yet.
-void Character::DropExtraCorpse() {
-    const bool hasOne = extraCorpse || waitingForExtraCorpse || (waitingToTurnUndead && !isZombie);
-    if (hasOne && HasAuthority()) CmdClearExtraCorpse();
+    afterlife.DropCorpse();
 }
 
 /// What befalls another device's character must not take this player's controls away.
@@ -211,7 +207,7 @@ void Character::OnTriggerEnter(Collider& other) {
     if ((isGhost && !isZombie) || succeeding) return;
     if (!isExtraCorpse) {
         OnGoalTouched(other);
-    } else if (soul && !soul->succeeding) {
+    } else if (const Ref<Character> soul = afterlife.Soul(); soul && !soul->succeeding) {
         soul->OnGoalTouched(other);
     }
 }

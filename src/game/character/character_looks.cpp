@@ -193,7 +193,7 @@ void Character::Tint() {
     sprite->color = BodyTint(*this).WithAlpha(opacity);
     if (HasJetpack()) JetPackSR->color.a = opacity;
     nameTag->maxOpacity = opacity;
-    holdBToGiveUpInstance->maxOpacity = opacity;
+    giveUp.Ring().maxOpacity = opacity;
 
     AnimalFigure& figure = *sprite->GetComponent<AnimalFigure>();
     figure.scarfColor = picked ? playerColor : AnimalFigure::kPlainScarf;

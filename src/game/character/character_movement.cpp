@@ -31,9 +31,9 @@ float SlideSpeed(const Character& c) {
 void Character::fullUpdate() {
     if (paused || scoreboard || disabled) return;
     if (frozen) {
-        if (!ForceAllowSuicide()) return;
-        if (forceAllowSuicideTimer > 0) CountDown(forceAllowSuicideTimer);
-        UpdateSuicidalState();
+        if (!giveUp.AllowedWhileFrozen()) return;
+        giveUp.CountDownAllowance();
+        giveUp.Step();
         return;
     }
     if (std::exchange(firstFrame, false)) return;

@@ -59,7 +59,7 @@ void Character::HostKick(KickReasons reason) {
 }
 
 void Character::OnEnableAFKWarning(float timeLeft) {
-    if (LobbyManager::Instance()) EnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
+    if (LobbyManager::Instance()) idleWatch.Enable(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
 }
 
 }  // namespace tarnwick

@@ -43,13 +43,13 @@ void Character::Update() {
     if (HasAuthority()) {
         SetBubble(AnimatorId("BubbleOn").hash, dancing && Modifiers::Instance().DanceInvincibility(), playerColor);
     }
-    UpdateIdleTime();
+    idleWatch.Update();
 }
 
 void Character::LateUpdate() {
     sprite->SetEnabled(Visible && !bodyHidden);
     if (HasJetpack()) JetPackSR->SetEnabled(Visible);
-    if (waitingForExtraCorpse) TryLinkExtraCorpse();
+    afterlife.LinkCorpseIfDue();
     Tint();
 }
 
@@ -121,85 +121,6 @@ Routine Character::UpdateNetworkTransform() {
         co_await Seconds(2);
         if (HasAuthority() && Enabled()) positionSmoother->MarkDirty();
     }
-}
-
-// ---- The warning before an idle player is removed ----
-
-bool Character::IsControllerAFK() const {
-    const Ref<Player> player = AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr;
-    return player && player->controller && player->controller->TimeSinceLastInput > 1;
-}
-
-bool Character::HasExceededAFKLimit() const {
-    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
-    return AFKWarningEnabled && maxAFKTime == limit && maxAFKTime > 0 && afkTimer > maxAFKTime;
-}
-
-void Character::UpdateIdleTime() {
-    const RoomRules& rules = RoomRules::Instance();
-    const auto limit = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime);
-    if (std::exchange(maxAFKTime, limit) != limit) afkTimer = 0;
-    if (!IsOnline() || maxAFKTime <= 0) {
-        afkTimer = 0;
-        HideAFKWarning(false);
-        return;
-    }
-    if (rules.gameMode != GameMode::CREATIVE && rules.gameMode != GameMode::PARTY) return;
-
-    if (AssociatedGamePlayer && AssociatedGamePlayer->LocalPlayer && !ignoreAFK) {
-        if (!IsControllerAFK() || dying || dead || success || Waiting) {
-            DisableAFKWarning(false);
-            return;
-        }
-    } else if (!AFKWarningEnabled) {
-        return;
-    }
-    afkTimer += Time::UnscaledDelta();
-    EnableAFKWarning(maxAFKTime - afkTimer);
-}
-
-void Character::EnableAFKWarning(float timeLeft) {
-    SetAFKWarningTime(timeLeft, static_cast<float>(GameTuning::Instance().AFKWarningTime));
-}
-
-void Character::SetAFKWarningTime(float timeLeft, float showWarningTime) {
-    if (timeLeft > 0 && !std::exchange(AFKWarningEnabled, true)) {
-        afkTimer = static_cast<float>(GameTuning::Instance().CurrentLobbyAFKAutoKickTime) - timeLeft;
-        if (HasAuthority() && LobbyManager::Instance()) {
-            CmdEnableAFKWarning(timeLeft - LobbyManager::Instance()->GetAveragePingToServer());
-        }
-    }
-    if (timeLeft > 0 && timeLeft < showWarningTime && !ignoreAFK) {
-        AFKWarningText->text =
-            Translate("Network/AFK Warning") + " " + std::to_string(static_cast<int>(std::ceil(timeLeft)));
-        ShowAFKWarning();
-    } else {
-        HideAFKWarning(false);
-    }
-}
-
-void Character::DisableAFKWarning(bool initializing) {
-    if (!initializing && !AFKWarningEnabled) return;
-    HideAFKWarning(initializing);
-    AFKWarningEnabled = false;
-    afkTimer = 0;
-    if (!initializing && HasAuthority()) CmdDisableAFKWarning();
-}
-
-// Only its own player can answer the warning, so it shows on that player's machine alone: over everybody's animal
-// at the start, where they stand together, the warnings would lie over each other. Players who share a machine
-// have theirs one above the other.
-void Character::ShowAFKWarning() {
-    const Ref<Player> player = AssociatedGamePlayer ? AssociatedGamePlayer->LocalPlayer : nullptr;
-    if (!player) return HideAFKWarning(false);
-    if (std::exchange(AFKWarningVisible, true)) return;
-    constexpr float kLineHeight = 0.8f;  // units at the normal size
-    AFKWarningCanvas->SetLocalPosition(AFKWarningPlace + Vec2(0, kLineHeight * static_cast<float>(player->Number - 1)));
-    AFKWarningCanvas->SetActive(true);
-}
-
-void Character::HideAFKWarning(bool initializing) {
-    if (std::exchange(AFKWarningVisible, false) || initializing) AFKWarningCanvas->SetActive(false);
 }
 
 }  // namespace tarnwick

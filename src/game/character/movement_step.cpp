@@ -47,7 +47,7 @@ void MovementStep::Run() {
         ChoosePosture();
         FitBodyToPosture();
     }
-    c.UpdateSuicidalState();
+    c.giveUp.Step();
     if (c.disabled) return;  // giving up in free play took it out of the level
 
     if (c.Ready || c.Waiting) {

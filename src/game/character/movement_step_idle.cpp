@@ -90,10 +90,10 @@ void MovementStep::AwaitSettling() {
     if (c.deathFrozen && c.deathTimer > c.freezeDeath) ThrowBody();
 
     const bool undecided = !c.LocallyDead || (c.isZombie && !c.zombieLocallyDead);
-    if (c.waitingToTurnUndead || c.dead || c.succeeding || !undecided) return;
+    if (c.afterlife.WaitingToRise() || c.dead || c.succeeding || !undecided) return;
     const bool atRest = c.deathTimer > c.minDeathDelay && c.deathSettleTimer > c.deathSettleTimeMax;
     if (atRest || c.deathTimer > c.maxDeathDelay || c.boringDeathTimer > c.boringDeathTimerLimit) {
-        c.SetLocalDeadCmdDead();
+        c.afterlife.Decide();
     }
 }
 

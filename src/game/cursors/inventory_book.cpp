@@ -19,7 +19,7 @@
 #include "game/core/events/player_events.h"
 #include "game/frame/game_entry.h"
 #include "game/core/game_state.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/hub/level_select_controller.h"
 #include "game/input/controller_monitor.h"

@@ -34,8 +34,6 @@ void GameTuning::ApplySaveFileOverrides() {
 void GameTuning::ReadTuning(TuningReader& tuning) {
     tuning.Read("versionNumber", versionNumber);
     tuning.Read("DebugOutsideEditor", DebugOutsideEditor);
-    tuning.Read("IgnoreSaveFileInEditor", IgnoreSaveFileInEditor);
-    tuning.Read("SaveDebugXML", SaveDebugXML);
     tuning.Read("useSecondarySaveFile", useSecondarySaveFile);
     tuning.Read("UseDebugUnlockPosition", UseDebugUnlockPosition);
     tuning.Read("DebugUnlockPosition", DebugUnlockPosition);

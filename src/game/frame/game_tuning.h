@@ -30,8 +30,6 @@ struct GameTuning {
     // Build and debugging
     std::string versionNumber;        // at least three parts, joined by points
     bool DebugOutsideEditor = false;  // debug aids in a release build
-    bool IgnoreSaveFileInEditor = false;
-    bool SaveDebugXML = false;
     bool useSecondarySaveFile = false;
     bool UseDebugUnlockPosition = false;
     int DebugUnlockPosition = 0;

@@ -13,6 +13,11 @@
 #include "game/character/character.h"
 #include "game/character/emote_system.h"
 #include "game/character/outfit_manager.h"
+#include "game/core/session_start.h"
+#include "game/cursors/inventory_book.h"
+#include "game/cursors/inventory_page.h"
+#include "game/cursors/pickable_button.h"
+#include "game/cursors/pickable_button_kinds.h"
 #include "game/core/enum_names.h"
 #include "game/core/events/character_events.h"
 #include "game/core/events/menu_events.h"
@@ -20,11 +25,6 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/progress_events.h"
 #include "game/core/game_state.h"
-#include "game/core/session_start.h"
-#include "game/cursors/inventory_book.h"
-#include "game/cursors/inventory_page.h"
-#include "game/cursors/pickable_button.h"
-#include "game/cursors/pickable_button_kinds.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/button_slide.h"
@@ -69,20 +69,25 @@ LevelSelectController::LevelSelectController() = default;
 // Levels by name
 
 std::string LevelSelectController::GetLocalizedLevelName(LevelName level) {
-    const LevelFacts* facts = FactsOf(level);
-    return facts ? facts->title : "";
+    static const std::array<const char*, 20> kTerms{
+        "LevelNames/The Farm",    "LevelNames/Rooftops",        "LevelNames/Old House",     "LevelNames/Waterfall",
+        "LevelNames/Desert",      "LevelNames/Windmill",        "LevelNames/Metal Plant",   "LevelNames/Iceberg",
+        "LevelNames/Dance Party", "LevelNames/The Pier",        "LevelNames/Blank Level",   "LevelNames/Jungle",
+        "LevelNames/Volcano",     "LevelNames/CrumblingBridge", "LevelNames/NuclearPlant",  "LevelNames/TronLevel",
+        "LevelNames/SpaceLevel",  "LevelNames/TheBallroom",     "LevelNames/Rollercoaster", "LevelNames/Metro"};
+    const int index = static_cast<int>(level);
+    return index >= 0 && index < static_cast<int>(kTerms.size()) ? kTerms[static_cast<std::size_t>(index)] : "";
 }
 
 LevelName LevelSelectController::GetLevelNameEnumFromSceneName(const std::string& sceneName) {
-    for (const LevelFacts& facts : kLevels) {
-        if (sceneName == facts.scene) return facts.level;
-    }
-    for (int prototype = 1; prototype <= 6; ++prototype) {
-        if (sceneName == fmt::format("Prototype{}", prototype)) {
-            return static_cast<LevelName>(static_cast<int>(LevelName::PROTOTYPE1) + prototype - 1);
-        }
-    }
-    return LevelName::FARM;
+    static const std::map<std::string, int, std::less<>> kLevels{
+        {"Rooftops", 1},      {"RicketyHouse", 2}, {"Waterfall", 3},        {"Pyramid", 4},       {"WindMill", 5},
+        {"MetalPlant", 6},    {"Iceberg", 7},      {"DanceParty", 8},       {"Pier", 9},          {"BlankLevel", 10},
+        {"JungleTemple", 11}, {"Volcano", 12},     {"CrumblingBridge", 13}, {"NuclearPlant", 14}, {"TronLevel", 15},
+        {"SpaceLevel", 16},   {"Ballroom", 17},    {"RollerCoaster", 18},   {"Metro", 19},        {"Prototype1", 101},
+        {"Prototype2", 102},  {"Prototype3", 103}, {"Prototype4", 104},     {"Prototype5", 105},  {"Prototype6", 106}};
+    const auto found = kLevels.find(sceneName);
+    return static_cast<LevelName>(found == kLevels.end() ? 0 : found->second);
 }
 
 // Queries
@@ -146,14 +151,9 @@ void LevelSelectController::Awake() {
     }
     if (PickableButton::maskAll) PickableButton::ResetMasks();
     lastInstance = this;
-    if (!snapshotPortalInfoMade) {
-        snapshotPortalInfo.assign(snapshotPortals.size(), std::nullopt);
-        snapshotPortalInfoMade = true;
-    }
+    customDoors.Prepare();
     if (const auto library = UnlockInfoLibrary::Instance()) {
-        OutfitUnlocks = library->AllOutfitUnlocks;
-        CharacterUnlocks = library->AllCharacterUnlocks;
-        LevelUnlocks = library->AllLevelUnlocks;
+        unlocks.TakeFrom(*library);
     }
 }
 
@@ -392,7 +392,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
     } else if (TreehouseGrower) {
         TreehouseGrower->SetNewState(treehouseState);
     }
-    RestoreCustomPortalInfo();
+    customDoors.Restore();
     if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
 
     GameState& state = GameState::Instance();
@@ -447,7 +447,7 @@ void LevelSelectController::SetupLobbyAfterWait() {
     }
 
     try {
-        checkForAvailableUnlocks();
+        unlocks.Offer();
     } catch (const std::exception& error) {
         Log::Error("Error while checking available unlocks: {}\n", error.what());
     }
@@ -465,7 +465,7 @@ void LevelSelectController::Update() {
     if (requestTransitionToMainMenu) TransitionToMainMenu();
     if (levelChosen) return;
     StepStartView();
-    if (IsServer()) StepVoteMachine();
+    if (IsServer()) doorVote.Step();
 }
 
 void LevelSelectController::OnDestroy() {
@@ -475,7 +475,7 @@ void LevelSelectController::OnDestroy() {
     if (GameState::wasDestroyed) return;
     Controller::RemoveGlobalReceiver(this);
     GameState& state = GameState::Instance();
-    if (!unlockLevelChosen) state.nextUnlocks.Clear();
+    if (!unlocks.Chosen()) state.nextUnlocks.Clear();
     if (state.touchController) state.touchController->RemoveReceiver(this);
     for (const auto& controller : state.Controllers) {
         if (controller) controller->RemoveReceiver(this);

@@ -15,7 +15,10 @@
 #include "game/core/game_mode.h"
 #include "game/core/level_name.h"
 #include "game/core/portal_id.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/hub/custom_doors.h"
+#include "game/hub/door_vote.h"
+#include "game/hub/hub_unlocks.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/hub/snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/input_receiver.h"
@@ -102,27 +105,13 @@ public:
 
     std::array<Ref<LobbyPlayer>, kSlots> JoinedPlayers{};
     std::vector<Ref<LevelPortal>> portals;
-    std::vector<Ref<UnLockInfo>> CharacterUnlocks, LevelUnlocks, OutfitUnlocks;
-    LevelName UnlockInLevel = LevelName::RANDOM;
-    /// The room chose the level whose door shows this machine's unlock. A hub left any other way (for a level
-    /// nobody chose, or for the main menu) takes its unlocks with it: they wait only behind their own door.
-    bool unlockLevelChosen = false;
+    HubUnlocks unlocks{*this};
 
     bool levelChosen = false;
-    bool readyStarted = false;
-    bool castingVotes = false;
-    bool votingDone = false;
-    std::vector<Ref<LobbyPlayer>> readyCountList;
-    float forceStartTimer = 0;
-    int forcingStart = 0;
+    DoorVote doorVote{*this};
     float TimeInTreehouse = 0;  // unscaled seconds
-    float readyTimer = 0;
-    /// In the order in which the arrows joined the vote.
-    std::vector<std::pair<Ref<VoteArrow>, Ref<LevelPortal>>> ArrowsInContention;
-    float countDownCoolDownTimer = 0;
     Ref<InventoryBook> GameRuleBook;
     Ref<LevelTerminal> levelTerminal;
-    std::map<unsigned, LevelName> unlockQuestionMarks;  // the host's, by node id
     std::set<Ref<Controller>> controllersRequestingJoinIn;
     bool transitioningToMainMenu = false;
     bool requestTransitionToMainMenu = false;
@@ -132,13 +121,9 @@ public:
     // ---- Kept for the whole run ----
 
     static inline Ref<LevelSelectController> lastInstance;
-    static inline std::vector<std::optional<SnapshotInfo>> snapshotPortalInfo;
-    static inline bool snapshotPortalInfoMade = false;
     static inline int lastLobbyRulesetIdx = -1;
     static inline std::shared_ptr<GameRulePreset> lastLobbyRulesetCopy;
     static inline const bool forgetsPortals = Resets::Add(Resets::Engine, [] {
-        snapshotPortalInfo.clear();
-        snapshotPortalInfoMade = false;
         lastLobbyRulesetIdx = -1;
         lastLobbyRulesetCopy.reset();
     });
@@ -146,7 +131,7 @@ public:
     // ---- level_select_controller.cpp: joining and set-up ----
 
     LevelSelectController();
-    bool LevelAboutToStart() const { return castingVotes; }
+    bool LevelAboutToStart() const { return doorVote.Casting(); }
     int playersLeft() const;
     bool HaveJoinedPlayersNoSelect() const;
     bool SelfJoinedPlayersNoSelect() const;
@@ -159,13 +144,6 @@ public:
     static Routine WaitForStableFramerate();
     static std::string GetLocalizedLevelName(LevelName level);
     static LevelName GetLevelNameEnumFromSceneName(const std::string& sceneName);
-
-    // ---- level_select_controller_votes.cpp: the vote ----
-
-    void OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting);
-    /// The vote may run on the counts of this frame: of the `slots` taken, `waiting` (the couch's sitters and a
-    /// dedicated host's invisible placeholder) never stand on a button.
-    bool MayVote(int inPlay, int slots, int waiting) const;
 
     // ---- level_select_controller_launch.cpp: to a level and away ----
 
@@ -201,29 +179,20 @@ public:
     void handleEvent(GameEvent& e) override;
     void SendAllRules(LobbyPlayer& player);
 
-    // ---- level_select_controller_unlocks.cpp ----
+    // ---- The animals that stand on the start points, and the doors ----
 
-    void checkForAvailableUnlocks();
-    bool CheckCharacterUnlockInLevel(LevelName targetLevel, Animals animal) const;
-    void SendUnlockMessageFromClient(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
-    void SetUnlockForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel);
-    void RemoveUnlocksWithNoPlayer();
     void setClientCharacterUnlocks();
     /// The first portal of a built-in level that leads there.
     Ref<LevelPortal> StandardPortalTo(LevelName level) const;
 
-    // ---- level_select_controller_portals.cpp: the custom portals ----
+    // ---- The doors that hold the players' own levels ----
 
-    void RestoreCustomPortalInfo();
-    void ApplyCustomPortalSnapshotInfo(int portalIdx, SnapshotInfo snapshotInfo);
-    void SendCustomPortalStatus(LobbyPlayer& lobbyPlayer);
+    CustomDoors customDoors{*this};
 
 private:
-    /// Reads a level saved on this device into the slot, on the worker thread.
-    void RestoreLocalPortal(int portalIdx, const std::string& name);
-    /// Fetches a shared level back onto its door from the service, asking again while the service is out of reach.
-    Routine RestoreSharedPortal(int portalIdx, std::string code, std::string name, LevelTypes levelType);
-    static constexpr float kSharedDoorRetrySeconds = 10;  // real seconds
+    friend class CustomDoors;
+    friend class DoorVote;
+    friend class HubUnlocks;
 
     // level_select_controller.cpp
     void Awake() override;
@@ -240,17 +209,8 @@ private:
     void SetupLobbyAfterWait();
     void RegisterListeners(bool adding);
 
-    // level_select_controller_votes.cpp
+    // level_select_controller_view.cpp, with the bodies of the calls that the vote makes
     void StepStartView();
-    void StepVoteMachine();
-    void CancelCountdown();
-    void StartCountdown();
-    void LockTheVotes();
-    bool Contested() const;
-    int CountInPlay() const;
-    Routine FlashLights();
-    Routine RemoveArrows();
-    Routine LetPortalGo(Ref<LevelPortal> portal);
 
     // level_select_controller_launch.cpp
     static Routine FadeToLevel(std::string level, bool local, std::string abortReason);

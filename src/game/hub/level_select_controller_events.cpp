@@ -79,26 +79,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
     }
     if (e.As<OneUnlockMaker>()) {
         Log::Info("Makes One Unlock Happen");
-        const auto mark = [this] {
-            if (const auto farm = StandardPortalTo(LevelName::FARM); farm && farm->HasAuthority())
-                farm->levelHasUnlock = true;
-            OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
-            UnlockInLevel = LevelName::FARM;
-        };
-        mark();
-        Random::Shuffle(OutfitUnlocks);
-        const auto& unlocked = EventsMainSave().Stat<StatBoolArray>("CharactersUnlocked");
-        const auto& outfits = EventsMainSave().Stat<StatCountArray>("OutfitsUnlocked");
-        for (const auto& outfit : OutfitUnlocks) {
-            const int animal = static_cast<int>(outfit->AssociatedCharacter);
-            if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
-            if (const auto first = GetFirstLocalLobbyPlayer()) {
-                GameState::Instance().nextUnlocks[first] = outfit;
-                GameState::Instance().guaranteedUnlocks[first] = true;
-            }
-            mark();
-            break;
-        }
+        unlocks.MakeOneOnTheFarm();
         return;
     }
     if (const auto* vote = e.As<CharacterVoteEvent>()) {
@@ -113,7 +94,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
                                : PlayerJoinIndicators[slot]->PickLevelEnabled();
             }
             if (player->IsLocalPlayer()) player->SetPlayerStatus(vote->IsVoting ? Status::READY : Status::CHARACTER);
-            OnCharacterVote(player, vote->IsVoting);
+            doorVote.OnCharacterVote(player, vote->IsVoting);
         }
     }
     if (const auto* created = e.As<LobbyPlayerCreatedEvent>()) {
@@ -135,7 +116,7 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         waitingForCouchPlayerCreation = false;
     }
     if (const auto* removed = e.As<LobbyPlayerRemovedEvent>(); removed && IsServer()) {
-        RemoveUnlocksWithNoPlayer();
+        unlocks.RemoveWithNoPlayer();
         RpcRemovePlayer(removed->PlayerNumber - 1);
         if (const auto character = GetCharacterFromNetworkNumber(removed->PlayerNumber)) {
             RpcResetCharacter(character->SceneObject(), nullptr);
@@ -145,9 +126,8 @@ void LevelSelectController::handleEvent(GameEvent& e) {
         OnClientDisconnect(gone->ConnectionToClient);
     if (const auto* cursor = e.As<LobbyCursorCreatedEvent>()) {
         StartRoutine(setupLobbyCursor(cursor->LobbyCursorObj));
-        if (forceStartTimer > 0) {
-            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(forceStartTimer)) + 2;
-            forceStartTimer = 0;
+        if (const float waited = doorVote.TakeForceStartTime(); waited > 0) {
+            const int countFrom = static_cast<int>(ForceStartTime) - static_cast<int>(std::floor(waited)) + 2;
             if (IsServer()) RpcStartCountDown(countFrom, CountdownDisplay::TimerMessage::HOSTFORCE);
         }
     }
@@ -218,7 +198,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
         } else {
             Log::Info("There is an unlock at {} for player {}", EnumName(unlock->LevelWithUnlock),
                       player->playerName.Get());
-            SetUnlockForPlayer(*player, unlock->LevelWithUnlock);
+            unlocks.SetForPlayer(*player, unlock->LevelWithUnlock);
         }
     }
     if (const auto* loaded = e.Read<MsgClientLoadedTreehouse>()) {
@@ -241,7 +221,7 @@ void LevelSelectController::OnNetworkMessage(const NetworkMessageReceivedEvent& 
                 if (std::all_of(outfits.begin(), outfits.end(), [](int outfit) { return outfit == -1; })) continue;
                 SendToClient(to, MsgCommunicateCharacterOutfits{character->AnimalType, outfits});
             }
-            SendCustomPortalStatus(*player);
+            customDoors.SendStatusTo(*player);
         }
     }
     if (const auto* outfits = e.Read<MsgCommunicateCharacterOutfits>()) {

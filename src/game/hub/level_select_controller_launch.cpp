@@ -10,7 +10,7 @@
 #include "game/cursors/cursor.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/lobby_cursor.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/custom_level_portal.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
@@ -89,13 +89,7 @@ void LevelSelectController::LaunchLevel(Ref<LevelPortal> portal) {
         QuickSaver::levelPortalXml.reset();
     }
 
-    snapshotPortalInfo.resize(snapshotPortals.size());
-    std::vector<const SnapshotInfo*> saved;
-    for (std::size_t i = 0; i < snapshotPortals.size(); ++i) {
-        snapshotPortalInfo[i] = snapshotPortals[i] ? snapshotPortals[i]->snapshotInfo : std::nullopt;
-        saved.push_back(snapshotPortalInfo[i] ? &*snapshotPortalInfo[i] : nullptr);
-    }
-    StatTracker::Instance().GetSaveFileDataForMainUser().SetPortalInfo(saved);
+    customDoors.Remember();
     MemorizeLastLobbyPreset();
 
     GameState& state = GameState::Instance();
@@ -143,8 +137,8 @@ void LevelSelectController::OnSetGameMode(GameMode mode) {
 void LevelSelectController::OnSetNextLevel(PlayedSnapshotInfo info) {
     GameState& state = GameState::Instance();
     // An unlock waits only in the level whose portal showed it.
-    unlockLevelChosen = UnlockInLevel == info.nextLevel;
-    if (!unlockLevelChosen) state.nextUnlocks.Clear();
+    unlocks.NoteChosen(info.nextLevel);
+    if (!unlocks.Chosen()) state.nextUnlocks.Clear();
     state.SelectedLevel = info.nextLevel;
     state.currentSnapshotInfo = std::make_shared<PlayedSnapshotInfo>(info);
     if (const auto splash = Splash()) {

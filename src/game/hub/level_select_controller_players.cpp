@@ -57,7 +57,7 @@ bool IsUnlockedInMainSave(Animals animal) {
 // Input
 
 void LevelSelectController::ReceiveEvent(InputEvent& e) {
-    if (levelChosen || castingVotes || !e.Valueb || !e.Changed) return;
+    if (levelChosen || doorVote.Casting() || !e.Valueb || !e.Changed) return;
     const Ref<Controller> sender = e.Sender;
     if (!sender) return;
     if (Controller::FullScreenComputerIsActive) {
@@ -458,7 +458,7 @@ void LevelSelectController::OnResetCharacter(Ref<GameObject> characterObject, Re
 }
 
 void LevelSelectController::OnLobbyPlayerObjectDestroyed(LobbyPlayer& lobbyPlayer) {
-    OnCharacterVote(&lobbyPlayer, false);
+    doorVote.OnCharacterVote(&lobbyPlayer, false);
     if (!IsServer()) return;
     const Ref<Player> local = lobbyPlayer.LocalPlayer;
     const Ref<Controller> controller = local ? local->controller : nullptr;
@@ -509,6 +509,15 @@ void LevelSelectController::OnRemovePlayer(int index) {
 void LevelSelectController::OnMagicSmokePoof(Vec3 position, Color color, int /*layer*/) {
     SmokePool::Instance().SpawnSmoke(SmokePool::SmokeType::POOF, position, 1, color);
     Audio::PostEvent("UI_Lobby_Cursor_Disappear_Poof", SceneObject());
+}
+
+void LevelSelectController::setClientCharacterUnlocks() {
+    for (const auto& point : StartingPoints) {
+        const auto character = point ? point->GetCharacter() : nullptr;
+        if (!character || point->AssociatedCharacter == Animals::HOST_USE) continue;
+        const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->AssociatedCharacter)) & 1;
+        unlocked ? character->Enable(true) : character->Disable(false);
+    }
 }
 
 }  // namespace tarnwick

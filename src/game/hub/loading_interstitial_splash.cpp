@@ -8,7 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/rules/room_rules.h"
 #include "game/startup/ui_common_confirm_window.h"
 #include "game/tablet/tablet_quit_screen.h"

@@ -5,7 +5,7 @@
 
 #include "game/core/level_types.h"
 #include "game/core/level_name.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -23,7 +23,7 @@
 #include "game/core/events/network_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/game_state.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/coin_status_display.h"

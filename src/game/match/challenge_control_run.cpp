@@ -11,7 +11,7 @@
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
 #include "game/frame/modifiers.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/challenge_control.h"
 #include "game/match/coin_status_display.h"
@@ -464,13 +464,13 @@ void ChallengeControl::CheckIdlePlayers() {
         if (const Ref<Player> local = member->LocalPlayer) {
             const Ref<GamePlayer> player = local->assocGamePlayer;
             const Ref<Character> character = player ? player->CharacterInstance : nullptr;
-            if (character && !character->dying && !character->dead && character->HasExceededAFKLimit()) {
+            if (character && !character->dying && !character->dead && character->idleWatch.ExceededLimit()) {
                 character->KillCharacter("AFK Auto-Kill", false, 0, false);
             }
             continue;
         }
         const auto player = LobbyManager::Instance()->PlayerTracker->GetGamePlayer(member->networkNumber);
-        if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->HasExceededAFKLimit()) {
+        if (player && !player->WasKicked && player->CharacterInstance && player->CharacterInstance->idleWatch.ExceededLimit()) {
             LobbyManager::Instance()->IssueKickMessage(member->networkNumber, KickReasons::AFK);
         }
     }

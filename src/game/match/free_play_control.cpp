@@ -329,11 +329,11 @@ Routine FreePlayControl::CelebrateThenRestart(int networkNumber) {
     const Ref<GamePlayer> player = QueuedPlayer(networkNumber);
     if (!player || !player->CharacterInstance) co_return;
     const Ref<Character> character = player->CharacterInstance;
-    character->lockSuicide = true;
+    character->giveUp.Lock(true);
     co_await RealSeconds(DanceTime);
     if (!character) co_return;
     ResetCharacter(character, true);
-    character->lockSuicide = false;
+    character->giveUp.Lock(false);
     if (Count(Players()) == 1) GameEventManager::SendEvent(LevelResetEvent());
 }
 

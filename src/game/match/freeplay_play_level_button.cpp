@@ -6,7 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/cursors/inventory_book.h"
 #include "game/cursors/pick_cursor.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/match/freeplay_mode_switch_button.h"
 #include "game/match/game_control.h"
 #include "game/net/game_player.h"

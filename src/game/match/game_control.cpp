@@ -103,7 +103,7 @@ void GameControl::ChangeListener(bool adding) {
 void GameControl::Update() {
     if (deadSession || CleanUpStarted || !LobbyManager::Instance()) return;
     RemoveAbsent(PlayerQueue);
-    TryFlushOrphanedNetSurrogates();
+    surrogates.LinkOrphans();
     if (pauseLimiter > 0) pauseLimiter -= Time::UnscaledDelta();
 
     if (std::exchange(firstUpdateDone, true) && !HasAuthority() && hostBeaconReceived && !sceneInitNotificationSent) {
@@ -327,18 +327,18 @@ void GameControl::OnScoreboardChanged(bool showing, bool afterTally) {
 
 void GameControl::OnMessage(GameEvent& e) {
     if (const auto* surrogate = MessageOf<MsgNetworkSurrogateSpawned>(e)) {
-        OnSurrogateSpawned(surrogate->NetSurrogateID, surrogate->SpawnedForPieceID);
+        surrogates.OnSpawned(surrogate->NetSurrogateID, surrogate->SpawnedForPieceID);
     } else if (const auto* destroyed = MessageOf<MsgPieceDestroyed>(e)) {
         OnPieceDestroyedElsewhere(*destroyed);
     } else if (const auto* unlock = MessageOf<MsgUnlockAvailable>(e)) {
         OnUnlockAvailable(*unlock);
     } else if (const auto* left = MessageOf<MsgNetworkClientDisconnected>(e)) {
         ++quits;
-        Remove(playerNumbersStillLoadingSnapshot, left->PlayerNetworkNumber);
+        snapshots.Forget(left->PlayerNetworkNumber);
     } else if (MessageOf<MsgClientKicked>(e)) {
         ++kicks;
     } else if (const auto* loaded = MessageOf<MsgSnapshotLoadingDone>(e)) {
-        Remove(playerNumbersStillLoadingSnapshot, loaded->PlayerNetworkNumber);
+        snapshots.Forget(loaded->PlayerNetworkNumber);
     } else if (const auto* change = MessageOf<MsgSwitchToMode>(e)) {
         Log::Info("Switching to mode {}", EnumName(change->toMode));
         RoomRules::Instance().gameMode = change->toMode;

@@ -13,7 +13,9 @@
 #include "game/core/game_mode.h"
 #include "game/input/input_receiver.h"
 #include "game/core/game_phase.h"
-#include "game/net/net_enums.h"
+#include "game/match/snapshot_transfer.h"
+#include "game/match/surrogate_links.h"
+#include "game/core/net_enums.h"
 
 namespace pugi {
 class xml_document;
@@ -128,17 +130,19 @@ public:
     static void LogCurrentModAndRuleInfo();
     static int GetHierarchyDepth(const GameObject& object);
 
-    // ---- game_control_transfer.cpp ----
+    // ---- The level's transfer to the clients ----
+    SnapshotTransfer snapshots{*this};
     /// On the host. `onLoaded` runs once every remote player has loaded the snapshot or left; with none, at once.
-    void CompressAndSendSnapshotBytes(const Bytes& bytes, Continuation onLoaded);
-    bool PlayersStillLoadingSnapshot();
-    /// Null when the snapshot could not be read.
-    void LoadDecompressedSnapshotXmlDocument(const pugi::xml_document* document);
+    void CompressAndSendSnapshotBytes(const Bytes& bytes, Continuation onLoaded) {
+        snapshots.Send(bytes, std::move(onLoaded));
+    }
+    bool PlayersStillLoadingSnapshot() { return snapshots.StillLoading(); }
 
     // ---- game_control_pieces.cpp ----
     void DestroyMarkedPiecesNow() { destroyMarkedPieces(); }
+    SurrogateLinks surrogates{*this};
     /// On the host.
-    void SpawnNetSurrogate(int spawnForBlockID);
+    void SpawnNetSurrogate(int spawnForBlockID) { surrogates.Spawn(spawnForBlockID); }
     bool CurrentLevelHasGoal() const;
 
     // ---- game_control_glue.cpp ----
@@ -233,6 +237,9 @@ protected:
     std::array<bool, kLobbySlots> showScoreButtons{};
 
 private:
+    friend class SnapshotTransfer;
+    friend class SurrogateLinks;
+
     // game_control.cpp
     void ReadDebugKeys();
     /// False when the phase gets no frame of its own yet.
@@ -270,12 +277,13 @@ private:
     void KeepInLevel(Cursor& cursor) const;
     Routine WaitForPhaseAndFadeOut(GamePhase targetPhase);
 
-    // game_control_transfer.cpp
-    Routine WaitForAllClientsToLoadSnapshot(Continuation onLoaded);
-    void OnPropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids);
-    void OnSetUpCompressedSnapshotTransfer(int bufferLength);
-    void OnCompressedSnapshotChunk(const Bytes& chunk);
-    void OnLoadCompressedSnapshot(const Bytes& compressedBytes);
+    // What SnapshotTransfer answers.
+    void OnPropagateBlockIDs(const std::vector<std::string>& paths, const std::vector<int>& ids) {
+        snapshots.OnPropagateBlockIDs(paths, ids);
+    }
+    void OnSetUpCompressedSnapshotTransfer(int bufferLength) { snapshots.OnSetUp(bufferLength); }
+    void OnCompressedSnapshotChunk(const Bytes& chunk) { snapshots.OnChunk(chunk); }
+    void OnLoadCompressedSnapshot(const Bytes& compressedBytes) { snapshots.OnLoadCompressed(compressedBytes); }
 
     // game_control_pieces.cpp
     Ref<Placeable> PlacedPiece(int id) const;
@@ -284,9 +292,6 @@ private:
     void ListPiece(Placeable& piece);
     void TellStoreOfDestruction(Placeable& piece) const;
     void OnPieceDestroyedElsewhere(const MsgPieceDestroyed& message);
-    void OnSurrogateSpawned(NetId surrogateId, int pieceId);
-    void TryFlushOrphanedNetSurrogates();
-    void SendDeferredSurrogateMessages();
 
     // game_control_leaving.cpp
     void OnPlayMusic(const std::string& musicName) { PlaySound(musicName); }
@@ -311,17 +316,8 @@ private:
     bool localSetupStartDone = false;
     bool postSetupStart = false;
 
-    Bytes snapshotReceiveBuffer;
-    /// The announced length; 0 while no chunks are due.
-    std::size_t snapshotReceiveLength = 0;
-    std::vector<int> playerNumbersStillLoadingSnapshot;
-
     /// The scene load in which another machine destroyed a piece that was not here yet, by the piece's identifier.
     std::map<int, int> msgToDestroyBlocks;
-    /// By the identifier of the piece that each waits for.
-    OrderedMap<int, Ref<NetworkSurrogate>> orphanedNetSurrogates;
-    /// Surrogate and piece.
-    std::vector<std::pair<NetId, int>> deferredNetworkSurrogateMessages;
 
     int unlockNumber = 0;
     bool fadingToLobby = false;

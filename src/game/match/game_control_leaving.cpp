@@ -15,7 +15,7 @@
 #include "game/frame/coroutine_component.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/hub/loading_interstitial_splash.h"
 #include "game/input/controller.h"
 #include "game/input/touch_panel.h"

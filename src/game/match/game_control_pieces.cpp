@@ -1,8 +1,6 @@
-// The lists of the level's pieces, and the surrogates through which networked ones share their state.
+// The lists of the level's pieces.
 
 #include "engine/core/log.h"
-#include "engine/net/net_host.h"
-#include "engine/net/net_objects.h"
 #include "game/blocks/goal_block.h"
 #include "game/blocks/level.h"
 #include "game/blocks/multipiece_block.h"
@@ -12,19 +10,10 @@
 #include "game/net/lobby_manager.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
-#include "game/net/network_surrogate.h"
 #include "game/snapshots/quick_saver.h"
 
 namespace tarnwick {
 namespace {
-
-/// A minute of frames.
-constexpr int kMostSurrogateLinkAttempts = 3601;
-
-void LinkSurrogate(NetworkSurrogate& surrogate, Placeable& piece) {
-    surrogate.SceneObject().SetParent(piece.SceneObject());
-    piece.NetSurrogate = surrogate;
-}
 
 void DestroyAsOthersDid(Placeable& piece) { piece.DestroySelf(false, true, false); }
 
@@ -120,60 +109,6 @@ void GameControl::AfterAFixedUpdate() {
         if (piece && !piece->markedForDestruction && !piece->pickedUp) piece->SwitchColliderTo(ColliderModeEnum::RunPhase);
     }
     GameEventManager::SendEvent(TurnOffCheckColliders());
-}
-
-// Surrogates
-
-void GameControl::SpawnNetSurrogate(int spawnForBlockID) {
-    if (!HasAuthority()) return;
-    Log::Info("Spawning network surrogate");
-    GameObject& surrogate = Instantiate(NetSurrogatePrefab);
-    NetHost::Spawn(surrogate);
-    const NetId id = NetObjects::IdOf(surrogate);
-    if (PlayersStillLoadingSnapshot()) {
-        deferredNetworkSurrogateMessages.emplace_back(id, spawnForBlockID);
-    } else {
-        SendToAll(MsgNetworkSurrogateSpawned{id, spawnForBlockID});
-    }
-}
-
-void GameControl::SendDeferredSurrogateMessages() {
-    if (!deferredNetworkSurrogateMessages.empty()) Log::Info("Sending deferred network surrogate spawned messages");
-    for (const auto& [surrogate, piece] : std::exchange(deferredNetworkSurrogateMessages, {})) {
-        SendToAll(MsgNetworkSurrogateSpawned{surrogate, piece});
-    }
-}
-
-void GameControl::OnSurrogateSpawned(NetId surrogateId, int pieceId) {
-    const auto surrogate = NetObjects::Find<NetworkSurrogate>(surrogateId);
-    if (!surrogate) return Log::Error("Could not find local netsurrogate object with ID {}", surrogateId);
-    if (const auto piece = PlacedPiece(pieceId)) {
-        LinkSurrogate(*surrogate, *piece);
-        return Log::Info("Found placeable {} for netsurrogate with ID {}", pieceId, surrogateId);
-    }
-
-    Log::Warning("Could not attach spawned netsurrogate to object with ID {}: local block not found.", pieceId);
-    if (orphanedNetSurrogates.Contains(pieceId)) {
-        return Log::Error("An orphaned net surrogate has already been registered for placeable {}", pieceId);
-    }
-    orphanedNetSurrogates[pieceId] = surrogate;
-}
-
-void GameControl::TryFlushOrphanedNetSurrogates() {
-    for (const auto& [pieceId, surrogate] : std::exchange(orphanedNetSurrogates, {})) {
-        if (!surrogate) continue;
-        const int attempts = ++surrogate->linkAttempts;
-        if (const auto piece = PlacedPiece(pieceId)) {
-            LinkSurrogate(*surrogate, *piece);
-            Log::Info("Found placeable {} for orphaned net surrogate after {} attempts.", pieceId, attempts);
-        } else if (attempts >= kMostSurrogateLinkAttempts) {
-            Destroy(surrogate->SceneObject());
-            Log::Error("Could not link netsurrogate to intended placeable ({}) after a reasonably long time. Aborting.",
-                       pieceId);
-        } else {
-            orphanedNetSurrogates[pieceId] = surrogate;
-        }
-    }
 }
 
 }  // namespace tarnwick

@@ -22,7 +22,7 @@
 #include "game/cursors/cursor.h"
 #include "game/frame/modifiers.h"
 #include "game/hub/loading_interstitial_splash.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/touch_controller.h"
 #include "game/input/zoom_camera.h"
 #include "game/match/game_control.h"
@@ -425,7 +425,7 @@ void GameControl::resetTurnOrders() {
 }
 
 void GameControl::OnReadyToStart() {
-    SendDeferredSurrogateMessages();
+    surrogates.SendDeferred();
     Log::Info("Sending signal to start phase");
     GameEventManager::SendEvent(StartPhaseEvent(GamePhase::START));
     RpcStartPhase(GamePhase::START);

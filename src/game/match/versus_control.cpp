@@ -23,7 +23,7 @@
 #include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/ui_component.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/input/input_event.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
@@ -273,7 +273,7 @@ std::string VersusControl::WhoseTurn() {
         const Ref<tarnwick::PartyPickCursor> picker = player->PartyPickCursor;
         const Ref<Cursor> builder = player->CursorInstance;
         if (picker && picker->Enabled() && picker->Picking) return turnOf("InGame/TurnToPick", *player);
-        if (builder && builder->Enabled() && *PlacementsOf(player->networkNumber) > 0)
+        if (builder && builder->Enabled() && *place.PlacementsOf(player->networkNumber) > 0)
             return turnOf("InGame/TurnToBuild", *player);
     }
     return "";
@@ -313,7 +313,7 @@ std::string VersusControl::DrawDebug() const {
         rules.gameLimitType == GameLimitType::TIME ? static_cast<float>(rules.MaxTime()) - levelTimer : 0;
     std::string lines = fmt::format("{}\nTime: {} ({} left)", GameControl::DrawDebug(), MinutesAndSeconds(levelTimer),
                                     MinutesAndSeconds(std::max(left, 0.0f)));
-    for (const std::string& line : partyboxDebugInfo) lines += "\n" + line;
+    for (const std::string& line : pick.DebugLines()) lines += "\n" + line;
     return lines;
 }
 
@@ -339,7 +339,7 @@ void VersusControl::handleEvent(GameEvent& e) {
     } else if (const auto* spawned = e.As<PartyCursorSpawnedEvent>()) {
         OnPartyCursorSpawned(*spawned->SpawnedCursor);
     } else if (const auto* started = e.As<StartPhaseEvent>()) {
-        if (started->Phase == GamePhase::PLAY) HidePlacementMessage();
+        if (started->Phase == GamePhase::PLAY) place.HidePlacementMessage();
         if (started->Phase == GamePhase::PLAY && !std::exchange(goalAdviceShown, true)) StartRoutine(ShowGoalAdvice());
         // This is also how a client learns that the race starts over, with every piece reset.
         if (started->Phase == GamePhase::SUDDENDEATH) {
@@ -349,7 +349,7 @@ void VersusControl::handleEvent(GameEvent& e) {
     } else if (const auto* ended = e.As<EndPhaseEvent>()) {
         if (ended->Phase == GamePhase::PLAY && IsHotSeat()) RotateQueue();
     } else {
-        OnPlacementEvent(e);
+        place.OnPlacementEvent(e);
     }
 }
 
@@ -359,7 +359,7 @@ void VersusControl::ReceiveEvent(InputEvent& e) {
         const bool running = Phase == GamePhase::PLAY || Phase == GamePhase::SUDDENDEATH;
         for (const auto& player : Players()) {
             const bool hasTheTurn =
-                running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == lastToBuild;
+                running ? player == HeadOfQueue() : Phase == GamePhase::PLACE && player->TurnOrder == place.LastToBuild();
             if (hasTheTurn && !IsInputOf(e, *player)) return;
         }
     }
@@ -395,7 +395,7 @@ void VersusControl::OnPlayerRemoved(int networkNumber) {
 }
 
 void VersusControl::RemoveFromLevel(const Seat& seat) {
-    if (int* placements = PlacementsOf(seat.networkNumber)) *placements = 0;
+    if (int* placements = place.PlacementsOf(seat.networkNumber)) *placements = 0;
     if (seat.character) {
         if (seat.character->Enabled()) Puff(*seat.character);
         MainCamera->RemoveTarget(*seat.character);
@@ -412,7 +412,7 @@ void VersusControl::RemoveFromLevel(const Seat& seat) {
 
 void VersusControl::resetTurnOrders() {
     GameControl::resetTurnOrders();
-    lastToBuild = std::min(lastToBuild, Count(Players()) - 1);
+    place.KeepLastToBuildAmong(Count(Players()));
 }
 
 }  // namespace tarnwick

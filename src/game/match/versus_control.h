@@ -1,11 +1,12 @@
 #pragma once
 
 #include <limits>
-#include <set>
 
 #include "game/core/animals.h"
 #include "game/match/game_control.h"
 #include "game/match/last_rounds.h"
+#include "game/match/versus_pick_phase.h"
+#include "game/match/versus_place_phase.h"
 
 namespace tarnwick {
 
@@ -63,10 +64,6 @@ public:
     /// Absent outside a party match.
     Ref<tarnwick::PartyBox> PartyBox;
     Ref<GraphScoreBoard> graphScoreBoardInstance;
-    /// By network number, from 1 at index 0.
-    std::array<int, kLobbySlots> RemainingPlacements{};
-    /// The players hold their pieces; false while they pick.
-    bool placeStarted = false;
     bool runStarted = false;
     bool goalAdviceShown = false;  // once a match, on the first run
     /// Effects that must finish before the run begins raise this while they last.
@@ -76,7 +73,8 @@ public:
     LastRounds lastRounds;
 
     bool PartyBoxStillActive() const;
-    bool playersLeftToPlace() const;
+    /// What the player has yet to place this round.
+    int PlacementsLeft(int networkNumber) const { return place.PlacementsLeft(networkNumber); }
     /// The target score, which in the very last round is the leader's.
     int maxScore() const;
     int currentWinningScore() const;
@@ -92,6 +90,9 @@ public:
     void ReceiveEvent(InputEvent& e) override;
 
 private:
+    friend class VersusPickPhase;
+    friend class VersusPlacePhase;
+
     /// What must be known of a player after it has left.
     struct Seat {
         Ref<GamePlayer> player;
@@ -127,57 +128,28 @@ private:
     void RemoveFromLevel(const Seat& seat);
     void OnPartyCursorSpawned(PartyPickCursor& cursor) const;
     void RotateQueue();
-    void HidePlacementMessage() const;
     static bool IsHotSeat();
 
-    // versus_control_box.cpp: what the players get to place
-    void showPartyBox();
-    void SetupPartyBoxForRound(bool doChoosePieces);
-    void CountLastRun();
-    void ForceSelectRandomBlocks();
-    Routine DelayRpcForceSelectRandomBlocks();
-    /// False when the block table does not know the item.
-    bool ForcePiece(int networkNumber, const PickableBlock& item, bool isTwitchItem);
-    void OnForceSpawnPiece(int networkNumber, int pickableIndex, bool isTwitchItem);
-    void OnForceSpawnVariantPiece(int networkNumber, int basePickableIndex, int variantIndex, bool isTwitchItem);
-    void SignalForcedPieceSpawned(int networkNumber) const;
-    void OnForcedPieceSpawned(int networkNumber) { forcedPieceSpawns.insert(networkNumber); }
-    Routine HostWaitToSetupPlacementCursors(bool everybodyHasAPiece);
+    // The pick's calls, which VersusPickPhase answers.
+    void showPartyBox() { pick.ShowBox(); }
+    void ForceSelectRandomBlocks() { pick.DrawForEverybody(); }
+    void OnForceSpawnPiece(int networkNumber, int pickableIndex, bool isTwitchItem) {
+        pick.OnForcedItem(networkNumber, pickableIndex, isTwitchItem);
+    }
+    void OnForceSpawnVariantPiece(int networkNumber, int basePickableIndex, int variantIndex, bool isTwitchItem) {
+        pick.OnForcedVariant(networkNumber, basePickableIndex, variantIndex, isTwitchItem);
+    }
 
-    // versus_control_placement.cpp
+    // versus_place_phase.cpp, and the calls that VersusPlacePhase answers
     void ToPlaceMode() override;
-    void DoPlaceMode() override;
-    void StartCreativePlacement();
-    void StartPartyPlacement();
+    void DoPlaceMode() override { place.Step(); }
     void ShuffleStartPosition();
     void UpdateIntensity();
-    void GiveEverybodyPlacements(int count);
-    /// Null for a number that no player can have.
-    int* PlacementsOf(int networkNumber);
-    void ShowPlacementsLeft(int networkNumber);
-    float PickingTime() const;
-    void RestartPlacementTimer(float seconds);
-    void BringOutCursor(Cursor& cursor, Vec3 position);
-    Vec3 CursorSpot(int index, int count) const;
-    void BringOutNextBuilder();
-    void OnSetupPlacementCursors(bool waitForForcedPieces);
-    Routine WaitForForcedPiecesAndSetupCursors();
-    void SetupPlacementCursors();
-    void RunPlacementTimer();
-    void OfferNextBox();
-    void FinishPlacement();
-    bool AreAllPiecesReady() const;
-    Routine ChangeToPlayPhaseDelayed();
-    void OnPlacementEvent(const GameEvent& e);
-    void OnPlacementEchoed(const MsgPiecePlaced& message);
-    void OnPlacementSkipped(int networkNumber);
-    void OnHeldPieceDestroyed(int networkNumber);
-    void OnRemainingPlacementsChanged(int playerNumber);
-    void PutAwayCursor(int networkNumber);
-    void OnShowPlacementWarning(float time, bool showText);
-    void OnShowTopTimeText(float time);
-    void OnPlacementTimerDone();
-    void OnRemoveUnplacedObjects();
+    void OnSetupPlacementCursors(bool waitForForcedPieces) { place.OnSetupPlacementCursors(waitForForcedPieces); }
+    void OnShowPlacementWarning(float time, bool showText) { place.OnShowPlacementWarning(time, showText); }
+    void OnShowTopTimeText(float time) { place.OnShowTopTimeText(time); }
+    void OnPlacementTimerDone() { place.OnPlacementTimerDone(); }
+    void OnRemoveUnplacedObjects() { place.OnRemoveUnplacedObjects(); }
 
     // versus_control_run.cpp
     void ToPlayMode() override;
@@ -266,21 +238,9 @@ private:
     /// From 0 to 1: how close the match is to its end, for the music.
     float GameIntensityLevel = 0;
 
-    int remainingPartyBoxes = 1;
-    bool IsSecondBox = false;
-    float CurrentTargetDifficulty = 0;
-    std::vector<std::string> partyboxDebugInfo;
-    std::set<int> forcedPieceSpawns;
+    VersusPickPhase pick{*this};
 
-    std::vector<Ref<Placeable>> PlacedThisRound;
-    float placementTimer = 0;
-    float showTopTimer = 1;
-    bool showingPlacementWarning = false;
-    bool piecesRemoved = false;
-    float forcePlacePhaseContinueTimer = 0;
-    bool ChangingToPlayPhase = false;
-    /// In a hot-seat match, the turn order of the one who builds now or built last, and who also runs last.
-    int lastToBuild = 0;
+    VersusPlacePhase place{*this};
 
     float readyTimer = 0;
     float runTime = 0;

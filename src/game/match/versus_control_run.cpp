@@ -324,7 +324,7 @@ void VersusControl::RunTurn() {
 void VersusControl::EndTurn() {
     const GamePlayer& runner = *HeadOfQueue();
     RotateQueue();
-    if (runner.TurnOrder != lastToBuild) {
+    if (runner.TurnOrder != place.LastToBuild()) {
         runner.CharacterInstance->Disable(true);
         MainCamera->RemoveTarget(*runner.CharacterInstance);
         return ToPlayMode();
@@ -345,14 +345,14 @@ void VersusControl::CheckIdlePlayers() {
         if (!character || !player->IsLocalPlayer()) continue;
         const bool isPlaceholder = character->AnimalType == Animals::HOST_USE;
         if (!HasAuthority()) {
-            if (isPlaceholder || !character->HasExceededAFKLimit() || std::exchange(player->WasKicked, true)) continue;
+            if (isPlaceholder || !character->idleWatch.ExceededLimit() || std::exchange(player->WasKicked, true)) continue;
             character->CmdIShouldBeKicked(KickReasons::AFK);
         } else if (character->dying || character->dead) {
             continue;
         } else if (isPlaceholder) {
             Log::Info("The host's own player is put out of the round");
             character->KillCharacter("Host Auto-Kill", false, 0, true);
-        } else if (character->HasExceededAFKLimit()) {
+        } else if (character->idleWatch.ExceededLimit()) {
             character->KillCharacter("AFK Auto-Kill", false, 0, false);
         }
     }

@@ -5,7 +5,7 @@
 #include "engine/core/color.h"
 #include "game/core/animals.h"
 #include "game/net/emote_meanings.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

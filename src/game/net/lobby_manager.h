@@ -11,7 +11,7 @@
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
 #include "game/net/kick_tracker.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

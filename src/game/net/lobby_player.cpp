@@ -26,7 +26,7 @@
 #include "game/services/backend_instance.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 namespace {

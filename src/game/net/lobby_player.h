@@ -11,7 +11,7 @@
 #include "game/core/game_event.h"
 #include "game/core/level_name.h"
 #include "game/input/input_receiver.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

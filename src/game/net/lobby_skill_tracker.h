@@ -5,7 +5,7 @@
 
 #include "engine/net/net_component.h"
 #include "game/core/game_event.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 #include "game/net/skill_calculator.h"
 
 namespace tarnwick {

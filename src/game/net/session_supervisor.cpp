@@ -8,7 +8,7 @@
 #include "game/core/game_state.h"
 #include "engine/core/log.h"
 #include "game/startup/procedure_component.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/script_localization.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/loading_interstitial_splash.h"

@@ -9,7 +9,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
-#include "game/net/net_enums.h"
+#include "game/core/net_enums.h"
 
 namespace tarnwick {
 

@@ -24,7 +24,7 @@
 #include "game/core/events/network_events.h"
 #include "game/core/game_state.h"
 #include "game/hub/level_select_controller.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/hub/treehouse_button.h"
 #include "game/input/controller.h"
 #include "game/input/input_event.h"

@@ -15,7 +15,7 @@
 #include "game/core/layers.h"
 #include "game/cursors/party_pick_cursor.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 #include "game/frame/ui_component.h"
 #include "game/input/controller.h"
 #include "game/net/game_player.h"

@@ -14,7 +14,7 @@
 #include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
 #include "engine/core/log.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "sdk/launch.h"
 #include "sdk/quib_login.h"
 

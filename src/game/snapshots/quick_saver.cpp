@@ -16,7 +16,7 @@
 #include "game/blocks/placeable_metadata.h"
 #include "game/core/game_state.h"
 #include "game/core/worker_thread_manager.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/match/game_control.h"
 
 namespace tarnwick {

@@ -19,7 +19,7 @@
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/placeable_metadata_list.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
 #include "game/startup/sdk_entry.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 
 namespace tarnwick {
 

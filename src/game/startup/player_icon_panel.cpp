@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
 #include "game/hub/main_menu_control.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "sdk/quib_login.h"
 
 namespace tarnwick {

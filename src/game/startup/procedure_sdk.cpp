@@ -16,7 +16,7 @@
 #include "game/startup/procedure_check_continue.h"
 #include "game/startup/remote_word_filter.h"
 #include "game/startup/sdk_entry.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/startup/ui_common_tip_window.h"
 #include "game/startup/ui_login_window.h"
 #include "game/startup/ui_name_window.h"

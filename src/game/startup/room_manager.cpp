@@ -13,7 +13,7 @@
 #include "game/startup/cloud_room_component.h"
 #include "game/startup/data_manager.h"
 #include "game/startup/manager_center_component.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/startup/ui_extension.h"
 #include "game/startup/web_request_component.h"
 

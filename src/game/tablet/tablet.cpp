@@ -8,7 +8,7 @@
 #include "game/cursors/inventory_page.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/core/game_state.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/net/chat_display.h"
 #include "game/net/lobby_manager.h"
 #include "game/net/session_supervisor.h"

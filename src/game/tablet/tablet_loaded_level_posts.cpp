@@ -2,7 +2,7 @@
 
 #include "game/browser/level_terminal.h"
 #include "game/core/game_state.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/tablet/tablet_button.h"
 #include "game/tablet/tablet_loaded_level_screen.h"
 #include "sdk/outside_links.h"

@@ -16,7 +16,7 @@
 #include "game/core/session_start.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/frame/version.h"
 #include "game/hub/loading_interstitial_splash.h"

@@ -10,7 +10,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/input/touch_panel.h"
 #include "game/input/zoom_camera.h"
 #include "game/net/lobby_manager.h"

@@ -1,7 +1,7 @@
 #include "game/tablet/tablet_pause_menu_home.h"
 
 #include "game/core/game_state.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/rules/room_rules.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"

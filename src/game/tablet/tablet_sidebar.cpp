@@ -6,7 +6,7 @@
 #include "game/cursors/pick_cursor.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_state.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/net/lobby_manager.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_button.h"

@@ -5,7 +5,7 @@
 #include "engine/text/numbers.h"
 #include "game/cursors/pick_cursor.h"
 #include "game/frame/modifiers.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/version.h"
 #include "game/input/controller_monitor.h"
 #include "game/save/save_file_data.h"

@@ -12,7 +12,7 @@
 #include "game/net/lobby_player.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/tablet/tablet.h"
 #include "game/tablet/tablet_modal_overlay.h"
 #include "game/tablet/tablet_toggles.h"

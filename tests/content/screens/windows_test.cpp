@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/frame/game_entry.h"
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 #include "game/input/device_controller.h"
 #include "game/net/user_message_manager.h"
 #include "game/startup/procedure_sdk.h"

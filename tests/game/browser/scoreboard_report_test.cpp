@@ -7,7 +7,7 @@
 #include "game/browser/level_upload.h"
 #include "game/browser/scoreboard_report_dialog.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/party/challenge_scoreboard.h"
 #include "sdk/launch.h"
 #include "sdk/ugc_sdk.h"

@@ -109,6 +109,32 @@ TEST_F(Deaths, GivingUpCountsOnlyWhenItKillsAndAgainToRespawn) {
     EXPECT_LT(FeetOf(c).x, 3);
 }
 
+TEST_F(Deaths, WhatRisesFromASettledDeathIsTheRulesChoice) {
+    using Rule = Modifiers::PostDeathBehaviors;
+    struct Case {
+        Rule rule;
+        bool ghost, zombie, dead, bodyLeft;
+    };
+    AddFloor();
+    float x = 0;
+    for (const Case& expected : {Case{Rule::None, false, false, true, false}, Case{Rule::Ghost, true, false, true, true},
+                                 Case{Rule::Zombie, true, true, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(expected.rule));
+        Rules().PostDeathBehaviorMode = static_cast<int>(expected.rule);
+        Character& c = AddPlayer({x += 10, 0});
+        c.KillCharacter("SpikeBall", false, 0);
+        ASSERT_TRUE(RunUntil([&] { return c.isGhost || c.LocallyDead; }, 6));
+        RunSteps(30);
+        EXPECT_EQ(c.isGhost, expected.ghost);
+        EXPECT_EQ(c.isZombie, expected.zombie);
+        EXPECT_EQ(c.dead.Get(), expected.dead);
+        const auto bodies = std::count_if(Character::AllCharacters.begin(), Character::AllCharacters.end(), [&](const auto& each) {
+            return each->isExtraCorpse.Get() && each->networkNumber.Get() == c.networkNumber.Get();
+        });
+        EXPECT_EQ(bodies, expected.bodyLeft ? 1 : 0);
+    }
+}
+
 TEST_F(Deaths, InAgonyTheBodyHops) {
     AddFloor();
     Character& c = AddPlayer();
@@ -133,12 +159,12 @@ TEST_F(Deaths, AReplayFollowsItsRecordingAndWaitsWhilePaused) {
         point.position = point.framePosition = {3 * time, 0, 0};
         point.eventVals[GhostData::GhostEvent::AnimState] = static_cast<int>(AnimState::RUN);
     }
-    c.SetupReplay(run);
-    c.StartReplay();
+    c.replay.Setup(run);
+    c.replay.Start();
     RunSteps(25);
-    c.PauseReplay();
+    c.replay.Pause();
     RunSteps(100);
-    c.ResumeReplay();
+    c.replay.Resume();
     RunSteps(25);
     EXPECT_NEAR(c.SceneObject().Position().x, 3, 0.07f);
     EXPECT_NEAR(c.Velocity().x, 3, 0.01f);

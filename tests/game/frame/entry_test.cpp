@@ -8,7 +8,7 @@
 #include "game/frame/fsm_component.h"
 #include "game/frame/game_entry.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/frame/ui_component.h"
 #include "game/startup/procedure_component.h"
 #include "game/startup/procedure_launch.h"

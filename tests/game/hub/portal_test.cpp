@@ -170,7 +170,7 @@ TEST_F(CustomPortals, EachDoorSlotShowsThePictureOfTheLevelItsLevelWasBuiltOn) {
     EnterWithSavedSlots({});
     for (int i = 0; i < 3; ++i) {
         const auto [level, picture] = cases[static_cast<std::size_t>(i) + 3];
-        hub->ApplyCustomPortalSnapshotInfo(i, SnapshotInfo{.targetLevel = level, .snapshotName = "Built"});
+        hub->customDoors.Apply(i, SnapshotInfo{.targetLevel = level, .snapshotName = "Built"});
         RunFrames(2);
         ASSERT_TRUE(Slot(i)->levelImage);
         EXPECT_EQ(Slot(i)->levelImage->sprite.Name(), picture) << EnumName(level);

@@ -32,7 +32,7 @@ public:
 
     /// What the check offered, if anything, once the host has put up the mark.
     Ref<UnLockInfo> Check() {
-        hub->checkForAvailableUnlocks();
+        hub->unlocks.Offer();
         RunFrames(3);
         const Ref<UnLockInfo>* offered = GameState::Instance().nextUnlocks.Find(player);
         return offered ? *offered : nullptr;
@@ -51,7 +51,7 @@ TEST_F(Unlocks, TheOldHouseWaitsBehindTheRooftopsDoorOnceFarmAndRooftopsArePlaye
     EXPECT_EQ(offered->AssociatedLevel, LevelName::OLDMANSION);
     EXPECT_TRUE(PortalTo(LevelName::ROOFTOPS)->levelHasUnlock);
     EXPECT_FALSE(PortalTo(LevelName::FARM)->levelHasUnlock);
-    EXPECT_EQ(hub->UnlockInLevel, LevelName::ROOFTOPS);
+    EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::ROOFTOPS);
 }
 
 TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoorOfItsOwn) {
@@ -64,7 +64,7 @@ TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoor
     auto offered = Check();
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->AssociatedLevel, LevelName::OLDMANSION);
-    EXPECT_EQ(hub->UnlockInLevel, LevelName::ROOFTOPS);
+    EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::ROOFTOPS);
 
     // The windmill leads to a level that nobody can vote for: that is no offer, and the animal of the old house is.
     Unlocked(LevelName::OLDMANSION);
@@ -76,7 +76,7 @@ TEST_F(Unlocks, TheNextLevelIsOfferedBehindTheDoorOfTheLastOneOnlyWhenItHasADoor
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Character);
     EXPECT_EQ(offered->AssociatedCharacter, Animals::SQUIRREL);
-    EXPECT_EQ(hub->UnlockInLevel, LevelName::OLDMANSION);
+    EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::OLDMANSION);
     EXPECT_EQ(Logged("METALPLANT ready to unlock"), 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Unlocks, TheSnakeIsEarnedOnTheBridgeWhoseDoorStandsFromTheFirstDayWithout
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->unlockType, UnlockType::Character);
     EXPECT_EQ(offered->AssociatedCharacter, Animals::SNAKE);
-    EXPECT_EQ(hub->UnlockInLevel, LevelName::CRUMBLINGBRIDGE);
+    EXPECT_EQ(hub->unlocks.WaitingIn(), LevelName::CRUMBLINGBRIDGE);
     EXPECT_TRUE(PortalTo(LevelName::CRUMBLINGBRIDGE)->levelHasUnlock);
     EXPECT_FALSE(MainSave().Stat<StatBoolArray>("LevelsUnlocked").At(static_cast<int>(LevelName::CRUMBLINGBRIDGE)));
 
@@ -139,7 +139,7 @@ TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOffe
     EXPECT_EQ(offered->unlockType, UnlockType::Outfit);
     EXPECT_TRUE(
         MainSave().Stat<StatBoolArray>("CharactersUnlocked").At(static_cast<int>(offered->AssociatedCharacter)));
-    EXPECT_TRUE(PortalTo(hub->UnlockInLevel)->levelHasUnlock);
+    EXPECT_TRUE(PortalTo(hub->unlocks.WaitingIn())->levelHasUnlock);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Check()) << "check " << i;
 
     auto& outfits = MainSave().Stat<StatCountArray>("OutfitsUnlocked");
@@ -151,14 +151,14 @@ TEST_F(Unlocks, AnOfferedOutfitComesBackEveryTimeUntilItIsCollectedAndNoneIsOffe
 TEST_F(Unlocks, AMarkStaysWhileAnyMachineThatAskedForItRemains) {
     const auto rooftops = PortalTo(LevelName::ROOFTOPS);
     const unsigned mine = player->playerNodeID;
-    hub->unlockQuestionMarks = {{mine + 1, LevelName::ROOFTOPS}, {mine + 2, LevelName::ROOFTOPS}};
+    hub->unlocks.questionMarks = {{mine + 1, LevelName::ROOFTOPS}, {mine + 2, LevelName::ROOFTOPS}};
     rooftops->levelHasUnlock = true;
-    hub->RemoveUnlocksWithNoPlayer();
+    hub->unlocks.RemoveWithNoPlayer();
     EXPECT_TRUE(rooftops->levelHasUnlock);
-    EXPECT_EQ(hub->unlockQuestionMarks.size(), 1u);
-    hub->RemoveUnlocksWithNoPlayer();
+    EXPECT_EQ(hub->unlocks.questionMarks.size(), 1u);
+    hub->unlocks.RemoveWithNoPlayer();
     EXPECT_FALSE(rooftops->levelHasUnlock);
-    EXPECT_TRUE(hub->unlockQuestionMarks.empty());
+    EXPECT_TRUE(hub->unlocks.questionMarks.empty());
 }
 
 TEST_F(Unlocks, TheRandomDoorDrawsOnlyFromOpenLevelsAndFromFarmWhenNoneIs) {

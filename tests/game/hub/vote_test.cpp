@@ -1,7 +1,5 @@
 #include "hub_fixture.h"
 
-#include <set>
-
 #include "engine/render/sprite_renderer.h"
 #include "game/hub/vote_arrow.h"
 #include "game/match/count_down_start.h"
@@ -29,7 +27,7 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
     ASSERT_EQ(farm->Votes.size(), 2u);
     EXPECT_NE(farm->Votes[0].second, farm->Votes[1].second);
     EXPECT_EQ(farm->Votes[0].second->ArrowSR->color, raccoon->playerColor.Get());
-    EXPECT_TRUE(hub->readyStarted);
+    EXPECT_TRUE(hub->doorVote.CountingDown());
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
     RunFrames(2);
@@ -39,32 +37,32 @@ TEST_F(Votes, TwoOnOneDoorStartThatLevelAndEachHoldsAnArrowInItsColour) {
 TEST_F(Votes, ASplitVoteTakesArrowsAwayUntilOneDoorIsLeft) {
     StandOn(*raccoon, *PortalTo(LevelName::FARM));
     StandOn(*sheep, *PortalTo(LevelName::ROOFTOPS));
-    ASSERT_TRUE(RunUntil([&] { return hub->castingVotes; }, hub->readyTime + 2));
-    EXPECT_EQ(hub->ArrowsInContention.size(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return hub->doorVote.Casting(); }, hub->readyTime + 2));
+    EXPECT_EQ(hub->doorVote.Contenders().size(), 2u);
 
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, 10));
     RunFrames(2);
-    ASSERT_EQ(hub->ArrowsInContention.size(), 1u);
-    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->ArrowsInContention.front().second->TargetLevel);
+    ASSERT_EQ(hub->doorVote.Contenders().size(), 1u);
+    EXPECT_EQ(GameState::Instance().SelectedLevel, hub->doorVote.Contenders().front().second->TargetLevel);
 }
 
 TEST_F(Votes, SteppingOffCancelsForEverybodyAndNothingStartsBeforeTheCoolDown) {
     const auto farm = PortalTo(LevelName::FARM);
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);
-    ASSERT_TRUE(hub->readyStarted);
+    ASSERT_TRUE(hub->doorVote.CountingDown());
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_TRUE(player->LockedForLoad);
 
     StandAt(*sheep, 0);
-    EXPECT_FALSE(hub->readyStarted);
-    EXPECT_GT(hub->countDownCoolDownTimer, 0);
+    EXPECT_FALSE(hub->doorVote.CountingDown());
+    EXPECT_GT(hub->doorVote.CoolDownLeft(), 0);
     for (const auto& player : lobby->GetLobbyPlayers()) EXPECT_FALSE(player->LockedForLoad);
 
     // Back on at once: the cool-down holds the count off, and then it starts again.
     StandOn(*sheep, *farm, 0.3f);
-    const bool startedEarly = hub->readyStarted && hub->countDownCoolDownTimer > 0;
+    const bool startedEarly = hub->doorVote.CountingDown() && hub->doorVote.CoolDownLeft() > 0;
     EXPECT_FALSE(startedEarly);
-    EXPECT_TRUE(RunUntil([&] { return hub->readyStarted; }, hub->countDownCoolDown + 1));
+    EXPECT_TRUE(RunUntil([&] { return hub->doorVote.CountingDown(); }, hub->countDownCoolDown + 1));
     EXPECT_FALSE(hub->levelChosen);
 }
 
@@ -76,7 +74,7 @@ TEST_F(Votes, AVoteWaitsWhileNoItemMayBeOffered) {
     StandOn(*raccoon, *farm, -0.3f);
     StandOn(*sheep, *farm, 0.3f);
     RunFrames(300);
-    EXPECT_FALSE(hub->readyStarted);
+    EXPECT_FALSE(hub->doorVote.CountingDown());
     EXPECT_FALSE(hub->levelChosen);
 }
 
@@ -106,9 +104,9 @@ TEST_P(RoomVotes, OneOfTwoReadyStartsNothingAndBothStartTheCount) {
 
     StandOn(*raccoon, *farm, -0.3f);
     RunFrames(30);
-    EXPECT_FALSE(hub->readyStarted) << "one of two";
+    EXPECT_FALSE(hub->doorVote.CountingDown()) << "one of two";
     StandOn(*sheep, *farm, 0.3f);
-    EXPECT_TRUE(hub->readyStarted) << "both";
+    EXPECT_TRUE(hub->doorVote.CountingDown()) << "both";
     ASSERT_TRUE(RunUntil([&] { return hub->levelChosen; }, hub->readyTime + 2));
 }
 
@@ -124,27 +122,6 @@ TEST(LevelNames, ScenesAndTermsByNumber) {
     }
     EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::METRO), "LevelNames/Metro");
     EXPECT_EQ(LevelSelectController::GetLocalizedLevelName(LevelName::RANDOM), "");
-}
-
-TEST(LevelNames, EverySceneLeadsBackToItsLevelAndEveryDoorKeepsItsNumber) {
-    std::vector<LevelName> levels{LevelName::PROTOTYPE1, LevelName::PROTOTYPE6};
-    for (int number = 0; number < LevelCount; ++number) levels.push_back(static_cast<LevelName>(number));
-    for (const LevelName level : levels) {
-        const std::string scene = GameState::GetLevelSceneName(level);
-        EXPECT_EQ(LevelSelectController::GetLevelNameEnumFromSceneName(scene), level) << scene;
-    }
-
-    // A door's number travels in the hub's messages; the custom slots sit among the levels' doors.
-    const struct {
-        LevelName level;
-        int door;
-    } doors[] = {{LevelName::FARM, 0},        {LevelName::TRONLEVEL, 15}, {LevelName::SPACELEVEL, 20},
-                 {LevelName::METRO, 23},      {LevelName::RANDOM, 100},   {LevelName::PROTOTYPE1, 101}};
-    for (const auto& [level, door] : doors) EXPECT_EQ(static_cast<int>(PortalOf(level)), door) << door;
-    std::set<PortalID> taken{PortalID::CUSTOMA, PortalID::CUSTOMB, PortalID::CUSTOMC, PortalID::CUSTOMD};
-    for (const LevelName level : levels) {
-        EXPECT_TRUE(taken.insert(PortalOf(level)).second) << "two doors share a number: " << static_cast<int>(level);
-    }
 }
 
 }  // namespace

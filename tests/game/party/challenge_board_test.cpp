@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/cursors/pickable_button_kinds.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/match/challenge_control.h"
 #include "game/party/challenge_scoreboard.h"
 #include "game/party/challenge_time_cache.h"

@@ -6,7 +6,7 @@
 #include "game/core/events/network_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/frame/game_tuning.h"
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 #include "game/net/session_supervisor.h"
 #include "game/net/messages.h"
 #include "game/party/twitch_chat_client_state.h"

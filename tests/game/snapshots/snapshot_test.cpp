@@ -12,14 +12,14 @@
 #include "game/core/events/piece_events.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/game_state.h"
-#include "game/hub/played_snapshot_info.h"
+#include "game/core/played_snapshot_info.h"
 #include "game/match/freeplay_play_level_button.h"
 #include "game/services/billboard_manager.h"
 #include "game/core/worker_thread_manager.h"
 #include "game/save/stat_tracker.h"
 #include "game/snapshots/level_thumbnail_cache.h"
 #include "game/snapshots/quick_saver.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "support/piece_fixture.h"
 
 namespace tarnwick {

@@ -17,7 +17,7 @@
 #include "game/startup/procedure_game_room.h"
 #include "game/startup/procedure_sdk.h"
 #include "game/startup/room_manager.h"
-#include "game/startup/sdk_runtime_data.h"
+#include "game/core/sdk_runtime_data.h"
 #include "game/startup/ui_login_window.h"
 #include "game/startup/ui_name_window.h"
 #include "sdk/launch.h"

@@ -3,8 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "game/character/character.h"
 #include "game/core/animals.h"
+#include "game/character/character.h"
+#include "game/hub/door_vote.h"
 #include "game/hub/level_portal.h"
 #include "game/hub/level_select_controller.h"
 #include "game/hub/vote_arrow.h"
@@ -21,72 +22,52 @@
 namespace tarnwick {
 namespace {
 
-using Status = LobbyPlayer::Status;
+using VoterStatus = LobbyPlayer::Status;
 
 bool VotesOnline() { return LobbyManager::Instance() && LobbyManager::Instance()->isInOnlineGame; }
 
 }  // namespace
 
-void LevelSelectController::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
+void DoorVote::OnCharacterVote(Ref<LobbyPlayer> lobbyPlayer, bool voting) {
     if (!lobbyPlayer || lobbyPlayer->PickedAnimal == Animals::HOST_USE) return;
     const auto listed = std::find(readyCountList.begin(), readyCountList.end(), lobbyPlayer);
     if (voting) {
         if (listed == readyCountList.end()) readyCountList.push_back(lobbyPlayer);
-        if (IsServer() && lobbyPlayer->IsLocalPlayer()) ++forcingStart;
+        if (m.IsServer() && lobbyPlayer->IsLocalPlayer()) ++forcingStart;
         return;
     }
     if (listed != readyCountList.end()) readyCountList.erase(listed);
-    if (IsServer() && lobbyPlayer->IsLocalPlayer() && --forcingStart <= 0) {
+    if (m.IsServer() && lobbyPlayer->IsLocalPlayer() && --forcingStart <= 0) {
         forceStartTimer = 0;
         forcingStart = 0;
     }
 }
 
-void LevelSelectController::StepStartView() {
-    if (!MainCamera || !StartViewBounds || !LobbyManager::Instance()) return;
-    int present = 0, beyondCursor = 0;
-    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
-        if (!player) continue;
-        ++present;
-        // Back from a match a player's status runs ahead of the animal that it is given again: until that animal is
-        // theirs and framed, the start view stays, or the camera would have nothing to follow and show the whole
-        // tree house.
-        const auto character = player->characterInstance;
-        if (player->playerStatus <= Status::CURSOR || !character || !character->picked) continue;
-        ++beyondCursor;
-        if (!character->Sitting && !MainCamera->HasTarget(*character)) MainCamera->AddTarget(*character);
-    }
-    const bool allChose = present == 0 || beyondCursor == present;
-    const bool framed = MainCamera->HasTarget(*StartViewBounds);
-    if (allChose && framed) MainCamera->RemoveTarget(*StartViewBounds);
-    if (!allChose && !framed) MainCamera->AddTarget(*StartViewBounds);
-}
-
-int LevelSelectController::CountInPlay() const {
+int DoorVote::CountInPlay() const {
     int count = 0;
-    for (const auto& player : JoinedPlayers) {
-        if (!player || player->playerStatus < Status::CHARACTER || !player->characterInstance) continue;
+    for (const auto& player : m.JoinedPlayers) {
+        if (!player || player->playerStatus < VoterStatus::CHARACTER || !player->characterInstance) continue;
         if (!player->characterInstance->InMenu) ++count;
     }
     return count;
 }
 
-bool LevelSelectController::MayVote(int inPlay, int slots, int waiting) const {
-    if (countDownCoolDownTimer > 0 || slots < MinPlayers) return false;
+bool DoorVote::MayVote(int inPlay, int slots, int waiting) const {
+    if (countDownCoolDownTimer > 0 || slots < m.MinPlayers) return false;
     // Everybody who can vote has: in a room whose host plays, the host's own player is one of them.
     const bool allReady = static_cast<int>(readyCountList.size()) == slots - waiting;
-    if (allReady && (VotesOnline() || inPlay >= MinPlayers)) return true;
-    return ForceStartTime > 0 && forceStartTimer >= ForceStartTime && inPlay >= MinPlayers;
+    if (allReady && (VotesOnline() || inPlay >= m.MinPlayers)) return true;
+    return m.ForceStartTime > 0 && forceStartTimer >= m.ForceStartTime && inPlay >= m.MinPlayers;
 }
 
-bool LevelSelectController::Contested() const {
+bool DoorVote::Contested() const {
     for (const auto& [arrow, portal] : ArrowsInContention) {
         if (portal != ArrowsInContention.front().second) return true;
     }
     return false;
 }
 
-void LevelSelectController::StepVoteMachine() {
+void DoorVote::Step() {
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     if (!lobby) return;
     const int inPlay = CountInPlay();
@@ -97,21 +78,21 @@ void LevelSelectController::StepVoteMachine() {
         for (const auto& player : lobby->LobbySlots()) {
             if (!player || !player->Initialized || player->IsHost) continue;
             ++others;
-            if (player->playerStatus == Status::READY) ++othersReady;
+            if (player->playerStatus == VoterStatus::READY) ++othersReady;
         }
         if (others > 0 && static_cast<float>(othersReady) / static_cast<float>(others) > 0.5f) forcingStart = 1;
         if (forcingStart == 0) forceStartTimer = 0;
         // Nothing else moves the force start on: a countdown left showing by it is hidden here.
-        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= MinPlayers) && CountDownStart &&
-            CountDownStart->Visible()) {
-            RpcCountDownHide();
+        if (!(VotesOnline() && forcingStart >= 1 && inPlay >= m.MinPlayers) && m.CountDownStart &&
+            m.CountDownStart->Visible()) {
+            m.RpcCountDownHide();
             SendToAll(MsgLobbyVoting{false});
         }
     }
 
     countDownCoolDownTimer = countDownCoolDownTimer > 0 ? countDownCoolDownTimer - Time::Delta() : 0;
 
-    int slots = 0, waiting = HotSeatCouch ? HotSeatCouch->GetSeatsTaken() : 0;
+    int slots = 0, waiting = m.HotSeatCouch ? m.HotSeatCouch->GetSeatsTaken() : 0;
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
         ++slots;
@@ -127,21 +108,21 @@ void LevelSelectController::StepVoteMachine() {
     if (!readyStarted) StartCountdown();
 
     readyTimer += Time::Delta();
-    if (readyTimer > readyTime && !castingVotes) LockTheVotes();
+    if (readyTimer > m.readyTime && !castingVotes) LockTheVotes();
     if (!votingDone) return;
     // A forced start with nobody on a button has nothing to launch.
     if (ArrowsInContention.empty()) return CancelCountdown();
-    LaunchLevel(ArrowsInContention.front().second);
+    m.LaunchLevel(ArrowsInContention.front().second);
 }
 
-void LevelSelectController::CancelCountdown() {
-    countDownCoolDownTimer = countDownCoolDown;
+void DoorVote::CancelCountdown() {
+    countDownCoolDownTimer = m.countDownCoolDown;
     readyStarted = castingVotes = votingDone = false;
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (player) player->LockedForLoad = false;
     }
-    for (const auto& portal : portals) {
+    for (const auto& portal : m.portals) {
         for (const auto& arrow : portal->arrows) {
             arrow->tempDisabled = false;
             arrow->lightState = VoteArrow::LightState::OFF;
@@ -149,20 +130,20 @@ void LevelSelectController::CancelCountdown() {
         }
         portal->ExitCountDown();
     }
-    for (std::size_t slot = 0; slot < JoinedPlayers.size(); ++slot) {
-        const auto& joined = JoinedPlayers[slot];
-        if (!joined || (joined->playerStatus != Status::CHARACTER && joined->playerStatus != Status::READY)) continue;
+    for (std::size_t slot = 0; slot < m.JoinedPlayers.size(); ++slot) {
+        const auto& joined = m.JoinedPlayers[slot];
+        if (!joined || (joined->playerStatus != VoterStatus::CHARACTER && joined->playerStatus != VoterStatus::READY)) continue;
         const Ref<Player> local = PlayerManager::Instance().GetPlayer(static_cast<int>(slot) + 1);
         if (local && local->character) local->character->Ready = false;
     }
     ArrowsInContention.clear();
-    RpcCountDownHide();
+    m.RpcCountDownHide();
     SendToAll(MsgLobbyVoting{false});
 }
 
-void LevelSelectController::StartCountdown() {
+void DoorVote::StartCountdown() {
     readyStarted = true;
-    for (const auto& portal : portals) {
+    for (const auto& portal : m.portals) {
         for (const auto& vote : portal->Votes) {
             const Ref<VoteArrow> arrow = vote.second;
             const bool listed = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
@@ -174,15 +155,15 @@ void LevelSelectController::StartCountdown() {
             arrow->lightState = VoteArrow::LightState::FLASHING;
         }
     }
-    RpcStartCountDown(3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
+    m.RpcStartCountDown(3, Contested() ? CountdownDisplay::TimerMessage::VOTING : CountdownDisplay::TimerMessage::STARTING);
     SendToAll(MsgLobbyVoting{true});
     Log::Info("Buttons all Pressed");
 }
 
-void LevelSelectController::LockTheVotes() {
+void DoorVote::LockTheVotes() {
     Log::Info("Starting Vote");
     castingVotes = true;
-    RpcPlaySound("UI_Lobby_Level_StartingVote");
+    m.RpcPlaySound("UI_Lobby_Level_StartingVote");
     const Ref<LobbyManager> lobby = LobbyManager::Instance();
     for (const auto& player : lobby->LobbySlots()) {
         if (!player) continue;
@@ -192,24 +173,24 @@ void LevelSelectController::LockTheVotes() {
             lobby->RemoveLobbyPlayer(*player);
         }
     }
-    if (MainCamera) MainCamera->ClearTransformTargets();
-    RpcClearCameraTransformTargets();
+    if (m.MainCamera) m.MainCamera->ClearTransformTargets();
+    m.RpcClearCameraTransformTargets();
     for (const auto& [arrow, portal] : ArrowsInContention) {
         arrow->VoteLocked = true;
-        if (MainCamera && portal->area) MainCamera->AddTarget(*portal->area);
-        RpcAddCameraTargetLevelPortal(portal->portalID);
+        if (m.MainCamera && portal->area) m.MainCamera->AddTarget(*portal->area);
+        m.RpcAddCameraTargetLevelPortal(portal->portalID);
     }
-    RpcLockVotes();
+    m.RpcLockVotes();
     if (Contested()) {
-        StartRoutine(FlashLights());
-        StartRoutine(RemoveArrows());
+        m.StartRoutine(FlashLights());
+        m.StartRoutine(RemoveArrows());
     } else {
         votingDone = true;
     }
 }
 
-Routine LevelSelectController::FlashLights() {
-    for (const auto& portal : portals) portal->LowlightPortal();
+Routine DoorVote::FlashLights() {
+    for (const auto& portal : m.portals) portal->LowlightPortal();
     int tick = 0;
     while (castingVotes) {
         for (const auto& [arrow, portal] : ArrowsInContention) portal->neutralLightPortal();
@@ -221,13 +202,13 @@ Routine LevelSelectController::FlashLights() {
             if (lit) portal->highLightPortal();
         }
         ++tick;
-        if (count > 1) RpcPlaySound("UI_Lobby_Level_LightsFlash");
-        co_await Seconds(flashingTime);
+        if (count > 1) m.RpcPlaySound("UI_Lobby_Level_LightsFlash");
+        co_await Seconds(m.flashingTime);
     }
 }
 
-Routine LevelSelectController::RemoveArrows() {
-    co_await Seconds(arrowRemovalTime);
+Routine DoorVote::RemoveArrows() {
+    co_await Seconds(m.arrowRemovalTime);
     while (true) {
         if (!castingVotes || ArrowsInContention.empty()) co_return;
         std::size_t candidate = static_cast<std::size_t>(Random::Range(0, static_cast<int>(ArrowsInContention.size())));
@@ -236,87 +217,37 @@ Routine LevelSelectController::RemoveArrows() {
             const Ref<Character> voter = ArrowsInContention[i].first->lastCharacterSelected;
             if (voter && voter->AnimalType == Animals::HOST_USE) candidate = i;
         }
-        RpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
+        m.RpcPlaySound("UI_Lobby_Level_RemoveVoteArrow");
         const Ref<VoteArrow> arrow = ArrowsInContention[candidate].first;
         const Ref<LevelPortal> portal = ArrowsInContention[candidate].second;
         ArrowsInContention.erase(ArrowsInContention.begin() + static_cast<std::ptrdiff_t>(candidate));
         arrow->tempDisabled = true;
         arrow->VoteLocked = false;
         arrow->lightState = VoteArrow::LightState::OFF;
-        RpcTurnOffArrow(portal->portalID);
+        m.RpcTurnOffArrow(portal->portalID);
 
         const bool portalStays = std::any_of(ArrowsInContention.begin(), ArrowsInContention.end(),
                                              [&](const auto& entry) { return entry.second == portal; });
-        if (!portalStays) StartRoutine(LetPortalGo(portal));
+        if (!portalStays) m.StartRoutine(LetPortalGo(portal));
 
         if (ArrowsInContention.size() > 1) {
-            co_await Seconds(arrowRemovalTime);
+            co_await Seconds(m.arrowRemovalTime);
             continue;
         }
         Log::Info("arrows all remove one remaining");
-        RpcPlaySound("UI_Lobby_Level_VotingDone");
-        co_await Seconds(arrowRemovalTime);
+        m.RpcPlaySound("UI_Lobby_Level_VotingDone");
+        co_await Seconds(m.arrowRemovalTime);
         if (castingVotes) votingDone = true;
         co_return;
     }
 }
 
-Routine LevelSelectController::LetPortalGo(Ref<LevelPortal> portal) {
+Routine DoorVote::LetPortalGo(Ref<LevelPortal> portal) {
     portal->LowlightPortal();
     co_await Seconds(1);
     if (!portal) co_return;
-    if (MainCamera && portal->area) MainCamera->RemoveTarget(*portal->area);
-    RpcRemoveCameraTargetLevelPortal(portal->portalID);
+    if (m.MainCamera && portal->area) m.MainCamera->RemoveTarget(*portal->area);
+    m.RpcRemoveCameraTargetLevelPortal(portal->portalID);
 }
-
-// What the clients are told
-
-Ref<LevelPortal> LevelSelectController::PortalWithId(PortalID id) const {
-    for (const auto& portal : portals) {
-        if (portal && portal->portalID == id) return portal;
-    }
-    return nullptr;
-}
-
-void LevelSelectController::OnLockVotes() {
-    for (const auto& portal : portals) portal->LockVotes();
-}
-
-void LevelSelectController::OnTurnOffArrow(PortalID id) {
-    if (const auto portal = PortalWithId(id)) portal->turnOffAnArrow();
-}
-
-void LevelSelectController::OnRemoveCameraTargetLevelPortal(PortalID id) {
-    const auto portal = PortalWithId(id);
-    if (portal && portal->area && MainCamera) MainCamera->RemoveTarget(*portal->area);
-}
-
-void LevelSelectController::OnAddCameraTargetLevelPortal(PortalID id) {
-    const auto portal = PortalWithId(id);
-    if (portal && portal->area && MainCamera) MainCamera->AddTarget(*portal->area);
-}
-
-void LevelSelectController::OnClearCameraTransformTargets() {
-    if (MainCamera) MainCamera->ClearTransformTargets();
-}
-
-void LevelSelectController::OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message) {
-    if (CountDownStart) CountDownStart->StartCountDown(countFrom, message, 1);
-}
-
-void LevelSelectController::OnCountDownHide() {
-    if (CountDownStart) CountDownStart->Hide(false);
-}
-
-void LevelSelectController::OnRemoveStartView() {
-    if (MainCamera && StartViewBounds) MainCamera->RemoveTarget(*StartViewBounds);
-}
-
-void LevelSelectController::OnAddStartView() {
-    if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
-}
-
-void LevelSelectController::OnPlayMusic(const std::string& music) { Audio::PostEvent(music, SceneObject()); }
-void LevelSelectController::OnPlaySound(const std::string& sound) { Audio::PostEvent(sound, SceneObject()); }
 
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "game/frame/scene_manager_wrapper.h"
+#include "game/net/scene_manager_wrapper.h"
 
 #include "engine/scene/scenes.h"
 #include "game/frame/coroutine_component.h"

@@ -1,4 +1,4 @@
-#include "game/frame/ui_common_window.h"
+#include "game/net/ui_common_window.h"
 
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"

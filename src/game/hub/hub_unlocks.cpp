@@ -1,4 +1,5 @@
-#include "engine/audio/audio.h"
+#include "game/hub/hub_unlocks.h"
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/character/character.h"
@@ -16,6 +17,7 @@
 #include "game/save/stat.h"
 #include "game/save/stat_tracker.h"
 #include "game/save/unlock_info.h"
+#include "game/save/unlock_info_library.h"
 
 namespace tarnwick {
 namespace {
@@ -57,17 +59,40 @@ Ref<UnLockInfo> Entry(const std::vector<Ref<UnLockInfo>>& list, int index) {
 
 }  // namespace
 
-Ref<LevelPortal> LevelSelectController::StandardPortalTo(LevelName level) const {
-    for (const auto& portal : portals) {
-        if (portal && !portal->IsCustom() && portal->TargetLevel == level) return portal;
-    }
-    return nullptr;
+void HubUnlocks::TakeFrom(const UnlockInfoLibrary& library) {
+    OutfitUnlocks = library.AllOutfitUnlocks;
+    CharacterUnlocks = library.AllCharacterUnlocks;
+    LevelUnlocks = library.AllLevelUnlocks;
 }
 
-void LevelSelectController::checkForAvailableUnlocks() {
+void HubUnlocks::MakeOneOnTheFarm() {
+    const auto mark = [this] {
+        if (const auto farm = m.StandardPortalTo(LevelName::FARM); farm && farm->HasAuthority())
+            farm->levelHasUnlock = true;
+        m.OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
+        waitingIn = LevelName::FARM;
+    };
+    mark();
+    Random::Shuffle(OutfitUnlocks);
+    const SaveFileData& main = StatTracker::Instance().GetSaveFileDataForMainUser();
+    const auto& unlocked = main.Stat<StatBoolArray>("CharactersUnlocked");
+    const auto& outfits = main.Stat<StatCountArray>("OutfitsUnlocked");
+    for (const auto& outfit : OutfitUnlocks) {
+        const int animal = static_cast<int>(outfit->AssociatedCharacter);
+        if (!unlocked.At(animal) || (outfits.At(animal) & outfit->OutfitMaskNumber()) != 0) continue;
+        if (const auto first = m.GetFirstLocalLobbyPlayer()) {
+            GameState::Instance().nextUnlocks[first] = outfit;
+            GameState::Instance().guaranteedUnlocks[first] = true;
+        }
+        mark();
+        break;
+    }
+}
+
+void HubUnlocks::Offer() {
     GameState& state = GameState::Instance();
     state.nextUnlocks.Clear();
-    const Ref<LobbyPlayer> first = GetFirstLocalLobbyPlayer();
+    const Ref<LobbyPlayer> first = m.GetFirstLocalLobbyPlayer();
     if (!first) return Log::Error("Could not find a local lobby player!");
 
     std::vector<std::pair<Ref<LobbyPlayer>, Ref<SaveFileData>>> saves;
@@ -86,7 +111,7 @@ void LevelSelectController::checkForAvailableUnlocks() {
             !At(save, "LevelsUnlocked", oldMansion)) {
             Log::Info("Old Mansion ready to unlock");
             state.nextUnlocks[lp] = Entry(LevelUnlocks, oldMansion);
-            if (StandardPortalTo(LevelName::ROOFTOPS)) return SendUnlockMessageFromClient(*first, LevelName::ROOFTOPS);
+            if (m.StandardPortalTo(LevelName::ROOFTOPS)) return Announce(*first, LevelName::ROOFTOPS);
         }
 
         if (Count(save, "GamesSinceLastLevelUnlocked") >= kGamesBetweenUnlocks) {
@@ -97,14 +122,14 @@ void LevelSelectController::checkForAvailableUnlocks() {
                 // A level without a door of its own in the hub could be earned but never voted for, so it is not
                 // on offer, and the character and outfit rules get their turn.
                 if (CountAt(save, "LevelsPlayed", level) < 1 || !At(save, "LevelsUnlocked", level) ||
-                    At(save, "LevelsUnlocked", next) || !StandardPortalTo(static_cast<LevelName>(next))) {
+                    At(save, "LevelsUnlocked", next) || !m.StandardPortalTo(static_cast<LevelName>(next))) {
                     continue;
                 }
                 const auto here = static_cast<LevelName>(level);
-                if (StandardPortalTo(here)) {
+                if (m.StandardPortalTo(here)) {
                     Log::Info("{} ready to unlock", EnumName(static_cast<LevelName>(next)));
                     state.nextUnlocks[lp] = Entry(LevelUnlocks, next);
-                    SendUnlockMessageFromClient(*first, here);
+                    Announce(*first, here);
                 }
                 return;
             }
@@ -112,9 +137,9 @@ void LevelSelectController::checkForAvailableUnlocks() {
 
         if (Count(save, "GamesSinceLastCharacterLevelUnlocked") >= kGamesBetweenUnlocks) {
             for (std::size_t row = 0; row < kCharacterUnlocks.size(); ++row) {
-                if (!CheckCharacterUnlockInLevel(kCharacterUnlocks[row].level, kCharacterUnlocks[row].animal)) continue;
+                if (!AnimalWaitsIn(kCharacterUnlocks[row].level, kCharacterUnlocks[row].animal)) continue;
                 state.nextUnlocks[lp] = Entry(CharacterUnlocks, static_cast<int>(row));
-                return SendUnlockMessageFromClient(*first, kCharacterUnlocks[row].level);
+                return Announce(*first, kCharacterUnlocks[row].level);
             }
         }
 
@@ -124,7 +149,7 @@ void LevelSelectController::checkForAvailableUnlocks() {
         if (!(Random::Value() < kOutfitChance || owed)) continue;
 
         std::vector<Ref<LevelPortal>> candidates;
-        for (const auto& portal : portals) {
+        for (const auto& portal : m.portals) {
             const int level = static_cast<int>(portal->TargetLevel);
             if (!portal->IsCustom() && portal->SceneObject().ActiveInHierarchy() && level < 100 &&
                 portal->TargetLevel != LevelName::BLANKLEVEL && LevelPortal::IsOpenLevel(portal->TargetLevel)) {
@@ -142,37 +167,37 @@ void LevelSelectController::checkForAvailableUnlocks() {
             Log::Info("Outfit ready to unlock in {}", EnumName(picked->TargetLevel));
             state.nextUnlocks[lp] = outfit;
             state.guaranteedUnlocks[lp] = true;
-            return SendUnlockMessageFromClient(*first, picked->TargetLevel);
+            return Announce(*first, picked->TargetLevel);
         }
         Log::Info("All outfits already unlocked!");
     }
 }
 
-bool LevelSelectController::CheckCharacterUnlockInLevel(LevelName targetLevel, Animals animal) const {
+bool HubUnlocks::AnimalWaitsIn(LevelName targetLevel, Animals animal) const {
     const SaveFileData& main = StatTracker::Instance().GetSaveFileDataForMainUser();
     // A level that stands from the first day is never marked unlocked, and its animal is earned there all the same.
     const bool open =
         At(main, "LevelsUnlocked", static_cast<int>(targetLevel)) || LevelPortal::StandsFromFirstDay(targetLevel);
-    if (!open || At(main, "CharactersUnlocked", static_cast<int>(animal)) || !StandardPortalTo(targetLevel)) {
+    if (!open || At(main, "CharactersUnlocked", static_cast<int>(animal)) || !m.StandardPortalTo(targetLevel)) {
         return false;
     }
     Log::Info("{} ready to unlock", EnumName(animal));
     return true;
 }
 
-void LevelSelectController::SendUnlockMessageFromClient(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
+void HubUnlocks::Announce(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
     SendToHost(MsgPortalHasUnlock{lobbyPlayer.networkNumber, targetLevel});
-    OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
-    UnlockInLevel = targetLevel;
+    m.OnPlaySound("UI_Lobby_Level_UnlockIsAvailable");
+    waitingIn = targetLevel;
 }
 
-void LevelSelectController::SetUnlockForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
-    RemoveUnlocksWithNoPlayer();
-    unlockQuestionMarks.try_emplace(lobbyPlayer.playerNodeID, targetLevel);
-    if (const auto portal = StandardPortalTo(targetLevel)) portal->levelHasUnlock = true;
+void HubUnlocks::SetForPlayer(LobbyPlayer& lobbyPlayer, LevelName targetLevel) {
+    RemoveWithNoPlayer();
+    questionMarks.try_emplace(lobbyPlayer.playerNodeID, targetLevel);
+    if (const auto portal = m.StandardPortalTo(targetLevel)) portal->levelHasUnlock = true;
 }
 
-void LevelSelectController::RemoveUnlocksWithNoPlayer() {
+void HubUnlocks::RemoveWithNoPlayer() {
     std::set<unsigned> present;
     if (LobbyManager::Instance()) {
         for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
@@ -180,26 +205,17 @@ void LevelSelectController::RemoveUnlocksWithNoPlayer() {
         }
     }
     std::vector<unsigned> departed;
-    for (const auto& [node, level] : unlockQuestionMarks) {
+    for (const auto& [node, level] : questionMarks) {
         if (!present.contains(node)) departed.push_back(node);
     }
     for (const unsigned node : departed) {
-        const LevelName level = unlockQuestionMarks.at(node);
-        unlockQuestionMarks.erase(node);
-        const auto portal = StandardPortalTo(level);
-        const bool stillWanted = std::any_of(unlockQuestionMarks.begin(), unlockQuestionMarks.end(),
+        const LevelName level = questionMarks.at(node);
+        questionMarks.erase(node);
+        const auto portal = m.StandardPortalTo(level);
+        const bool stillWanted = std::any_of(questionMarks.begin(), questionMarks.end(),
                                              [&](const auto& entry) { return entry.second == level; });
         if (stillWanted) return;
         if (portal) portal->levelHasUnlock = false;
-    }
-}
-
-void LevelSelectController::setClientCharacterUnlocks() {
-    for (const auto& point : StartingPoints) {
-        const auto character = point ? point->GetCharacter() : nullptr;
-        if (!character || point->AssociatedCharacter == Animals::HOST_USE) continue;
-        const bool unlocked = (unlockedCharacters.Get() >> static_cast<int>(point->AssociatedCharacter)) & 1;
-        unlocked ? character->Enable(true) : character->Disable(false);
     }
 }
 

@@ -7,11 +7,11 @@
 #include "game/blocks/level.h"
 #include "game/blocks/placeable.h"
 #include "game/character/character.h"
+#include "game/cursors/piece_placement_cursor.h"
 #include "game/core/events/match_events.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/events/network_events.h"
 #include "game/core/events/piece_events.h"
-#include "game/cursors/piece_placement_cursor.h"
 #include "game/frame/game_tuning.h"
 #include "game/frame/modifiers.h"
 #include "game/input/zoom_camera.h"
@@ -19,6 +19,7 @@
 #include "game/match/placement_ending_message.h"
 #include "game/match/ready_message.h"
 #include "game/match/versus_control.h"
+#include "game/match/versus_place_phase.h"
 #include "game/net/game_player.h"
 #include "game/net/messages.h"
 #include "game/rules/room_rules.h"
@@ -45,62 +46,74 @@ void VersusControl::ToPlaceMode() {
     if (waitingForPlayers) return;
     if (Phase != GamePhase::PLACE) PlaySound("Construction_Phase");
     GameControl::ToPlaceMode();
+    place.Enter();
+}
 
+void VersusPlacePhase::StartPicking() {
+    RestartPlacementTimer(PickingTime());
+    placeStarted = false;
+    GiveEverybodyPlacements(1);
+}
+
+int VersusPlacePhase::PlacementsLeft(int networkNumber) const {
+    return IsNetworkNumber(networkNumber) ? RemainingPlacements[networkNumber - 1] : 0;
+}
+
+void VersusPlacePhase::Enter() {
     const RoomRules& rules = RoomRules::Instance();
-    for (const auto& player : Players()) {
+    for (const auto& player : m.Players()) {
         if (player->CharacterInstance && player->IsLocalPlayer()) player->CharacterInstance->Disable();
     }
-    if (livesDisplayController && rules.respawnMode != RespawnMode::Off) livesDisplayController->OnStartNewRound();
-    MainCamera->ClearTargets();
+    if (m.livesDisplayController && rules.respawnMode != RespawnMode::Off) m.livesDisplayController->OnStartNewRound();
+    m.MainCamera->ClearTargets();
 
-    ++roundNumber;
+    ++m.roundNumber;
     PlacedThisRound.clear();
     placeStarted = false;
     piecesRemoved = false;
     forcePlacePhaseContinueTimer = 0;
     RestartPlacementTimer(PickingTime());
-    if (HasAuthority()) ShuffleStartPosition();
+    if (m.HasAuthority()) m.ShuffleStartPosition();
     if (rules.gameMode == GameMode::PARTY) {
         StartPartyPlacement();
     } else {
         StartCreativePlacement();
     }
 
-    UpdateIntensity();
-    if (roundNumber == 1 && (Modifiers::Instance().AppliedAndNonDefault() || rules.HaveNonDefaultRules())) {
+    m.UpdateIntensity();
+    if (m.roundNumber == 1 && (Modifiers::Instance().AppliedAndNonDefault() || rules.HaveNonDefaultRules())) {
         GameEventManager::SendEvent(ModifiersChangedEvent(TabletRule::None));
     }
 }
 
-void VersusControl::StartPartyPlacement() {
+void VersusPlacePhase::StartPartyPlacement() {
     const RoomRules& rules = RoomRules::Instance();
     const bool doubled = rules.DoublePartyBox == DoublePartyBox::Always ||
-                         (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(Players()) <= 2);
-    remainingPartyBoxes = GameTuning::Instance().PartyBoxesPerRound * (doubled ? 2 : 1);
-    IsSecondBox = false;
+                         (rules.DoublePartyBox == DoublePartyBox::TwoPlayers && Count(m.Players()) <= 2);
+    m.pick.Deal(GameTuning::Instance().PartyBoxesPerRound * (doubled ? 2 : 1));
     if (rules.partyBoxMode == PartyBoxMode::Standard) {
-        showPartyBox();
+        m.pick.ShowBox();
     } else if (rules.partyBoxMode == PartyBoxMode::AutoRandom) {
-        ForceSelectRandomBlocks();
+        m.pick.DrawForEverybody();
     } else {
-        remainingPartyBoxes = 0;
+        m.pick.Deal(0);
         GiveEverybodyPlacements(0);
     }
 }
 
-void VersusControl::StartCreativePlacement() {
+void VersusPlacePhase::StartCreativePlacement() {
     const int pieces = RoomRules::Instance().CreativePiecesPerRound;
-    remainingPartyBoxes = 0;
+    m.pick.Deal(0);
     GiveEverybodyPlacements(pieces);
     placeStarted = true;
 
-    const PlayerList players = Players();
+    const GameControl::PlayerList players = m.Players();
     for (const auto& player : players) {
         if (pieces >= 2) ShowPlacementsLeft(player->networkNumber);
-        if (IsHotSeat() || !player->CursorInstance) continue;
+        if (m.IsHotSeat() || !player->CursorInstance) continue;
         BringOutCursor(*player->CursorInstance, CursorSpot(player->TurnOrder, Count(players)));
     }
-    if (IsHotSeat()) BringOutNextBuilder();
+    if (m.IsHotSeat()) BringOutNextBuilder();
 }
 
 void VersusControl::ShuffleStartPosition() {
@@ -119,80 +132,79 @@ void VersusControl::UpdateIntensity() {
     } else if (lead <= 0.8f && rules.gameLimitType == GameLimitType::TIME) {
         GameIntensityLevel = levelTimer / static_cast<float>(rules.MaxTime());
     }
-    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - CurrentTargetDifficulty) * 0.2f;
+    if (rules.gameMode == GameMode::PARTY) GameIntensityLevel += (1 - pick.TargetDifficulty()) * 0.2f;
 }
 
 // Cursors
 
-Vec3 VersusControl::CursorSpot(int index, int count) const {
-    const Vec2 offset = Direction(static_cast<float>(index * (360 / count))) * LevelLayout->CursorSpawnRadius;
-    return LevelLayout->CursorSpawnPoint->Position() + WithZ(offset, 0);
+Vec3 VersusPlacePhase::CursorSpot(int index, int count) const {
+    const Vec2 offset = Direction(static_cast<float>(index * (360 / count))) * m.LevelLayout->CursorSpawnRadius;
+    return m.LevelLayout->CursorSpawnPoint->Position() + WithZ(offset, 0);
 }
 
-void VersusControl::BringOutCursor(Cursor& cursor, Vec3 position) {
+void VersusPlacePhase::BringOutCursor(Cursor& cursor, Vec3 position) {
     cursor.SceneObject().SetPosition(position);
     cursor.Enable();
-    MainCamera->AddTarget(cursor);
+    m.MainCamera->AddTarget(cursor);
 }
 
-void VersusControl::BringOutNextBuilder() {
+void VersusPlacePhase::BringOutNextBuilder() {
     // One who has nothing to place, having picked nothing from the box, is passed over.
-    for (std::size_t tries = 0; tries < PlayerQueue.size(); ++tries) {
-        const Ref<GamePlayer> builder = HeadOfQueue();
+    for (std::size_t tries = 0; tries < m.PlayerQueue.size(); ++tries) {
+        const Ref<GamePlayer> builder = m.HeadOfQueue();
         if (!builder) return;
-        RotateQueue();
+        m.RotateQueue();
         if (*PlacementsOf(builder->networkNumber) <= 0) continue;
         Log::Info("Switching hotseat to {}", EnumName(builder->PickedAnimal.Get()));
         lastToBuild = builder->TurnOrder;
-        if (builder->CursorInstance) BringOutCursor(*builder->CursorInstance, LevelLayout->CursorSpawnPoint->Position());
+        if (builder->CursorInstance) BringOutCursor(*builder->CursorInstance, m.LevelLayout->CursorSpawnPoint->Position());
         return;
     }
 }
 
-void VersusControl::PutAwayCursor(int networkNumber) {
-    const auto cursor = BuildingCursorOf(QueuedPlayer(networkNumber));
+void VersusPlacePhase::PutAwayCursor(int networkNumber) {
+    const auto cursor = BuildingCursorOf(m.QueuedPlayer(networkNumber));
     if (!cursor) return;
     cursor->Hide();
-    MainCamera->RemoveTarget(*cursor);
-    ShowAllUnlessFollowing();
+    m.MainCamera->RemoveTarget(*cursor);
+    m.ShowAllUnlessFollowing();
 }
 
-void VersusControl::OnSetupPlacementCursors(bool waitForForcedPieces) {
+void VersusPlacePhase::OnSetupPlacementCursors(bool waitForForcedPieces) {
     if (waitForForcedPieces) {
-        StartRoutine(WaitForForcedPiecesAndSetupCursors());
+        m.StartRoutine(WaitForForcedPiecesAndSetupCursors());
     } else {
         SetupPlacementCursors();
     }
 }
 
-Routine VersusControl::WaitForForcedPiecesAndSetupCursors() {
+Routine VersusPlacePhase::WaitForForcedPiecesAndSetupCursors() {
     // One who has placed already, on a quicker machine, is not waited for.
     const auto isAwaited = [this](const Ref<GamePlayer>& player) {
         return player && player->CursorInstance && *PlacementsOf(player->networkNumber) > 0 && !HoldsFreshPiece(*player);
     };
-    while (std::any_of(PlayerQueue.begin(), PlayerQueue.end(), isAwaited)) co_await NextFrame();
+    while (std::any_of(m.PlayerQueue.begin(), m.PlayerQueue.end(), isAwaited)) co_await NextFrame();
     SetupPlacementCursors();
 }
 
-void VersusControl::SetupPlacementCursors() {
-    if (HasAuthority()) {
-        IsSecondBox = true;
-        --remainingPartyBoxes;
+void VersusPlacePhase::SetupPlacementCursors() {
+    if (m.HasAuthority()) {
+        m.pick.OpenNextBox();
         GiveEverybodyPlacements(1);
     }
-    for (const auto& player : Players()) {
+    for (const auto& player : m.Players()) {
         if (!player->CursorInstance) continue;
         if (HoldsFreshPiece(*player) && player->IsLocalPlayer()) {
             // Players who take turns come out one at a time, below.
-            if (!IsHotSeat()) BringOutCursor(*player->CursorInstance, CursorSpot(player->networkNumber, kLobbySlots));
+            if (!m.IsHotSeat()) BringOutCursor(*player->CursorInstance, CursorSpot(player->networkNumber, kLobbySlots));
         } else if (HoldsFreshPiece(*player)) {
-            MainCamera->AddTarget(*player->CursorInstance);
+            m.MainCamera->AddTarget(*player->CursorInstance);
         } else if (player->IsLocalPlayer()) {
             Log::Warning("Placement Cursor has no piece; skipping");
             SendPlacementSkip(player->networkNumber);
         }
     }
-    if (IsHotSeat()) BringOutNextBuilder();
+    if (m.IsHotSeat()) BringOutNextBuilder();
     RestartPlacementTimer(RoomRules::Instance().PlaceTime);
     placeStarted = true;
     piecesRemoved = false;
@@ -200,148 +212,148 @@ void VersusControl::SetupPlacementCursors() {
 
 // The host's frame
 
-void VersusControl::DoPlaceMode() {
-    if (!HasAuthority()) return;
-    readyMessageInstance->Hide(false);
-    if (playersLeftToPlace()) {
+void VersusPlacePhase::Step() {
+    if (!m.HasAuthority()) return;
+    m.readyMessageInstance->Hide(false);
+    if (PlayersLeftToPlace()) {
         if (RoomRules::Instance().UsePlaceTimer) RunPlacementTimer();
-    } else if (remainingPartyBoxes >= 1) {
+    } else if (m.pick.BoxesLeft() >= 1) {
         if (AreAllPiecesReady()) OfferNextBox();
     } else {
         FinishPlacement();
     }
 }
 
-void VersusControl::RunPlacementTimer() {
+void VersusPlacePhase::RunPlacementTimer() {
     const float warnTime = GameTuning::Instance().PlacementWarnTime;
     placementTimer -= Time::UnscaledDelta();
     if (placementTimer > 0 && placementTimer <= warnTime + 1 && !std::exchange(showingPlacementWarning, true)) {
         Log::Info("Sending RPC to show placement warning");
-        RpcShowPlacementWarning(warnTime, placeStarted);
+        m.RpcShowPlacementWarning(warnTime, placeStarted);
     }
     showTopTimer += Time::UnscaledDelta();
     if (showTopTimer >= 1) {
         showTopTimer = 0;
-        RpcShowTopTimeText(placementTimer);
+        m.RpcShowTopTimeText(placementTimer);
     }
 
     if (placementTimer > 0) return;
     if (!placeStarted) {
         Log::Info("Sending RPC to close party box");
-        RpcSendPlacementTimerDone();
+        m.RpcSendPlacementTimerDone();
         showingPlacementWarning = false;
     } else if (!piecesRemoved) {
         Log::Info("Sending RPC to remove unplaced objects");
-        RpcRemoveUnplacedObjects();
+        m.RpcRemoveUnplacedObjects();
     }
 }
 
-void VersusControl::OfferNextBox() {
-    if (RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard) return RpcShowPartyBox();
+void VersusPlacePhase::OfferNextBox() {
+    if (RoomRules::Instance().partyBoxMode == PartyBoxMode::Standard) return m.RpcShowPartyBox();
     // Everybody is given a placement at once, so that the phase does not end during the delay.
-    SetupPartyBoxForRound(false);
-    StartRoutine(DelayRpcForceSelectRandomBlocks());
+    m.pick.Prepare(false);
+    m.StartRoutine(m.pick.DrawAfterASecond());
 }
 
-void VersusControl::FinishPlacement() {
+void VersusPlacePhase::FinishPlacement() {
     forcePlacePhaseContinueTimer += Time::UnscaledDelta();
-    const bool outOfPatience = forcePlacePhaseContinueTimer > forcePlacePhaseContinueTime;
-    if (!AreAllPiecesReady() && !outOfPatience) return OnShowTopTimeText(forcePlacePhaseContinueTime - forcePlacePhaseContinueTimer);
-    if (objectsHoldingUpPlacePhase > 0 || std::exchange(ChangingToPlayPhase, true)) return;
+    const bool outOfPatience = forcePlacePhaseContinueTimer > m.forcePlacePhaseContinueTime;
+    if (!AreAllPiecesReady() && !outOfPatience) return OnShowTopTimeText(m.forcePlacePhaseContinueTime - forcePlacePhaseContinueTimer);
+    if (m.objectsHoldingUpPlacePhase > 0 || std::exchange(ChangingToPlayPhase, true)) return;
 
     if (outOfPatience) {
         Log::Info("Game Forced Place Phase to continue with timer.  Clearing all unplaced blocks.  This should not happen."
                   "   If it does happen, requires investigation.");
         for (const auto& piece : std::vector(Placeable::AllPlaceables)) {
             if (!piece || piece->placed) continue;
-            Log::Info("Block:{} was unplaced.  Deleting", piece->SceneObject().Name());
+            Log::Info("Block:{} was unplaced.  Deleteting", piece->SceneObject().Name());
             piece->DestroySelf(true, false, true);
         }
     }
-    StartRoutine(ChangeToPlayPhaseDelayed());
+    m.StartRoutine(ChangeToPlayPhaseDelayed());
 }
 
-bool VersusControl::AreAllPiecesReady() const {
+bool VersusPlacePhase::AreAllPiecesReady() const {
     return std::all_of(PlacedThisRound.begin(), PlacedThisRound.end(),
                        [](const auto& piece) { return !piece || piece->placed || piece->markedForDestruction; });
 }
 
-Routine VersusControl::ChangeToPlayPhaseDelayed() {
+Routine VersusPlacePhase::ChangeToPlayPhaseDelayed() {
     co_await Seconds(0.1f);
     ChangingToPlayPhase = false;
-    if (nextPhase == GamePhase::WAIT) co_return;  // the match has been left meanwhile
+    if (m.nextPhase == GamePhase::WAIT) co_return;  // the match has been left meanwhile
     GameEventManager::SendEvent(EndPhaseEvent(GamePhase::PLACE));
-    nextPhase = GamePhase::PLAY;
+    m.nextPhase = GamePhase::PLAY;
 }
 
 // The timer
 
-float VersusControl::PickingTime() const {
+float VersusPlacePhase::PickingTime() const {
     const RoomRules& rules = RoomRules::Instance();
-    const bool hurried = rules.gameLimitType == GameLimitType::TIME && lastRounds.lastRoundsMode;
-    return hurried ? std::min(rules.PlaceTime, lastRounds.lastRoundsPlaceTime) : rules.PlaceTime;
+    const bool hurried = rules.gameLimitType == GameLimitType::TIME && m.lastRounds.lastRoundsMode;
+    return hurried ? std::min(rules.PlaceTime, m.lastRounds.lastRoundsPlaceTime) : rules.PlaceTime;
 }
 
-void VersusControl::RestartPlacementTimer(float seconds) {
+void VersusPlacePhase::RestartPlacementTimer(float seconds) {
     placementTimer = seconds;
     showingPlacementWarning = false;
     HidePlacementMessage();
 }
 
-void VersusControl::HidePlacementMessage() const {
-    if (placementEndingMessageInstance) placementEndingMessageInstance->Hide(false);
+void VersusPlacePhase::HidePlacementMessage() const {
+    if (m.placementEndingMessageInstance) m.placementEndingMessageInstance->Hide(false);
 }
 
-void VersusControl::OnShowPlacementWarning(float time, bool showText) {
-    if (placementEndingMessageInstance) placementEndingMessageInstance->Show(time, showText);
+void VersusPlacePhase::OnShowPlacementWarning(float time, bool showText) {
+    if (m.placementEndingMessageInstance) m.placementEndingMessageInstance->Show(time, showText);
 }
 
-void VersusControl::OnShowTopTimeText(float time) {
-    if (placementEndingMessageInstance) placementEndingMessageInstance->ShowTopTimeText(static_cast<int>(time));
+void VersusPlacePhase::OnShowTopTimeText(float time) {
+    if (m.placementEndingMessageInstance) m.placementEndingMessageInstance->ShowTopTimeText(static_cast<int>(time));
 }
 
-void VersusControl::OnPlacementTimerDone() { GameEventManager::SendEvent(PlacementTimerDoneEvent()); }
+void VersusPlacePhase::OnPlacementTimerDone() { GameEventManager::SendEvent(PlacementTimerDoneEvent()); }
 
-void VersusControl::OnRemoveUnplacedObjects() {
-    if (piecesRemoved || CleanUpStarted) return;
+void VersusPlacePhase::OnRemoveUnplacedObjects() {
+    if (piecesRemoved || m.CleanUpStarted) return;
     OnPlacementTimerDone();
 
-    for (const auto& player : Players()) {
+    for (const auto& player : m.Players()) {
         const auto cursor = BuildingCursorOf(player);
-        if (!cursor || (IsHotSeat() && player->TurnOrder != lastToBuild)) continue;
-        if (HoldsFreshPiece(*player)) CheckNullAndDestroy(cursor->Piece);
+        if (!cursor || (m.IsHotSeat() && player->TurnOrder != lastToBuild)) continue;
+        if (HoldsFreshPiece(*player)) m.CheckNullAndDestroy(cursor->Piece);
         *PlacementsOf(player->networkNumber) = 0;
         // A hot-seat builder may be in the book, and it is the skip that hands the turn on.
-        if (!player->IsLocalPlayer() || !(cursor->Enabled() || IsHotSeat())) continue;
+        if (!player->IsLocalPlayer() || !(cursor->Enabled() || m.IsHotSeat())) continue;
         cursor->SetPiece(nullptr, false, true);
         ShowPlacementsLeft(player->networkNumber);
         Log::Info("{} Done placement timer", cursor->SceneObject().Name());
         SendPlacementSkip(player->networkNumber);
     }
-    piecesRemoved = !IsHotSeat();
-    if (IsHotSeat()) RestartPlacementTimer(RoomRules::Instance().PlaceTime);
+    piecesRemoved = !m.IsHotSeat();
+    if (m.IsHotSeat()) RestartPlacementTimer(RoomRules::Instance().PlaceTime);
 }
 
 // Counting placements
 
-bool VersusControl::playersLeftToPlace() const {
+bool VersusPlacePhase::PlayersLeftToPlace() const {
     return std::any_of(RemainingPlacements.begin(), RemainingPlacements.end(), [](int left) { return left > 0; });
 }
 
-int* VersusControl::PlacementsOf(int networkNumber) {
+int* VersusPlacePhase::PlacementsOf(int networkNumber) {
     return IsNetworkNumber(networkNumber) ? &RemainingPlacements[networkNumber - 1] : nullptr;
 }
 
-void VersusControl::GiveEverybodyPlacements(int count) {
-    for (const auto& player : Players()) *PlacementsOf(player->networkNumber) = count;
+void VersusPlacePhase::GiveEverybodyPlacements(int count) {
+    for (const auto& player : m.Players()) *PlacementsOf(player->networkNumber) = count;
 }
 
-void VersusControl::ShowPlacementsLeft(int networkNumber) {
-    const auto cursor = BuildingCursorOf(QueuedPlayer(networkNumber));
-    if (cursor && HasAuthority()) cursor->RpcSetPlacementsLeftText(std::max(*PlacementsOf(networkNumber), 0));
+void VersusPlacePhase::ShowPlacementsLeft(int networkNumber) {
+    const auto cursor = BuildingCursorOf(m.QueuedPlayer(networkNumber));
+    if (cursor && m.HasAuthority()) cursor->RpcSetPlacementsLeftText(std::max(*PlacementsOf(networkNumber), 0));
 }
 
-void VersusControl::OnPlacementEvent(const GameEvent& e) {
+void VersusPlacePhase::OnPlacementEvent(const GameEvent& e) {
     if (const auto* echo = MessageOf<MsgPiecePlaced>(e); echo && echo->PieceID != 0) {
         OnPlacementEchoed(*echo);
     } else if (const auto* skipped = e.As<PlacementSkippedEvent>()) {
@@ -351,16 +363,16 @@ void VersusControl::OnPlacementEvent(const GameEvent& e) {
     } else if (const auto* placed = e.As<PiecePlacedEvent>()) {
         const int* left = PlacementsOf(placed->PlayerNumber);
         if (left && placed->PlacedBlock) Log::Info("{} placed {}({} left)", placed->PlayerNumber, placed->PlacedBlock->Name, *left);
-    } else if (e.As<PickBlockEvent>() && IsHotSeat() && HasAuthority() && !placeStarted) {
+    } else if (e.As<PickBlockEvent>() && m.IsHotSeat() && m.HasAuthority() && !placeStarted) {
         RestartPlacementTimer(PickingTime());  // each who takes a turn at the box has the whole time
     } else if (const auto* box = e.As<PartyBoxEvent>()) {
         if (!box->Opened) SetupPlacementCursors();
-    } else if (const auto* forced = MessageOf<MsgForcedPieceSpawned>(e); forced && HasAuthority()) {
-        OnForcedPieceSpawned(forced->playerNumber);
+    } else if (const auto* forced = MessageOf<MsgForcedPieceSpawned>(e); forced && m.HasAuthority()) {
+        m.pick.NoteForcedItemArrived(forced->playerNumber);
     }
 }
 
-void VersusControl::OnPlacementEchoed(const MsgPiecePlaced& message) {
+void VersusPlacePhase::OnPlacementEchoed(const MsgPiecePlaced& message) {
     int* left = PlacementsOf(message.PlayerNumber);
     if (!left) return;
     if (!message.ResetPosition) --*left;
@@ -372,32 +384,32 @@ void VersusControl::OnPlacementEchoed(const MsgPiecePlaced& message) {
     OnRemainingPlacementsChanged(message.PlayerNumber);
 }
 
-void VersusControl::OnPlacementSkipped(int networkNumber) {
+void VersusPlacePhase::OnPlacementSkipped(int networkNumber) {
     int* left = PlacementsOf(networkNumber);
     if (!left) return;
     *left = 0;
     Log::Info("Placement skipped");
     PutAwayCursor(networkNumber);
     // Only the builder's skip hands the turn on: one who had nothing to place never had it.
-    const Ref<GamePlayer> skipped = QueuedPlayer(networkNumber);
+    const Ref<GamePlayer> skipped = m.QueuedPlayer(networkNumber);
     const bool wasBuilding = skipped && skipped->TurnOrder == lastToBuild;
-    if (IsHotSeat() && wasBuilding && playersLeftToPlace()) BringOutNextBuilder();
+    if (m.IsHotSeat() && wasBuilding && PlayersLeftToPlace()) BringOutNextBuilder();
 }
 
-void VersusControl::OnHeldPieceDestroyed(int networkNumber) {
+void VersusPlacePhase::OnHeldPieceDestroyed(int networkNumber) {
     int* left = PlacementsOf(networkNumber);
-    if (!left || !HasAuthority() || Phase != GamePhase::PLACE || RoomRules::Instance().gameMode != GameMode::CREATIVE) return;
+    if (!left || !m.HasAuthority() || m.Phase != GamePhase::PLACE || RoomRules::Instance().gameMode != GameMode::CREATIVE) return;
     --*left;
     OnRemainingPlacementsChanged(networkNumber);
 }
 
-void VersusControl::OnRemainingPlacementsChanged(int playerNumber) {
+void VersusPlacePhase::OnRemainingPlacementsChanged(int playerNumber) {
     if (RoomRules::Instance().gameMode == GameMode::CREATIVE) ShowPlacementsLeft(playerNumber);
     if (*PlacementsOf(playerNumber) > 0) return;
     Log::Info("Player {} done placing", playerNumber);
     PutAwayCursor(playerNumber);
 
-    if (!IsHotSeat() || !playersLeftToPlace()) return;
+    if (!m.IsHotSeat() || !PlayersLeftToPlace()) return;
     BringOutNextBuilder();
     RestartPlacementTimer(RoomRules::Instance().PlaceTime);
     piecesRemoved = false;

@@ -1,3 +1,5 @@
+#include "game/hub/custom_doors.h"
+
 #include <memory>
 
 #include <pugixml.hpp>
@@ -15,10 +17,25 @@
 
 namespace tarnwick {
 
-void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, SnapshotInfo snapshotInfo) {
+void CustomDoors::Prepare() {
+    if (std::exchange(rememberedMade, true)) return;
+    remembered.assign(m.snapshotPortals.size(), std::nullopt);
+}
+
+void CustomDoors::Remember() {
+    remembered.resize(m.snapshotPortals.size());
+    std::vector<const SnapshotInfo*> saved;
+    for (std::size_t i = 0; i < m.snapshotPortals.size(); ++i) {
+        remembered[i] = m.snapshotPortals[i] ? m.snapshotPortals[i]->snapshotInfo : std::nullopt;
+        saved.push_back(remembered[i] ? &*remembered[i] : nullptr);
+    }
+    StatTracker::Instance().GetSaveFileDataForMainUser().SetPortalInfo(saved);
+}
+
+void CustomDoors::Apply(int portalIdx, SnapshotInfo snapshotInfo) {
     Log::Info("Applying info for custom portal #{}", portalIdx);
-    const Ref<LevelSelectController> self = this;
-    ExecuteOnRuleBookInitialized([self, portalIdx, snapshotInfo] {
+    const Ref<LevelSelectController> self = &m;
+    m.ExecuteOnRuleBookInitialized([self, portalIdx, snapshotInfo] {
         if (!self || portalIdx < 0 || portalIdx >= static_cast<int>(self->snapshotPortals.size())) return;
         const Ref<CustomLevelPortal> slot = self->snapshotPortals[static_cast<std::size_t>(portalIdx)];
         if (!slot) return;
@@ -34,9 +51,9 @@ void LevelSelectController::ApplyCustomPortalSnapshotInfo(int portalIdx, Snapsho
     });
 }
 
-void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string& name) {
-    const Ref<CustomLevelPortal> slot = snapshotPortals[static_cast<std::size_t>(portalIdx)];
-    const Ref<LevelSelectController> self = this;
+void CustomDoors::RestoreLocal(int portalIdx, const std::string& name) {
+    const Ref<CustomLevelPortal> slot = m.snapshotPortals[static_cast<std::size_t>(portalIdx)];
+    const Ref<LevelSelectController> self = &m;
     QuickSaver::FindLocalSaveFilenameWithoutExt(name, [self, slot, portalIdx, name](const std::string& found) {
         // The store answers nothing for a name that could leave its folder: that slot has no file.
         if (!self || !slot) return;
@@ -75,23 +92,23 @@ void LevelSelectController::RestoreLocalPortal(int portalIdx, const std::string&
                 }
                 SnapshotInfo record;
                 record.snapshotName = name;
-                record.targetLevel = GetLevelNameEnumFromSceneName(loaded->sceneName);
+                record.targetLevel = LevelSelectController::GetLevelNameEnumFromSceneName(loaded->sceneName);
                 record.xml = loaded->xml;
                 record.levelType = QuickSaver::InferLevelTypeFromFilename(found);
-                self->ApplyCustomPortalSnapshotInfo(portalIdx, record);
+                self->customDoors.Apply(portalIdx, record);
             });
     });
 }
 
-Routine LevelSelectController::RestoreSharedPortal(int portalIdx, std::string code, std::string name,
+Routine CustomDoors::RestoreShared(int portalIdx, std::string code, std::string name,
                                                    LevelTypes levelType) {
-    const Ref<CustomLevelPortal> slot = snapshotPortals[static_cast<std::size_t>(portalIdx)];
+    const Ref<CustomLevelPortal> slot = m.snapshotPortals[static_cast<std::size_t>(portalIdx)];
     // Whatever a player puts on the door meanwhile takes its place.
     const auto stillWanted = [&slot] { return slot && slot->empty && !slot->awaitingPopulated; };
     while (stillWanted()) {
         slot->isLoading = true;
         const auto fetched = std::make_shared<SharedLevelFetch>();
-        StartRoutine(FetchSharedLevel(code, {}, fetched));
+        m.StartRoutine(FetchSharedLevel(code, {}, fetched));
         while (!fetched->ended) co_await NextFrame();
         if (!stillWanted()) co_return;
         slot->isLoading = false;
@@ -100,7 +117,7 @@ Routine LevelSelectController::RestoreSharedPortal(int portalIdx, std::string co
             SnapshotInfo record{*fetched->targetLevel, code, name, fetched->xml, levelType, {}};
             if (const auto& item = fetched->item; item && !item->owner.empty())
                 record.authorInfo = AuthorInfo{item->owner, item->author, item->owner, {}};
-            ApplyCustomPortalSnapshotInfo(portalIdx, record);
+            Apply(portalIdx, record);
             co_return;
         }
         if (!fetched->unreachable) {
@@ -114,29 +131,29 @@ Routine LevelSelectController::RestoreSharedPortal(int portalIdx, std::string co
     }
 }
 
-void LevelSelectController::RestoreCustomPortalInfo() {
-    if (!IsServer()) return;
+void CustomDoors::Restore() {
+    if (!m.IsServer()) return;
     const auto& saved = StatTracker::Instance().GetSaveFileDataForMainUser().portalSnapshotEntries;
-    snapshotPortalInfo.resize(snapshotPortals.size());
-    for (std::size_t i = 0; i < snapshotPortals.size(); ++i) {
+    remembered.resize(m.snapshotPortals.size());
+    for (std::size_t i = 0; i < m.snapshotPortals.size(); ++i) {
         if (i >= saved.size() || saved[i].name.empty()) continue;
         const auto entry = saved[i];
-        const auto remembered = snapshotPortalInfo[i];
+        const auto kept = remembered[i];
         const int index = static_cast<int>(i);
-        if (remembered && remembered->code == entry.code && remembered->snapshotName == entry.name) {
-            ApplyCustomPortalSnapshotInfo(index, *remembered);
+        if (kept && kept->code == entry.code && kept->snapshotName == entry.name) {
+            Apply(index, *kept);
         } else if (entry.code.empty()) {
-            if (snapshotPortals[i]) RestoreLocalPortal(index, entry.name);
-        } else if (snapshotPortals[i]) {
-            StartRoutine(RestoreSharedPortal(index, entry.code, entry.name, entry.levelType));
+            if (m.snapshotPortals[i]) RestoreLocal(index, entry.name);
+        } else if (m.snapshotPortals[i]) {
+            m.StartRoutine(RestoreShared(index, entry.code, entry.name, entry.levelType));
         }
-        snapshotPortalInfo[i].reset();
+        remembered[i].reset();
     }
 }
 
-void LevelSelectController::SendCustomPortalStatus(LobbyPlayer& lobbyPlayer) {
-    if (!IsServer()) return;
-    for (const auto& slot : snapshotPortals) {
+void CustomDoors::SendStatusTo(LobbyPlayer& lobbyPlayer) {
+    if (!m.IsServer()) return;
+    for (const auto& slot : m.snapshotPortals) {
         if (slot) slot->UpdateAppearanceForClient(lobbyPlayer);
     }
 }

@@ -1,0 +1,104 @@
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "game/core/animals.h"
+#include "game/character/character.h"
+#include "game/hub/level_portal.h"
+#include "game/hub/level_select_controller.h"
+#include "game/hub/vote_arrow.h"
+#include "game/input/zoom_camera.h"
+#include "game/match/hot_seat.h"
+#include "game/net/lobby_manager.h"
+#include "game/net/session_supervisor.h"
+#include "game/net/lobby_player.h"
+#include "game/net/messages.h"
+#include "game/net/player.h"
+#include "game/net/player_manager.h"
+
+namespace tarnwick {
+namespace {
+
+using Status = LobbyPlayer::Status;
+
+}  // namespace
+
+// The view of the players who have yet to choose
+
+void LevelSelectController::StepStartView() {
+    if (!MainCamera || !StartViewBounds || !LobbyManager::Instance()) return;
+    int present = 0, beyondCursor = 0;
+    for (const auto& player : LobbyManager::Instance()->LobbySlots()) {
+        if (!player) continue;
+        ++present;
+        // Back from a match a player's status runs ahead of the animal that it is given again: until that animal is
+        // theirs and framed, the start view stays, or the camera would have nothing to follow and show the whole
+        // tree house.
+        const auto character = player->characterInstance;
+        if (player->playerStatus <= Status::CURSOR || !character || !character->picked) continue;
+        ++beyondCursor;
+        if (!character->Sitting && !MainCamera->HasTarget(*character)) MainCamera->AddTarget(*character);
+    }
+    const bool allChose = present == 0 || beyondCursor == present;
+    const bool framed = MainCamera->HasTarget(*StartViewBounds);
+    if (allChose && framed) MainCamera->RemoveTarget(*StartViewBounds);
+    if (!allChose && !framed) MainCamera->AddTarget(*StartViewBounds);
+}
+
+Ref<LevelPortal> LevelSelectController::StandardPortalTo(LevelName level) const {
+    for (const auto& portal : portals) {
+        if (portal && !portal->IsCustom() && portal->TargetLevel == level) return portal;
+    }
+    return nullptr;
+}
+
+Ref<LevelPortal> LevelSelectController::PortalWithId(PortalID id) const {
+    for (const auto& portal : portals) {
+        if (portal && portal->portalID == id) return portal;
+    }
+    return nullptr;
+}
+
+void LevelSelectController::OnLockVotes() {
+    for (const auto& portal : portals) portal->LockVotes();
+}
+
+void LevelSelectController::OnTurnOffArrow(PortalID id) {
+    if (const auto portal = PortalWithId(id)) portal->turnOffAnArrow();
+}
+
+void LevelSelectController::OnRemoveCameraTargetLevelPortal(PortalID id) {
+    const auto portal = PortalWithId(id);
+    if (portal && portal->area && MainCamera) MainCamera->RemoveTarget(*portal->area);
+}
+
+void LevelSelectController::OnAddCameraTargetLevelPortal(PortalID id) {
+    const auto portal = PortalWithId(id);
+    if (portal && portal->area && MainCamera) MainCamera->AddTarget(*portal->area);
+}
+
+void LevelSelectController::OnClearCameraTransformTargets() {
+    if (MainCamera) MainCamera->ClearTransformTargets();
+}
+
+void LevelSelectController::OnStartCountDown(int countFrom, CountdownDisplay::TimerMessage message) {
+    if (CountDownStart) CountDownStart->StartCountDown(countFrom, message, 1);
+}
+
+void LevelSelectController::OnCountDownHide() {
+    if (CountDownStart) CountDownStart->Hide(false);
+}
+
+void LevelSelectController::OnRemoveStartView() {
+    if (MainCamera && StartViewBounds) MainCamera->RemoveTarget(*StartViewBounds);
+}
+
+void LevelSelectController::OnAddStartView() {
+    if (MainCamera && StartViewBounds) MainCamera->AddTarget(*StartViewBounds);
+}
+
+void LevelSelectController::OnPlayMusic(const std::string& music) { Audio::PostEvent(music, SceneObject()); }
+void LevelSelectController::OnPlaySound(const std::string& sound) { Audio::PostEvent(sound, SceneObject()); }
+
+}  // namespace tarnwick

@@ -1,0 +1,381 @@
+#include "server/sqlite_store.h"
+
+#include <ctime>
+#include <map>
+#include <string_view>
+
+namespace tarnwick::sqlite {
+namespace {
+
+using store_rows::kItemColumnCount;
+using store_rows::kItemColumns;
+using store_rows::kItemSource;
+
+/// The number of characters in UTF-8 text.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
+/// A phrase of the name index that holds the text as it stands: within double quotes nothing is an operator, and a
+/// quote is written twice.
+std::string LiteralPhrase(const std::string& text) {
+    std::string phrase = "\"";
+    for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return phrase + '"';
+}
+
+}  // namespace
+
+Store::Creation SqliteStore::CreateItem(const Item& item, std::int64_t mostUnpublished) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    Statement unpublished(database, "SELECT count(*) FROM items WHERE owner = ? AND version_id IS NULL");
+    unpublished.Bind(item.owner).Step();
+    if (unpublished.Number(0) >= mostUnpublished) return Creation::TooManyUnpublished;
+    Statement taken(database, "SELECT 1 FROM items WHERE id = ?");
+    if (taken.Bind(item.id).Step()) return Creation::IdTaken;
+    Statement(database, "INSERT INTO items (id, owner, name, author, description, cover, created, updated) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .Bind(item.id)
+        .Bind(item.owner)
+        .Bind(item.metadata.name)
+        .Bind(item.metadata.author)
+        .Bind(item.metadata.description)
+        .Bind(item.metadata.cover)
+        .Bind(item.created)
+        .Bind(item.updated)
+        .Run();
+    WriteProperties(item.id, item.metadata.properties);
+    transaction.Commit();
+    return Creation::Made;
+}
+
+std::optional<Store::Item> SqliteStore::FindItem(const std::string& id) {
+    const Reading reading(*this);
+    Statement found(*reading.database, (std::string("SELECT ") + kItemColumns + kItemSource + " WHERE items.id = ?").c_str());
+    if (!found.Bind(id).Step()) return std::nullopt;
+    std::vector<Item> items{ReadItem(found)};
+    ReadProperties(*reading.database, items);
+    return std::move(items.front());
+}
+
+void SqliteStore::UpdateItem(const std::string& id, const ItemMetadata& metadata, std::int64_t now) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    Statement(database,
+              "UPDATE items SET name = ?, author = ?, description = ?, cover = ?, updated = ? WHERE id = ?")
+        .Bind(metadata.name)
+        .Bind(metadata.author)
+        .Bind(metadata.description)
+        .Bind(metadata.cover)
+        .Bind(now)
+        .Bind(id)
+        .Run();
+    Statement(database, "DELETE FROM item_properties WHERE item_id = ?").Bind(id).Run();
+    WriteProperties(id, metadata.properties);
+    transaction.Commit();
+}
+
+Store::Upload SqliteStore::SetItemFile(const std::string& id, const std::string& file, std::int64_t bytes, std::int64_t now,
+                   const Quota& quota) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    Statement(database, "UPDATE items SET file = ?, file_bytes = ?, updated = ? WHERE id = ?")
+        .Bind(file)
+        .Bind(bytes)
+        .Bind(now)
+        .Bind(id)
+        .Run();
+    if (OwnerBytes(id) > quota.accountBytes) return Upload::OverAccountBytes;
+    transaction.Commit();
+    return Upload::Kept;
+}
+
+Store::Upload SqliteStore::AddItemPicture(const std::string& id, const std::string& file, std::int64_t bytes,
+                      const Quota& quota) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    Statement(database, "INSERT OR IGNORE INTO item_pictures (item_id, file, bytes) VALUES (?, ?, ?)")
+        .Bind(id)
+        .Bind(file)
+        .Bind(bytes)
+        .Run();
+    Statement pictures(database, "SELECT count(*) FROM item_pictures WHERE item_id = ?");
+    pictures.Bind(id).Step();
+    if (pictures.Number(0) > quota.itemPictures) return Upload::TooManyPictures;
+    if (OwnerBytes(id) > quota.accountBytes) return Upload::OverAccountBytes;
+    transaction.Commit();
+    return Upload::Kept;
+}
+
+bool SqliteStore::HasItemPicture(const std::string& id, const std::string& file) {
+    const std::lock_guard lock(mutex);
+    return Statement(database, "SELECT 1 FROM item_pictures WHERE item_id = ? AND file = ?")
+        .Bind(id)
+        .Bind(file)
+        .Step();
+}
+
+void SqliteStore::KeepOnlyPicture(const std::string& id, const std::string& kept) {
+    const std::lock_guard lock(mutex);
+    Statement(database, "DELETE FROM item_pictures WHERE item_id = ? AND file != ?").Bind(id).Bind(kept).Run();
+}
+
+void SqliteStore::AddVersion(const std::string& itemId, const Version& version, std::int64_t keptVersions) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    // The version holds the item's level file, whose size the item knows while the file is its own.
+    Statement(database,
+              "INSERT INTO versions (item_id, id, name, description, file, created, file_bytes) VALUES "
+              "(?1, ?2, ?3, ?4, ?5, ?6, coalesce((SELECT file_bytes FROM items WHERE id = ?1 AND file = ?5), 0))")
+        .Bind(itemId)
+        .Bind(version.id)
+        .Bind(version.name)
+        .Bind(version.description)
+        .Bind(version.file)
+        .Bind(version.created)
+        .Run();
+    Statement(database, "UPDATE items SET version_id = ?, updated = ? WHERE id = ?")
+        .Bind(version.id)
+        .Bind(version.created)
+        .Bind(itemId)
+        .Run();
+    Statement(database, "DELETE FROM versions WHERE item_id = ?1 AND rowid NOT IN "
+                              "(SELECT rowid FROM versions WHERE item_id = ?1 ORDER BY created DESC, rowid DESC "
+                              "LIMIT ?2)")
+        .Bind(itemId)
+        .Bind(keptVersions)
+        .Run();
+    transaction.Commit();
+}
+
+std::optional<Store::Version> SqliteStore::FindVersion(const std::string& itemId, const std::string& versionId) {
+    const Reading reading(*this);
+    return ReadVersion(*reading.database, itemId, versionId);
+}
+
+void SqliteStore::DeleteItem(const std::string& id) {
+    const std::lock_guard lock(mutex);
+    Statement(database, "DELETE FROM items WHERE id = ?").Bind(id).Run();
+    publishedCodes.Forget(id);
+}
+
+std::int64_t SqliteStore::RemoveUnpublishedItems(std::int64_t createdBefore) {
+    const std::lock_guard lock(mutex);
+    Statement(database, "DELETE FROM items WHERE version_id IS NULL AND created < ?").Bind(createdBefore).Run();
+    return sqlite3_changes(database.get());
+}
+
+std::shared_ptr<const Store::Page> SqliteStore::SearchItems(const Search& search, int page, int perPage) {
+    // The state is read before the search, so that an answer is never kept for a state later than its own.
+    const std::uint64_t state = mutex.State();
+    std::string key = SearchAnswers::Key(search, page, perPage);
+    if (auto kept = searches.Find(key, state)) return kept;
+    auto found = std::make_shared<const Page>(FindItems(search, page, perPage));
+    searches.Keep(std::move(key), state, found);
+    return found;
+}
+
+Store::Page SqliteStore::FindItems(const Search& search, int page, int perPage) {
+    // Only fixed fragments reach the SQL; every value is bound.
+    std::string where = " WHERE items.version_id IS NOT NULL";
+    std::vector<Statement::Value> values;
+    if (!search.nameText.empty()) {
+        // The index finds every name that holds the text's trigrams in a row, in any case; the same test as
+        // without it then decides, so that the index only narrows. Under three characters a text has no trigram.
+        if (CharacterCount(search.nameText) >= 3) {
+            where += " AND items.rowid IN (SELECT rowid FROM item_names WHERE item_names MATCH ?)";
+            values.emplace_back(LiteralPhrase(search.nameText));
+        }
+        where += " AND instr(lower(items.name), lower(?)) > 0";
+        values.emplace_back(search.nameText);
+    }
+    if (!search.owner.empty()) {
+        where += " AND items.owner = ?";
+        values.emplace_back(search.owner);
+    }
+    if (search.updatedSince > 0) {
+        where += " AND items.updated >= ?";
+        values.emplace_back(search.updatedSince);
+    }
+    for (const auto& [key, value] : search.properties) {
+        where += " AND EXISTS (SELECT 1 FROM item_properties p WHERE p.item_id = items.id AND p.key = ? AND "
+                 "p.value = ?)";
+        values.emplace_back(key);
+        values.emplace_back(value);
+    }
+    if (search.lowestRate > 0 || search.highestRate < 1) {
+        where += " AND EXISTS (SELECT 1 FROM level_counters c WHERE c.map_id = items.id AND c.attempt > 0 AND "
+                 "CAST(c.success AS REAL) / c.attempt BETWEEN ? AND ?)";
+        values.emplace_back(search.lowestRate);
+        values.emplace_back(search.highestRate);
+    }
+    const char* order = search.order == Order::Likes           ? " ORDER BY like_count DESC, items.updated DESC"
+                        : search.order == Order::Subscriptions ? " ORDER BY subscription_count DESC, items.updated DESC"
+                                                               : kNewestFirst;
+    return ReadPage(where, values, order, page, perPage);
+}
+
+Store::Page SqliteStore::OwnItems(const std::string& owner, int page, int perPage) {
+    return ReadPage(" WHERE items.owner = ?", {owner}, kNewestFirst, page, perPage);
+}
+
+Store::Page SqliteStore::SubscribedItems(const std::string& userId, int page, int perPage) {
+    return ReadPage(" WHERE items.version_id IS NOT NULL AND items.id IN "
+                    "(SELECT item_id FROM subscriptions WHERE user_id = ?)",
+                    {userId}, kNewestFirst, page, perPage);
+}
+
+Store::Flags SqliteStore::PlayerFlags(const std::string& itemId, const std::string& userId) {
+    const Reading reading(*this);
+    const auto has = [&](const char* sql) { return Statement(*reading.database, sql).Bind(itemId).Bind(userId).Step(); };
+    return {has("SELECT 1 FROM likes WHERE item_id = ? AND user_id = ?"),
+            has("SELECT 1 FROM subscriptions WHERE item_id = ? AND user_id = ?")};
+}
+
+void SqliteStore::SetLike(const std::string& itemId, const std::string& userId, bool liked) {
+    SetFlag(liked ? "INSERT OR IGNORE INTO likes (item_id, user_id) VALUES (?, ?)"
+                  : "DELETE FROM likes WHERE item_id = ? AND user_id = ?",
+            itemId, userId);
+}
+
+void SqliteStore::SetSubscription(const std::string& itemId, const std::string& userId, bool subscribed) {
+    SetFlag(subscribed ? "INSERT OR IGNORE INTO subscriptions (item_id, user_id) VALUES (?, ?)"
+                       : "DELETE FROM subscriptions WHERE item_id = ? AND user_id = ?",
+            itemId, userId);
+}
+
+bool SqliteStore::ReportItem(const std::string& itemId, const LevelReport& report) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    const bool known = Statement(database, "SELECT 1 FROM item_reports WHERE item_id = ? AND user_id = ?")
+                           .Bind(itemId)
+                           .Bind(report.userId)
+                           .Step();
+    Statement(database, "INSERT INTO item_reports (item_id, user_id, reason, created) VALUES (?, ?, ?, ?) "
+                              "ON CONFLICT DO UPDATE SET reason = excluded.reason, created = excluded.created")
+        .Bind(itemId)
+        .Bind(report.userId)
+        .Bind(report.reason)
+        .Bind(report.created)
+        .Run();
+    transaction.Commit();
+    return !known;
+}
+
+std::vector<Store::LevelReport> SqliteStore::ItemReports(const std::string& itemId) {
+    const std::lock_guard lock(mutex);
+    std::vector<LevelReport> reports;
+    Statement rows(database,
+                   "SELECT user_id, reason, created FROM item_reports WHERE item_id = ? ORDER BY created DESC, rowid DESC");
+    rows.Bind(itemId);
+    while (rows.Step()) reports.push_back({rows.Text(0), rows.Text(1), rows.Number(2)});
+    return reports;
+}
+
+std::vector<std::string> SqliteStore::KeptFiles() {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> files;
+    Statement all(database, "SELECT file FROM items WHERE file != '' UNION SELECT file FROM versions "
+                                  "UNION SELECT file FROM item_pictures");
+    while (all.Step()) files.push_back(all.Text(0));
+    return files;
+}
+
+std::vector<std::string> SqliteStore::ItemFiles(const std::string& id) {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> files;
+    Statement all(database, "SELECT file FROM items WHERE id = ?1 AND file != '' UNION SELECT file FROM versions "
+                            "WHERE item_id = ?1 UNION SELECT file FROM item_pictures WHERE item_id = ?1");
+    for (all.Bind(id); all.Step();) files.push_back(all.Text(0));
+    return files;
+}
+
+bool SqliteStore::NamesFile(const std::string& file) {
+    const std::lock_guard lock(mutex);
+    return Statement(database, "SELECT 1 WHERE EXISTS (SELECT 1 FROM items WHERE file = ?1) OR EXISTS (SELECT 1 "
+                               "FROM versions WHERE file = ?1) OR EXISTS (SELECT 1 FROM item_pictures WHERE file = ?1)")
+        .Bind(file)
+        .Step();
+}
+
+std::int64_t SqliteStore::OwnerBytes(const std::string& itemId) {
+    Statement total(database,
+                    "WITH owner AS (SELECT owner FROM items WHERE id = ?), "
+                    "mine AS (SELECT id FROM items WHERE owner = (SELECT owner FROM owner)) "
+                    "SELECT coalesce(sum(bytes), 0) FROM (SELECT file, max(bytes) AS bytes FROM ("
+                    "SELECT file, file_bytes AS bytes FROM items WHERE id IN mine AND file != '' "
+                    "UNION ALL SELECT file, file_bytes FROM versions WHERE item_id IN mine "
+                    "UNION ALL SELECT file, bytes FROM item_pictures WHERE item_id IN mine) GROUP BY file)");
+    total.Bind(itemId).Step();
+    return total.Number(0);
+}
+
+void SqliteStore::SetFlag(const char* sql, const std::string& itemId, const std::string& userId) {
+    const std::lock_guard lock(mutex);
+    Statement(database, sql).Bind(itemId).Bind(userId).Run();
+}
+
+void SqliteStore::WriteProperties(const std::string& id, const std::map<std::string, std::string>& properties) {
+    for (const auto& [key, value] : properties) {
+        Statement(database, "INSERT INTO item_properties (item_id, key, value) VALUES (?, ?, ?)")
+            .Bind(id)
+            .Bind(key)
+            .Bind(value)
+            .Run();
+    }
+}
+
+std::optional<Store::Version> SqliteStore::ReadVersion(Connection& database, const std::string& itemId, const std::string& versionId) {
+    Statement found(database,
+                    "SELECT id, name, description, file, created FROM versions WHERE item_id = ? AND id = ?");
+    if (!found.Bind(itemId).Bind(versionId).Step()) return std::nullopt;
+    return Version{found.Text(0), found.Text(1), found.Text(2), found.Text(3), found.Number(4)};
+}
+
+void SqliteStore::ReadProperties(Connection& database, std::vector<Item>& items) {
+    if (items.empty()) return;
+    std::string sql = "SELECT item_id, key, value FROM item_properties WHERE item_id IN (?";
+    for (std::size_t i = 1; i < items.size(); ++i) sql += ", ?";
+    Statement rows(database, (sql + ")").c_str());
+    std::map<std::string, Item*, std::less<>> byId;
+    for (Item& item : items) {
+        rows.Bind(item.id);
+        byId.emplace(item.id, &item);
+    }
+    while (rows.Step()) byId.at(rows.Text(0))->metadata.properties[rows.Text(1)] = rows.Text(2);
+}
+
+Store::Page SqliteStore::ReadPage(const std::string& where, const std::vector<Statement::Value>& values, const char* order, int page,
+              int perPage) {
+    const Reading reading(*this);
+    // The total of the matches comes with each row of the page, counted on the way to it. An order by the
+    // counts needs them for every match. The newest first is a whole order, ending with the rowid, so the
+    // page's rows can be picked first and sorted again alike: the counts are made for them alone.
+    const bool byCounts = std::string_view(order) != kNewestFirst;
+    const std::string sql =
+        byCounts ? std::string("SELECT ") + kItemColumns + ", count(*) OVER ()" + kItemSource + where + order +
+                       " LIMIT ? OFFSET ?"
+                 : std::string("SELECT ") + kItemColumns + ", page.total" + kItemSource +
+                       " JOIN (SELECT items.rowid AS picked, count(*) OVER () AS total FROM items" + where + order +
+                       " LIMIT ? OFFSET ?) AS page ON page.picked = items.rowid" + order;
+    Statement rows(*reading.database, sql.c_str());
+    rows.Bind(values).Bind(std::int64_t{perPage}).Bind(std::int64_t{page} * perPage);
+    Page result;
+    while (rows.Step()) {
+        result.items.push_back(ReadItem(rows));
+        result.total = rows.Number(kItemColumnCount);
+    }
+    if (result.items.empty()) {
+        // Past the last page no row carries the total.
+        Statement count(*reading.database, ("SELECT count(*) FROM items" + where).c_str());
+        count.Bind(values).Step();
+        result.total = count.Number(0);
+    }
+    ReadProperties(*reading.database, result.items);
+    return result;
+}
+
+}  // namespace tarnwick::sqlite
