@@ -479,7 +479,7 @@ void AddLogPage(GameObject& page) {
 void AddPanel(GameObject& content, LevelTerminal& terminal) {
     GameObject& root = AddRect(content, "Admin Panel", Box(14, 12, kPanelWidth, kPanelHeight));
     auto& panel = root.AddComponent<AdminPanelDialog>();
-    terminal.adminPanelDialog = panel;
+    terminal.moderation.panel = panel;
     GameObject& main = AddRect(root, "Main", Placement::Fill());
     panel.mainContentRect = main;
     kit::Card(main, "Back", Placement::Fill());
@@ -492,7 +492,7 @@ void AddPanel(GameObject& content, LevelTerminal& terminal) {
     kit::Icon(main, "shield", Box(78, 14, 44, 44), kit::kTeal);
     panel.pageTitle = Left(kit::Value(main, "Title", kit::kTitleText, Box(130, 12, 600, 48)));
     AddIconPress(main, "Close", Box(kPanelWidth - 66, 12, 52, 48), "close", [owner](Ref<PickCursor>) {
-        if (owner) owner->CloseAdminDialog();
+        if (owner) owner->moderation.ClosePanel();
     });
 
     const Placement pageArea = Box(0, 76, kPanelWidth, kPanelHeight - 86);
@@ -518,7 +518,7 @@ void AddLevelReports(GameObject& content, LevelTerminal& terminal) {
     GameObject& root = AddRect(content, "Level Reports", Box(262, 70, 728, 452));
     auto& dialog = root.AddComponent<ViewReportsDialog>();
     dialog.levelTerminal = terminal;
-    terminal.viewReportsDialog = dialog;
+    terminal.moderation.levelReports = dialog;
     dialog.breakdownItemPrefab = kBreakdownItem;
     dialog.commentPrefab = kLevelReportRow;
     kit::Card(root, "Back", Placement::Fill());
@@ -526,7 +526,7 @@ void AddLevelReports(GameObject& content, LevelTerminal& terminal) {
     Left(kit::Label(root, "Moderation/LevelReports/Title", kit::kTitleText, Box(70, 12, 560, 44)));
     const Ref<LevelTerminal> owner = terminal;
     AddIconPress(root, "Close", Box(728 - 66, 12, 52, 44), "close", [owner](Ref<PickCursor>) {
-        if (owner) owner->CloseViewReportsDialog();
+        if (owner) owner->moderation.CloseLevelReports();
     });
     GameObject& area = AddRect(root, "Area", Placement::Fill());
     dialog.reportArea = area;
@@ -545,10 +545,10 @@ void AddLevelReports(GameObject& content, LevelTerminal& terminal) {
 void AddPaneControls(FeaturedQuickInfoPane& pane, LevelTerminal& terminal) {
     if (!pane.levelInfoColumn) return;
     GameObject& controls = AddRect(*pane.levelInfoColumn, "Moderation", Box(190, 152, 148, 44));
-    terminal.adminFlaggedLevelControls = controls;
+    terminal.moderation.levelControls = controls;
     const Ref<LevelTerminal> owner = terminal;
     AddTextButton(controls, "Reports", Box(0, 0, 148, 44), "Moderation/LevelReports/Open", Tone::Yellow, [owner](Ref<PickCursor>) {
-        if (owner && PickableBuildButton::SelectedEntry) owner->OpenViewReportsDialog(PickableBuildButton::SelectedEntry);
+        if (owner && PickableBuildButton::SelectedEntry) owner->moderation.OpenLevelReports(PickableBuildButton::SelectedEntry);
     });
 }
 
@@ -558,9 +558,9 @@ void AddTerminalAdmin(GameObject& content, LevelTerminal& terminal, FeaturedQuic
     // Between the tabs and the spinner; it shows only on a moderator's terminal.
     const Ref<LevelTerminal> owner = terminal;
     GameObject& open = AddIconPress(content, "Moderation", Box(898, 14, 40, 46), "shield", [owner](Ref<PickCursor>) {
-        if (owner) owner->OnClickOpenAdminDialog();
+        if (owner) owner->moderation.OpenPanel();
     }, Tone::Teal).SceneObject();
-    terminal.openAdminPanelButton = open;
+    terminal.moderation.openButton = open;
     AddPaneControls(pane, terminal);
     AddLevelReports(content, terminal);
     AddPanel(content, terminal);

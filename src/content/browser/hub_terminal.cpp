@@ -503,23 +503,23 @@ void BuildHubTerminal(GameObject& root) {
     terminal.spinnyLoadingThing = spinner;
 
     // The doors' slots down the left
-    for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.ComputerSlots.push_back(AddSlotButton(content, slot));
+    for (int slot = 0; slot < kTerminalSlots; ++slot) terminal.doors.slots.push_back(AddSlotButton(content, slot));
     AddButton(content, "Clear", Job::ClearCode, Screen::AlwaysOn, Box(14, 500, 230, 48), "UndergroundComputer/ClearSlots");
     for (int level = 0; level <= static_cast<int>(LevelName::METRO); ++level) {
-        terminal.levelSignSprites.push_back({static_cast<LevelName>(level), LevelPicture(static_cast<LevelName>(level))});
+        terminal.doors.signs.push_back({static_cast<LevelName>(level), LevelPicture(static_cast<LevelName>(level))});
     }
 
     // The code screen
     GameObject& codes = AddRect(content, "Codes", Box(kMainLeft, 70, 736, 500));
     terminal.codeScreen = codes;
     Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/CodesHint", kit::kBodyText, Box(20, 10, 700, 64)))).color = kit::kMuted;
-    terminal.codeEntryField = AddFieldButton(codes, "Code Field", Job::CodeInputField, Screen::LevelCodesTab,
+    terminal.codes.field = AddFieldButton(codes, "Code Field", Job::CodeInputField, Screen::LevelCodesTab,
                                              Box(20, 96, 420, 60), "UndergroundComputer/CodeHint", 16);
     AddButton(codes, "Paste", Job::PasteCode, Screen::LevelCodesTab, Box(452, 96, 150, 60), "UndergroundComputer/Paste");
-    terminal.codeStatusCheckmark = AddNotice(codes, "Tick", Job::CodeStatusCheckmark, Screen::LevelCodesTab, Box(612, 96, 60, 60), "", kit::kTitleText);
-    terminal.codeStatusCheckmark->buttonText->markup = true;
-    terminal.codeStatusText = AddNotice(codes, "Status", Job::CodeStatusText, Screen::LevelCodesTab, Box(20, 168, 700, 36), "", kit::kBodyText);
-    Left(*terminal.codeStatusText->buttonText);
+    terminal.codes.statusCheckmark = AddNotice(codes, "Tick", Job::CodeStatusCheckmark, Screen::LevelCodesTab, Box(612, 96, 60, 60), "", kit::kTitleText);
+    terminal.codes.statusCheckmark->buttonText->markup = true;
+    terminal.codes.statusText = AddNotice(codes, "Status", Job::CodeStatusText, Screen::LevelCodesTab, Box(20, 168, 700, 36), "", kit::kBodyText);
+    Left(*terminal.codes.statusText->buttonText);
     Left(kit::Paragraph(kit::Label(codes, "UndergroundComputer/SlotsHint", kit::kSmallText, Box(20, 220, 700, 60)))).color = kit::kMuted;
 
     // The lists

@@ -42,7 +42,7 @@ void AddShareDialog(GameObject& parent, LevelTerminal& terminal, const Placement
     GameObject& root = AddRect(parent, "Share Dialog", area);
     auto& dialog = root.AddComponent<ShareDialog>();
     dialog.levelTerminal = &terminal;
-    terminal.shareDialog = &dialog;
+    terminal.dialogs.share = &dialog;
     kit::Card(root, "Back", Placement::Fill());
     Left(kit::Label(root, "UndergroundComputer/ShareTitle", kit::kTitleText, Box(24, 12, 500, 44)));
     AddCloseButton(root, Job::CloseShareDialog, Screen::ShareDialog, area.size.x);
@@ -77,7 +77,7 @@ void AddDeleteDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
     GameObject& root = AddRect(parent, "Delete Dialog", area);
     auto& dialog = root.AddComponent<DeleteDialog>();
     dialog.levelTerminal = &terminal;
-    terminal.deleteDialog = &dialog;
+    terminal.dialogs.deletion = &dialog;
     kit::Card(root, "Back", Placement::Fill());
     Left(kit::Label(root, "UndergroundComputer/DeleteTitle", kit::kTitleText, Box(24, 12, 500, 44)));
     const LevelFace face = AddLevelFace(root);
@@ -119,7 +119,7 @@ void AddReportDialog(GameObject& parent, LevelTerminal& terminal, const Placemen
     GameObject& root = AddRect(parent, "Report Dialog", area);
     auto& dialog = root.AddComponent<ReportDialog>();
     dialog.levelTerminal = &terminal;
-    terminal.reportDialog = &dialog;
+    terminal.dialogs.report = &dialog;
     kit::Card(root, "Back", Placement::Fill());
     Left(kit::Label(root, "UndergroundComputer/ReportTitle", kit::kTitleText, Box(24, 12, 600, 44)));
     AddCloseButton(root, Job::CloseReportDialog, Screen::ReportDialog, area.size.x);

@@ -47,7 +47,7 @@ Routine DeleteDialog::DeleteMod() {
     if (terminal) terminal->RemoveLoadingOperation();
     if (!outcome->confirmed) {
         TerminalNotice("UndergroundComputer/DeleteFailed", true);
-        if (terminal) terminal->CloseDeleteDialog();
+        if (terminal) terminal->dialogs.CloseDelete();
         co_return;
     }
     TerminalNotice("UndergroundComputer/DeleteConfirm", false);

@@ -303,7 +303,7 @@ void FeaturedQuickInfoPane::Update() {
     const auto selected = PickableBuildButton::SelectedEntry;
     if (const auto widget = selected ? selected->Entry() : nullptr) picture = widget->Thumbnail();
     if (!picture && selected && selected->job == BuildButtonJobs::LevelSlot && PickableBuildButton::levelTerminal) {
-        const auto portal = PickableBuildButton::levelTerminal->GetPortalForSlot(static_cast<int>(selected->ControlsLevelSlot));
+        const auto portal = PickableBuildButton::levelTerminal->doors.Portal(static_cast<int>(selected->ControlsLevelSlot));
         if (portal) picture = portal->Thumbnail();
     }
     for (const auto& image : {localLevelImage, onlineLevelImage}) {

@@ -7,10 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/browser/delete_dialog.h"
 #include "game/browser/featured_quick_info_pane.h"
-#include "game/browser/report_dialog.h"
-#include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/core/events/menu_events.h"
 #include "game/core/game_event_manager.h"
@@ -85,12 +82,12 @@ void LevelTerminal::Initialize() {
         waitingForFileOperation[static_cast<BuildScreenStates>(screen)] = 0;
         currentPageNumbers[static_cast<BuildScreenStates>(screen)] = 0;
     }
-    for (std::size_t i = 0; i < slotPortals.size(); ++i) {
-        if (!slotPortals[i]) continue;
-        slotPortals[i]->SetPortalIndex(static_cast<int>(i));
-        slotPortals[i]->ClearContents();
+    for (std::size_t i = 0; i < doors.portals.size(); ++i) {
+        if (!doors.portals[i]) continue;
+        doors.portals[i]->SetPortalIndex(static_cast<int>(i));
+        doors.portals[i]->ClearContents();
     }
-    for (const auto& slot : ComputerSlots) {
+    for (const auto& slot : doors.slots) {
         if (slot) slot->ClearComputerSlotContents();
     }
     for (auto& page : displaySlotDefs) {
@@ -100,7 +97,7 @@ void LevelTerminal::Initialize() {
             for (const auto& child : def->slotContainer->Children()) def->slots.emplace_back(child);
         }
     }
-    ResetCodeEntryStatus();
+    codes.Reset();
     if (spinnyLoadingThing) spinnyLoadingThing->SetActive(false);
 
     const GameTuning& tuning = GameTuning::Instance();
@@ -115,7 +112,7 @@ void LevelTerminal::Initialize() {
     band(1, tuning.mediumCompletionRate, 1);
     band(2, tuning.hardCompletionRate, tuning.mediumCompletionRate);
     band(3, 0, tuning.hardCompletionRate);
-    InitializeAdmin();
+    moderation.Initialize();
     UpdateVisibility();
 }
 
@@ -178,10 +175,8 @@ void LevelTerminal::UpdateVisibility() {
     if (mainFilterContainer) mainFilterContainer->SetActive(browsing && !featuredQuickInfoEnabled && !byPlayer);
     if (playerLevelsHeader) playerLevelsHeader->SetActive(browsing && !featuredQuickInfoEnabled && byPlayer);
     if (quickInfoPane) quickInfoPane->Show(browsing && featuredQuickInfoEnabled);
-    if (shareDialog) shareDialog->SceneObject().SetActive(screen == BuildScreenStates::ShareDialog);
-    if (deleteDialog) deleteDialog->SceneObject().SetActive(screen == BuildScreenStates::DeleteDialog);
-    UpdateAdminVisibility();
-    if (reportDialog) reportDialog->SceneObject().SetActive(screen == BuildScreenStates::ReportDialog);
+    dialogs.UpdateVisibility(screen);
+    moderation.UpdateVisibility();
 
     // Without a connection only this device's levels can be listed.
     const bool localList = currentFilter && currentFilter->filterType == SortingFilter::FilterTypes::Local;
@@ -210,11 +205,11 @@ void LevelTerminal::Update() {
     if (hiding != hidingOnlineContent) {
         hidingOnlineContent = hiding;
         if (hiding) {
-            for (std::size_t i = 0; i < slotPortals.size(); ++i) {
-                const auto& portal = slotPortals[i];
+            for (int slot = 0; slot < static_cast<int>(doors.portals.size()); ++slot) {
+                const auto portal = doors.Portal(slot);
                 if (!portal || !portal->populated) continue;
                 if (portal->snapshotInfo && !portal->snapshotInfo->code.empty()) portal->ClearContents();
-                if (i < ComputerSlots.size() && ComputerSlots[i]) ComputerSlots[i]->ClearComputerSlotContents();
+                if (const auto button = doors.Slot(slot)) button->ClearComputerSlotContents();
             }
         }
         UpdateVisibility();
@@ -232,7 +227,7 @@ void LevelTerminal::ReceiveEvent(InputEvent& e) {
     if (!book || book->cursors.empty() || book->CurrentScreenpage != book->SecondScreenPage || !book->ScreenMode)
         return;
     if (!e.Valueb || !e.Changed || Controller::InputFieldIsActive()) return;
-    if (TakesWheelInAdmin(e)) return;
+    if (moderation.TakesWheel(e)) return;
     // The wheel and the bumpers turn the pages, or step through the levels while one is shown.
     if (e.Key == InputKey::RotateRight) OnClickNext();
     if (e.Key == InputKey::RotateLeft) OnClickPrev();
@@ -307,10 +302,10 @@ void LevelTerminal::BackOutOfSubmenu(bool autoClosing) {
     }
     if (!IsInSubmenu()) return;
     // A dialog closes back onto the pane it was opened from.
-    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return CloseShareDialog();
-    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return CloseDeleteDialog();
-    if (BackOutOfAdmin()) return;
-    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ReportDialog) return CloseReportDialog();
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ShareDialog) return dialogs.CloseShare();
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::DeleteDialog) return dialogs.CloseDelete();
+    if (moderation.BackOut()) return;
+    if (PickableBuildButton::buildMenuCurrentState == BuildScreenStates::ReportDialog) return dialogs.CloseReport();
     if (!autoClosing && featuredQuickInfoEnabled) PickableBuildButton::DeselectLastSelected();
     UpdatePageIndicator();
 }

@@ -16,6 +16,11 @@
 #include "game/browser/featured_level_data.h"
 #include "game/browser/featured_quick_filter.h"
 #include "game/browser/pickable_build_button.h"
+#include "game/browser/terminal_code_entry.h"
+#include "game/browser/terminal_doors.h"
+#include "game/browser/terminal_feedback.h"
+#include "game/browser/terminal_moderation.h"
+#include "game/browser/terminal_pane_dialogs.h"
 #include "game/browser/user_info.h"
 #include "game/core/game_event.h"
 #include "game/core/game_mode.h"
@@ -27,23 +32,17 @@
 
 namespace tarnwick {
 
-class AdminPanelDialog;
 class Controller;
-class CustomLevelPortal;
-class DeleteDialog;
 class DropdownMenu;
 class FeaturedQuickInfoPane;
 class Image;
 class LevelUpload;
 struct MapResponseData;
 class PickCursor;
-class ReportDialog;
 class SaveFileData;
-class ShareDialog;
 class SnapshotEntry;
 class Text;
 class UGCNameTag;
-class ViewReportsDialog;
 
 /// The tree house's level terminal, on the second screen of the hub's rule book. A code typed there finds a shared
 /// level; its lists show this device's levels, the level of the code, the favourites and what players shared; and a
@@ -54,10 +53,6 @@ public:
     enum class ViewModes { Grid, List };
     enum class FeaturedLevelTopPanelModes { QuickFilters, AdvancedSearch, PlayerLevels, MyLevels };
 
-    struct LevelSignSprite {
-        LevelName level = LevelName::FARM;
-        Sprite sprite;
-    };
     /// The entries of one screen in one view: their slots are the container's children.
     struct DisplaySlotDef {
         Template entryPrefab;
@@ -106,22 +101,6 @@ public:
     std::vector<std::string> localSaveFilenames;
     bool refreshingLocalSavesList = false;
 
-    // Code entry
-    Ref<PickableBuildButton> codeEntryField, codeStatusText, codeStatusCheckmark;
-    bool currentCodeValidated = false;
-    bool currentCodeArchived = false;
-    std::string currentCodeAssociatedXml;
-    std::string currentCodeAssociatedName;
-    LevelTypes currentCodeLevelType = LevelTypes::Any;
-    std::optional<UgcSdk::Item> codeEntry;
-    bool codeEntryLiked = false, codeEntryFave = false;
-    int codeEntryLikedCount = -1, codeEntryFaveCount = -1;
-
-    // Portals
-    std::vector<Ref<CustomLevelPortal>> slotPortals;
-    std::vector<Ref<PickableBuildButton>> ComputerSlots;
-    std::vector<LevelSignSprite> levelSignSprites;
-
     // Tabs
     Ref<GameObject> tabContainer;
     std::vector<Ref<PickableBuildButton>> tabs;
@@ -156,6 +135,13 @@ public:
     bool neverOpened = true;
     Ref<LevelUpload> uploader;
 
+    // The parts that keep a state of their own; the lists, their filters and their pages are the terminal's.
+    TerminalCodeEntry codes{*this};
+    TerminalDoors doors{*this};
+    TerminalPaneDialogs dialogs{*this};
+    TerminalModeration moderation{*this};
+    TerminalFeedback feedback{*this};
+
     // ---- level_terminal.cpp: life, screens, input ----
 
     /// The hub calls it once, after it has handed over its portals.
@@ -189,6 +175,7 @@ public:
 
     /// Copies the code button's text, says so, and counts the share once the code is on the clipboard.
     void Share();
+    void CopyCodeToClipboard(Ref<PickableBuildButton> button);
     /// The forum post's text: copied, then the forum's thread for shared levels opens.
     static std::string ForumPostText(const std::string& snapshotName, const std::string& code,
                                      const std::string& imageURL);
@@ -202,60 +189,6 @@ public:
     /// Posts a shared level's code to the forum or to the post page, with its cover's public address as the picture
     /// link once the service has said that it has one. Runs on the game state, so that it outlives the screen.
     static void PostSharedLevel(bool forum, const std::string& snapshotName, const std::string& code);
-
-    // ---- level_terminal_dialogs.cpp: the share and delete dialogs over the pane ----
-
-    Ref<ShareDialog> shareDialog;
-    Ref<DeleteDialog> deleteDialog;
-    /// The screen that a dialog goes back to.
-    BuildScreenStates stateBeforeDialog = BuildScreenStates::FeaturedLevelTab;
-
-    void OpenShareDialog(Ref<PickableBuildButton> button);
-    void CloseShareDialog();
-    void OpenDeleteDialog(Ref<PickableBuildButton> button);
-    void CloseDeleteDialog();
-    /// Once the service has deleted the selected own level: it leaves every slot that held it and the list is drawn
-    /// again without it.
-    void OnClickDeleteConfirm(const std::string& code);
-
-    // ---- level_terminal_admin.cpp: the moderators' panel and a shared level's reports ----
-
-    Ref<AdminPanelDialog> adminPanelDialog;
-    Ref<ViewReportsDialog> viewReportsDialog;
-    /// Opens the panel; shown only to a moderator, on the host's view, over no dialog.
-    Ref<GameObject> openAdminPanelButton;
-    /// The moderators' controls for the selected shared level.
-    Ref<GameObject> adminFlaggedLevelControls;
-    /// The screen that the panel goes back to.
-    BuildScreenStates previousTab = BuildScreenStates::LevelCodesTab;
-
-    /// Whether the back end took this device's player for a moderator at the last sign-in.
-    static bool ModeratorSignedIn();
-    void OnClickOpenAdminDialog();
-    void CloseAdminDialog();
-    void OpenViewReportsDialog(Ref<PickableBuildButton> button);
-    void CloseViewReportsDialog();
-    void InitializeAdmin();
-    void UpdateAdminVisibility();
-    /// Back inside the panel or the level's reports; false on other screens.
-    bool BackOutOfAdmin();
-    /// The wheel over the panel or the level's reports scrolls their lists and turns no page beneath them.
-    bool TakesWheelInAdmin(const InputEvent& e);
-    // ---- level_terminal_feedback.cpp: likes, favourites and reports of the selected level ----
-
-    Ref<ReportDialog> reportDialog;
-
-    /// 1 likes the selected shared level; any lower takes the like back.
-    void CastVote(int vote);
-    /// The selected level's vote as this terminal knows it: 1, -1, or 0 before any.
-    int SelectedVote() const;
-    /// A shared level through the service's subscription; a level of this device in the main player's save.
-    void ToggleFavorite(Ref<PickableBuildButton> button);
-    bool SelectedIsFavourite() const;
-    void OpenReportDialog(Ref<PickableBuildButton> button);
-    void CloseReportDialog();
-    /// Sends the report dialog's reason for its level.
-    void OnClickSubmit();
 
     // ---- level_terminal_pages.cpp ----
 
@@ -294,6 +227,10 @@ public:
     Ref<PickableBuildButton> ButtonInSlot(int index) const;
     static std::string TimeToString(std::int64_t seconds);
     static std::string PluralFromCount(int count, const std::string& singular, const std::string& plural);
+    Ref<SnapshotEntry> FindSnapshotInDisplayList(const std::string& code, const std::string& name) const;
+    /// Once the service has deleted the selected own level: it leaves every slot that held it and the list is drawn
+    /// again without it.
+    void OnClickDeleteConfirm(const std::string& code);
 
     // ---- level_terminal_lists.cpp: the service's lists ----
 
@@ -304,6 +241,8 @@ public:
     void SetUgcLevelEntry(FeaturedLevelData& record, const UgcSdk::Item& item, int rating, int myVote, bool isFaver,
                           int faveCount, bool own) const;
     void RefreshSearch(bool keepPage);
+    /// The Recent page lists the level of the code that the Codes page found.
+    void PopulateFeaturedLevelEntriesFromRecent(int startIdx);
 
     // ---- level_terminal_filters.cpp ----
 
@@ -328,34 +267,6 @@ public:
     bool IsTabHighlighted(BuildButtonJobs job) const;
     void SetTopPanelMode(FeaturedLevelTopPanelModes mode) { topPanelMode = mode; }
     std::optional<SpecialFilterType> SelectedSpecialFilter() const;
-
-    // ---- level_terminal_codes.cpp: codes, the Recent page and the slots ----
-
-    void ResetCodeEntryStatus();
-    void ActivateCodeEntryField(Ref<PickCursor> cursor);
-    void OnCodeEntryFieldSubmitted(const std::string& code);
-    void PasteCodeFromClipboard();
-    void CopyCodeToClipboard(Ref<PickableBuildButton> button);
-    void PopulateFeaturedLevelEntriesFromRecent(int startIdx);
-    void LoadCurrentRecent(Ref<PickableBuildButton> button, int slot, bool selectEntry,
-                           std::function<void(bool)> onFinish);
-    void LoadCurrentLocalSaveIntoSlot(Ref<PickableBuildButton> button, int slot, bool selectEntry,
-                                      std::function<void(bool)> onFinish);
-    void LoadCurrentCodeIntoSlot(int slot, bool selectEntry, std::function<void(bool)> onFinish);
-    Ref<CustomLevelPortal> GetPortalForSlot(int slot) const;
-    bool IsPortalPopulated(int slot) const;
-    bool IsAnyPortalPopulated() const;
-    std::vector<int> GetSlotsContainingSnapshot(const std::string& levelName) const;
-    bool SnapshotAlreadyLoaded(const SnapshotEntry& entry) const;
-    bool SnapshotAlreadyLoadedInSlot(const SnapshotEntry& entry, int slot) const;
-    bool CodeAlreadyLoaded(const std::string& code) const;
-    bool CodeEntryAlreadyLoaded() const;
-    bool CodeEntryMatchesLoadedCodeInSlot(int slot) const;
-    void OnClickClearCode(int slot);
-    void ClearAllSlots();
-    Ref<SnapshotEntry> FindSnapshotInDisplayList(const std::string& code, const std::string& name) const;
-    Sprite GetSpriteForLevel(LevelName level) const;
-    std::string CodeFieldText() const;
 
     // ---- level_terminal_local.cpp: this device's levels ----
 
@@ -391,26 +302,11 @@ private:
 
     Routine UgcListMod(SortingFilter filter, int currentPage, int startIndex);
     Routine GetListSubscribed(int startIndex);
-    Routine GetCodeEntry(std::string code);
-    Routine DownloadIntoSlot(FeaturedLevelData record, int slot, bool selectEntry, std::function<void(bool)> onFinish);
     Routine SelectOnNextFrame(int index, std::string name);
-    void LoadSnapshotIntoPortalSlot(const std::string& xml, const std::string& code, const std::string& name, int slot,
-                                    LevelTypes levelType, std::optional<AuthorInfo> author, bool selectEntry,
-                                    const std::string& coverUrl);
-    void FillPortal(int slot, const SnapshotInfo& info, bool selectEntry, const std::string& coverUrl);
-    void FailedSlotOperation(const std::string& logLine, const std::string& term);
     void StopListing();
-
-    /// Changes every record and entry that shows the shared level of `code`.
-    void ForEachShownRecord(const std::string& code, const std::function<void(FeaturedLevelData&)>& change);
-    /// The pane's entry when the pane shows the level of `code`.
-    Ref<SnapshotEntry> ShownWidget(const std::string& code) const;
-    /// One vote and one favourite change at a time for each level.
-    std::set<std::string> votesUnderWay, favouritesUnderWay;
 
     /// Every list request counts up; an answer to an older one is dropped.
     int listGeneration = 0;
-    int codeLookups = 0;
     std::set<Ref<PickCursor>> lastBookCursors;
 };
 
@@ -418,7 +314,5 @@ private:
 void TerminalNotice(const std::string& term, bool failure, const std::string& suffix = {});
 /// A refused write's notice: the ban's words when a ban refused it, or else the failure's term.
 void TerminalRefusalNotice(const std::optional<Ban>& ban, const std::string& failureTerm);
-/// A dialog's frame shows the selected level's picture, once that has come.
-void ShowSelectedLevelPicture(const Ref<Image>& image);
 
 }  // namespace tarnwick

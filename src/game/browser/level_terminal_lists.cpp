@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/file.h"
+#include "engine/text/localization.h"
 #include "game/browser/featured_quick_info_pane.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/level_terminal.h"
@@ -290,6 +291,16 @@ Routine LevelTerminal::GetListSubscribed(int startIndex) {
         RefreshCurrentPage();
     }
     RemoveLoadingOperation();
+}
+
+void LevelTerminal::PopulateFeaturedLevelEntriesFromRecent(int startIdx) {
+    featuredLevelEntries.clear();
+    firstFeaturedEntryIndex = startIdx;
+    const std::optional<FeaturedLevelData> found = codes.FoundLevel();
+    totalFeaturedEntries = found ? 1 : 0;
+    if (found) featuredLevelEntries.push_back(*found);
+    RefreshCurrentPage();
+    codes.Reset();
 }
 
 }  // namespace tarnwick

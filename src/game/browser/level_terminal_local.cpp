@@ -173,12 +173,12 @@ void LevelTerminal::RenamedLocalLevel(Ref<PickableBuildButton> button, Ref<PickC
         if (save.localSnapshotCodes.contains(oldName)) save.RemoveLocalSnapshotCodeAssociation(oldName);
         if (save.localSnapshotCodes.contains(newName)) save.RemoveLocalSnapshotCodeAssociation(newName);
         // A door that holds the level keeps it under its new name.
-        for (const int slot : self->GetSlotsContainingSnapshot(oldName)) {
-            const auto portal = self->GetPortalForSlot(slot);
+        for (const int slot : self->doors.SlotsHolding(oldName)) {
+            const auto portal = self->doors.Portal(slot);
             if (!portal || !portal->snapshotInfo || !portal->snapshotInfo->code.empty()) continue;
             SnapshotInfo info = *portal->snapshotInfo;
             info.snapshotName = newName;
-            self->FillPortal(slot, info, false, {});
+            self->doors.Fill(slot, info, false, {});
         }
         const std::string newFile = newName + suffix;
         self->RefreshLocalSavesList(true, [self, newFile, newName] {
@@ -232,11 +232,11 @@ void LevelTerminal::OnClickConfirmDeleteLocalFile() {
         LevelThumbnailCache::Instance().OnLocalThumbnailDeleted(thumbnail);
     }
     const LevelTypes deletedType = QuickSaver::InferLevelTypeFromFilename(fileName);
-    for (const int slot : GetSlotsContainingSnapshot(name)) {
-        const auto portal = GetPortalForSlot(slot);
+    for (const int slot : doors.SlotsHolding(name)) {
+        const auto portal = doors.Portal(slot);
         if (portal && portal->snapshotInfo && portal->snapshotInfo->code.empty() &&
             portal->snapshotInfo->levelType == deletedType) {
-            OnClickClearCode(slot);
+            doors.Clear(slot);
         }
     }
     PickableBuildButton::DeselectLastSelected();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/storage/file.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,7 @@ BuildScreenStates LevelTerminal::ListedScreen() const {
     using enum PickableBuildButton::BuildScreenStates;
     const BuildScreenStates screen = PickableBuildButton::buildMenuCurrentState;
     const bool dialog = screen == ShareDialog || screen == ReportDialog || screen == DeleteDialog;
-    return dialog ? stateBeforeDialog : screen;
+    return dialog ? dialogs.Beneath() : screen;
 }
 
 const LevelTerminal::DisplaySlotDef* LevelTerminal::GetCurrentSlotPageDef() const {
@@ -68,7 +69,7 @@ int LevelTerminal::NumPages() const {
     switch (currentFilter->filterType) {
         case FilterTypes::Local: count = static_cast<int>(localSaveFilenames.size()); break;
         // The Recent page holds the looked-up level alone.
-        case FilterTypes::Recent: count = codeEntry ? 1 : 0; break;
+        case FilterTypes::Recent: count = codes.Found() ? 1 : 0; break;
         case FilterTypes::Favourites:
         case FilterTypes::Featured:
         case FilterTypes::Trending:
@@ -340,7 +341,7 @@ bool LevelTerminal::ShowingEmptyPage() const {
         case FilterTypes::Sorted:
             return !WaitingForFileOperationOnCurrentPage() && !CurrentlyLoading() && featuredLevelEntries.empty();
         case FilterTypes::Local: return !WaitingForFileOperationOnCurrentPage() && localSaveFilenames.empty();
-        case FilterTypes::Recent: return !codeEntry;
+        case FilterTypes::Recent: return !codes.Found();
         case FilterTypes::Favourites: return !CurrentlyLoading() && featuredLevelEntries.empty();
     }
     return false;
@@ -360,7 +361,7 @@ void LevelTerminal::OnSelectEntry(Ref<PickableBuildButton> button) {
 
 void LevelTerminal::OnSelectLevelSlot(Ref<PickableBuildButton> button) {
     if (!button) return OnSelectEntry(nullptr);
-    const auto portal = GetPortalForSlot(static_cast<int>(button->ControlsLevelSlot));
+    const auto portal = doors.Portal(static_cast<int>(button->ControlsLevelSlot));
     if (!portal || !portal->snapshotInfo) return;
     const SnapshotInfo& info = *portal->snapshotInfo;
     if (const auto listed = FindSnapshotInDisplayList(info.code, info.snapshotName)) {
@@ -410,6 +411,29 @@ std::string LevelTerminal::TimeToString(std::int64_t seconds) {
 
 std::string LevelTerminal::PluralFromCount(int count, const std::string& singular, const std::string& plural) {
     return std::to_string(count) + (count == 1 ? singular : plural);
+}
+
+void LevelTerminal::OnClickDeleteConfirm(const std::string& code) {
+    dialogs.CloseDelete();
+    // By its code: a level of this device under the same name is another level, and stays.
+    for (int slot = 0; slot < static_cast<int>(doors.portals.size()); ++slot) {
+        const auto portal = doors.Portal(slot);
+        if (!portal || !portal->snapshotInfo) continue;
+        const SnapshotInfo& info = *portal->snapshotInfo;
+        if (!code.empty() && info.code == code) doors.Clear(slot);
+    }
+    PickableBuildButton::DeselectLastSelected();
+    if (currentFilter) UpdateFeaturedLevelView(firstFeaturedEntryIndex);
+}
+
+Ref<SnapshotEntry> LevelTerminal::FindSnapshotInDisplayList(const std::string& code, const std::string& name) const {
+    for (int i = 0; i < SlotCount(); ++i) {
+        const auto button = ButtonInSlot(i);
+        const auto entry = button ? button->Entry() : nullptr;
+        if (!entry || entry->indexOnCurrentPage == -1) continue;
+        if (entry->Code() == code && entry->SnapshotName() == name) return entry;
+    }
+    return nullptr;
 }
 
 }  // namespace tarnwick

@@ -28,26 +28,26 @@ void LevelTerminal::OnClickPlayNow(Ref<PickCursor> cursor, bool suggested) {
             GameModeSetEvent event(quickPlayMode);
             GameEventManager::SendEvent(event);
         }
-        for (int slot = 0; slot < 4 && slot < static_cast<int>(slotPortals.size()); ++slot) {
-            if (SnapshotAlreadyLoadedInSlot(*entry, slot)) return CloseComputerAndWarpToPortal(cursor, slot);
+        for (int slot = 0; slot < 4 && slot < static_cast<int>(doors.portals.size()); ++slot) {
+            if (doors.HoldsIn(*entry, slot)) return CloseComputerAndWarpToPortal(cursor, slot);
         }
         if (entry->featuredLevelData.isLocal || entry->Code().empty()) {
-            LoadCurrentLocalSaveIntoSlot(selected, 0, false, warpWhenLoaded);
+            doors.LoadLocal(selected, 0, false, warpWhenLoaded);
         } else {
-            LoadCurrentRecent(selected, 0, false, warpWhenLoaded);
+            doors.LoadListed(selected, 0, false, warpWhenLoaded);
         }
         return;
     }
-    if (!currentCodeValidated) return;
-    if (CodeEntryMatchesLoadedCodeInSlot(0)) return CloseComputerAndWarpToPortal(cursor, 0);
-    LoadCurrentCodeIntoSlot(0, false, warpWhenLoaded);
+    if (!codes.validated) return;
+    if (doors.HoldsTypedCodeIn(0)) return CloseComputerAndWarpToPortal(cursor, 0);
+    doors.LoadTypedCode(0, false, warpWhenLoaded);
 }
 
 void LevelTerminal::CloseComputerAndWarpToPortal(Ref<PickCursor> cursor, int portalIdx) {
     if (!cursor) return;
     const Ref<Player> player = cursor->LocalPlayer;
     if (const Ref<InventoryBook> book = cursor->InventoryBookMenu) book->ForceClose();
-    const Ref<CustomLevelPortal> portal = GetPortalForSlot(portalIdx);
+    const Ref<CustomLevelPortal> portal = doors.Portal(portalIdx);
     const Ref<Character> character = player ? player->character : nullptr;
     if (!portal || !character) return;
     const Vec3 door = portal->SceneObject().Position();

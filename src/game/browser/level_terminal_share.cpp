@@ -83,4 +83,11 @@ void LevelTerminal::PostSharedLevel(bool forum, const std::string& snapshotName,
     GameState::Instance().StartRoutine(PostWithPictureLink(forum, snapshotName, code));
 }
 
+void LevelTerminal::CopyCodeToClipboard(Ref<PickableBuildButton> button) {
+    const auto entry = button ? button->Entry() : nullptr;
+    if (!entry || entry->Code().empty()) return;
+    QuickSaver::CopyStringToClipboard(entry->Code());
+    TerminalNotice("Snapshot/ShareableCodeClipboard", false);
+}
+
 }  // namespace tarnwick

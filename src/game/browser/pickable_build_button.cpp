@@ -147,16 +147,16 @@ bool PickableBuildButton::LoadIntoSlot(LevelSlotEnum slot) {
     const int index = static_cast<int>(slot);
     switch (buildMenuCurrentState) {
         case BuildScreenStates::LevelCodesTab:
-            if (!terminal->currentCodeValidated || terminal->currentCodeArchived) return false;
-            terminal->LoadCurrentCodeIntoSlot(index, true, {});
+            if (!terminal->codes.validated || terminal->codes.archived) return false;
+            terminal->doors.LoadTypedCode(index, true, {});
             return true;
         case BuildScreenStates::FeaturedLevelTab: {
             if (!SelectedEntry) return false;
             const auto entry = SelectedEntry->Entry();
             if (!entry || entry->featuredLevelData.isLocal || entry->featuredLevelData.code.empty()) {
-                terminal->LoadCurrentLocalSaveIntoSlot(SelectedEntry, index, true, {});
+                terminal->doors.LoadLocal(SelectedEntry, index, true, {});
             } else if (!entry->featuredLevelData.archived) {
-                terminal->LoadCurrentRecent(SelectedEntry, index, true, {});
+                terminal->doors.LoadListed(SelectedEntry, index, true, {});
             }
             return true;
         }
@@ -169,8 +169,8 @@ void PickableBuildButton::PressSlot() {
     const Ref<LevelTerminal> terminal = levelTerminal;
     if (!terminal) return;
     const int index = static_cast<int>(ControlsLevelSlot);
-    if (terminal->IsPortalPopulated(index)) {
-        const auto portal = terminal->GetPortalForSlot(index);
+    if (terminal->doors.Populated(index)) {
+        const auto portal = terminal->doors.Portal(index);
         if (!portal) return;
         const std::string code = portal->snapshotInfo ? portal->snapshotInfo->code : "";
         const std::string name = portal->snapshotInfo ? portal->snapshotInfo->snapshotName : "";
@@ -180,12 +180,12 @@ void PickableBuildButton::PressSlot() {
         return Select(true);
     }
     if (buildMenuCurrentState == BuildScreenStates::LevelCodesTab) {
-        if (terminal->currentCodeValidated && !terminal->CodeEntryAlreadyLoaded()) LoadIntoSlot(ControlsLevelSlot);
+        if (terminal->codes.validated && !terminal->doors.HoldsTypedCode()) LoadIntoSlot(ControlsLevelSlot);
         return;
     }
     if (SelectedEntry && SelectedEntry->job != LevelSlot) {
         const auto entry = SelectedEntry->Entry();
-        if (entry && !terminal->SnapshotAlreadyLoaded(*entry)) LoadIntoSlot(ControlsLevelSlot);
+        if (entry && !terminal->doors.Holds(*entry)) LoadIntoSlot(ControlsLevelSlot);
     }
 }
 
@@ -234,7 +234,7 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
                 if (!terminal->IsTabHighlighted(job) && !terminal->CurrentlyLoading())
                     terminal->OnSelectFeaturedLevelTab(true, true);
                 break;
-            case CodeInputField: terminal->ActivateCodeEntryField(cursor); break;
+            case CodeInputField: terminal->codes.ActivateField(cursor); break;
             case DownloadedLevel:
             case RecentCode:
             case LocalSaveElement:
@@ -243,8 +243,8 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
                 if (!IsDialog(buildMenuCurrentState)) Select(true);
                 break;
             case LoadLevelApply: LoadIntoSlot(ControlsLevelSlot); break;
-            case ClearCode: terminal->ClearAllSlots(); break;
-            case PasteCode: terminal->PasteCodeFromClipboard(); break;
+            case ClearCode: terminal->doors.ClearAll(); break;
+            case PasteCode: terminal->codes.PasteFromClipboard(); break;
             case CopyCodeToClipboard:
                 if (selected) terminal->CopyCodeToClipboard(selected);
                 break;
@@ -283,42 +283,42 @@ void PickableBuildButton::OnAccept(Ref<PickCursor> cursor) {
             case FeaturedShareAndroidButton: terminal->Share(); break;
             case FeaturedShareButton:
             case Share:
-                if (selected) terminal->OpenShareDialog(selected);
+                if (selected) terminal->dialogs.OpenShare(selected);
                 break;
             case ShareReddit:
-                if (terminal->shareDialog) terminal->shareDialog->OnClickShareReddit();
+                if (terminal->dialogs.share) terminal->dialogs.share->OnClickShareReddit();
                 break;
             case ShareTwitter:
-                if (terminal->shareDialog) terminal->shareDialog->OnClickShareTwitter();
+                if (terminal->dialogs.share) terminal->dialogs.share->OnClickShareTwitter();
                 break;
             case ShareDialogGetCode:
-                if (terminal->shareDialog) terminal->shareDialog->OnClickGenerateCode();
+                if (terminal->dialogs.share) terminal->dialogs.share->OnClickGenerateCode();
                 break;
-            case CloseShareDialog: terminal->CloseShareDialog(); break;
+            case CloseShareDialog: terminal->dialogs.CloseShare(); break;
             case DeleteLevelButton:
-                if (selected && SelectedEntryIsOwnShared()) terminal->OpenDeleteDialog(selected);
+                if (selected && SelectedEntryIsOwnShared()) terminal->dialogs.OpenDelete(selected);
                 break;
             case DeleteLevelConfirmButton:
-                if (terminal->deleteDialog) terminal->deleteDialog->OnClickSubmit();
+                if (terminal->dialogs.deletion) terminal->dialogs.deletion->OnClickSubmit();
                 break;
-            case CloseDeleteDialog: terminal->CloseDeleteDialog(); break;
-            case FeaturedUpvoteButton: terminal->CastVote(1); break;
-            case FeaturedDownvoteButton: terminal->CastVote(-1); break;
+            case CloseDeleteDialog: terminal->dialogs.CloseDelete(); break;
+            case FeaturedUpvoteButton: terminal->feedback.CastVote(1); break;
+            case FeaturedDownvoteButton: terminal->feedback.CastVote(-1); break;
             case ToggleFavorite:
-                if (selected) terminal->ToggleFavorite(selected);
+                if (selected) terminal->feedback.ToggleFavourite(selected);
                 break;
             case FeaturedReportButton:
-                if (selected && !SelectedEntryIsOwnShared()) terminal->OpenReportDialog(selected);
+                if (selected && !SelectedEntryIsOwnShared()) terminal->dialogs.OpenReport(selected);
                 break;
             case ReportDialogReason:
-                if (const auto row = GetComponentInParent<ReportReason>(); row && selected && terminal->reportDialog)
-                    terminal->reportDialog->OnClickReason(*row);
+                if (const auto row = GetComponentInParent<ReportReason>(); row && selected && terminal->dialogs.report)
+                    terminal->dialogs.report->OnClickReason(*row);
                 break;
             case ReportDialogCustomReason:
-                if (terminal->reportDialog) terminal->reportDialog->ActivateCommentInputField(cursor);
+                if (terminal->dialogs.report) terminal->dialogs.report->ActivateCommentInputField(cursor);
                 break;
-            case ReportDialogSubmit: terminal->OnClickSubmit(); break;
-            case CloseReportDialog: terminal->CloseReportDialog(); break;
+            case ReportDialogSubmit: terminal->feedback.SubmitReport(); break;
+            case CloseReportDialog: terminal->dialogs.CloseReport(); break;
             default: break;
         }
     }
@@ -337,13 +337,13 @@ bool PickableBuildButton::VisibleByJob() const {
     switch (job) {
         case LoadLevelApply:
             if (IsListScreen(screen))
-                return listEntrySelected && selectedEntry && !terminal->SnapshotAlreadyLoaded(*selectedEntry);
+                return listEntrySelected && selectedEntry && !terminal->doors.Holds(*selectedEntry);
             if (screen == BuildScreenStates::LevelCodesTab)
-                return terminal->currentCodeValidated && !terminal->CodeEntryAlreadyLoaded();
+                return terminal->codes.validated && !terminal->doors.HoldsTypedCode();
             return true;
-        case ClearCode: return terminal->IsAnyPortalPopulated();
+        case ClearCode: return terminal->doors.AnyPopulated();
         case ArchivedCodeSaveLocally:
-        case ArchivedCodeNotification: return terminal->currentCodeArchived;
+        case ArchivedCodeNotification: return terminal->codes.archived;
         case Delete:
         case Rename:
         case ContextualButtonBackground: return static_cast<bool>(SelectedEntry) && !(pane && pane->localDeleteEnabled);
@@ -371,7 +371,7 @@ bool PickableBuildButton::VisibleByJob() const {
         case FeaturedPrevMode:
         case FeaturedQuickPlayModeIndicator:
             if (IsListScreen(screen)) return SelectedEntry && !SelectedEntryAwaitsReview();
-            if (screen == BuildScreenStates::LevelCodesTab) return terminal->currentCodeValidated;
+            if (screen == BuildScreenStates::LevelCodesTab) return terminal->codes.validated;
             return true;
         case Next: return terminal->ShouldShowNext();
         case Prev: return terminal->ShouldShowPrev();
@@ -388,9 +388,9 @@ bool PickableBuildButton::Highlighted(bool visible) const {
         case LevelSlot: {
             if (SelectedEntry == this) return true;
             const int slot = static_cast<int>(ControlsLevelSlot);
-            if (screen == BuildScreenStates::LevelCodesTab) return terminal->CodeEntryMatchesLoadedCodeInSlot(slot);
+            if (screen == BuildScreenStates::LevelCodesTab) return terminal->doors.HoldsTypedCodeIn(slot);
             const auto entry = SelectedEntry ? SelectedEntry->Entry() : nullptr;
-            return entry && terminal->SnapshotAlreadyLoadedInSlot(*entry, slot);
+            return entry && terminal->doors.HoldsIn(*entry, slot);
         }
         case LevelCodes: return screen == BuildScreenStates::LevelCodesTab;
         case LocalSaves:
@@ -400,9 +400,9 @@ bool PickableBuildButton::Highlighted(bool visible) const {
             return screen == BuildScreenStates::FeaturedLevelTab && terminal->IsTabHighlighted(job);
         case FeaturedModeToggle: return static_cast<int>(terminal->currentLevelType) == SiblingIndex();
         case FeaturedViewToggle: return static_cast<int>(LevelTerminal::currentViewMode) == SiblingIndex();
-        case FeaturedUpvoteButton: return terminal->SelectedVote() == 1;
-        case FeaturedDownvoteButton: return terminal->SelectedVote() == -1;
-        case ToggleFavorite: return terminal->SelectedIsFavourite();
+        case FeaturedUpvoteButton: return terminal->feedback.SelectedVote() == 1;
+        case FeaturedDownvoteButton: return terminal->feedback.SelectedVote() == -1;
+        case ToggleFavorite: return terminal->feedback.SelectedIsFavourite();
         default: return IsListEntry(job) && Selected;
     }
 }
@@ -467,13 +467,13 @@ void PickableBuildButton::Update() {
         ShowOnTerminal(true, false);
         // An empty slot takes a press only when there is a level to put into it.
         const Ref<LevelTerminal> terminal = levelTerminal;
-        bool pressable = terminal && terminal->IsPortalPopulated(static_cast<int>(ControlsLevelSlot));
+        bool pressable = terminal && terminal->doors.Populated(static_cast<int>(ControlsLevelSlot));
         if (terminal && !pressable && SelectedEntry && SelectedEntry->job != LevelSlot) {
             const auto entry = SelectedEntry->Entry();
-            pressable = entry && !terminal->SnapshotAlreadyLoaded(*entry);
+            pressable = entry && !terminal->doors.Holds(*entry);
         }
         if (terminal && !pressable && buildMenuCurrentState == BuildScreenStates::LevelCodesTab)
-            pressable = terminal->currentCodeValidated && !terminal->CodeEntryAlreadyLoaded();
+            pressable = terminal->codes.validated && !terminal->doors.HoldsTypedCode();
         if (!terminal || !terminal->HostView()) pressable = false;
         for (const auto& collider : PickColliders) {
             if (collider) collider->SetEnabled(pressable);

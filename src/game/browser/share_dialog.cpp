@@ -115,7 +115,7 @@ void ShareDialog::handleEvent(GameEvent& e) {
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
     if (!entry) {
-        if (levelTerminal) levelTerminal->CloseShareDialog();
+        if (levelTerminal) levelTerminal->dialogs.CloseShare();
         return;
     }
     DisplayLevelData(CodeToShow(*entry), entry->SnapshotName(),

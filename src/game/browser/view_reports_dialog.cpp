@@ -134,7 +134,7 @@ void ViewReportsDialog::handleEvent(GameEvent& e) {
     if (!levelTerminal) return;
     const Ref<PickableBuildButton> selected = PickableBuildButton::SelectedEntry;
     const auto entry = selected ? selected->Entry() : nullptr;
-    if (!entry) return levelTerminal->CloseViewReportsDialog();
+    if (!entry) return levelTerminal->moderation.CloseLevelReports();
     DisplayLevelData(shownCode, levelNameText ? levelNameText->text : "");
 }
 

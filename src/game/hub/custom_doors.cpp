@@ -44,10 +44,9 @@ void CustomDoors::Apply(int portalIdx, SnapshotInfo snapshotInfo) {
         slot->SetContents(snapshotInfo.targetLevel, snapshotInfo.snapshotName, snapshotInfo.code, snapshotInfo.xml,
                           snapshotInfo.authorInfo, portalIdx);
         // The terminal's slot button shows what its door holds.
-        if (const auto terminal = self->levelTerminal;
-            terminal && portalIdx < static_cast<int>(terminal->ComputerSlots.size())) {
-            if (const auto button = terminal->ComputerSlots[static_cast<std::size_t>(portalIdx)])
-                button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->GetSpriteForLevel(snapshotInfo.targetLevel));
+        if (const auto terminal = self->levelTerminal) {
+            if (const auto button = terminal->doors.Slot(portalIdx))
+                button->SetComputerSlotAppearance(snapshotInfo.snapshotName, terminal->doors.SignFor(snapshotInfo.targetLevel));
         }
     });
 }

@@ -301,7 +301,7 @@ Routine LevelSelectController::SetUpRuleBook() {
         }
     }
     if (levelTerminal) {
-        levelTerminal->slotPortals = snapshotPortals;
+        levelTerminal->doors.portals = snapshotPortals;
         levelTerminal->Initialize();
     }
     if (modsDisplayControllerTemplate && UICamera) Instantiate(modsDisplayControllerTemplate, UICamera->SceneObject());

@@ -89,7 +89,7 @@ struct AdminPanelTest : GameTest {
         terminal = &Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
         terminal->Initialize();
         RunFrames();
-        panel = terminal->adminPanelDialog.Get();
+        panel = terminal->moderation.panel.Get();
         PickableBuildButton::buildMenuCurrentState = BuildScreenStates::AdminPanelDialog;
         panel->SceneObject().SetActive(true);
         panel->Initialize(terminal);
@@ -171,7 +171,7 @@ TEST_F(AdminPanelTest, APromptCoversItsPageAndOkOrBackReturnToItBeforeTheActionR
     // Back during a prompt ends it as Cancel does: the page returns, its buttons are free, the cancel runs.
     bool cancelled = false;
     panel->PopupModalDialog_Input(1, "Date?", "", "", [] { ADD_FAILURE() << "OK must not run"; }, [&] { cancelled = true; });
-    terminal->BackOutOfAdmin();
+    terminal->moderation.BackOut();
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(Shown(), std::vector{Page::ListBatches});
     EXPECT_TRUE(panel->stateStack.empty());
@@ -304,7 +304,7 @@ TEST_F(AdminPanelTest, AReportWhoseAcknowledgementChangesIsRecolouredInTheNextFr
 }
 
 TEST_F(AdminPanelTest, ALevelsReportsCountByReasonInTheirFirstOrderAndListNewestFirst) {
-    ViewReportsDialog& view = *terminal->viewReportsDialog;
+    ViewReportsDialog& view = *terminal->moderation.levelReports;
     const std::int64_t now = 1'000'000'000;
     view.DisplayResultData({{2, "", now - 30'000}, {0, "rude name", now - 90'000}, {2, "ads", now - 5'000}}, now);
     const auto texts = [](const Ref<GameObject>& container, const char* name) {

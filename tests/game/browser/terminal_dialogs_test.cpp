@@ -3,6 +3,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/browser/delete_dialog.h"
+#include "game/browser/report_dialog.h"
 #include "game/browser/share_dialog.h"
 #include "game/browser/snapshot_entry.h"
 #include "game/browser/level_terminal.h"
@@ -28,7 +29,7 @@ struct TerminalDialogsTest : GameTest {
         UgcSdk::Init();
         UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
         terminal = &Instantiate<LevelTerminal>(Templates::Get("SecondHubTerminal"));
-        for (int i = 0; i < 3; ++i) terminal->slotPortals.emplace_back(Spawn<CustomLevelPortal>("Door"));
+        for (int i = 0; i < 3; ++i) terminal->doors.portals.emplace_back(Spawn<CustomLevelPortal>("Door"));
         terminal->Initialize();
         PickableBuildButton::buildMenuCurrentState = BuildScreenStates::FeaturedLevelTab;
     }
@@ -68,16 +69,16 @@ struct TerminalDialogsTest : GameTest {
         return button;
     }
     void PutInSlot(int slot, const std::string& code, const std::string& name) {
-        const auto& portal = terminal->slotPortals[static_cast<std::size_t>(slot)];
+        const auto& portal = terminal->doors.portals[static_cast<std::size_t>(slot)];
         portal->snapshotInfo = SnapshotInfo{.code = code, .snapshotName = name};
         portal->snapshotXml = kLevel;
         portal->populated = true;
     }
-    bool SlotHolds(int slot) const { return !terminal->slotPortals[static_cast<std::size_t>(slot)]->snapshotXml.empty(); }
+    bool SlotHolds(int slot) const { return !terminal->doors.portals[static_cast<std::size_t>(slot)]->snapshotXml.empty(); }
     void DeleteAndWait() {
-        terminal->deleteDialog->OnClickSubmit();
+        terminal->dialogs.deletion->OnClickSubmit();
         EXPECT_TRUE(PickableButton::maskAll);
-        RunUntilInRealTime([&] { return !terminal->deleteDialog->Deleting(); });
+        RunUntilInRealTime([&] { return !terminal->dialogs.deletion->Deleting(); });
     }
     SaveFileData& Save() { return *StatTracker::Instance().GetSaveFileDataForLocalPlayer(1, true); }
 
@@ -93,10 +94,10 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     PutInSlot(2, barn, "Barn");
     PickableBuildButton& entry = Select(barn, "Barn", "ann01");
 
-    terminal->OpenDeleteDialog(entry);
+    terminal->dialogs.OpenDelete(entry);
     ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::DeleteDialog);
-    EXPECT_TRUE(terminal->deleteDialog->SceneObject().ActiveSelf());
-    EXPECT_EQ(terminal->deleteDialog->levelNameText->text, "Barn");
+    EXPECT_TRUE(terminal->dialogs.deletion->SceneObject().ActiveSelf());
+    EXPECT_EQ(terminal->dialogs.deletion->levelNameText->text, "Barn");
 
     // The service refuses another player: the dialog closes, and the favourite, the slots and the selection stay.
     UgcSdk::Login({"Quib", "test", "bob02", "bob-token"});
@@ -109,10 +110,10 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &entry);
 
     UgcSdk::Login({"Quib", "test", "ann01", "ann-token"});
-    terminal->OpenDeleteDialog(entry);
+    terminal->dialogs.OpenDelete(entry);
     DeleteAndWait();
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
-    EXPECT_FALSE(terminal->deleteDialog->SceneObject().ActiveSelf());
+    EXPECT_FALSE(terminal->dialogs.deletion->SceneObject().ActiveSelf());
     EXPECT_FALSE(PickableButton::maskAll);
     EXPECT_FALSE(Save().IsFavorite("Barn", barn));
     EXPECT_FALSE(SlotHolds(0));
@@ -124,15 +125,15 @@ TEST_F(TerminalDialogsTest, ARefusedDeleteChangesNothingAndAnAcceptedOneTakesThe
     EXPECT_TRUE(lookup->failed);
 
     // Only a shared level can be deleted from the service.
-    terminal->OpenDeleteDialog(Select("", "Mine", "ann01"));
+    terminal->dialogs.OpenDelete(Select("", "Mine", "ann01"));
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
 }
 
 TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCopiesTheCode) {
     const std::string barn = Share("Barn");
     PickableBuildButton& shared = Select(barn, "Barn", "bob02");
-    terminal->OpenShareDialog(shared);
-    ShareDialog& dialog = *terminal->shareDialog;
+    terminal->dialogs.OpenShare(shared);
+    ShareDialog& dialog = *terminal->dialogs.share;
     ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::ShareDialog);
     EXPECT_TRUE(dialog.codeAreaContainer->ActiveSelf());
     EXPECT_EQ(dialog.codeText->text, barn);
@@ -158,7 +159,7 @@ TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCo
     PickableBuildButton& mine = Select("", "Mine", "");
     mine.Entry()->featuredLevelData.code = "K7Q2P";
     mine.Entry()->SetInfoInternal("K7Q2P", "Mine", true);
-    terminal->OpenShareDialog(mine);
+    terminal->dialogs.OpenShare(mine);
     EXPECT_EQ(dialog.codeText->text, "K7Q2P");
     EXPECT_EQ(dialog.generateCodeButtonText->text, Translate("Snapshot/GetCode"));
     PickableBuildButton::SelectedEntry = shared;
@@ -168,6 +169,39 @@ TEST_F(TerminalDialogsTest, TheShareDialogShowsTheCodeOrOffersToGetOneAndShareCo
     EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, BuildScreenStates::FeaturedLevelTab);
     EXPECT_FALSE(dialog.SceneObject().ActiveSelf());
     EXPECT_EQ(PickableBuildButton::SelectedEntry.Get(), &shared);
+}
+
+TEST_F(TerminalDialogsTest, EachDialogOverThePaneShowsAloneKeepsTheListBeneathAndClosesBackOntoIt) {
+    using Screen = BuildScreenStates;
+    struct Dialog {
+        Screen screen;
+        void (TerminalPaneDialogs::*open)(Ref<PickableBuildButton>);
+        void (TerminalPaneDialogs::*close)();
+    };
+    using Dialogs = TerminalPaneDialogs;
+    const Dialog kDialogs[] = {
+        {Screen::ShareDialog, &Dialogs::OpenShare, &Dialogs::CloseShare},
+        {Screen::DeleteDialog, &Dialogs::OpenDelete, &Dialogs::CloseDelete},
+        {Screen::ReportDialog, &Dialogs::OpenReport, &Dialogs::CloseReport},
+    };
+    Dialogs& dialogs = terminal->dialogs;
+    PickableBuildButton& entry = Select("K7Q2P", "Barn", "bob02");
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(static_cast<int>(dialog.screen));
+        PickableBuildButton::buildMenuCurrentState = Screen::LevelCodesTab;
+        // A second press opens it over itself, which must not make it its own way back.
+        (dialogs.*dialog.open)(entry);
+        (dialogs.*dialog.open)(entry);
+        ASSERT_EQ(PickableBuildButton::buildMenuCurrentState, dialog.screen);
+        EXPECT_EQ(terminal->ListedScreen(), Screen::LevelCodesTab);
+        EXPECT_EQ(dialogs.share->SceneObject().ActiveSelf(), dialog.screen == Screen::ShareDialog);
+        EXPECT_EQ(dialogs.deletion->SceneObject().ActiveSelf(), dialog.screen == Screen::DeleteDialog);
+        EXPECT_EQ(dialogs.report->SceneObject().ActiveSelf(), dialog.screen == Screen::ReportDialog);
+        (dialogs.*dialog.close)();
+        EXPECT_EQ(PickableBuildButton::buildMenuCurrentState, Screen::LevelCodesTab);
+        EXPECT_FALSE(dialogs.share->SceneObject().ActiveSelf() || dialogs.deletion->SceneObject().ActiveSelf() ||
+                     dialogs.report->SceneObject().ActiveSelf());
+    }
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(TerminalTest, TheHubsTerminalIsLockedForAGuest) {
     EXPECT_TRUE(terminal.computerDisabled);
     EXPECT_FALSE(terminal.codeScreen->ActiveSelf());
     EXPECT_TRUE(terminal.lockedNotice->ActiveSelf());
-    ASSERT_EQ(terminal.ComputerSlots.size(), 4u);
-    EXPECT_EQ(terminal.ComputerSlots[0]->SlotText->text, "Empty");
+    ASSERT_EQ(terminal.doors.slots.size(), 4u);
+    EXPECT_EQ(terminal.doors.slots[0]->SlotText->text, "Empty");
 }
 
 TEST(TerminalTexts, SearchTextsAreTidiedAndTooShortOnesSearchForNothing) {
