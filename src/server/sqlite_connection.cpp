@@ -7,7 +7,7 @@ PreparedStatement Connection::Take(const char* sql) {
     sqlite3_stmt* prepared = nullptr;
     const int result = sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr);
     PreparedStatement statement(prepared);
-    if (result != SQLITE_OK) throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(get()));
+    if (result != SQLITE_OK) throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(Handle()));
     return statement;
 }
 

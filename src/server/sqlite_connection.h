@@ -27,7 +27,7 @@ using PreparedStatement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 class Connection {
 public:
     void Open(sqlite3* opened) { database.reset(opened); }
-    sqlite3* get() const { return database.get(); }
+    sqlite3* Handle() const { return database.get(); }
     explicit operator bool() const { return database != nullptr; }
 
     PreparedStatement Take(const char* sql);
@@ -92,7 +92,7 @@ public:
 private:
     void Check(int result) const {
         if (result != SQLITE_OK) {
-            throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(connection.get()));
+            throw std::runtime_error(std::string("the store failed: ") + sqlite3_errmsg(connection.Handle()));
         }
     }
 

@@ -165,7 +165,7 @@ void SqliteStore::DeleteItem(const std::string& id) {
 std::int64_t SqliteStore::RemoveUnpublishedItems(std::int64_t createdBefore) {
     const std::lock_guard lock(mutex);
     Statement(database, "DELETE FROM items WHERE version_id IS NULL AND created < ?").Bind(createdBefore).Run();
-    return sqlite3_changes(database.get());
+    return sqlite3_changes(database.Handle());
 }
 
 std::shared_ptr<const Store::Page> SqliteStore::SearchItems(const Search& search, int page, int perPage) {

@@ -44,7 +44,7 @@ bool SqliteStore::AcknowledgePlayerReport(std::int64_t id, bool acknowledged) {
         .Bind(std::int64_t{acknowledged})
         .Bind(id)
         .Run();
-    return sqlite3_changes(database.get()) > 0;
+    return sqlite3_changes(database.Handle()) > 0;
 }
 
 Store::ReportPage SqliteStore::PlayerReports(const std::string& reportedId, bool hideAcknowledged, int page, int perPage) {
@@ -116,14 +116,14 @@ std::int64_t SqliteStore::SaveBatch(const Batch& batch) {
             .Bind(batch.name)
             .Bind(batch.publishAfter)
             .Run();
-        id = sqlite3_last_insert_rowid(database.get());
+        id = sqlite3_last_insert_rowid(database.Handle());
     } else {
         Statement(database, "UPDATE featured_batches SET name = ?, publish_after = ? WHERE id = ?")
             .Bind(batch.name)
             .Bind(batch.publishAfter)
             .Bind(id)
             .Run();
-        if (sqlite3_changes(database.get()) == 0) throw std::invalid_argument("no batch has that id");
+        if (sqlite3_changes(database.Handle()) == 0) throw std::invalid_argument("no batch has that id");
         Statement(database, "DELETE FROM featured_codes WHERE batch_id = ?").Bind(id).Run();
     }
     for (std::size_t position = 0; position < batch.codes.size(); ++position) {
@@ -154,7 +154,7 @@ std::vector<Store::Batch> SqliteStore::Batches() {
 bool SqliteStore::DeleteBatch(std::int64_t id) {
     const std::lock_guard lock(mutex);
     Statement(database, "DELETE FROM featured_batches WHERE id = ?").Bind(id).Run();
-    return sqlite3_changes(database.get()) > 0;
+    return sqlite3_changes(database.Handle()) > 0;
 }
 
 }  // namespace tarnwick::sqlite

@@ -181,15 +181,15 @@ private:
 }  // namespace
 
 void BringUpToDate(Connection& database) {
-    Execute(database.get(), kSchema);
+    Execute(database.Handle(), kSchema);
     Statement applied(database, "PRAGMA user_version");
     applied.Step();
     const auto version = static_cast<std::size_t>(applied.Number(0));
     for (std::size_t step = version; step < kUpgrades.size(); ++step) {
-        Upgrading transaction(database.get());
-        Execute(database.get(), kUpgrades[step]);
+        Upgrading transaction(database.Handle());
+        Execute(database.Handle(), kUpgrades[step]);
         // A pragma takes no bound value; the number is ours.
-        Execute(database.get(), ("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
+        Execute(database.Handle(), ("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
         transaction.Commit();
         Log::Info("The store was brought to version {}", step + 1);
     }

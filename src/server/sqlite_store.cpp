@@ -19,12 +19,12 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database.Open(opened);
     if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
-    sqlite3_busy_timeout(database.get(), 5000);
+    sqlite3_busy_timeout(database.Handle(), 5000);
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
     // The log and its index stay when the store closes, emptied, so that the next start takes no new space on
     // the disk: on one that has filled up the store still opens and reads.
     int persist = 1;
-    sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_file_control(database.Handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     BringUpToDate(database);
     for (Statement all(database, "SELECT user_id, created, seconds, reason FROM bans"); all.Step();) {
         knownBans.Set(all.Text(0), {all.Number(1), all.Number(2), all.Text(3)});
@@ -42,10 +42,10 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
             sqlite3_busy_timeout(opened, 5000);
             idleReaders.Add(reader);
         }
-        checkpointer.emplace(file, database.get());
+        checkpointer.emplace(file, database.Handle());
         // The log, through the same file layer as every other write of the store. It stays open while the
         // writer is. Its first sync also syncs the folder that holds it, which only this thread may do.
-        sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+        sqlite3_file_control(database.Handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
         if (!log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
             throw std::runtime_error("cannot sync the log of the store " + file.string());
         }
@@ -68,7 +68,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
 SqliteStore::~SqliteStore() {
     // The writer closes last and copies the log back; then the log is cut to nothing. Set only now, since
     // while serving the log is meant to keep its length (see Checkpointer).
-    sqlite3_exec(database.get(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+    sqlite3_exec(database.Handle(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
 }
 
 bool SqliteStore::AdmitPlayer(const std::string& userId, const std::string& token) {
@@ -363,7 +363,7 @@ void SqliteStore::WriteGroup(const std::vector<GroupedWrite*>& group) {
 
 void SqliteStore::Execute(const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(database.get(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(database.Handle(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string reason = error ? error : "unknown";
         sqlite3_free(error);
         throw std::runtime_error("the store failed: " + reason);

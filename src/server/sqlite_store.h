@@ -128,7 +128,7 @@ private:
     public:
         explicit Transaction(SqliteStore& store) : store(store) { store.Execute("BEGIN IMMEDIATE"); }
         ~Transaction() {
-            if (!committed) sqlite3_exec(store.database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!committed) sqlite3_exec(store.database.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
         void Commit() {
             store.Execute("COMMIT");
@@ -174,7 +174,7 @@ private:
             if (store.log) store.Execute("PRAGMA synchronous=NORMAL");
         }
         ~DeferredSync() {
-            if (store.log) sqlite3_exec(store.database.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+            if (store.log) sqlite3_exec(store.database.Handle(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         }
         DeferredSync(const DeferredSync&) = delete;
         DeferredSync& operator=(const DeferredSync&) = delete;

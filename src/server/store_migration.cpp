@@ -82,7 +82,7 @@ void CopyToPostgres(const std::filesystem::path& file, const std::string& addres
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     from.Open(opened);
     if (result != SQLITE_OK) throw std::runtime_error("cannot open the store " + file.string());
-    sqlite3_busy_timeout(from.get(), 5000);
+    sqlite3_busy_timeout(from.Handle(), 5000);
     // A store of an earlier version gets the columns that the copy reads.
     sqlite::BringUpToDate(from);
 
@@ -90,7 +90,7 @@ void CopyToPostgres(const std::filesystem::path& file, const std::string& addres
     to.Query("SET synchronous_commit = on");
     postgres::BringUpToDate(to);
     // One state of the file, copied in one transaction: the database holds all of it or nothing.
-    sqlite::Execute(from.get(), "BEGIN");
+    sqlite::Execute(from.Handle(), "BEGIN");
     to.InTransaction([&] {
         for (const Table& table : kTables) {
             if (!to.Query("SELECT 1 FROM " + std::string(table.name) + " LIMIT 1").Empty()) {
@@ -107,7 +107,7 @@ void CopyToPostgres(const std::filesystem::path& file, const std::string& addres
                      "false) FROM " + table);
         }
     });
-    sqlite::Execute(from.get(), "COMMIT");
+    sqlite::Execute(from.Handle(), "COMMIT");
 }
 
 }  // namespace tarnwick

@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds kLong = std::chrono::minutes(10);
 constexpr auto kPatience = 20s;
 
 /// Whether `done` comes true within the patience of a test.
-bool Eventually(const std::function<bool()>& done) {
+bool ComesTrue(const std::function<bool()>& done) {
     for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
         if (done()) return true;
         std::this_thread::sleep_for(10ms);
@@ -45,7 +45,7 @@ TEST(PostgresNotices, AChangeMakesWhatWasReadStaleHereAtOnceAndInTheOtherService
     const std::string address = PostgresServer::Shared().NewDatabase();
     Notices here(address, kLong);
     Notices there(address, kLong);
-    ASSERT_TRUE(Eventually([&] { return here.Listening() && there.Listening(); }));
+    ASSERT_TRUE(ComesTrue([&] { return here.Listening() && there.Listening(); }));
 
     const Notices::Stamp board = there.Before("board:Farm");
     const Notices::Stamp other = there.Before("board:Pyramid");
@@ -54,19 +54,19 @@ TEST(PostgresNotices, AChangeMakesWhatWasReadStaleHereAtOnceAndInTheOtherService
     here.Changed("board:Farm");
     EXPECT_FALSE(here.Holds("board:Farm", mine));
     EXPECT_FALSE(here.Quiet("board:Farm", 1h));
-    EXPECT_TRUE(Eventually([&] { return !there.Holds("board:Farm", board); }));
+    EXPECT_TRUE(ComesTrue([&] { return !there.Holds("board:Farm", board); }));
     EXPECT_FALSE(there.Quiet("board:Farm", 1h));
     EXPECT_TRUE(there.Holds("board:Pyramid", other));
 
     // A change of everything, as a player's new name is for every board that shows it.
     here.ChangedAll();
-    EXPECT_TRUE(Eventually([&] { return !there.Holds("board:Pyramid", other); }));
+    EXPECT_TRUE(ComesTrue([&] { return !there.Holds("board:Pyramid", other); }));
 }
 
 TEST(PostgresNotices, WhatWasReadIsStaleOnceItIsOlderThanItsFreshnessOrWhileNobodyListens) {
     const std::string address = PostgresServer::Shared().NewDatabase();
     Notices notices(address, 300ms);
-    ASSERT_TRUE(Eventually([&] { return notices.Listening(); }));
+    ASSERT_TRUE(ComesTrue([&] { return notices.Listening(); }));
     const Notices::Stamp stamp = notices.Before("item:ABC");
     const auto read = std::chrono::steady_clock::now();
     EXPECT_TRUE(notices.Holds("item:ABC", stamp) || std::chrono::steady_clock::now() - read >= 300ms);
@@ -75,12 +75,12 @@ TEST(PostgresNotices, WhatWasReadIsStaleOnceItIsOlderThanItsFreshnessOrWhileNobo
 
     // A listener that the database turned away misses notices: until it listens again, nothing read holds.
     Notices fresh(address, kLong);
-    ASSERT_TRUE(Eventually([&] { return fresh.Listening(); }));
+    ASSERT_TRUE(ComesTrue([&] { return fresh.Listening(); }));
     const Notices::Stamp before = fresh.Before("item:ABC");
     Past(address, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%' AND "
                   "datname = current_database()");
-    EXPECT_TRUE(Eventually([&] { return !fresh.Holds("item:ABC", before); }));
-    EXPECT_TRUE(Eventually([&] { return fresh.Listening(); }));
+    EXPECT_TRUE(ComesTrue([&] { return !fresh.Holds("item:ABC", before); }));
+    EXPECT_TRUE(ComesTrue([&] { return fresh.Listening(); }));
     EXPECT_FALSE(fresh.Holds("item:ABC", before));
 }
 
@@ -96,7 +96,7 @@ TEST(PostgresStore, AnotherServicesWriteShowsOnceItsNoticeIsHeardAndOneWithoutNo
 
     // Once the reader answers from what it keeps, a write past both stores does not show in its answers.
     std::int64_t pastValue = 9000;
-    ASSERT_TRUE(Eventually([&] {
+    ASSERT_TRUE(ComesTrue([&] {
         const std::int64_t before = pastValue;
         Past(address, "UPDATE board_entries SET value = " + std::to_string(--pastValue) + " WHERE user_id = 'ann'");
         return readTime() == before;
@@ -104,9 +104,9 @@ TEST(PostgresStore, AnotherServicesWriteShowsOnceItsNoticeIsHeardAndOneWithoutNo
 
     // A post of another service shows as soon as its notice is heard, and so does a new name.
     writer->Post(Store::Board::Time, "level:Farm", {"ann", "Ann", 5000});
-    EXPECT_TRUE(Eventually([&] { return readTime() == 5000; }));
+    EXPECT_TRUE(ComesTrue([&] { return readTime() == 5000; }));
     writer->NamePlayer("ann", "Ann Renamed");
-    EXPECT_TRUE(Eventually([&] {
+    EXPECT_TRUE(ComesTrue([&] {
         return reader->Read(Store::Board::Time, "level:Farm", "ann", 10).leaders.at(0).nickname == "Ann Renamed";
     }));
 
@@ -115,7 +115,7 @@ TEST(PostgresStore, AnotherServicesWriteShowsOnceItsNoticeIsHeardAndOneWithoutNo
     writer->AddVersion("ABC", {.id = "1", .file = "f", .created = 1}, 2);
     ASSERT_TRUE(reader->IsPublished("ABC"));
     writer->DeleteItem("ABC");
-    EXPECT_TRUE(Eventually([&] { return !reader->IsPublished("ABC"); }));
+    EXPECT_TRUE(ComesTrue([&] { return !reader->IsPublished("ABC"); }));
 
     // A write whose notice never came shows once what was kept is older than the freshness.
     const std::unique_ptr<Store> briefer = OpenPostgresStore(address, 300ms);

@@ -11,27 +11,27 @@ public:
     void SetUp() override {
         GameTest::SetUp();
         BootToEmptyScene();
-        kept = {save().SkillMean, save().SkillStdDev};
+        kept = {Save().SkillMean, Save().SkillStdDev};
     }
     void TearDown() override {
-        save().SkillMean = kept.first;
-        save().SkillStdDev = kept.second;
+        Save().SkillMean = kept.first;
+        Save().SkillStdDev = kept.second;
         GameTest::TearDown();
     }
-    static SaveFileData& save() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
+    static SaveFileData& Save() { return StatTracker::Instance().GetSaveFileDataForMainUser(); }
 
 private:
     std::pair<double, double> kept;
 };
 
 TEST_F(MatchQualityTest, ARoomsSkillsTextIsReadOrRefusedAsAWhole) {
-    save().SkillMean = 25;
-    save().SkillStdDev = 25.0 / 3;
+    Save().SkillMean = 25;
+    Save().SkillStdDev = 25.0 / 3;
     // The main user makes one more player.
     EXPECT_NEAR(PickableNetworkButton::calcMatchQuality("1,25,8.333333333333334"), 0.447, 0.0005);
     EXPECT_NEAR(PickableNetworkButton::calcMatchQuality("2,30,2,20,4,extra"), 0.162, 0.0005);
-    save().SkillMean = 40;
-    save().SkillStdDev = 1;
+    Save().SkillMean = 40;
+    Save().SkillStdDev = 1;
     EXPECT_LT(PickableNetworkButton::calcMatchQuality("1,25,8.333333333333334"), 0.3);
 
     // Every text that names no player gives no quality.
